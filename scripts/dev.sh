@@ -1,0 +1,40 @@
+#!/usr/bin/env bash
+# Set up, build and run Corvane on Debian.
+#   scripts/dev.sh run [DOCUMENT]   build and start corvane
+#   scripts/dev.sh test             build and run every test
+# Installs only the Debian packages that are missing, so a second call is quick.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+packages=(g++ cmake ninja-build pkg-config libgtest-dev libbenchmark-dev
+          qt6-base-dev libqt6printsupport6 libgl-dev fonts-wqy-microhei)
+
+missing=()
+for p in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+if [ ${#missing[@]} -gt 0 ]; then
+  sudo_cmd=()
+  [ "$(id -u)" -eq 0 ] || sudo_cmd=(sudo)
+  "${sudo_cmd[@]}" apt-get update
+  DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y --no-install-recommends "${missing[@]}"
+fi
+
+build=build
+[ -f "$build/build.ninja" ] || cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+cmake --build "$build" --parallel
+
+case "${1:-run}" in
+  run)
+    shift || true
+    exec "$build/corvane" "$@"
+    ;;
+  test)
+    cd "$build"
+    exec ctest --output-on-failure --parallel "$(nproc)"
+    ;;
+  *)
+    echo "usage: $0 run [DOCUMENT] | test" >&2
+    exit 2
+    ;;
+esac

@@ -1,0 +1,2 @@
+// Umbrella header of the application shell.
+#pragma once

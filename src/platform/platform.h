@@ -1,0 +1,3 @@
+// Umbrella header of the platform layer: the desktop services the program
+// uses, behind an interface that shows no toolkit type.
+#pragma once
