@@ -1,0 +1,5 @@
+// Umbrella header of the figure model.
+#pragma once
+
+#include "figure/number_list.h"
+#include "figure/tables.h"

@@ -1,0 +1,179 @@
+// The figure's program-wide tables: points, figure lines, relation lines and
+// circles. Every record holds nine snapshot layers; the figure's routines
+// change only layer 0, layer 1 is the copy taken before a move and the first
+// auxiliary level, and the auxiliary search copies whole layers and counts.
+//
+// Record numbers count from 1; 0 means "none". Coordinates are board pixels,
+// y growing downwards.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "figure/number_list.h"
+
+namespace figure {
+
+constexpr int layer_count = 9;
+
+// Sizes fixed by the records.
+constexpr int max_points = 255;          // records 1..255 of a table of 256
+constexpr int max_lettered_points = 26;  // "A" to "Z"
+constexpr int line_points_capacity = 9;
+constexpr int circle_points_capacity = 10;
+constexpr int lines_through_capacity = 26;
+constexpr int circles_through_capacity = 7;
+constexpr int line_relations_capacity = 8;  // parallels, perpendiculars
+
+// Places with a meaning of their own.
+constexpr int unplaced = -1000;    // (-1000, -1000): the point is not placed yet
+constexpr int no_solution = 10000; // (10000, 10000): its construction has no solution now
+
+// Point numbers of auxiliary construction points count down from 99; those
+// above 95 leave a line's list when a point is inserted, and from 90 on they
+// never enter the point-pair index.
+constexpr int first_auxiliary_point = 99;
+constexpr int auxiliary_point_floor = 95;
+constexpr int indexed_point_limit = 90;
+
+// The `changed` mark of a point recomputed during a move.
+constexpr std::uint8_t changed_mark = 15;
+
+// `exclusion` byte of a point.
+constexpr std::uint8_t exclusion_ordinary = 0;
+constexpr std::uint8_t exclusion_prover = 1;
+constexpr std::uint8_t exclusion_auxiliary_centre = 2;
+constexpr std::uint8_t exclusion_unnamed = 255;
+
+// `freedom` byte of a point.
+constexpr std::uint8_t freedom_constructed = 0;
+constexpr std::uint8_t freedom_on_curve = 1;
+constexpr std::uint8_t freedom_free = 2;
+
+// `line_kind`, the display state of a line.
+constexpr std::uint8_t line_kind_prover = 0;  // never painted
+constexpr std::uint8_t line_kind_off = 1;     // shown line, not on the board now
+constexpr std::uint8_t line_kind_on = 2;      // shown line, painted now
+constexpr std::uint8_t line_kind_hidden = 4;  // auxiliary, or covered by a relation line
+
+struct point_layer_rec {
+  std::string name;  // "A".."Z", empty for an unnamed point
+  std::int32_t x = unplaced;
+  std::int32_t y = unplaced;
+  std::uint8_t changed = 0;
+  std::uint8_t drawn = 0;  // 0 never painted; 1 and 2 alternate with each painting
+  std::array<int, 2> defining_lines{};
+  std::array<int, 2> defining_circles{};
+  std::string description;
+  std::uint8_t exclusion = exclusion_ordinary;
+  std::uint8_t freedom = freedom_constructed;
+  number_list<lines_through_capacity> lines_through;
+  number_list<circles_through_capacity> circles_through;
+  std::array<int, 2> meeting_lines{};
+  std::array<int, 2> meeting_circles{};
+};
+
+struct point_rec {
+  std::array<point_layer_rec, layer_count> layers{};
+  int shown = 0;
+};
+
+struct line_layer_rec {
+  int end1 = 0;
+  int end2 = 0;
+  number_list<line_points_capacity> points_on;
+  int arrow = 0;  // 0 none, 1 at the end2 side, -1 at the end1 side
+  std::uint8_t colour = 0;
+  std::uint8_t line_kind = line_kind_prover;
+  std::uint8_t spare_byte = 0;
+  int angle_relation = 0;
+  number_list<line_relations_capacity> parallels;  // ascending
+  std::array<int, 2> defining_points{};
+  number_list<line_relations_capacity> perpendiculars;  // order of registration
+  int merged = 0;     // -1 once merged into another line
+  int own_index = 0;  // own number, or the number of the line it was merged into
+};
+
+struct line_rec {
+  std::array<line_layer_rec, layer_count> layers{};
+};
+
+// Circle colour kinds.
+constexpr std::uint8_t circle_condition = 1;
+constexpr std::uint8_t circle_conclusion = 2;
+constexpr std::uint8_t circle_auxiliary = 3;
+
+struct circle_layer_rec {
+  int centre = 0;  // 0: the centre is no point of the figure
+  std::int32_t cx = 0;
+  std::int32_t cy = 0;
+  std::int32_t radius = 0;
+  std::uint8_t colour_kind = 0;
+  std::uint8_t drawn = 0;
+  number_list<circle_points_capacity> points_on;
+};
+
+struct circle_rec {
+  std::array<circle_layer_rec, layer_count> layers{};
+};
+
+// The counts that a snapshot saves with layer k of every record.
+struct figure_counts_rec {
+  int points_count = 0;
+  int lines_count = 0;
+  int relation_lines_count = 0;
+  int circles_count = 0;
+};
+
+// Blank layers that new line and circle records start from.
+inline const line_layer_rec blank_line_layer{};
+inline const circle_layer_rec blank_circle_layer{};
+
+struct figure_tables {
+  std::array<point_rec, max_points + 1> points{};
+  std::vector<line_rec> lines = std::vector<line_rec>(11);  // record 0 unused
+  std::vector<line_rec> relation_lines = std::vector<line_rec>(1);
+  std::vector<circle_rec> circles = std::vector<circle_rec>(11);
+  figure_counts_rec counts;
+};
+
+// The one figure of the program.
+extern figure_tables tables;
+
+// Layer `layer` (0 unless told) of a record; the caller passes a valid number.
+point_layer_rec& point_at(int point, int layer = 0);
+line_layer_rec& line_at(int line, int layer = 0);
+line_layer_rec& relation_line_at(int line, int layer = 0);
+circle_layer_rec& circle_at(int circle, int layer = 0);
+
+bool valid_point(int point);  // 1..255
+bool valid_line(int line);    // 1..lines_count
+bool valid_relation_line(int line);
+bool valid_circle(int circle);
+
+// Empties the figure for a new problem: every point record blank, room for
+// 10 lines and 10 circles, no relation lines, every count 0.
+void reset_figure_tables();
+
+// Blanks one point record (all layers): no name, not placed, bytes, lists
+// and `shown` 0.
+void clear_point_record(int point);
+
+// Appends a blank point at points_count + 1 and gives its number; 0 when the
+// table holds max_points points already.
+int append_point();
+
+// Appends a record to `lines`, grown by 10 whenever the count is a multiple
+// of 10; layers 0 and 1 start blank. Gives the new number.
+int append_line_record();
+// Appends a relation line; the table is sized to exactly the new count.
+int append_relation_line();
+// Appends a circle record, grown like `lines`.
+int append_circle_record();
+
+// The first point 1..points_count whose name is exactly `name`; 0 when none.
+int find_point_by_letter(const std::string& name);
+
+}  // namespace figure
