@@ -3,3 +3,4 @@
 
 #include "figure/number_list.h"
 #include "figure/tables.h"
+#include "figure/geometry.h"

@@ -6,6 +6,8 @@
 
 #include <cstdint>
 
+#include "figure/tables.h"
+
 namespace figure {
 
 // A place on the board in pixels, x to the right and y downwards.
@@ -15,8 +17,7 @@ struct place {
   friend bool operator==(const place&, const place&) = default;
 };
 
-// Coordinate written into every output that has no solution.
-inline constexpr int no_solution = 10000;
+// Written into every output that has no solution.
 inline constexpr place no_solution_place{no_solution, no_solution};
 
 // Nearest integer, halves to the even integer (the board's rounding).
