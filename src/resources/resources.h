@@ -1,3 +1,6 @@
-// Umbrella header of the resources: the numbered string table, the sentence
-// templates and the colour palette.
+// Umbrella header of the resources: the numbered string table and the
+// sentence templates.
 #pragma once
+
+#include "resources/sentence_templates.h"
+#include "resources/string_table.h"
