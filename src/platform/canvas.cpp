@@ -1,0 +1,160 @@
+// The canvas itself: its image, its drawing state and the raster operations
+// every drawing call ends in.
+#include <QPainter>
+#include <algorithm>
+
+#include "platform/canvas_qt.h"
+
+namespace platform {
+
+namespace {
+constexpr QRgb opaque = 0xFF000000u;
+}
+
+colour palette_colour(int number) {
+  // Colours 1 to 6 and 8 at channel level 128, 7 at 192, the bright ones at 255.
+  static constexpr colour palette[16] = {
+      0x000000, 0x000080, 0x008000, 0x008080, 0x800000, 0x800080, 0x808000, 0xC0C0C0,
+      0x808080, 0x0000FF, 0x00FF00, 0x00FFFF, 0xFF0000, 0xFF00FF, 0xFFFF00, 0xFFFFFF,
+  };
+  if (number < 0 || number > 15) return 0x000000;
+  return palette[number];
+}
+
+void canvas_deleter::operator()(canvas* c) const { delete c; }
+
+canvas_ptr make_canvas(int width, int height) {
+  canvas_ptr c(new canvas);
+  c->image = QImage(std::max(width, 1), std::max(height, 1), QImage::Format_RGB32);
+  c->image.fill(opaque | c->back);
+  return c;
+}
+
+QImage& canvas_image(canvas& c) { return c.image; }
+const QImage& canvas_image(const canvas& c) { return c.image; }
+void set_change_hook(canvas& c, std::function<void()> hook) { c.changed = std::move(hook); }
+void notify_changed(canvas& c) {
+  if (c.changed) c.changed();
+}
+
+int canvas_width(const canvas& c) { return c.image.width(); }
+int canvas_height(const canvas& c) { return c.image.height(); }
+
+void resize_canvas(canvas& c, int width, int height) {
+  width = std::max(width, 1);
+  height = std::max(height, 1);
+  if (width == c.image.width() && height == c.image.height()) return;
+  QImage grown(width, height, QImage::Format_RGB32);
+  grown.fill(opaque | c.back);
+  {
+    QPainter p(&grown);
+    p.drawImage(0, 0, c.image);
+  }
+  c.image = grown;
+  notify_changed(c);
+}
+
+void clear_canvas(canvas& c) {
+  c.image.fill(opaque | c.back);
+  c.x = 0;
+  c.y = 0;
+  notify_changed(c);
+}
+
+void set_back_colour(canvas& c, colour value) { c.back = value & 0xFFFFFF; }
+colour back_colour(const canvas& c) { return c.back; }
+void set_fore_colour(canvas& c, colour value) { c.fore = value & 0xFFFFFF; }
+colour fore_colour(const canvas& c) { return c.fore; }
+void set_draw_mode(canvas& c, draw_mode mode) { c.mode = mode; }
+draw_mode current_draw_mode(const canvas& c) { return c.mode; }
+void set_pen_width(canvas& c, int width) { c.width = std::clamp(width, 1, 5); }
+int pen_width(const canvas& c) { return c.width; }
+void set_pen_style(canvas& c, pen_style style) { c.style = style; }
+pen_style current_pen_style(const canvas& c) { return c.style; }
+void set_fill_style(canvas& c, fill_style style) { c.fill = style; }
+fill_style current_fill_style(const canvas& c) { return c.fill; }
+void set_fill_colour(canvas& c, colour value) { c.fill_value = value & 0xFFFFFF; }
+colour fill_colour(const canvas& c) { return c.fill_value; }
+
+void set_position(canvas& c, int x, int y) {
+  c.x = x;
+  c.y = y;
+}
+int current_x(const canvas& c) { return c.x; }
+int current_y(const canvas& c) { return c.y; }
+
+colour pixel(const canvas& c, int x, int y) {
+  if (!c.image.rect().contains(x, y)) return c.back;
+  return c.image.pixel(x, y) & 0xFFFFFF;
+}
+
+pixel_set make_pixel_set(const canvas& c, int left, int top, int right, int bottom) {
+  pixel_set set;
+  set.left = std::max(left, 0);
+  set.top = std::max(top, 0);
+  int r = std::min(right, c.image.width() - 1);
+  int b = std::min(bottom, c.image.height() - 1);
+  if (r < set.left || b < set.top) return set;
+  set.covered = QImage(r - set.left + 1, b - set.top + 1, QImage::Format_ARGB32_Premultiplied);
+  set.covered.fill(Qt::transparent);
+  return set;
+}
+
+bool contains(const pixel_set& set, int x, int y) {
+  int u = x - set.left;
+  int v = y - set.top;
+  if (set.covered.isNull() || u < 0 || v < 0 || u >= set.covered.width() ||
+      v >= set.covered.height())
+    return false;
+  // Aliased drawing leaves alpha 0 or 255; the threshold keeps the set exact
+  // even if a font engine shades glyph edges anyway.
+  return qAlpha(reinterpret_cast<const QRgb*>(set.covered.constScanLine(v))[u]) >= 128;
+}
+
+void add_pixel(pixel_set& set, int x, int y) {
+  int u = x - set.left;
+  int v = y - set.top;
+  if (set.covered.isNull() || u < 0 || v < 0 || u >= set.covered.width() ||
+      v >= set.covered.height())
+    return;
+  reinterpret_cast<QRgb*>(set.covered.scanLine(v))[u] = opaque;
+}
+
+bool in_fill_pattern(fill_style style, int x, int y) {
+  // Hatch lines every 8 pixels on a grid fixed to the picture, so that
+  // neighbouring fills line up.
+  auto on_grid = [](int v) { return ((v % 8) + 8) % 8 == 0; };
+  switch (style) {
+    case fill_style::solid: return true;
+    case fill_style::transparent: return false;
+    case fill_style::up_diagonal: return on_grid(x + y);
+    case fill_style::down_diagonal: return on_grid(x - y);
+    case fill_style::cross: return on_grid(x) || on_grid(y);
+    case fill_style::diagonal_cross: return on_grid(x + y) || on_grid(x - y);
+  }
+  return false;
+}
+
+void paint_pixel_set(canvas& c, const pixel_set& set, colour value, draw_mode mode,
+                     const pixel_set* except, fill_style pattern) {
+  if (set.covered.isNull()) return;
+  value &= 0xFFFFFF;
+  for (int v = 0; v < set.covered.height(); ++v) {
+    int y = set.top + v;
+    QRgb* row = reinterpret_cast<QRgb*>(c.image.scanLine(y));
+    for (int u = 0; u < set.covered.width(); ++u) {
+      int x = set.left + u;
+      if (!contains(set, x, y)) continue;
+      if (except && contains(*except, x, y)) continue;
+      if (!in_fill_pattern(pattern, x, y)) continue;
+      QRgb& p = row[x];
+      switch (mode) {
+        case draw_mode::copy_pen: p = opaque | value; break;
+        case draw_mode::xor_pen: p = opaque | ((p ^ value) & 0xFFFFFF); break;
+        case draw_mode::not_xor_pen: p = opaque | (~(p ^ value) & 0xFFFFFF); break;
+      }
+    }
+  }
+}
+
+}  // namespace platform

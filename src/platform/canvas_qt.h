@@ -1,0 +1,57 @@
+// The canvas as the window code and the platform layer see it: the image
+// behind it and a hook that tells a widget showing it to repaint. Not part of
+// the umbrella header, so that code outside the windows stays free of Qt.
+#pragma once
+#include <functional>
+#include <string>
+
+#include <QImage>
+
+#include "platform/canvas.h"
+
+namespace platform {
+
+struct canvas {
+  QImage image;  // Format_RGB32
+  colour back = 0xFFFFFF;
+  colour fore = 0x000000;
+  draw_mode mode = draw_mode::copy_pen;
+  int width = 1;
+  pen_style style = pen_style::solid;
+  fill_style fill = fill_style::transparent;
+  colour fill_value = 0x000000;
+  std::string font_name = "宋体";
+  double font_size = 9;
+  bool bold = false;
+  int x = 0;
+  int y = 0;
+  std::function<void()> changed;
+};
+
+QImage& canvas_image(canvas& c);
+const QImage& canvas_image(const canvas& c);
+// Called after every change of the picture's pixels (a widget repaints).
+void set_change_hook(canvas& c, std::function<void()> hook);
+void notify_changed(canvas& c);
+
+// A set of pixels to paint: `covered` holds, over the block at (left, top),
+// a non-zero alpha where a pixel belongs to the set.
+struct pixel_set {
+  int left = 0;
+  int top = 0;
+  QImage covered;  // Format_ARGB32_Premultiplied
+};
+
+// An empty set over `area` clipped to the picture (a null image when the
+// clipped area is empty).
+pixel_set make_pixel_set(const canvas& c, int left, int top, int right, int bottom);
+bool contains(const pixel_set& set, int x, int y);
+void add_pixel(pixel_set& set, int x, int y);
+// Applies the draw mode with `value` to every pixel of `set`, skipping those
+// in `except` when given. `pattern` limits the pixels to a fill style's.
+void paint_pixel_set(canvas& c, const pixel_set& set, colour value, draw_mode mode,
+                     const pixel_set* except = nullptr,
+                     fill_style pattern = fill_style::solid);
+bool in_fill_pattern(fill_style style, int x, int y);
+
+}  // namespace platform

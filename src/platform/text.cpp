@@ -1,0 +1,71 @@
+// Text on a canvas: printed at the print cursor in the fore colour, without
+// antialiasing, so that printing the same text again in the back colour
+// takes it off exactly.
+#include <QFontMetrics>
+#include <QPainter>
+#include <algorithm>
+#include <cmath>
+
+#include "platform/canvas_qt.h"
+
+namespace platform {
+
+namespace {
+
+// Sizes are points on a 96-dots-per-inch picture.
+QFont font_of(const canvas& c) {
+  QFont font(QString::fromStdString(c.font_name));
+  font.setPixelSize(std::max(1, int(std::lround(c.font_size * 96.0 / 72.0))));
+  font.setBold(c.bold);
+  font.setStyleStrategy(QFont::NoAntialias);
+  return font;
+}
+
+}  // namespace
+
+void set_font(canvas& c, const std::string& name, double size, bool bold) {
+  c.font_name = name;
+  set_font_size(c, size);
+  c.bold = bold;
+}
+void set_font_name(canvas& c, const std::string& name) { c.font_name = name; }
+void set_font_size(canvas& c, double size) { c.font_size = std::max(size, 1.0); }
+void set_font_bold(canvas& c, bool bold) { c.bold = bold; }
+std::string font_name(const canvas& c) { return c.font_name; }
+double font_size(const canvas& c) { return c.font_size; }
+bool font_bold(const canvas& c) { return c.bold; }
+
+int text_width(const canvas& c, const std::string& text) {
+  return QFontMetrics(font_of(c)).horizontalAdvance(QString::fromStdString(text));
+}
+
+int text_height(const canvas& c, const std::string& text) {
+  return QFontMetrics(font_of(c)).height();
+}
+
+void print_text(canvas& c, const std::string& text) {
+  QFont font = font_of(c);
+  QFontMetrics metrics(font);
+  QString s = QString::fromStdString(text);
+  int width = metrics.horizontalAdvance(s);
+  // Glyphs may reach a little beyond their advance and line box.
+  int pad = font.pixelSize();
+  pixel_set set = make_pixel_set(c, c.x - pad, c.y - pad, c.x + width + pad,
+                                 c.y + metrics.height() + pad);
+  if (!set.covered.isNull()) {
+    {
+      QPainter painter(&set.covered);
+      painter.setRenderHint(QPainter::Antialiasing, false);
+      painter.setRenderHint(QPainter::TextAntialiasing, false);
+      painter.translate(-set.left, -set.top);
+      painter.setFont(font);
+      painter.setPen(QColor(Qt::black));
+      painter.drawText(QPoint(c.x, c.y + metrics.ascent()), s);
+    }
+    paint_pixel_set(c, set, c.fore, draw_mode::copy_pen);
+    notify_changed(c);
+  }
+  c.x += width;
+}
+
+}  // namespace platform
