@@ -4,3 +4,5 @@
 #include "figure/number_list.h"
 #include "figure/tables.h"
 #include "figure/geometry.h"
+#include "figure/circles.h"
+#include "figure/measures.h"

@@ -1,0 +1,4 @@
+// Umbrella header of the drawing board.
+#pragma once
+
+#include "board/measure_tables.h"
