@@ -1,0 +1,92 @@
+#include "figure/intersections.h"
+
+namespace figure {
+
+namespace {
+
+place place_of(int point) {
+  if (point < 0 || point > max_points) return {};
+  return {point_at(point).x, point_at(point).y};
+}
+
+template <typename ListA, typename ListB>
+int common_entries(const ListA& first, const ListB& second, int& point, int& other) {
+  point = 0;
+  other = 0;
+  int found = 0;
+  for (int i = 1; i <= first.count; ++i)
+    for (int j = 1; j <= second.count; ++j) {
+      if (first.at(i) != second.at(j)) continue;
+      point = first.at(i);
+      if (++found == 2) return 2;
+    }
+  return found;
+}
+
+}  // namespace
+
+int intersect_two_circles(const circle_layer_rec& c1, const circle_layer_rec& c2, int& x1, int& y1,
+                          int& x2, int& y2, std::int64_t& square, float& distance) {
+  return intersect_two_circles_xy(c1.cx, c1.cy, c1.radius, c2.cx, c2.cy, c2.radius, x1, y1, x2, y2,
+                                  square, distance);
+}
+
+void reflect_point_in_centre_line(const circle_layer_rec& c1, const circle_layer_rec& c2, int point,
+                                  int& x, int& y) {
+  reflect_in_line_of_centres(c1.cx, c1.cy, c2.cx, c2.cy, place_of(point), x, y);
+}
+
+void intersect_line_circle(place base, bool along, place q1, place q2, const circle_layer_rec& circle,
+                           place& centre, place& first_on_circle, int& x1, int& y1, int& x2, int& y2,
+                           int mode) {
+  centre = circle.centre > 0 ? place_of(circle.centre) : place{circle.cx, circle.cy};
+  double r2 = double(circle.radius) * circle.radius;
+  if (circle.radius == 0 && circle.points_on.count > 0) {
+    first_on_circle = place_of(circle.points_on.first());
+    const double dx = first_on_circle.x - centre.x, dy = first_on_circle.y - centre.y;
+    r2 = dx * dx + dy * dy;
+  }
+  intersect_line_circle_xy(base, along, q1, q2, centre, r2, circle.radius, x1, y1, x2, y2, mode);
+}
+
+int intersect_line_circle_points(place end1, place end2, const circle_layer_rec& circle, int& x1,
+                                 int& y1, int& x2, int& y2) {
+  place centre, first;
+  intersect_line_circle(end1, true, end1, end2, circle, centre, first, x1, y1, x2, y2, 0);
+  const bool none = x1 == no_solution && y1 == no_solution && x2 == no_solution && y2 == no_solution;
+  return none ? 0 : 1;
+}
+
+void intersect_line_circle_other(int e, int a, int f, int circle, int& x, int& y) {
+  if (!valid_circle(circle)) return;
+  if (e == f) e = (a == f) ? 0 : a;
+  const place pf = place_of(f), pe = place_of(e);
+  const circle_layer_rec& c = circle_at(circle);
+  const double dx = pf.x - pe.x, dy = pf.y - pe.y;
+  const float n = float(dx * dx + dy * dy);
+  int sx, sy;
+  if (n == 0.0f) {
+    // Two equal places give no line to follow to the other side.
+    x = y = no_solution;
+    return;
+  }
+  const float k = 2.0f * (float(dx) * float(c.cx - pf.x) + float(dy) * float(c.cy - pf.y)) / n;
+  if (!round_to_pixel16(k * dx, sx) || !round_to_pixel16(k * dy, sy)) {
+    x = y = no_solution;
+    return;
+  }
+  x = pf.x + sx;
+  y = pf.y + sy;
+}
+
+int common_points_of_two_circles(const circle_layer_rec& a, const circle_layer_rec& b, int& point,
+                                 int& second) {
+  return common_entries(a.points_on, b.points_on, point, second);
+}
+
+int common_points_of_line_and_circle(const line_layer_rec& line, const circle_layer_rec& circle,
+                                     int& point, int& second) {
+  return common_entries(line.points_on, circle.points_on, point, second);
+}
+
+}  // namespace figure

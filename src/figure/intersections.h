@@ -1,0 +1,45 @@
+// Meeting points of the figure's circles and lines, read from their records.
+// Outputs of 10000 mean that there is no such point.
+#pragma once
+
+#include <cstdint>
+
+#include "figure/geometry.h"
+#include "figure/tables.h"
+
+namespace figure {
+
+// Meeting points of two circles; `square` and `distance` as for
+// intersect_two_circles_xy. 1 with two points, 0 without.
+int intersect_two_circles(const circle_layer_rec& c1, const circle_layer_rec& c2, int& x1, int& y1,
+                          int& x2, int& y2, std::int64_t& square, float& distance);
+
+// Reflection of a point in the line through the centres of two circles;
+// nothing written when the centres coincide.
+void reflect_point_in_centre_line(const circle_layer_rec& c1, const circle_layer_rec& c2, int point,
+                                  int& x, int& y);
+
+// The line through `base` along q2 - q1 (along true) or across it, cut with
+// the circle. `centre` receives the centre used, `first_on_circle` the place
+// of the circle's first point when its distance stood in for a radius of 0.
+void intersect_line_circle(place base, bool along, place q1, place q2, const circle_layer_rec& circle,
+                           place& centre, place& first_on_circle, int& x1, int& y1, int& x2, int& y2,
+                           int mode);
+
+// The line through two places cut with the circle; 1 when a point was found.
+int intersect_line_circle_points(place end1, place end2, const circle_layer_rec& circle, int& x1,
+                                 int& y1, int& x2, int& y2);
+
+// The second meeting point of a line with circle `circle` when point f on it
+// is known; e is another point of the line, a the one taken when e is f.
+// The no-solution marker when the line has no direction.
+void intersect_line_circle_other(int e, int a, int f, int circle, int& x, int& y);
+
+// Common points of the point lists of two circles, or of a line and a
+// circle: 0, 1 or 2 (found a second, which `point` then holds).
+int common_points_of_two_circles(const circle_layer_rec& a, const circle_layer_rec& b, int& point,
+                                 int& second);
+int common_points_of_line_and_circle(const line_layer_rec& line, const circle_layer_rec& circle,
+                                     int& point, int& second);
+
+}  // namespace figure

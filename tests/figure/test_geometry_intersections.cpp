@@ -1,0 +1,99 @@
+// Meeting points read from the figure's circle and line records.
+#include "figure/intersections.h"
+
+#include "figure_fixture.h"
+#include "place_printer.h"
+
+namespace figure {
+namespace {
+
+using IntersectionsTest = FigureTest;
+
+TEST_F(IntersectionsTest, TwoCircleRecordsMeetAndReflect) {
+  const int c1 = add_circle(0, 0, 30), c2 = add_circle(50, 0, 40);
+  int x1, y1, x2, y2;
+  std::int64_t square = 0;
+  float d = 0;
+  ASSERT_EQ(intersect_two_circles(circle_at(c1), circle_at(c2), x1, y1, x2, y2, square, d), 1);
+  EXPECT_EQ((place{x1, y1}), (place{18, 24}));
+  EXPECT_EQ((place{x2, y2}), (place{18, -24}));
+  EXPECT_EQ(square, 2500);
+
+  const int k = add_point("K", 18, 24);
+  int x = 0, y = 0;
+  reflect_point_in_centre_line(circle_at(c1), circle_at(c2), k, x, y);
+  EXPECT_EQ((place{x, y}), (place{18, -24}));
+  // The same centre twice leaves the outputs alone.
+  x = y = 5;
+  reflect_point_in_centre_line(circle_at(c1), circle_at(c1), k, x, y);
+  EXPECT_EQ((place{x, y}), (place{5, 5}));
+}
+
+TEST_F(IntersectionsTest, TheCentrePointAndTheFirstPointStandInForTheRecord) {
+  // The record's own centre is stale; the centre point's place counts.
+  const int o = add_point("O", 100, 0);
+  const int c = add_circle(0, 0, 50, o);
+  place centre, first;
+  int x1, y1, x2, y2;
+  intersect_line_circle({0, 30}, true, {0, 30}, {10, 30}, circle_at(c), centre, first, x1, y1, x2, y2, 0);
+  EXPECT_EQ(centre, (place{100, 0}));
+  EXPECT_EQ((place{x1, y1}), (place{140, 30}));
+  EXPECT_EQ((place{x2, y2}), (place{60, 30}));
+
+  // A radius of 0: the distance to the circle's first point is the radius.
+  circle_at(c).radius = 0;
+  circle_at(c).points_on.append(add_point("P", 100, 50));
+  intersect_line_circle({0, 30}, true, {0, 30}, {10, 30}, circle_at(c), centre, first, x1, y1, x2, y2, 0);
+  EXPECT_EQ(first, (place{100, 50}));
+  EXPECT_EQ((place{x1, y1}), (place{140, 30}));
+}
+
+TEST_F(IntersectionsTest, LineThroughTwoPlacesAndACircle) {
+  const int c = add_circle(0, 0, 50);
+  int x1, y1, x2, y2;
+  EXPECT_EQ(intersect_line_circle_points({-100, 30}, {100, 30}, circle_at(c), x1, y1, x2, y2), 1);
+  EXPECT_EQ((place{x1, y1}), (place{40, 30}));
+  EXPECT_EQ((place{x2, y2}), (place{-40, 30}));
+  EXPECT_EQ(intersect_line_circle_points({-100, 80}, {-90, 80}, circle_at(c), x1, y1, x2, y2), 0);
+  EXPECT_EQ((place{x1, y1}), no_solution_place);
+  EXPECT_EQ(intersect_line_circle_points({7, 7}, {7, 7}, circle_at(c), x1, y1, x2, y2), 0);
+}
+
+TEST_F(IntersectionsTest, TheOtherMeetingPointOfALineWithACircle) {
+  const int c = add_circle(0, 0, 50);
+  const int f = add_point("F", 30, 40), e = add_point("E", 30, 0), a = add_point("A", 0, 40);
+  int x = 0, y = 0;
+  intersect_line_circle_other(e, a, f, c, x, y);
+  EXPECT_EQ((place{x, y}), (place{30, -40}));
+  // E is F: the alternative point gives the line.
+  intersect_line_circle_other(f, a, f, c, x, y);
+  EXPECT_EQ((place{x, y}), (place{-30, 40}));
+  // Both at F's place: no line, no point.
+  const int g = add_point("G", 30, 40);
+  intersect_line_circle_other(g, g, f, c, x, y);
+  EXPECT_EQ((place{x, y}), no_solution_place);
+}
+
+TEST_F(IntersectionsTest, CommonPointsOfTheLists) {
+  const int c1 = add_circle(0, 0, 10), c2 = add_circle(5, 0, 10);
+  int point = -1, second = -1;
+  EXPECT_EQ(common_points_of_two_circles(circle_at(c1), circle_at(c2), point, second), 0);
+  EXPECT_EQ(point, 0);
+  EXPECT_EQ(second, 0);
+  for (int p : {3, 4, 5}) circle_at(c1).points_on.append(p);
+  for (int p : {5, 6}) circle_at(c2).points_on.append(p);
+  EXPECT_EQ(common_points_of_two_circles(circle_at(c1), circle_at(c2), point, second), 1);
+  EXPECT_EQ(point, 5);
+  circle_at(c2).points_on.append(3);
+  EXPECT_EQ(common_points_of_two_circles(circle_at(c1), circle_at(c2), point, second), 2);
+  EXPECT_EQ(point, 5);  // the second one found
+  EXPECT_EQ(second, 0);
+
+  line_layer_rec line;
+  for (int p : {6, 4}) line.points_on.append(p);
+  EXPECT_EQ(common_points_of_line_and_circle(line, circle_at(c1), point, second), 1);
+  EXPECT_EQ(point, 4);
+}
+
+}  // namespace
+}  // namespace figure
