@@ -6,3 +6,5 @@
 #include "figure/geometry.h"
 #include "figure/circles.h"
 #include "figure/measures.h"
+#include "figure/hit_test.h"
+#include "figure/intersections.h"

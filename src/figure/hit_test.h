@@ -1,0 +1,36 @@
+// What lies under the mouse on the board: points, lines, circles and
+// measuring marks within the board's pixel tolerances, the place on a line or
+// circle nearest to the mouse, and the small projections the tools share.
+#pragma once
+
+#include "figure/geometry.h"
+
+namespace figure {
+
+// The foot (fx, fy) of (x, y) on the whole line through a and b, and its
+// parameter t; true when the foot lies closer than `tolerance` in x and in y.
+// (fx, fy) stays (x, y) when a and b coincide or lie 10001 pixels apart.
+bool foot_on_segment(place a, place b, int x, int y, int& fx, int& fy, float& t, int tolerance);
+
+// The first shown line numbered `from` or higher that passes within 5 pixels
+// of the mouse, with the foot of the mouse on it; 0 and the mouse position
+// when there is none.
+int line_under_mouse(int from, int x, int y, int& fx, int& fy);
+
+// The first circle numbered `from` or higher whose outline lies within 4
+// pixels of the mouse, with the nearest place of it; 0 when none.
+int circle_under_mouse(int from, int x, int y, int& gx, int& gy);
+
+// The nearest place of the circle when the mouse lies within 4 pixels of it.
+bool point_on_circle_near_mouse(int centre_x, int centre_y, int radius, int x, int y, int& gx,
+                                int& gy);
+
+// P moved perpendicular to ab by the mouse's offset from line ab; true when
+// that place lies more than 5 pixels from the mouse in x and in y.
+bool normal_offset_point(place p, place a, place b, int x, int y, place& q, float& s);
+
+// Where p2 lies from p1 towards p3, in thousandths; 500 and false when p1
+// and p3 lie within 5 pixels of each other.
+bool ratio_on_segment(place p1, place p2, place p3, int& thousandths);
+
+}  // namespace figure
