@@ -2,3 +2,10 @@
 // uses, behind an interface that shows no toolkit type.
 #pragma once
 #include "platform/canvas.h"
+#include "platform/dialogs.h"
+#include "platform/files.h"
+#include "platform/messages.h"
+#include "platform/platform_state.h"
+#include "platform/system.h"
+#include "platform/timers.h"
+#include "platform/ui.h"

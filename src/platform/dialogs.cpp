@@ -1,0 +1,98 @@
+// Message boxes and the input box on Qt dialogs, or the responder.
+#include <QApplication>
+#include <QInputDialog>
+#include <QMessageBox>
+
+#include "platform/dialogs.h"
+#include "platform/tables_qt.h"
+
+namespace platform {
+
+namespace {
+
+QString title_or_default(const std::string& title) {
+  return title.empty() ? QStringLiteral("Corvane") : QString::fromStdString(title);
+}
+
+box_reply first_button(box_buttons buttons) {
+  switch (buttons) {
+    case box_buttons::ok: return box_reply::ok;
+    case box_buttons::yes_no: return box_reply::yes;
+    case box_buttons::abort_retry_ignore: return box_reply::abort;
+  }
+  return box_reply::ok;
+}
+
+box_reply show_box(const std::string& text, box_buttons buttons, const std::string& title) {
+  QMessageBox box(QApplication::activeWindow());
+  box.setWindowTitle(title_or_default(title));
+  box.setText(QString::fromStdString(text));
+  box.setIcon(buttons == box_buttons::ok ? QMessageBox::Information : QMessageBox::Question);
+  switch (buttons) {
+    case box_buttons::ok: box.setStandardButtons(QMessageBox::Ok); break;
+    case box_buttons::yes_no:
+      box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+      box.setEscapeButton(QMessageBox::No);
+      break;
+    case box_buttons::abort_retry_ignore:
+      box.setIcon(QMessageBox::Warning);
+      box.setStandardButtons(QMessageBox::Abort | QMessageBox::Retry | QMessageBox::Ignore);
+      box.setEscapeButton(QMessageBox::Abort);
+      break;
+  }
+  switch (box.exec()) {
+    case QMessageBox::Yes: return box_reply::yes;
+    case QMessageBox::No: return box_reply::no;
+    case QMessageBox::Abort: return box_reply::abort;
+    case QMessageBox::Retry: return box_reply::retry;
+    case QMessageBox::Ignore: return box_reply::ignore;
+    default: return box_reply::ok;
+  }
+}
+
+}  // namespace
+
+bool responder_active() { return under_test(); }
+void use_responder(bool on) { tables().responder_forced = on; }
+
+box_reply message_box(const std::string& text, box_buttons buttons, const std::string& title) {
+  auto& t = tables();
+  if (!responder_active()) return show_box(text, buttons, title);
+  t.asked.push_back({text, title, buttons, false});
+  if (t.replies.empty()) return first_button(buttons);
+  box_reply reply = t.replies.front();
+  t.replies.pop_front();
+  return reply;
+}
+
+std::optional<std::string> input_box(const std::string& prompt, const std::string& title,
+                                     const std::string& initial) {
+  auto& t = tables();
+  if (responder_active()) {
+    t.asked.push_back({prompt, title, box_buttons::ok, true});
+    if (t.input_replies.empty()) return std::nullopt;
+    std::optional<std::string> reply = t.input_replies.front();
+    t.input_replies.pop_front();
+    return reply;
+  }
+  bool accepted = false;
+  QString text = QInputDialog::getText(QApplication::activeWindow(), title_or_default(title),
+                                       QString::fromStdString(prompt), QLineEdit::Normal,
+                                       QString::fromStdString(initial), &accepted);
+  if (!accepted) return std::nullopt;
+  return text.toStdString();
+}
+
+void beep() {
+  ++tables().beeps;
+  if (!under_test()) QApplication::beep();
+}
+
+void queue_reply(box_reply reply) { tables().replies.push_back(reply); }
+void queue_input_reply(std::optional<std::string> text) {
+  tables().input_replies.push_back(std::move(text));
+}
+const std::vector<question>& questions_asked() { return tables().asked; }
+int beeps_count() { return tables().beeps; }
+
+}  // namespace platform

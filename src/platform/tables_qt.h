@@ -1,0 +1,62 @@
+// The platform layer's program-wide tables, for its own implementation files.
+#pragma once
+#include <deque>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <QTimer>
+
+#include "platform/canvas.h"
+#include "platform/dialogs.h"
+#include "platform/messages.h"
+#include "platform/system.h"
+#include "platform/ui.h"
+
+namespace platform {
+
+struct timer_rec {
+  int interval = 0;
+  bool enabled = true;
+  std::function<void()> handler;
+  std::unique_ptr<QTimer> timer;  // made once an application runs
+};
+
+struct platform_tables {
+  // Message pump.
+  bool quitting = false;
+  bool reset_pending = false;
+  std::map<std::string, input_receiver> receivers;
+  std::deque<std::pair<std::string, input_event>> script;
+  bool scripted = false;
+  // Timers.
+  std::map<std::string, timer_rec> timers;
+  // Dialogs.
+  bool responder_forced = false;
+  std::deque<box_reply> replies;
+  std::deque<std::optional<std::string>> input_replies;
+  std::vector<question> asked;
+  int beeps = 0;
+  // System.
+  std::vector<started_program> started;
+  std::map<std::string, std::string> settings;  // under tests only
+  // Windows by name.
+  std::map<std::string, canvas_ptr> pictures;
+  std::map<std::string, ui_item> items;
+  std::map<std::string, std::function<void(const ui_item&)>> item_bindings;
+  std::map<int, std::string> status;
+  std::function<void(int, const std::string&)> status_binding;
+};
+
+platform_tables& tables();
+
+// True when no screen can show a window to a user: tests on the offscreen
+// platform, no application, or the responder forced on. Dialogs are then
+// answered by the responder and programs are recorded, not started.
+bool under_test();
+
+}  // namespace platform

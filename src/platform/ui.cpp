@@ -1,0 +1,85 @@
+// Windows by name: recorded state, followed by the widgets bound to it.
+#include "platform/tables_qt.h"
+#include "platform/ui.h"
+
+namespace platform {
+
+namespace {
+
+constexpr int default_picture_width = 640;
+constexpr int default_picture_height = 480;
+
+// Changes one item and tells the widget bound to it.
+template <typename Change>
+void change_item(const std::string& name, Change change) {
+  auto& t = tables();
+  ui_item& state = t.items[name];
+  change(state);
+  auto bound = t.item_bindings.find(name);
+  if (bound == t.item_bindings.end() || !bound->second) return;
+  auto apply = bound->second;  // a copy: the widget's code may bind again
+  apply(ui_item(state));
+}
+
+}  // namespace
+
+canvas& picture(const std::string& name) {
+  canvas_ptr& slot = tables().pictures[name];
+  if (!slot) slot = make_canvas(default_picture_width, default_picture_height);
+  return *slot;
+}
+
+bool has_picture(const std::string& name) { return tables().pictures.count(name) > 0; }
+
+void set_enabled(const std::string& name, bool enabled) {
+  change_item(name, [&](ui_item& s) { s.enabled = enabled; });
+}
+void set_checked(const std::string& name, bool checked) {
+  change_item(name, [&](ui_item& s) { s.checked = checked; });
+}
+void set_visible(const std::string& name, bool visible) {
+  change_item(name, [&](ui_item& s) { s.visible = visible; });
+}
+void set_image(const std::string& name, int image) {
+  change_item(name, [&](ui_item& s) { s.image = image; });
+}
+void set_caption(const std::string& name, const std::string& text) {
+  change_item(name, [&](ui_item& s) { s.caption = text; });
+}
+
+ui_item item(const std::string& name) {
+  const auto& items = tables().items;
+  auto found = items.find(name);
+  return found == items.end() ? ui_item{} : found->second;
+}
+bool is_enabled(const std::string& name) { return item(name).enabled; }
+bool is_checked(const std::string& name) { return item(name).checked; }
+bool is_visible(const std::string& name) { return item(name).visible; }
+int image_of(const std::string& name) { return item(name).image; }
+std::string caption_of(const std::string& name) { return item(name).caption; }
+
+void set_status(int panel, const std::string& text) {
+  auto& t = tables();
+  t.status[panel] = text;
+  if (!t.status_binding) return;
+  auto apply = t.status_binding;
+  apply(panel, text);
+}
+
+std::string status_text(int panel) {
+  const auto& status = tables().status;
+  auto found = status.find(panel);
+  return found == status.end() ? std::string() : found->second;
+}
+
+void bind_item(const std::string& name, std::function<void(const ui_item&)> apply) {
+  auto& t = tables();
+  t.item_bindings[name] = apply;
+  if (apply) apply(item(name));
+}
+
+void bind_status(std::function<void(int panel, const std::string& text)> apply) {
+  tables().status_binding = std::move(apply);
+}
+
+}  // namespace platform

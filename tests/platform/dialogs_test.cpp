@@ -1,0 +1,52 @@
+#include <gtest/gtest.h>
+
+#include "platform/platform.h"
+
+using namespace platform;
+
+namespace {
+class Dialogs : public ::testing::Test {
+ protected:
+  void SetUp() override { reset_platform(); }
+  void TearDown() override { reset_platform(); }
+};
+}  // namespace
+
+TEST_F(Dialogs, ResponderAnswersAQueuedYesAndRecordsTheQuestion) {
+  ASSERT_TRUE(responder_active());  // offscreen: no window would ever be answered
+  queue_reply(box_reply::yes);
+  EXPECT_EQ(message_box("是否要保存新的运行结果?", box_buttons::yes_no), box_reply::yes);
+  ASSERT_EQ(questions_asked().size(), 1u);
+  EXPECT_EQ(questions_asked()[0].text, "是否要保存新的运行结果?");
+  EXPECT_EQ(questions_asked()[0].buttons, box_buttons::yes_no);
+  EXPECT_FALSE(questions_asked()[0].input);
+}
+
+TEST_F(Dialogs, RepliesAreUsedInTurnThenTheFirstButton) {
+  queue_reply(box_reply::no);
+  queue_reply(box_reply::retry);
+  EXPECT_EQ(message_box("a", box_buttons::yes_no), box_reply::no);
+  EXPECT_EQ(message_box("b", box_buttons::abort_retry_ignore, "标题"), box_reply::retry);
+  EXPECT_EQ(message_box("c", box_buttons::abort_retry_ignore), box_reply::abort);
+  EXPECT_EQ(message_box("d", box_buttons::yes_no), box_reply::yes);
+  EXPECT_EQ(message_box("e"), box_reply::ok);
+  ASSERT_EQ(questions_asked().size(), 5u);
+  EXPECT_EQ(questions_asked()[1].title, "标题");
+}
+
+TEST_F(Dialogs, InputBoxTakesQueuedTextOrIsCancelled) {
+  queue_input_reply("12");
+  queue_input_reply(std::nullopt);
+  EXPECT_EQ(input_box("比值="), "12");
+  EXPECT_EQ(input_box("比值="), std::nullopt);
+  EXPECT_EQ(input_box("比值="), std::nullopt);
+  ASSERT_EQ(questions_asked().size(), 3u);
+  EXPECT_TRUE(questions_asked()[0].input);
+  EXPECT_EQ(questions_asked()[0].text, "比值=");
+}
+
+TEST_F(Dialogs, BeepsAreCounted) {
+  beep();
+  beep();
+  EXPECT_EQ(beeps_count(), 2);
+}

@@ -1,0 +1,57 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/platform.h"
+
+using namespace platform;
+
+namespace {
+class Ui : public ::testing::Test {
+ protected:
+  void SetUp() override { reset_platform(); }
+  void TearDown() override { reset_platform(); }
+};
+}  // namespace
+
+TEST_F(Ui, PicturesByNameKeepTheirDrawing) {
+  EXPECT_FALSE(has_picture("Draw_form.Picture1"));
+  canvas& board = picture("Draw_form.Picture1");
+  draw_point(board, 3, 4, palette_colour(12));
+  EXPECT_EQ(&picture("Draw_form.Picture1"), &board);
+  EXPECT_EQ(pixel(picture("Draw_form.Picture1"), 3, 4), palette_colour(12));
+  EXPECT_NE(&picture("Wenti_form.Picture1"), &board);
+}
+
+TEST_F(Ui, ItemStatesAreRecordedWithoutWindows) {
+  EXPECT_TRUE(is_enabled("edit"));  // the defaults of a fresh item
+  EXPECT_TRUE(is_visible("run"));
+  set_enabled("edit", false);
+  set_checked("method", true);
+  set_visible("run", false);
+  set_image("un_do", 33);
+  set_caption("Draw_form", "作图板—新问题");
+  set_status(1, "推理完成");
+  EXPECT_FALSE(is_enabled("edit"));
+  EXPECT_TRUE(is_checked("method"));
+  EXPECT_FALSE(is_visible("run"));
+  EXPECT_EQ(image_of("un_do"), 33);
+  EXPECT_EQ(caption_of("Draw_form"), "作图板—新问题");
+  EXPECT_EQ(status_text(1), "推理完成");
+  EXPECT_EQ(status_text(2), "");
+}
+
+TEST_F(Ui, BoundWidgetsFollowEveryChange) {
+  set_enabled("edit", false);
+  std::vector<bool> shown;
+  bind_item("edit", [&](const ui_item& s) { shown.push_back(s.enabled); });
+  set_enabled("edit", true);
+  set_checked("other", true);
+  EXPECT_EQ(shown, (std::vector<bool>{false, true}));
+
+  std::string panel_text;
+  bind_status([&](int panel, const std::string& text) { panel_text = std::to_string(panel) + text; });
+  set_status(1, "x");
+  EXPECT_EQ(panel_text, "1x");
+}
