@@ -8,3 +8,4 @@
 #include "figure/measures.h"
 #include "figure/hit_test.h"
 #include "figure/intersections.h"
+#include "figure/polygons.h"
