@@ -1,0 +1,57 @@
+#include "facts/index/figure_predicates.h"
+
+#include <cstdlib>
+
+#include "figure/hit_test.h"
+
+namespace facts {
+
+using namespace figure;
+
+int point_position_on_line(int point, const line_layer_rec& line, int& position) {
+  const int found = line.points_on.position_of_abs(point);
+  if (found == 0) return 0;
+  position = found;
+  return -1;
+}
+
+int point_on_circle(int point, int circle) {
+  if (!valid_circle(circle)) return 0;
+  return circle_at(circle).points_on.contains(point) ? -1 : 0;
+}
+
+int common_point_of_lines(int a, int b, int& position_a, int& position_b) {
+  if (!valid_line(a) || !valid_line(b)) return 0;
+  const auto& la = line_at(a);
+  const auto& lb = line_at(b);
+  if (la.own_index >= 1 && la.own_index == lb.own_index) return 0;
+  for (int i = 1; i <= la.points_on.count; ++i)
+    for (int j = 1; j <= lb.points_on.count; ++j) {
+      if (la.points_on.at(i) != lb.points_on.at(j)) continue;
+      position_a = i;
+      position_b = j;
+      return la.points_on.at(i);
+    }
+  position_a = position_b = 0;
+  return 0;
+}
+
+int lines_coincide_on_board(int a, int b) {
+  if (!valid_line(a) || !valid_line(b)) return 0;
+  const auto& la = line_at(a);
+  const auto& lb = line_at(b);
+  if (la.line_kind == line_kind_prover || lb.line_kind == line_kind_prover) return 0;
+  const auto place_of = [](int p) {
+    return (p >= 0 && p <= max_points) ? place{point_at(p).x, point_at(p).y} : place{};
+  };
+  const place a1 = place_of(la.end1), a2 = place_of(la.end2);
+  for (int end : {lb.end1, lb.end2}) {
+    const place p = place_of(end);
+    int fx, fy;
+    float t;
+    if (!foot_on_segment(a1, a2, p.x, p.y, fx, fy, t, 6)) return 0;
+  }
+  return -1;
+}
+
+}  // namespace facts

@@ -1,0 +1,27 @@
+// Small questions about the figure that the prover, the constructions and
+// the board share: where a point stands on a line, whether it is on a
+// circle, which point two lines share, whether two drawn lines lie on each
+// other. They read layer 0 and change nothing.
+#pragma once
+
+#include "figure/tables.h"
+
+namespace facts {
+
+// -1 and the position (from 1) of the first entry whose absolute value is
+// `point`; 0 with the position left alone when the point is not listed.
+int point_position_on_line(int point, const figure::line_layer_rec& line, int& position);
+
+// -1 when circle `circle` lists the point.
+int point_on_circle(int point, int circle);
+
+// The first point of line a's list that line b also lists, with its
+// positions in both; 0 with both positions 0 when there is none, and 0 with
+// the positions untouched when a or b is 0 or both are one line.
+int common_point_of_lines(int a, int b, int& position_a, int& position_b);
+
+// -1 when both lines are drawn and both ends of b lie within 6 pixels of the
+// whole line through a's ends.
+int lines_coincide_on_board(int a, int b);
+
+}  // namespace facts

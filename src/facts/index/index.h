@@ -1,0 +1,4 @@
+// Umbrella header of the fact normal forms and index.
+#pragma once
+
+#include "facts/index/figure_predicates.h"
