@@ -1,5 +1,10 @@
 #include "figure/intersections.h"
 
+#include <cmath>
+#include <cstdlib>
+
+#include "figure/circles.h"
+
 namespace figure {
 
 namespace {
@@ -21,6 +26,34 @@ int common_entries(const ListA& first, const ListB& second, int& point, int& oth
       if (++found == 2) return 2;
     }
   return found;
+}
+
+// A number below 1 stands for a circle record that is all zero.
+const circle_layer_rec& circle_or_blank(int circle) {
+  return valid_circle(circle) ? circle_at(circle) : blank_circle_layer;
+}
+
+// The code of a meeting point picked on the board: base for two records,
+// raised by 1 for a first number 0 and by 2 for a second number 0; a
+// number below 0 leaves no code.
+int placement_code(int base, int a, int b) {
+  if (a < 0 || b < 0) return 0;
+  return base + (a == 0 ? 1 : 0) + (b == 0 ? 2 : 0);
+}
+
+// A new constructed point at a meeting point, on the circles that exist.
+int new_meeting_point(place at, int a, int b) {
+  const int p = append_point();
+  if (p == 0) return 0;
+  auto& layer = point_at(p);
+  layer.x = at.x;
+  layer.y = at.y;
+  layer.drawn = 1;
+  layer.changed = 0;
+  layer.freedom = freedom_constructed;
+  if (a >= 1) add_point_to_circle(p, a);
+  if (b >= 1) add_point_to_circle(p, b);
+  return p;
 }
 
 }  // namespace
@@ -87,6 +120,58 @@ int common_points_of_two_circles(const circle_layer_rec& a, const circle_layer_r
 int common_points_of_line_and_circle(const line_layer_rec& line, const circle_layer_rec& circle,
                                      int& point, int& second) {
   return common_entries(line.points_on, circle.points_on, point, second);
+}
+
+int circles_intersection_at_click(int a, int b, int x, int y, int& point) {
+  const circle_layer_rec& c1 = circle_or_blank(a);
+  const circle_layer_rec& c2 = circle_or_blank(b);
+  const std::int64_t dx = c1.cx - c2.cx, dy = c1.cy - c2.cy;
+  std::int64_t square = dx * dx + dy * dy;
+  float d = std::sqrt(float(square));
+  const float sum = float(c1.radius + c2.radius);
+  const float difference = float(std::abs(c1.radius - c2.radius));
+  if (d > sum + 5.0f || d < difference - 5.0f) return -1;
+  // Circles that nearly touch are taken to touch.
+  if (sum < d && d <= sum + 5.0f) {
+    d = sum;
+  } else if (difference - 5.0f <= d && d < difference) {
+    d = difference;
+  }
+
+  int known = 0, found = 0;
+  for (int i = 1; i <= c1.points_on.count && found < 3; ++i)
+    for (int j = 1; j <= c2.points_on.count && found < 3; ++j)
+      if (c1.points_on.at(i) == c2.points_on.at(j)) {
+        known = c1.points_on.at(i);
+        ++found;
+      }
+
+  if (found == 1) {
+    // Circles with one centre that share a point have no line of centres to
+    // reflect in: no second meeting point.
+    if (square == 0) return -1;
+    const place k = place_of(known);
+    const double v = 2.0 * (double(k.y - c1.cy) * dx - double(k.x - c1.cx) * dy) / double(square);
+    int px, py;
+    if (!round_to_pixel16(k.x + dy * v, px) || !round_to_pixel16(k.y - dx * v, py)) return -1;
+    point = new_meeting_point({px, py}, a, b);
+    return point == 0 ? -1 : placement_code(22, a, b);
+  }
+  if (found >= 2) return -1;
+
+  int x1, y1, x2, y2;
+  if (intersect_two_circles(c1, c2, x1, y1, x2, y2, square, d) == 0) return 0;
+  int base;
+  place at;
+  if (std::abs(x - x1) < 4 && std::abs(y - y1) < 4) {
+    base = 26, at = {x1, y1};
+  } else if (std::abs(x - x2) < 4 && std::abs(y - y2) < 4) {
+    base = 30, at = {x2, y2};
+  } else {
+    return -1;
+  }
+  point = new_meeting_point(at, a, b);
+  return point == 0 ? -1 : placement_code(base, a, b);
 }
 
 }  // namespace figure

@@ -42,4 +42,13 @@ int common_points_of_two_circles(const circle_layer_rec& a, const circle_layer_r
 int common_points_of_line_and_circle(const line_layer_rec& line, const circle_layer_rec& circle,
                                      int& point, int& second);
 
+// The meeting point of circles a and b under a click at (x, y), found by a
+// known common point or computed, made as a new point on both circles.
+// Returns the placement code: 22 (the other meeting point of a known common
+// point), 26 (the first meeting point), 30 (the second), each raised by 1
+// when a is 0, by 2 when b is 0, and 0 when a number is below 0; 0 when the
+// circles do not meet; -1 when the click is on neither meeting point or the
+// circles share two points already.
+int circles_intersection_at_click(int a, int b, int x, int y, int& point);
+
 }  // namespace figure

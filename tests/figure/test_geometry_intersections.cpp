@@ -97,3 +97,82 @@ TEST_F(IntersectionsTest, CommonPointsOfTheLists) {
 
 }  // namespace
 }  // namespace figure
+
+namespace figure {
+namespace {
+
+class ClickIntersectionsTest : public FigureTest {
+ protected:
+  int points_before = 0;
+  void remember_count() { points_before = tables.counts.points_count; }
+  int made() const { return tables.counts.points_count - points_before; }
+};
+
+TEST_F(ClickIntersectionsTest, AClickOnAMeetingPointOfTwoCirclesMakesItOnBoth) {
+  const struct {
+    int x, y, code;
+    place at;
+  } cases[] = {{19, 22, 26, {18, 24}}, {16, -26, 30, {18, -24}}};
+  for (const auto& c : cases) {
+    reset_figure_tables();
+    const int c1 = add_circle(0, 0, 30), c2 = add_circle(50, 0, 40);
+    int point = 0;
+    EXPECT_EQ(circles_intersection_at_click(c1, c2, c.x, c.y, point), c.code);
+    ASSERT_GT(point, 0);
+    EXPECT_EQ((place{point_at(point).x, point_at(point).y}), c.at);
+    EXPECT_EQ(point_at(point).drawn, 1);
+    EXPECT_EQ(point_at(point).freedom, freedom_constructed);
+    EXPECT_TRUE(circle_at(c1).points_on.contains(point));
+    EXPECT_TRUE(circle_at(c2).points_on.contains(point));
+  }
+}
+
+TEST_F(ClickIntersectionsTest, TheOtherMeetingPointOfAKnownCommonPoint) {
+  const int c1 = add_circle(0, 0, 30), c2 = add_circle(50, 0, 40);
+  const int k = add_point("K", 18, 24);
+  for (int c : {c1, c2}) circle_at(c).points_on.append(k);
+  int point = 0;
+  EXPECT_EQ(circles_intersection_at_click(c1, c2, 0, 0, point), 22);
+  EXPECT_EQ((place{point_at(point).x, point_at(point).y}), (place{18, -24}));
+}
+
+TEST_F(ClickIntersectionsTest, NearlyTouchingCirclesAreTakenToTouch) {
+  const int c1 = add_circle(0, 0, 30), c2 = add_circle(72, 0, 40);
+  int point = 0;
+  // The foot of the chord comes out at 32.9: the corrected distance 70
+  // divides the centre line, the true squared distance the radii.
+  EXPECT_EQ(circles_intersection_at_click(c1, c2, 32, 1, point), 26);
+  EXPECT_EQ((place{point_at(point).x, point_at(point).y}), (place{33, 0}));
+  EXPECT_EQ(tables.counts.points_count, 1);
+}
+
+TEST_F(ClickIntersectionsTest, NothingIsMadeWhereTheCirclesDoNotMeetUnderTheClick) {
+  const int c1 = add_circle(0, 0, 30), c2 = add_circle(50, 0, 40), far = add_circle(200, 0, 40);
+  const int concentric = add_circle(0, 0, 20);
+  remember_count();
+  int point = 0;
+  EXPECT_EQ(circles_intersection_at_click(c1, c2, 25, 24, point), -1);  // 7 pixels off
+  EXPECT_EQ(circles_intersection_at_click(c1, far, 100, 0, point), -1);
+  EXPECT_EQ(circles_intersection_at_click(c1, concentric, 0, 25, point), -1);
+  // Concentric circles that share a point have no second meeting point.
+  const int same = add_circle(0, 0, 30);
+  const int k = add_point("K", 30, 0);
+  remember_count();
+  for (int c : {c1, same}) circle_at(c).points_on.append(k);
+  EXPECT_EQ(circles_intersection_at_click(c1, same, 30, 0, point), -1);
+  EXPECT_EQ(made(), 0);
+  EXPECT_EQ(point, 0);
+}
+
+TEST_F(ClickIntersectionsTest, CodesTellWhichCircleRecordsWereBlank) {
+  // A number below 1 is a blank record: centre (0, 0), radius 0, which
+  // touches a circle through the origin there.
+  const int c = add_circle(30, 0, 30);
+  int point = 0;
+  EXPECT_EQ(circles_intersection_at_click(0, c, 0, 0, point), 27);
+  EXPECT_EQ(point_at(point).circles_through.count, 1);
+  EXPECT_EQ(circles_intersection_at_click(c, -1, 0, 0, point), 0);  // made, but no code
+}
+
+}  // namespace
+}  // namespace figure
