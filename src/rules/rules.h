@@ -1,4 +1,5 @@
 // Umbrella header of the rule drivers.
 #pragma once
 
+#include "rules/circle_name.h"
 #include "rules/number_text.h"

@@ -1,0 +1,4 @@
+// Umbrella header of the figure construction.
+#pragma once
+
+#include "construct/counts.h"

@@ -1,0 +1,4 @@
+// Umbrella header of the prover core.
+#pragma once
+
+#include "prover/point_letters.h"

@@ -1,0 +1,51 @@
+#include "statement/rows.h"
+
+#include <array>
+
+#include "statement/sentences.h"
+
+namespace statement {
+
+int row_kind_of_code(int code) {
+  if (code < first_conclusion_code) return 0;
+  if (code == 35 || code == 36 || code == 37) return row_to_find;
+  return row_to_prove;
+}
+
+bool display_text_complete(int row) {
+  if (row < 0 || row >= static_cast<int>(tables.display_rows.size())) return false;
+  // The "!" and "~" value marks are plain ASCII and never look like a
+  // placeholder, so the whole text can be searched at once.
+  const std::string& text = tables.display_rows[row].text;
+  return text.find("□") == std::string::npos && text.find('_') == std::string::npos;
+}
+
+namespace {
+
+bool slot_named(int row, int slot) {
+  const char32_t c = sentence_letter(row, slot);
+  return (c >= U'A' && c <= U'Z') || (c >= U'a' && c <= U'z');
+}
+
+const std::array<const char*, 6> free_points_patterns = {
+    "在平面上任取一个点□",
+    "在平面上任取两个点□、□",
+    "在平面上任取三个点□、□、□",
+    "在平面上任取四个点□、□、□、□",
+    "在平面上任取五个点□、□、□、□、□",
+    "在平面上任取六个点□、□、□、□、□、□",
+};
+
+}  // namespace
+
+void free_points_sentence_text(int row) {
+  if (!is_sentence_row(row) || tables.sentences[row].kind != 0) return;
+  int points = 0;
+  for (int k = 1; k <= 5 && points == 0; ++k)
+    if (slot_named(row, k - 1) && !slot_named(row, k)) points = k;
+  if (points == 0 && slot_named(row, 5)) points = 6;
+  if (points == 0) return;
+  tables.free_points_text = free_points_patterns[points - 1];
+}
+
+}  // namespace statement

@@ -1,0 +1,103 @@
+// The records of a problem statement: the sentences the user typed or the
+// board wrote, the rows of the problem window, and the state that typing a
+// sentence shares with the problem window. One program-wide instance,
+// emptied by reset_statement_tables for a new problem.
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+namespace statement {
+
+constexpr int sentence_slot_count = 20;
+// Point letters stand in slots 0 to 10; the later slots carry values and
+// parameters.
+constexpr int last_point_letter_slot = 10;
+constexpr int sentence_row_capacity = 501;  // rows 0 to 500
+constexpr int undo_mark_capacity = 31;      // entries 0 to 30
+constexpr int empty_sentence_kind = 255;
+constexpr int first_conclusion_code = 23;
+constexpr int lowest_template_code = -100;
+constexpr int highest_template_code = 100;
+
+struct sentence_rec {
+  int kind = empty_sentence_kind;  // template code, 255 an empty row
+  // One character per slot: " " empty, "A".."Z" a point, a character of a
+  // typed value, a backspace still to be consumed by the composer.
+  std::array<char32_t, sentence_slot_count> letters = blank_letters();
+  // The point a letter names (0 none, -1 cleared for retyping), or a
+  // parameter of the construction.
+  std::array<int, sentence_slot_count> slots{};
+
+  static constexpr std::array<char32_t, sentence_slot_count> blank_letters() {
+    std::array<char32_t, sentence_slot_count> letters{};
+    letters.fill(U' ');
+    return letters;
+  }
+};
+
+// Row kinds of the problem window.
+constexpr int row_condition = 1;
+constexpr int row_to_prove = 2;
+constexpr int row_to_find = 3;
+constexpr int row_other = 4;
+
+struct display_row_rec {
+  int sentence_kind = 0;
+  int row_kind = 0;
+  int fact_kind = 0;
+  int fact_index = 0;
+  int rule = 0;
+  std::string text;  // display text with its markup
+  int conclusion = 0;
+};
+
+struct undo_mark_rec {
+  int points_count = 0;
+  int relation_lines_count = 0;
+  int third_count = 0;
+  int conclusions_count = 0;
+};
+
+struct statement_tables {
+  std::array<sentence_rec, sentence_row_capacity> sentences{};
+  std::array<sentence_rec, sentence_row_capacity> saved_sentences{};
+  std::vector<display_row_rec> display_rows;
+  int problem_rows_count = 0;
+  int statement_rows_count = 0;
+  int edited_sentence_index = 0;
+  int entered_sentence_kind = 0;
+  int first_conclusion_row = 0;
+  std::string conclusion_header_text;
+  int calculation_problem = 0;
+  std::array<undo_mark_rec, undo_mark_capacity> undo_marks{};
+  // Template text of each code, indexed from lowest_template_code.
+  std::array<std::string, highest_template_code - lowest_template_code + 1> sentence_templates{};
+  std::string free_points_text;  // the pattern of the free-points sentence
+  int current_slot = -1;         // slot the next typed character fills
+  std::string clash_message;     // the last name clash of a typed letter
+};
+
+// The one problem statement of the program.
+extern statement_tables tables;
+
+// Empties the statement for a new problem; the templates stay loaded.
+void reset_statement_tables();
+
+// Grows the display rows (contents kept) so that `row` exists.
+void grow_display_rows(int row);
+
+// The display row of `row`, grown to it first.
+display_row_rec& display_row(int row);
+
+bool is_sentence_row(int row);  // 0 to 500
+
+// Letter of a slot; a blank outside 0 to 19.
+char32_t sentence_letter(int row, int slot);
+
+// Writes a letter into a slot; false, and nothing written, outside the row's
+// 20 slots.
+bool set_sentence_letter(int row, int slot, char32_t letter);
+
+}  // namespace statement
