@@ -5,6 +5,7 @@
 
 #include "figure/tables.h"
 #include "rules/circle_name.h"
+#include "rules/number_text.h"
 #include "statement/characters.h"
 #include "statement/composers.h"
 #include "statement/sentences.h"
@@ -56,26 +57,12 @@ void complete(composed_text& out, std::string text) {
   out.result = compose_complete;
 }
 
-// A positive length stored in hundredths, written as a single-precision
-// number is printed: a leading blank, no "0" before the decimal point, no
-// trailing zeros (250 gives " 2.5", 5 gives " .05", 300 gives " 3").
-std::string stored_length_text(int hundredths) {
-  std::string text = " ";
-  const int whole = hundredths / 100;
-  const int fraction = hundredths % 100;
-  if (whole > 0) text += std::to_string(whole);
-  if (fraction > 0) {
-    text += '.';
-    text += static_cast<char>('0' + fraction / 10);
-    if (fraction % 10 != 0) text += static_cast<char>('0' + fraction % 10);
-  }
-  return text;
-}
-
 bool compose_stored_length(int row, int code, composed_text& out) {
   const int hundredths = slot_number(row, 11);
   if (hundredths < 1) return false;
-  const std::string value = "!" + stored_length_text(hundredths) + "~.";
+  // The length is kept in hundredths and shown as the single-precision
+  // number it stands for (250 gives " 2.5").
+  const std::string value = "!" + rules::single_text(static_cast<float>(hundredths) / 100.0f) + "~.";
   const std::string rest = "上任取一点" + letter_text(row, 2) + "使得" + letters(row, {2, 3}) + "=" + value;
   if (code == -43) {
     complete(out, "在" + letters(row, {0, 1}) + rest);

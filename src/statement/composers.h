@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "statement/compose.h"
+
 namespace statement {
 
 struct composed_text {

@@ -1,0 +1,36 @@
+// Points are named by one capital letter, and sentences refer to them by
+// the letters in their slots: the checks made while a letter is typed, the
+// look-up of a point by its name, and renaming or removing a name in every
+// sentence.
+#pragma once
+
+#include <string>
+
+namespace statement {
+
+// After a letter was typed into `slot` of `row`: -1 when it clashes with
+// another slot of the same sentence (two ends of a segment, two vertices, a
+// point and a centre) or names an existing point where the sentence makes a
+// new one; clash_message then holds the message. 0 when it may stand.
+int check_sentence_names(int row, int slot);
+
+// The first letter "A" to "Z" that no point bears; empty when all are taken.
+std::string next_free_point_name();
+
+// Gives an unnamed point the first free letter and returns true; a named
+// point keeps its name and gives false.
+bool give_point_name(int point);
+
+bool point_name_exists(const std::string& name);
+
+// The first point bearing the name; 0 when none does.
+int point_index_by_name(const std::string& name);
+
+// Every point letter (slots 0 to 10) that refers to `point` becomes `name`.
+void rename_point_in_sentences(const std::string& name, int point);
+
+// After the point named `name` was deleted: drops the letter from the
+// free-points sentence and removes every other sentence that names it.
+void rename_point_everywhere(const std::string& name);
+
+}  // namespace statement

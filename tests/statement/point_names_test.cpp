@@ -1,0 +1,166 @@
+// Letters typed into a sentence are checked against its other slots; names
+// given, changed or removed on the figure reach every sentence.
+#include "statement_fixture.h"
+
+namespace statement_test {
+namespace {
+
+using statement::tables;
+
+struct clash_case {
+  int code;
+  const char* typed;  // the last letter is the one just typed
+  const char* message;  // empty: accepted
+};
+
+// Types the letters one by one, as the key handler does, and gives the
+// message of the last one.
+std::string clash_after_typing(int code, const std::string& typed) {
+  const std::u32string letters = statement::characters_of(typed);
+  auto& sentence = tables.sentences[0];
+  sentence = statement::sentence_rec{};
+  sentence.kind = code;
+  tables.problem_rows_count = 1;
+  tables.clash_message.clear();
+  int result = 0;
+  for (std::size_t slot = 0; slot < letters.size(); ++slot) {
+    sentence.letters[slot] = letters[slot];
+    sentence.slots[slot] = figure::find_point_by_letter(statement::character_text(letters[slot]));
+    result = statement::check_sentence_names(0, static_cast<int>(slot));
+    if (result != 0 && slot + 1 < letters.size()) return "refused early: " + tables.clash_message;
+  }
+  return result == 0 ? "" : tables.clash_message;
+}
+
+TEST_F(StatementTest, ClashingLettersAreRefusedWithTheirMessage) {
+  const clash_case cases[] = {
+      {-1, "AA", "线段两端同名！"},
+      {-1, "ABCC", "线段两端同名！"},
+      {-1, "ABAB", ""},
+      {-4, "AA", "线段两端同名！"},
+      {-4, "ABA", ""},
+      {23, "ABCB", "四点应是相互不同的点！"},
+      {24, "ABA", "三点应是相互不同的点！"},
+      {25, "ABBA", "相同线段显然相等！"},
+      {25, "ABAB", "相同线段显然相等！"},
+      {27, "ABBA", "相同线段不能平行！"},
+      {28, "ABAB", "相同线段不能垂直！"},
+      {25, "ABAC", ""},
+      {-11, "ABCA", "四边形顶点有重名！"},
+      {-9, "ABCDB", "正五边形顶点有重名！"},
+      {-8, "ABCDEA", "六五边形顶点有重名！"},
+      {-20, "ABA", "三角形顶点有重名！"},
+      {-33, "ABB", "圆周上的点与圆心同名！"},
+      {-33, "ABCA", "线段上的两点同名！"},
+      {-30, "ABB", "圆周上的点重名"},
+      {-30, "ABA", "圆周上的点与圆心同名！"},
+      {6, "AA", "分点与线段两端点同名！"},
+      {6, "ABB", "线段两端点同名！"},
+      {7, "OO", "圆的半径为零！"},
+      {8, "ABA", "不同的三点才能确定一个圆！"},
+      {12, "OAO", "同心圆不能相交！"},
+      {12, "OAPBO", "圆的交点不能是圆心！"},
+      {18, "GABA", "三角形的顶点应是相互不同的点！"},
+      {26, "MAM", "线段两端与中点相同！"},
+      {29, "PAB", ""},
+      {29, "PAP", "线段两端与垂直平分线上的点相同！"},
+      {31, "ABCC", "线段的端点相同！"},
+      {32, "ABCDEFGG", "线段的两端点相同！"},
+  };
+  for (const clash_case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << "code " << c.code << " typed " << c.typed);
+    EXPECT_EQ(clash_after_typing(c.code, c.typed), c.message);
+  }
+}
+
+// The point a construction makes must not take the name of a point that
+// already exists.
+TEST_F(StatementTest, NewPointOfAConstructionRefusesAnExistingName) {
+  for (const char* name : {"A", "B", "C"}) add_point(name);
+  EXPECT_EQ(clash_after_typing(5, "ABC"), "重名，请重新给点命名。");
+  EXPECT_EQ(clash_after_typing(5, "ABM"), "");
+  EXPECT_EQ(clash_after_typing(0, "MA"), "重名，请重新给点命名。");
+  EXPECT_EQ(clash_after_typing(-31, "ABC"), "与已知点重名");
+  // Code -30 compares with the centre before it looks for an existing point.
+  EXPECT_EQ(clash_after_typing(-30, "ABA"), "圆周上的点与圆心同名！");
+  EXPECT_EQ(clash_after_typing(-30, "ABC"), "与已知点重名");
+}
+
+TEST_F(StatementTest, FreeLettersAndLookUpsFollowTheFigure) {
+  EXPECT_EQ(statement::next_free_point_name(), "A");
+  EXPECT_EQ(statement::point_index_by_name("A"), 0);
+  EXPECT_FALSE(statement::point_name_exists("A"));
+  add_point("A");
+  add_point("B");
+  add_point("C");
+  const int unnamed = add_point("");
+  EXPECT_EQ(statement::next_free_point_name(), "D");
+  EXPECT_TRUE(statement::point_name_exists("B"));
+  EXPECT_EQ(statement::point_index_by_name("C"), 3);
+
+  EXPECT_TRUE(statement::give_point_name(unnamed));
+  EXPECT_EQ(figure::point_at(unnamed).name, "D");
+  EXPECT_FALSE(statement::give_point_name(unnamed));
+  EXPECT_EQ(figure::point_at(unnamed).name, "D");
+}
+
+TEST_F(StatementTest, WithEveryLetterTakenANewPointStaysUnnamed) {
+  for (char letter = 'A'; letter <= 'Z'; ++letter) add_point(std::string(1, letter));
+  const int extra = add_point(" ");
+  EXPECT_EQ(statement::next_free_point_name(), "");
+  EXPECT_TRUE(statement::give_point_name(extra));
+  EXPECT_EQ(figure::point_at(extra).name, "");
+}
+
+TEST_F(StatementTest, RenamingAPointReachesEverySentenceThatNamesIt) {
+  for (const char* name : {"A", "B", "C", "D"}) add_point(name);
+  type_sentence(0, 2, "ABCD");
+  type_sentence(1, 5, "ACB");
+  type_sentence(2, -6, "CA3\r");
+  for (int row = 0; row < 3; ++row)
+    for (int slot = 0; slot < 3; ++slot)
+      tables.sentences[row].slots[slot] = figure::find_point_by_letter(letters(row, slot, 1));
+  // A value slot past the point letters holds a parameter equal to 3.
+  tables.sentences[2].letters[11] = U'x';
+  tables.sentences[2].slots[11] = 3;
+
+  figure::point_at(3).name = "E";
+  statement::rename_point_in_sentences("E", 3);
+  for (int row = 0; row < 3; ++row) statement::compose_sentence_text(row, statement::compose_stored);
+
+  EXPECT_EQ(text(0), "AB∥ED.");
+  EXPECT_EQ(text(1), "取线段AE的中点B.");
+  EXPECT_EQ(text(2), "EA=!3~.");
+  EXPECT_EQ(statement::sentence_letter(2, 11), U'x');
+}
+
+TEST_F(StatementTest, DeletingAPointDropsTheSentencesThatNameIt) {
+  type_sentence(0, 0, "ABCD");
+  tables.free_points_text = "在平面上任取四个点□、□、□、□";
+  type_sentence(1, 2, "ABCD");
+  type_sentence(2, 5, "ABM");
+  type_sentence(3, 2, "MDAC");
+  for (int row = 0; row < 4; ++row) statement::compose_sentence_text(row, statement::compose_stored);
+  EXPECT_EQ(text(0), "在平面上任取四个点A、B、C、D.");
+
+  statement::rename_point_everywhere("C");
+
+  ASSERT_EQ(tables.problem_rows_count, 2);
+  EXPECT_EQ(letters(0, 0, 4), "ABD ");
+  EXPECT_EQ(text(0), "在平面上任取三个点A、B、D.");
+  EXPECT_EQ(tables.sentences[1].kind, 5);
+  EXPECT_EQ(text(1), "取线段AB的中点M.");
+  EXPECT_EQ(tables.sentences[2].kind, statement::empty_sentence_kind);
+  EXPECT_EQ(letters(2, 0, 4), "    ");
+}
+
+TEST_F(StatementTest, DeletingTheOnlyFreePointRemovesTheFreePointsSentence) {
+  type_sentence(0, 0, "A");
+  type_sentence(1, 7, "OAP");
+  statement::rename_point_everywhere("A");
+  EXPECT_EQ(tables.problem_rows_count, 0);
+  EXPECT_EQ(tables.sentences[0].kind, statement::empty_sentence_kind);
+}
+
+}  // namespace
+}  // namespace statement_test
