@@ -1,11 +1,14 @@
 #include "figure/measures.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
 
 #include "figure/geometry.h"
 #include "figure/tables.h"
+#include "platform/canvas.h"
+#include "platform/ui.h"
 #include "resources/string_table.h"
 #include "rules/number_text.h"
 
@@ -16,6 +19,36 @@ namespace {
 place place_of(int point) {
   if (!valid_point(point)) return {};
   return {point_at(point).x, point_at(point).y};
+}
+
+// The measure panel on its tab of the problem window, and the board.
+constexpr const char* measure_panel = "Wenti_form.Picture3";
+constexpr const char* board_picture = "Draw_form";
+
+std::string letters_of(const int* points, int count) {
+  std::string text;
+  for (int i = 0; i < count; ++i)
+    if (valid_point(points[i])) text += point_at(points[i]).name;
+  return text;
+}
+
+std::string segment_text(const board::measured_segment_rec& segment, const std::string& number) {
+  return resources::string_text(937) + letters_of(segment.points.data(), 2) + resources::string_text(112) +
+         number;
+}
+
+// A new scale from the standard; a standard of length 0 or a given length
+// of 0 would divide by zero, and such a scale is not taken.
+void take_scale(float scale) {
+  if (std::isfinite(scale) && scale > 0.0f) board::measures.pixels_per_unit = scale;
+}
+
+void draw_ruler_at_present_scale() { draw_ruler(round_even(board::measures.pixels_per_unit), 0); }
+
+bool row_in_panel(int row) { return row >= 0 && row < board::measure_text_rows; }
+
+void set_row(int row, const std::string& text) {
+  if (row_in_panel(row)) board::measures.measure_texts[row] = text;
 }
 
 }  // namespace
@@ -71,6 +104,125 @@ int angle_measure_text(board::measured_angle_rec& angle) {
   }
   angle.text = degrees_minutes_text(radians * 180.0f / 3.141592654f);
   return -1;
+}
+
+void print_measure_line(int row, int show) {
+  if (!row_in_panel(row)) return;
+  auto& panel = platform::picture(measure_panel);
+  platform::set_position(panel, 20, row * 20 + 70);
+  platform::set_fore_colour(panel, platform::palette_colour(show == -1 ? 9 : 15));
+  platform::set_font_size(panel, 10);
+  platform::print_text(panel, board::measures.measure_texts[row]);
+  platform::set_fore_colour(panel, platform::palette_colour(9));
+  platform::set_font_size(platform::picture(board_picture), 8.25);
+}
+
+void draw_ruler(int scale, int /*flag*/) {
+  auto& panel = platform::picture(measure_panel);
+  const int v = scale;
+  int step = 0, n = 0;
+  if (v >= 1 && v <= 11) {
+    step = 10 * v, n = round_even(12.0 / v);
+  } else if (v >= 12 && v <= 119) {
+    step = v, n = round_even(120.0 / v);
+  } else if (v >= 120) {
+    step = round_even(v / 10.0), n = round_even(1200.0 / v);
+  }
+  platform::set_fore_colour(panel, platform::palette_colour(9));
+  platform::set_font_size(panel, 10);
+  platform::set_position(panel, 26, 10);
+  platform::print_text(panel, resources::string_text(1093));
+
+  platform::set_font_size(panel, 8.25);
+  const platform::colour red = platform::palette_colour(12);
+  platform::draw_line(panel, 26, 40, 26 + n * step, 40, red);
+  for (int i = 0; i <= n; ++i) {
+    const int x = 26 + i * step;
+    platform::draw_line(panel, x, 38, x, 41, red);
+    if (v >= 1 && v <= 11) {
+      platform::set_position(panel, i == 0 ? 20 : 16 + i * step, 42);
+      platform::print_text(panel, rules::single_text(float(10 * i)));
+    } else if (v >= 120 && i != 0 && i != 10) {
+      platform::set_position(panel, 20 + i * step, 42);
+      platform::print_text(panel, ".");
+      platform::set_position(panel, platform::current_x(panel) - 4, 42);
+      platform::print_text(panel, rules::single_text(float(i)));
+    } else {
+      platform::set_position(panel, 20 + i * step, 42);
+      platform::print_text(panel, rules::single_text(v >= 120 ? float(i) / 10.0f : float(i)));
+    }
+  }
+  platform::set_fore_colour(panel, platform::palette_colour(0));
+}
+
+void list_measures() {
+  auto& m = board::measures;
+  for (int row = 0; row <= m.measure_texts_count; ++row) print_measure_line(row, 0);
+
+  auto& standard_segment = m.measured_segments[0];
+  auto& standard_distance = m.measured_distances[0];
+  if (standard_segment.points[0] > 0 && standard_segment.points[1] > 0) {
+    draw_ruler_at_present_scale();
+    measure_segment_length(standard_segment);
+    take_scale(standard_segment.length / standard_segment.given_length);
+    draw_ruler_at_present_scale();
+    print_measure_line(0, -1);
+  } else if (standard_distance.points[0] > 0 && standard_distance.points[1] > 0 &&
+             standard_distance.points[2] > 0) {
+    draw_ruler_at_present_scale();
+    signed_distance_point_line(place_of(standard_distance.points[0]), place_of(standard_distance.points[1]),
+                               place_of(standard_distance.points[2]), standard_distance.distance);
+    take_scale(float(std::abs(standard_distance.distance)) / standard_distance.given_distance);
+    draw_ruler_at_present_scale();
+    print_measure_line(0, -1);
+  }
+
+  const float scale = m.pixels_per_unit;
+  const int segments = std::min(m.measured_segments_count, board::measure_entries - 1);
+  const int distances = std::min(m.measured_distances_count, board::measure_entries - 1);
+  const int angles = std::min(m.measured_angles_count, board::measure_entries - 1);
+  const int polygons = std::min(m.measured_polygons_count, board::measure_entries - 1);
+  for (int i = 1; i <= segments; ++i) {
+    auto& segment = m.measured_segments[i];
+    measure_segment_length(segment);
+    set_row(i, segment_text(segment, rules::number_text(segment.length / scale)));
+  }
+  for (int i = 1; i <= distances; ++i) {
+    auto& distance = m.measured_distances[i];
+    signed_distance_point_line(place_of(distance.points[0]), place_of(distance.points[1]),
+                               place_of(distance.points[2]), distance.distance);
+    set_row(segments + i, resources::string_text(186) + letters_of(distance.points.data(), 1) +
+                              resources::string_text(1089) + letters_of(distance.points.data() + 1, 2) +
+                              resources::string_text(1090) +
+                              rules::number_text(float(std::abs(distance.distance)) / scale));
+  }
+  for (int i = 1; i <= angles; ++i) {
+    auto& angle = m.measured_angles[i];
+    angle_measure_text(angle);
+    set_row(segments + distances + i,
+            resources::string_text(137) + letters_of(angle.points.data(), 3) + "=" + angle.text);
+  }
+  for (int i = 1; i <= polygons; ++i) {
+    auto& polygon = m.measured_polygons[i];
+    polygon.area = polygon_area(polygon);
+    const int count = std::min(polygon.vertex_count, board::polygon_vertex_capacity);
+    set_row(segments + distances + angles + i,
+            resources::string_text(count == 3 ? 1091 : 1092) + letters_of(polygon.vertices.data(), count) +
+                resources::string_text(1040) + rules::number_text(float(polygon.area) / (scale * scale)));
+  }
+  for (int row = 1; row <= m.measure_texts_count; ++row) print_measure_line(row, -1);
+}
+
+void list_segment_measures() {
+  auto& m = board::measures;
+  const int segments = std::min(m.measured_segments_count, board::measure_entries - 1);
+  for (int i = 1; i <= segments; ++i) {
+    auto& segment = m.measured_segments[i];
+    print_measure_line(segment.text_row, 0);
+    measure_segment_length(segment);
+    set_row(segment.text_row, segment_text(segment, rules::single_text(segment.length / m.pixels_per_unit)));
+    print_measure_line(segment.text_row, -1);
+  }
 }
 
 }  // namespace figure

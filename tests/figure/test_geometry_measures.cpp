@@ -2,6 +2,10 @@
 #include "figure/measures.h"
 
 #include "figure/geometry.h"
+#include "platform/canvas.h"
+#include "platform/ui.h"
+#include <vector>
+
 #include "figure_fixture.h"
 
 namespace figure {
@@ -13,6 +17,28 @@ class MeasuresTest : public FigureTest {
     FigureTest::SetUp();
     board::reset_measure_tables();
     board::measures.pixels_per_unit = 20;
+    platform::clear_canvas(panel());
+  }
+  static platform::canvas& panel() { return platform::picture("Wenti_form.Picture3"); }
+  // Whether anything but white lies in the rectangle.
+  static bool inked(int x1, int y1, int x2, int y2) {
+    for (int y = y1; y <= y2; ++y)
+      for (int x = x1; x <= x2; ++x)
+        if (platform::pixel(panel(), x, y) != 0xFFFFFF) return true;
+    return false;
+  }
+  // x of every red tick of the ruler, read along y = 38.
+  static std::vector<int> ticks() {
+    std::vector<int> xs;
+    for (int x = 0; x < 400; ++x)
+      if (platform::pixel(panel(), x, 38) == platform::palette_colour(12)) xs.push_back(x);
+    return xs;
+  }
+  static void measure_segment(int a, int b) {
+    auto& m = board::measures;
+    const int i = ++m.measured_segments_count;
+    m.measured_segments[i].points = {a, b};
+    m.measured_segments[i].text_row = ++m.measure_texts_count;
   }
 };
 
@@ -75,6 +101,94 @@ TEST_F(MeasuresTest, AnAngleOfTheSameSizeCopiesTheEarlierText) {
   angle.index = 1;
   EXPECT_EQ(angle_measure_text(angle), 0);
   EXPECT_EQ(angle.text, " 30° 0'");
+}
+
+TEST_F(MeasuresTest, SegmentLengthsInUnitsAreCutAfterTwoDecimals) {
+  const int a = add_point("A", 0, 0);
+  measure_segment(a, add_point("B", 30, 40));   // 50 pixels
+  measure_segment(a, add_point("C", 51, 22));   // 55.54 pixels: 2.777 units
+  list_measures();
+  EXPECT_EQ(board::measures.measure_texts[1], "线段AB的长= 2.5");
+  EXPECT_EQ(board::measures.measure_texts[2], "线段AC的长= 2.77");
+  EXPECT_TRUE(inked(20, 90, 200, 108));  // row 1 is printed
+}
+
+TEST_F(MeasuresTest, EveryKindOfMeasureHasItsRowInOrder) {
+  auto& m = board::measures;
+  const int a = add_point("A", 0, 0), b = add_point("B", 40, 0), c = add_point("C", 0, 20);
+  const int p = add_point("P", 20, 30);
+  measure_segment(a, b);
+  m.measured_distances[1].points = {p, a, b};
+  m.measured_distances_count = 1;
+  m.measured_angles[1].points = {b, a, c};
+  m.measured_angles_count = 1;
+  m.measured_polygons[1].vertices = {a, b, c};
+  m.measured_polygons[1].vertex_count = 3;
+  m.measured_polygons_count = 1;
+  m.measure_texts_count = 4;
+  list_measures();
+  EXPECT_EQ(m.measure_texts[1], "线段AB的长= 2");
+  EXPECT_EQ(m.measure_texts[2], "点P到线段AB的距离= 1.5");
+  EXPECT_EQ(m.measure_texts[3], "∠BAC= 90° 0'");
+  EXPECT_EQ(m.measure_texts[4], "三角形ABC的面积= 1");
+  EXPECT_EQ(m.measured_distances[1].distance, -30);
+  EXPECT_EQ(m.measured_polygons[1].area, 400);
+}
+
+TEST_F(MeasuresTest, AStandardSegmentSetsTheScaleAndTheRuler) {
+  auto& m = board::measures;
+  m.measured_segments[0].points = {add_point("A", 0, 0), add_point("B", 100, 0)};
+  m.measured_segments[0].given_length = 5;
+  m.pixels_per_unit = 37;
+  list_measures();
+  EXPECT_FLOAT_EQ(m.pixels_per_unit, 20.0f);
+  platform::clear_canvas(panel());
+  draw_ruler(20, 0);
+  EXPECT_EQ(ticks(), (std::vector<int>{26, 46, 66, 86, 106, 126, 146}));
+}
+
+TEST_F(MeasuresTest, AStandardOfLengthZeroKeepsTheScale) {
+  auto& m = board::measures;
+  m.measured_segments[0].points = {add_point("A", 0, 0), add_point("B", 100, 0)};
+  m.measured_segments[0].given_length = 0;
+  list_measures();
+  EXPECT_FLOAT_EQ(m.pixels_per_unit, 20.0f);
+  m.measured_segments[0] = {};
+  m.measured_distances[0].points = {add_point("P", 0, 0), add_point("C", 10, 0), add_point("D", 50, 0)};
+  m.measured_distances[0].given_distance = 2;
+  list_measures();  // P lies on CD: distance 0
+  EXPECT_FLOAT_EQ(m.pixels_per_unit, 20.0f);
+}
+
+TEST_F(MeasuresTest, RulerTicksFollowTheScale) {
+  const struct {
+    int scale;
+    std::vector<int> ticks;
+  } cases[] = {
+      {8, {26, 106, 186}},
+      {150, {26, 41, 56, 71, 86, 101, 116, 131, 146}},
+      {0, {26}},
+  };
+  for (const auto& c : cases) {
+    platform::clear_canvas(panel());
+    draw_ruler(c.scale, 0);
+    EXPECT_EQ(ticks(), c.ticks) << c.scale;
+  }
+}
+
+TEST_F(MeasuresTest, PrintingARowAgainInWhiteErasesIt) {
+  board::measures.measure_texts[2] = "线段AB的长= 2.5";
+  print_measure_line(2, -1);
+  EXPECT_TRUE(inked(20, 110, 200, 128));
+  print_measure_line(2, 0);
+  EXPECT_FALSE(inked(20, 110, 200, 128));
+}
+
+TEST_F(MeasuresTest, SegmentRowsAloneShowTheUncutQuotient) {
+  const int a = add_point("A", 0, 0);
+  measure_segment(a, add_point("B", 51, 22));
+  list_segment_measures();
+  EXPECT_EQ(board::measures.measure_texts[1], "线段AB的长= 2.777139");
 }
 
 }  // namespace
