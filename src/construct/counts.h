@@ -5,8 +5,6 @@
 
 namespace construct {
 
-constexpr int conclusion_capacity = 4;
-
 struct construct_tables {
   int applied_sentences_count = 0;
   int conclusions_count = 0;

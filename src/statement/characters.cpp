@@ -60,10 +60,6 @@ std::string text_of(const std::u32string& characters) {
   return text;
 }
 
-int character_count(const std::string& text) {
-  return static_cast<int>(characters_of(text).size());
-}
-
 char32_t first_character(const std::string& text) {
   const std::u32string characters = characters_of(text);
   return characters.empty() ? blank_letter : characters.front();

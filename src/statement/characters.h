@@ -23,9 +23,6 @@ std::string character_text(char32_t c);
 std::u32string characters_of(const std::string& text);
 std::string text_of(const std::u32string& characters);
 
-// Number of characters of a UTF-8 text.
-int character_count(const std::string& text);
-
 // The first character of a text, or a blank for the empty text.
 char32_t first_character(const std::string& text);
 

@@ -231,6 +231,8 @@ bool point_name_exists(const std::string& name) { return point_index_by_name(nam
 int point_index_by_name(const std::string& name) { return figure::find_point_by_letter(name); }
 
 void rename_point_in_sentences(const std::string& name, int point) {
+  // A blank name would make the letters look untyped.
+  if (unnamed(name)) return;
   const char32_t letter = first_character(name);
   for (int row = 0; row < tables.problem_rows_count && is_sentence_row(row); ++row) {
     sentence_rec& sentence = tables.sentences[row];

@@ -21,6 +21,28 @@ TEST_F(StatementTest, MidpointSentenceUpperCasesLettersAndCompletesWithTheThird)
   EXPECT_EQ(letters(0, 0, 3), "ABM");
 }
 
+TEST_F(StatementTest, SentencesTypedWithTheirOwnLetters) {
+  const struct {
+    int code;
+    const char* typed;
+    const char* expected;
+    int result;
+  } cases[] = {
+      {12, "OAP", "⊙O(A)和⊙P(_)相切交点□", 0},
+      {12, "OAPBT", "⊙O(A)和⊙P(B)相切于点T.", 255},
+      {-22, "P", "过点P平行□□的直线交□□于□", 0},
+      {-22, "PABCDE", "过点P平行AB的直线交CD于E.", 255},
+      {-50, "ADBC", "AD是∠BAC的平分线", 255},
+      {-53, "ABO", "AB的垂直平分线与⊙O(_)交于□", 0},
+      {13, "EOAP", "E是⊙O(A)和⊙P(_)的一个交点", 0},
+      {-31, "ABP", "在AB上取一点P使得P□＝□□", 0},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(compose_typed(c.code, c.typed), c.result) << c.typed;
+    EXPECT_EQ(text(), c.expected);
+  }
+}
+
 TEST_F(StatementTest, PartlyTypedTemplateSentenceRecordsNoKindUntilComplete) {
   statement::display_row(0).sentence_kind = 99;
   EXPECT_EQ(compose_typed(2, "A"), compose_incomplete);
@@ -133,7 +155,7 @@ TEST_F(StatementTest, SlotValuesAreReadAsValueStrings) {
     type_sentence(0, -6, std::string("AB") + c.typed);
     int end = 0;
     EXPECT_EQ(statement::slot_values_text(0, 2, 18, end), c.expected_value);
-    EXPECT_EQ(letters(0, 2, statement::character_count(c.stored_back)), c.stored_back);
+    EXPECT_EQ(letters(0, 2, static_cast<int>(statement::characters_of(c.stored_back).size())), c.stored_back);
   }
 }
 
