@@ -1,2 +1,4 @@
 // Umbrella header of the application shell.
 #pragma once
+
+#include "app/settings.h"

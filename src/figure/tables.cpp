@@ -46,6 +46,8 @@ void reset_figure_tables() {
   reset_growing_table(tables.circles);
   tables.relation_lines.assign(1, line_rec{});
   tables.counts = figure_counts_rec{};
+  tables.guide_segments = {};
+  tables.selection = selection_sets_rec{};
 }
 
 void clear_point_record(int point) {

@@ -127,6 +127,31 @@ struct figure_counts_rec {
   int circles_count = 0;
 };
 
+// A measuring mark: entries 0 and 1 belong to the measuring tool, 2 to 10
+// are marks the user can pick.
+constexpr int guide_segment_count = 11;
+constexpr std::uint8_t mark_none = 0;
+constexpr std::uint8_t mark_to_paint = 1;
+constexpr std::uint8_t mark_on_board = 2;
+
+struct guide_segment_rec {
+  std::uint8_t state = mark_none;
+  std::int32_t x1 = 0;
+  std::int32_t y1 = 0;
+  std::int32_t x2 = 0;
+  std::int32_t y2 = 0;
+};
+
+// The selection sets of the board: slots hold element numbers, 0 is free.
+struct selection_sets_rec {
+  std::array<int, 16> highlighted_points{};
+  std::array<int, 16> highlighted_lines{};
+  std::array<int, 8> highlighted_circles{};
+  std::array<int, 8> guide_points{};
+  std::array<int, 8> guide_lines{};
+  std::array<int, 8> guide_circles{};
+};
+
 // Blank layers that new line and circle records start from.
 inline const line_layer_rec blank_line_layer{};
 inline const circle_layer_rec blank_circle_layer{};
@@ -137,6 +162,8 @@ struct figure_tables {
   std::vector<line_rec> relation_lines = std::vector<line_rec>(1);
   std::vector<circle_rec> circles = std::vector<circle_rec>(11);
   figure_counts_rec counts;
+  std::array<guide_segment_rec, guide_segment_count> guide_segments{};
+  selection_sets_rec selection;
 };
 
 // The one figure of the program.
@@ -154,7 +181,8 @@ bool valid_relation_line(int line);
 bool valid_circle(int circle);
 
 // Empties the figure for a new problem: every point record blank, room for
-// 10 lines and 10 circles, no relation lines, every count 0.
+// 10 lines and 10 circles, no relation lines, every count 0, no measuring
+// marks, empty selection sets.
 void reset_figure_tables();
 
 // Blanks one point record (all layers): no name, not placed, bytes, lists

@@ -2,3 +2,4 @@
 #pragma once
 
 #include "facts/index/figure_predicates.h"
+#include "facts/index/point_pair_lines.h"

@@ -1,0 +1,7 @@
+#include "app/settings.h"
+
+namespace app {
+
+settings_rec settings;
+
+}  // namespace app

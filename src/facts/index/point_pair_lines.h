@@ -1,0 +1,59 @@
+// The point-pair index: from an ordered pair of point numbers (smaller
+// first, both at most 90) to the figure line through them and the two
+// points' positions on it. Its one sorted order lives in the records'
+// `sort_slot`: the slot of record j names the record at sorted position j.
+#pragma once
+
+#include <array>
+#include <vector>
+
+namespace facts {
+
+// Points numbered from here on are auxiliary and never indexed.
+constexpr int first_unindexed_point = 91;
+
+struct point_pair_line_layer_rec {
+  int point1 = 0;  // the smaller number
+  int point2 = 0;
+  int position1 = 0;  // positions of point1 and point2 on the line
+  int position2 = 0;
+  int line = 0;
+  int sort_slot = 0;
+};
+
+struct point_pair_line_rec {
+  std::array<point_pair_line_layer_rec, 9> layers{};
+};
+
+struct fact_index_tables {
+  std::vector<point_pair_line_rec> point_pair_lines = std::vector<point_pair_line_rec>(1);
+  int point_pair_lines_count = 0;
+};
+
+// The one index of the program.
+extern fact_index_tables fact_index;
+
+void reset_fact_index();
+
+// -1 when the unordered pairs {a, b} and {c, d} are equal, else 0.
+int same_pair(int a, int b, int c, int d);
+
+// Look-up of the pair (a, b) in either order. Both points below 91: found
+// gives -1 and q = the record (position_flag 0) or its sorted position - 1
+// (position_flag non-zero); not found gives 0 and q = the position after
+// which the pair belongs. A point of 91 or above: the figure lines are
+// walked instead, and found gives -1 with q = the line.
+int find_in_point_pair_lines(int a, int b, int& q, int position_flag);
+
+// Puts a new record for the ordered pair after sorted position `after`.
+// Gives the record number.
+int insert_point_pair_line(const point_pair_line_layer_rec& entry, int after);
+
+// Takes every entry for `line` out of the index.
+void remove_point_pair_lines_of_line(int line);
+
+// After line `line` left the line table and the later lines moved down by
+// one: entries for it leave the index, entries above it are lowered.
+void renumber_point_pair_lines_after_line_removal(int line);
+
+}  // namespace facts

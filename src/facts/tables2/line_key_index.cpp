@@ -1,0 +1,52 @@
+#include "facts/tables2/line_key_index.h"
+
+#include <utility>
+
+#include "facts/index/point_pair_lines.h"
+#include "figure/tables.h"
+
+namespace facts {
+
+namespace {
+
+bool every_point_on(int from, int to) {
+  const auto& source = figure::line_at(from).points_on;
+  const auto& target = figure::line_at(to).points_on;
+  for (int i = 1; i <= source.count; ++i)
+    if (!target.contains(source.at(i))) return false;
+  return true;
+}
+
+}  // namespace
+
+void update_line_key_index(int a, int b, int pa, int pb, int line) {
+  if (a > figure::indexed_point_limit || b > figure::indexed_point_limit) return;
+  if (a > b) {
+    std::swap(a, b);
+    std::swap(pa, pb);
+  }
+  int q = 0;
+  if (find_in_point_pair_lines(a, b, q, 0)) {
+    auto& entry = fact_index.point_pair_lines[q].layers[0];
+    const int old_line = entry.line;
+    if (old_line == line) return;
+    const bool old_is_shorter =
+        !figure::valid_line(old_line) ||
+        figure::line_at(old_line).points_on.count < figure::line_at(line).points_on.count;
+    if (!old_is_shorter) return;
+    if (figure::valid_line(old_line) && !every_point_on(old_line, line)) return;
+    entry.line = line;
+    entry.position1 = pa;
+    entry.position2 = pb;
+    return;
+  }
+  point_pair_line_layer_rec entry;
+  entry.point1 = a;
+  entry.point2 = b;
+  entry.position1 = pa;
+  entry.position2 = pb;
+  entry.line = line;
+  insert_point_pair_line(entry, q);
+}
+
+}  // namespace facts

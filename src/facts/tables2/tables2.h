@@ -1,0 +1,4 @@
+// Umbrella header of the fact stores II.
+#pragma once
+
+#include "facts/tables2/line_key_index.h"

@@ -1,0 +1,217 @@
+#include "figure/deletion.h"
+
+#include <algorithm>
+
+#include "app/settings.h"
+#include "facts/index/point_pair_lines.h"
+#include "figure/paint.h"
+#include "figure/tables.h"
+
+namespace figure {
+
+namespace {
+
+// After record `removed` of a table left it and the later records moved
+// down by one: a reference to it becomes 0, a reference above it is lowered.
+int renumbered(int reference, int removed) {
+  if (reference == removed) return 0;
+  return reference > removed ? reference - 1 : reference;
+}
+
+// The same for a counted list: the removed number leaves the list.
+template <typename List>
+void renumber_list(List& list, int removed) {
+  if (const int position = list.position_of(removed)) list.remove_at(position);
+  for (int i = 1; i <= list.count; ++i) list.set(i, renumbered(list.at(i), removed));
+}
+
+template <std::size_t N>
+void renumber_slots(std::array<int, N>& slots, int removed) {
+  for (int& slot : slots) slot = renumbered(slot, removed);
+}
+
+template <std::size_t N>
+bool add_to_set(std::array<int, N>& set, int element) {
+  if (std::find(set.begin(), set.end(), element) != set.end()) return false;
+  const auto free = std::find(set.begin(), set.end(), 0);
+  if (free == set.end()) return false;
+  *free = element;
+  return true;
+}
+
+place place_of(int point) { return {point_at(point).x, point_at(point).y}; }
+
+}  // namespace
+
+bool register_line_on_point(int line, int point) {
+  auto& layers = tables.points[point].layers;
+  if (layers[0].lines_through.contains(line)) return true;
+  if (layers[0].lines_through.full()) return false;
+  layers[1] = layers[0];
+  layers[0].lines_through.append(line);
+  return true;
+}
+
+void remove_point_from_line(int point, int line, int show, int remove_from_lines) {
+  auto& rec = line_at(line);
+  const int position = rec.points_on.position_of(point);
+  if (position != 0 && remove_from_lines == 0) {
+    // The line goes back to what it was before the point was put on it.
+    paint_line_record(board(), rec, 1, 0);
+    auto& before = line_at(line, 1);
+    before.line_kind = rec.line_kind;
+    rec = before;
+    paint_line_record(board(), rec, 1, 0);
+    return;
+  }
+  if (position != 0) {
+    if (rec.line_kind == line_kind_on && show == -1 && (point == rec.end1 || point == rec.end2)) {
+      paint_line_record(board(), rec, 1, 0);
+      rec.line_kind = line_kind_on;
+      const auto& list = rec.points_on;
+      if (list.count > 2) {
+        const bool first_end = point == rec.end1;
+        const int from = first_end ? list.at(2) : rec.end1;
+        const int to = first_end ? rec.end2 : list.at(list.count - 1);
+        paint_line_styled(board(), palette(app::settings.condition_colour), style_plain,
+                          place_of(from), place_of(to), 0);
+      }
+    }
+    rec.points_on.remove_at(position);
+  }
+  auto& list = rec.points_on;
+  for (int i = 1; i <= list.count; ++i)
+    if (list.at(i) > point && list.at(i) < auxiliary_point_floor) list.set(i, list.at(i) - 1);
+  if (list.count > 1) {
+    rec.end1 = list.first();
+    rec.end2 = list.last();
+  } else {
+    clear_line(line);
+  }
+}
+
+void remove_point_from_circle(int point, int circle) {
+  if (point == 0) return;
+  auto& rec = circle_at(circle);
+  auto& list = rec.points_on;
+  if (const int position = list.position_of(point)) list.remove_at(position);
+  // Auxiliary construction points keep their numbers, as on lines.
+  for (int i = 1; i <= list.count; ++i)
+    if (list.at(i) > point && list.at(i) < auxiliary_point_floor) list.set(i, list.at(i) - 1);
+  if (rec.drawn == 2 && list.count == 0) paint_circle(board(), rec);
+}
+
+void delete_point(int point, int show, int remove_from_lines) {
+  if (point <= 0 || point > max_points) return;
+
+  // A circle centred on the point goes with it, unless three or more points
+  // stand on it: then nothing at all is deleted.
+  for (int c = 1; c <= tables.counts.circles_count; ++c) {
+    if (circle_at(c).centre != point) continue;
+    if (circle_at(c).points_on.count > 2) return;
+    delete_circle(c);
+    break;
+  }
+
+  if (point_at(point).drawn == 2 && show == -1) paint_point(board(), point_at(point));
+  for (int line = 1; line <= tables.counts.lines_count; ++line)
+    remove_point_from_line(point, line, show, remove_from_lines);
+  for (int c = 1; c <= tables.counts.circles_count; ++c) remove_point_from_circle(point, c);
+
+  auto& count = tables.counts.points_count;
+  if (point <= count) {
+    for (int p = point; p < count; ++p) tables.points[p] = tables.points[p + 1];
+    clear_point_record(count);
+    --count;
+    // Points named elsewhere by number follow their records.
+    for (int c = 1; c <= tables.counts.circles_count; ++c)
+      circle_at(c).centre = renumbered(circle_at(c).centre, point);
+    for (int line = 1; line <= tables.counts.lines_count; ++line)
+      renumber_slots(line_at(line).defining_points, point);
+  }
+
+  auto& selection = tables.selection;
+  std::replace(selection.guide_points.begin(), selection.guide_points.end(), point, 0);
+
+  for (int line = 1; line <= tables.counts.lines_count; ++line)
+    if (line_at(line).points_on.count < 2) clear_line(line);
+
+  // The selection follows the renumbering; the deleted point leaves it, and
+  // the set is closed up so that no slot names a point twice.
+  auto& highlighted = selection.highlighted_points;
+  renumber_slots(highlighted, point);
+  std::stable_partition(highlighted.begin(), highlighted.end(), [](int slot) { return slot != 0; });
+}
+
+void delete_circle(int circle) {
+  if (!valid_circle(circle)) return;
+  if (circle_at(circle).drawn == 2) paint_circle(board(), circle_at(circle));
+  auto& count = tables.counts.circles_count;
+  for (int c = circle; c < count; ++c) tables.circles[c] = tables.circles[c + 1];
+  tables.circles[count] = circle_rec{};
+  --count;
+  // Circle numbers held elsewhere follow the records that moved.
+  for (int p = 1; p <= max_points; ++p) {
+    auto& layer = point_at(p);
+    renumber_list(layer.circles_through, circle);
+    renumber_slots(layer.defining_circles, circle);
+    renumber_slots(layer.meeting_circles, circle);
+  }
+  renumber_slots(tables.selection.highlighted_circles, circle);
+  renumber_slots(tables.selection.guide_circles, circle);
+}
+
+void clear_line(int line) {
+  facts::remove_point_pair_lines_of_line(line);
+  for (int other = 1; other <= tables.counts.lines_count; ++other) {
+    if (other == line) continue;
+    auto& rec = line_at(other);
+    if (const int position = rec.parallels.position_of(line)) rec.parallels.remove_at(position);
+    if (const int position = rec.perpendiculars.position_of(line))
+      rec.perpendiculars.remove_at(position);
+  }
+  auto& rec = line_at(line);
+  rec.end1 = 0;
+  rec.end2 = 0;
+  rec.points_on.clear();
+  rec.arrow = 0;
+}
+
+void delete_line_record(int line) {
+  if (!valid_line(line)) return;
+  auto& count = tables.counts.lines_count;
+  for (int l = line; l < count; ++l) tables.lines[l] = tables.lines[l + 1];
+  tables.lines[count] = line_rec{};
+  --count;
+  for (int l = 1; l <= count; ++l) {
+    auto& rec = line_at(l);
+    renumber_list(rec.parallels, line);
+    renumber_list(rec.perpendiculars, line);
+    // A line that moved down keeps naming itself, so that saved documents
+    // still hold it; a line merged into a later one follows that line.
+    if (l >= line && rec.own_index == l + 1)
+      rec.own_index = l;
+    else if (rec.own_index > line)
+      --rec.own_index;
+  }
+  for (int p = 1; p <= max_points; ++p) {
+    auto& layer = point_at(p);
+    renumber_list(layer.lines_through, line);
+    renumber_slots(layer.defining_lines, line);
+    renumber_slots(layer.meeting_lines, line);
+  }
+  renumber_slots(tables.selection.highlighted_lines, line);
+  renumber_slots(tables.selection.guide_lines, line);
+  facts::renumber_point_pair_lines_after_line_removal(line);
+}
+
+void reset_selection_lists() { tables.selection = selection_sets_rec{}; }
+
+void add_highlighted_point(int point) { add_to_set(tables.selection.highlighted_points, point); }
+void add_highlighted_line(int line) { add_to_set(tables.selection.highlighted_lines, line); }
+void add_highlighted_circle(int circle) { add_to_set(tables.selection.highlighted_circles, circle); }
+void note_temporary_point(int point) { add_to_set(tables.selection.guide_points, point); }
+void add_guide_line(int line) { add_to_set(tables.selection.guide_lines, line); }
+void add_guide_circle(int circle) { add_to_set(tables.selection.guide_circles, circle); }
+
+}  // namespace figure

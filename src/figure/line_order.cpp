@@ -1,0 +1,161 @@
+#include "figure/line_order.h"
+
+#include <cmath>
+#include <cstdlib>
+
+#include "construct/sort_points_on_line.h"
+#include "facts/tables2/line_key_index.h"
+#include "figure/deletion.h"
+#include "figure/paint.h"
+
+namespace figure {
+
+namespace {
+
+int sign(int v) { return (v > 0) - (v < 0); }
+
+bool at_far_marker(int point) {
+  const auto& p = point_at(std::abs(point));
+  return p.x == no_solution && p.y == no_solution;
+}
+
+}  // namespace
+
+int compare_points_on_line(int p, int q, int r, int s) {
+  const auto& P = point_at(std::abs(p));
+  const auto& Q = point_at(std::abs(q));
+  if (r != 0 && s != 0) {
+    const auto& R = point_at(std::abs(r));
+    const auto& S = point_at(std::abs(s));
+    if (R.x + 5 < S.x) {
+      if (P.x + 5 < Q.x) return 1;
+      if (Q.x + 5 < P.x) return -1;
+    } else if (S.x + 5 < R.x) {
+      if (P.x + 5 < Q.x) return -1;
+      if (Q.x + 5 < P.x) return 1;
+    }
+    if (R.y + 5 < S.y) {
+      if (P.y + 5 < Q.y) return 1;
+      if (Q.y + 5 < P.y) return -1;
+      return 0;
+    }
+    if (S.y + 5 < R.y) {
+      if (P.y < Q.y) return -1;
+      if (Q.y + 5 < P.y) return 1;
+      return 0;
+    }
+    return 0;
+  }
+  const float dx = static_cast<float>(Q.x - P.x);
+  const float dy = static_cast<float>(Q.y - P.y);
+  const float d = std::sqrt(dx * dx + dy * dy);
+  if (d < 4.0f) return 0;
+  if (std::fabs(dx) / d > 0.7f) return sign(Q.x - P.x);
+  return sign(P.y - Q.y);
+}
+
+bool insert_point_on_line(int a, int b, int& position, int show) {
+  auto& point = point_at(a);
+  const std::uint8_t kept_drawn = point.drawn;
+  point.drawn = 0;
+  line_layer_rec copy = line_at(b);
+
+  // An auxiliary construction point at an end gives way to the new point.
+  if (copy.end1 > auxiliary_point_floor) {
+    copy.points_on.remove_at(1);
+    copy.end1 = copy.end2;
+    copy.end2 = 0;
+  } else if (copy.end2 > auxiliary_point_floor) {
+    copy.points_on.remove_at(copy.points_on.count);
+  }
+
+  if (const int there = copy.points_on.position_of(a)) {
+    position = there;
+    register_line_on_point(b, a);
+    point.drawn = kept_drawn;
+    return true;
+  }
+  point.drawn = kept_drawn;
+  if (copy.points_on.full()) {
+    position = 0;
+    return false;
+  }
+
+  // The ends the line had before this insertion.
+  copy.defining_points = {line_at(b).end1, line_at(b).end2};
+  register_line_on_point(b, a);
+
+  if (show == -1) paint_line_record(board(), copy, 1, 0);
+
+  auto& list = copy.points_on;
+  position = list.count + 1;
+  for (int i = 1; i <= list.count; ++i) {
+    if (compare_points_on_line(a, list.at(i), copy.end1, copy.end2) == 1) {
+      position = i;
+      break;
+    }
+  }
+  list.insert_at(position, a);
+
+  if (list.count > 2) {
+    for (int i = 2; i < list.count; ++i) {
+      if (list.at(i) > auxiliary_point_floor) {
+        list.remove_at(i);
+        break;
+      }
+    }
+  }
+  copy.end1 = list.first();
+  copy.end2 = list.last();
+  line_at(b) = copy;
+
+  if (show == -1) {
+    point_at(a).drawn = 1;
+    auto& line = line_at(b);
+    if (line.line_kind > line_kind_off) line.line_kind = line_kind_off;
+    paint_line_record(board(), line, 1, 0);
+  }
+  return true;
+}
+
+void sort_line_points_by_position(line_layer_rec& head) {
+  if (at_far_marker(head.end1) || at_far_marker(head.end2)) return;
+  const auto old_list = head.points_on;
+
+  line_layer_rec work;
+  work.arrow = head.arrow;
+  work.points_on.count = old_list.count;
+  for (int i = 1; i <= old_list.count; ++i) work.points_on.set(i, std::abs(old_list.at(i)));
+  construct::sort_points_on_line(work);
+
+  auto& sorted = work.points_on;
+  for (int i = 1; i <= old_list.count; ++i) {
+    if (old_list.at(i) >= 0) continue;
+    int next_positive = 0;
+    for (int j = i + 1; j <= old_list.count; ++j)
+      if (old_list.at(j) > 0) {
+        next_positive = old_list.at(j);
+        break;
+      }
+    if (next_positive == 0) continue;
+    const int p1 = sorted.position_of(-old_list.at(i));
+    const int p2 = sorted.position_of(next_positive);
+    for (int k = std::min(p1, p2); k < std::max(p1, p2); ++k) sorted.set(k, -std::abs(sorted.at(k)));
+  }
+  if (sorted.count >= 2 && sorted.at(sorted.count - 1) > 0)
+    sorted.set(sorted.count, -std::abs(sorted.at(sorted.count)));
+
+  head.end1 = work.end1;
+  head.end2 = work.end2;
+  head.points_on = work.points_on;
+  head.arrow = work.arrow;
+}
+
+void register_point_pairs_of_line(int line) {
+  const auto& list = line_at(line).points_on;
+  for (int i = 1; i <= list.count; ++i)
+    for (int j = i + 1; j <= list.count; ++j)
+      facts::update_line_key_index(list.at(i), list.at(j), i, j, line);
+}
+
+}  // namespace figure

@@ -1,0 +1,29 @@
+// The order of points along a line: how two points are ordered on the board,
+// how a point enters a line, how a relation line is put back in order after
+// the figure moved, and how a line's pairs enter the point-pair index.
+#pragma once
+
+#include "figure/tables.h"
+
+namespace figure {
+
+// 1 when p comes before q in the direction from r to s, -1 when q comes
+// first, 0 when no order can be told. With r or s 0 the default direction
+// runs left to right, or bottom to top on lines steeper than about 45
+// degrees. Signs of the numbers are ignored.
+int compare_points_on_line(int p, int q, int r = 0, int s = 0);
+
+// Puts point a into line b in its order and gives its position. A point
+// already on the line keeps its place. `show` -1 repaints the line around
+// the change. False, with position 0 and nothing changed, when the line
+// holds 9 points already.
+bool insert_point_on_line(int a, int b, int& position, int show);
+
+// Re-sorts a relation line head after a move, carrying its named segments
+// (negative runs) over to the new order.
+void sort_line_points_by_position(line_layer_rec& head);
+
+// Enters every pair of the line's points in the point-pair index.
+void register_point_pairs_of_line(int line);
+
+}  // namespace figure

@@ -1,0 +1,224 @@
+#include "figure/lines.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <utility>
+
+#include "app/settings.h"
+#include "facts/index/point_pair_lines.h"
+#include "facts/tables2/line_key_index.h"
+#include "figure/deletion.h"
+#include "figure/line_order.h"
+#include "figure/paint.h"
+#include "figure/relation_lines.h"
+#include "figure/tables.h"
+
+namespace figure {
+
+namespace {
+
+// The first figure line that holds both points; 0 when none.
+int find_figure_line(int a, int b, int& pos_a, int& pos_b) {
+  for (int line = 1; line <= tables.counts.lines_count; ++line) {
+    const auto& list = line_at(line).points_on;
+    const int pa = list.position_of(a);
+    const int pb = pa ? list.position_of(b) : 0;
+    if (pa && pb) {
+      pos_a = pa;
+      pos_b = pb;
+      return line;
+    }
+  }
+  return 0;
+}
+
+// Negates the entries from the lower to the higher position, the higher
+// excluded: that stretch becomes the named segment of a relation line.
+void negate_stretch(line_layer_rec& rec, int pos_a, int pos_b) {
+  const int low = std::min(pos_a, pos_b);
+  const int high = std::max(pos_a, pos_b);
+  for (int k = low; k < high; ++k) rec.points_on.set(k, -std::abs(rec.points_on.at(k)));
+}
+
+// A relation line that copies figure line f, with the stretch between the
+// positions named; the last entry is negated too when the stretch ends
+// before it, so that the run before it has an end.
+int append_relation_copy(int f, int pos_a, int pos_b) {
+  const line_layer_rec figure_line = line_at(f);
+  const int r = append_relation_line();
+  auto& rec = relation_line_at(r);
+  rec = figure_line;
+  negate_stretch(rec, pos_a, pos_b);
+  if (std::max(pos_a, pos_b) != rec.points_on.count)
+    rec.points_on.set(rec.points_on.count, -std::abs(rec.points_on.last()));
+  relation_line_at(r, 1) = blank_line_layer;
+  return r;
+}
+
+}  // namespace
+
+int search_line_with_two_points(int a, int b, int& pos_a, int& pos_b, int arrow) {
+  if (a == 0 || b == 0 || a == b) return 0;
+  const int line = find_figure_line(a, b, pos_a, pos_b);
+  if (line == 0) return add_line(a, b, pos_a, pos_b, 0, arrow);
+  if (arrow != 0) {
+    paint_line_record(board(), line_at(line), 1, 0);
+    line_at(line).arrow = pos_a < pos_b ? arrow : -arrow;
+    paint_line_record(board(), line_at(line), 1, 0);
+  }
+  return line;
+}
+
+int lines_holding_two_points(int a, int b, int& pos_a, int& pos_b, int& relation_line,
+                             int& rel_pos_a, int& rel_pos_b, int arrow) {
+  const int line = search_line_with_two_points(a, b, pos_a, pos_b, arrow);
+  for (int r = 1; r <= tables.counts.relation_lines_count; ++r) {
+    const auto& list = relation_line_at(r).points_on;
+    const int pa = list.position_of_abs(a);
+    const int pb = pa ? list.position_of_abs(b) : 0;
+    if (pa && pb) {
+      relation_line = r;
+      rel_pos_a = pa;
+      rel_pos_b = pb;
+      break;
+    }
+  }
+  return line;
+}
+
+int line_of_two_points(int a, int b, int& pos_a, int& pos_b) {
+  if (a == 0 || b == 0 || a == b) return 0;
+  if (a < indexed_point_limit && b < indexed_point_limit) {
+    int q = 0;
+    if (facts::find_in_point_pair_lines(a, b, q, 0)) {
+      const int line = facts::fact_index.point_pair_lines[q].layers[0].line;
+      if (valid_line(line)) {
+        const auto& list = line_at(line).points_on;
+        const int pa = list.position_of(a);
+        const int pb = list.position_of(b);
+        if (pa && pb) {
+          pos_a = pa;
+          pos_b = pb;
+          return line;
+        }
+      }
+    }
+  }
+  if (const int line = find_figure_line(a, b, pos_a, pos_b)) {
+    facts::update_line_key_index(a, b, pos_a, pos_b, line);
+    return line;
+  }
+  int no_arrow = 0;
+  return add_line(a, b, pos_a, pos_b, 1, no_arrow);
+}
+
+int add_line(int a, int b, int& pos_a, int& pos_b, int mode, int& arrow) {
+  if (a == b || a < 1 || b < 1 || a > max_points || b > max_points) return 0;
+  if (point_at(a).exclusion >= exclusion_auxiliary_centre ||
+      point_at(b).exclusion >= exclusion_auxiliary_centre)
+    return 0;
+  const int order = compare_points_on_line(a, b);
+  if (order == 0) return 0;
+  if (point_at(a).lines_through.full() || point_at(b).lines_through.full()) return 0;
+  const bool swapped = order == -1;
+  const int first = swapped ? b : a;
+  const int second = swapped ? a : b;
+  if (swapped) arrow = -arrow;
+
+  const int line = append_line_record();
+  auto& rec = line_at(line);
+  rec.points_on.append(first);
+  rec.points_on.append(second);
+  rec.end1 = first;
+  rec.end2 = second;
+  rec.defining_points = {first, second};
+  rec.arrow = arrow;
+  rec.own_index = line;
+  pos_a = swapped ? 2 : 1;
+  pos_b = swapped ? 1 : 2;
+
+  point_at(first).lines_through.append(line);
+  point_at(second).lines_through.append(line);
+  if (mode == 1) facts::update_line_key_index(first, second, 1, 2, line);
+  return line;
+}
+
+int add_line_record(int a, int b, int& pos_a, int& pos_b, int mode, int show, int arrow) {
+  if (a == b || a == 0 || b == 0) return 0;
+  int relation = 0;
+  int rel_a = 0;
+  int rel_b = 0;
+  const int figure_line = lines_holding_two_points(a, b, pos_a, pos_b, relation, rel_a, rel_b, arrow);
+
+  if (mode == 1 && figure_line) return figure_line;
+  if (mode == 2 && relation) {
+    mark_relation_on_lines(a, b, relation);
+    paint_line_record(board(), relation_line_at(relation), 2, 0);
+    pos_a = relation_line_at(relation).points_on.position_of_abs(a);
+    pos_b = relation_line_at(relation).points_on.position_of_abs(b);
+    return relation;
+  }
+  if (mode == 2 && figure_line) {
+    const int r = append_relation_copy(figure_line, pos_a, pos_b);
+    if (line_at(figure_line).line_kind == line_kind_on) {
+      line_layer_rec shown = line_at(figure_line);
+      paint_line_record(board(), shown, 2, 0);
+      line_at(figure_line).line_kind = line_kind_hidden;
+    }
+    return r;
+  }
+
+  // No line to find: a new two-point record, in its order along the board.
+  const int order = compare_points_on_line(a, b);
+  if (order == 0) return 0;
+  const int end1 = order == 1 ? a : b;
+  const int end2 = order == 1 ? b : a;
+  pos_a = order == 1 ? 1 : 2;
+  pos_b = order == 1 ? 2 : 1;
+  line_layer_rec rec;
+  rec.end1 = end1;
+  rec.end2 = end2;
+  rec.points_on.append(end1);
+  rec.points_on.append(end2);
+  rec.line_kind = show == -1 ? line_kind_off : line_kind_prover;
+  if (mode == 1) {
+    if (point_at(a).lines_through.full() || point_at(b).lines_through.full()) return 0;
+    const int line = append_line_record();
+    rec.colour = app::settings.condition_colour;
+    rec.own_index = line;
+    line_at(line) = rec;
+    register_line_on_point(line, a);
+    register_line_on_point(line, b);
+    return line;
+  }
+  if (mode != 2) return 0;
+  rec.points_on.set(1, -end1);
+  const int r = append_relation_line();
+  relation_line_at(r) = rec;
+  return r;
+}
+
+int draw_line_between_points(int a, int b, int& pos_a, int& pos_b, int mode, int show, int arrow) {
+  const int r = add_line_record(a, b, pos_a, pos_b, mode, show, arrow);
+  if (r == 0 || show == 0) return r;
+  if (mode == 1) {
+    if (show != -1) return r;
+    auto& line = line_at(r);
+    if (line.line_kind == line_kind_on) return r;
+    line.line_kind = line_kind_off;
+    point_at(a).exclusion = exclusion_ordinary;
+    point_at(b).exclusion = exclusion_ordinary;
+    paint_line_record(board(), line, 1, 0);
+    return r;
+  }
+  if (mode == 2) {
+    auto& rec = relation_line_at(r);
+    const int pa = rec.points_on.position_of_abs(a);
+    const int pb = rec.points_on.position_of_abs(b);
+    negate_stretch(rec, pa, pb);
+    paint_line_record(board(), rec, 2, 0);
+  }
+  return r;
+}
+
+}  // namespace figure

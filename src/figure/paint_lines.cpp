@@ -1,0 +1,125 @@
+// Painting line records: a figure line is one segment between its outermost
+// shown points; a relation line is runs in the condition colour and, for its
+// named segments, in the conclusion colour.
+#include <cstdlib>
+
+#include "app/settings.h"
+#include "figure/lines.h"
+#include "figure/paint.h"
+
+namespace figure {
+
+namespace {
+
+place place_of(int entry, int layer) {
+  const auto& p = point_at(std::abs(entry), layer);
+  return {p.x, p.y};
+}
+
+bool at_far_marker(place p) { return p.x == no_solution && p.y == no_solution; }
+
+std::uint8_t flipped(std::uint8_t kind) { return kind == line_kind_on ? line_kind_off : line_kind_on; }
+
+void paint_figure_line(platform::canvas& target, line_layer_rec& line, int layer) {
+  const auto& list = line.points_on;
+  if (line.line_kind == line_kind_prover || line.line_kind == line_kind_hidden || list.count < 2)
+    return;
+  const place e1 = place_of(line.end1, layer);
+  const place e2 = place_of(line.end2, layer);
+  if (at_far_marker(e1) && at_far_marker(e2)) return;
+  const int d1 = point_at(std::abs(line.end1), layer).drawn;
+  const int d2 = point_at(std::abs(line.end2), layer).drawn;
+
+  int from = 0;
+  int to = 0;
+  if (at_far_marker(e1) || (d1 == 0 && d2 != 0)) {
+    if (list.count < 3) return;
+    line.line_kind = flipped(line.line_kind);
+    from = list.at(2);
+    to = line.end2;
+  } else if (at_far_marker(e2) || (d2 == 0 && d1 != 0)) {
+    if (list.count < 3) return;
+    line.line_kind = flipped(line.line_kind);
+    from = line.end1;
+    to = list.at(list.count - 1);
+  } else {
+    line.line_kind = line_kind_on;
+    const bool both_drawn = d1 != 0 && d2 != 0;
+    from = both_drawn ? line.end1 : list.at(2);
+    to = both_drawn ? line.end2 : list.at(list.count - 1);
+  }
+  const auto colour = palette(app::settings.condition_colour);
+  paint_line_styled(target, colour, style_plain, place_of(from, layer), place_of(to, layer),
+                    line.arrow);
+  paint_line_arrows(target, line, layer, colour);
+}
+
+void paint_relation_line(platform::canvas& target, line_layer_rec& line, int layer) {
+  const auto& list = line.points_on;
+  if (list.count < 2) return;
+  const place e1 = place_of(line.end1, layer);
+  const place e2 = place_of(line.end2, layer);
+  if (at_far_marker(e1) && at_far_marker(e2)) return;
+
+  const auto condition = palette(app::settings.condition_colour);
+  const auto conclusion = palette(app::settings.conclusion_colour);
+
+  // A shown figure line under the relation line is taken off the board.
+  int pos1 = 0;
+  int pos2 = 0;
+  const int figure_line =
+      search_line_with_two_points(std::abs(line.end1), std::abs(line.end2), pos1, pos2, 0);
+  if (figure_line && line_at(figure_line, layer).line_kind == line_kind_on) {
+    paint_line_styled(target, condition, style_plain, e1, e2, line.arrow);
+    paint_line_arrows(target, line, layer, condition);
+    line_at(figure_line).line_kind = line_kind_hidden;
+  }
+
+  // Runs change at every change of sign; a run starting at a negative
+  // entry is a named segment.
+  int g = 1;
+  while (g < list.count) {
+    const int entry = list.at(g);
+    int i = 0;
+    for (int k = g + 1; k <= list.count && entry != 0; ++k) {
+      if ((entry > 0 && list.at(k) < 0) || (entry < 0 && list.at(k) > 0)) {
+        i = k;
+        break;
+      }
+    }
+    if (i == 0) {
+      ++g;
+      continue;
+    }
+    const auto colour = entry > 0 ? condition : conclusion;
+    paint_line_styled(target, colour, style_plain, place_of(entry, layer),
+                      place_of(list.at(i), layer), line.arrow);
+    paint_line_arrows(target, line, layer, colour);
+    g = i;
+  }
+}
+
+}  // namespace
+
+void paint_line_record(platform::canvas& target, line_layer_rec& line, int mode, int layer_flag) {
+  const int layer = layer_flag == 0 ? 0 : 1;
+  if (mode == 1) paint_figure_line(target, line, layer);
+  if (mode == 2) paint_relation_line(target, line, layer);
+}
+
+void paint_line_arrows(platform::canvas& target, const line_layer_rec& line, int layer_flag,
+                       platform::colour colour) {
+  if (line.arrow == 0) return;
+  const int layer = layer_flag == 0 ? 0 : 1;
+  const auto& list = line.points_on;
+  const bool end1_drawn = point_at(std::abs(line.end1)).drawn != 0;
+  const bool end2_drawn = point_at(std::abs(line.end2)).drawn != 0;
+  const int low = end1_drawn ? 2 : 3;
+  const int high = end2_drawn ? list.count - 1 : list.count - 2;
+  if (low > high) return;
+  const int tail = line.arrow == 1 ? low - 1 : high + 1;
+  for (int i = low; i <= high; ++i)
+    paint_arrowhead(target, place_of(list.at(tail), layer), place_of(list.at(i), layer), colour);
+}
+
+}  // namespace figure

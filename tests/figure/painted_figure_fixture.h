@@ -1,0 +1,77 @@
+// A small figure on a small white board in not-xor mode, with the default
+// settings.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/settings.h"
+#include "facts/index/point_pair_lines.h"
+#include "figure/figure.h"
+#include "platform/canvas.h"
+
+namespace figure::testing {
+
+class PaintedFigureTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    reset_figure_tables();
+    facts::reset_fact_index();
+    app::settings = app::settings_rec{};
+    picture = platform::make_canvas(220, 160);
+    platform::set_draw_mode(*picture, platform::draw_mode::not_xor_pen);
+    set_board(*picture);
+  }
+
+  // A named point placed at (x, y), on the board as far as its state goes.
+  int point(const std::string& name, int x, int y, std::uint8_t drawn = 2) {
+    const int p = append_point();
+    point_at(p).name = name;
+    point_at(p).x = x;
+    point_at(p).y = y;
+    point_at(p).drawn = drawn;
+    return p;
+  }
+
+  // A shown figure line through the given points, in their order.
+  int shown_line(const std::vector<int>& points) {
+    int pa = 0;
+    int pb = 0;
+    const int line =
+        draw_line_between_points(points.front(), points.back(), pa, pb, 1, -1, 0);
+    for (std::size_t i = 1; i + 1 < points.size(); ++i) {
+      int position = 0;
+      insert_point_on_line(points[i], line, position, -1);
+    }
+    return line;
+  }
+
+  std::vector<platform::colour> snapshot() const {
+    std::vector<platform::colour> pixels;
+    for (int y = 0; y < platform::canvas_height(*picture); ++y)
+      for (int x = 0; x < platform::canvas_width(*picture); ++x)
+        pixels.push_back(platform::pixel(*picture, x, y));
+    return pixels;
+  }
+
+  bool board_is_white() const {
+    for (auto value : snapshot())
+      if (value != white) return false;
+    return true;
+  }
+
+  platform::colour at(int x, int y) const { return platform::pixel(*picture, x, y); }
+
+  static std::vector<int> entries(const line_layer_rec& line) {
+    std::vector<int> list;
+    for (int i = 1; i <= line.points_on.count; ++i) list.push_back(line.points_on.at(i));
+    return list;
+  }
+
+  static constexpr platform::colour white = 0xFFFFFF;
+  platform::canvas_ptr picture;
+};
+
+}  // namespace figure::testing

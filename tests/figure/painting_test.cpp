@@ -1,0 +1,194 @@
+#include "painted_figure_fixture.h"
+
+namespace figure::testing {
+namespace {
+
+// Every primitive painted twice gives the board back byte for byte. The
+// board carries a few strokes first, so that painting over non-white pixels
+// is covered too.
+class PaintTwice : public PaintedFigureTest {
+ protected:
+  void SetUp() override {
+    PaintedFigureTest::SetUp();
+    platform::draw_line(*picture, 0, 0, 219, 159, palette(1));
+    platform::draw_circle(*picture, 110, 80, 30, palette(4));
+  }
+
+  template <typename Paint>
+  void expect_paint_twice_restores(const std::string& what, Paint paint) {
+    const auto before = snapshot();
+    paint();
+    EXPECT_NE(snapshot(), before) << what << ": the first painting shows nothing";
+    paint();
+    EXPECT_EQ(snapshot(), before) << what << ": the second painting does not erase";
+  }
+};
+
+TEST_F(PaintTwice, SegmentsAtEveryWidthAndStyleWithArrowheads) {
+  app::settings.proof_method = app::proof_method_vector;
+  for (int width = 1; width <= 5; ++width) {
+    platform::set_pen_width(*picture, width);
+    for (int style : {style_plain, style_dotted}) {
+      for (int arrow : {0, 1, -1}) {
+        const std::string what = "width " + std::to_string(width) + " style " +
+                                 std::to_string(style) + " arrow " + std::to_string(arrow);
+        expect_paint_twice_restores(what, [&] {
+          paint_line_styled(board(), palette(3), style, {17, 23}, {181, 97}, arrow);
+        });
+      }
+    }
+  }
+}
+
+TEST_F(PaintTwice, PointsCirclesDashesAndMarks) {
+  const int a = point("A", 50, 40, 1);
+  const int unnamed = point("", 150, 40, 1);
+  for (int width : {1, 3}) {
+    app::settings.pen_width = width;
+    platform::set_pen_width(*picture, width);
+    for (int p : {a, unnamed}) {
+      expect_paint_twice_restores("point at width " + std::to_string(width),
+                                  [&] { paint_point(board(), point_at(p)); });
+      EXPECT_EQ(point_at(p).drawn, 1);
+    }
+    expect_paint_twice_restores("highlighted point",
+                                [&] { paint_point_highlighted(board(), a, 90, 90); });
+    expect_paint_twice_restores("dashed segment",
+                                [&] { paint_dashed_segment(board(), a, unnamed, 5); });
+  }
+  for (std::uint8_t kind : {1, 2, 3, 15}) {
+    circle_layer_rec circle;
+    circle.cx = 100;
+    circle.cy = 70;
+    circle.radius = 40;
+    circle.colour_kind = kind;
+    circle.drawn = 1;
+    expect_paint_twice_restores("circle", [&] { paint_circle(board(), circle); });
+    EXPECT_EQ(circle.drawn, 1);
+  }
+  // A measuring mark is shown, taken off, then retired.
+  auto& mark = tables.guide_segments[3];
+  mark = {mark_to_paint, 30, 120, 190, 130};
+  const auto before = snapshot();
+  paint_measure_mark(3);
+  EXPECT_EQ(mark.state, mark_on_board);
+  EXPECT_NE(snapshot(), before);
+  paint_measure_mark(3);
+  EXPECT_EQ(mark.state, mark_none);
+  EXPECT_EQ(snapshot(), before);
+  paint_measure_mark(3);
+  EXPECT_EQ(snapshot(), before);
+}
+
+TEST_F(PaintTwice, LineRecords) {
+  app::settings.proof_method = app::proof_method_vector;
+  const int a = point("A", 20, 50);
+  const int b = point("B", 60, 50);
+  const int c = point("C", 100, 50);
+  const int d = point("D", 140, 50);
+  const int line = shown_line({a, b, c, d});
+  line_at(line).arrow = 1;
+  expect_paint_twice_restores("figure line with arrows",
+                              [&] { paint_line_record(board(), line_at(line), 1, 0); });
+  int pb = 0, pc = 0;
+  const int r = draw_line_between_points(b, c, pb, pc, 2, -1, 0);
+  expect_paint_twice_restores("relation line",
+                              [&] { paint_line_record(board(), relation_line_at(r), 2, 0); });
+}
+
+TEST_F(PaintedFigureTest, UnplacedPointIsNeverPainted) {
+  const int p = point("A", unplaced, unplaced, 1);
+  const int edge = point("B", 999, 999, 1);
+  paint_point(board(), point_at(p));
+  paint_point(board(), point_at(edge));  // off this small board, but not refused
+  EXPECT_TRUE(board_is_white());
+  EXPECT_EQ(point_at(p).drawn, 2);
+
+  // On a bigger board the point at (999, 999) shows.
+  auto big = platform::make_canvas(1010, 1010);
+  platform::set_draw_mode(*big, platform::draw_mode::not_xor_pen);
+  paint_point_bitmap(*big, 999, 999, "B");
+  EXPECT_EQ(platform::pixel(*big, 999, 999), palette(0));
+  paint_point_bitmap(*big, -1000, -1000, "");
+  EXPECT_EQ(platform::pixel(*big, 0, 0), white);
+}
+
+TEST_F(PaintedFigureTest, NeverPaintedPointStaysOff) {
+  const int p = point("A", 50, 50, 0);
+  paint_point(board(), point_at(p));
+  EXPECT_TRUE(board_is_white());
+  EXPECT_EQ(point_at(p).drawn, 0);
+}
+
+TEST_F(PaintedFigureTest, DashedSegmentOfLength100AtWidth2) {
+  app::settings.pen_width = 2;
+  platform::set_pen_width(*picture, 2);
+  const int a = point("A", 10, 60);
+  const int b = point("B", 110, 60);
+  paint_dashed_segment(board(), a, b, 4);
+  // Ten dashes, one every 10 pixels, each 6 pixels long, gaps between.
+  for (int i = 0; i < 10; ++i) {
+    const int start = 10 + 10 * i;
+    EXPECT_EQ(at(start + 3, 60), palette(4)) << "dash " << i;
+    EXPECT_EQ(at(start + 8, 60), white) << "gap after dash " << i;
+  }
+  EXPECT_EQ(at(113, 60), white);  // no eleventh dash
+}
+
+TEST_F(PaintedFigureTest, ArrowheadsOnlyWithTheVectorMethodOnLongSegments) {
+  paint_line_styled(board(), palette(3), style_plain, {20, 50}, {120, 50}, 1);
+  const auto traditional = snapshot();
+  paint_line_styled(board(), palette(3), style_plain, {20, 50}, {120, 50}, 1);
+
+  app::settings.proof_method = app::proof_method_vector;
+  paint_line_styled(board(), palette(3), style_plain, {20, 50}, {120, 50}, 1);
+  EXPECT_NE(snapshot(), traditional);
+  EXPECT_EQ(at(113, 47), palette(3));  // on a stroke back from the head
+  paint_line_styled(board(), palette(3), style_plain, {20, 50}, {120, 50}, 1);
+
+  paint_line_styled(board(), palette(3), style_plain, {20, 50}, {25, 50}, 1);
+  const auto short_vector = snapshot();
+  paint_line_styled(board(), palette(3), style_plain, {20, 50}, {25, 50}, 1);
+  paint_line_styled(board(), palette(3), style_plain, {20, 50}, {25, 50}, 0);
+  EXPECT_EQ(snapshot(), short_vector);  // 5 pixels: no arrowhead
+}
+
+TEST_F(PaintedFigureTest, FigureLineWithAFarEnd) {
+  const int a = point("A", 20, 50);
+  const int b = point("B", 60, 50);
+  const int c = point("C", 100, 50);
+  const int d = point("D", 140, 50);
+  int pa = 0, pd = 0, position = 0;
+  const int line = draw_line_between_points(a, d, pa, pd, 1, 0, 0);
+  insert_point_on_line(b, line, position, 0);
+  insert_point_on_line(c, line, position, 0);
+  point_at(d).x = point_at(d).y = no_solution;
+  line_at(line).line_kind = line_kind_off;
+
+  paint_line_record(board(), line_at(line), 1, 0);
+  EXPECT_EQ(line_at(line).line_kind, line_kind_on);
+  EXPECT_EQ(at(80, 50), palette(3));   // A-C is painted
+  EXPECT_EQ(at(120, 50), white);       // not towards D
+  paint_line_record(board(), line_at(line), 1, 0);
+  EXPECT_EQ(line_at(line).line_kind, line_kind_off);
+  EXPECT_TRUE(board_is_white());
+}
+
+TEST_F(PaintedFigureTest, FigureLineWithBothEndsHidden) {
+  const int a = point("A", 20, 50, 0);
+  const int b = point("B", 60, 50);
+  const int c = point("C", 100, 50);
+  const int d = point("D", 140, 50, 0);
+  int pa = 0, pd = 0, position = 0;
+  const int line = draw_line_between_points(a, d, pa, pd, 1, 0, 0);
+  insert_point_on_line(b, line, position, 0);
+  insert_point_on_line(c, line, position, 0);
+  line_at(line).line_kind = line_kind_off;
+  paint_line_record(board(), line_at(line), 1, 0);
+  EXPECT_EQ(at(80, 50), palette(3));
+  EXPECT_EQ(at(40, 50), white);
+  EXPECT_EQ(at(120, 50), white);
+}
+
+}  // namespace
+}  // namespace figure::testing
