@@ -6,6 +6,7 @@
 #include "construct/counts.h"
 #include "statement/characters.h"
 #include "statement/composers.h"
+#include "statement/rows.h"
 #include "statement/sentences.h"
 #include "statement/templates.h"
 
@@ -95,7 +96,12 @@ int compose_sentence_text(int row, int mode) {
   const int code = tables.sentences[row].kind;
   composed_text out;
   if (is_substitution_code(code)) substitute_letters(row, sentence_template(code), true, out);
-  else if (code == 0) substitute_letters(row, tables.free_points_text, false, out);
+  else if (code == 0) {
+    // A row shown again before anyone set the pattern takes it from its own
+    // letters, rather than reading as a sentence with no points at all.
+    if (tables.free_points_text.empty()) free_points_sentence_text(row);
+    substitute_letters(row, tables.free_points_text, false, out);
+  }
   else if (!compose_board_form(row, code, out) && !compose_special_value(row, code, out) &&
            !compose_by_pattern(row, code, out))
     return compose_incomplete;

@@ -244,6 +244,12 @@ TEST_F(StatementTest, FreePointsSentenceFillsThePatternForItsPoints) {
   EXPECT_EQ(statement::compose_sentence_text(0, statement::compose_typing), compose_complete);
   EXPECT_EQ(text(), "在平面上任取两个点A、B.");
 
+  // A row composed before any pattern was set takes it from its letters.
+  tables.free_points_text.clear();
+  type_sentence(0, 0, "ABC");
+  EXPECT_EQ(statement::compose_sentence_text(0, statement::compose_stored), compose_complete);
+  EXPECT_EQ(text(), "在平面上任取三个点A、B、C.");
+
   tables.free_points_text = "在平面上任取三个点□、□、□";
   type_sentence(0, 0, "AB");
   EXPECT_EQ(statement::compose_sentence_text(0, statement::compose_typing), compose_incomplete);
