@@ -5,6 +5,8 @@
 #include <cstdlib>
 
 #include "figure/tables.h"
+#include "platform/ui.h"
+#include "resources/string_table.h"
 
 namespace figure {
 
@@ -16,6 +18,17 @@ place place_of(int point) {
 }
 
 }  // namespace
+
+int point_under_mouse(int x, int y) {
+  for (int p = 1; p <= tables.counts.points_count; ++p) {
+    const auto& point = point_at(p);
+    if (std::abs(x - point.x) >= 9 || std::abs(y - point.y) >= 9) continue;
+    platform::set_caption("Draw_form.Label2",
+                          point.description.empty() ? resources::string_text(1088) : point.description);
+    return p;
+  }
+  return 0;
+}
 
 bool foot_on_segment(place a, place b, int x, int y, int& fx, int& fy, float& t, int tolerance) {
   fx = x;

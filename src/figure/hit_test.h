@@ -7,6 +7,10 @@
 
 namespace figure {
 
+// The first point within 8 pixels of (x, y) in x and in y; its description
+// (or "任意点" when it has none) becomes the board's hint. 0 when none.
+int point_under_mouse(int x, int y);
+
 // The foot (fx, fy) of (x, y) on the whole line through a and b, and its
 // parameter t; true when the foot lies closer than `tolerance` in x and in y.
 // (fx, fy) stays (x, y) when a and b coincide or lie 10001 pixels apart.

@@ -2,6 +2,7 @@
 #include "figure/hit_test.h"
 
 #include "figure_fixture.h"
+#include "platform/ui.h"
 #include "place_printer.h"
 
 namespace figure {
@@ -22,6 +23,18 @@ class HitTest : public FigureTest {
     return l;
   }
 };
+
+TEST_F(HitTest, ThePointWithTheLowerNumberWinsAndGivesItsHint) {
+  const int a = add_point("A", 100, 100);
+  const int b = add_point("B", 106, 100);
+  point_at(b).description = "线段AC的中点";
+  EXPECT_EQ(point_under_mouse(103, 100), a);
+  EXPECT_EQ(platform::caption_of("Draw_form.Label2"), "任意点");
+  EXPECT_EQ(point_under_mouse(109, 100), b);
+  EXPECT_EQ(platform::caption_of("Draw_form.Label2"), "线段AC的中点");
+  EXPECT_EQ(point_under_mouse(115, 100), 0);
+  EXPECT_EQ(point_under_mouse(106, 109), 0);
+}
 
 TEST_F(HitTest, FootOnSegmentToleranceIsStrict) {
   const struct {
