@@ -2,3 +2,4 @@
 #pragma once
 
 #include "app/settings.h"
+#include "app/board_attributes.h"

@@ -15,3 +15,4 @@
 #include "figure/line_classes.h"
 #include "figure/paint.h"
 #include "figure/deletion.h"
+#include "figure/pen_preview.h"
