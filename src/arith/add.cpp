@@ -1,0 +1,178 @@
+#include "arith/add.h"
+
+#include "arith/detail.h"
+#include "arith/divide.h"
+#include "arith/multiply.h"
+#include "arith/numeric.h"
+#include "arith/sum_factors.h"
+#include "arith/terms.h"
+#include "arith/value_string.h"
+
+namespace arith {
+
+using namespace detail;
+
+namespace {
+
+// Places the single term (c, t) into the terms of a, merging a like term.
+std::string add_term(const std::string& a, const std::string& c, const std::string& t, int simplify,
+                     int& approximate) {
+  term_list_rec list;
+  if (!split_sum_terms(a, list)) return "F";
+  int i = 0;
+  for (; i < list.count; ++i) {
+    if (list.parts[i] > t) break;
+    if (list.parts[i] == t) {
+      std::string sum = add_coefficients(list.coefficients[i], c, simplify, approximate);
+      if (sum == "0") {
+        list.texts.erase(list.texts.begin() + i);
+        list.parts.erase(list.parts.begin() + i);
+        list.coefficients.erase(list.coefficients.begin() + i);
+        --list.count;
+      } else {
+        list.coefficients[i] = sum;
+      }
+      return join_term_products(list);
+    }
+  }
+  list.texts.insert(list.texts.begin() + i, std::string());
+  list.parts.insert(list.parts.begin() + i, t);
+  list.coefficients.insert(list.coefficients.begin() + i, c);
+  ++list.count;
+  return join_term_products(list);
+}
+
+std::string add_sums(const std::string& a, const std::string& b, int simplify, int& approximate) {
+  std::string first, c, t, rest;
+  split_expression(b, first, c, t, rest);
+  if (!rest.empty()) return add_value(add_value(a, first, 0, approximate), rest, simplify, approximate);
+  return add_term(a, c, t, simplify, approximate);
+}
+
+std::string add_parts(const std::string& a, const std::string& b, int simplify, int& approximate) {
+  if (a == b) {
+    if (a == "P" || a == "N") return a;
+    return multiply_value(a, "2", simplify, approximate);
+  }
+  // For a fraction the coefficient and symbolic outputs hold numerator and
+  // denominator.
+  std::string a_first, a_num, a_den, a_rest, b_first, b_num, b_den, b_rest;
+  int a_kind = split_expression(a, a_first, a_num, a_den, a_rest);
+  int b_kind = split_expression(b, b_first, b_num, b_den, b_rest);
+  if (a_kind == kind_fraction && b_kind == kind_fraction) {
+    if (a_den == b_den)
+      return divide_value(add_value(a_num, b_num, 0, approximate), a_den, simplify, approximate);
+    std::string m, m_over_b_den, m_over_a_den;
+    if (!common_multiple(a_den, b_den, m, m_over_b_den, m_over_a_den)) return "F";
+    std::string left = multiply_value(a_num, m_over_a_den, 0, approximate);
+    std::string right = multiply_value(b_num, m_over_b_den, 0, approximate);
+    return divide_value(add_value(left, right, 0, approximate), m, simplify, approximate);
+  }
+  if (a_kind == kind_fraction || b_kind == kind_fraction) {
+    const std::string& n = a_kind == kind_fraction ? a_num : b_num;
+    const std::string& d = a_kind == kind_fraction ? a_den : b_den;
+    const std::string& s = a_kind == kind_fraction ? b : a;
+    return divide_value(add_value(multiply_value(d, s, 0, approximate), n, 0, approximate), d, simplify,
+                        approximate);
+  }
+  if (has(a, '.') || has(b, '.')) {
+    // Exact and approximate operands meet as decimals.
+    std::string da = decimal_value_text(a), db = decimal_value_text(b);
+    if (da == "F" || db == "F") return "F";
+    return add_sums(da, db, simplify, approximate);
+  }
+  return add_sums(a, b, simplify, approximate);
+}
+
+}  // namespace
+
+std::string add_value(const std::string& a, const std::string& b, int simplify, int& approximate) {
+  if (has(a, '.') || has(b, '.')) approximate = -1;
+  if (has(a, 'F') || has(b, 'F')) return "F";
+  if (a.empty() || a == "0") return pass_through(b);
+  if (b.empty() || b == "0") return pass_through(a);
+  op_guard guard;
+  if (guard.exhausted()) return "F";
+  std::string result = add_parts(a, b, simplify, approximate);
+  return simplify ? normalize_value(result) : result;
+}
+
+std::string subtract_value(const std::string& a, const std::string& b, int simplify, int& approximate) {
+  if (a == b) return "0";
+  return add_value(a, multiply_value("-1", b, 0, approximate), simplify, approximate);
+}
+
+std::string cross_difference(const std::string& a, const std::string& b, const std::string& c,
+                             const std::string& d) {
+  int approximate = 0;
+  return subtract_value(multiply_value(a, d, 0, approximate), multiply_value(b, c, 0, approximate), -1,
+                        approximate);
+}
+
+std::string add_coefficients(const std::string& a, const std::string& b, int simplify, int& approximate) {
+  if (has(a, 'F') || has(b, 'F')) return "F";
+  if (a.empty() || a == "0") return pass_through(b);
+  if (b.empty() || b == "0") return pass_through(a);
+  op_guard guard;
+  if (guard.exhausted()) return "F";
+  std::string a_first, a_k, a_r, a_rest, b_first, b_k, b_r, b_rest;
+  int a_kind = split_fraction_parts(a, a_first, a_k, a_r, a_rest);
+  int b_kind = split_fraction_parts(b, b_first, b_k, b_r, b_rest);
+  std::string result;
+  if (a_kind == kind_decimal || b_kind == kind_decimal) {
+    if (approximate != -1) return "F";
+    std::string da = coefficient_decimal_text(a), db = coefficient_decimal_text(b);
+    if (da == "F" || db == "F") return "F";
+    return format_number(value_to_double(da) + value_to_double(db));
+  }
+  if (b_kind == kind_fraction) {
+    std::string scaled = multiply_coefficients(a, b_r, 0, approximate);
+    result = divide_coefficients(add_coefficients(scaled, b_k, 0, approximate), b_r, -1, approximate);
+  } else if (a_kind == kind_fraction) {
+    result = add_coefficients(b, a, -1, approximate);
+  } else if (!a_rest.empty()) {
+    result = add_coefficients(a_rest, add_coefficients(a_first, b, 0, approximate), 0, approximate);
+  } else {
+    double k = 0;
+    if (!read_number(a_k, k) || has(a_k, 'F')) return "F";
+    term_list_rec list;
+    split_coefficient_terms(b, list);
+    int i = 0;
+    bool merged = false;
+    for (; i < list.count; ++i) {
+      if (list.parts[i] < a_r) break;
+      if (list.parts[i] == a_r) {
+        double other = 0;
+        if (!read_number(list.coefficients[i], other)) return "F";
+        std::string sum = format_number(k + other);
+        if (sum == "F") return "F";
+        if (sum == "0") {
+          list.parts.erase(list.parts.begin() + i);
+          list.coefficients.erase(list.coefficients.begin() + i);
+          list.texts.erase(list.texts.begin() + i);
+          --list.count;
+        } else {
+          list.coefficients[i] = sum;
+        }
+        merged = true;
+        break;
+      }
+    }
+    if (!merged) {
+      list.parts.insert(list.parts.begin() + i, a_r);
+      list.coefficients.insert(list.coefficients.begin() + i, a_k);
+      list.texts.insert(list.texts.begin() + i, std::string());
+      ++list.count;
+    }
+    result = join_root_terms(list);
+  }
+  return simplify ? coefficient_content(result) : result;
+}
+
+std::string subtract_coefficients(const std::string& a, const std::string& b, int simplify,
+                                  int& approximate) {
+  if (a == b) return "0";
+  return add_coefficients(a, multiply_coefficients("@1", b, 0, approximate), simplify, approximate);
+}
+
+}  // namespace arith

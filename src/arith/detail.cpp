@@ -1,0 +1,114 @@
+#include "arith/detail.h"
+
+#include <cmath>
+#include <cstdlib>
+
+namespace arith::detail {
+
+namespace {
+// Generous for any value the prover writes (a few dozen nested calls), small
+// enough that hostile text ends within milliseconds.
+constexpr int max_depth = 120;
+constexpr long max_calls = 200000;
+thread_local int depth = 0;
+thread_local long calls = 0;
+}  // namespace
+
+op_guard::op_guard() {
+  if (depth == 0) calls = 0;
+  ++depth;
+  ++calls;
+  exhausted_ = depth > max_depth || calls > max_calls;
+}
+
+op_guard::~op_guard() { --depth; }
+
+bool read_number(std::string_view s, double& value) {
+  size_t i = 0;
+  bool negative = false;
+  if (i < s.size() && is_sign(s[i])) {
+    negative = s[i] == '-' || s[i] == '@';
+    ++i;
+  }
+  double v = 0;
+  bool digit = false, point = false;
+  double scale = 1;
+  for (; i < s.size(); ++i) {
+    char c = s[i];
+    if (c >= '0' && c <= '9') {
+      digit = true;
+      if (point) {
+        scale /= 10;
+        v += (c - '0') * scale;
+      } else {
+        v = v * 10 + (c - '0');
+      }
+    } else if (c == '.' && !point) {
+      point = true;
+    } else {
+      return false;
+    }
+  }
+  if (!digit || !std::isfinite(v)) return false;
+  if (point) {
+    // Summing scaled digits loses the last bit; the library conversion is exact.
+    std::string text(s.substr(negative || (!s.empty() && is_sign(s[0])) ? 1 : 0));
+    v = std::strtod(text.c_str(), nullptr);
+  }
+  value = negative ? -v : v;
+  return true;
+}
+
+bool read_int32(std::string_view s, int32_t& value) {
+  size_t i = 0;
+  bool negative = false;
+  if (i < s.size() && is_sign(s[i])) {
+    negative = s[i] == '-' || s[i] == '@';
+    ++i;
+  }
+  if (i == s.size()) return false;
+  int64_t v = 0;
+  for (; i < s.size(); ++i) {
+    char c = s[i];
+    if (c < '0' || c > '9') return false;
+    v = v * 10 + (c - '0');
+    if (v > 2147483648LL) return false;
+  }
+  if (negative) v = -v;
+  if (v > INT32_MAX || v < INT32_MIN) return false;
+  value = static_cast<int32_t>(v);
+  return true;
+}
+
+double leading_number(std::string_view s, bool& found) {
+  size_t i = 0;
+  while (i < s.size() && s[i] == ' ') ++i;
+  size_t start = i;
+  if (i < s.size() && (s[i] == '-' || s[i] == '+')) ++i;
+  size_t digits_start = i;
+  bool point = false, digit = false;
+  for (; i < s.size(); ++i) {
+    char c = s[i];
+    if (c >= '0' && c <= '9') {
+      digit = true;
+    } else if (c == '.' && !point) {
+      point = true;
+    } else {
+      break;
+    }
+  }
+  found = digit;
+  if (!digit) return 0;
+  (void)digits_start;
+  std::string text(s.substr(start, i - start));
+  double v = std::strtod(text.c_str(), nullptr);
+  return std::isfinite(v) ? v : 0;
+}
+
+std::string pass_through(const std::string& s) {
+  if (starts_with(s, '#')) return s.substr(1);
+  if (starts_with(s, '@')) return "-" + s.substr(1);
+  return s;
+}
+
+}  // namespace arith::detail

@@ -1,0 +1,61 @@
+// Private helpers shared by the arithmetic's source files: character tests,
+// strict number reading, and the budget that bounds every operation.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace arith::detail {
+
+inline bool has(const std::string& s, char c) { return s.find(c) != std::string::npos; }
+inline bool has_from(const std::string& s, char c, size_t from) {
+  return s.size() > from && s.find(c, from) != std::string::npos;
+}
+inline bool has_any_from(const std::string& s, std::string_view chars, size_t from) {
+  return s.size() > from && s.find_first_of(chars, from) != std::string::npos;
+}
+inline bool starts_with(const std::string& s, char c) { return !s.empty() && s.front() == c; }
+inline bool ends_with(const std::string& s, char c) { return !s.empty() && s.back() == c; }
+inline bool is_sign(char c) { return c == '+' || c == '-' || c == '#' || c == '@'; }
+inline bool begins_negative(const std::string& s) {
+  return !s.empty() && (s[0] == '-' || s[0] == '@');
+}
+// A character at or above "A" starts the symbolic part of a term.
+inline bool is_symbolic(char c) { return static_cast<unsigned char>(c) >= 'A'; }
+inline bool has_symbolic(const std::string& s) {
+  for (char c : s)
+    if (is_symbolic(c)) return true;
+  return false;
+}
+
+// Reads a whole text as one number: an optional sign ("+", "-", "#", "@"),
+// digits and at most one point. Anything else fails.
+bool read_number(std::string_view s, double& value);
+// The same for a whole 32-bit integer; a number beyond 32 bits fails.
+bool read_int32(std::string_view s, int32_t& value);
+// Reads the number at the start of a text and stops at the first character
+// that cannot continue it; found is false when the text starts with no number.
+double leading_number(std::string_view s, bool& found);
+
+// An operand handed through as a result loses a leading "#" and has a
+// leading "@" written as "-".
+std::string pass_through(const std::string& s);
+
+// Every public operation enters a guard. Malformed text can make the mutual
+// recursion of addition, multiplication and division run away; the guard
+// bounds both the depth and the total number of nested calls of one outer
+// call, after which the operation gives "F".
+class op_guard {
+ public:
+  op_guard();
+  ~op_guard();
+  op_guard(const op_guard&) = delete;
+  op_guard& operator=(const op_guard&) = delete;
+  bool exhausted() const { return exhausted_; }
+
+ private:
+  bool exhausted_;
+};
+
+}  // namespace arith::detail

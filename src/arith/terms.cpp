@@ -1,0 +1,172 @@
+#include "arith/terms.h"
+
+#include "arith/detail.h"
+#include "arith/multiply.h"
+#include "arith/numeric.h"
+#include "arith/parentheses.h"
+#include "arith/square_root.h"
+#include "arith/support.h"
+#include "arith/term_products.h"
+
+namespace arith {
+
+using namespace detail;
+
+namespace {
+// Term-list counts are 16-bit.
+constexpr int max_terms = 32767;
+}  // namespace
+
+bool split_sum_terms(const std::string& value, term_list_rec& list) {
+  if (value.empty() || has(value, 'F')) return false;
+  op_guard guard;
+  if (guard.exhausted()) return false;
+  std::string rest = value, first, coefficient, symbolic, next;
+  while (!rest.empty()) {
+    if (split_expression(rest, first, coefficient, symbolic, next) == kind_fraction) return false;
+    if (list.count >= max_terms || has(coefficient, 'F')) return false;
+    // Every cut must shorten the text, or malformed input would never end.
+    if (next.size() >= rest.size() && next == rest) return false;
+    list.texts.push_back(first);
+    list.coefficients.push_back(coefficient);
+    list.parts.push_back(symbolic);
+    ++list.count;
+    rest.swap(next);
+    if (rest == "0" && first == "0") break;
+  }
+  return true;
+}
+
+void split_coefficient_terms(const std::string& group, term_list_rec& list) {
+  list = term_list_rec{};
+  std::string rest = expand_coefficient_product(group), first, coefficient, radicand, next;
+  while (!rest.empty() && list.count < max_terms) {
+    split_fraction_parts(rest, first, coefficient, radicand, next);
+    list.texts.emplace_back();
+    list.coefficients.push_back(coefficient);
+    list.parts.push_back(radicand);
+    ++list.count;
+    if (next.size() >= rest.size()) break;
+    rest.swap(next);
+  }
+}
+
+void split_first_term(const std::string& value, std::string& first, std::string& rest) {
+  std::string v = value;
+  expand_factor_over_sum(v);
+  // First sign of each kind after position 1, outside parenthesised groups.
+  size_t plus = std::string::npos, minus = plus, hash = plus, at = plus;
+  int depth = 0;
+  for (size_t i = 0; i < v.size(); ++i) {
+    char c = v[i];
+    if (c == '(') ++depth;
+    else if (c == ')') --depth;
+    else if (i > 0 && depth == 0) {
+      size_t* slot = c == '+' ? &plus : c == '-' ? &minus : c == '#' ? &hash : c == '@' ? &at : nullptr;
+      if (slot && *slot == std::string::npos) *slot = i;
+    }
+  }
+  const size_t none = std::string::npos;
+  size_t cut = none;
+  if (plus != none && (minus == none || minus > plus)) {
+    cut = plus;
+  } else if (minus == none || (hash != none && hash < minus)) {
+    cut = (at != none && (hash == none || at < hash)) ? at : hash;
+  } else {
+    cut = minus;
+  }
+  if (cut == none) {
+    first = v;
+    rest.clear();
+    return;
+  }
+  first = v.substr(0, cut);
+  rest = v[cut] == '+' ? v.substr(cut + 1) : v.substr(cut);
+}
+
+std::string expand_coefficient_product(const std::string& group) {
+  if (has(group, '&')) return group;
+  std::string g = group;
+  strip_outer_parentheses(g);
+  if (!ends_with(g, ')')) return g;
+  int open = find_opening_parenthesis(g, static_cast<int>(g.size()) - 1);
+  if (open == 0) return g;
+  size_t o = static_cast<size_t>(open - 1);
+  size_t sign = g.find_first_of("#@", 1);
+  if (sign != std::string::npos && sign < o) {
+    // A sum whose last root term holds the product: expand that term alone.
+    return join_terms(g.substr(0, sign), expand_coefficient_product(g.substr(sign)), join_mode::para);
+  }
+  std::string factor = g.substr(0, o);
+  if (factor == "-" || factor == "@") factor = "@1";
+  else if (factor.empty()) factor = "1";
+  std::string factor_coefficient = factor, factor_radicand = "1";
+  size_t root = factor.find('\'');
+  if (root != std::string::npos) {
+    factor_coefficient = factor.substr(0, root);
+    if (factor_coefficient.empty()) factor_coefficient = "1";
+    else if (factor_coefficient == "#") factor_coefficient = "#1";
+    else if (factor_coefficient == "@") factor_coefficient = "@1";
+    factor_radicand = factor.substr(root + 1);
+  }
+  double fc = 0, fr = 0;
+  // Only numeric groups are multiplied out.
+  if (!read_number(factor_coefficient, fc) || !read_number(factor_radicand, fr)) return g;
+  term_list_rec list;
+  split_coefficient_terms(g.substr(o + 1, g.size() - o - 2), list);
+  for (int i = 0; i < list.count; ++i) {
+    double c = 0, r = 0;
+    if (!read_number(list.coefficients[i], c) || !read_number(list.parts[i], r)) return g;
+    int approximate = 0;
+    std::string out, stays;
+    std::string root_text = square_root_of_coefficient(format_number(r * fr), approximate, out, stays);
+    double o_value = 0;
+    if (root_text == "F" || root_text.empty() || !read_number(out, o_value)) return g;
+    list.coefficients[i] = format_number(c * o_value * fc);
+    list.parts[i] = stays;
+  }
+  return join_root_terms(list);
+}
+
+std::string coefficient_content(const std::string& group) {
+  if (has(group, 'F')) return "F";
+  if (group == "0" || group == "#0" || group == "@0" || group == "+0" || group == "-0") return "0";
+  if (has(group, '.') || ends_in_parenthesised_group(group, true)) return group;
+  std::string first, coefficient, radicand, rest;
+  int kind = split_fraction_parts(group, first, coefficient, radicand, rest);
+  if (kind == kind_fraction || rest.empty()) return group;
+  term_list_rec list;
+  split_coefficient_terms(group, list);
+  int32_t g = 0, r = 0;
+  std::vector<int32_t> k(list.count), q(list.count);
+  for (int i = 0; i < list.count; ++i) {
+    if (!read_int32(list.coefficients[i], k[i]) || !read_int32(list.parts[i], q[i])) return "F";
+    g = gcd_long(g, k[i]);
+    r = gcd_long(r, q[i]);
+  }
+  if (g == 0 || r == 0) return group;
+  for (int i = 0; i < list.count; ++i) {
+    list.coefficients[i] = std::to_string(k[i] / g);
+    list.parts[i] = std::to_string(q[i] / r);
+  }
+  std::string primitive = join_root_terms(list);
+  std::string content = make_root_term(std::to_string(g), std::to_string(r));
+  if (content == "1") return primitive;
+  return content + parenthesize_compound(primitive);
+}
+
+std::string join_fraction(const std::string& numerator, const std::string& denominator) {
+  if (has(numerator, 'F') || has(denominator, 'F')) return "F";
+  std::string n = numerator, d = denominator;
+  if (d == "-1" || d == "@1") {
+    d = "1";
+    int approximate = 0;
+    n = multiply_value(n, "-1", -1, approximate);
+  }
+  n = parenthesize_compound(n);
+  d = parenthesize_compound(d);
+  if (d == "1") return n;
+  return n + "/" + d;
+}
+
+}  // namespace arith

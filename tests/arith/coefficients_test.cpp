@@ -1,0 +1,82 @@
+// Coefficient-group operations and approximate (decimal) values.
+#include <gtest/gtest.h>
+
+#include "arith/arith.h"
+
+namespace arith {
+namespace {
+
+TEST(ApproximateValues, DecimalsSetTheFlagAndStayDecimal) {
+  struct {
+    const char* a;
+    char operation;
+    const char* b;
+    const char* result;
+  } cases[] = {
+      {"'2", '+', "0.5", "1.9142"}, {"1.5", '+', "2", "3.5"},  {"1.5", '*', "2", "3"},
+      {"'2", '*', "1.5", "2.1213"}, {"3", '/', "1.5", "2"},    {"0.1", '-', "0.3", "-0.2"},
+  };
+  for (const auto& c : cases) {
+    int approximate = 0;
+    std::string r = c.operation == '+'   ? add_value(c.a, c.b, -1, approximate)
+                    : c.operation == '-' ? subtract_value(c.a, c.b, -1, approximate)
+                    : c.operation == '*' ? multiply_value(c.a, c.b, -1, approximate)
+                                         : divide_value(c.a, c.b, -1, approximate);
+    EXPECT_EQ(r, c.result) << c.a << c.operation << c.b;
+    EXPECT_EQ(approximate, -1) << c.a << c.operation << c.b;
+  }
+}
+
+TEST(ApproximateValues, ExactOperandsLeaveTheFlagAlone) {
+  int approximate = 0;
+  EXPECT_EQ(add_value("1", "'2", -1, approximate), "'2#1");
+  EXPECT_EQ(approximate, 0);
+}
+
+TEST(ApproximateValues, CoefficientLevelDecimalsNeedTheFlag) {
+  int approximate = 0;
+  EXPECT_EQ(add_coefficients("2", "1.5", -1, approximate), "F");
+  EXPECT_EQ(approximate, 0);
+  approximate = -1;
+  EXPECT_EQ(add_coefficients("2", "1.5", -1, approximate), "3.5");
+  approximate = 0;
+  EXPECT_EQ(multiply_coefficients("2", "1.5", -1, approximate), "F");
+  approximate = -1;
+  EXPECT_EQ(multiply_coefficients("2", "1.5", -1, approximate), "3");
+  // Division of decimals is always carried out.
+  approximate = 0;
+  EXPECT_EQ(divide_coefficients("3", "1.5", -1, approximate), "2");
+}
+
+TEST(CoefficientGroups, AddSubtractMultiplyDivide) {
+  struct {
+    char operation;
+    const char* a;
+    const char* b;
+    const char* result;
+  } cases[] = {
+      {'+', "'3", "-'3", "0"},    {'+', "1", "'2", "'2#1"},  {'+', "'2", "1", "'2#1"},
+      {'+', "1&2", "1&3", "5&6"}, {'+', "", "@2", "-2"},     {'-', "'3", "'3", "0"},
+      {'-', "2'3", "'3", "'3"},   {'*', "", "3", "0"},       {'*', "'2", "'6", "2'3"},
+      {'*', "'2#1", "'2@1", "1"}, {'*', "1", "#3", "3"},     {'/', "3", "6", "1&2"},
+      {'/', "2'3", "4", "'3&2"},  {'/', "6", "3", "2"},      {'/', "1", "'2", "'2&2"},
+      {'/', "3", "-6", "-1&2"},   {'/', "x", "0", "F"},      {'/', "5", "5", "1"},
+      {'/', "2('3#1)", "4", "('3#1)&2"},
+  };
+  for (const auto& c : cases) {
+    int approximate = 0;
+    std::string r = c.operation == '+'   ? add_coefficients(c.a, c.b, -1, approximate)
+                    : c.operation == '-' ? subtract_coefficients(c.a, c.b, -1, approximate)
+                    : c.operation == '*' ? multiply_coefficients(c.a, c.b, -1, approximate)
+                                         : divide_coefficients(c.a, c.b, -1, approximate);
+    EXPECT_EQ(r, c.result) << c.a << c.operation << c.b;
+  }
+}
+
+TEST(CrossDifference, IsADMinusBC) {
+  EXPECT_EQ(cross_difference("2", "3", "4", "5"), "-2");
+  EXPECT_EQ(cross_difference("x", "1", "1", "x"), "-1+xx");
+}
+
+}  // namespace
+}  // namespace arith

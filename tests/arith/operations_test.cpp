@@ -1,0 +1,115 @@
+// The two-operand operations on value strings: the canonical texts they
+// write are the contract, so every case compares exact text.
+#include <gtest/gtest.h>
+
+#include "arith/arith.h"
+
+namespace arith {
+namespace {
+
+enum class op { add, subtract, multiply, divide };
+
+struct binary_case {
+  op operation;
+  const char* a;
+  const char* b;
+  const char* result;
+};
+
+std::string run(op operation, const std::string& a, const std::string& b, int& approximate) {
+  switch (operation) {
+    case op::add: return add_value(a, b, -1, approximate);
+    case op::subtract: return subtract_value(a, b, -1, approximate);
+    case op::multiply: return multiply_value(a, b, -1, approximate);
+    case op::divide: return divide_value(a, b, -1, approximate);
+  }
+  return "?";
+}
+
+const char* name(op operation) {
+  switch (operation) {
+    case op::add: return " + ";
+    case op::subtract: return " - ";
+    case op::multiply: return " * ";
+    case op::divide: return " / ";
+  }
+  return "?";
+}
+
+void expect_cases(const std::vector<binary_case>& cases) {
+  for (const auto& c : cases) {
+    int approximate = 0;
+    EXPECT_EQ(run(c.operation, c.a, c.b, approximate), c.result)
+        << '"' << c.a << '"' << name(c.operation) << '"' << c.b << '"';
+  }
+}
+
+// The table of canonical results that every operation must write.
+TEST(ValueOperations, CanonicalResultsOfTheValueTable) {
+  expect_cases({
+      {op::add, "1", "2", "3"},
+      {op::add, "x", "2", "2+x"},
+      {op::add, "x", "-2", "-2+x"},
+      {op::add, "x", "-x", "0"},
+      {op::add, "1", "'2", "'2#1"},
+      {op::add, "'2", "1", "'2#1"},
+      {op::add, "'2", "'2", "2'2"},
+      {op::add, "", "@2", "-2"},
+      {op::add, "1/2", "x", "(1+2x)/2"},
+      {op::add, "P", "P", "P"},
+      {op::multiply, "'2", "'2", "2"},
+      {op::multiply, "'2", "'3", "'6"},
+      {op::multiply, "'2", "'6", "2'3"},
+      {op::multiply, "'2#1", "x", "('2#1)x"},
+      {op::multiply, "P", "-3", "N"},
+      {op::multiply, "", "3", "F"},
+      {op::divide, "1", "2", "1/2"},
+      {op::divide, "2", "4", "1/2"},
+      {op::divide, "4", "2", "2"},
+      {op::divide, "6", "-4", "-3/2"},
+      {op::divide, "'3", "2", "'3/2"},
+      {op::divide, "1", "'2", "'2/2"},
+      {op::divide, "x", "0", "F"},
+      {op::divide, "P", "P", "1"},
+      {op::subtract, "x", "x", "0"},
+  });
+}
+
+TEST(ValueOperations, AdditionAndSubtraction) {
+  expect_cases({
+      {op::add, "1/2", "1/3", "5/6"},
+      {op::add, "", "", ""},
+      {op::add, "0", "#3", "3"},
+      {op::add, "N", "N", "N"},
+      {op::add, "F", "1", "F"},
+      {op::subtract, "0", "x", "-x"},
+  });
+}
+
+TEST(ValueOperations, Multiplication) {
+  expect_cases({
+      {op::multiply, "2", "3", "6"},
+      {op::multiply, "2", "x", "2x"},
+      {op::multiply, "1/2", "2/3", "1/3"},
+      {op::multiply, "N", "N", "P"},
+      {op::multiply, "3", "N", "N"},
+      {op::multiply, "P", "0", "0"},
+      {op::multiply, "0", "3", "0"},
+      {op::multiply, "F", "0", "F"},
+  });
+}
+
+TEST(ValueOperations, Division) {
+  expect_cases({
+      {op::divide, "1+2x", "2", "(1+2x)/2"},
+      {op::divide, "x", "x", "1"},
+      {op::divide, "x", "1", "x"},
+      {op::divide, "", "3", "0"},
+      {op::divide, "N", "P", "N"},
+      {op::divide, "-2", "N", "P"},
+      {op::divide, "0", "N", "0"},
+  });
+}
+
+}  // namespace
+}  // namespace arith
