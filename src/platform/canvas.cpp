@@ -2,6 +2,7 @@
 // every drawing call ends in.
 #include <QPainter>
 #include <algorithm>
+#include <cmath>
 
 #include "platform/canvas_qt.h"
 
@@ -59,6 +60,17 @@ void clear_canvas(canvas& c) {
   c.x = 0;
   c.y = 0;
   notify_changed(c);
+}
+
+int to_pixels(const canvas& c, double units) { return int(std::lround(units / c.units_per_pixel)); }
+point to_pixels(const canvas& c, point p) { return {to_pixels(c, p.x), to_pixels(c, p.y)}; }
+int to_units(const canvas& c, double pixels) { return int(std::lround(pixels * c.units_per_pixel)); }
+
+void set_scale_mode(canvas& c, scale_mode mode) {
+  c.units_per_pixel = mode == scale_mode::twips ? 1440.0 / c.dpi : 1.0;
+}
+scale_mode current_scale_mode(const canvas& c) {
+  return c.units_per_pixel == 1.0 ? scale_mode::pixels : scale_mode::twips;
 }
 
 void set_back_colour(canvas& c, colour value) { c.back = value & 0xFFFFFF; }

@@ -22,7 +22,10 @@
 //   platform::pixel(c, x, y)                               // 0xRRGGBB, for tests
 //
 // Colours are 0xRRGGBB values; palette_colour(n) gives colour n (0 to 15) of
-// the 16-colour palette. Coordinates are pixels, x to the right, y downwards.
+// the 16-colour palette. Coordinates are pixels, x to the right, y downwards,
+// unless the canvas is set to twips (1440 to the inch, as pages are laid
+// out): then shapes, the print cursor and text extents are in twips, while
+// pen widths, block copies, pixel() and the canvas size stay in pixels.
 //
 // Every shape is drawn in the draw mode: copy (pixel = colour), xor
 // (pixel ^= colour) or not-xor (pixel = NOT(pixel XOR colour)). One call
@@ -87,6 +90,10 @@ int canvas_height(const canvas& c);
 void resize_canvas(canvas& c, int width, int height);
 // Fills the picture with the back colour and puts the print cursor at (0, 0).
 void clear_canvas(canvas& c);
+
+enum class scale_mode { pixels, twips };
+void set_scale_mode(canvas& c, scale_mode mode);
+scale_mode current_scale_mode(const canvas& c);
 
 void set_back_colour(canvas& c, colour value);
 colour back_colour(const canvas& c);

@@ -23,10 +23,18 @@ struct canvas {
   std::string font_name = "宋体";
   double font_size = 9;
   bool bold = false;
-  int x = 0;
+  int x = 0;  // print cursor, in the canvas's units
   int y = 0;
+  double dpi = 96;               // pixels per inch: font sizes in points become pixels
+  double units_per_pixel = 1;    // the canvas's scale mode
   std::function<void()> changed;
 };
+
+// Coordinates given in the canvas's units, as pixels.
+int to_pixels(const canvas& c, double units);
+point to_pixels(const canvas& c, point p);
+// A length in pixels, in the canvas's units.
+int to_units(const canvas& c, double pixels);
 
 QImage& canvas_image(canvas& c);
 const QImage& canvas_image(const canvas& c);

@@ -1,5 +1,6 @@
 // Message boxes and the input box on Qt dialogs, or the responder.
 #include <QApplication>
+#include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
 
@@ -58,7 +59,7 @@ void use_responder(bool on) { tables().responder_forced = on; }
 box_reply message_box(const std::string& text, box_buttons buttons, const std::string& title) {
   auto& t = tables();
   if (!responder_active()) return show_box(text, buttons, title);
-  t.asked.push_back({text, title, buttons, false});
+  t.asked.push_back({question_kind::message, text, title, buttons});
   if (t.replies.empty()) return first_button(buttons);
   box_reply reply = t.replies.front();
   t.replies.pop_front();
@@ -69,7 +70,7 @@ std::optional<std::string> input_box(const std::string& prompt, const std::strin
                                      const std::string& initial) {
   auto& t = tables();
   if (responder_active()) {
-    t.asked.push_back({prompt, title, box_buttons::ok, true});
+    t.asked.push_back({question_kind::input, prompt, title});
     if (t.input_replies.empty()) return std::nullopt;
     std::optional<std::string> reply = t.input_replies.front();
     t.input_replies.pop_front();
@@ -83,6 +84,35 @@ std::optional<std::string> input_box(const std::string& prompt, const std::strin
   return text.toStdString();
 }
 
+namespace {
+std::string file_box(question_kind kind, const std::string& title, const std::string& filter) {
+  auto& t = tables();
+  if (responder_active()) {
+    t.asked.push_back({kind, title, title});
+    if (t.file_replies.empty()) return "";
+    std::string reply = t.file_replies.front();
+    t.file_replies.pop_front();
+    return reply;
+  }
+  QWidget* parent = QApplication::activeWindow();
+  QString caption = QString::fromStdString(title);
+  QString filters = QString::fromStdString(filter);
+  QString chosen = kind == question_kind::open_file
+                       ? QFileDialog::getOpenFileName(parent, caption, QString(), filters)
+                       : QFileDialog::getSaveFileName(parent, caption, QString(), filters, nullptr,
+                                                      QFileDialog::DontConfirmOverwrite);
+  return chosen.toStdString();
+}
+}  // namespace
+
+std::string open_file_box(const std::string& title, const std::string& filter) {
+  return file_box(question_kind::open_file, title, filter);
+}
+
+std::string save_file_box(const std::string& title, const std::string& filter) {
+  return file_box(question_kind::save_file, title, filter);
+}
+
 void beep() {
   ++tables().beeps;
   if (!under_test()) QApplication::beep();
@@ -92,6 +122,7 @@ void queue_reply(box_reply reply) { tables().replies.push_back(reply); }
 void queue_input_reply(std::optional<std::string> text) {
   tables().input_replies.push_back(std::move(text));
 }
+void queue_file_reply(const std::string& path) { tables().file_replies.push_back(path); }
 const std::vector<question>& questions_asked() { return tables().asked; }
 int beeps_count() { return tables().beeps; }
 

@@ -1,4 +1,4 @@
-// Message boxes, the input box and the beep. The texts come from the
+// Message boxes, the input box, the file boxes and the beep. The texts come from the
 // string table. Under tests (and whenever no screen can show a window)
 // a responder answers instead, from queued replies, and records what was
 // asked.
@@ -19,23 +19,30 @@ box_reply message_box(const std::string& text, box_buttons buttons = box_buttons
 // Asks for a line of text; no value when cancelled.
 std::optional<std::string> input_box(const std::string& prompt, const std::string& title = "",
                                      const std::string& initial = "");
+// The open and save boxes of the file dialog; `filter` lists the kinds of
+// file offered, as "问题文件 (*.tvk);;所有文件 (*)". Empty when cancelled.
+// The save box does not ask about overwriting: the caller does.
+std::string open_file_box(const std::string& title, const std::string& filter);
+std::string save_file_box(const std::string& title, const std::string& filter);
 void beep();
 
 // The test responder.
+enum class question_kind { message, input, open_file, save_file };
 struct question {
-  std::string text;
+  question_kind kind = question_kind::message;
+  std::string text;  // the message, prompt or box title
   std::string title;
   box_buttons buttons = box_buttons::ok;
-  bool input = false;  // asked by input_box
 };
 // True while the responder answers instead of a window.
 bool responder_active();
 // Forces the responder on (or back to automatic when false).
 void use_responder(bool on);
 // Replies used in turn. A box finding none gets its first button (OK, Yes,
-// Abort); an input box finding none is cancelled.
+// Abort); an input box or file box finding none is cancelled.
 void queue_reply(box_reply reply);
 void queue_input_reply(std::optional<std::string> text);
+void queue_file_reply(const std::string& path);  // "" cancels
 const std::vector<question>& questions_asked();
 int beeps_count();
 

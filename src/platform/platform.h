@@ -6,6 +6,7 @@
 #include "platform/files.h"
 #include "platform/messages.h"
 #include "platform/platform_state.h"
+#include "platform/printer.h"
 #include "platform/system.h"
 #include "platform/timers.h"
 #include "platform/ui.h"

@@ -83,6 +83,13 @@ QPen outline_pen(const canvas& c) {
   return pen;
 }
 
+std::vector<point> in_pixels(const canvas& c, const std::vector<point>& points) {
+  std::vector<point> result;
+  result.reserve(points.size());
+  for (const point& p : points) result.push_back(to_pixels(c, p));
+  return result;
+}
+
 QPolygon to_polygon(const std::vector<point>& points) {
   QPolygon polygon;
   for (const point& p : points) polygon << QPoint(p.x, p.y);
@@ -152,6 +159,8 @@ pixel_set ellipse_outline(const canvas& c, const QRectF& box, double start, doub
 }  // namespace
 
 void draw_point(canvas& c, int x, int y, colour value) {
+  x = to_pixels(c, x);
+  y = to_pixels(c, y);
   pixel_set set = make_pixel_set(c, x - c.width, y - c.width, x + c.width, y + c.width);
   if (set.covered.isNull()) return;
   if (c.width == 1) {
@@ -175,12 +184,13 @@ void draw_line(canvas& c, int x1, int y1, int x2, int y2, colour value) {
 
 void draw_polyline(canvas& c, const std::vector<point>& points, colour value) {
   if (points.size() < 2) return;
-  paint_pixel_set(c, chain_outline(c, points, false), value, c.mode);
+  paint_pixel_set(c, chain_outline(c, in_pixels(c, points), false), value, c.mode);
   notify_changed(c);
 }
 
-void draw_polygon(canvas& c, const std::vector<point>& points, colour value) {
-  if (points.size() < 2) return;
+void draw_polygon(canvas& c, const std::vector<point>& given, colour value) {
+  if (given.size() < 2) return;
+  std::vector<point> points = in_pixels(c, given);
   QPainterPath inside;
   inside.setFillRule(Qt::OddEvenFill);
   inside.addPolygon(QPolygonF(to_polygon(points)));
@@ -192,6 +202,10 @@ void draw_rectangle(canvas& c, int x1, int y1, int x2, int y2, colour value) {
 }
 
 void draw_ellipse(canvas& c, int left, int top, int right, int bottom, colour value) {
+  left = to_pixels(c, left);
+  top = to_pixels(c, top);
+  right = to_pixels(c, right);
+  bottom = to_pixels(c, bottom);
   QRectF box(QPointF(std::min(left, right), std::min(top, bottom)),
              QPointF(std::max(left, right), std::max(top, bottom)));
   QPainterPath inside;
@@ -205,7 +219,9 @@ void draw_circle(canvas& c, int cx, int cy, int radius, colour value) {
 }
 
 void draw_arc(canvas& c, int cx, int cy, int radius, double start, double end, colour value) {
-  radius = std::abs(radius);
+  radius = std::abs(to_pixels(c, radius));
+  cx = to_pixels(c, cx);
+  cy = to_pixels(c, cy);
   double span = std::fmod(end - start, 2 * std::numbers::pi);
   if (span <= 0) span += 2 * std::numbers::pi;
   QRectF box(cx - radius, cy - radius, 2.0 * radius, 2.0 * radius);
@@ -214,6 +230,8 @@ void draw_arc(canvas& c, int cx, int cy, int radius, double start, double end, c
 }
 
 void flood_fill(canvas& c, int x, int y, colour border) {
+  x = to_pixels(c, x);
+  y = to_pixels(c, y);
   border &= 0xFFFFFF;
   if (c.fill == fill_style::transparent) return;
   if (!c.image.rect().contains(x, y) || pixel(c, x, y) == border) return;

@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include <QImage>
 #include <QTimer>
 
 #include "platform/canvas.h"
@@ -39,11 +40,18 @@ struct platform_tables {
   bool responder_forced = false;
   std::deque<box_reply> replies;
   std::deque<std::optional<std::string>> input_replies;
+  std::deque<std::string> file_replies;
   std::vector<question> asked;
   int beeps = 0;
   // System.
   std::vector<started_program> started;
   std::map<std::string, std::string> settings;  // under tests only
+  // Printer.
+  std::string printer_name;
+  std::string pdf_path;
+  std::vector<QImage> finished_pages;
+  canvas_ptr page;  // the page being drawn; none when no document is open
+  int pages_printed = 0;
   // Windows by name.
   std::map<std::string, canvas_ptr> pictures;
   std::map<std::string, ui_item> items;

@@ -12,10 +12,10 @@ namespace platform {
 
 namespace {
 
-// Sizes are points on a 96-dots-per-inch picture.
+// Sizes are points, 72 to the inch.
 QFont font_of(const canvas& c) {
   QFont font(QString::fromStdString(c.font_name));
-  font.setPixelSize(std::max(1, int(std::lround(c.font_size * 96.0 / 72.0))));
+  font.setPixelSize(std::max(1, int(std::lround(c.font_size * c.dpi / 72.0))));
   font.setBold(c.bold);
   font.setStyleStrategy(QFont::NoAntialias);
   return font;
@@ -36,11 +36,11 @@ double font_size(const canvas& c) { return c.font_size; }
 bool font_bold(const canvas& c) { return c.bold; }
 
 int text_width(const canvas& c, const std::string& text) {
-  return QFontMetrics(font_of(c)).horizontalAdvance(QString::fromStdString(text));
+  return to_units(c, QFontMetrics(font_of(c)).horizontalAdvance(QString::fromStdString(text)));
 }
 
 int text_height(const canvas& c, const std::string& text) {
-  return QFontMetrics(font_of(c)).height();
+  return to_units(c, QFontMetrics(font_of(c)).height());
 }
 
 void print_text(canvas& c, const std::string& text) {
@@ -50,8 +50,8 @@ void print_text(canvas& c, const std::string& text) {
   int width = metrics.horizontalAdvance(s);
   // Glyphs may reach a little beyond their advance and line box.
   int pad = font.pixelSize();
-  pixel_set set = make_pixel_set(c, c.x - pad, c.y - pad, c.x + width + pad,
-                                 c.y + metrics.height() + pad);
+  const int x = to_pixels(c, c.x), y = to_pixels(c, c.y);
+  pixel_set set = make_pixel_set(c, x - pad, y - pad, x + width + pad, y + metrics.height() + pad);
   if (!set.covered.isNull()) {
     {
       QPainter painter(&set.covered);
@@ -60,12 +60,12 @@ void print_text(canvas& c, const std::string& text) {
       painter.translate(-set.left, -set.top);
       painter.setFont(font);
       painter.setPen(QColor(Qt::black));
-      painter.drawText(QPoint(c.x, c.y + metrics.ascent()), s);
+      painter.drawText(QPoint(x, y + metrics.ascent()), s);
     }
     paint_pixel_set(c, set, c.fore, draw_mode::copy_pen);
     notify_changed(c);
   }
-  c.x += width;
+  c.x += to_units(c, width);
 }
 
 }  // namespace platform

@@ -290,3 +290,22 @@ TEST(Canvas, ClearAndResizeUseTheBackColour) {
   EXPECT_EQ(current_x(*c), 0);
   EXPECT_EQ(current_y(*c), 0);
 }
+
+TEST(Canvas, TwipsScaleMeasuresShapesCursorAndTextInTwips) {
+  canvas_ptr c = make_canvas(100, 100);
+  set_scale_mode(*c, scale_mode::twips);  // 15 twips to a pixel at 96 dots per inch
+  draw_line(*c, 0, 150, 1500, 150, 0);
+  EXPECT_EQ(pixel(*c, 0, 10), 0u);
+  EXPECT_EQ(pixel(*c, 99, 10), 0u);
+  EXPECT_EQ(pixel(*c, 50, 11), white);
+  draw_circle(*c, 750, 750, 300, 0);
+  EXPECT_EQ(pixel(*c, 70, 50), 0u);
+
+  canvas_ptr p = make_canvas(100, 100);
+  set_font_size(*c, 12);
+  set_font_size(*p, 12);
+  EXPECT_EQ(text_width(*c, "证明"), 15 * text_width(*p, "证明"));
+  set_position(*c, 300, 300);
+  print_text(*c, "证明");
+  EXPECT_EQ(current_x(*c), 300 + text_width(*c, "证明"));
+}

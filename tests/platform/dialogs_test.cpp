@@ -19,7 +19,7 @@ TEST_F(Dialogs, ResponderAnswersAQueuedYesAndRecordsTheQuestion) {
   ASSERT_EQ(questions_asked().size(), 1u);
   EXPECT_EQ(questions_asked()[0].text, "是否要保存新的运行结果?");
   EXPECT_EQ(questions_asked()[0].buttons, box_buttons::yes_no);
-  EXPECT_FALSE(questions_asked()[0].input);
+  EXPECT_EQ(questions_asked()[0].kind, question_kind::message);
 }
 
 TEST_F(Dialogs, RepliesAreUsedInTurnThenTheFirstButton) {
@@ -41,7 +41,7 @@ TEST_F(Dialogs, InputBoxTakesQueuedTextOrIsCancelled) {
   EXPECT_EQ(input_box("比值="), std::nullopt);
   EXPECT_EQ(input_box("比值="), std::nullopt);
   ASSERT_EQ(questions_asked().size(), 3u);
-  EXPECT_TRUE(questions_asked()[0].input);
+  EXPECT_EQ(questions_asked()[0].kind, question_kind::input);
   EXPECT_EQ(questions_asked()[0].text, "比值=");
 }
 
@@ -49,4 +49,15 @@ TEST_F(Dialogs, BeepsAreCounted) {
   beep();
   beep();
   EXPECT_EQ(beeps_count(), 2);
+}
+
+TEST_F(Dialogs, FileBoxesTakeQueuedPathsOrAreCancelled) {
+  queue_file_reply("/tmp/a.tvk");
+  queue_file_reply("");
+  EXPECT_EQ(open_file_box("打开", "问题文件 (*.tvk)"), "/tmp/a.tvk");
+  EXPECT_EQ(save_file_box("保存", "问题文件 (*.tvk)"), "");
+  EXPECT_EQ(save_file_box("保存", "问题文件 (*.tvk)"), "");
+  ASSERT_EQ(questions_asked().size(), 3u);
+  EXPECT_EQ(questions_asked()[0].kind, question_kind::open_file);
+  EXPECT_EQ(questions_asked()[1].kind, question_kind::save_file);
 }

@@ -1,0 +1,32 @@
+// The printer, drawn on as a canvas in twips (1440 to the inch, measured
+// from the paper's top left corner), one A4 page at a time. Pages are kept
+// until the document ends and are then sent together.
+#pragma once
+#include <string>
+
+#include "platform/canvas.h"
+
+namespace platform {
+
+// The printer that documents go to; empty for the system's default.
+void select_printer(const std::string& name);
+std::string selected_printer();
+
+// The page being drawn. Begins a document with a blank page when none is open.
+canvas& printer_page();
+bool printer_document_open();
+// Ends the page being drawn and begins the next one.
+void new_printer_page();
+// Sends the document's pages and closes it. False when nothing was open or
+// the printer refused.
+bool end_printer_document();
+// Drops the open document without printing anything.
+void cancel_printer_document();
+
+// Documents go to a PDF file instead of the printer ("" gives the printer
+// back). Under tests without a file, documents are only counted.
+void print_to_pdf(const std::string& path);
+// The number of pages the last ended document had.
+int pages_printed();
+
+}  // namespace platform
