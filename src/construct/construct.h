@@ -2,3 +2,4 @@
 #pragma once
 
 #include "construct/counts.h"
+#include "construct/sort_points_on_line.h"

@@ -6,6 +6,8 @@
 #include "facts/index/point_pair_lines.h"
 #include "figure/paint.h"
 #include "figure/tables.h"
+#include "statement/point_names.h"
+#include "statement/sentences.h"
 
 namespace figure {
 
@@ -101,8 +103,18 @@ void remove_point_from_circle(int point, int circle) {
   if (rec.drawn == 2 && list.count == 0) paint_circle(board(), rec);
 }
 
+void renumber_sentence_points(int point, int row) {
+  if (!statement::is_sentence_row(row)) return;
+  auto& sentence = statement::tables.sentences[row];
+  for (int slot = 0; slot < statement::sentence_slot_count; ++slot) {
+    const char32_t letter = sentence.letters[slot];
+    if (letter >= 64 && letter <= 90 && sentence.slots[slot] > point) --sentence.slots[slot];
+  }
+}
+
 void delete_point(int point, int show, int remove_from_lines) {
   if (point <= 0 || point > max_points) return;
+  const std::string name = point_at(point).name;
 
   // A circle centred on the point goes with it, unless three or more points
   // stand on it: then nothing at all is deleted.
@@ -128,13 +140,19 @@ void delete_point(int point, int show, int remove_from_lines) {
       circle_at(c).centre = renumbered(circle_at(c).centre, point);
     for (int line = 1; line <= tables.counts.lines_count; ++line)
       renumber_slots(line_at(line).defining_points, point);
+    facts::renumber_point_pair_lines_after_point_removal(point);
   }
 
   auto& selection = tables.selection;
   std::replace(selection.guide_points.begin(), selection.guide_points.end(), point, 0);
 
+  for (int row = 0; row < statement::tables.problem_rows_count; ++row)
+    renumber_sentence_points(point, row);
+
   for (int line = 1; line <= tables.counts.lines_count; ++line)
     if (line_at(line).points_on.count < 2) clear_line(line);
+
+  if (!name.empty() && name != " ") statement::rename_point_everywhere(name);
 
   // The selection follows the renumbering; the deleted point leaves it, and
   // the set is closed up so that no slot names a point twice.

@@ -11,6 +11,9 @@ namespace figure {
 void delete_point(int point, int show, int remove_from_lines);
 void remove_point_from_line(int point, int line, int show, int remove_from_lines);
 void remove_point_from_circle(int point, int circle);
+// Point numbers above `point` in the lettered slots of sentence `row` are
+// lowered by one.
+void renumber_sentence_points(int point, int row);
 
 // Removes a circle record; the later circles move down and every reference
 // to them follows.

@@ -15,10 +15,9 @@
 
 namespace figure {
 
-// The board's picture. The board window hands its own picture over at
-// start-up; until then the figure paints on an offscreen picture of its own.
+// The drawing board's picture, "Draw_form"; the reset for a new problem puts
+// it into not-xor mode with the settings' pen width.
 platform::canvas& board();
-void set_board(platform::canvas& picture);
 
 // Colour number 0..15 of the palette.
 platform::colour palette(int colour_number);

@@ -5,15 +5,11 @@
 
 #include "app/settings.h"
 #include "figure/paint.h"
+#include "platform/ui.h"
 
 namespace figure {
 
 namespace {
-
-constexpr int board_width = 1024;
-constexpr int board_height = 768;
-
-platform::canvas* board_picture = nullptr;
 
 bool at_far_marker(place p) { return std::abs(p.x) == no_solution && std::abs(p.y) == no_solution; }
 
@@ -28,17 +24,7 @@ platform::colour colour_of_kind(std::uint8_t colour_kind) {
 
 }  // namespace
 
-platform::canvas& board() {
-  if (board_picture) return *board_picture;
-  static platform::canvas_ptr offscreen = [] {
-    auto picture = platform::make_canvas(board_width, board_height);
-    platform::set_draw_mode(*picture, platform::draw_mode::not_xor_pen);
-    return picture;
-  }();
-  return *offscreen;
-}
-
-void set_board(platform::canvas& picture) { board_picture = &picture; }
+platform::canvas& board() { return platform::picture("Draw_form"); }
 
 platform::colour palette(int colour_number) { return platform::palette_colour(colour_number); }
 

@@ -1,5 +1,7 @@
 #include "figure/tables.h"
 
+#include "platform/ui.h"
+
 namespace figure {
 
 figure_tables tables;
@@ -60,6 +62,8 @@ int append_point() {
   if (count >= max_points) return 0;
   ++count;
   clear_point_record(count);
+  // The figure has something to undo now.
+  platform::set_image("un_do", undo_enabled_image);
   return count;
 }
 

@@ -189,8 +189,11 @@ void reset_figure_tables();
 // and `shown` 0.
 void clear_point_record(int point);
 
-// Appends a blank point at points_count + 1 and gives its number; 0 when the
-// table holds max_points points already.
+// Picture of the toolbar's undo button while the figure has something to undo.
+constexpr int undo_enabled_image = 33;
+
+// Appends a blank point at points_count + 1, enables the undo button and
+// gives the point's number; 0 when the table holds max_points points already.
 int append_point();
 
 // Appends a record to `lines`, grown by 10 whenever the count is a multiple

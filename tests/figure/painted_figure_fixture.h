@@ -1,5 +1,5 @@
 // A small figure on a small white board in not-xor mode, with the default
-// settings.
+// settings and an empty statement.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -11,6 +11,8 @@
 #include "facts/index/point_pair_lines.h"
 #include "figure/figure.h"
 #include "platform/canvas.h"
+#include "platform/ui.h"
+#include "statement/sentences.h"
 
 namespace figure::testing {
 
@@ -19,10 +21,14 @@ class PaintedFigureTest : public ::testing::Test {
   void SetUp() override {
     reset_figure_tables();
     facts::reset_fact_index();
+    statement::reset_statement_tables();
     app::settings = app::settings_rec{};
-    picture = platform::make_canvas(220, 160);
+    picture = &board();
+    platform::resize_canvas(*picture, 220, 160);
+    platform::clear_canvas(*picture);
     platform::set_draw_mode(*picture, platform::draw_mode::not_xor_pen);
-    set_board(*picture);
+    platform::set_pen_width(*picture, 1);
+    platform::set_pen_style(*picture, platform::pen_style::solid);
   }
 
   // A named point placed at (x, y), on the board as far as its state goes.
@@ -71,7 +77,7 @@ class PaintedFigureTest : public ::testing::Test {
   }
 
   static constexpr platform::colour white = 0xFFFFFF;
-  platform::canvas_ptr picture;
+  platform::canvas* picture = nullptr;
 };
 
 }  // namespace figure::testing

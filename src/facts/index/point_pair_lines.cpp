@@ -125,4 +125,20 @@ void renumber_point_pair_lines_after_line_removal(int line) {
   rebuild(std::move(entries));
 }
 
+void renumber_point_pair_lines_after_point_removal(int point) {
+  auto entries = live_entries();
+  std::erase_if(entries, [point](const auto& e) { return e.point1 == point || e.point2 == point; });
+  for (auto& e : entries) {
+    if (e.point1 > point) --e.point1;
+    if (e.point2 > point) --e.point2;
+    e.position1 = e.position2 = 0;
+    if (!figure::valid_line(e.line)) continue;
+    const auto& list = figure::line_at(e.line).points_on;
+    e.position1 = list.position_of(e.point1);
+    e.position2 = list.position_of(e.point2);
+  }
+  std::erase_if(entries, [](const auto& e) { return e.position1 == 0 || e.position2 == 0; });
+  rebuild(std::move(entries));
+}
+
 }  // namespace facts

@@ -56,4 +56,10 @@ void remove_point_pair_lines_of_line(int line);
 // one: entries for it leave the index, entries above it are lowered.
 void renumber_point_pair_lines_after_line_removal(int line);
 
+// After point `point` left the figure and the later points moved down by
+// one: its pairs leave the index, later numbers are lowered, and every
+// entry takes its points' present positions on its line (an entry whose line
+// no longer holds both leaves).
+void renumber_point_pair_lines_after_point_removal(int point);
+
 }  // namespace facts

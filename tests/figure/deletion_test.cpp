@@ -1,0 +1,263 @@
+#include "painted_figure_fixture.h"
+
+namespace figure::testing {
+namespace {
+
+// Five points: A, B, C, D on a shown line, E below; the lines C-E and D-E,
+// C-E perpendicular to the shown line and parallel to a line F-G, a circle
+// through B, D and E, a sentence naming D and E, D and E selected.
+class DeletePoint : public PaintedFigureTest {
+ protected:
+  void SetUp() override {
+    PaintedFigureTest::SetUp();
+    a = point("A", 20, 50);
+    b = point("B", 60, 50);
+    c = point("C", 100, 50);
+    d = point("D", 140, 50);
+    e = point("E", 100, 120);
+    main_line = shown_line({a, b, c, d});
+    register_point_pairs_of_line(main_line);
+    int p1 = 0, p2 = 0;
+    c_e = line_of_two_points(c, e, p1, p2);
+    d_e = line_of_two_points(d, e, p1, p2);
+    f = point("F", 20, 150);
+    g = point("G", 180, 150);
+    f_g = line_of_two_points(f, g, p1, p2);
+    mark_lines_perpendicular(main_line, c_e, 0);
+    mark_lines_parallel(f_g, c_e, 0);
+
+    circle = append_circle_record();
+    for (int p : {b, d, e}) {
+      circle_at(circle).points_on.append(p);
+      point_at(p).circles_through.append(circle);
+    }
+
+    auto& row = statement::tables.sentences[0];
+    row.kind = 1;
+    row.letters[0] = U'D';
+    row.slots[0] = d;
+    row.letters[1] = U'E';
+    row.slots[1] = e;
+    row.letters[12] = U'5';  // a value slot, not a point
+    row.slots[12] = 5;
+    statement::tables.problem_rows_count = 1;
+
+    add_highlighted_point(d);
+    add_highlighted_point(e);
+  }
+  int a = 0, b = 0, c = 0, d = 0, e = 0, f = 0, g = 0;
+  int main_line = 0, c_e = 0, d_e = 0, f_g = 0, circle = 0;
+};
+
+// Entries of a line after point 3 left: later numbers one lower.
+std::vector<int> lowered_past_3(std::vector<int> list) {
+  for (int& p : list)
+    if (p > 3) --p;
+  return list;
+}
+
+TEST_F(DeletePoint, LaterPointsAreRenumberedEverywhere) {
+  ASSERT_EQ(c, 3);
+  const auto d_e_before = entries(line_at(d_e));
+  const auto f_g_before = entries(line_at(f_g));
+  delete_point(c, -1, 1);
+
+  EXPECT_EQ(tables.counts.points_count, 6);
+  EXPECT_EQ(point_at(3).name, "D");
+  EXPECT_EQ(point_at(4).name, "E");
+  EXPECT_EQ(point_at(6).name, "G");
+  EXPECT_EQ(point_at(7).name, "");
+  // Lines: every later number lowered once.
+  EXPECT_EQ(entries(line_at(main_line)), (std::vector<int>{1, 2, 3}));
+  EXPECT_EQ(line_at(main_line).end2, 3);
+  EXPECT_EQ(entries(line_at(d_e)), lowered_past_3(d_e_before));
+  EXPECT_EQ(entries(line_at(f_g)), lowered_past_3(f_g_before));
+  // Circle, sentence slots with a letter, selection.
+  std::vector<int> on_circle;
+  for (int i = 1; i <= circle_at(circle).points_on.count; ++i)
+    on_circle.push_back(circle_at(circle).points_on.at(i));
+  EXPECT_EQ(on_circle, (std::vector<int>{2, 3, 4}));
+  const auto& row = statement::tables.sentences[0];
+  EXPECT_EQ(row.slots[0], 3);
+  EXPECT_EQ(row.slots[1], 4);
+  EXPECT_EQ(row.slots[12], 5);
+  EXPECT_EQ(tables.selection.highlighted_points[0], 3);
+  EXPECT_EQ(tables.selection.highlighted_points[1], 4);
+}
+
+TEST_F(DeletePoint, ALineLeftWithOnePointIsClearedFromEveryList) {
+  int q = 0;
+  ASSERT_EQ(facts::find_in_point_pair_lines(c, e, q, 0), -1);
+  delete_point(c, -1, 1);
+
+  const auto& cleared = line_at(c_e);
+  EXPECT_EQ(cleared.points_on.count, 0);
+  EXPECT_EQ(cleared.end1, 0);
+  EXPECT_EQ(cleared.end2, 0);
+  EXPECT_EQ(cleared.arrow, 0);
+  EXPECT_FALSE(line_at(main_line).perpendiculars.contains(c_e));
+  EXPECT_FALSE(line_at(f_g).parallels.contains(c_e));
+  for (int r = 1; r <= facts::fact_index.point_pair_lines_count; ++r)
+    EXPECT_NE(facts::fact_index.point_pair_lines[r].layers[0].line, c_e);
+  // Pairs of the remaining lines are found under the points' new numbers,
+  // with their positions on the shortened lines.
+  ASSERT_EQ(facts::find_in_point_pair_lines(3, 4, q, 0), -1);
+  EXPECT_EQ(facts::fact_index.point_pair_lines[q].layers[0].line, d_e);
+  ASSERT_EQ(facts::find_in_point_pair_lines(1, 3, q, 0), -1);  // A and D
+  EXPECT_EQ(facts::fact_index.point_pair_lines[q].layers[0].line, main_line);
+  EXPECT_EQ(facts::fact_index.point_pair_lines[q].layers[0].position2, 3);
+}
+
+TEST_F(DeletePoint, ErasesThePointAndShortensItsLineOnTheBoard) {
+  point_at(a).drawn = 1;
+  const auto without_mark = at(20, 50);
+  paint_point(board(), point_at(a));
+  ASSERT_NE(at(20, 50), without_mark);
+  delete_point(a, -1, 1);
+  // The mark of A is gone and the line shows B-D; painting the line once
+  // more leaves the board white.
+  EXPECT_EQ(entries(line_at(main_line)), (std::vector<int>{1, 2, 3}));
+  EXPECT_EQ(at(40, 50), white);
+  EXPECT_EQ(at(100, 50), palette(3));
+  paint_line_record(board(), line_at(main_line), 1, 0);
+  EXPECT_TRUE(board_is_white());
+}
+
+TEST_F(DeletePoint, CentreOfACircle) {
+  circle_at(circle).centre = a;
+  delete_point(a, -1, 1);  // three points stand on the circle
+  EXPECT_EQ(tables.counts.points_count, 7);
+  EXPECT_EQ(tables.counts.circles_count, 1);
+  EXPECT_EQ(line_at(main_line).points_on.count, 4);
+
+  circle_at(circle).points_on.remove_at(1);  // two points left
+  delete_point(a, -1, 1);
+  EXPECT_EQ(tables.counts.points_count, 6);
+  EXPECT_EQ(tables.counts.circles_count, 0);
+}
+
+TEST_F(DeletePoint, AuxiliaryPointLowersNoNumber) {
+  point_at(97).x = 120;
+  point_at(97).y = 50;
+  int position = 0;
+  insert_point_on_line(97, main_line, position, 0);
+  delete_point(97, -1, 1);
+  EXPECT_EQ(tables.counts.points_count, 7);
+  EXPECT_EQ(entries(line_at(main_line)), (std::vector<int>{a, b, c, d}));
+  EXPECT_EQ(statement::tables.sentences[0].slots[1], e);
+}
+
+TEST_F(DeletePoint, LineGoesBackToItsCopyBeforeTheStep) {
+  const auto before = snapshot();
+  const line_layer_rec copy = line_at(main_line);
+  line_at(main_line, 1) = copy;  // taken before the construction step
+  const int x = point("X", 120, 50, 1);
+  int position = 0;
+  insert_point_on_line(x, main_line, position, -1);
+  ASSERT_EQ(line_at(main_line).points_on.count, 5);
+
+  delete_point(x, -1, 0);
+  EXPECT_EQ(entries(line_at(main_line)), entries(copy));
+  EXPECT_EQ(line_at(main_line).line_kind, line_kind_on);
+  EXPECT_EQ(snapshot(), before);
+}
+
+TEST_F(PaintedFigureTest, HighlightedPointsCloseUp) {
+  for (int i = 0; i < 8; ++i) point("", 10 * i, 10);
+  auto& set = tables.selection.highlighted_points;
+  set = {};
+  set[1] = 5;
+  set[15] = 7;
+  delete_point(2, 0, 1);
+  EXPECT_EQ(set[0], 4);
+  EXPECT_EQ(set[1], 6);
+  EXPECT_EQ(std::count(set.begin(), set.end(), 0), 14);
+  // The deleted point leaves the set rather than naming its successor.
+  set = {3, 4};
+  delete_point(3, 0, 1);
+  EXPECT_EQ(set[0], 3);
+  EXPECT_EQ(set[1], 0);
+}
+
+TEST_F(PaintedFigureTest, DeletingALineRecordRenumbersEveryReference) {
+  int lines[3];
+  for (int i = 0; i < 3; ++i) {
+    int pa = 0, pb = 0, arrow = 0;
+    lines[i] = add_line(point("", 20, 20 + 40 * i), point("", 180, 20 + 40 * i), pa, pb, 1, arrow);
+  }
+  mark_lines_parallel(lines[0], lines[2], 0);
+  mark_lines_parallel(lines[1], lines[2], 0);
+  point_at(6).defining_lines = {lines[2], lines[1]};
+  add_highlighted_line(lines[2]);
+
+  delete_line_record(lines[1]);
+  EXPECT_EQ(tables.counts.lines_count, 2);
+  // The last line is line 2 now, and says so: saved documents keep it.
+  EXPECT_EQ(line_at(2).own_index, 2);
+  EXPECT_EQ(line_at(1).parallels.at(1), 2);
+  EXPECT_EQ(line_at(2).parallels.at(1), 1);
+  EXPECT_EQ(line_at(2).parallels.count, 1);
+  EXPECT_TRUE(point_at(6).lines_through.contains(2));
+  EXPECT_EQ(point_at(6).defining_lines, (std::array<int, 2>{2, 0}));
+  EXPECT_EQ(tables.selection.highlighted_lines[0], 2);
+  int q = 0;
+  ASSERT_EQ(facts::find_in_point_pair_lines(5, 6, q, 0), -1);
+  EXPECT_EQ(facts::fact_index.point_pair_lines[q].layers[0].line, 2);
+  EXPECT_EQ(facts::find_in_point_pair_lines(3, 4, q, 0), 0);
+}
+
+TEST_F(PaintedFigureTest, DeletingACircleRenumbersTheLaterCircles) {
+  const int p = point("P", 50, 50);
+  for (int i = 0; i < 3; ++i) {
+    const int circle = append_circle_record();
+    circle_at(circle).points_on.append(p);
+    point_at(p).circles_through.append(circle);
+  }
+  point_at(p).defining_circles = {3, 1};
+  add_highlighted_circle(3);
+  delete_circle(1);
+  EXPECT_EQ(tables.counts.circles_count, 2);
+  EXPECT_EQ(point_at(p).circles_through.count, 2);
+  EXPECT_EQ(point_at(p).circles_through.at(1), 1);
+  EXPECT_EQ(point_at(p).circles_through.at(2), 2);
+  EXPECT_EQ(point_at(p).defining_circles, (std::array<int, 2>{2, 0}));
+  EXPECT_EQ(tables.selection.highlighted_circles[0], 2);
+}
+
+TEST_F(PaintedFigureTest, SelectionSetAdders) {
+  struct adder_case {
+    void (*add)(int);
+    const int* slots;
+    int size;
+  };
+  auto& s = tables.selection;
+  const adder_case cases[] = {
+      {add_highlighted_point, s.highlighted_points.data(), 16},
+      {add_highlighted_line, s.highlighted_lines.data(), 16},
+      {add_highlighted_circle, s.highlighted_circles.data(), 8},
+      {note_temporary_point, s.guide_points.data(), 8},
+      {add_guide_line, s.guide_lines.data(), 8},
+      {add_guide_circle, s.guide_circles.data(), 8},
+  };
+  for (const auto& c : cases) {
+    c.add(7);
+    c.add(7);  // no element twice
+    EXPECT_EQ(c.slots[0], 7);
+    EXPECT_EQ(c.slots[1], 0);
+    for (int i = 1; i < c.size; ++i) c.add(10 + i);
+    c.add(99);  // full: nothing happens
+    EXPECT_EQ(std::count(c.slots, c.slots + c.size, 99), 0);
+  }
+  reset_selection_lists();
+  EXPECT_EQ(s.highlighted_points[0], 0);
+  EXPECT_EQ(s.guide_circles[0], 0);
+}
+
+TEST_F(PaintedFigureTest, NewPointsEnableUndo) {
+  platform::set_image("un_do", 34);
+  point("A", 10, 10);
+  EXPECT_EQ(platform::image_of("un_do"), undo_enabled_image);
+}
+
+}  // namespace
+}  // namespace figure::testing
