@@ -16,3 +16,5 @@
 #include "figure/paint.h"
 #include "figure/deletion.h"
 #include "figure/pen_preview.h"
+#include "figure/constructions.h"
+#include "figure/new_point.h"

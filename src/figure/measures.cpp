@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "figure/geometry.h"
+#include "figure/paint.h"
 #include "figure/tables.h"
 #include "platform/canvas.h"
 #include "platform/ui.h"
@@ -21,9 +22,8 @@ place place_of(int point) {
   return {point_at(point).x, point_at(point).y};
 }
 
-// The measure panel on its tab of the problem window, and the board.
+// The measure panel on its tab of the problem window.
 constexpr const char* measure_panel = "Wenti_form.Picture3";
-constexpr const char* board_picture = "Draw_form";
 
 std::string letters_of(const int* points, int count) {
   std::string text;
@@ -114,7 +114,7 @@ void print_measure_line(int row, int show) {
   platform::set_font_size(panel, 10);
   platform::print_text(panel, board::measures.measure_texts[row]);
   platform::set_fore_colour(panel, platform::palette_colour(9));
-  platform::set_font_size(platform::picture(board_picture), 8.25);
+  platform::set_font_size(board(), 8.25);
 }
 
 void draw_ruler(int scale, int /*flag*/) {
