@@ -4,6 +4,7 @@
 #include "arith/divide.h"
 #include "arith/multiply.h"
 #include "arith/numeric.h"
+#include "arith/parentheses.h"
 #include "arith/sum_factors.h"
 #include "arith/terms.h"
 #include "arith/value_string.h"
@@ -59,6 +60,9 @@ std::string add_parts(const std::string& a, const std::string& b, int simplify, 
   std::string a_first, a_num, a_den, a_rest, b_first, b_num, b_den, b_rest;
   int a_kind = split_expression(a, a_first, a_num, a_den, a_rest);
   int b_kind = split_expression(b, b_first, b_num, b_den, b_rest);
+  // Parentheses around a numerator or denominator would be passed through.
+  for (std::string* part : {&a_num, &a_den, &b_num, &b_den})
+    if (part->size() > 1) strip_outer_parentheses(*part);
   if (a_kind == kind_fraction && b_kind == kind_fraction) {
     if (a_den == b_den)
       return divide_value(add_value(a_num, b_num, 0, approximate), a_den, simplify, approximate);

@@ -245,6 +245,15 @@ std::string divide_value(const std::string& a, const std::string& b, int simplif
   int b_kind = split_expression(b, b_first, c_b, t_b, b_rest);
   std::string result;
   if (a_kind == kind_fraction || b_kind == kind_fraction) {
+    // Parentheses around a numerator or denominator would be passed through.
+    if (a_kind == kind_fraction) {
+      strip_outer_parentheses(c_a);
+      strip_outer_parentheses(t_a);
+    }
+    if (b_kind == kind_fraction) {
+      strip_outer_parentheses(c_b);
+      strip_outer_parentheses(t_b);
+    }
     result = divide_fractions(a_kind, b_kind, a, b, c_a, t_a, c_b, t_b, approximate);
   } else if (!b_rest.empty()) {
     return divide_sums(a, b, simplify, approximate);

@@ -4,6 +4,7 @@
 #include "arith/detail.h"
 #include "arith/divide.h"
 #include "arith/numeric.h"
+#include "arith/parentheses.h"
 #include "arith/square_root.h"
 #include "arith/sum_factors.h"
 #include "arith/term_products.h"
@@ -34,11 +35,19 @@ void cancel_pair(std::string& x, std::string& y) {
   }
 }
 
+// A numerator or denominator in parentheses stands for the same value
+// without them; passed through unchanged it would leave "(1+x)" as a result.
+void strip_fraction_parts(std::string& numerator, std::string& denominator) {
+  strip_outer_parentheses(numerator);
+  strip_outer_parentheses(denominator);
+}
+
 std::string multiply_parts(const std::string& a, const std::string& b, int simplify, int& approximate) {
   // For a fraction the coefficient and symbolic outputs hold numerator and
   // denominator.
   std::string a_first, a_c, a_t, a_rest;
   int a_kind = split_expression(a, a_first, a_c, a_t, a_rest);
+  if (a_kind == kind_fraction) strip_fraction_parts(a_c, a_t);
   if (a == b) {
     if (a_kind == kind_fraction)
       return divide_value(multiply_value(a_c, a_c, 0, approximate), multiply_value(a_t, a_t, 0, approximate),
@@ -51,6 +60,7 @@ std::string multiply_parts(const std::string& a, const std::string& b, int simpl
   }
   std::string b_first, b_c, b_t, b_rest;
   int b_kind = split_expression(b, b_first, b_c, b_t, b_rest);
+  if (b_kind == kind_fraction) strip_fraction_parts(b_c, b_t);
   if (a_kind == kind_fraction && b_kind == kind_fraction) {
     cancel_pair(b_c, a_t);
     cancel_pair(a_c, b_t);

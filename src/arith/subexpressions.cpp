@@ -30,10 +30,11 @@ std::string root_term_of_expression(const std::string& radicand) {
   if (r.empty()) return "F";
   if (r == "0") return "0";
   auto& table = tables.subexpressions;
-  for (size_t i = 0; i < table.size(); ++i)
-    if (table[i] == r) return "[" + std::to_string(i + 1) + "]";
+  auto known = tables.numbers.find(r);
+  if (known != tables.numbers.end()) return "[" + std::to_string(known->second) + "]";
   if (table.size() >= max_entries) return "F";
   table.push_back(r);
+  tables.numbers.emplace(r, static_cast<int>(table.size()));
   return "[" + std::to_string(table.size()) + "]";
 }
 

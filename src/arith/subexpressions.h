@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace arith {
@@ -11,6 +12,7 @@ namespace arith {
 // until the program ends, so no reset ever empties it.
 struct arith_tables {
   std::vector<std::string> subexpressions;  // entry n at index n - 1
+  std::unordered_map<std::string, int> numbers;  // radicand -> n, for the look-up
 };
 extern arith_tables tables;
 

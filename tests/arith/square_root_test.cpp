@@ -1,0 +1,153 @@
+// Exact square roots and the program-wide sub-expression table.
+#include <gtest/gtest.h>
+
+#include "arith/arith.h"
+
+namespace arith {
+namespace {
+
+std::string root(const std::string& value) {
+  int approximate = 0;
+  return square_root_value(value, -1, approximate);
+}
+
+bool is_reference(const std::string& s) {
+  return s.size() >= 3 && s.front() == '[' && s.back() == ']' && s.find_first_not_of("0123456789", 1) == s.size() - 1;
+}
+
+TEST(SquareRootValue, ExactRoots) {
+  const char* cases[][2] = {
+      {"4", "2"},        {"8", "2'2"},       {"2", "'2"},         {"-4", "F"},
+      {"0", "0"},        {"", "F"},          {"1/4", "1/2"},      {"1/2", "'2/2"},
+      {"3/4", "'3/2"},   {"4xx", "2x"},      {"x", "'x"},         {"1-2x+xx", "1-x"},
+      {"1+2x+xx", "1+x"}, {"aabb", "ab"},    {"9aab", "3a'b"},    {"2'2#3", "'2#1"},
+      {"@2'2#3", "'2@1"}, {"3@2'2", "'2@1"}, {"'2#1", "F"},       {"F", "F"},
+      {"[1]", "F"},      {"#1", "1"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(root(c[0]), c[1]) << c[0];
+}
+
+TEST(SquareRootValue, DecimalRootStaysDecimal) {
+  int approximate = 0;
+  EXPECT_EQ(square_root_value("1.44", -1, approximate), "1.2");
+  EXPECT_EQ(approximate, -1);
+  approximate = 0;
+  EXPECT_EQ(square_root_value("2.25xx", -1, approximate), "1.5x");
+  EXPECT_EQ(square_root_value("-1.44", -1, approximate), "F");
+}
+
+TEST(SquareRootValue, SumsWithoutSimplerFormBecomeReferences) {
+  std::string first = root("1+x");
+  ASSERT_TRUE(is_reference(first)) << first;
+  EXPECT_EQ(root("1+x"), first);
+  std::string sign = root("P");
+  EXPECT_TRUE(is_reference(sign)) << sign;
+  EXPECT_NE(sign, first);
+  std::string letters = root("ab");
+  EXPECT_TRUE(is_reference(letters)) << letters;
+  // The table is read back through the reference.
+  int end = 0;
+  std::string bracket;
+  EXPECT_EQ(get_subexpression(first, 1, end, bracket), "1+x");
+  EXPECT_EQ(bracket, first);
+  EXPECT_EQ(end, static_cast<int>(first.size()));
+}
+
+TEST(SquareRootOfCoefficient, GivesFactorAndRadicand) {
+  struct {
+    const char* group;
+    const char* result;
+    const char* factor;
+    const char* radicand;
+  } cases[] = {
+      {"8", "2'2", "2", "2"}, {"9", "3", "3", "1"}, {"5", "'5", "1", "5"},
+      {"0", "0", "0", "1"},   {"1", "1", "1", "1"}, {"'3", "I", "1", "1"},
+      {"'2#'3", "I", "1", "1"}, {"'2#'3#1", "I", "1", "1"}, {"-2", "F", "1", "1"},
+      {"(4)", "2", "2", "1"},
+  };
+  for (const auto& c : cases) {
+    int approximate = 0;
+    std::string factor, radicand;
+    EXPECT_EQ(square_root_of_coefficient(c.group, approximate, factor, radicand), c.result) << c.group;
+    EXPECT_EQ(factor, c.factor) << c.group;
+    EXPECT_EQ(radicand, c.radicand) << c.group;
+  }
+  int approximate = 0;
+  std::string factor, radicand;
+  EXPECT_EQ(square_root_of_coefficient("1&2", approximate, factor, radicand), "'2&2");
+  EXPECT_EQ(square_root_of_coefficient("9999999999", approximate, factor, radicand), "");
+  EXPECT_EQ(root("9999999999"), "F");
+}
+
+TEST(SquareRootOfLetters, PairsComeOutside) {
+  EXPECT_EQ(square_root_of_letters("aab"), "a'b");
+  EXPECT_EQ(square_root_of_letters("aabb"), "ab");
+  EXPECT_EQ(square_root_of_letters("x"), "'x");
+  EXPECT_EQ(square_root_of_letters("1"), "1");
+  EXPECT_EQ(square_root_of_letters("F"), "F");
+  EXPECT_TRUE(is_reference(square_root_of_letters("ab")));
+}
+
+TEST(SubExpressionTable, OnlyGrowsAndSharesEqualRadicands) {
+  size_t before = tables.subexpressions.size();
+  std::string r = root_term_of_expression("1+'2");
+  EXPECT_EQ(root_term_of_expression("(1+'2)"), r);
+  EXPECT_EQ(root_term_of_expression("1+'2"), r);
+  EXPECT_LE(tables.subexpressions.size(), before + 1);
+  EXPECT_EQ(root_term_of_expression("x"), "'x");
+  EXPECT_EQ(root_term_of_expression("1"), "1");
+  EXPECT_TRUE(is_reference(root_term_of_expression("X")));
+  EXPECT_EQ(root_term_of_expression("1+" + r), "F");
+  EXPECT_EQ(root_term_of_expression("F"), "F");
+}
+
+TEST(SubExpressionTable, ReferencesAreSearchedAndTakenApart) {
+  std::string x_ref = root_term_of_expression("x+y");
+  std::string other = root_term_of_expression("a+b");
+  EXPECT_EQ(value_contains_text("2" + x_ref, "x", 1), -1);
+  EXPECT_EQ(value_contains_text("2" + other, "x", 1), 0);
+  EXPECT_EQ(value_contains_text("2" + x_ref, "x", 3), 0);
+  EXPECT_EQ(value_contains_text("z", "z", 1), -1);
+
+  int start = 1;
+  std::string coefficient, radicand, bracket;
+  split_radical_term("-" + x_ref, start, coefficient, radicand, bracket);
+  EXPECT_EQ(coefficient, "-1");
+  EXPECT_EQ(radicand, "x+y");
+  EXPECT_EQ(start, 2);
+  start = 1;
+  split_radical_term("-'3", start, coefficient, radicand, bracket);
+  EXPECT_EQ(coefficient, "@1");
+  EXPECT_EQ(radicand, "3");
+  EXPECT_EQ(bracket, "[0]");
+  start = 1;
+  split_radical_term("xy", start, coefficient, radicand, bracket);
+  EXPECT_EQ(start, 0);
+  EXPECT_EQ(coefficient, "xy");
+  EXPECT_EQ(radicand, "1");
+
+  std::string rest;
+  std::string one_plus_root2 = root_term_of_expression("1+'2");
+  EXPECT_EQ(radicands_of_term("2" + one_plus_root2 + "x", rest), "(1+'2)");
+  EXPECT_EQ(rest, "2x");
+  EXPECT_EQ(radicands_of_term("2x", rest), "1");
+
+  int end = 0;
+  EXPECT_EQ(get_subexpression("[0]", 1, end, bracket), "");
+  EXPECT_EQ(get_subexpression("[99999]", 1, end, bracket), "");
+  EXPECT_EQ(get_subexpression("[3", 1, end, bracket), "");
+  EXPECT_EQ(end, 0);
+}
+
+TEST(SubExpressionTable, MultiplyingReferencesInATerm) {
+  std::string a = root_term_of_expression("a+b");
+  std::string c = root_term_of_expression("c+d");
+  EXPECT_EQ(multiply_radicals_in_term(a + a), "a+b");
+  EXPECT_EQ(multiply_radicals_in_term("3" + a + a), "3a+3b");
+  EXPECT_EQ(multiply_radicals_in_term(a + c), root_term_of_expression("ac+ad+bc+bd"));
+  EXPECT_EQ(multiply_radicals_in_term("2" + a), "2" + a);
+  EXPECT_EQ(multiply_radicals_in_term(""), "1");
+}
+
+}  // namespace
+}  // namespace arith
