@@ -125,7 +125,7 @@ void delete_point(int point, int show, int remove_from_lines) {
     break;
   }
 
-  if (point_at(point).drawn == 2 && show == -1) paint_point(board(), point_at(point));
+  if (point_at(point).drawn != 0 && show == -1) paint_point(board(), point_at(point));
   for (int line = 1; line <= tables.counts.lines_count; ++line)
     remove_point_from_line(point, line, show, remove_from_lines);
   for (int c = 1; c <= tables.counts.circles_count; ++c) remove_point_from_circle(point, c);

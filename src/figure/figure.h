@@ -15,6 +15,7 @@
 #include "figure/line_classes.h"
 #include "figure/paint.h"
 #include "figure/deletion.h"
+#include "figure/circumcircle.h"
 #include "figure/pen_preview.h"
 #include "figure/constructions.h"
 #include "figure/new_point.h"

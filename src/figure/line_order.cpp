@@ -6,6 +6,8 @@
 #include "construct/sort_points_on_line.h"
 #include "facts/tables2/line_key_index.h"
 #include "figure/deletion.h"
+#include "figure/geometry.h"
+#include "figure/lines.h"
 #include "figure/paint.h"
 
 namespace figure {
@@ -156,6 +158,40 @@ void register_point_pairs_of_line(int line) {
   for (int i = 1; i <= list.count; ++i)
     for (int j = i + 1; j <= list.count; ++j)
       facts::update_line_key_index(list.at(i), list.at(j), i, j, line);
+}
+
+void add_intersection_of_lines(int a, int b, int c, int d, int e, int f, int& point) {
+  int pa = 0;
+  int pb = 0;
+  if (a < indexed_point_limit && b < indexed_point_limit)
+    e = draw_line_between_points(a, b, pa, pb, 1, -1, 0);
+  if (c < indexed_point_limit && d < indexed_point_limit)
+    f = draw_line_between_points(c, d, pa, pb, 1, -1, 0);
+  if (!valid_line(e) || !valid_line(f)) return;
+
+  const auto& on_e = line_at(e).points_on;
+  for (int i = 1; i <= on_e.count; ++i) {
+    if (line_at(f).points_on.contains(on_e.at(i))) {
+      point = on_e.at(i);
+      return;
+    }
+  }
+
+  const auto place_of = [](int p) { return place{point_at(p).x, point_at(p).y}; };
+  int x = 0;
+  int y = 0;
+  if (!intersect_two_lines(place_of(a), place_of(b), place_of(c), place_of(d), x, y)) return;
+  if (point == 0) point = append_point();
+  if (point == 0) return;
+  auto& meeting = point_at(point);
+  meeting.x = x;
+  meeting.y = y;
+  meeting.freedom = freedom_constructed;
+  meeting.drawn = 1;
+  paint_point(board(), meeting);
+  int position = 0;
+  insert_point_on_line(point, e, position, -1);
+  insert_point_on_line(point, f, position, -1);
 }
 
 }  // namespace figure

@@ -26,4 +26,11 @@ void sort_line_points_by_position(line_layer_rec& head);
 // Enters every pair of the line's points in the point-pair index.
 void register_point_pairs_of_line(int line);
 
+// The meeting point of line AB and line CD. Points below 90 draw their line
+// as a shown figure line (which then stands for e or f); otherwise e and f
+// are the lines. When the two lines share a point, that point is given;
+// otherwise a point is placed at their intersection (created when `point`
+// is 0), painted and put on both lines. Parallel lines give nothing.
+void add_intersection_of_lines(int a, int b, int c, int d, int e, int f, int& point);
+
 }  // namespace figure

@@ -152,6 +152,7 @@ TEST_F(DeletePoint, LineGoesBackToItsCopyBeforeTheStep) {
   const line_layer_rec copy = line_at(main_line);
   line_at(main_line, 1) = copy;  // taken before the construction step
   const int x = point("X", 120, 50, 1);
+  paint_point(board(), point_at(x));
   int position = 0;
   insert_point_on_line(x, main_line, position, -1);
   ASSERT_EQ(line_at(main_line).points_on.count, 5);

@@ -1,0 +1,68 @@
+#include "figure/circumcircle.h"
+
+#include "figure/circles.h"
+#include "figure/lines.h"
+#include "figure/paint.h"
+#include "figure/tables.h"
+#include "rules/circumcentre.h"
+
+namespace figure {
+
+namespace {
+
+place place_of(int point) { return {point_at(point).x, point_at(point).y}; }
+
+void draw_side(int a, int b) {
+  int pa = 0;
+  int pb = 0;
+  draw_line_between_points(a, b, pa, pb, 1, -1, 0);
+}
+
+}  // namespace
+
+int add_circle_by_centre_and_point(int p1, int p2, int p3, int& centre) {
+  int circle = circle_holding_three_points(p1, p2, p3);
+  place middle;
+  int radius = 0;
+  const bool needs_place = circle == 0 || circle_at(circle).radius == 0;
+  if (needs_place &&
+      !rules::circumcentre(place_of(p1), place_of(p2), place_of(p3), middle, radius))
+    return 0;
+
+  bool new_centre = false;
+  if (centre == 0) {
+    centre = append_point();
+    if (centre == 0) return 0;
+    new_centre = true;
+  }
+  const bool new_circle = circle == 0;
+  if (new_circle) {
+    circle = append_circle_record();
+    auto& rec = circle_at(circle);
+    rec.drawn = 1;
+    rec.centre = centre;
+    rec.colour_kind = circle_condition;
+  }
+  auto& rec = circle_at(circle);
+  if (rec.radius == 0) {
+    point_at(centre).x = middle.x;
+    point_at(centre).y = middle.y;
+    rec.radius = radius;
+    rec.cx = point_at(centre).x;
+    rec.cy = point_at(centre).y;
+  }
+
+  draw_side(p1, p2);
+  draw_side(p3, p2);
+  draw_side(p1, p3);
+
+  // A circle found again is on the board already; only a new one is painted.
+  if (new_circle) {
+    paint_circle(board(), circle_at(circle));
+    if (new_centre) point_at(centre).drawn = 1;
+    paint_point(board(), point_at(centre));
+  }
+  return circle;
+}
+
+}  // namespace figure

@@ -1,0 +1,81 @@
+#include "painted_figure_fixture.h"
+
+namespace figure::testing {
+namespace {
+
+using Constructions = PaintedFigureTest;
+
+TEST_F(Constructions, CircleThroughThreePointsWithANewCentre) {
+  const int a = point("A", 60, 40);
+  const int b = point("B", 140, 40);
+  const int c = point("C", 60, 120);
+  int centre = 0;
+  const int circle = add_circle_by_centre_and_point(a, b, c, centre);
+  ASSERT_EQ(circle, 1);
+  EXPECT_EQ(centre, 4);
+  EXPECT_EQ(point_at(centre).x, 100);
+  EXPECT_EQ(point_at(centre).y, 80);
+  EXPECT_EQ(circle_at(circle).centre, centre);
+  EXPECT_EQ(circle_at(circle).radius, 57);
+  EXPECT_EQ(circle_at(circle).cx, 100);
+  EXPECT_EQ(circle_at(circle).drawn, 2);
+  EXPECT_EQ(point_at(centre).drawn, 2);
+  EXPECT_EQ(tables.counts.lines_count, 3);
+  for (int line = 1; line <= 3; ++line) EXPECT_EQ(line_at(line).line_kind, line_kind_on);
+  EXPECT_EQ(at(100, 80 - 57), palette(3));  // top of the circle
+
+  // The same three points on the circle: it is found again, nothing is
+  // painted twice.
+  for (int p : {a, b, c}) circle_at(circle).points_on.append(p);
+  const auto painted = snapshot();
+  EXPECT_EQ(add_circle_by_centre_and_point(b, c, a, centre), circle);
+  EXPECT_EQ(tables.counts.circles_count, 1);
+  EXPECT_EQ(tables.counts.points_count, 4);
+  EXPECT_EQ(snapshot(), painted);
+}
+
+TEST_F(Constructions, CircleThroughCollinearPointsIsRefused) {
+  const int a = point("A", 20, 50);
+  const int b = point("B", 60, 50);
+  const int c = point("C", 100, 50);
+  int centre = 0;
+  EXPECT_EQ(add_circle_by_centre_and_point(a, b, c, centre), 0);
+  EXPECT_EQ(centre, 0);
+  EXPECT_EQ(tables.counts.points_count, 3);
+  EXPECT_EQ(tables.counts.circles_count, 0);
+}
+
+TEST_F(Constructions, IntersectionOfLines) {
+  const int a = point("A", 20, 20);
+  const int b = point("B", 180, 140);
+  const int c = point("C", 20, 140);
+  const int d = point("D", 180, 20);
+  int meeting = 0;
+  add_intersection_of_lines(a, b, c, d, 0, 0, meeting);
+  ASSERT_EQ(meeting, 5);
+  EXPECT_EQ(point_at(meeting).x, 100);
+  EXPECT_EQ(point_at(meeting).y, 80);
+  EXPECT_EQ(point_at(meeting).freedom, freedom_constructed);
+  EXPECT_EQ(point_at(meeting).drawn, 1);  // painted, and set back by the insertion
+  EXPECT_EQ(entries(line_at(1)), (std::vector<int>{a, meeting, b}));
+  EXPECT_EQ(line_at(2).points_on.count, 3);
+
+  // Lines through a common point: that point, nothing new.
+  int shared = 0;
+  add_intersection_of_lines(a, meeting, c, meeting, 0, 0, shared);
+  EXPECT_EQ(shared, meeting);
+  EXPECT_EQ(tables.counts.points_count, 5);
+
+  // Parallel lines meet nowhere.
+  const int e = point("E", 20, 150);
+  const int f = point("F", 100, 150);
+  const int g = point("G", 20, 155);
+  const int h = point("H", 100, 155);
+  int none = 0;
+  add_intersection_of_lines(e, f, g, h, 0, 0, none);
+  EXPECT_EQ(none, 0);
+  EXPECT_EQ(tables.counts.points_count, 9);
+}
+
+}  // namespace
+}  // namespace figure::testing
