@@ -5,10 +5,6 @@
 
 namespace figure {
 
-namespace {
-constexpr int undo_enabled_image = 33;
-}
-
 int create_figure_point() {
   const int p = append_point();
   if (p != 0) platform::set_image("un_do", undo_enabled_image);

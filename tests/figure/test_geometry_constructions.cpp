@@ -151,9 +151,7 @@ TEST_F(ConstructionsTest, CircumcentreOrTheSegmentOfCollinearPlaces) {
       {{50, 10}, {51, 20}, {52, 30}, {51, 20}, {50, 5}},    // |x1 - x3| < 5: along y
   };
   for (const auto& s : segments) {
-    picture = platform::make_canvas(220, 160);
-    platform::set_draw_mode(*picture, platform::draw_mode::not_xor_pen);
-    set_board(*picture);
+    platform::clear_canvas(*picture);
     cx = cy = r = -1;
     circumcentre_of_three_points(s.p1, s.p2, s.p3, 4, cx, cy, r, 0);
     EXPECT_EQ(at(s.inside.x, s.inside.y), palette(4));
@@ -161,8 +159,7 @@ TEST_F(ConstructionsTest, CircumcentreOrTheSegmentOfCollinearPlaces) {
     EXPECT_EQ(cx, -1);
   }
   // Two places the same: no middle place, nothing painted.
-  picture = platform::make_canvas(220, 160);
-  set_board(*picture);
+  platform::clear_canvas(*picture);
   circumcentre_of_three_points({10, 50}, {10, 50}, {30, 50}, 4, cx, cy, r, -1);
   EXPECT_TRUE(board_is_white());
 }
