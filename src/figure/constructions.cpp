@@ -7,7 +7,7 @@
 #include "figure/line_classes.h"
 #include "figure/line_order.h"
 #include "figure/lines.h"
-#include "figure/new_point.h"
+#include "figure/new_circle.h"
 #include "figure/paint.h"
 
 namespace figure {
@@ -33,7 +33,7 @@ int draw_shown_line(int p, int q) {
 
 // A new constructed point at `at`, painted.
 int new_constructed_point(place at) {
-  const int p = create_figure_point();
+  const int p = append_point();
   if (p == 0) return 0;
   auto& layer = point_at(p);
   layer.x = at.x;
@@ -71,7 +71,7 @@ bool incircle_xy(place a, place b, place c, float& r, place& incentre) {
 void add_point_dividing_segment(int a, int b, int c, int d, int& point, int /*flag*/) {
   if (c + d == 0 || !valid_point(a) || !valid_point(b)) return;
   const int line = draw_shown_line(a, b);
-  if (point == 0) point = create_figure_point();
+  if (point == 0) point = append_point();
   if (!valid_point(point)) return;
   const place pa = place_of(a), pb = place_of(b);
   auto& layer = point_at(point);
@@ -125,7 +125,7 @@ void incircle_of_triangle(int a, int b, int c, int& incentre, int& circle, int& 
   draw_shown_line(a, b);
   draw_shown_line(c, b);
   draw_shown_line(a, c);
-  if (incentre == 0) incentre = create_figure_point();
+  if (incentre == 0) incentre = append_point();
   if (!valid_point(incentre)) return;
   auto& i = point_at(incentre);
   i.x = centre.x;

@@ -18,4 +18,4 @@
 #include "figure/circumcircle.h"
 #include "figure/pen_preview.h"
 #include "figure/constructions.h"
-#include "figure/new_point.h"
+#include "figure/new_circle.h"

@@ -4,7 +4,7 @@
 #include <cstdlib>
 
 #include "figure/circles.h"
-#include "figure/new_point.h"
+#include "figure/new_circle.h"
 
 namespace figure {
 
@@ -44,7 +44,7 @@ int placement_code(int base, int a, int b) {
 
 // A new constructed point at a meeting point, on the circles that exist.
 int new_meeting_point(place at, int a, int b) {
-  const int p = create_figure_point();
+  const int p = append_point();
   if (p == 0) return 0;
   auto& layer = point_at(p);
   layer.x = at.x;
