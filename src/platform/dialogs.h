@@ -36,7 +36,7 @@ struct question {
 };
 // True while the responder answers instead of a window.
 bool responder_active();
-// Forces the responder on (or back to automatic when false).
+// Switches the responder on for tests (off: real windows answer).
 void use_responder(bool on);
 // Replies used in turn. A box finding none gets its first button (OK, Yes,
 // Abort); an input box or file box finding none is cancelled.

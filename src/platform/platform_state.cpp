@@ -12,11 +12,14 @@ platform_tables& tables() {
 
 bool under_test() {
   if (tables().responder_forced) return true;
-  if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance())) return true;
-  const QString name = QGuiApplication::platformName();
-  return name == QLatin1String("offscreen") || name == QLatin1String("minimal");
+  // Without a GUI application no dialog could be shown or answered.
+  return !qobject_cast<QGuiApplication*>(QCoreApplication::instance());
 }
 
-void reset_platform() { tables() = platform_tables{}; }
+void reset_platform() {
+  const bool forced = tables().responder_forced;
+  tables() = platform_tables{};
+  tables().responder_forced = forced;
+}
 
 }  // namespace platform

@@ -6,7 +6,8 @@
 namespace platform {
 
 // Empties every record and queue, drops the pictures, timers, bindings and
-// input receivers, and clears the quit and reset requests.
+// input receivers, and clears the quit and reset requests. Whether the test
+// responder is on stays as it was.
 void reset_platform();
 
 }  // namespace platform

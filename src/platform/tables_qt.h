@@ -62,9 +62,9 @@ struct platform_tables {
 
 platform_tables& tables();
 
-// True when no screen can show a window to a user: tests on the offscreen
-// platform, no application, or the responder forced on. Dialogs are then
-// answered by the responder and programs are recorded, not started.
+// True when the test responder was switched on or no GUI application runs.
+// Dialogs are then answered by the responder and programs are recorded, not
+// started.
 bool under_test();
 
 }  // namespace platform
