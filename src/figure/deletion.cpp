@@ -1,6 +1,7 @@
 #include "figure/deletion.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "app/settings.h"
 #include "facts/index/point_pair_lines.h"
@@ -92,6 +93,19 @@ void remove_point_from_line(int point, int line, int show, int remove_from_lines
   }
 }
 
+void remove_point_from_relation_line(int point, int relation_line) {
+  auto& rec = relation_line_at(relation_line);
+  auto& list = rec.points_on;
+  if (const int position = list.position_of_abs(point)) list.remove_at(position);
+  for (int i = 1; i <= list.count; ++i) {
+    const int entry = list.at(i);
+    const int number = std::abs(entry);
+    if (number > point && number < auxiliary_point_floor) list.set(i, entry > 0 ? entry - 1 : entry + 1);
+  }
+  rec.end1 = std::abs(list.first());
+  rec.end2 = std::abs(list.last());
+}
+
 void remove_point_from_circle(int point, int circle) {
   if (point == 0) return;
   auto& rec = circle_at(circle);
@@ -131,7 +145,8 @@ void delete_point(int point, int show, int remove_from_lines) {
   for (int c = 1; c <= tables.counts.circles_count; ++c) remove_point_from_circle(point, c);
 
   auto& count = tables.counts.points_count;
-  if (point <= count) {
+  const bool records_move = point <= count;
+  if (records_move) {
     for (int p = point; p < count; ++p) tables.points[p] = tables.points[p + 1];
     clear_point_record(count);
     --count;
@@ -143,7 +158,15 @@ void delete_point(int point, int show, int remove_from_lines) {
     facts::renumber_point_pair_lines_after_point_removal(point);
   }
 
+  // Relation lines name points too: the deleted point leaves them and later
+  // numbers follow their records, signs kept.
+  for (int r = 1; r <= tables.counts.relation_lines_count; ++r)
+    remove_point_from_relation_line(point, r);
+
+  // Guide points follow the renumbering like the other sets, so that a
+  // later deletion of a guide point removes the right one.
   auto& selection = tables.selection;
+  if (records_move) renumber_slots(selection.guide_points, point);
   std::replace(selection.guide_points.begin(), selection.guide_points.end(), point, 0);
 
   for (int row = 0; row < statement::tables.problem_rows_count; ++row)

@@ -11,6 +11,8 @@ namespace figure {
 void delete_point(int point, int show, int remove_from_lines);
 void remove_point_from_line(int point, int line, int show, int remove_from_lines);
 void remove_point_from_circle(int point, int circle);
+// The point leaves relation line r; later numbers are lowered, signs kept.
+void remove_point_from_relation_line(int point, int relation_line);
 // Point numbers above `point` in the lettered slots of sentence `row` are
 // lowered by one.
 void renumber_sentence_points(int point, int row);

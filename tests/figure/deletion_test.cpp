@@ -5,7 +5,8 @@ namespace {
 
 // Five points: A, B, C, D on a shown line, E below; the lines C-E and D-E,
 // C-E perpendicular to the shown line and parallel to a line F-G, a circle
-// through B, D and E, a sentence naming D and E, D and E selected.
+// through B, D and E, a sentence naming D and E, D and E selected, C and E
+// noted as guide points.
 class DeletePoint : public PaintedFigureTest {
  protected:
   void SetUp() override {
@@ -44,9 +45,11 @@ class DeletePoint : public PaintedFigureTest {
 
     add_highlighted_point(d);
     add_highlighted_point(e);
+    note_temporary_point(c);
+    note_temporary_point(e);
   }
   int a = 0, b = 0, c = 0, d = 0, e = 0, f = 0, g = 0;
-  int main_line = 0, c_e = 0, d_e = 0, f_g = 0, circle = 0;
+  int main_line = 0, c_e = 0, d_e = 0, f_g = 0, circle = 0, relation = 0;
 };
 
 // Entries of a line after point 3 left: later numbers one lower.
@@ -58,6 +61,8 @@ std::vector<int> lowered_past_3(std::vector<int> list) {
 
 TEST_F(DeletePoint, LaterPointsAreRenumberedEverywhere) {
   ASSERT_EQ(c, 3);
+  int pb = 0, pd = 0;
+  relation = draw_line_between_points(b, d, pb, pd, 2, -1, 0);
   const auto d_e_before = entries(line_at(d_e));
   const auto f_g_before = entries(line_at(f_g));
   delete_point(c, -1, 1);
@@ -83,6 +88,12 @@ TEST_F(DeletePoint, LaterPointsAreRenumberedEverywhere) {
   EXPECT_EQ(row.slots[12], 5);
   EXPECT_EQ(tables.selection.highlighted_points[0], 3);
   EXPECT_EQ(tables.selection.highlighted_points[1], 4);
+  EXPECT_EQ(tables.selection.guide_points[0], 0);
+  EXPECT_EQ(tables.selection.guide_points[1], 4);
+  // The relation line over B-D of A, B, C, D loses C and keeps its named
+  // segment: (A, -B, -C, D) becomes (A, -B, D') with D' = 3.
+  EXPECT_EQ(entries(relation_line_at(relation)), (std::vector<int>{1, -2, 3}));
+  EXPECT_EQ(relation_line_at(relation).end2, 3);
 }
 
 TEST_F(DeletePoint, ALineLeftWithOnePointIsClearedFromEveryList) {

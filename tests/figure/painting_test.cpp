@@ -1,5 +1,7 @@
 #include "painted_figure_fixture.h"
 
+#include <algorithm>
+
 namespace figure::testing {
 namespace {
 
@@ -188,6 +190,89 @@ TEST_F(PaintedFigureTest, FigureLineWithBothEndsHidden) {
   EXPECT_EQ(at(80, 50), palette(3));
   EXPECT_EQ(at(40, 50), white);
   EXPECT_EQ(at(120, 50), white);
+}
+
+}  // namespace
+}  // namespace figure::testing
+
+namespace figure::testing {
+namespace {
+
+// The box of pixels that differ from white.
+struct box {
+  int left = 1 << 20, top = 1 << 20, right = -1, bottom = -1;
+};
+
+box painted_box(const platform::canvas& c) {
+  box b;
+  for (int y = 0; y < platform::canvas_height(c); ++y)
+    for (int x = 0; x < platform::canvas_width(c); ++x)
+      if (platform::pixel(c, x, y) != 0xFFFFFF) {
+        b.left = std::min(b.left, x);
+        b.top = std::min(b.top, y);
+        b.right = std::max(b.right, x);
+        b.bottom = std::max(b.bottom, y);
+      }
+  return b;
+}
+
+TEST_F(PaintedFigureTest, PointImagesFollowThePenWidth) {
+  struct image_case {
+    int pen_width;
+    int left, top, right, bottom;  // the image's area for a point at (50, 50)
+  };
+  const image_case cases[] = {{1, 48, 48, 63, 65}, {2, 48, 48, 63, 65}, {3, 45, 45, 76, 76},
+                              {5, 45, 45, 76, 76}};
+  for (const auto& c : cases) {
+    app::settings.pen_width = c.pen_width;
+    platform::clear_canvas(*picture);
+    paint_point_bitmap(board(), 50, 50, "C");
+    const box b = painted_box(*picture);
+    EXPECT_GE(b.left, c.left) << "pen width " << c.pen_width;
+    EXPECT_GE(b.top, c.top) << "pen width " << c.pen_width;
+    EXPECT_LE(b.right, c.right) << "pen width " << c.pen_width;
+    EXPECT_LE(b.bottom, c.bottom) << "pen width " << c.pen_width;
+    EXPECT_NE(at(50, 50), white) << "the mark sits on the point";
+    EXPECT_GT(b.right, 55) << "the letter stands beside the mark";
+  }
+}
+
+TEST_F(PaintedFigureTest, NamingAPointTurnsItsMarkIntoTheLetteredMark) {
+  const int p = point("", 80, 60, 1);
+  paint_point(board(), point_at(p));
+  point_at(p).name = "K";
+  paint_point_letter(p);
+  const auto named = snapshot();
+  EXPECT_EQ(point_at(p).drawn, 2);
+
+  platform::clear_canvas(*picture);
+  paint_point_bitmap(board(), 80, 60, "K");
+  EXPECT_EQ(snapshot(), named);
+}
+
+TEST_F(PaintedFigureTest, UserMarksCarryPointImagesAtTheirEnds) {
+  tables.guide_segments[0] = {mark_to_paint, 20, 30, 200, 30};
+  tables.guide_segments[2] = {mark_to_paint, 20, 100, 200, 100};
+  paint_measure_mark(0);
+  EXPECT_EQ(at(22, 30 + 2), white);  // the tool's own mark has no end images
+  paint_measure_mark(2);
+  EXPECT_EQ(at(20, 100 + 2), palette(0));
+}
+
+TEST_F(PaintedFigureTest, InnerPointsOfAVectorLineCarryArrowheads) {
+  app::settings.proof_method = app::proof_method_vector;
+  const int a = point("A", 20, 80);
+  const int b = point("B", 80, 80);
+  const int c = point("C", 140, 80);
+  const int line = shown_line({a, b, c});
+  paint_line_record(board(), line_at(line), 1, 0);  // off
+  ASSERT_TRUE(board_is_white());
+  line_at(line).arrow = 1;
+  paint_line_record(board(), line_at(line), 1, 0);
+  // Heads at B and at C, both pointing away from A.
+  EXPECT_EQ(at(80 - 7, 80 - 3), palette(3));
+  EXPECT_EQ(at(140 - 7, 80 - 3), palette(3));
+  EXPECT_EQ(at(20 + 7, 80 - 3), white);
 }
 
 }  // namespace
