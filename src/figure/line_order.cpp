@@ -24,6 +24,9 @@ bool at_far_marker(int point) {
 }  // namespace
 
 int compare_points_on_line(int p, int q, int r, int s) {
+  if (std::abs(p) > max_points || std::abs(q) > max_points || std::abs(r) > max_points ||
+      std::abs(s) > max_points)
+    return 0;
   const auto& P = point_at(std::abs(p));
   const auto& Q = point_at(std::abs(q));
   if (r != 0 && s != 0) {
@@ -57,6 +60,8 @@ int compare_points_on_line(int p, int q, int r, int s) {
 }
 
 bool insert_point_on_line(int a, int b, int& position, int show) {
+  position = 0;
+  if (!valid_point(a) || !valid_line(b)) return false;
   auto& point = point_at(a);
   const std::uint8_t kept_drawn = point.drawn;
   point.drawn = 0;

@@ -58,7 +58,7 @@ int append_relation_copy(int f, int pos_a, int pos_b) {
 }  // namespace
 
 int search_line_with_two_points(int a, int b, int& pos_a, int& pos_b, int arrow) {
-  if (a == 0 || b == 0 || a == b) return 0;
+  if (!valid_point(a) || !valid_point(b) || a == b) return 0;
   const int line = find_figure_line(a, b, pos_a, pos_b);
   if (line == 0) return add_line(a, b, pos_a, pos_b, 0, arrow);
   if (arrow != 0) {
@@ -87,7 +87,7 @@ int lines_holding_two_points(int a, int b, int& pos_a, int& pos_b, int& relation
 }
 
 int line_of_two_points(int a, int b, int& pos_a, int& pos_b) {
-  if (a == 0 || b == 0 || a == b) return 0;
+  if (!valid_point(a) || !valid_point(b) || a == b) return 0;
   if (a < indexed_point_limit && b < indexed_point_limit) {
     int q = 0;
     if (facts::find_in_point_pair_lines(a, b, q, 0)) {
@@ -144,7 +144,7 @@ int add_line(int a, int b, int& pos_a, int& pos_b, int mode, int& arrow) {
 }
 
 int add_line_record(int a, int b, int& pos_a, int& pos_b, int mode, int show, int arrow) {
-  if (a == b || a == 0 || b == 0) return 0;
+  if (a == b || !valid_point(a) || !valid_point(b)) return 0;
   int relation = 0;
   int rel_a = 0;
   int rel_b = 0;

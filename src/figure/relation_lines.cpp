@@ -9,6 +9,8 @@
 namespace figure {
 
 int insert_point_in_relation_line(int point, int relation_line, int& position) {
+  position = 0;
+  if (!valid_point(point) || !valid_relation_line(relation_line)) return 0;
   auto& list = relation_line_at(relation_line).points_on;
   if (const int there = list.position_of_abs(point)) {
     position = there;
@@ -30,6 +32,7 @@ int insert_point_in_relation_line(int point, int relation_line, int& position) {
 }
 
 void mark_relation_on_lines(int a, int b, int relation_line) {
+  if (!valid_point(a) || !valid_point(b) || a == b || !valid_relation_line(relation_line)) return;
   const bool a_first = compare_points_on_line(a, b) == 1;
   const int first = a_first ? a : b;
   const int second = a_first ? b : a;

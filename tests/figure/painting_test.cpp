@@ -45,28 +45,28 @@ TEST_F(PaintTwice, SegmentsAtEveryWidthAndStyleWithArrowheads) {
 TEST_F(PaintTwice, PointsCirclesDashesAndMarks) {
   const int a = point("A", 50, 40, 1);
   const int unnamed = point("", 150, 40, 1);
-  for (int width : {1, 3}) {
+  for (int width = 1; width <= 5; ++width) {
+    const std::string at_width = " at width " + std::to_string(width);
     app::settings.pen_width = width;
     platform::set_pen_width(*picture, width);
     for (int p : {a, unnamed}) {
-      expect_paint_twice_restores("point at width " + std::to_string(width),
-                                  [&] { paint_point(board(), point_at(p)); });
+      expect_paint_twice_restores("point" + at_width, [&] { paint_point(board(), point_at(p)); });
       EXPECT_EQ(point_at(p).drawn, 1);
     }
-    expect_paint_twice_restores("highlighted point",
+    expect_paint_twice_restores("highlighted point" + at_width,
                                 [&] { paint_point_highlighted(board(), a, 90, 90); });
-    expect_paint_twice_restores("dashed segment",
+    expect_paint_twice_restores("dashed segment" + at_width,
                                 [&] { paint_dashed_segment(board(), a, unnamed, 5); });
-  }
-  for (std::uint8_t kind : {1, 2, 3, 15}) {
-    circle_layer_rec circle;
-    circle.cx = 100;
-    circle.cy = 70;
-    circle.radius = 40;
-    circle.colour_kind = kind;
-    circle.drawn = 1;
-    expect_paint_twice_restores("circle", [&] { paint_circle(board(), circle); });
-    EXPECT_EQ(circle.drawn, 1);
+    for (std::uint8_t kind : {1, 2, 3, 15}) {
+      circle_layer_rec circle;
+      circle.cx = 100;
+      circle.cy = 70;
+      circle.radius = 40;
+      circle.colour_kind = kind;
+      circle.drawn = 1;
+      expect_paint_twice_restores("circle" + at_width, [&] { paint_circle(board(), circle); });
+      EXPECT_EQ(circle.drawn, 1);
+    }
   }
   // A measuring mark is shown, taken off, then retired.
   auto& mark = tables.guide_segments[3];
