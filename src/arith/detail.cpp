@@ -80,6 +80,20 @@ bool read_int32(std::string_view s, int32_t& value) {
   return true;
 }
 
+bool read_plain_integer(const std::string& s, int64_t& value) {
+  size_t i = !s.empty() && s[0] == '-' ? 1 : 0;
+  size_t digits = s.size() - i;
+  if (digits == 0 || digits > 15) return false;
+  int64_t v = 0;
+  for (; i < s.size(); ++i) {
+    char c = s[i];
+    if (c < '0' || c > '9') return false;
+    v = v * 10 + (c - '0');
+  }
+  value = s[0] == '-' ? -v : v;
+  return true;
+}
+
 double leading_number(std::string_view s, bool& found) {
   size_t i = 0;
   while (i < s.size() && s[i] == ' ') ++i;

@@ -34,6 +34,9 @@ inline bool has_symbolic(const std::string& s) {
 bool read_number(std::string_view s, double& value);
 // The same for a whole 32-bit integer; a number beyond 32 bits fails.
 bool read_int32(std::string_view s, int32_t& value);
+// A plain integer as the operations write it: an optional "-" and up to 15
+// digits. The operations take a short road for two of them.
+bool read_plain_integer(const std::string& s, int64_t& value);
 // Reads the number at the start of a text and stops at the first character
 // that cannot continue it; found is false when the text starts with no number.
 double leading_number(std::string_view s, bool& found);

@@ -236,6 +236,17 @@ std::string divide_value(const std::string& a, const std::string& b, int simplif
     return (v > 0) == (b == "P") ? "P" : "N";
   }
   if (b.empty()) return "F";
+  int64_t x = 0, y = 0;
+  if (read_plain_integer(a, x) && read_plain_integer(b, y) && x >= INT32_MIN && x <= INT32_MAX &&
+      y >= INT32_MIN && y <= INT32_MAX) {
+    // Two integers reduce by their gcd, the sign in the numerator.
+    int64_t g = gcd_long(static_cast<int32_t>(x), static_cast<int32_t>(y));
+    if (g == 0) return "F";
+    if (y < 0) g = -g;
+    x /= g;
+    y /= g;
+    return y == 1 ? std::to_string(x) : std::to_string(x) + "/" + std::to_string(y);
+  }
   op_guard guard;
   if (guard.exhausted()) return "F";
   // For a fraction the coefficient and symbolic outputs hold numerator and

@@ -97,6 +97,12 @@ std::string multiply_value(const std::string& a, const std::string& b, int simpl
   if (b == "1") return pass_through(a);
   if (b == "0") return "0";
   if (a == "P" || a == "N") return sign_product(a, b);
+  int64_t x = 0, y = 0;
+  if (read_plain_integer(a, x) && read_plain_integer(b, y)) {
+    // Coefficients are multiplied in double precision, exact below 10^15.
+    double p = static_cast<double>(x) * static_cast<double>(y);
+    if (p < 1e15 && p > -1e15) return std::to_string(x * y);
+  }
   op_guard guard;
   if (guard.exhausted()) return "F";
   if (b == "P" || b == "N") {

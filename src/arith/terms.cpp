@@ -25,14 +25,13 @@ bool split_sum_terms(const std::string& value, term_list_rec& list) {
   while (!rest.empty()) {
     if (split_expression(rest, first, coefficient, symbolic, next) == kind_fraction) return false;
     if (list.count >= max_terms || has(coefficient, 'F')) return false;
-    // Every cut must shorten the text, or malformed input would never end.
-    if (next.size() >= rest.size() && next == rest) return false;
+    // A cut that leaves the text as it was would never end.
+    if (next == rest) return false;
     list.texts.push_back(first);
     list.coefficients.push_back(coefficient);
     list.parts.push_back(symbolic);
     ++list.count;
     rest.swap(next);
-    if (rest == "0" && first == "0") break;
   }
   return true;
 }
@@ -46,7 +45,7 @@ void split_coefficient_terms(const std::string& group, term_list_rec& list) {
     list.coefficients.push_back(coefficient);
     list.parts.push_back(radicand);
     ++list.count;
-    if (next.size() >= rest.size()) break;
+    if (next == rest) break;
     rest.swap(next);
   }
 }

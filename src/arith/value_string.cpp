@@ -70,9 +70,9 @@ int split_expression(const std::string& value, std::string& first_text, std::str
     // are merged back into one term here.
     int approximate = has(v, '.') ? -1 : 0;
     std::string term, next_rest, c, s;
-    while (!rest.empty()) {
+    for (int merged = 0; !rest.empty() && merged < 32767; ++merged) {
       split_first_term(rest, term, next_rest);
-      if (next_rest.size() >= rest.size()) break;
+      if (next_rest == rest) break;
       split_term(term, c, s);
       if (s != symbolic || c.empty()) break;
       coefficient = add_coefficients(coefficient, c, 0, approximate);

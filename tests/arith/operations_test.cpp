@@ -111,5 +111,24 @@ TEST(ValueOperations, Division) {
   });
 }
 
+// Integers are the commonest values; their results, up to the point where a
+// number would need an exponent or a reduction leaves 32 bits, are exact.
+TEST(ValueOperations, IntegerResultsAndTheirLimits) {
+  expect_cases({
+      {op::add, "2000000000", "2000000000", "4000000000"},
+      {op::add, "99999999999999", "1", "100000000000000"},
+      {op::add, "999999999999999", "1", "F"},
+      {op::add, "-5", "5", "0"},
+      {op::subtract, "3", "10", "-7"},
+      {op::multiply, "-3", "0", "0"},
+      {op::multiply, "99999", "99999", "9999800001"},
+      {op::multiply, "99999999", "99999999", "F"},
+      {op::divide, "-6", "-4", "3/2"},
+      {op::divide, "7", "-1", "-7"},
+      {op::divide, "12", "-3", "-4"},
+      {op::divide, "3000000000", "2", "F"},
+  });
+}
+
 }  // namespace
 }  // namespace arith

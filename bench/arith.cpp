@@ -1,0 +1,61 @@
+// Speed of the value-string operations on the values the prover meets most:
+// integers, fractions, root terms, sums of roots over an integer, letters.
+#include <benchmark/benchmark.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "arith/arith.h"
+
+namespace {
+
+using pair_list = std::vector<std::pair<std::string, std::string>>;
+
+const pair_list& typical_pairs() {
+  static const pair_list pairs = {
+      {"3", "5"},           {"1/2", "1/3"},    {"2'3", "'3"},       {"('6@'2)/4", "2'3"},
+      {"1+x", "2x"},        {"a+b", "a-b"},    {"'2#1", "'2"},      {"3/4", "x"},
+  };
+  return pairs;
+}
+
+template <typename Operation>
+void run_pairs(benchmark::State& state, Operation operation) {
+  const auto& pairs = typical_pairs();
+  const auto& [a, b] = pairs[static_cast<size_t>(state.range(0))];
+  for (auto _ : state) {
+    int approximate = 0;
+    benchmark::DoNotOptimize(operation(a, b, approximate));
+  }
+  state.SetLabel("\"" + a + "\", \"" + b + "\"");
+}
+
+void BM_add(benchmark::State& state) {
+  run_pairs(state, [](const std::string& a, const std::string& b, int& ap) { return arith::add_value(a, b, -1, ap); });
+}
+void BM_multiply(benchmark::State& state) {
+  run_pairs(state,
+            [](const std::string& a, const std::string& b, int& ap) { return arith::multiply_value(a, b, -1, ap); });
+}
+void BM_divide(benchmark::State& state) {
+  run_pairs(state,
+            [](const std::string& a, const std::string& b, int& ap) { return arith::divide_value(a, b, -1, ap); });
+}
+
+void BM_square_root(benchmark::State& state) {
+  static const std::vector<std::string> values = {"16", "8", "1/2", "12xx", "4+4x+xx", "1+x", "2'2#3"};
+  const std::string& v = values[static_cast<size_t>(state.range(0))];
+  for (auto _ : state) {
+    int approximate = 0;
+    benchmark::DoNotOptimize(arith::square_root_value(v, -1, approximate));
+  }
+  state.SetLabel("\"" + v + "\"");
+}
+
+}  // namespace
+
+BENCHMARK(BM_add)->DenseRange(0, 7);
+BENCHMARK(BM_multiply)->DenseRange(0, 7);
+BENCHMARK(BM_divide)->DenseRange(0, 7);
+BENCHMARK(BM_square_root)->DenseRange(0, 6);
