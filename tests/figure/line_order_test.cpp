@@ -68,6 +68,8 @@ TEST_F(InsertPoint, GoesInItsOrderAndRegistersTheLine) {
   EXPECT_EQ(line_at(line).end1, a);
   EXPECT_EQ(line_at(line).end2, d);
   EXPECT_TRUE(point_at(b).lines_through.contains(line));
+  // Layer 1 keeps the point as it was before it went on the line.
+  EXPECT_FALSE(point_at(b, 1).lines_through.contains(line));
   // The ends before the last insertion.
   EXPECT_EQ(line_at(line).defining_points, (std::array<int, 2>{a, d}));
 
