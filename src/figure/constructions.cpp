@@ -117,6 +117,22 @@ void draw_triangle_medians(int a, int b, int c, int& centroid, int& m_bc, int& m
   insert_into(centroid, m3, 0);
 }
 
+void draw_triangle_altitudes(int a, int b, int c, int& orthocentre, int& f_a, int& f_b, int& f_c,
+                             int show, int /*flag*/) {
+  draw_shown_line(a, b);
+  draw_shown_line(b, c);
+  draw_shown_line(a, c);
+  add_foot_of_perpendicular(a, b, c, f_a, show);
+  add_foot_of_perpendicular(b, c, a, f_b, show);
+  add_foot_of_perpendicular(c, a, b, f_c, show);
+  int pa = 0, pb = 0;
+  const int h1 = line_of_two_points(a, f_a, pa, pb);
+  const int h2 = line_of_two_points(b, f_b, pa, pb);
+  add_intersection_of_lines(a, f_a, b, f_b, h1, h2, orthocentre);
+  const int h3 = draw_shown_line(c, f_c);
+  if (valid_point(orthocentre)) insert_into(orthocentre, h3, -1);
+}
+
 void incircle_of_triangle(int a, int b, int c, int& incentre, int& circle, int& t_a, int& t_b,
                           int& t_c) {
   float r = 0;

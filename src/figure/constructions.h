@@ -23,6 +23,11 @@ void add_foot_of_perpendicular(int p, int a, int b, int& foot, int show);
 void draw_triangle_medians(int a, int b, int c, int& centroid, int& m_bc, int& m_ca, int& m_ab,
                            int flag);
 
+// The feet of the three altitudes (shown as `show` asks), the altitudes and
+// the orthocentre on them.
+void draw_triangle_altitudes(int a, int b, int c, int& orthocentre, int& f_a, int& f_b, int& f_c,
+                             int show, int flag);
+
 // The incentre (made when 0), the incircle and its three touch points.
 // Nothing for three points on one line.
 void incircle_of_triangle(int a, int b, int c, int& incentre, int& circle, int& t_a, int& t_b,

@@ -4,6 +4,12 @@
 #include <cstdint>
 #include <cstdlib>
 
+#include "facts/index/figure_predicates.h"
+#include "figure/circles.h"
+#include "figure/deletion.h"
+#include "figure/intersections.h"
+#include "figure/line_order.h"
+#include "figure/paint.h"
 #include "figure/tables.h"
 #include "platform/ui.h"
 #include "resources/string_table.h"
@@ -15,6 +21,19 @@ namespace {
 place place_of(int point) {
   if (point < 0 || point > max_points) return {};
   return {point_at(point).x, point_at(point).y};
+}
+
+// A new point at `at` with the given freedom, painted.
+int new_clicked_point(place at, std::uint8_t freedom) {
+  const int p = append_point();
+  if (p == 0) return 0;
+  auto& layer = point_at(p);
+  layer.x = at.x;
+  layer.y = at.y;
+  layer.drawn = 1;
+  layer.changed = 0;
+  layer.freedom = freedom;
+  return p;
 }
 
 }  // namespace
@@ -101,6 +120,133 @@ bool ratio_on_segment(place p1, place p2, place p3, int& thousandths) {
   const float c3 = float(near_x ? p3.y : p3.x);
   thousandths = round_even(1000.0f * ((c1 - c2) / (c1 - c3)));
   return true;
+}
+
+int mark_under_mouse(int x, int y) {
+  for (int k = 2; k < guide_segment_count; ++k) {
+    const auto& mark = tables.guide_segments[k];
+    int fx, fy;
+    float t;
+    if (foot_on_segment({mark.x1, mark.y1}, {mark.x2, mark.y2}, x, y, fx, fy, t, 5)) return k;
+  }
+  return 0;
+}
+
+int snap_to_figure(int x, int y, int& first, int& second, place& at) {
+  if (const int p = point_under_mouse(x, y)) {
+    first = p;
+    at = place_of(p);
+    return click_point;
+  }
+  int fx, fy;
+  if (const int line = line_under_mouse(1, x, y, fx, fy)) {
+    first = line;
+    at = {fx, fy};
+    int gx, gy;
+    if (const int other = line_under_mouse(line + 1, x, y, gx, gy)) {
+      second = other;
+      int mx, my;
+      const auto& l1 = line_at(line);
+      const auto& l2 = line_at(other);
+      if (intersect_two_lines(place_of(l1.end1), place_of(l1.end2), place_of(l2.end1), place_of(l2.end2), mx, my))
+        at = {mx, my};
+      return click_two_lines;
+    }
+    if (const int circle = circle_under_mouse(1, x, y, gx, gy)) {
+      second = circle;
+      return click_line_circle;
+    }
+    return click_line;
+  }
+  int gx, gy;
+  const int circle = circle_under_mouse(1, x, y, gx, gy);
+  if (circle == 0) return snap_nothing;
+  first = circle;
+  if (const int other = circle_under_mouse(circle + 1, x, y, gx, gy)) {
+    second = other;
+    return click_two_circles;
+  }
+  return click_circle;
+}
+
+int place_point_at_click(int x, int y, int& first, int& second, int& point) {
+  if (const int p = point_under_mouse(x, y)) {
+    first = point = p;
+    return click_point;
+  }
+  const int points_before = tables.counts.points_count;
+  int f1x, f1y;
+  if (const int l1 = line_under_mouse(1, x, y, f1x, f1y)) {
+    first = l1;
+    int previous = l1, l2 = 0, f2x = 0, f2y = 0;
+    for (int from = l1 + 1;; from = l2 + 1) {
+      l2 = line_under_mouse(from, x, y, f2x, f2y);
+      if (l2 == 0 || facts::lines_coincide_on_board(previous, l2) == 0) break;
+      previous = l2;
+    }
+    if (l2 != 0) {
+      second = l2;
+      const auto& a = line_at(l1);
+      const auto& b = line_at(l2);
+      int meeting = 0;
+      add_intersection_of_lines(a.end1, a.end2, b.end1, b.end2, l1, l2, meeting);
+      if (valid_point(meeting)) {
+        const place m = place_of(meeting);
+        if (std::abs(m.x - x) < 4 || std::abs(m.y - y) < 4) {
+          point = meeting;
+          return click_two_lines;
+        }
+        if (meeting > points_before) delete_point(meeting, -1, 1);
+      }
+      int d1 = 0, d2 = 0;
+      signed_distance_point_line({x, y}, place_of(line_at(l1).end1), place_of(line_at(l1).end2), d1);
+      signed_distance_point_line({x, y}, place_of(line_at(l2).end1), place_of(line_at(l2).end2), d2);
+      if (std::abs(d2) < std::abs(d1)) {
+        first = l2;
+        f1x = f2x, f1y = f2y;
+      }
+    }
+    int gx, gy;
+    second = circle_under_mouse(1, x, y, gx, gy);
+    if (second == 0) {
+      point = new_clicked_point({f1x, f1y}, freedom_on_curve);
+      if (point == 0) return click_none;
+      // Inserting with the line repainted leaves the point's drawn state
+      // at 1, so it is painted after.
+      int position = 0;
+      insert_point_on_line(point, first, position, -1);
+      paint_point(board(), point_at(point));
+      return click_line;
+    }
+    const int code = line_circle_intersection_at_click(first, second, x, y, point);
+    if (code < 10 || code > 21) return code;
+    point_at(point).drawn = 1;
+    paint_point(board(), point_at(point));
+    return code;
+  }
+
+  int gx, gy;
+  const int c1 = circle_under_mouse(1, x, y, gx, gy);
+  if (c1 == 0) {
+    point = new_clicked_point({x, y}, freedom_free);
+    if (point == 0) return click_none;
+    paint_point(board(), point_at(point));
+    return click_new_point;
+  }
+  first = c1;
+  int hx, hy;
+  const int c2 = circle_under_mouse(c1 + 1, x, y, hx, hy);
+  if (c2 == 0) {
+    point = new_clicked_point({gx, gy}, freedom_on_curve);
+    if (point == 0) return click_none;
+    add_point_to_circle(point, c1);
+    paint_point(board(), point_at(point));
+    return click_circle;
+  }
+  second = c2;
+  const int code = circles_intersection_at_click(c1, c2, x, y, point);
+  if (valid_point(point) && point > points_before) paint_point(board(), point_at(point));
+  return code;
 }
 
 }  // namespace figure

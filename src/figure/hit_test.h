@@ -37,4 +37,29 @@ bool normal_offset_point(place p, place a, place b, int x, int y, place& q, floa
 // and p3 lie within 5 pixels of each other.
 bool ratio_on_segment(place p1, place p2, place p3, int& thousandths);
 
+// The measuring mark 2 to 10 whose line passes within 5 pixels of the
+// mouse, whatever its state; 0 when none.
+int mark_under_mouse(int x, int y);
+
+// Case codes of a click on the board.
+constexpr int click_none = -1;          // a meeting point not under the click
+constexpr int click_new_point = 0;      // nothing there: a new free point
+constexpr int click_point = 1;          // an existing point
+constexpr int click_line = 2;           // one line
+constexpr int click_circle = 4;         // one circle
+constexpr int click_two_lines = 6;      // two lines that meet near the click
+constexpr int click_line_circle = 10;   // snap_to_figure: a line and a circle
+constexpr int click_two_circles = 22;   // snap_to_figure: two circles
+constexpr int snap_nothing = 0;         // snap_to_figure: nothing under the mouse
+
+// What lies under the mouse, without changing the figure: a point (1), two
+// lines (6, `place` their meeting point), one line (2) or one line and a
+// circle (10) with `place` the foot on the line, one circle (4) or two (22).
+int snap_to_figure(int x, int y, int& first, int& second, place& place);
+
+// Puts a point where the user clicked, on whatever lies there, and paints
+// it: the case code (see above; 10 to 21 and 22 to 33 for the meeting
+// points of a line or a circle with a circle) and the point.
+int place_point_at_click(int x, int y, int& first, int& second, int& point);
+
 }  // namespace figure

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "figure/circles.h"
+#include "figure/line_order.h"
 #include "figure/new_circle.h"
 
 namespace figure {
@@ -32,6 +33,10 @@ int common_entries(const ListA& first, const ListB& second, int& point, int& oth
 // A number below 1 stands for a circle record that is all zero.
 const circle_layer_rec& circle_or_blank(int circle) {
   return valid_circle(circle) ? circle_at(circle) : blank_circle_layer;
+}
+
+const line_layer_rec& line_or_blank(int line) {
+  return valid_line(line) ? line_at(line) : blank_line_layer;
 }
 
 // The code of a meeting point picked on the board: base for two records,
@@ -172,6 +177,64 @@ int circles_intersection_at_click(int a, int b, int x, int y, int& point) {
     return -1;
   }
   point = new_meeting_point(at, a, b);
+  return point == 0 ? -1 : placement_code(base, a, b);
+}
+
+int line_circle_intersection_at_click(int a, int b, int x, int y, int& point) {
+  const line_layer_rec& line = line_or_blank(a);
+  const circle_layer_rec& circle = circle_or_blank(b);
+  const place c = circle.centre >= 1 ? place_of(circle.centre) : place{circle.cx, circle.cy};
+  const place end1 = place_of(line.end1), end2 = place_of(line.end2);
+  int distance = 0;
+  if (!signed_distance_point_line(c, end1, end2, distance)) return 0;
+
+  int known = 0, found = 0;
+  for (int i = 1; i <= line.points_on.count && found < 2; ++i)
+    for (int j = 1; j <= circle.points_on.count && found < 2; ++j)
+      if (line.points_on.at(i) == circle.points_on.at(j)) {
+        if (found == 0) known = line.points_on.at(i);
+        else point = line.points_on.at(i);
+        ++found;
+      }
+  if (found >= 2) return -1;
+
+  // The new point goes on the line, into its pairs, and on the circle.
+  const auto make_point = [&](place at, int drawn) {
+    const int p = new_meeting_point(at, 0, 0);
+    if (p == 0) return 0;
+    point_at(p).drawn = static_cast<std::uint8_t>(drawn);
+    if (a >= 1) {
+      int position = 0;
+      insert_point_on_line(p, a, position, -1);
+      register_point_pairs_of_line(a);
+    }
+    if (b >= 1) add_point_to_circle(p, b);
+    return p;
+  };
+
+  if (found == 1) {
+    const place k = place_of(known);
+    const double dx = end2.x - end1.x, dy = end2.y - end1.y;
+    const double n = dx * dx + dy * dy;
+    const double v = 2.0 * (double(c.x - k.x) * dx + double(c.y - k.y) * dy) / n;
+    int px, py;
+    if (!round_to_pixel16(k.x + v * dx, px) || !round_to_pixel16(k.y + v * dy, py)) return -1;
+    point = make_point({px, py}, 1);
+    return point == 0 ? -1 : placement_code(10, a, b);
+  }
+
+  int x1, y1, x2, y2;
+  if (intersect_line_circle_points(end1, end2, circle, x1, y1, x2, y2) != 1) return -1;
+  int base;
+  place at;
+  if (std::abs(x - x1) < 4 && std::abs(y - y1) < 4) {
+    base = 14, at = {x1, y1};
+  } else if (std::abs(x - x2) < 4 && std::abs(y - y2) < 4) {
+    base = 18, at = {x2, y2};
+  } else {
+    return -1;
+  }
+  point = make_point(at, 0);
   return point == 0 ? -1 : placement_code(base, a, b);
 }
 

@@ -51,4 +51,12 @@ int common_points_of_line_and_circle(const line_layer_rec& line, const circle_la
 // circles share two points already.
 int circles_intersection_at_click(int a, int b, int x, int y, int& point);
 
+// The meeting point of line a and circle b under a click, found by a known
+// common point or computed, made as a new point on both. Codes as for two
+// circles, from 10 (the other meeting point of a known common point), 14
+// (the first meeting point) and 18 (the second); 0 when the line has no
+// direction; -1 when the click is on neither meeting point, the line misses
+// the circle or they share two points already.
+int line_circle_intersection_at_click(int a, int b, int x, int y, int& point);
+
 }  // namespace figure

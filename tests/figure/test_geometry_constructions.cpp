@@ -94,6 +94,22 @@ TEST_F(ConstructionsTest, FootOfAPerpendicular) {
   EXPECT_EQ(tables.counts.points_count, count);
 }
 
+TEST_F(ConstructionsTest, AltitudesMeetAtTheOrthocentre) {
+  const int a = point("A", 0, 0), b = point("B", 40, 0), c = point("C", 10, 30);
+  int h = 0, f_a = 0, f_b = 0, f_c = 0;
+  draw_triangle_altitudes(a, b, c, h, f_a, f_b, f_c, -1, 0);
+  EXPECT_EQ(place_of(f_a), (place{20, 20}));
+  EXPECT_EQ(place_of(f_b), (place{4, 12}));
+  EXPECT_EQ(place_of(f_c), (place{10, 0}));
+  ASSERT_GT(h, 0);
+  EXPECT_EQ(place_of(h), (place{10, 10}));
+  int pa = 0, pb = 0;
+  for (const auto& [from, to] : {std::pair{a, f_a}, std::pair{b, f_b}, std::pair{c, f_c}}) {
+    const int altitude = search_line_with_two_points(from, to, pa, pb, 0);
+    EXPECT_TRUE(line_at(altitude).points_on.contains(h)) << from;
+  }
+}
+
 TEST_F(ConstructionsTest, IncircleOfTheThreeFourFiveTriangle) {
   const int a = point("A", 0, 0), b = point("B", 40, 0), c = point("C", 0, 30);
   int i = 0, circle = 0, t_a = 0, t_b = 0, t_c = 0;

@@ -164,6 +164,19 @@ TEST_F(ClickIntersectionsTest, NothingIsMadeWhereTheCirclesDoNotMeetUnderTheClic
   EXPECT_EQ(point, 0);
 }
 
+TEST_F(ClickIntersectionsTest, ALineWithoutDirectionMeetsNothing) {
+  const int c = add_circle(0, 0, 30);
+  const int a = add_point("A", 30, 0);
+  const int l = append_line_record();
+  line_at(l).points_on.append(a);
+  line_at(l).end1 = line_at(l).end2 = a;
+  remember_count();
+  int point = 0;
+  EXPECT_EQ(line_circle_intersection_at_click(l, c, 30, 0, point), 0);
+  EXPECT_EQ(line_circle_intersection_at_click(0, c, 30, 0, point), 0);
+  EXPECT_EQ(made(), 0);
+}
+
 TEST_F(ClickIntersectionsTest, CodesTellWhichCircleRecordsWereBlank) {
   // A number below 1 is a blank record: centre (0, 0), radius 0, which
   // touches a circle through the origin there.
