@@ -91,8 +91,10 @@ const image_list& highlighted_list(bool large) {
 bool large_images() { return app::settings.pen_width > 2; }
 
 // Copies image `number` of `list` so that its origin lands on (x, y). An
-// image that does not exist paints nothing.
+// image that does not exist paints nothing, and neither does a place of 1000
+// or more in either coordinate (a point not placed yet sits at -1000).
 void copy_image(platform::canvas& target, const image_list& list, int number, int x, int y) {
+  if (std::abs(x) >= 1000 || std::abs(y) >= 1000) return;
   if (number < 1 || number >= static_cast<int>(list.images.size())) return;
   const auto& image = list.images[number];
   if (!image) return;
@@ -112,7 +114,6 @@ void paint_point_image(platform::canvas& target, int x, int y, int image) {
 }
 
 void paint_point_bitmap(platform::canvas& target, int x, int y, const std::string& name) {
-  if (std::abs(x) >= 1000 || std::abs(y) >= 1000) return;
   paint_point_image(target, x, y, name_image(name));
 }
 
@@ -134,7 +135,6 @@ void paint_point_letter(int point) {
   if (point < 1 || point > max_points) return;
   const auto& layer = point_at(point);
   if (layer.name.empty() || layer.name[0] < 'A' || layer.name[0] > 'Z') return;
-  if (std::abs(layer.x) >= 1000 || std::abs(layer.y) >= 1000) return;
   paint_point_image(board(), layer.x, layer.y, image_unnamed);
   paint_point_image(board(), layer.x, layer.y, name_image(layer.name));
 }

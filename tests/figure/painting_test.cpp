@@ -111,8 +111,12 @@ TEST_F(PaintedFigureTest, UnplacedPointIsNeverPainted) {
   platform::set_draw_mode(*big, platform::draw_mode::not_xor_pen);
   paint_point_bitmap(*big, 999, 999, "B");
   EXPECT_EQ(platform::pixel(*big, 999, 999), palette(0));
-  paint_point_bitmap(*big, -1000, -1000, "");
-  EXPECT_EQ(platform::pixel(*big, 0, 0), white);
+  // Places of 1000 or more are never painted, whichever image.
+  paint_point_bitmap(*big, 1000, 5, "B");
+  paint_point_highlighted(*big, edge, 1000, 5);
+  paint_point_image(*big, 5, 1000, image_selection);
+  EXPECT_EQ(platform::pixel(*big, 1000, 5), white);
+  EXPECT_EQ(platform::pixel(*big, 5, 1000), white);
 }
 
 TEST_F(PaintedFigureTest, NeverPaintedPointStaysOff) {
