@@ -1,6 +1,7 @@
 #include "arith/numeric.h"
 
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 
 #include "arith/detail.h"
@@ -14,6 +15,9 @@ using namespace detail;
 std::string format_number(double number) {
   if (!std::isfinite(number)) return "F";
   if (number == 0) return "0";
+  // Whole numbers are the common case and need no general formatting.
+  if (std::fabs(number) < 1e15 && number == std::trunc(number))
+    return std::to_string(static_cast<int64_t>(number));
   char buffer[40];
   std::snprintf(buffer, sizeof buffer, "%.15g", number);
   std::string text(buffer);

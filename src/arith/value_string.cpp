@@ -62,7 +62,15 @@ int split_expression(const std::string& value, std::string& first_text, std::str
   std::string v = value;
   expand_factor_over_sum(v);
   int kind = kind_sum;
-  size_t p = v.find('/');
+  // A "/" inside parentheses belongs to a coefficient such as "(1/3)\"; the
+  // bar of the whole value stands outside them.
+  size_t p = std::string::npos;
+  int depth = 0;
+  for (size_t i = 0; i < v.size() && p == std::string::npos; ++i) {
+    if (v[i] == '(') ++depth;
+    else if (v[i] == ')') --depth;
+    else if (v[i] == '/' && depth == 0) p = i;
+  }
   if (p == std::string::npos) {
     split_first_term(v, first_text, rest);
     split_term(first_text, coefficient, symbolic);
@@ -115,7 +123,8 @@ int split_fraction_parts(const std::string& group, std::string& first_root_term,
     rest.clear();
     return kind_sum;
   }
-  std::string g = expand_coefficient_product(group);
+  // Only a group ending in a parenthesised group has a product to expand.
+  std::string g = ends_with(group, ')') ? expand_coefficient_product(group) : group;
   size_t bar = g.find('&');
   if (bar == std::string::npos) bar = g.find('/');
   if (bar != std::string::npos) {

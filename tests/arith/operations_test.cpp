@@ -111,6 +111,19 @@ TEST(ValueOperations, Division) {
   });
 }
 
+// A multiple of pi carries "\\" as its symbolic part; a fraction in
+// parentheses before it is its coefficient, not the bar of the value.
+TEST(ValueOperations, MultiplesOfPi) {
+  expect_cases({
+      {op::add, "2\\", "\\", "3\\"},
+      {op::subtract, "2\\", "\\", "\\"},
+      {op::add, "(1/3)\\", "(1/6)\\", "1&2\\"},
+      {op::multiply, "2", "(1/3)\\", "2&3\\"},
+      {op::multiply, "4\\", "1/4", "\\"},
+      {op::add, "30\\", "(1/2)\\", "61&2\\"},
+  });
+}
+
 // Integers are the commonest values; their results, up to the point where a
 // number would need an exponent or a reduction leaves 32 bits, are exact.
 TEST(ValueOperations, IntegerResultsAndTheirLimits) {

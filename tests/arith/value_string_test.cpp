@@ -24,6 +24,7 @@ TEST(SplitExpression, CutsTheFirstTermOrTheFraction) {
       {"", kind_sum, "0", "0", "0", ""},
       {"(1+2x)/2", kind_fraction, "(1+2x)/2", "(1+2x)", "2", ""},
       {"-x+y", kind_sum, "-x", "@1", "x", "y"},
+      {"(1/3)\\", kind_sum, "(1/3)\\", "(1/3)", "\\", ""},
   };
   for (const auto& c : cases) {
     std::string first, coefficient, symbolic, rest;
