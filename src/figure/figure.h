@@ -19,3 +19,4 @@
 #include "figure/pen_preview.h"
 #include "figure/constructions.h"
 #include "figure/new_circle.h"
+#include "figure/tangents.h"
