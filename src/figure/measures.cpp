@@ -8,7 +8,9 @@
 #include "figure/geometry.h"
 #include "figure/paint.h"
 #include "figure/tables.h"
+#include "figure/hit_test.h"
 #include "platform/canvas.h"
+#include "platform/timers.h"
 #include "platform/ui.h"
 #include "resources/string_table.h"
 #include "rules/number_text.h"
@@ -222,6 +224,56 @@ void list_segment_measures() {
     measure_segment_length(segment);
     set_row(segment.text_row, segment_text(segment, rules::single_text(segment.length / m.pixels_per_unit)));
     print_measure_line(segment.text_row, -1);
+  }
+}
+
+void place_measure_mark_on_line(int k, int line, int x, int y) {
+  if (!valid_line(line) || k < 0 || k >= guide_segment_count) return;
+  const auto& l = line_at(line);
+  const place p{x, y};
+  const auto drawn = [](int point) { return valid_point(point) && point_at(point).drawn != 0; };
+  const auto before = [](place u, place v) { return segment_direction_sign(u, v) == 1; };
+  const int second = l.points_on.at(2);
+  const int second_to_last = l.points_on.at(l.points_on.count - 1);
+  place from, to;
+  if (l.line_kind == line_kind_on) {
+    if (before(p, place_of(l.end1)) && drawn(l.end1)) {
+      from = p, to = place_of(l.end1);
+    } else if (before(p, place_of(second)) && !drawn(l.end1)) {
+      from = p, to = place_of(second);
+    } else if (before(place_of(l.end2), p) && drawn(l.end2)) {
+      from = place_of(l.end2), to = p;
+    } else if (before(place_of(second_to_last), p) && !drawn(l.end2)) {
+      from = place_of(second_to_last), to = p;
+    } else {
+      return;
+    }
+  } else if (l.line_kind == line_kind_hidden) {
+    from = p;
+    to = place_of(drawn(second_to_last) ? l.end1 : l.end2);
+  } else {
+    return;
+  }
+  auto& mark = tables.guide_segments[k];
+  mark.x1 = from.x;
+  mark.y1 = from.y;
+  mark.x2 = to.x;
+  mark.y2 = to.y;
+  mark.state = mark_to_paint;
+}
+
+void track_measure_marks(int snap_case, int first, int second, place at) {
+  paint_measure_mark(0);
+  paint_measure_mark(1);
+  platform::set_timer_enabled("Draw_form.Timer1", true);
+  if (snap_case == click_two_lines) {
+    place_measure_mark_on_line(0, first, at.x, at.y);
+    place_measure_mark_on_line(1, second, at.x, at.y);
+    paint_measure_mark(0);
+    paint_measure_mark(1);
+  } else if (snap_case == click_line || snap_case == click_line_circle) {
+    place_measure_mark_on_line(0, first, at.x, at.y);
+    paint_measure_mark(0);
   }
 }
 

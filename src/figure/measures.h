@@ -6,6 +6,7 @@
 #include <string>
 
 #include "board/measure_tables.h"
+#include "figure/geometry.h"
 
 namespace figure {
 
@@ -36,5 +37,13 @@ void print_measure_line(int row, int show);
 
 // The ruler for `scale` pixels per unit.
 void draw_ruler(int scale, int flag);
+
+// Sets measuring mark k (0 or 1) to run from line `line`'s end to the mouse
+// when the mouse lies beyond that end; the caller paints it.
+void place_measure_mark_on_line(int k, int line, int x, int y);
+
+// Moves the two measuring marks with the mouse, from the case and elements
+// that snap_to_figure found there.
+void track_measure_marks(int snap_case, int first, int second, place at);
 
 }  // namespace figure
