@@ -1,5 +1,6 @@
 #include "arith/terms.h"
 
+#include "arith/add.h"
 #include "arith/detail.h"
 #include "arith/multiply.h"
 #include "arith/numeric.h"
@@ -113,18 +114,20 @@ std::string expand_coefficient_product(const std::string& group) {
   if (!read_number(factor_coefficient, fc) || !read_number(factor_radicand, fr)) return g;
   term_list_rec list;
   split_coefficient_terms(g.substr(o + 1, g.size() - o - 2), list);
+  std::string result = "0";
+  int approximate = 0;
   for (int i = 0; i < list.count; ++i) {
     double c = 0, r = 0;
     if (!read_number(list.coefficients[i], c) || !read_number(list.parts[i], r)) return g;
-    int approximate = 0;
     std::string out, stays;
     std::string root_text = square_root_of_coefficient(format_number(r * fr), approximate, out, stays);
     double o_value = 0;
     if (root_text == "F" || root_text.empty() || !read_number(out, o_value)) return g;
-    list.coefficients[i] = format_number(c * o_value * fc);
-    list.parts[i] = stays;
+    // Adding the products one by one keeps the canonical order of radicands:
+    // '2('2#1) gives '2#2.
+    result = add_coefficients(result, make_root_term(format_number(c * o_value * fc), stays), 0, approximate);
   }
-  return join_root_terms(list);
+  return result;
 }
 
 std::string coefficient_content(const std::string& group) {

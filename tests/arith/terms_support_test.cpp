@@ -45,6 +45,7 @@ TEST(SplitFirstTerm, CutsOutsideParentheses) {
 TEST(CoefficientGroups, ExpandAndContent) {
   const char* expand[][2] = {
       {"@('3#1)", "@'3@1"}, {"1&2('3#1)", "1&2('3#1)"}, {"2('3#1)", "2'3#2"}, {"1#2('3#1)", "1#2'3#2"},
+      {"'2('2#1)", "'2#2"},
   };
   for (const auto& c : expand) EXPECT_EQ(expand_coefficient_product(c[0]), c[1]) << c[0];
   const char* content[][2] = {
