@@ -2,8 +2,10 @@
 #pragma once
 
 #include "arith/add.h"
+#include "arith/coefficient_normalization.h"
 #include "arith/common_factors.h"
 #include "arith/conjugate.h"
+#include "arith/display_text.h"
 #include "arith/divide.h"
 #include "arith/multiply.h"
 #include "arith/numeric.h"
@@ -12,8 +14,12 @@
 #include "arith/quadratic.h"
 #include "arith/square_root.h"
 #include "arith/subexpressions.h"
+#include "arith/substitution.h"
 #include "arith/sum_factors.h"
 #include "arith/support.h"
+#include "arith/term_factoring.h"
 #include "arith/term_products.h"
 #include "arith/terms.h"
+#include "arith/typed_expression.h"
+#include "arith/unknown_equations.h"
 #include "arith/value_string.h"

@@ -1,5 +1,6 @@
 #include "arith/common_factors.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "arith/detail.h"
@@ -183,6 +184,29 @@ bool reduce_integers_by_gcd(std::span<int32_t> integers, int32_t& factor) {
   return true;
 }
 
+namespace {
+
+// A symbolic part read as the pieces that cancel one against another: a
+// reference "[n]" whole, a root sign with everything under it, or one letter.
+std::vector<std::string> symbolic_pieces(const std::string& part) {
+  std::vector<std::string> pieces;
+  size_t i = 0;
+  while (i < part.size()) {
+    size_t length = 1;
+    if (part[i] == '[') {
+      size_t close = part.find(']', i);
+      length = close == std::string::npos ? part.size() - i : close - i + 1;
+    } else if (part[i] == '\'') {
+      length = part.size() - i;
+    }
+    pieces.push_back(part.substr(i, length));
+    i += length;
+  }
+  return pieces;
+}
+
+}  // namespace
+
 std::string divide_symbolic_parts(const std::string& a, const std::string& b, std::string& a_left,
                                   std::string& b_left) {
   std::string x = a, y = b;
@@ -210,15 +234,22 @@ std::string divide_symbolic_parts(const std::string& a, const std::string& b, st
     if (top.empty() || bottom.empty() || has(top, '/') || has(bottom, '/')) return "F";
     return divide_symbolic_parts(top, bottom, a_left, b_left);
   }
-  for (size_t i = 0; i < x.size();) {
-    size_t at = y.find(x[i]);
-    if (at == std::string::npos) {
+  // A reference cancels only against the same whole reference ("[1]" is no
+  // part of "[12]"), and a root sign only together with what stands under it.
+  std::vector<std::string> top = symbolic_pieces(x), bottom = symbolic_pieces(y);
+  for (size_t i = 0; i < top.size();) {
+    auto match = std::find(bottom.begin(), bottom.end(), top[i]);
+    if (match == bottom.end()) {
       ++i;
       continue;
     }
-    x.erase(i, 1);
-    y.erase(at, 1);
+    top.erase(top.begin() + static_cast<std::ptrdiff_t>(i));
+    bottom.erase(match);
   }
+  x.clear();
+  y.clear();
+  for (const std::string& piece : top) x += piece;
+  for (const std::string& piece : bottom) y += piece;
   a_left = x;
   b_left = y;
   if (x.empty() && y.empty()) return "1";

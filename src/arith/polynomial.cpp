@@ -2,10 +2,14 @@
 
 #include <array>
 
+#include "arith/add.h"
+#include "arith/common_factors.h"
 #include "arith/detail.h"
+#include "arith/divide.h"
 #include "arith/multiply.h"
 #include "arith/subexpressions.h"
 #include "arith/term_products.h"
+#include "arith/value_string.h"
 
 namespace arith {
 
@@ -20,12 +24,136 @@ std::string product_of(const std::array<std::string, 4>& f) {
   return multiply_value(p, f[3], -1, approximate);
 }
 
+std::string nonempty(const std::string& text) { return text.empty() ? "0" : text; }
+
+// Long division removes at least one term per step from sums that divide;
+// sums that do not divide stop at the first quotient term of "0". The bound
+// only guards text that does neither.
+constexpr int kMostDivisionSteps = 64;
+constexpr int kMostGcdRounds = 32;
+
 }  // namespace
+
+bool leading_term_quotient(const std::string& t1, const std::string& t2, std::string& q) {
+  std::string k1, s1, k2, s2;
+  split_term(t1, k1, s1);
+  split_term(t2, k2, s2);
+  int approximate = 0;
+  const std::string k = divide_coefficients(k1, k2, -1, approximate);
+  if (has(k, 'F')) return false;
+  std::string parts[2] = {s1, s2};
+  std::string common;
+  if (!cancel_common_symbolic_factor(parts, common)) return false;
+  if (parts[1] != "1") {
+    q = "0";
+    return true;
+  }
+  q = nonempty(multiply_value(k, parts[0], -1, approximate));
+  return !has(q, 'F');
+}
+
+bool polynomial_division_step(const std::string& a, const std::string& b, std::string& q, std::string& r) {
+  std::string a_first, a_coefficient, a_part, a_rest;
+  std::string b_first, b_coefficient, b_part, b_rest;
+  if (split_expression(a, a_first, a_coefficient, a_part, a_rest) == kind_fraction) return false;
+  if (split_expression(b, b_first, b_coefficient, b_part, b_rest) == kind_fraction) return false;
+  if (!leading_term_quotient(a_first, b_first, q)) return false;
+  if (q == "0") {
+    r = a;
+    return true;
+  }
+  int approximate = 0;
+  const std::string product = multiply_value(q, b, 0, approximate);
+  std::string p_first, p_coefficient, p_part, p_rest;
+  split_expression(product, p_first, p_coefficient, p_part, p_rest);
+  r = subtract_value(nonempty(a_rest), nonempty(p_rest), -1, approximate);
+  return !has(r, 'F');
+}
+
+bool divide_polynomials(const std::string& a, const std::string& b, std::string& q, std::string& r) {
+  std::string quotient = "0";
+  std::string dividend = a;
+  for (int step = 0; step < kMostDivisionSteps; ++step) {
+    std::string term, remainder;
+    if (!polynomial_division_step(dividend, b, term, remainder)) return false;
+    if (term == "0") {
+      q = quotient;
+      r = remainder;
+      return true;
+    }
+    int approximate = 0;
+    quotient = add_value(quotient, term, -1, approximate);
+    if (remainder == "0") {
+      q = quotient;
+      r = "0";
+      return true;
+    }
+    dividend = remainder;
+  }
+  return false;
+}
+
+bool polynomial_gcd_in_x(const std::string& a, const std::string& b, std::string& g, std::string& a_over_g,
+                         std::string& b_over_g) {
+  if (!has(a, 'x') || !has(b, 'x') || has(a, '[') || has(b, '[')) return false;
+  std::string x = a, y = b;
+  bool stalled = false;
+  for (int round = 0; round < kMostGcdRounds; ++round) {
+    std::string q, r;
+    if (!divide_polynomials(x, y, q, r)) return false;
+    if (r == "0" && q != "0") {
+      // A divisor without x is a number: no common factor in x.
+      if (!has(y, 'x')) return false;
+      std::string rest_a, rest_b;
+      if (!divide_polynomials(a, y, a_over_g, rest_a) || !divide_polynomials(b, y, b_over_g, rest_b)) return false;
+      if (rest_a != "0" || rest_b != "0") return false;
+      g = y;
+      return true;
+    }
+    if (q == "0") {
+      // Neither leading term divides the other: after trying both orders the
+      // search ends.
+      if (stalled) return false;
+      stalled = true;
+      r = x;
+    } else {
+      stalled = false;
+    }
+    x = y;
+    y = r;
+  }
+  return false;
+}
+
+bool nth_root_of_letters(const std::string& letters, int n, std::string& root) {
+  if (letters == "1") {
+    root += "1";
+    return true;
+  }
+  if (n <= 0 || letters.size() % static_cast<std::size_t>(n) != 0) return false;
+  std::string found;
+  for (std::size_t i = 0; i < letters.size();) {
+    std::size_t run = 1;
+    while (i + run < letters.size() && letters[i + run] == letters[i]) ++run;
+    if (run % static_cast<std::size_t>(n) != 0) return false;
+    found.append(run / static_cast<std::size_t>(n), letters[i]);
+    i += run;
+  }
+  root += found;
+  return true;
+}
 
 void cancel_common_factor(std::string& numerator, std::string& denominator, std::string& factor) {
   factor = "1";
   op_guard guard;
   if (guard.exhausted()) return;
+  std::string g, a_over_g, b_over_g;
+  if (polynomial_gcd_in_x(numerator, denominator, g, a_over_g, b_over_g)) {
+    numerator = a_over_g;
+    denominator = b_over_g;
+    factor = g;
+    return;
+  }
   std::array<std::string, 4> n, d;
   int n_count = 0, d_count = 0;
   split_into_factors(numerator, n, n_count);

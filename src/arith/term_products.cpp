@@ -7,6 +7,7 @@
 #include "arith/parentheses.h"
 #include "arith/square_root.h"
 #include "arith/subexpressions.h"
+#include "arith/term_factoring.h"
 #include "arith/terms.h"
 #include "arith/value_string.h"
 
@@ -205,8 +206,9 @@ bool split_into_factors(const std::string& term, std::array<std::string, 4>& fac
       std::array<std::string, 4> inner;
       int inner_count = 0;
       split_into_factors(group, inner, inner_count);
+      // The group's own split may begin with a numeric factor of "1".
       factors = {first, inner[0], inner[1], inner[2]};
-      count = inner_count + (first != "1" ? 1 : 0);
+      squeeze(factors, count, 1);
       return true;
     }
   }
@@ -218,7 +220,23 @@ bool split_into_factors(const std::string& term, std::array<std::string, 4>& fac
       count = 4;
       return false;
     }
-    // Sums of two or three terms are kept whole here.
+    // Sums of two or three terms are factored, so that division can cancel
+    // whole factors such as x-3 in (xx-9)/(x-3).
+    if (list.count >= 2) {
+      std::string c[4] = {"0", "0", "0", "0"}, t[4] = {"0", "0", "0", "0"};
+      for (int i = 0; i < list.count; ++i) {
+        c[i] = list.coefficients[i];
+        t[i] = list.parts[i];
+      }
+      std::array<std::string, 4> parts;
+      if (factor_two_or_three_terms(c[0], c[1], c[2], c[3], t[0], t[1], t[2], t[3], list.count, parts[0], parts[1],
+                                    parts[2], parts[3])) {
+        factors = parts;
+        move_sign_to_last(factors);
+        squeeze(factors, count, 1);
+        return true;
+      }
+    }
     factors = {"1", term, "1", "1"};
     count = 1;
     return false;

@@ -1,0 +1,108 @@
+#include "arith/substitution.h"
+
+#include "arith/arith.h"
+
+namespace arith {
+
+namespace {
+
+std::string mul(const std::string& a, const std::string& b) {
+  int approximate = 0;
+  return multiply_value(a, b, -1, approximate);
+}
+
+bool contains(const std::string& value, const std::string& unknown) {
+  return value_contains_text(value, unknown, 1) != 0;
+}
+
+}  // namespace
+
+std::string substitute_unknown(const std::string& value, const std::string& unknown,
+                               const std::string& replacement) {
+  if (unknown.empty() || !contains(value, unknown)) return value;
+  if (value == unknown) return replacement;
+  std::string first, coefficient, part, rest;
+  const int kind = split_expression(value, first, coefficient, part, rest);
+  int approximate = 0;
+  if (kind == kind_fraction) {
+    return divide_value(substitute_unknown(coefficient, unknown, replacement),
+                        substitute_unknown(part, unknown, replacement), -1, approximate);
+  }
+  const std::string term = mul(substitute_in_coefficient(coefficient, unknown, replacement),
+                               substitute_in_symbolic_part(part, unknown, replacement));
+  if (rest.empty()) return term;
+  // Text outside the grammar could split into a rest no shorter than itself.
+  if (rest.size() >= value.size()) return "F";
+  return add_value(term, substitute_unknown(rest, unknown, replacement), -1, approximate);
+}
+
+std::string substitute_in_symbolic_part(const std::string& part, const std::string& unknown,
+                                        const std::string& replacement) {
+  if (unknown.empty() || !contains(part, unknown)) return part;
+  if (part.find('[') == std::string::npos) return substitute_in_letters(part, unknown, replacement);
+  std::string letters;
+  const std::string radicands = radicands_of_term(part, letters);
+  // A "[" without its "]" stays in the letters: such text breaks the grammar.
+  if (letters.find('[') != std::string::npos || radicands.find('[') != std::string::npos) return "F";
+  int approximate = 0;
+  const std::string root =
+      square_root_value(substitute_unknown(radicands, unknown, replacement), -1, approximate);
+  return mul(substitute_unknown(letters, unknown, replacement), root);
+}
+
+std::string substitute_in_letters(const std::string& letters, const std::string& unknown,
+                                  const std::string& replacement) {
+  if (unknown.empty()) return letters;
+  std::size_t at = letters.find(unknown);
+  if (at == std::string::npos) return letters;
+  if (letters == unknown) return replacement;
+  // Every occurrence of the original letters is replaced in one pass, so a
+  // replacement that holds the unknown itself is put in once, not forever.
+  std::string product = "1";
+  std::size_t from = 0;
+  for (; at != std::string::npos; at = letters.find(unknown, from)) {
+    std::string piece = letters.substr(from, at - from);
+    if (piece == "-") piece = "-1";
+    if (!piece.empty()) product = mul(product, piece);
+    product = mul(product, replacement);
+    from = at + unknown.size();
+  }
+  if (from < letters.size()) product = mul(product, letters.substr(from));
+  return product;
+}
+
+std::string substitute_in_coefficient(const std::string& coefficient, const std::string& unknown,
+                                      const std::string& replacement) {
+  if (unknown.empty() || coefficient.find(unknown) == std::string::npos) return coefficient;
+  std::string first, number, radicand, rest;
+  const int kind = split_fraction_parts(coefficient, first, number, radicand, rest);
+  int approximate = 0;
+  switch (kind) {
+    case kind_fraction:
+      return divide_coefficients(substitute_in_coefficient(number, unknown, replacement),
+                                 substitute_in_coefficient(radicand, unknown, replacement), -1, approximate);
+    case kind_root_term:
+      return multiply_value(substitute_in_coefficient(number, unknown, replacement),
+                            square_root_value(substitute_in_coefficient(radicand, unknown, replacement), -1,
+                                              approximate),
+                            -1, approximate);
+    case kind_decimal:
+      return coefficient;
+    default:
+      break;
+  }
+  if (!rest.empty()) {
+    if (rest.size() >= coefficient.size()) return "F";
+    return add_coefficients(substitute_in_coefficient(make_root_term(number, radicand), unknown, replacement),
+                            substitute_in_coefficient(rest, unknown, replacement), -1, approximate);
+  }
+  term_list_rec terms;
+  split_coefficient_terms(coefficient, terms);
+  for (int i = 0; i < terms.count; ++i) {
+    terms.coefficients[i] = substitute_in_letters(terms.coefficients[i], unknown, replacement);
+    terms.parts[i] = substitute_in_letters(terms.parts[i], unknown, replacement);
+  }
+  return join_root_terms(terms);
+}
+
+}  // namespace arith

@@ -1,0 +1,107 @@
+#include "arith/term_factoring.h"
+
+#include "arith/arith.h"
+
+namespace arith {
+
+namespace {
+
+bool holds(const std::string& text, char c) { return text.find(c) != std::string::npos; }
+
+std::string mul(const std::string& a, const std::string& b, int simplify = -1) {
+  int approximate = 0;
+  return multiply_value(a, b, simplify, approximate);
+}
+
+}  // namespace
+
+bool factor_two_or_three_terms(std::string c1, std::string c2, std::string c3, std::string c4, std::string t1,
+                               std::string t2, std::string t3, std::string t4, int count, std::string& f,
+                               std::string& g, std::string& h, std::string& l) {
+  f = g = h = l = "1";
+  if (count < 2 || count > 3) return false;
+  std::string parts[3] = {t1, t2, t3};
+  if (!cancel_common_symbolic_factor(std::span<std::string>(parts, static_cast<std::size_t>(count)), g)) return false;
+  t1 = parts[0];
+  t2 = parts[1];
+  t3 = parts[2];
+  if (!normalize_four_coefficients(c1, c2, c3, c4, f)) return false;
+
+  auto negative = [](const std::string& c) { return !c.empty() && (c[0] == '-' || c[0] == '@'); };
+  auto unsigned_part = [&negative](const std::string& c) { return negative(c) ? c.substr(1) : c; };
+  int approximate = 0;
+
+  // Factors are written as canonical sums, so that a factor of a numerator
+  // and the equal factor of a denominator are equal texts and cancel.
+  auto linear = [&approximate](const std::string& a, const std::string& x, const std::string& b,
+                               const std::string& y) {
+    return add_value(mul(a, x), mul(b, y), -1, approximate);
+  };
+  if (count == 2) {
+    std::string x, y;
+    if (nth_root_of_letters(t1, 2, x) && nth_root_of_letters(t2, 2, y) && negative(c1) != negative(c2)) {
+      const std::string a = square_root_value(unsigned_part(c1), -1, approximate);
+      const std::string b = square_root_value(unsigned_part(c2), -1, approximate);
+      if (holds(a, 'F') || holds(b, 'F')) return false;
+      const std::string sum = linear(a, x, b, y);
+      if (negative(c1)) {
+        h = sum;
+        l = linear(b, y, mul(a, "-1"), x);
+      } else {
+        l = sum;
+        h = linear(a, x, mul(b, "-1"), y);
+      }
+      return !holds(h, 'F') && !holds(l, 'F');
+    }
+  } else {
+    std::string x, y;
+    if (nth_root_of_letters(t1, 2, x) && nth_root_of_letters(t3, 2, y) && t2 == mul(x, y)) {
+      if (c1 == "1" && c3 == "1" && (c2 == "2" || c2 == "-2")) {
+        h = l = linear("1", x, c2 == "2" ? "1" : "-1", y);
+        return !holds(h, 'F');
+      }
+      const std::string discriminant = subtract_value(
+          multiply_value(c2, c2, 0, approximate),
+          multiply_value(multiply_value("4", c1, 0, approximate), c3, 0, approximate), 0, approximate);
+      if (!value_less_than(discriminant, "0")) {
+        const std::string s = square_root_value(discriminant, -1, approximate);
+        if (holds(s, 'F') || holds(s, '\'')) return false;
+        const std::string twice = mul("2", c1);
+        const std::string r1 = divide_value(add_value(c2, s, 0, approximate), twice, -1, approximate);
+        const std::string r2 = divide_value(subtract_value(c2, s, 0, approximate), twice, -1, approximate);
+        if (c1 == "1") {
+          h = linear("1", x, r1, y);
+          l = linear("1", x, r2, y);
+        } else {
+          // Each root written as a fraction p/q gives the factor qX + pY.
+          std::string pair1[2] = {"1", r1}, pair2[2] = {"1", r2}, common;
+          if (!cancel_common_coefficient_factor(pair1, common, -1, 0) ||
+              !cancel_common_coefficient_factor(pair2, common, -1, 0)) {
+            return false;
+          }
+          h = linear(pair1[0], x, pair1[1], y);
+          l = linear(pair2[0], x, pair2[1], y);
+        }
+        return !holds(h, 'F') && !holds(l, 'F');
+      }
+    }
+  }
+  // Nothing to factor: the reduced sum stands whole, in its canonical order.
+  const std::string products[3] = {mul(c1, t1), mul(c2, t2), mul(c3, t3)};
+  h = "0";
+  for (int i = 0; i < count; ++i) h = add_value(h, products[i], -1, approximate);
+  return !holds(h, 'F');
+}
+
+void split_root(const std::string& term, std::string& coefficient, std::string& radicand) {
+  const std::size_t root = term.find('\'');
+  if (root == std::string::npos) {
+    coefficient = term;
+    radicand = "1";
+    return;
+  }
+  coefficient = root == 0 ? "1" : term.substr(0, root);
+  radicand = term.substr(root + 1);
+}
+
+}  // namespace arith

@@ -1,0 +1,105 @@
+// Common factors inside a sum, common multiples and rationalising factors.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <vector>
+
+#include "arith/arith.h"
+
+namespace {
+
+TEST(CommonFactorOfSum, GivesThePrimitiveSumAndTheFactor) {
+  struct {
+    const char *value, *result, *value_after, *factor;
+  } cases[] = {
+      {"2x+4xy", "1+2y", "1+2y", "2*x"},
+      {"x+y", "x+y", "x+y", "1"},
+      {"@3x", "-3x", "3x", "@1"},
+      {"6+9x", "2+3x", "2+3x", "3"},
+      {"'2x+'6", "x+'3", "x+'3", "'2"},
+      {"xy+xz", "y+z", "y+z", "x"},
+      {"", "", "", "1"},
+      {"F", "F", "F", "1"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.value);
+    std::string value = c.value, factor;
+    EXPECT_EQ(arith::common_factor_of_sum(value, factor), c.result);
+    EXPECT_EQ(value, c.value_after);
+    EXPECT_EQ(factor, c.factor);
+  }
+}
+
+TEST(IntegerListContent, DividesByTheSignedDivisor) {
+  std::vector<std::int32_t> list = {-4, 6, 10};
+  std::int32_t divisor = 0;
+  arith::integer_list_content(list, divisor);
+  EXPECT_EQ(list, (std::vector<std::int32_t>{2, -3, -5}));
+  EXPECT_EQ(divisor, -2);
+
+  list = {7};
+  arith::integer_list_content(list, divisor);
+  EXPECT_EQ(list, (std::vector<std::int32_t>{1}));
+  EXPECT_EQ(divisor, 7);
+}
+
+TEST(CommonMultiple, GivesTheMultipleAndBothMultipliers) {
+  struct {
+    const char *a, *b, *multiple, *m_over_b, *m_over_a;
+  } cases[] = {
+      {"4", "6", "12", "2", "3"},
+      {"2", "3", "6", "2", "3"},
+      {"2", "3(x+1)", "6+6x", "2", "3+3x"},
+      {"3(x+1)", "2", "6+6x", "3+3x", "2"},
+      {"x", "y", "xy", "x", "y"},
+      {"-1+xx", "-1+x", "-1+xx", "1+x", "1"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.a) + " and " + c.b);
+    std::string multiple, m_over_b, m_over_a;
+    EXPECT_TRUE(arith::common_multiple(c.a, c.b, multiple, m_over_b, m_over_a));
+    EXPECT_EQ(multiple, c.multiple);
+    EXPECT_EQ(m_over_b, c.m_over_b);
+    EXPECT_EQ(m_over_a, c.m_over_a);
+  }
+}
+
+TEST(RationalizingFactor, ClearsRootsFromTheValue) {
+  struct {
+    const char* value;
+    bool found;
+    const char *factor, *product;
+  } cases[] = {
+      {"2'3", true, "'3", "6"},
+      {"'2#1", true, "'2@1", "1"},
+      {"1#'2", true, "'2@1", "1"},
+      {"2'2#4", true, "@'2#2", "4"},
+      {"5", true, "1", "5"},
+      {"1&'2", true, "'2", "1"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.value);
+    std::string factor, product;
+    EXPECT_EQ(arith::rationalizing_factor(c.value, factor, product), c.found);
+    EXPECT_EQ(factor, c.factor);
+    EXPECT_EQ(product, c.product);
+  }
+  std::string factor = "untouched", product = "untouched";
+  EXPECT_FALSE(arith::rationalizing_factor("'3#'2#1", factor, product));
+  EXPECT_EQ(factor, "untouched");
+  EXPECT_FALSE(arith::rationalizing_factor("1.5", factor, product));
+}
+
+TEST(TryCommonFactor, FindsAFactorInXOrSaysThereIsNone) {
+  std::string factor, a, b;
+  EXPECT_TRUE(arith::try_common_factor("-1+xx", "-1+x", factor, a, b));
+  EXPECT_EQ(factor, "-1+x");
+  EXPECT_EQ(a, "1+x");
+  EXPECT_EQ(b, "1");
+  EXPECT_FALSE(arith::try_common_factor("1+x", "2+x", factor, a, b));
+  EXPECT_EQ(factor, "1");
+  EXPECT_EQ(a, "1+x");
+  EXPECT_EQ(b, "2+x");
+}
+
+}  // namespace

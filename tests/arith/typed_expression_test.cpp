@@ -1,0 +1,98 @@
+// Values typed by pupils: the exact value each reading gives.
+#include <gtest/gtest.h>
+
+#include "arith/arith.h"
+
+namespace {
+
+struct typed_case {
+  const char* typed;
+  const char* value;
+};
+
+void expect_readings(std::initializer_list<typed_case> cases) {
+  for (const typed_case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    EXPECT_EQ(arith::parse_typed_expression(c.typed), c.value);
+  }
+}
+
+TEST(ParseTypedExpression, ReadsNumbersLettersAndGroups) {
+  expect_readings({
+      {"", "0"},
+      {"7", "7"},
+      {"x", "x"},
+      {"+", "+"},
+      {"(2)", "2"},
+      {"((3))", "3"},
+      {"1+'2", "'2#1"},
+      {"2'3", "2'3"},
+      {"3x", "3x"},
+      {"-x", "-x"},
+      {"xy", "xy"},
+      {"x2", "2x"},
+      {"2'x", "2'x"},
+      {"1.5", "1.5"},
+      {"2 + 3", "5"},
+  });
+}
+
+TEST(ParseTypedExpression, ComputesWithTheExactOperations) {
+  expect_readings({
+      {"3^2", "9"},
+      {"2x^3", "2xxx"},
+      {"x^2y", "xxy"},
+      {"2*3/4", "3/2"},
+      {"1/2+1/3", "5/6"},
+      {"a-b+c", "a-b+c"},
+      {"y+3-y", "3"},
+      {"+3", "3"},
+      {"2(a+b)", "2a+2b"},
+      {"(x+1)(x-1)", "-1+xx"},
+      {"2(a+b)^2", "2aa+4ab+2bb"},
+      {"-(a+b)", "-a-b"},
+      {"6/-4", "-3/2"},
+  });
+}
+
+// Readings that differ from a naive left-to-right cut: signs after an operator
+// belong to the operand, powers take their whole exponent, and products and
+// quotients group from the left.
+TEST(ParseTypedExpression, ReadsOperatorsAsPupilsMeanThem) {
+  expect_readings({
+      {"2*-3", "-6"},
+      {"2*-3+1", "-5"},
+      {"x^4", "xxxx"},
+      {"x^10", "xxxxxxxxxx"},
+      {"2^10", "1024"},
+      {"8/2*2", "8"},
+      {"1/2/2", "1/4"},
+      {"a/b/c", "a/bc"},
+      {"-3^2", "9"},
+  });
+}
+
+TEST(ParseTypedExpression, GivesFForTextItCannotRead) {
+  expect_readings({
+      {"(2", "F"},
+      {"2)", "F"},
+      {"()", "F"},
+      {"2()", "F"},
+      {"2**3", "F"},
+      {"2+", "F"},
+      {"*2", "F"},
+      {"2+-3", "F"},
+      {"x^", "F"},
+      {"x^y", "F"},
+      {"x^0", "F"},
+      {"x^99", "F"},
+      {"3/0", "F"},
+      {"2\u221A3", "F"},
+  });
+}
+
+TEST(ParseTypedExpression, RefusesTextLongerThanATypedValue) {
+  EXPECT_EQ(arith::parse_typed_expression(std::string(300, 'x')), "F");
+}
+
+}  // namespace
