@@ -7,6 +7,50 @@
 
 namespace {
 
+struct product_case {
+  std::string a, b;
+  int simplify;
+  std::string result;
+};
+
+TEST(MultiplyCoefficientIntoTerm, WritesTheCanonicalTerm) {
+  const product_case cases[] = {
+      {"0", "x", -1, "0"},     {"@1", "x", -1, "-x"},        {"3", "1", -1, "3"},   {"@3", "1", -1, "-3"},
+      {"2", "x", -1, "2x"},    {"2'3", "x", -1, "2'3x"},     {"1#'2", "y", 0, "(1#'2)y"},
+      {"", "x", -1, "F"},      {"2", "F", -1, "F"},
+  };
+  for (const product_case& c : cases) {
+    SCOPED_TRACE(c.a + " into " + c.b);
+    EXPECT_EQ(arith::multiply_coefficient_into_term(c.a, c.b, c.simplify), c.result);
+  }
+}
+
+TEST(MultiplySymbolicParts, SortsLettersAndMultipliesRoots) {
+  const std::string root_of_xy = arith::root_term_of_expression("xy");
+  const product_case cases[] = {
+      {"x", "y", 0, "xy"},  {"y", "x", 0, "xy"},         {"xy", "x", 0, "xxy"}, {"'x", "'x", 0, "x"},
+      {"'x", "'y", 0, root_of_xy}, {"[1]", "x", 0, "[1]x"}, {"x", "'y", 0, "x'y"}, {"'y", "x", 0, "x'y"},
+      {"1", "x", 0, "x"},   {"F", "x", 0, "F"},          {"x/y", "x", 0, ""},
+  };
+  for (const product_case& c : cases) {
+    SCOPED_TRACE(c.a + " times " + c.b);
+    EXPECT_EQ(arith::multiply_symbolic_parts(c.a, c.b), c.result);
+  }
+}
+
+TEST(ExpandFactorOverSum, MultipliesASignedFactorIntoTheGroup) {
+  struct {
+    std::string text, expanded;
+  } cases[] = {{"-(a+b)", "-a-b"}, {"-2(x+1)", "-2x-2"}, {"'(a+b)", "'(a+b)"}, {"a/(b+c)", "a/(b+c)"},
+               {"x+2(a+b)", "x+2(a+b)"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    std::string text = c.text;
+    arith::expand_factor_over_sum(text);
+    EXPECT_EQ(text, c.expanded);
+  }
+}
+
 TEST(SplitIntoFactors, SeesATermAsUpToFourFactors) {
   const std::string ref = arith::root_term_of_expression("5+x");
   struct {

@@ -32,6 +32,17 @@ TEST(SolveQuadratic, GivesBothRootsWithThePositiveRootFirst) {
   }
 }
 
+// The solver the equations in x hand their coefficients to.
+TEST(SolveQuadraticOrLinear, GivesTheRootsOfCollectedEquations) {
+  std::string root1 = "kept", root2 = "kept";
+  int approximate = 0;
+  EXPECT_EQ(arith::solve_quadratic_or_linear("1", "-3", "2", root1, root2, approximate), -1);
+  EXPECT_EQ(root1, "2");
+  EXPECT_EQ(root2, "1");
+  root1 = root2 = "kept";
+  EXPECT_EQ(arith::solve_quadratic_or_linear("1", "0", "1", root1, root2, approximate), 0);
+}
+
 struct linear_case {
   const char *a, *b, *unknown, *value;
 };
