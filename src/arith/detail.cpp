@@ -99,7 +99,6 @@ double leading_number(std::string_view s, bool& found) {
   while (i < s.size() && s[i] == ' ') ++i;
   size_t start = i;
   if (i < s.size() && (s[i] == '-' || s[i] == '+')) ++i;
-  size_t digits_start = i;
   bool point = false, digit = false;
   for (; i < s.size(); ++i) {
     char c = s[i];
@@ -113,7 +112,6 @@ double leading_number(std::string_view s, bool& found) {
   }
   found = digit;
   if (!digit) return 0;
-  (void)digits_start;
   std::string text(s.substr(start, i - start));
   double v = std::strtod(text.c_str(), nullptr);
   return std::isfinite(v) ? v : 0;

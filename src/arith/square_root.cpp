@@ -41,8 +41,7 @@ std::string root_of_sum(const std::string& value, int simplify, int& approximate
 // difference of two roots.
 std::string denest(const std::string& rational, const std::string& root_term, int& approximate) {
   double a = 0;
-  if (!read_number(rational, a)) return "F";
-  if (a < 0) return "F";
+  if (!read_number(rational, a) || a < 0) return "F";
   std::string first, c, r, rest;
   split_fraction_parts(root_term, first, c, r, rest);
   std::string sign = begins_negative(c) ? "-" : "+";
@@ -122,7 +121,16 @@ std::string square_root_of_coefficient(const std::string& group, int& approximat
     factor = format_number(std::sqrt(v));
     return factor;
   }
+  // A group with roots that is negative has no root; one that is positive
+  // but has no simpler form is kept whole as a sub-expression ("I").
+  bool negative = false;
+  if (!rest.empty() || r != "1") {
+    double v = 0;
+    std::string text = coefficient_decimal_text(g);
+    negative = text != "F" && read_number(text, v) && v < 0;
+  }
   if (!rest.empty()) {
+    if (negative) return "F";
     std::string second, k2, r2, rest2;
     split_fraction_parts(rest, second, k2, r2, rest2);
     if (!rest2.empty()) return "I";
@@ -132,9 +140,10 @@ std::string square_root_of_coefficient(const std::string& group, int& approximat
       int own = 0;
       return square_root_of_coefficient(add_coefficients(k, k2, 0, own), approximate, factor, radicand);
     }
-    return r == "1" ? denest(first, second, approximate) : denest(second, first, approximate);
+    std::string root = r == "1" ? denest(first, second, approximate) : denest(second, first, approximate);
+    return root == "F" ? "I" : root;
   }
-  if (r != "1") return "I";
+  if (r != "1") return negative ? "F" : "I";
   double v = 0;
   if (!read_number(k, v)) return "F";
   double n = std::nearbyint(v);  // halves go to the even neighbour

@@ -21,7 +21,8 @@ TEST(SquareRootValue, ExactRoots) {
       {"0", "0"},        {"", "F"},          {"1/4", "1/2"},      {"1/2", "'2/2"},
       {"3/4", "'3/2"},   {"4xx", "2x"},      {"x", "'x"},         {"1-2x+xx", "1-x"},
       {"1+2x+xx", "1+x"}, {"aabb", "ab"},    {"9aab", "3a'b"},    {"2'2#3", "'2#1"},
-      {"@2'2#3", "'2@1"}, {"3@2'2", "'2@1"}, {"'2#1", "F"},       {"F", "F"},
+      {"@2'2#3", "'2@1"}, {"3@2'2", "'2@1"}, {"-'2", "F"},        {"1@'2", "F"},
+      {"F", "F"},
       {"[1]", "F"},      {"#1", "1"},
   };
   for (const auto& c : cases) EXPECT_EQ(root(c[0]), c[1]) << c[0];
@@ -44,6 +45,9 @@ TEST(SquareRootValue, SumsWithoutSimplerFormBecomeReferences) {
   EXPECT_TRUE(is_reference(sign)) << sign;
   EXPECT_NE(sign, first);
   std::string letters = root("ab");
+  // Positive groups of roots without a denested form are kept whole.
+  EXPECT_TRUE(is_reference(root("'2#1"))) << root("'2#1");
+  EXPECT_TRUE(is_reference(root("'3@1"))) << root("'3@1");
   EXPECT_TRUE(is_reference(letters)) << letters;
   // The table is read back through the reference.
   int end = 0;
@@ -63,6 +67,7 @@ TEST(SquareRootOfCoefficient, GivesFactorAndRadicand) {
       {"8", "2'2", "2", "2"}, {"9", "3", "3", "1"}, {"5", "'5", "1", "5"},
       {"0", "0", "0", "1"},   {"1", "1", "1", "1"}, {"'3", "I", "1", "1"},
       {"'2#'3", "I", "1", "1"}, {"'2#'3#1", "I", "1", "1"}, {"-2", "F", "1", "1"},
+      {"'2#1", "I", "1", "1"},  {"@'2@'3", "F", "1", "1"},
       {"(4)", "2", "2", "1"},
   };
   for (const auto& c : cases) {
