@@ -2,3 +2,4 @@
 #pragma once
 
 #include "board/measure_tables.h"
+#include "board/tool_state.h"

@@ -20,3 +20,4 @@
 #include "figure/constructions.h"
 #include "figure/new_circle.h"
 #include "figure/tangents.h"
+#include "figure/selection.h"

@@ -1,0 +1,39 @@
+// The state words of the board's tools that the figure model reads or
+// resets, and the figure picked for a transformation.
+#pragma once
+
+#include <array>
+#include <string>
+
+namespace board {
+
+// Kinds of figure picked for a transformation.
+constexpr int transform_polygon_kind = 125;
+constexpr int transform_circle_kind = 111;
+constexpr int transform_segment_kind = 127;
+
+struct transform_shape_rec {
+  std::array<int, 16> vertices{};
+  std::array<int, 16> xs{};  // the vertices' places when picked
+  std::array<int, 16> ys{};
+  int vertex_count = 0;
+};
+
+struct tool_state_rec {
+  std::string current_operation;
+  int operation_submode = 0;
+  int operation_step = 0;
+  int motion_state = 0;
+  int moving_points_count = 0;
+  int helper_points_count = 0;
+  bool awaiting_typed_value = false;
+  int picked_figure_kind = 0;
+  bool transform_ready = false;
+  int transform_figure_kind = 0;
+  std::array<int, 2> transform_segment{};  // its two end points
+  transform_shape_rec transform_polygon;
+};
+
+extern tool_state_rec tool_state;
+
+}  // namespace board

@@ -1,0 +1,220 @@
+#include "figure/selection.h"
+
+#include "app/settings.h"
+#include "board/measure_tables.h"
+#include "board/tool_state.h"
+#include "figure/deletion.h"
+#include "figure/lines.h"
+#include "figure/measures.h"
+#include "figure/paint.h"
+#include "platform/ui.h"
+
+namespace figure {
+
+tool_picks_rec tool_picks;
+
+namespace {
+
+constexpr int selection_colour = 12;
+constexpr std::uint8_t recomputed_circle = 15;
+
+place place_of(int point, int layer = 0) {
+  if (point < 0 || point > max_points) return {};
+  return {point_at(point, layer).x, point_at(point, layer).y};
+}
+
+// The display state of a line; an emptied record stands for the line whose
+// number its first entry still holds.
+int line_display_state(const line_layer_rec& line) {
+  if (line.points_on.count > 0) return line.line_kind;
+  const int other = line.points_on.entries[0];
+  return valid_line(other) ? line_at(other).line_kind : 0;
+}
+
+void paint_segment(const line_layer_rec& line, int colour_number) {
+  paint_line_styled(board(), palette(colour_number), style_plain, place_of(line.end1), place_of(line.end2), 0);
+}
+
+void paint_circle_outline(const circle_layer_rec& circle, int colour_number) {
+  platform::draw_circle(board(), circle.cx, circle.cy, circle.radius, palette(colour_number));
+}
+
+void paint_dotted_circle(const circle_layer_rec& circle) {
+  platform::set_pen_style(board(), platform::pen_style::dotted);
+  paint_circle_outline(circle, app::settings.auxiliary_colour);
+  platform::set_pen_style(board(), platform::pen_style::solid);
+}
+
+template <std::size_t N>
+void empty(std::array<int, N>& set) {
+  set.fill(0);
+}
+
+}  // namespace
+
+void select_point(platform::canvas& target, int point, int layer) {
+  if (!valid_point(point) || layer < 0 || layer >= layer_count) return;
+  for (int slot : tables.selection.highlighted_points)
+    if (slot == point) return;
+  const place at = place_of(point, layer);
+  paint_point_image(target, at.x, at.y, image_selection);
+  add_highlighted_point(point);
+}
+
+void unselect_point(int point) {
+  if (point == 0) return;
+  for (int& slot : tables.selection.highlighted_points) {
+    if (slot != point) continue;
+    if (valid_point(point)) {
+      const place at = place_of(point);
+      paint_point_image(board(), at.x, at.y, image_selection);
+    }
+    slot = 0;
+    return;
+  }
+}
+
+void toggle_line_selection(int line) {
+  if (!valid_line(line)) return;
+  const auto& l = line_at(line);
+  if (line_display_state(l) == line_kind_on) paint_segment(l, app::settings.condition_colour);
+  paint_segment(l, selection_colour);
+  add_highlighted_line(line);
+}
+
+void unselect_line(int line) {
+  if (line == 0) return;
+  for (int& slot : tables.selection.highlighted_lines) {
+    if (slot != line) continue;
+    if (valid_line(line)) {
+      const auto& l = line_at(line);
+      paint_segment(l, selection_colour);
+      if (line_display_state(l) == line_kind_on) paint_segment(l, app::settings.condition_colour);
+    }
+    slot = 0;
+  }
+}
+
+void toggle_circle_selection(int circle) {
+  if (!valid_circle(circle)) return;
+  const auto& c = circle_at(circle);
+  if (c.colour_kind != recomputed_circle) paint_circle_outline(c, app::settings.condition_colour);
+  paint_circle_outline(c, selection_colour);
+  add_highlighted_circle(circle);
+}
+
+void unselect_circle(int circle) {
+  if (circle == 0) return;
+  for (int& slot : tables.selection.highlighted_circles) {
+    if (slot != circle) continue;
+    if (valid_circle(circle)) {
+      const auto& c = circle_at(circle);
+      paint_circle_outline(c, selection_colour);
+      if (c.colour_kind != recomputed_circle) paint_circle_outline(c, app::settings.condition_colour);
+    }
+    slot = 0;
+  }
+}
+
+void mark_circle_dotted(int circle) {
+  if (!valid_circle(circle)) return;
+  paint_dotted_circle(circle_at(circle));
+  add_guide_circle(circle);
+}
+
+void unmark_circle_dotted(int circle) {
+  if (circle == 0) return;
+  for (int& slot : tables.selection.guide_circles) {
+    if (slot != circle) continue;
+    if (valid_circle(circle)) paint_dotted_circle(circle_at(circle));
+    slot = 0;
+  }
+}
+
+void clear_selection() {
+  board::tool_state.operation_step = 0;
+  board::tool_state.motion_state = 0;
+  auto& sets = tables.selection;
+  empty(sets.highlighted_points);
+  empty(sets.highlighted_lines);
+  empty(sets.highlighted_circles);
+  empty(sets.guide_circles);
+  empty(sets.guide_points);
+  empty(tool_picks.picked_points);
+  empty(tool_picks.picked_lines);
+  empty(tool_picks.picked_circles);
+  for (auto& rubber : tool_picks.rubber_circles) {
+    if (rubber.layers[0].drawn == 2) paint_circle(board(), rubber.layers[0]);
+    rubber = circle_rec{};
+  }
+}
+
+void set_board_mode(const std::string& mode_name) {
+  auto& tool = board::tool_state;
+  auto& sets = tables.selection;
+  if (tool.awaiting_typed_value) {
+    platform::set_visible("MDIForm1.Text1", false);
+    platform::set_visible("MDIForm1.Text2", false);
+    tool.awaiting_typed_value = false;
+  }
+  platform::set_visible("Draw_form.Picture1", false);
+  draw_ruler(round_even(board::measures.pixels_per_unit), 0);
+  platform::set_visible("Draw_form.HScroll1", false);
+  for (int k = 0; k < 8; ++k) {
+    paint_measure_mark(k);
+    unselect_circle(sets.highlighted_circles[k]);
+    sets.highlighted_circles[k] = 0;
+    unmark_circle_dotted(sets.guide_circles[k]);
+    sets.guide_circles[k] = 0;
+  }
+  for (int k = 0; k < 16; ++k) {
+    unselect_point(sets.highlighted_points[k]);
+    sets.highlighted_points[k] = 0;
+    unselect_line(sets.highlighted_lines[k]);
+    sets.highlighted_lines[k] = 0;
+  }
+  for (int k = 0; k < 8; ++k) {
+    const int helper = sets.guide_points[k];
+    if (helper > tables.counts.points_count) delete_point(helper, -1, 1);
+    sets.guide_points[k] = 0;
+  }
+  tool.operation_submode = 0;
+  tool.operation_step = 0;
+  tool.motion_state = 0;
+  tool.moving_points_count = 0;
+  clear_selection();
+  if (mode_name != "change_picture") {
+    platform::set_enabled("set_picture_for_change", true);
+    platform::set_enabled("set_change_type", false);
+    tool.transform_figure_kind = 0;
+  }
+  tool.helper_points_count = 0;
+
+  if (tool.picked_figure_kind != 0 && tool.transform_ready) {
+    if (tool.transform_figure_kind == board::transform_segment_kind) {
+      select_point(board(), tool.transform_segment[0], 0);
+      select_point(board(), tool.transform_segment[1], 0);
+    } else if (tool.transform_figure_kind == board::transform_polygon_kind) {
+      const auto& shape = tool.transform_polygon;
+      const int n = std::min(shape.vertex_count, 16);
+      int pa = 0, pb = 0;
+      for (int i = 1; i < n; ++i) {
+        select_point(board(), shape.vertices[i], 0);
+        toggle_line_selection(search_line_with_two_points(shape.vertices[i], shape.vertices[i - 1], pa, pb, 0));
+      }
+      select_point(board(), shape.vertices[0], 0);
+      if (n > 2) toggle_line_selection(search_line_with_two_points(shape.vertices[0], shape.vertices[n - 1], pa, pb, 0));
+    }
+  }
+  // The marks just painted stay on the board; the sets are emptied.
+  clear_selection();
+}
+
+void save_figure_layers() {
+  for (int p = 1; p <= tables.counts.points_count; ++p) point_at(p, 1) = point_at(p, 0);
+  for (int l = 1; l <= tables.counts.lines_count; ++l) line_at(l, 1) = line_at(l, 0);
+  for (int c = 1; c <= tables.counts.circles_count; ++c) circle_at(c, 1) = circle_at(c, 0);
+  for (int r = 1; r <= tables.counts.relation_lines_count; ++r) relation_line_at(r, 1) = relation_line_at(r, 0);
+}
+
+}  // namespace figure
