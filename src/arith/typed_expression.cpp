@@ -25,6 +25,10 @@ bool is_well_formed(const std::string& t) {
     if (static_cast<unsigned char>(c) >= 0x80) return false;
     const char before = i > 0 ? t[i - 1] : '\0';
     const char after = i + 1 < t.size() ? t[i + 1] : '\0';
+    // A root sign roots the number, letter or group right after it.
+    if (c == '\'' && !std::isalnum(static_cast<unsigned char>(after)) && after != '(' && after != '.') {
+      return false;
+    }
     if (c == '(') {
       ++depth;
       if (after == ')') return false;
@@ -80,6 +84,8 @@ int read_exponent(const std::string& t, std::size_t caret, std::size_t& next) {
   }
   next = i;
   if (i == caret + 1 || exponent == 0) return -1;
+  // A tower such as x^2^3 is not written in a value.
+  if (i < t.size() && t[i] == '^') return -1;
   return exponent;
 }
 
@@ -95,6 +101,28 @@ std::string raise(const std::string& base, const std::string& t, std::size_t car
 }
 
 std::string parse(std::string t);
+
+bool is_plain_number(const std::string& text) {
+  return !text.empty() && text.find_first_not_of("0123456789.") == std::string::npos &&
+         text.find('.') == text.rfind('.');
+}
+
+// A typed number in the written form of the operations: .5 is 0.5, and a
+// root such as '8 or 3'12 comes out of the root as far as it can (2'2, 6'3),
+// so that a typed value equals the same value computed.
+std::string canonical_number(std::string number) {
+  const std::size_t point = number.find('.');
+  if (point != std::string::npos && (point == 0 || !std::isdigit(static_cast<unsigned char>(number[point - 1])))) {
+    number.insert(point, "0");
+  }
+  const std::size_t root = number.find('\'');
+  if (root == std::string::npos || !is_plain_number(number.substr(root + 1))) return number;
+  std::string coefficient = number.substr(0, root);
+  if (coefficient.empty()) coefficient = "1";
+  if (coefficient == "-") coefficient = "-1";
+  int approximate = 0;
+  return multiply(coefficient, square_root_value(number.substr(root + 1), -1, approximate));
+}
 
 // The rest of a term after its first factor; nothing left counts as 1.
 std::string parse_rest(const std::string& t, std::size_t from) {
@@ -154,6 +182,7 @@ std::string parse(std::string t) {
       if (!number.empty() && number[0] == '+') number.erase(0, 1);
       if (number.empty()) number = "1";
       if (number == "-") number = "-1";
+      number = canonical_number(number);
       if (!root_letter.empty()) number = multiply(number, root_letter);
       if (i < t.size() && t[i] == '^') number = raise(number, t, i, i);
       return multiply(number, parse_rest(t, i));
@@ -165,6 +194,9 @@ std::string parse(std::string t) {
   }
 
   std::string prefix = t.substr(0, open);
+  // A root sign before the group roots the whole group: '(a+b), 2'(1+x).
+  const bool rooted = !prefix.empty() && prefix.back() == '\'';
+  if (rooted) prefix.pop_back();
   if (prefix.empty() || prefix == "+") {
     prefix = "1";
   } else if (prefix == "-") {
@@ -176,6 +208,10 @@ std::string parse(std::string t) {
   if (close == 0) return "F";
   const std::size_t close_at = static_cast<std::size_t>(close) - 1;
   std::string group = parse(t.substr(open + 1, close_at - open - 1));
+  if (rooted) {
+    int approximate = 0;
+    group = bounded(square_root_value(group, -1, approximate));
+  }
   std::size_t next = close_at + 1;
   if (next < t.size() && t[next] == '^') group = raise(group, t, next, next);
   const std::string product = multiply(prefix, group);

@@ -34,6 +34,10 @@ TEST(ParseTypedExpression, ReadsNumbersLettersAndGroups) {
       {"2'x", "2'x"},
       {"1.5", "1.5"},
       {"2 + 3", "5"},
+      {".5", "0.5"},
+      {"'8", "2'2"},
+      {"3'12", "6'3"},
+      {"-'8", "-2'2"},
   });
 }
 
@@ -52,6 +56,8 @@ TEST(ParseTypedExpression, ComputesWithTheExactOperations) {
       {"2(a+b)^2", "2aa+4ab+2bb"},
       {"-(a+b)", "-a-b"},
       {"6/-4", "-3/2"},
+      {"'(2+3)", "'5"},
+      {"'(a+b)^2", "a+b"},
   });
 }
 
@@ -72,6 +78,11 @@ TEST(ParseTypedExpression, ReadsOperatorsAsPupilsMeanThem) {
   });
 }
 
+TEST(ParseTypedExpression, RootsAWholeGroup) {
+  EXPECT_EQ(arith::parse_typed_expression("2'(1+x)"), "2" + arith::root_term_of_expression("1+x"));
+  EXPECT_EQ(arith::parse_typed_expression("'(2.25)"), "1.5");
+}
+
 TEST(ParseTypedExpression, GivesFForTextItCannotRead) {
   expect_readings({
       {"(2", "F"},
@@ -86,6 +97,10 @@ TEST(ParseTypedExpression, GivesFForTextItCannotRead) {
       {"x^y", "F"},
       {"x^0", "F"},
       {"x^99", "F"},
+      {"x^2^2", "F"},
+      {"''2", "F"},
+      {"2'", "F"},
+      {"x'", "F"},
       {"3/0", "F"},
       {"2\u221A3", "F"},
   });
