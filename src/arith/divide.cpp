@@ -3,6 +3,7 @@
 #include <array>
 
 #include "arith/add.h"
+#include "arith/coefficient_normalization.h"
 #include "arith/common_factors.h"
 #include "arith/conjugate.h"
 #include "arith/detail.h"
@@ -205,17 +206,25 @@ std::string divide_sums(std::string a, std::string b, int simplify, int& approxi
     for (auto& x : n)
       for (auto& y : d)
         if (x != "1" && x == y) x = y = "1";
-    // The numeric coefficients stand first.
-    std::string pair[2] = {d[0], n[0]};
-    if (cancel_common_coefficient_factor(pair, factor, -1, 0)) {
-      d[0] = pair[0];
-      n[0] = pair[1];
+    // The numeric coefficients stand first; their quotient is reduced to
+    // numerator over denominator.
+    if (n[0] != "1" || d[0] != "1") {
+      std::string c1 = d[0], c2 = n[0], none1 = "0", none2 = "0", scale;
+      if (normalize_coefficients(c1, c2, none1, none2, scale, 0)) {
+        d[0] = c1;
+        n[0] = c2;
+      }
     }
     a = product_of(n, simplify, approximate);
     b = product_of(d, simplify, approximate);
     if (b == "1") return a;
   }
   if (has(a, 'F') || has(b, 'F')) return "F";
+  // A divisor left as a single term (a root such as '3 among them) is divided
+  // as one, which reduces the numbers and clears the root from it.
+  std::string first, c, t, rest;
+  if (split_expression(b, first, c, t, rest) != kind_fraction && rest.empty())
+    return divide_value(a, b, simplify, approximate);
   return fraction_text(a, b);
 }
 

@@ -111,6 +111,40 @@ TEST(ValueOperations, Division) {
   });
 }
 
+// Values the prover's rules meet: sums with letters, squares, roots of
+// letters, fractions whose parts cancel.
+TEST(ValueOperations, LettersRootsAndFractions) {
+  expect_cases({
+      {op::multiply, "x+1", "x-1", "-1+xx"},
+      {op::multiply, "a+b", "a+b", "aa+2ab+bb"},
+      {op::multiply, "a+b", "a-b", "aa-bb"},
+      {op::multiply, "x", "'y", "x'y"},
+      {op::multiply, "'y", "x", "x'y"},
+      {op::multiply, "2'x", "3'x", "6x"},
+      {op::multiply, "(1+x)/2", "2", "1+x"},
+      {op::multiply, "'3/2", "2/'3", "1"},
+      {op::add, "1/x", "1/y", "(x+y)/xy"},
+      {op::add, "x/2", "x/2", "x"},
+      {op::add, "1/2", "'3/2", "('3#1)/2"},
+      {op::add, "a+b", "a-b", "2a"},
+      {op::subtract, "180", "30+x", "150-x"},
+      {op::divide, "2x+2", "x+1", "2"},
+      {op::divide, "4x", "6xy", "2/3y"},
+      {op::divide, "x", "'x", "'x"},
+      {op::divide, "1", "2'3", "'3/6"},
+      {op::divide, "1", "1+'2", "'2@1"},
+      {op::divide, "1", "'3@'2", "'3#'2"},
+      {op::divide, "2x+4y", "6", "(x+2y)/3"},
+      {op::divide, "1/2", "1/4", "2"},
+      {op::divide, "x/2", "x", "1/2"},
+      {op::divide, "a+b", "2a+2b", "1/2"},
+      {op::divide, "ac+bc", "ad+bd", "c/d"},
+      {op::divide, "2xx-2", "4x-4", "(1+x)/2"},
+      {op::divide, "'2x+'2", "'6x+'6", "'3/3"},
+      {op::divide, "2+2x", "'2+'2x", "'2"},
+  });
+}
+
 // A multiple of pi carries "\\" as its symbolic part; a fraction in
 // parentheses before it is its coefficient, not the bar of the value.
 TEST(ValueOperations, MultiplesOfPi) {
