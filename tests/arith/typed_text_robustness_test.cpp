@@ -62,28 +62,47 @@ TEST(TypedTextRobustness, WellFormedExpressionsEndQuicklyWithAValue) {
   }
 }
 
+// Every routine of display, equations, substitution, factoring and
+// polynomial division on two random texts over the value alphabet.
+void exercise(const std::string& a, const std::string& b) {
+  std::string o1, o2, o3, o4, o5;
+  int approximate = 0;
+  arith::value_to_display_text(a);
+  arith::trim_expression_signs(a);
+  arith::has_double_byte_char(a);
+  arith::rejoin_root_factors(a);
+  arith::substitute_unknown(a, "x", b);
+  arith::substitute_in_coefficient(a, "x", b);
+  arith::substitute_in_symbolic_part(a, "x", b);
+  arith::substitute_in_letters(a, "x", b);
+  arith::solve_quadratic(a, b, a, o1, o2, approximate);
+  arith::solve_linear_for_unknown(a, b, "x");
+  arith::solve_equation_for_unknown(a, b, "x");
+  arith::collect_terms_in_unknown(a, "x", o1, o2);
+  arith::quadratic_coefficients_in_x(a, o1, o2, o3);
+  arith::solve_quadratic_in_x(a, o1, o2);
+  arith::power_of_unknown(a, o1);
+  arith::count_unknown_in_value(a);
+  arith::count_unknown_in_term(a);
+  o1 = a, o2 = b, o3 = "", o4 = "0", o5 = "";
+  arith::normalize_coefficients(o1, o2, o3, o4, o5, -1);
+  o1 = a, o2 = b, o3 = "", o4 = "0", o5 = "";
+  arith::normalize_four_coefficients(o1, o2, o3, o4, o5);
+  arith::factor_two_or_three_terms(a, b, "1", "0", b, a, "x", "0", 3, o1, o2, o3, o4);
+  arith::split_root(a, o1, o2);
+  arith::leading_term_quotient(a, b, o1);
+  arith::divide_polynomials(a, b, o1, o2);
+  arith::polynomial_gcd_in_x(a, b, o1, o2, o3);
+  arith::nth_root_of_letters(a, 2, o1);
+}
+
 TEST(TypedTextRobustness, ValueRoutinesEndOnMalformedText) {
   std::mt19937 random(7);
   const std::string value_alphabet = "0123456789.'#@&+-*/()xy[]\\PNF";
-  for (int i = 0; i < 1500; ++i) {
-    const std::string text = random_text(random, value_alphabet, 10);
-    expect_quick(text, [&text] {
-      arith::value_to_display_text(text);
-      arith::trim_expression_signs(text);
-      arith::substitute_unknown(text, "x", "3");
-      std::string a, b, c;
-      arith::quadratic_coefficients_in_x(text, a, b, c);
-      arith::count_unknown_in_value(text);
-      std::string value = text, factor;
-      arith::common_factor_of_sum(value, factor);
-      std::string multiplier, product;
-      arith::conjugate_factor(text, multiplier, product);
-      std::array<std::string, 4> factors;
-      int count = 0;
-      arith::split_into_factors(text, factors, count);
-      std::string numerator = text, denominator = "1+x";
-      arith::cancel_common_factor(numerator, denominator, factor);
-    });
+  for (int i = 0; i < 3000; ++i) {
+    const std::string a = random_text(random, value_alphabet, 10);
+    const std::string b = random_text(random, value_alphabet, 6);
+    expect_quick(a + " | " + b, [&a, &b] { exercise(a, b); });
   }
 }
 
