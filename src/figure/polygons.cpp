@@ -3,7 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "facts/index/figure_predicates.h"
+#include "figure/line_order.h"
+#include "figure/lines.h"
+#include "figure/paint.h"
 #include "figure/tables.h"
+#include "statement/point_names.h"
 
 namespace figure {
 
@@ -44,6 +49,119 @@ void regular_polygon_vertices(int n, polygon_rec& polygon) {
     point_at(polygon.vertices[i]).x = v.x;
     point_at(polygon.vertices[i]).y = v.y;
   }
+}
+
+namespace {
+
+int draw_shown_line(int p, int q) {
+  int pp = 0, pq = 0;
+  return draw_line_between_points(p, q, pp, pq, 1, -1, 0);
+}
+
+void insert_shown(int point, int line) {
+  int position = 0;
+  if (valid_line(line) && valid_point(point)) insert_point_on_line(point, line, position, -1);
+}
+
+// Starts the polygon on side ab; the side's line, 0 when it cannot be drawn.
+int start_polygon(int a, int b, int n, polygon_rec& polygon, int orientation) {
+  const int side = draw_shown_line(a, b);
+  polygon.vertex_count = n;
+  polygon.orientation = orientation;
+  polygon.vertices[0] = a;
+  polygon.vertices[1] = b;
+  polygon.places[0] = {point_at(a).x, point_at(a).y};
+  polygon.places[1] = {point_at(b).x, point_at(b).y};
+  return side;
+}
+
+// Vertex i as a new constructed point placed by the next-vertex rule; 0
+// when the point table is full.
+int add_vertex(polygon_rec& polygon, int i) {
+  const int p = append_point();
+  if (p == 0) return 0;
+  const place v = next_polygon_vertex(polygon.places[i - 2], polygon.places[i - 1], polygon.vertex_count,
+                                      polygon.orientation);
+  auto& layer = point_at(p);
+  layer.x = v.x;
+  layer.y = v.y;
+  layer.drawn = 1;
+  layer.freedom = freedom_constructed;
+  polygon.vertices[i] = p;
+  polygon.places[i] = v;
+  return p;
+}
+
+bool fits(int a, int b, int n) {
+  return valid_point(a) && valid_point(b) && n >= 3 && n <= polygon_vertex_capacity;
+}
+
+}  // namespace
+
+int draw_regular_polygon(int a, int b, int n, polygon_rec& polygon, int orientation,
+                         statement::sentence_rec& sentence) {
+  if (!fits(a, b, n) || n > statement::sentence_slot_count) return 0;
+  const int side = start_polygon(a, b, n, polygon, orientation);
+  for (int i = 2; i < n; ++i) {
+    const int p = add_vertex(polygon, i);
+    if (p == 0) return 0;
+    sentence.slots[i] = p;
+    const char32_t letter = sentence.letters[i];
+    point_at(p).name = (letter >= U'A' && letter <= U'Z') ? std::string(1, char(letter)) : std::string();
+    paint_point(board(), point_at(p));
+  }
+  for (int i = 1; i < n; ++i) draw_shown_line(polygon.vertices[i], polygon.vertices[(i + 1) % n]);
+  if (n == 4 && valid_line(side)) {
+    const int v0 = polygon.vertices[0], v1 = polygon.vertices[1];
+    for (int p = 1; p <= tables.counts.points_count; ++p) {
+      if (p == v0 || p == v1) continue;
+      int pa = 0, pb = 0;
+      const int through_v0 = search_line_with_two_points(p, v0, pa, pb, 0);
+      if (valid_line(through_v0) && line_at(through_v0).perpendiculars.contains(side)) {
+        insert_shown(polygon.vertices[3], draw_shown_line(v0, p));
+        continue;
+      }
+      const int through_v1 = search_line_with_two_points(p, v1, pa, pb, 0);
+      if (valid_line(through_v1) && line_at(through_v1).perpendiculars.contains(side))
+        insert_shown(polygon.vertices[2], draw_shown_line(v1, p));
+    }
+  }
+  return 0;
+}
+
+void draw_regular_polygon_interactive(int a, int b, int n, polygon_rec& polygon, int orientation,
+                                      int origin, int /*given_row*/) {
+  if (!fits(a, b, n)) return;
+  const int side = start_polygon(a, b, n, polygon, orientation);
+  polygon.origin = origin;
+  for (int i = 2; i < n; ++i) {
+    const int p = add_vertex(polygon, i);
+    if (p == 0) return;
+    statement::give_point_name(p);
+    paint_point(board(), point_at(p));
+  }
+  if (n == 4 && origin == -1 && valid_line(side)) {
+    const auto perpendiculars = line_at(side).perpendiculars;
+    for (int k = 1; k <= perpendiculars.count; ++k) {
+      const int line = perpendiculars.at(k);
+      int pa = 0, pb = 0;
+      const int shared = facts::common_point_of_lines(line, side, pa, pb);
+      if (shared == polygon.vertices[0]) insert_shown(polygon.vertices[3], line);
+      if (shared == polygon.vertices[1]) insert_shown(polygon.vertices[2], line);
+    }
+  }
+  for (int i = 0; i < n; ++i) draw_shown_line(polygon.vertices[i], polygon.vertices[(i + 1) % n]);
+}
+
+void paint_polygon_letters(const board::transform_shape_rec& shape, int colour) {
+  const int n = std::min(shape.vertex_count, polygon_vertex_capacity);
+  if (n <= 0) return;
+  for (int i = 0; i < n; ++i) paint_point_highlighted(board(), shape.vertices[i], shape.xs[i], shape.ys[i]);
+  const auto edge = [&](int i, int j) {
+    paint_line_styled(board(), palette(colour), style_plain, {shape.xs[i], shape.ys[i]}, {shape.xs[j], shape.ys[j]}, 0);
+  };
+  for (int i = 0; i + 1 < n; ++i) edge(i, i + 1);
+  if (n >= 3) edge(0, n - 1);
 }
 
 }  // namespace figure

@@ -5,7 +5,9 @@
 #include <array>
 #include <vector>
 
+#include "board/tool_state.h"
 #include "figure/geometry.h"
+#include "statement/sentences.h"
 
 namespace figure {
 
@@ -35,5 +37,20 @@ place next_polygon_vertex(place before_previous, place previous, int n, int orie
 // Recomputes vertices 2 to n - 1 from the present places of vertices 0 and
 // 1 and writes them into the points; nothing is painted.
 void regular_polygon_vertices(int n, polygon_rec& polygon);
+
+// Builds the regular n-gon of a condition sentence on side ab: the new
+// vertices take their letters from the sentence and their numbers go into
+// its slots. A square also puts its vertices on lines already drawn
+// perpendicular to its first side through one of its ends.
+int draw_regular_polygon(int a, int b, int n, polygon_rec& polygon, int orientation,
+                         statement::sentence_rec& sentence);
+
+// The same for the board tool: new vertices take the first free letters.
+void draw_regular_polygon_interactive(int a, int b, int n, polygon_rec& polygon, int orientation,
+                                      int origin, int given_row);
+
+// The highlighted letters of a picked polygon's vertices at their places in
+// the shape, and its outline in colour number `colour`.
+void paint_polygon_letters(const board::transform_shape_rec& shape, int colour);
 
 }  // namespace figure

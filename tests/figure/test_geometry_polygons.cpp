@@ -59,3 +59,96 @@ TEST_F(PolygonsTest, RecordsGrowByTen) {
 
 }  // namespace
 }  // namespace figure
+
+#include "figure/line_classes.h"
+#include "painted_figure_fixture.h"
+#include "place_printer.h"
+
+namespace figure::testing {
+namespace {
+
+class DrawPolygonTest : public PaintedFigureTest {
+ protected:
+  static place place_of(int p) { return {point_at(p).x, point_at(p).y}; }
+  static bool joined(int p, int q) {
+    int pa = 0, pb = 0;
+    for (int l = 1; l <= tables.counts.lines_count; ++l) {
+      const auto& line = line_at(l);
+      if (line.line_kind == line_kind_on && line.points_on.contains(p) && line.points_on.contains(q)) return true;
+    }
+    (void)pa;
+    (void)pb;
+    return false;
+  }
+};
+
+TEST_F(DrawPolygonTest, ASquareFromItsSentenceTakesTheSentencesLetters) {
+  const int a = point("A", 40, 40), b = point("B", 80, 40);
+  statement::sentence_rec sentence;
+  sentence.letters[2] = U'C';
+  sentence.letters[3] = U'D';
+  polygon_rec square;
+  EXPECT_EQ(draw_regular_polygon(a, b, 4, square, 1, sentence), 0);
+  const int c = sentence.slots[2], d = sentence.slots[3];
+  EXPECT_EQ(point_at(c).name, "C");
+  EXPECT_EQ(point_at(d).name, "D");
+  EXPECT_EQ(place_of(c), (place{80, 80}));
+  EXPECT_EQ(place_of(d), (place{40, 80}));
+  EXPECT_EQ(point_at(c).drawn, 2);
+  EXPECT_EQ(square.vertices[2], c);
+  EXPECT_EQ(square.places[3], (place{40, 80}));
+  EXPECT_EQ(square.orientation, 1);
+  for (const auto& [p, q] : {std::pair{a, b}, std::pair{b, c}, std::pair{c, d}, std::pair{d, a}})
+    EXPECT_TRUE(joined(p, q)) << p << "-" << q;
+}
+
+TEST_F(DrawPolygonTest, ASquarePutsItsVertexOnAPerpendicularThroughAnEnd) {
+  const int a = point("A", 40, 40), b = point("B", 80, 40), p = point("P", 40, 120);
+  int pa = 0, pb = 0;
+  const int side = draw_line_between_points(a, b, pa, pb, 1, -1, 0);
+  const int perpendicular = draw_line_between_points(a, p, pa, pb, 1, -1, 0);
+  mark_lines_perpendicular(perpendicular, side, 0);
+  statement::sentence_rec sentence;
+  polygon_rec square;
+  draw_regular_polygon(a, b, 4, square, 1, sentence);
+  EXPECT_EQ(entries(line_at(perpendicular)), (std::vector<int>{p, square.vertices[3], a}));
+}
+
+TEST_F(DrawPolygonTest, TheBoardToolNamesItsVerticesWithFreeLetters) {
+  const int a = point("A", 100, 100), b = point("B", 140, 100);
+  polygon_rec triangle;
+  draw_regular_polygon_interactive(a, b, 3, triangle, 0, -1, 0);
+  const int c = triangle.vertices[2];
+  EXPECT_EQ(place_of(c), (place{120, 65}));
+  EXPECT_EQ(point_at(c).name, "C");
+  EXPECT_EQ(triangle.origin, -1);
+  EXPECT_TRUE(joined(c, a));
+  EXPECT_TRUE(joined(b, c));
+}
+
+TEST_F(DrawPolygonTest, PickedPolygonLettersAndOutline) {
+  board::transform_shape_rec shape;
+  EXPECT_TRUE(board_is_white());
+  paint_polygon_letters(shape, 12);
+  EXPECT_TRUE(board_is_white());
+  const int v[] = {point("A", 40, 40, 0), point("B", 120, 40, 0), point("C", 80, 120, 0)};
+  shape.vertex_count = 3;
+  for (int i = 0; i < 3; ++i) {
+    shape.vertices[i] = v[i];
+    shape.xs[i] = point_at(v[i]).x + 10;  // the places of the shape, not of the points
+    shape.ys[i] = point_at(v[i]).y;
+  }
+  paint_polygon_letters(shape, 12);
+  EXPECT_EQ(at(90, 40), palette(12));
+  EXPECT_EQ(at(70, 80), palette(12));  // the closing edge A-C
+  // A's highlighted letter at its shape place (50, 40), below the edge.
+  bool letter = false;
+  for (int y = 42; y < 56; ++y)
+    for (int x = 48; x < 64; ++x) letter = letter || at(x, y) != white;
+  EXPECT_TRUE(letter);
+  paint_polygon_letters(shape, 12);
+  EXPECT_TRUE(board_is_white());
+}
+
+}  // namespace
+}  // namespace figure::testing
