@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "figure/geometry.h"
+#include "figure/paint.h"
 #include "figure/tables.h"
 
 namespace figure {
@@ -46,6 +47,15 @@ int find_or_add_circle_by_centre(int centre, int point, float radius) {
     circle.points_on.append(point);
   } else {
     circle.radius = round_even(radius);
+  }
+  return c;
+}
+
+int find_and_show_circle(int centre, int point, float radius) {
+  const int c = find_or_add_circle_by_centre(centre, point, radius);
+  if (valid_circle(c) && circle_at(c).drawn == 0) {
+    circle_at(c).drawn = 1;
+    paint_circle(board(), circle_at(c));
   }
   return c;
 }

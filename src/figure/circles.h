@@ -27,6 +27,9 @@ bool add_item_unique(int v, number_list<Capacity>& list) {
 // is none. 0 when the circle table cannot take another record.
 int find_or_add_circle_by_centre(int centre, int point, float radius);
 
+// The same, and the circle is on the board afterwards.
+int find_and_show_circle(int centre, int point, float radius);
+
 // The circle whose centre is `centre`: its number, -1 when several circles
 // have that centre, 0 when none. `circle` receives the last one found.
 int find_circle_by_centre(int centre, int& circle);

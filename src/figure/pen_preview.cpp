@@ -3,6 +3,8 @@
 #include <string>
 
 #include "app/board_attributes.h"
+#include "app/settings.h"
+#include "figure/paint.h"
 #include "platform/canvas.h"
 #include "platform/ui.h"
 
@@ -36,6 +38,22 @@ void preview_point_letters() {
   platform::draw_line(picture, 130, 10, 69, 115, condition);
   for (const platform::point vertex : {platform::point{130, 10}, {69, 115}, {191, 115}})
     platform::draw_line(picture, vertex.x, vertex.y, 100, 143, conclusion);
+
+  // The letters come from the board's point images of the width being
+  // edited; the large ones stand 6 pixels above and to the left of their
+  // vertex here, one more than on the board.
+  const bool large = edit.edit_pen_width > 2;
+  const auto board_width = app::settings.pen_width;
+  app::settings.pen_width = static_cast<std::uint8_t>(large ? 3 : 1);
+  const struct {
+    const char* name;
+    int x, y;
+  } letters[] = {{"A", 130, 10}, {"B", 69, 115}, {"C", 191, 115}, {"D", 100, 143}};
+  for (const auto& letter : letters) {
+    const int shift = large ? 1 : 0;
+    paint_point_bitmap(picture, letter.x - shift, letter.y - shift, letter.name);
+  }
+  app::settings.pen_width = board_width;
 }
 
 void preview_width_indicator() {

@@ -92,3 +92,23 @@ TEST_F(CirclesTest, CirclesThroughThreePointsNeedMoreThanTwoPoints) {
 
 }  // namespace
 }  // namespace figure
+
+#include "painted_figure_fixture.h"
+
+namespace figure::testing {
+namespace {
+
+using ShowCircleTest = PaintedFigureTest;
+
+TEST_F(ShowCircleTest, AFoundOrNewCircleIsOnTheBoardOnce) {
+  const int o = point("O", 100, 80);
+  const int c = find_and_show_circle(o, 0, 30.0f);
+  EXPECT_EQ(circle_at(c).drawn, 2);
+  const auto shown = snapshot();
+  EXPECT_FALSE(board_is_white());
+  EXPECT_EQ(find_and_show_circle(o, 0, 32.0f), c);  // already shown: not painted again
+  EXPECT_EQ(snapshot(), shown);
+}
+
+}  // namespace
+}  // namespace figure::testing
