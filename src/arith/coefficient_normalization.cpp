@@ -197,9 +197,10 @@ bool normalize_four_coefficients(std::string& c1, std::string& c2, std::string& 
   for (int i = 0; i < 4; ++i) {
     *c[i] = make_root_term(std::to_string(numbers[i]), std::to_string(radicands[i]));
   }
+  // The multiplier is a value the callers multiply by, written as values are.
   int approximate = 0;
-  multiplier = multiply_coefficients(
-      multiplier, make_root_term(std::to_string(common_number), std::to_string(common_radicand)), 0, approximate);
+  multiplier = multiply_value(
+      multiplier, make_root_term(std::to_string(common_number), std::to_string(common_radicand)), -1, approximate);
   return !holds(multiplier, 'F');
 }
 

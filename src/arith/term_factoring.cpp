@@ -42,7 +42,9 @@ bool factor_two_or_three_terms(std::string c1, std::string c2, std::string c3, s
     if (nth_root_of_letters(t1, 2, x) && nth_root_of_letters(t2, 2, y) && negative(c1) != negative(c2)) {
       const std::string a = square_root_value(unsigned_part(c1), -1, approximate);
       const std::string b = square_root_value(unsigned_part(c2), -1, approximate);
-      if (holds(a, 'F') || holds(b, 'F')) return false;
+      // A root that needs a reference (the root of 2'2) is no exact root in
+      // this notation: the sum stays whole.
+      if (holds(a, 'F') || holds(b, 'F') || holds(a, '[') || holds(b, '[')) return false;
       const std::string sum = linear(a, x, b, y);
       if (negative(c1)) {
         h = sum;
@@ -81,6 +83,9 @@ bool factor_two_or_three_terms(std::string c1, std::string c2, std::string c3, s
           }
           h = linear(pair1[0], x, pair1[1], y);
           l = linear(pair2[0], x, pair2[1], y);
+          // a(X + r1 Y)(X + r2 Y) = a / (q1 q2) * (q1 X + p1 Y)(q2 X + p2 Y):
+          // the numeric factor keeps what clearing the denominators took out.
+          f = mul(f, divide_value(c1, mul(pair1[0], pair2[0]), -1, approximate));
         }
         return !holds(h, 'F') && !holds(l, 'F');
       }

@@ -1,6 +1,8 @@
 // The one stored form of a linear relation's coefficients, and conjugates.
 #include <gtest/gtest.h>
 
+#include <iterator>
+
 #include "arith/arith.h"
 
 namespace {
@@ -31,6 +33,31 @@ TEST(NormalizeCoefficients, KeepsFactorTimesEachCoefficient) {
     EXPECT_EQ(c3, c.n3);
     EXPECT_EQ(c4, c.n4);
     EXPECT_EQ(factor, c.factor);
+  }
+}
+
+// Whatever form the coefficients come in, the relation they state is kept:
+// factor * ci after the call equals factor * ci before it, for every i.
+TEST(NormalizeCoefficients, KeepsTheRelationForManyForms) {
+  const char* const forms[] = {"0", "1", "-1", "2", "-6", "4", "1/2", "-2/3", "'2", "2'3", "x", "2x", "-3y", "x/2"};
+  const int count = static_cast<int>(std::size(forms));
+  for (int i = 1; i < count; ++i) {
+    for (int j = 0; j < count; ++j) {
+      for (int k = 0; k < count; k += 3) {
+        const std::string in[4] = {forms[i], forms[j], forms[k], "0"};
+        std::string c[4] = {in[0], in[1], in[2], in[3]};
+        std::string factor = "3";
+        SCOPED_TRACE(in[0] + " " + in[1] + " " + in[2]);
+        ASSERT_EQ(arith::normalize_coefficients(c[0], c[1], c[2], c[3], factor, -1), -1);
+        EXPECT_FALSE(!c[0].empty() && c[0][0] == '-');
+        for (int n = 0; n < 4; ++n) {
+          int approximate = 0;
+          EXPECT_EQ(arith::multiply_value(factor, c[n], -1, approximate),
+                    arith::multiply_value("3", in[n], -1, approximate))
+              << "coefficient " << n << " became " << c[n] << " with factor " << factor;
+        }
+      }
+    }
   }
 }
 

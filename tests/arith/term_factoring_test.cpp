@@ -1,6 +1,9 @@
 // Short sums factored, and the small product routines beside the factoring.
 #include <gtest/gtest.h>
 
+#include <iterator>
+#include <vector>
+
 #include "arith/arith.h"
 
 namespace {
@@ -33,6 +36,40 @@ TEST(FactorTwoOrThreeTerms, FactorsShortSums) {
     EXPECT_EQ(g, c.g);
     EXPECT_EQ(h, c.h);
     EXPECT_EQ(l, c.l);
+  }
+}
+
+// A factoring that succeeds multiplies back to the sum it was given.
+TEST(FactorTwoOrThreeTerms, FactorsMultiplyBackToTheSum) {
+  const char* const coefficients[] = {"1", "-1", "2", "-3", "4", "6", "-9", "1/2", "2'2"};
+  const char* const parts[][3] = {{"xx", "1", "0"}, {"xx", "x", "1"}, {"xx", "xy", "yy"}, {"x", "1", "0"},
+                                  {"xy", "xz", "0"}, {"aa", "bb", "0"}, {"xxy", "xy", "y"}};
+  for (const auto& t : parts) {
+    const int count = std::string(t[2]) == "0" ? 2 : 3;
+    for (const char* c1 : coefficients) {
+      for (const char* c2 : coefficients) {
+        const std::vector<std::string> thirds =
+            count == 3 ? std::vector<std::string>(std::begin(coefficients), std::end(coefficients))
+                       : std::vector<std::string>{"0"};
+        for (const std::string& c3_text : thirds) {
+          std::string f, g, h, l;
+          SCOPED_TRACE(std::string(c1) + t[0] + " " + c2 + t[1] + " " + c3_text + t[2]);
+          if (!arith::factor_two_or_three_terms(c1, c2, c3_text, "0", t[0], t[1], t[2], "0", count, f, g, h, l)) {
+            continue;
+          }
+          int approximate = 0;
+          std::string sum = "0";
+          const std::string c[3] = {c1, c2, c3_text};
+          for (int i = 0; i < count; ++i) {
+            sum = arith::add_value(sum, arith::multiply_value(c[i], t[i], -1, approximate), -1, approximate);
+          }
+          std::string product = arith::multiply_value(f, g, -1, approximate);
+          product = arith::multiply_value(product, h, -1, approximate);
+          product = arith::multiply_value(product, l, -1, approximate);
+          EXPECT_EQ(product, sum) << f << " | " << g << " | " << h << " | " << l;
+        }
+      }
+    }
   }
 }
 
