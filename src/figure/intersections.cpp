@@ -64,6 +64,11 @@ int new_meeting_point(place at, int a, int b) {
 
 }  // namespace
 
+void tangent_circle_centres(const circle_layer_rec& circle, place q, place r, tangent_circles& out,
+                            int which) {
+  tangent_circle_centres(circle.cx, circle.cy, circle.radius, q, r, out, which);
+}
+
 int intersect_two_circles(const circle_layer_rec& c1, const circle_layer_rec& c2, int& x1, int& y1,
                           int& x2, int& y2, std::int64_t& square, float& distance) {
   return intersect_two_circles_xy(c1.cx, c1.cy, c1.radius, c2.cx, c2.cy, c2.radius, x1, y1, x2, y2,

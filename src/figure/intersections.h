@@ -9,6 +9,11 @@
 
 namespace figure {
 
+// The circles through q and r (or centred at q when r lies beyond 29999
+// pixels, a point at infinity) that touch the circle of the record.
+void tangent_circle_centres(const circle_layer_rec& circle, place q, place r, tangent_circles& out,
+                            int which);
+
 // Meeting points of two circles; `square` and `distance` as for
 // intersect_two_circles_xy. 1 with two points, 0 without.
 int intersect_two_circles(const circle_layer_rec& c1, const circle_layer_rec& c2, int& x1, int& y1,

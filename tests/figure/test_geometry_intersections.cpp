@@ -29,6 +29,15 @@ TEST_F(IntersectionsTest, TwoCircleRecordsMeetAndReflect) {
   EXPECT_EQ((place{x, y}), (place{5, 5}));
 }
 
+TEST_F(IntersectionsTest, CirclesTouchingACircleRecord) {
+  const int c = add_circle(0, 0, 10);
+  tangent_circles out;
+  tangent_circle_centres(circle_at(c), {30, 0}, {40000, 0}, out, 0);
+  EXPECT_EQ(out.o1, (place{30, 0}));
+  EXPECT_EQ(out.d1, 20);
+  EXPECT_EQ(out.d2, 40);
+}
+
 TEST_F(IntersectionsTest, TheCentrePointAndTheFirstPointStandInForTheRecord) {
   // The record's own centre is stale; the centre point's place counts.
   const int o = add_point("O", 100, 0);
