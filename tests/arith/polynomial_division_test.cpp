@@ -100,3 +100,21 @@ TEST(NthRootOfLetters, TakesEveryRunOfEqualLetters) {
 }
 
 }  // namespace
+
+namespace {
+
+// Long division keeps a = q*b + r whenever it finishes.
+TEST(DividePolynomials, QuotientTimesDivisorPlusRemainderGivesTheDividend) {
+  const char* const sums[] = {"-1+xx", "1+x", "-1+x", "2+3x+xx", "1+xxx", "x+y", "2x", "3", "1+2x+xx", "-x+xxx"};
+  for (const char* a : sums) {
+    for (const char* b : sums) {
+      SCOPED_TRACE(std::string(a) + " over " + b);
+      std::string q, r;
+      if (!arith::divide_polynomials(a, b, q, r)) continue;
+      int approximate = 0;
+      EXPECT_EQ(arith::add_value(arith::multiply_value(q, b, -1, approximate), r, -1, approximate), a);
+    }
+  }
+}
+
+}  // namespace

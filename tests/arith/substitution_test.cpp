@@ -45,3 +45,43 @@ TEST(SubstituteInParts, HandleOneLevelEach) {
 }
 
 }  // namespace
+
+namespace {
+
+std::string replaced(std::string text, const std::string& by) {
+  for (std::size_t at = text.find('x'); at != std::string::npos; at = text.find('x', at + by.size())) {
+    text.replace(at, 1, by);
+  }
+  return text;
+}
+
+// Putting a value into a computed value agrees with typing the value in
+// place of x from the start.
+TEST(SubstituteUnknown, AgreesWithTypingTheValueIn) {
+  const char* const typed[] = {"x^2-5x+6", "(x+1)/(x-2)", "2x'3", "x/2+1/3", "'(x+1)", "3x^3-x", "(x+y)^2", "1/x+x"};
+  const char* const values[] = {"3", "-2", "1/2", "'2"};
+  for (const char* text : typed) {
+    for (const char* value : values) {
+      SCOPED_TRACE(std::string(text) + " with x = " + value);
+      const std::string computed = arith::parse_typed_expression(text);
+      EXPECT_EQ(arith::substitute_unknown(computed, "x", value),
+                arith::parse_typed_expression(replaced(text, std::string("(") + value + ")")));
+    }
+  }
+}
+
+// The roots of an equation make it zero.
+TEST(SolveQuadraticInX, RootsMakeTheEquationZero) {
+  for (const char* equation : {"xx-5x+6", "xx-2", "2xx-3x-2", "xx+2x+1", "4xx-1", "xx-x-1"}) {
+    SCOPED_TRACE(equation);
+    std::string root1, root2;
+    ASSERT_EQ(arith::solve_quadratic_in_x(equation, root1, root2), -1);
+    EXPECT_EQ(arith::substitute_unknown(equation, "x", root1), "0") << root1;
+    // x*x = k gives only its first root; the second is then not written.
+    if (!root2.empty()) {
+      EXPECT_EQ(arith::substitute_unknown(equation, "x", root2), "0") << root2;
+    }
+  }
+}
+
+}  // namespace
