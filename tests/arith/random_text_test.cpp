@@ -126,8 +126,9 @@ TEST(RandomText, EveryOperationEndsWithoutCrashing) {
       slowest_b = b;
     }
   }
-  // All operations on one pair together; a runaway recursion takes seconds.
-  EXPECT_LT(std::chrono::duration_cast<std::chrono::milliseconds>(slowest).count(), 500)
+  // All operations on one pair together, with room for sanitizer builds; a
+  // runaway recursion or loop takes far longer.
+  EXPECT_LT(std::chrono::duration_cast<std::chrono::milliseconds>(slowest).count(), 2000)
       << "slowest pair: \"" << slowest_a << "\", \"" << slowest_b << '"';
 }
 
