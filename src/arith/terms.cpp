@@ -52,8 +52,14 @@ void split_coefficient_terms(const std::string& group, term_list_rec& list) {
 }
 
 void split_first_term(const std::string& value, std::string& first, std::string& rest) {
-  std::string v = value;
-  expand_factor_over_sum(v);
+  // Only a text ending in a parenthesised group can hold a product to expand;
+  // the others are read in place.
+  std::string expanded;
+  if (ends_with(value, ')')) {
+    expanded = value;
+    expand_factor_over_sum(expanded);
+  }
+  const std::string& v = ends_with(value, ')') ? expanded : value;
   // First sign of each kind after position 1, outside parenthesised groups.
   size_t plus = std::string::npos, minus = plus, hash = plus, at = plus;
   int depth = 0;

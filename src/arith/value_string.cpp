@@ -59,8 +59,14 @@ int split_expression(const std::string& value, std::string& first_text, std::str
     rest.clear();
     return kind_sum;
   }
-  std::string v = value;
-  expand_factor_over_sum(v);
+  // Only a text ending in a parenthesised group can hold a product to expand;
+  // the others are read in place.
+  std::string expanded;
+  if (ends_with(value, ')')) {
+    expanded = value;
+    expand_factor_over_sum(expanded);
+  }
+  const std::string& v = ends_with(value, ')') ? expanded : value;
   int kind = kind_sum;
   // A "/" inside parentheses belongs to a coefficient such as "(1/3)\"; the
   // bar of the whole value stands outside them.
