@@ -190,6 +190,9 @@ int line_circle_intersection_at_click(int a, int b, int x, int y, int& point) {
   const circle_layer_rec& circle = circle_or_blank(b);
   const place c = circle.centre >= 1 ? place_of(circle.centre) : place{circle.cx, circle.cy};
   const place end1 = place_of(line.end1), end2 = place_of(line.end2);
+  // A line whose ends coincide has no direction and meets nothing. (A line
+  // far from the circle needs no test of its own: every later step sets a
+  // code or refuses.)
   int distance = 0;
   if (!signed_distance_point_line(c, end1, end2, distance)) return 0;
 
