@@ -24,37 +24,26 @@ op_guard::op_guard() {
 op_guard::~op_guard() { --depth; }
 
 bool read_number(std::string_view s, double& value) {
-  size_t i = 0;
-  bool negative = false;
-  if (i < s.size() && is_sign(s[i])) {
-    negative = s[i] == '-' || s[i] == '@';
-    ++i;
-  }
+  size_t start = !s.empty() && is_sign(s[0]) ? 1 : 0;
+  bool negative = start == 1 && (s[0] == '-' || s[0] == '@');
   double v = 0;
   bool digit = false, point = false;
-  double scale = 1;
-  for (; i < s.size(); ++i) {
+  for (size_t i = start; i < s.size(); ++i) {
     char c = s[i];
     if (c >= '0' && c <= '9') {
       digit = true;
-      if (point) {
-        scale /= 10;
-        v += (c - '0') * scale;
-      } else {
-        v = v * 10 + (c - '0');
-      }
+      v = v * 10 + (c - '0');
     } else if (c == '.' && !point) {
       point = true;
     } else {
       return false;
     }
   }
-  if (!digit || !std::isfinite(v)) return false;
-  if (point) {
-    // Summing scaled digits loses the last bit; the library conversion is exact.
-    std::string text(s.substr(negative || (!s.empty() && is_sign(s[0])) ? 1 : 0));
-    v = std::strtod(text.c_str(), nullptr);
-  }
+  if (!digit) return false;
+  // Whole numbers are summed digit by digit; decimals need the library's
+  // correctly rounded conversion.
+  if (point) v = std::strtod(std::string(s.substr(start)).c_str(), nullptr);
+  if (!std::isfinite(v)) return false;
   value = negative ? -v : v;
   return true;
 }
