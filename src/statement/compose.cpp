@@ -6,6 +6,7 @@
 #include "construct/counts.h"
 #include "statement/characters.h"
 #include "statement/composers.h"
+#include "statement/packed_problem.h"
 #include "statement/rows.h"
 #include "statement/sentences.h"
 #include "statement/templates.h"
@@ -86,6 +87,28 @@ bool consume_backspace(int row) {
   return true;
 }
 
+// The history of the problem: every typed step packs the problem into the
+// next entry, and a row appended again after a point was deleted steps back
+// one. Entry 0 belongs to solving and is never written here; when entry 100
+// is taken the oldest step gives way, so the latest steps are always kept.
+void record_history(int mode) {
+  auto& snapshots = tables.problem_snapshots;
+  const int last = static_cast<int>(snapshots.size()) - 1;
+  int& index = tables.problem_snapshot_index;
+  index = std::clamp(index, 0, last);
+  if (mode == compose_typing) {
+    if (last < 1) return;
+    if (index == last) {
+      std::move(snapshots.begin() + 2, snapshots.end(), snapshots.begin() + 1);
+      --index;
+    }
+    ++index;
+    snapshots[index] = pack_example_record();
+    return;
+  }
+  if (mode == compose_appended && index > 0) --index;
+}
+
 }  // namespace
 
 int compose_sentence_text(int row, int mode) {
@@ -111,7 +134,12 @@ int compose_sentence_text(int row, int mode) {
 
   display_row_rec& shown = display_row(row);
   if (!out.keep_text) shown.text = out.text;
-  if (out.record_kind) shown.sentence_kind = code;
+  // A sentence still partly typed into its template records neither its
+  // kind nor a step of the history.
+  if (out.record_kind) {
+    shown.sentence_kind = code;
+    record_history(mode);
+  }
   return out.result;
 }
 

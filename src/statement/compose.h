@@ -20,7 +20,9 @@ constexpr int compose_appended = 2;   // a row appended again after a point was 
 // slot before it; in the first slot it deletes the row (result 1). Otherwise
 // 255 when the sentence is complete, 0 while it still waits for input or
 // when its code has no text of its own. `mode` says who asks; the texts do
-// not depend on it.
+// not depend on it, the history of the problem does: a typed step packs the
+// problem into the next entry of problem_snapshots, a row appended again
+// steps back one, stored rows shown again leave it alone.
 int compose_sentence_text(int row, int mode);
 
 }  // namespace statement

@@ -8,6 +8,7 @@
 #include "figure/tables.h"
 #include "prover/point_letters.h"
 #include "resources/string_table.h"
+#include "statement/board_sentences.h"
 #include "statement/characters.h"
 #include "statement/compose.h"
 #include "statement/rows.h"
@@ -16,6 +17,8 @@
 namespace statement {
 
 namespace {
+
+constexpr int circle_through_three_points = 8;
 
 enum class clash_test {
   any_pair_equal,  // one of the listed pairs of slots holds the same letter
@@ -170,6 +173,7 @@ void remove_sentence_row(int row) {
   clear_sentence_row(last);
   if (last < static_cast<int>(tables.display_rows.size())) tables.display_rows[last] = display_row_rec{};
   tables.problem_rows_count = last;
+  follow_removed_row_in_announcements(row);
 }
 
 bool holds_letter(const sentence_rec& sentence, char32_t letter, int first, int last) {
@@ -255,6 +259,15 @@ void rename_point_everywhere(const std::string& name) {
         continue;
       }
       free_points_sentence_text(row);
+      compose_sentence_text(row, compose_stored);
+      continue;
+    }
+    if (sentence.kind == circle_through_three_points && sentence.letters[2] == letter &&
+        sentence.slots[3] > 0) {
+      // The circle loses its third point; its centre stays as far from the
+      // first two as before: AO = BO.
+      const auto slots = sentence.slots;
+      set_equal_segments_sentence(slots[0], slots[3], slots[1], slots[3], row);
       compose_sentence_text(row, compose_stored);
       continue;
     }

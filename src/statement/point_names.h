@@ -30,7 +30,9 @@ int point_index_by_name(const std::string& name);
 void rename_point_in_sentences(const std::string& name, int point);
 
 // After the point named `name` was deleted: drops the letter from the
-// free-points sentence and removes every other sentence that names it.
+// free-points sentence, turns a circle through three points that lost its
+// third point into the equal-segments sentence of its centre, and removes
+// every other sentence that names it.
 void rename_point_everywhere(const std::string& name);
 
 }  // namespace statement

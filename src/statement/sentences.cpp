@@ -7,8 +7,10 @@ statement_tables tables;
 void reset_statement_tables() {
   std::array<std::string, highest_template_code - lowest_template_code + 1> templates =
       std::move(tables.sentence_templates);
+  std::vector<problem_rec> snapshots = std::move(tables.problem_snapshots);
   tables = statement_tables{};
   tables.sentence_templates = std::move(templates);
+  tables.problem_snapshots = std::move(snapshots);
 }
 
 void grow_display_rows(int row) {

@@ -8,34 +8,16 @@
 #include <string>
 #include <vector>
 
+#include "statement/packed_problem.h"
+#include "statement/sentence_rec.h"
+
 namespace statement {
 
-constexpr int sentence_slot_count = 20;
-// Point letters stand in slots 0 to 10; the later slots carry values and
-// parameters.
-constexpr int last_point_letter_slot = 10;
 constexpr int sentence_row_capacity = 501;  // rows 0 to 500
 constexpr int undo_mark_capacity = 31;      // entries 0 to 30
-constexpr int empty_sentence_kind = 255;
 constexpr int first_conclusion_code = 23;
 constexpr int lowest_template_code = -100;
 constexpr int highest_template_code = 100;
-
-struct sentence_rec {
-  int kind = empty_sentence_kind;  // template code, 255 an empty row
-  // One character per slot: " " empty, "A".."Z" a point, a character of a
-  // typed value, a backspace still to be consumed by the composer.
-  std::array<char32_t, sentence_slot_count> letters = blank_letters();
-  // The point a letter names (0 none, -1 cleared for retyping), or a
-  // parameter of the construction.
-  std::array<int, sentence_slot_count> slots{};
-
-  static constexpr std::array<char32_t, sentence_slot_count> blank_letters() {
-    std::array<char32_t, sentence_slot_count> letters{};
-    letters.fill(U' ');
-    return letters;
-  }
-};
 
 // Row kinds of the problem window.
 constexpr int row_condition = 1;
@@ -77,12 +59,22 @@ struct statement_tables {
   std::string free_points_text;  // the pattern of the free-points sentence
   int current_slot = -1;         // slot the next typed character fills
   std::string clash_message;     // the last name clash of a typed letter
+  // 5 once a proof is shown below the sentences: rows from
+  // statement_rows_count on are proof rows then.
+  int proof_display_mode = 0;
+  // Entry 0 is the problem as it stood when solving started; entries 1 to
+  // 100 are the problem after each step of typing, the latest at
+  // problem_snapshot_index.
+  std::vector<problem_rec> problem_snapshots = std::vector<problem_rec>(problem_snapshot_count);
+  int problem_snapshot_index = 0;
 };
 
 // The one problem statement of the program.
 extern statement_tables tables;
 
-// Empties the statement for a new problem; the templates stay loaded.
+// Empties the statement for a new problem. The templates stay loaded, and
+// the snapshots stay too: a problem is put back from entry 0 right after such
+// a reset. The history starts again at entry 0.
 void reset_statement_tables();
 
 // Grows the display rows (contents kept) so that `row` exists.

@@ -1,10 +1,13 @@
 // Umbrella header of the problem statement.
 #pragma once
 
+#include "statement/board_sentences.h"
 #include "statement/characters.h"
 #include "statement/compose.h"
+#include "statement/packed_problem.h"
 #include "statement/point_names.h"
 #include "statement/rows.h"
+#include "statement/sentence_rec.h"
 #include "statement/sentences.h"
 #include "statement/templates.h"
 #include "statement/value_texts.h"

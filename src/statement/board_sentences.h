@@ -1,0 +1,18 @@
+// Sentences written into the statement from the figure rather than typed.
+#pragma once
+
+namespace statement {
+
+// Makes `row` the equal-segments sentence AB = CD of the points a, b, c, d
+// (their numbers in slots 0 to 3, their names as the letters), lowers the
+// marked freedom of those points, and announces the row to the
+// recomputation of the figure, which ties a point to it at the next drag.
+// Draws nothing and leaves the row count alone.
+void set_equal_segments_sentence(int a, int b, int c, int d, int row);
+
+// After `row` was taken out of the statement and the rows after it moved up:
+// the announced rows follow them, and an announcement of the removed row
+// itself is withdrawn.
+void follow_removed_row_in_announcements(int row);
+
+}  // namespace statement
