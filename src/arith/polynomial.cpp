@@ -1,5 +1,6 @@
 #include "arith/polynomial.h"
 
+#include <algorithm>
 #include <array>
 
 #include "arith/add.h"
@@ -9,6 +10,7 @@
 #include "arith/multiply.h"
 #include "arith/subexpressions.h"
 #include "arith/term_products.h"
+#include "arith/terms.h"
 #include "arith/value_string.h"
 
 namespace arith {
@@ -31,6 +33,21 @@ std::string nonempty(const std::string& text) { return text.empty() ? "0" : text
 // only guards text that does neither.
 constexpr int kMostDivisionSteps = 64;
 constexpr int kMostGcdRounds = 32;
+
+// The degree of a term: how many letters its symbolic part multiplies.
+int letter_degree(const std::string& term) {
+  int degree = 0;
+  for (char c : term) degree += c >= 'a' && c <= 'z' ? 1 : 0;
+  return degree;
+}
+
+bool highest_degree(const std::string& value, int& degree) {
+  degree = 0;
+  term_list_rec list;
+  if (!split_sum_terms(value, list)) return false;
+  for (int i = 0; i < list.count; ++i) degree = std::max(degree, letter_degree(list.parts[i]));
+  return true;
+}
 
 }  // namespace
 
@@ -71,14 +88,22 @@ bool polynomial_division_step(const std::string& a, const std::string& b, std::s
 }
 
 bool divide_polynomials(const std::string& a, const std::string& b, std::string& q, std::string& r) {
+  // The first term in the written order is the constant one, so the division
+  // runs from the lowest powers up. A dividend that b does not divide would
+  // then give an endless series; a quotient term of higher degree than a
+  // quotient can have (the degree of a less that of b) shows it, and the
+  // division stops there with what is left as the remainder.
+  int a_degree = 0, b_degree = 0;
+  if (!highest_degree(a, a_degree) || !highest_degree(b, b_degree)) return false;
+  const int quotient_degree = a_degree - b_degree;
   std::string quotient = "0";
   std::string dividend = a;
   for (int step = 0; step < kMostDivisionSteps; ++step) {
     std::string term, remainder;
     if (!polynomial_division_step(dividend, b, term, remainder)) return false;
-    if (term == "0") {
+    if (term == "0" || letter_degree(term) > quotient_degree) {
       q = quotient;
-      r = remainder;
+      r = dividend;
       return true;
     }
     int approximate = 0;

@@ -142,21 +142,31 @@ void expand_factor_over_sum(std::string& text) {
   if (o > 0 && text[o - 1] == '\'') return;
   std::string prefix = text.substr(0, o);
   size_t sign = prefix.find_last_of("+-");
-  if (sign == std::string::npos) {
+  const std::string group = text.substr(o + 1, text.size() - o - 2);
+  // A numeric group is multiplied out inside the coefficient; a group with
+  // letters is a sum whose every term takes the factor, signed or not:
+  // 3(a+b) is 3a+3b (read as one term it would split into nonsense).
+  if (sign == std::string::npos && (prefix.empty() || !has_symbolic(group))) {
     text = expand_coefficient_product(text);
     return;
   }
-  if (sign != 0) return;
+  if (sign != std::string::npos && sign != 0) return;
   op_guard guard;
   if (guard.exhausted()) return;
   std::string factor = prefix == "-" ? "-1" : prefix == "+" ? "1" : prefix;
   term_list_rec list;
-  if (!split_sum_terms(text.substr(o + 1, text.size() - o - 2), list)) return;
+  if (!split_sum_terms(group, list)) return;
   std::string result;
   int approximate = 0;
   for (int i = 0; i < list.count; ++i) {
-    std::string c = multiply_coefficients(list.coefficients[i], factor, 0, approximate);
-    std::string term = multiply_value(c, list.parts[i], 0, approximate);
+    std::string term;
+    if (has_symbolic(factor)) {
+      term = multiply_value(factor, multiply_value(list.coefficients[i], list.parts[i], 0, approximate), 0,
+                            approximate);
+    } else {
+      std::string c = multiply_coefficients(list.coefficients[i], factor, 0, approximate);
+      term = multiply_value(c, list.parts[i], 0, approximate);
+    }
     if (i > 0 && !starts_with(term, '-')) result += '+';
     result += term;
   }

@@ -118,3 +118,28 @@ TEST(DividePolynomials, QuotientTimesDivisorPlusRemainderGivesTheDividend) {
 }
 
 }  // namespace
+
+namespace {
+
+// What is cancelled times what is left gives back each side.
+TEST(CancelCommonFactor, FactorTimesWhatIsLeftGivesEachSide) {
+  const char* const sides[] = {"-1+xx", "-1+x", "2+2x", "1+x", "3(a+b)", "2(a+b)", "6+9x", "4+6x", "aa-bb", "a-b",
+                               "1+2x+xx", "xy", "2"};
+  for (const char* numerator : sides) {
+    for (const char* denominator : sides) {
+      SCOPED_TRACE(std::string(numerator) + " over " + denominator);
+      std::string n = numerator, d = denominator, factor;
+      arith::cancel_common_factor(n, d, factor);
+      // Compared as values: a side left as it was keeps its written form.
+      int approximate = 0;
+      EXPECT_EQ(arith::subtract_value(arith::multiply_value(factor, n, -1, approximate), numerator, -1, approximate),
+                "0")
+          << factor << " * " << n;
+      EXPECT_EQ(arith::subtract_value(arith::multiply_value(factor, d, -1, approximate), denominator, -1, approximate),
+                "0")
+          << factor << " * " << d;
+    }
+  }
+}
+
+}  // namespace

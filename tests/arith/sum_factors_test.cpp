@@ -103,3 +103,18 @@ TEST(TryCommonFactor, FindsAFactorInXOrSaysThereIsNone) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(CommonFactorOfSum, FactorTimesPrimitiveSumGivesTheSum) {
+  for (const char* sum : {"2x+4xy", "6+9x", "'2x+'6", "xy+xz", "-2x-4", "4xx+6x", "3'2+6", "x+y", "2aab+4abb"}) {
+    SCOPED_TRACE(sum);
+    std::string value = sum, factor;
+    arith::common_factor_of_sum(value, factor);
+    int approximate = 0;
+    const std::string product = arith::multiply_value(factor, value, -1, approximate);
+    EXPECT_EQ(arith::subtract_value(product, arith::parse_typed_expression(sum), -1, approximate), "0") << product;
+  }
+}
+
+}  // namespace

@@ -41,14 +41,21 @@ TEST(MultiplySymbolicParts, SortsLettersAndMultipliesRoots) {
 TEST(ExpandFactorOverSum, MultipliesASignedFactorIntoTheGroup) {
   struct {
     std::string text, expanded;
-  } cases[] = {{"-(a+b)", "-a-b"}, {"-2(x+1)", "-2x-2"}, {"'(a+b)", "'(a+b)"}, {"a/(b+c)", "a/(b+c)"},
-               {"x+2(a+b)", "x+2(a+b)"}};
+  } cases[] = {{"-(a+b)", "-a-b"},   {"-2(x+1)", "-2x-2"},   {"'(a+b)", "'(a+b)"}, {"a/(b+c)", "a/(b+c)"},
+               {"x+2(a+b)", "x+2(a+b)"}, {"3(a+b)", "3a+3b"}, {"x(a-b)", "ax-bx"},   {"2('3#1)", "2'3#2"}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);
     std::string text = c.text;
     arith::expand_factor_over_sum(text);
     EXPECT_EQ(text, c.expanded);
   }
+}
+
+// A value written as a factor times a sum takes part in sums and products.
+TEST(ExpandFactorOverSum, LetsFactorTimesSumTakePartInOperations) {
+  int approximate = 0;
+  EXPECT_EQ(arith::add_value("1", "3(a+b)", -1, approximate), "1+3a+3b");
+  EXPECT_EQ(arith::multiply_value("-1", "3(a+b)", -1, approximate), "-3a-3b");
 }
 
 TEST(SplitIntoFactors, SeesATermAsUpToFourFactors) {
