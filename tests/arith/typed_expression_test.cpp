@@ -1,6 +1,8 @@
 // Values typed by pupils: the exact value each reading gives.
 #include <gtest/gtest.h>
 
+#include <random>
+
 #include "arith/arith.h"
 
 namespace {
@@ -104,6 +106,35 @@ TEST(ParseTypedExpression, GivesFForTextItCannotRead) {
       {"3/0", "F"},
       {"2\u221A3", "F"},
   });
+}
+
+// Flat sums of products and quotients of digits, read the way arithmetic is
+// taught (products and quotients first, left to right), against doubles.
+TEST(ParseTypedExpression, AgreesWithSchoolArithmeticOnNumbers) {
+  std::mt19937 random(5);
+  std::uniform_int_distribution<int> digit(1, 9), op(0, 3), length(1, 5);
+  const char ops[] = {'+', '-', '*', '/'};
+  for (int n = 0; n < 300; ++n) {
+    std::string text = std::to_string(digit(random));
+    double sum = 0, term = std::stod(text);
+    int count = length(random);
+    for (int i = 0; i < count; ++i) {
+      const char o = ops[op(random)];
+      const int d = digit(random);
+      text += o;
+      text += std::to_string(d);
+      if (o == '*') term *= d;
+      if (o == '/') term /= d;
+      if (o == '+' || o == '-') {
+        sum += term;
+        term = o == '+' ? d : -d;
+      }
+    }
+    sum += term;
+    SCOPED_TRACE(text);
+    const std::string value = arith::parse_typed_expression(text);
+    EXPECT_NEAR(arith::value_to_double(value), sum, 1e-3) << value;
+  }
 }
 
 TEST(ParseTypedExpression, RefusesTextLongerThanATypedValue) {
