@@ -94,10 +94,10 @@ bool consume_backspace(int row) {
 void record_history(int mode) {
   auto& snapshots = tables.problem_snapshots;
   const int last = static_cast<int>(snapshots.size()) - 1;
+  if (last < 1) return;
   int& index = tables.problem_snapshot_index;
   index = std::clamp(index, 0, last);
   if (mode == compose_typing) {
-    if (last < 1) return;
     if (index == last) {
       std::move(snapshots.begin() + 2, snapshots.end(), snapshots.begin() + 1);
       --index;
