@@ -135,6 +135,10 @@ std::string solve_linear_for_unknown(const std::string& a, const std::string& b,
   if (d.kind == kind_fraction) difference = d.coefficient;
   std::string coefficient, constant;
   collect_terms_in_unknown(difference, unknown, coefficient, constant);
+  // A coefficient that still holds the unknown (x*x, or x over x after the
+  // fractions were cleared) means the equation is not linear in it: a
+  // "solution" holding the unknown would be no value.
+  if (coefficient.find(unknown) != std::string::npos || constant.find(unknown) != std::string::npos) return "F";
   return div(mul("-1", constant), coefficient);
 }
 
@@ -178,8 +182,14 @@ std::string solve_equation_for_unknown(const std::string& a, const std::string& 
 }
 
 bool quadratic_coefficients_in_x(const std::string& value, std::string& a, std::string& b, std::string& c) {
+  // The arithmetic writes a sum with a fractional coefficient as one fraction
+  // ("x+1/2" is "(1+2x)/2"); over a denominator without x, value = 0 is the
+  // same equation as numerator = 0.
+  std::string equation = value;
+  const split_value whole = split(value);
+  if (whole.kind == kind_fraction && !holds(whole.part, "x")) equation = whole.coefficient;
   std::string k[3];
-  if (!collect_quadratic(value, k)) return false;
+  if (!collect_quadratic(equation, k)) return false;
   for (const std::string& coefficient : k) {
     if (holds(coefficient, "F")) return false;
   }

@@ -56,6 +56,7 @@ TEST(SolveLinearForUnknown, SolvesForTheNamedUnknown) {
       {"", "6", "x", "F"},
       {"F", "6", "x", "F"},
       {"5", "6", "x", "F"},
+      {"xx+x", "3", "x", "F"},
   };
   for (const linear_case& c : cases) {
     SCOPED_TRACE(std::string(c.a) + " = " + c.b);
@@ -100,8 +101,10 @@ TEST(QuadraticCoefficientsInX, CollectsByPowers) {
       {"2x", true, "0", "2", "0"},
       {"7", true, "0", "0", "7"},
       {"2xy+y", true, "0", "2y", "y"},
+      {"(-x+2xx)/2", true, "2", "-1", "0"},
       {"xxx", false, "", "", ""},
-      {"x/2", false, "", "", ""},
+      {"x/2", true, "0", "1", "0"},
+      {"1/x", false, "", "", ""},
   };
   for (const coefficients_case& c : cases) {
     SCOPED_TRACE(c.value);
@@ -151,6 +154,46 @@ TEST(CountUnknown, LooksAtTheFirstTwoTermsAndIntoRadicands) {
   EXPECT_EQ(arith::count_unknown_in_term(root_of_xx1), 1);
   EXPECT_EQ(arith::count_unknown_in_term("x" + root_of_xx1), 2);
   EXPECT_EQ(arith::count_unknown_in_term("2y"), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// Coefficients typed in come back out of the collection.
+TEST(QuadraticCoefficientsInX, GivesBackTheTypedCoefficients) {
+  const char* const numbers[] = {"0", "1", "-1", "3", "-5", "'2", "2'3"};
+  for (const char* a : numbers) {
+    for (const char* b : numbers) {
+      for (const char* c : numbers) {
+        const std::string typed = std::string("(") + a + ")x^2+(" + b + ")x+(" + c + ")";
+        SCOPED_TRACE(typed);
+        std::string ka, kb, kc;
+        ASSERT_TRUE(arith::quadratic_coefficients_in_x(arith::parse_typed_expression(typed), ka, kb, kc));
+        EXPECT_EQ(ka, arith::parse_typed_expression(a));
+        EXPECT_EQ(kb, arith::parse_typed_expression(b));
+        EXPECT_EQ(kc, arith::parse_typed_expression(c));
+      }
+    }
+  }
+}
+
+// The value found for the unknown makes both sides equal.
+TEST(SolveEquationForUnknown, SolutionMakesBothSidesEqual) {
+  const char* const sides[] = {"2x+1", "x/3-2", "5", "(x+1)/2", "3/x", "1-x", "y+x", "'2x"};
+  for (const char* left : sides) {
+    for (const char* right : sides) {
+      const std::string a = arith::parse_typed_expression(left), b = arith::parse_typed_expression(right);
+      SCOPED_TRACE(a + " = " + b);
+      const std::string x = arith::solve_equation_for_unknown(a, b, "x");
+      if (x == "F") continue;
+      int approximate = 0;
+      EXPECT_EQ(arith::subtract_value(arith::substitute_unknown(a, "x", x), arith::substitute_unknown(b, "x", x), -1,
+                                      approximate),
+                "0")
+          << "x = " << x;
+    }
+  }
 }
 
 }  // namespace
