@@ -10,32 +10,9 @@
 
 namespace arith {
 
+using namespace detail;
+
 namespace {
-
-bool holds(const std::string& text, char c) { return text.find(c) != std::string::npos; }
-
-bool begins_negative(const std::string& text) { return !text.empty() && (text[0] == '-' || text[0] == '@'); }
-
-std::string mul(const std::string& a, const std::string& b, int simplify = -1) {
-  int approximate = 0;
-  return multiply_value(a, b, simplify, approximate);
-}
-
-std::string div(const std::string& a, const std::string& b, int simplify = -1) {
-  int approximate = 0;
-  return divide_value(a, b, simplify, approximate);
-}
-
-struct split_value {
-  int kind = 0;
-  std::string first, coefficient, part, rest;
-};
-
-split_value split(const std::string& value) {
-  split_value s;
-  s.kind = split_expression(value, s.first, s.coefficient, s.part, s.rest);
-  return s;
-}
 
 // Clearing a minus can only happen once, so one level of repetition is all
 // the routine ever needs; the bound guards text outside the grammar.
@@ -54,13 +31,13 @@ bool normalize_general(std::string* c[4], int simplify) {
       parts[i] = "0";
       continue;
     }
-    split_value s = split(*c[i]);
+    detail::split_parts s = split_value(*c[i]);
     denominators[i] = 1;
     if (s.kind == kind_fraction) {
       const double d = std::nearbyint(value_to_double(s.part));
       if (d == 0 || std::fabs(d) > 2147483647.0) return false;
       denominators[i] = static_cast<std::int64_t>(d);
-      s = split(s.coefficient);
+      s = split_value(s.coefficient);
       if (s.kind == kind_fraction) return false;
     }
     if (!s.rest.empty()) return false;
@@ -91,7 +68,7 @@ bool normalize_general(std::string* c[4], int simplify) {
     }
   }
   for (int i = 0; i < 4; ++i) {
-    if (*c[i] != "0" && !c[i]->empty()) *c[i] = mul(numbers[i], parts[i], simplify);
+    if (*c[i] != "0" && !c[i]->empty()) *c[i] = multiply(numbers[i], parts[i], simplify);
   }
   return true;
 }
@@ -100,15 +77,15 @@ int normalize(std::string& c1, std::string& c2, std::string& c3, std::string& c4
               int simplify, int depth) {
   if (depth > kDeepestNormalisation) return 0;
   if (factor.empty()) factor = "1";
-  const std::string p = mul(factor, c1);
+  const std::string p = multiply(factor, c1);
   if (c1 != "0" && c2 == "0" && c3 == "0" && c4 == "0") {
     factor = p;
     c1 = "1";
-    return holds(p, 'F') ? 0 : -1;
+    return has(p, 'F') ? 0 : -1;
   }
   if (c1 != "0" && c2 != "0" && c3 == "0" && c4 == "0") {
-    const std::string quotient = div(c2, c1, 0);
-    const split_value q = split(quotient);
+    const std::string quotient = divide(c2, c1, 0);
+    const detail::split_parts q = split_value(quotient);
     if (q.kind == kind_fraction) {
       c2 = q.coefficient;
       c1 = q.part;
@@ -116,35 +93,35 @@ int normalize(std::string& c1, std::string& c2, std::string& c3, std::string& c4
       c1 = "1";
       c2 = quotient;
     }
-    factor = div(p, c1, simplify);
-    return holds(factor, 'F') || holds(c1, 'F') || holds(c2, 'F') ? 0 : -1;
+    factor = divide(p, c1, simplify);
+    return has(factor, 'F') || has(c1, 'F') || has(c2, 'F') ? 0 : -1;
   }
   std::string* c[4] = {&c1, &c2, &c3, &c4};
   for (int i = 0; i < 4; ++i) {
-    const split_value s = split(*c[i]);
+    const detail::split_parts s = split_value(*c[i]);
     if (s.kind != 3) continue;
     *c[i] = s.coefficient;
     for (int j = 0; j < 4; ++j) {
-      if (j != i) *c[j] = mul(*c[j], s.part, 0);
+      if (j != i) *c[j] = multiply(*c[j], s.part, 0);
     }
   }
   if (c1 == "1" || c1 == "0") {
     factor = p;
-    return holds(p, 'F') ? 0 : -1;
+    return has(p, 'F') ? 0 : -1;
   }
   if (begins_negative(c1)) {
-    for (std::string* ci : c) *ci = mul(*ci, "-1", simplify);
-    factor = div(p, c1, simplify);
+    for (std::string* ci : c) *ci = multiply(*ci, "-1", simplify);
+    factor = divide(p, c1, simplify);
     return normalize(c1, c2, c3, c4, factor, simplify, depth + 1);
   }
   // A zero second coefficient takes the general route too, which keeps
   // factor*ci unchanged for the third and fourth as well.
   normalize_general(c, simplify);
-  factor = div(p, c1, simplify);
+  factor = divide(p, c1, simplify);
   for (std::string* ci : c) {
-    if (holds(*ci, 'F')) return 0;
+    if (has(*ci, 'F')) return 0;
   }
-  return holds(factor, 'F') ? 0 : -1;
+  return has(factor, 'F') ? 0 : -1;
 }
 
 }  // namespace
@@ -201,7 +178,7 @@ bool normalize_four_coefficients(std::string& c1, std::string& c2, std::string& 
   int approximate = 0;
   multiplier = multiply_value(
       multiplier, make_root_term(std::to_string(common_number), std::to_string(common_radicand)), -1, approximate);
-  return !holds(multiplier, 'F');
+  return !has(multiplier, 'F');
 }
 
 int normalize_coefficients(std::string& c1, std::string& c2, std::string& c3, std::string& c4,

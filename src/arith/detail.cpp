@@ -3,6 +3,11 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "arith/add.h"
+#include "arith/divide.h"
+#include "arith/multiply.h"
+#include "arith/value_string.h"
+
 namespace arith::detail {
 
 namespace {
@@ -110,6 +115,32 @@ std::string pass_through(const std::string& s) {
   if (starts_with(s, '#')) return s.substr(1);
   if (starts_with(s, '@')) return "-" + s.substr(1);
   return s;
+}
+
+split_parts split_value(const std::string& value) {
+  split_parts s;
+  s.kind = split_expression(value, s.first, s.coefficient, s.part, s.rest);
+  return s;
+}
+
+std::string add(const std::string& a, const std::string& b, int simplify) {
+  int approximate = 0;
+  return add_value(a, b, simplify, approximate);
+}
+
+std::string subtract(const std::string& a, const std::string& b, int simplify) {
+  int approximate = 0;
+  return subtract_value(a, b, simplify, approximate);
+}
+
+std::string multiply(const std::string& a, const std::string& b, int simplify) {
+  int approximate = 0;
+  return multiply_value(a, b, simplify, approximate);
+}
+
+std::string divide(const std::string& a, const std::string& b, int simplify) {
+  int approximate = 0;
+  return divide_value(a, b, simplify, approximate);
 }
 
 }  // namespace arith::detail

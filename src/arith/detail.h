@@ -41,6 +41,22 @@ bool read_plain_integer(const std::string& s, int64_t& value);
 // that cannot continue it; found is false when the text starts with no number.
 double leading_number(std::string_view s, bool& found);
 
+// A value cut at its first term, as split_expression gives it: kind, the
+// first term's text, its coefficient (or the numerator), its symbolic part
+// (or the denominator) and the rest.
+struct split_parts {
+  int kind = 0;
+  std::string first, coefficient, part, rest;
+};
+split_parts split_value(const std::string& value);
+
+// The operations as inner steps call them: the simplify flag given and an
+// approximate flag of their own that is dropped.
+std::string add(const std::string& a, const std::string& b, int simplify = -1);
+std::string subtract(const std::string& a, const std::string& b, int simplify = -1);
+std::string multiply(const std::string& a, const std::string& b, int simplify = -1);
+std::string divide(const std::string& a, const std::string& b, int simplify = -1);
+
 // An operand handed through as a result loses a leading "#" and has a
 // leading "@" written as "-".
 std::string pass_through(const std::string& s);

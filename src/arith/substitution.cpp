@@ -1,15 +1,13 @@
 #include "arith/substitution.h"
 
 #include "arith/arith.h"
+#include "arith/detail.h"
 
 namespace arith {
 
-namespace {
+using namespace detail;
 
-std::string mul(const std::string& a, const std::string& b) {
-  int approximate = 0;
-  return multiply_value(a, b, -1, approximate);
-}
+namespace {
 
 bool contains(const std::string& value, const std::string& unknown) {
   return value_contains_text(value, unknown, 1) != 0;
@@ -28,7 +26,7 @@ std::string substitute_unknown(const std::string& value, const std::string& unkn
     return divide_value(substitute_unknown(coefficient, unknown, replacement),
                         substitute_unknown(part, unknown, replacement), -1, approximate);
   }
-  const std::string term = mul(substitute_in_coefficient(coefficient, unknown, replacement),
+  const std::string term = multiply(substitute_in_coefficient(coefficient, unknown, replacement),
                                substitute_in_symbolic_part(part, unknown, replacement));
   if (rest.empty()) return term;
   // Text outside the grammar could split into a rest no shorter than itself.
@@ -47,7 +45,7 @@ std::string substitute_in_symbolic_part(const std::string& part, const std::stri
   int approximate = 0;
   const std::string root =
       square_root_value(substitute_unknown(radicands, unknown, replacement), -1, approximate);
-  return mul(substitute_unknown(letters, unknown, replacement), root);
+  return multiply(substitute_unknown(letters, unknown, replacement), root);
 }
 
 std::string substitute_in_letters(const std::string& letters, const std::string& unknown,
@@ -63,11 +61,11 @@ std::string substitute_in_letters(const std::string& letters, const std::string&
   for (; at != std::string::npos; at = letters.find(unknown, from)) {
     std::string piece = letters.substr(from, at - from);
     if (piece == "-") piece = "-1";
-    if (!piece.empty()) product = mul(product, piece);
-    product = mul(product, replacement);
+    if (!piece.empty()) product = multiply(product, piece);
+    product = multiply(product, replacement);
     from = at + unknown.size();
   }
-  if (from < letters.size()) product = mul(product, letters.substr(from));
+  if (from < letters.size()) product = multiply(product, letters.substr(from));
   return product;
 }
 

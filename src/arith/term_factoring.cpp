@@ -1,19 +1,11 @@
 #include "arith/term_factoring.h"
 
 #include "arith/arith.h"
+#include "arith/detail.h"
 
 namespace arith {
 
-namespace {
-
-bool holds(const std::string& text, char c) { return text.find(c) != std::string::npos; }
-
-std::string mul(const std::string& a, const std::string& b, int simplify = -1) {
-  int approximate = 0;
-  return multiply_value(a, b, simplify, approximate);
-}
-
-}  // namespace
+using namespace detail;
 
 bool factor_two_or_three_terms(std::string c1, std::string c2, std::string c3, std::string c4, std::string t1,
                                std::string t2, std::string t3, std::string t4, int count, std::string& f,
@@ -35,7 +27,7 @@ bool factor_two_or_three_terms(std::string c1, std::string c2, std::string c3, s
   // and the equal factor of a denominator are equal texts and cancel.
   auto linear = [&approximate](const std::string& a, const std::string& x, const std::string& b,
                                const std::string& y) {
-    return add_value(mul(a, x), mul(b, y), -1, approximate);
+    return add_value(multiply(a, x), multiply(b, y), -1, approximate);
   };
   if (count == 2) {
     std::string x, y;
@@ -44,31 +36,31 @@ bool factor_two_or_three_terms(std::string c1, std::string c2, std::string c3, s
       const std::string b = square_root_value(unsigned_part(c2), -1, approximate);
       // A root that needs a reference (the root of 2'2) is no exact root in
       // this notation: the sum stays whole.
-      if (holds(a, 'F') || holds(b, 'F') || holds(a, '[') || holds(b, '[')) return false;
+      if (has(a, 'F') || has(b, 'F') || has(a, '[') || has(b, '[')) return false;
       const std::string sum = linear(a, x, b, y);
       if (negative(c1)) {
         h = sum;
-        l = linear(b, y, mul(a, "-1"), x);
+        l = linear(b, y, multiply(a, "-1"), x);
       } else {
         l = sum;
-        h = linear(a, x, mul(b, "-1"), y);
+        h = linear(a, x, multiply(b, "-1"), y);
       }
-      return !holds(h, 'F') && !holds(l, 'F');
+      return !has(h, 'F') && !has(l, 'F');
     }
   } else {
     std::string x, y;
-    if (nth_root_of_letters(t1, 2, x) && nth_root_of_letters(t3, 2, y) && t2 == mul(x, y)) {
+    if (nth_root_of_letters(t1, 2, x) && nth_root_of_letters(t3, 2, y) && t2 == multiply(x, y)) {
       if (c1 == "1" && c3 == "1" && (c2 == "2" || c2 == "-2")) {
         h = l = linear("1", x, c2 == "2" ? "1" : "-1", y);
-        return !holds(h, 'F');
+        return !has(h, 'F');
       }
       const std::string discriminant = subtract_value(
           multiply_value(c2, c2, 0, approximate),
           multiply_value(multiply_value("4", c1, 0, approximate), c3, 0, approximate), 0, approximate);
       if (!value_less_than(discriminant, "0")) {
         const std::string s = square_root_value(discriminant, -1, approximate);
-        if (holds(s, 'F') || holds(s, '\'')) return false;
-        const std::string twice = mul("2", c1);
+        if (has(s, 'F') || has(s, '\'')) return false;
+        const std::string twice = multiply("2", c1);
         const std::string r1 = divide_value(add_value(c2, s, 0, approximate), twice, -1, approximate);
         const std::string r2 = divide_value(subtract_value(c2, s, 0, approximate), twice, -1, approximate);
         if (c1 == "1") {
@@ -85,17 +77,17 @@ bool factor_two_or_three_terms(std::string c1, std::string c2, std::string c3, s
           l = linear(pair2[0], x, pair2[1], y);
           // a(X + r1 Y)(X + r2 Y) = a / (q1 q2) * (q1 X + p1 Y)(q2 X + p2 Y):
           // the numeric factor keeps what clearing the denominators took out.
-          f = mul(f, divide_value(c1, mul(pair1[0], pair2[0]), -1, approximate));
+          f = multiply(f, divide_value(c1, multiply(pair1[0], pair2[0]), -1, approximate));
         }
-        return !holds(h, 'F') && !holds(l, 'F');
+        return !has(h, 'F') && !has(l, 'F');
       }
     }
   }
   // Nothing to factor: the reduced sum stands whole, in its canonical order.
-  const std::string products[3] = {mul(c1, t1), mul(c2, t2), mul(c3, t3)};
+  const std::string products[3] = {multiply(c1, t1), multiply(c2, t2), multiply(c3, t3)};
   h = "0";
   for (int i = 0; i < count; ++i) h = add_value(h, products[i], -1, approximate);
-  return !holds(h, 'F');
+  return !has(h, 'F');
 }
 
 void split_root(const std::string& term, std::string& coefficient, std::string& radicand) {

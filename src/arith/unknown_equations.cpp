@@ -1,43 +1,15 @@
 #include "arith/unknown_equations.h"
 
 #include "arith/arith.h"
+#include "arith/detail.h"
 
 namespace arith {
+
+using namespace detail;
 
 namespace {
 
 bool holds(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
-
-std::string add(const std::string& a, const std::string& b, int simplify = -1) {
-  int approximate = 0;
-  return add_value(a, b, simplify, approximate);
-}
-
-std::string sub(const std::string& a, const std::string& b, int simplify = -1) {
-  int approximate = 0;
-  return subtract_value(a, b, simplify, approximate);
-}
-
-std::string mul(const std::string& a, const std::string& b, int simplify = -1) {
-  int approximate = 0;
-  return multiply_value(a, b, simplify, approximate);
-}
-
-std::string div(const std::string& a, const std::string& b, int simplify = -1) {
-  int approximate = 0;
-  return divide_value(a, b, simplify, approximate);
-}
-
-struct split_value {
-  int kind = 0;
-  std::string first, coefficient, part, rest;
-};
-
-split_value split(const std::string& value) {
-  split_value s;
-  s.kind = split_expression(value, s.first, s.coefficient, s.part, s.rest);
-  return s;
-}
 
 // A symbolic part that is one non-ASCII character (a sign of the input
 // method); the collection removes it by squaring.
@@ -60,17 +32,17 @@ bool collect_quadratic(const std::string& value, std::string k[3]) {
       k[0] = add(k[0], e);
       return true;
     }
-    const split_value t = split(e);
+    const detail::split_parts t = split_value(e);
     if (t.kind == kind_fraction) return false;
     bool collect = false;
     if (holds(t.first, "x")) {
       if (holds(t.rest, "x")) {
-        const split_value r = split(t.rest);
+        const detail::split_parts r = split_value(t.rest);
         if (!is_special_part(t.part) && !is_special_part(r.part)) {
           e = t.rest;
           collect = true;
         } else {
-          e = sub(mul(t.first, t.first), mul(t.rest, t.rest));
+          e = subtract(multiply(t.first, t.first), multiply(t.rest, t.rest));
         }
       } else {
         k[0] = add(k[0], t.rest);
@@ -78,16 +50,16 @@ bool collect_quadratic(const std::string& value, std::string k[3]) {
         if (!is_special_part(t.part)) {
           collect = true;
         } else {
-          k[0] = mul("-1", mul(k[0], k[0]));
-          e = mul(t.first, t.first);
+          k[0] = multiply("-1", multiply(k[0], k[0]));
+          e = multiply(t.first, t.first);
         }
       }
     } else {
       k[0] = add(k[0], t.first);
-      const split_value r1 = split(t.rest);
+      const detail::split_parts r1 = split_value(t.rest);
       if (is_special_part(r1.part) && r1.rest.empty()) {
-        k[0] = mul("-1", mul(k[0], k[0]));
-        e = mul(r1.first, r1.first);
+        k[0] = multiply("-1", multiply(k[0], k[0]));
+        e = multiply(r1.first, r1.first);
       } else {
         if (t.rest.size() >= e.size()) return false;
         e = t.rest;
@@ -97,7 +69,7 @@ bool collect_quadratic(const std::string& value, std::string k[3]) {
     std::string factor;
     const int power = power_of_unknown(t.part, factor);
     if (power > 2) return false;
-    k[power] = add(k[power], mul(t.coefficient, factor));
+    k[power] = add(k[power], multiply(t.coefficient, factor));
   }
   return false;
 }
@@ -130,8 +102,8 @@ std::string solve_linear_for_unknown(const std::string& a, const std::string& b,
   if (holds(a, "F") || holds(b, "F") || holds(unknown, "F")) return "F";
   // A difference that comes out as one fraction n/d is zero where n is: read
   // as a single term, its unknown could not be collected.
-  std::string difference = sub(a, b);
-  const split_value d = split(difference);
+  std::string difference = subtract(a, b);
+  const detail::split_parts d = split_value(difference);
   if (d.kind == kind_fraction) difference = d.coefficient;
   std::string coefficient, constant;
   collect_terms_in_unknown(difference, unknown, coefficient, constant);
@@ -139,7 +111,7 @@ std::string solve_linear_for_unknown(const std::string& a, const std::string& b,
   // fractions were cleared) means the equation is not linear in it: a
   // "solution" holding the unknown would be no value.
   if (coefficient.find(unknown) != std::string::npos || constant.find(unknown) != std::string::npos) return "F";
-  return div(mul("-1", constant), coefficient);
+  return divide(multiply("-1", constant), coefficient);
 }
 
 void collect_terms_in_unknown(const std::string& sum, const std::string& unknown, std::string& coefficient,
@@ -152,9 +124,9 @@ void collect_terms_in_unknown(const std::string& sum, const std::string& unknown
   }
   std::string rest = sum;
   while (!rest.empty()) {
-    const split_value t = split(rest);
+    const detail::split_parts t = split_value(rest);
     if (holds(t.first, unknown)) {
-      coefficient = add(coefficient, div(t.first, unknown, 0));
+      coefficient = add(coefficient, divide(t.first, unknown, 0));
     } else {
       constant = add(constant, t.first);
     }
@@ -166,17 +138,17 @@ void collect_terms_in_unknown(const std::string& sum, const std::string& unknown
 }
 
 std::string solve_equation_for_unknown(const std::string& a, const std::string& b, const std::string& unknown) {
-  const split_value left = split(a);
-  const split_value right = split(b);
+  const detail::split_parts left = split_value(a);
+  const detail::split_parts right = split_value(b);
   std::string difference;
   if (left.kind == kind_fraction && right.kind == kind_fraction) {
-    difference = sub(mul(left.coefficient, right.part, 0), mul(right.coefficient, left.part, 0));
+    difference = subtract(multiply(left.coefficient, right.part, 0), multiply(right.coefficient, left.part, 0));
   } else if (left.kind == kind_fraction) {
-    difference = sub(left.coefficient, mul(left.part, b, 0));
+    difference = subtract(left.coefficient, multiply(left.part, b, 0));
   } else if (right.kind == kind_fraction) {
-    difference = sub(mul(a, right.part, 0), right.coefficient);
+    difference = subtract(multiply(a, right.part, 0), right.coefficient);
   } else {
-    difference = sub(a, b);
+    difference = subtract(a, b);
   }
   return solve_linear_for_unknown(difference, "0", unknown);
 }
@@ -186,7 +158,7 @@ bool quadratic_coefficients_in_x(const std::string& value, std::string& a, std::
   // ("x+1/2" is "(1+2x)/2"); over a denominator without x, value = 0 is the
   // same equation as numerator = 0.
   std::string equation = value;
-  const split_value whole = split(value);
+  const detail::split_parts whole = split_value(value);
   if (whole.kind == kind_fraction && !holds(whole.part, "x")) equation = whole.coefficient;
   std::string k[3];
   if (!collect_quadratic(equation, k)) return false;
@@ -213,13 +185,13 @@ int power_of_unknown(const std::string& part, std::string& factor) {
   for (std::size_t at = part.find('x'); at != std::string::npos; at = part.find('x', from)) {
     std::string piece = part.substr(from, at - from);
     if (piece == "-") piece = "-1";
-    if (!piece.empty()) factor = mul(factor, piece);
+    if (!piece.empty()) factor = multiply(factor, piece);
     from = at + 1;
     ++count;
   }
   // The letters after the last "x" belong to the coefficient as much as those
   // before it: the coefficient of x in "2xy" is 2y.
-  if (count > 0 && from < part.size()) factor = mul(factor, part.substr(from));
+  if (count > 0 && from < part.size()) factor = multiply(factor, part.substr(from));
   return count;
 }
 
@@ -238,14 +210,14 @@ int count_unknown_in_term(const std::string& term) {
 }
 
 int count_unknown_in_value(const std::string& value) {
-  const split_value s = split(value);
+  const detail::split_parts s = split_value(value);
   if (s.kind == kind_fraction) {
     return count_unknown_in_term(s.coefficient) == 1 || count_unknown_in_term(s.part) == 1 ? 1 : 0;
   }
   const int first = count_unknown_in_term(s.first);
   if (first != 0) return first;
   if (s.rest.empty()) return 0;
-  return count_unknown_in_term(split(s.rest).first) == 1 ? 1 : 0;
+  return count_unknown_in_term(split_value(s.rest).first) == 1 ? 1 : 0;
 }
 
 }  // namespace arith
