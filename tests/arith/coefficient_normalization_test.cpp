@@ -84,3 +84,21 @@ TEST(ConjugateFactor, MakesTheProductRootFree) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ConjugateFactor, ValueTimesMultiplierIsTheProduct) {
+  for (const char* value : {"1+'x", "'x-'y", "2+3'x", "'2#1", "2'3", "'x", "3'2x", "a+'b"}) {
+    SCOPED_TRACE(value);
+    std::string multiplier, product;
+    ASSERT_EQ(arith::conjugate_factor(value, multiplier, product), -1);
+    int approximate = 0;
+    EXPECT_EQ(arith::subtract_value(arith::multiply_value(value, multiplier, -1, approximate), product, -1,
+                                    approximate),
+              "0")
+        << "multiplier " << multiplier << ", product " << product;
+    EXPECT_EQ(product.find('\''), std::string::npos) << product;
+  }
+}
+
+}  // namespace

@@ -76,3 +76,19 @@ TEST(RejoinRootFactors, GivesBackTheTerm) {
 }
 
 }  // namespace
+
+namespace {
+
+// No sign of the internal notation reaches the user, whatever the value.
+TEST(DisplayText, ShowsNoInternalSign) {
+  const std::string ref = arith::root_term_of_expression("2+'3");
+  for (const std::string& value :
+       {std::string("'2#1"), std::string("@'3@1"), std::string("1&2'3x"), std::string("2\\"), std::string("(1/3)\\"),
+        std::string("3+@'2"), std::string("1+#x"), "2" + ref + "x", ref + "+@'5", std::string("('2#1)x-y")}) {
+    SCOPED_TRACE(value);
+    const std::string shown = arith::value_to_display_text(value);
+    EXPECT_EQ(shown.find_first_of("'#@&\\[]"), std::string::npos) << shown;
+  }
+}
+
+}  // namespace

@@ -118,3 +118,22 @@ TEST(CommonFactorOfSum, FactorTimesPrimitiveSumGivesTheSum) {
 }
 
 }  // namespace
+
+namespace {
+
+// The factor found clears every root: value times factor is the product, and
+// the product holds no root sign.
+TEST(RationalizingFactor, ValueTimesFactorIsARootFreeProduct) {
+  for (const char* group : {"2'3", "'2#1", "1#'2", "2'2#4", "'3@1", "3'5@2", "'6#'2", "1&'2", "2&'3", "'2&3", "7"}) {
+    SCOPED_TRACE(group);
+    std::string factor, product;
+    ASSERT_TRUE(arith::rationalizing_factor(group, factor, product));
+    EXPECT_EQ(product.find('\''), std::string::npos) << product;
+    int approximate = 0;
+    EXPECT_EQ(arith::multiply_coefficients(group, factor, -1, approximate),
+              arith::multiply_coefficients(product, "1", -1, approximate))
+        << "factor " << factor << ", product " << product;
+  }
+}
+
+}  // namespace
