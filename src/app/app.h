@@ -3,3 +3,4 @@
 
 #include "app/settings.h"
 #include "app/board_attributes.h"
+#include "app/main_timer.h"

@@ -6,6 +6,7 @@
 #include "app/settings.h"
 #include "facts/index/point_pair_lines.h"
 #include "figure/paint.h"
+#include "figure/selection.h"
 #include "figure/tables.h"
 #include "statement/point_names.h"
 #include "statement/sentences.h"
@@ -114,6 +115,15 @@ void remove_point_from_circle(int point, int circle) {
   // Auxiliary construction points keep their numbers, as on lines.
   for (int i = 1; i <= list.count; ++i)
     if (list.at(i) > point && list.at(i) < auxiliary_point_floor) list.set(i, list.at(i) - 1);
+  // A point leaving the figure ends the construction step that showed the
+  // circle highlighted or dotted: its picture goes back to normal.
+  const auto& sets = tables.selection;
+  for (std::size_t k = 0; k < sets.guide_circles.size(); ++k) {
+    if (sets.highlighted_circles[k] == circle)
+      unselect_circle(circle);
+    else if (sets.guide_circles[k] == circle)
+      unmark_circle_dotted(circle);
+  }
   if (rec.drawn == 2 && list.count == 0) paint_circle(board(), rec);
 }
 
@@ -171,6 +181,11 @@ void delete_point(int point, int show, int remove_from_lines) {
 
   for (int row = 0; row < statement::tables.problem_rows_count; ++row)
     renumber_sentence_points(point, row);
+
+  // The current tool's picks follow their records; auxiliary points keep
+  // their numbers.
+  for (int& picked : tool_picks.picked_points)
+    if (picked < auxiliary_point_floor) picked = renumbered(picked, point);
 
   for (int line = 1; line <= tables.counts.lines_count; ++line)
     if (line_at(line).points_on.count < 2) clear_line(line);

@@ -21,3 +21,4 @@
 #include "figure/new_circle.h"
 #include "figure/tangents.h"
 #include "figure/selection.h"
+#include "figure/point_motion.h"

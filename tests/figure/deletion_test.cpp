@@ -47,6 +47,8 @@ class DeletePoint : public PaintedFigureTest {
     add_highlighted_point(e);
     note_temporary_point(c);
     note_temporary_point(e);
+    tool_picks = {};
+    tool_picks.picked_points = {b, c, d, 97};
   }
   int a = 0, b = 0, c = 0, d = 0, e = 0, f = 0, g = 0;
   int main_line = 0, c_e = 0, d_e = 0, f_g = 0, circle = 0, relation = 0;
@@ -90,6 +92,7 @@ TEST_F(DeletePoint, LaterPointsAreRenumberedEverywhere) {
   EXPECT_EQ(tables.selection.highlighted_points[1], 4);
   EXPECT_EQ(tables.selection.guide_points[0], 0);
   EXPECT_EQ(tables.selection.guide_points[1], 4);
+  EXPECT_EQ(tool_picks.picked_points, (std::array<int, 8>{b, 0, 3, 97}));
   // The relation line over B-D of A, B, C, D loses C and keeps its named
   // segment: (A, -B, -C, D) becomes (A, -B, D') with D' = 3.
   EXPECT_EQ(entries(relation_line_at(relation)), (std::vector<int>{1, -2, 3}));
@@ -172,6 +175,34 @@ TEST_F(DeletePoint, LineGoesBackToItsCopyBeforeTheStep) {
   EXPECT_EQ(entries(line_at(main_line)), entries(copy));
   EXPECT_EQ(line_at(main_line).line_kind, line_kind_on);
   EXPECT_EQ(snapshot(), before);
+}
+
+TEST_F(PaintedFigureTest, DeletingAPointTakesCircleHighlightsOff) {
+  const int a = point("A", 110, 30);
+  const int gone = point("", 150, 80, 0);
+  auto make_circle = [](int cx, int radius) {
+    const int c = append_circle_record();
+    circle_at(c).cx = cx;
+    circle_at(c).cy = 80;
+    circle_at(c).radius = radius;
+    circle_at(c).colour_kind = 1;
+    circle_at(c).drawn = 1;
+    paint_circle(board(), circle_at(c));
+    return c;
+  };
+  const int red = make_circle(60, 40);
+  const int dotted = make_circle(160, 40);
+  circle_at(red).points_on.append(a);
+  circle_at(dotted).points_on.append(a);
+  const auto shown = snapshot();
+  toggle_circle_selection(red);
+  mark_circle_dotted(dotted);
+  ASSERT_NE(snapshot(), shown);
+
+  delete_point(gone, -1, 1);
+  EXPECT_EQ(snapshot(), shown);
+  EXPECT_EQ(tables.selection.highlighted_circles[0], 0);
+  EXPECT_EQ(tables.selection.guide_circles[0], 0);
 }
 
 TEST_F(PaintedFigureTest, HighlightedPointsCloseUp) {
