@@ -1,19 +1,16 @@
 #include <gtest/gtest.h>
 
 #include "platform/platform.h"
+#include "platform/platform_fixture.h"
 
 using namespace platform;
 
 namespace {
-class Dialogs : public ::testing::Test {
- protected:
-  void SetUp() override { reset_platform(); }
-  void TearDown() override { reset_platform(); }
-};
+using Dialogs = PlatformTest;
 }  // namespace
 
 TEST_F(Dialogs, ResponderAnswersAQueuedYesAndRecordsTheQuestion) {
-  ASSERT_TRUE(responder_active());  // offscreen: no window would ever be answered
+  ASSERT_TRUE(responder_active());  // the test harness switches it on
   queue_reply(box_reply::yes);
   EXPECT_EQ(message_box("是否要保存新的运行结果?", box_buttons::yes_no), box_reply::yes);
   ASSERT_EQ(questions_asked().size(), 1u);

@@ -4,16 +4,13 @@
 #include <vector>
 
 #include "platform/platform.h"
+#include "platform/platform_fixture.h"
 
 using namespace platform;
 
 namespace {
 
-class Messages : public ::testing::Test {
- protected:
-  void SetUp() override { reset_platform(); }
-  void TearDown() override { reset_platform(); }
-};
+using Messages = PlatformTest;
 
 input_event click(int x, int y) { return {input_kind::mouse_down, x, y}; }
 

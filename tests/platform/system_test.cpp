@@ -1,15 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "platform/platform.h"
+#include "platform/platform_fixture.h"
 
 using namespace platform;
 
 namespace {
-class System : public ::testing::Test {
- protected:
-  void SetUp() override { reset_platform(); }
-  void TearDown() override { reset_platform(); }
-};
+using System = PlatformTest;
 }  // namespace
 
 TEST_F(System, ProgramsStartOnlyFromAnAbsolutePathWithArgumentsAsGiven) {

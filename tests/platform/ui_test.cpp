@@ -4,15 +4,12 @@
 #include <vector>
 
 #include "platform/platform.h"
+#include "platform/platform_fixture.h"
 
 using namespace platform;
 
 namespace {
-class Ui : public ::testing::Test {
- protected:
-  void SetUp() override { reset_platform(); }
-  void TearDown() override { reset_platform(); }
-};
+using Ui = PlatformTest;
 }  // namespace
 
 TEST_F(Ui, PicturesByNameKeepTheirDrawing) {
