@@ -22,3 +22,4 @@
 #include "figure/tangents.h"
 #include "figure/selection.h"
 #include "figure/point_motion.h"
+#include "figure/angles.h"

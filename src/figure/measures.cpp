@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstdlib>
 
+#include "figure/angles.h"
 #include "figure/geometry.h"
 #include "figure/paint.h"
 #include "figure/tables.h"
@@ -78,6 +79,10 @@ std::string degrees_minutes_text(float degrees) {
 }
 
 int angle_measure_text(board::measured_angle_rec& angle) {
+  if (angle.value == 0) {
+    std::string kind;
+    angle.value = std::abs(angle_number(angle.points[0], angle.points[1], angle.points[2], kind, 0));
+  }
   if (angle.index > 0 && angle.index < board::measure_entries) {
     angle.text = board::measures.measured_angles[angle.index].text;
     return 0;

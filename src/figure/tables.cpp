@@ -12,6 +12,7 @@ line_layer_rec& relation_line_at(int line, int layer) {
   return tables.relation_lines[line].layers[layer];
 }
 circle_layer_rec& circle_at(int circle, int layer) { return tables.circles[circle].layers[layer]; }
+angle_layer_rec& angle_at(int angle, int layer) { return tables.angles[angle].layers[layer]; }
 
 bool valid_point(int point) { return point >= 1 && point <= max_points; }
 bool valid_line(int line) { return line >= 1 && line <= tables.counts.lines_count; }
@@ -46,6 +47,7 @@ void reset_figure_tables() {
   for (auto& point : tables.points) point = point_rec{};
   reset_growing_table(tables.lines);
   reset_growing_table(tables.circles);
+  reset_growing_table(tables.angles);
   tables.relation_lines.assign(1, line_rec{});
   tables.counts = figure_counts_rec{};
   tables.guide_segments = {};
@@ -81,6 +83,10 @@ int append_relation_line() {
 
 int append_circle_record() {
   return append_growing(tables.circles, tables.counts.circles_count);
+}
+
+int append_angle_record() {
+  return append_growing(tables.angles, tables.counts.angles_count);
 }
 
 int find_point_by_letter(const std::string& name) {

@@ -119,12 +119,36 @@ struct circle_rec {
   std::array<circle_layer_rec, layer_count> layers{};
 };
 
+// An angle of the figure: one record for every naming of it through points
+// of its two rays, in either turning sense. The ray points and lines are in
+// the canonical turning order.
+struct angle_layer_rec {
+  int number = 0;  // its own number
+  int first_point = 0;
+  int vertex = 0;
+  int second_point = 0;
+  int first_line = 0;
+  int second_line = 0;
+  std::uint8_t first_forward = 0;  // 1: the ray runs the way of its line's list
+  std::uint8_t second_forward = 0;
+  int group = 0;                   // the angle group of its two lines
+  std::uint8_t angle_case = 0;     // which of the four angles of the two lines
+  std::array<int, 2> sort_slots{}; // order 0 by vertex, lines, rays; order 1 by size
+  std::string value;               // size in degrees as a value string; "" unknown
+  int value_relation = 0;          // the angle relation that gives the size
+};
+
+struct angle_rec {
+  std::array<angle_layer_rec, layer_count> layers{};
+};
+
 // The counts that a snapshot saves with layer k of every record.
 struct figure_counts_rec {
   int points_count = 0;
   int lines_count = 0;
   int relation_lines_count = 0;
   int circles_count = 0;
+  int angles_count = 0;
 };
 
 // A measuring mark: entries 0 and 1 belong to the measuring tool, 2 to 10
@@ -161,6 +185,7 @@ struct figure_tables {
   std::vector<line_rec> lines = std::vector<line_rec>(11);  // record 0 unused
   std::vector<line_rec> relation_lines = std::vector<line_rec>(1);
   std::vector<circle_rec> circles = std::vector<circle_rec>(11);
+  std::vector<angle_rec> angles = std::vector<angle_rec>(11);
   figure_counts_rec counts;
   std::array<guide_segment_rec, guide_segment_count> guide_segments{};
   selection_sets_rec selection;
@@ -174,6 +199,7 @@ point_layer_rec& point_at(int point, int layer = 0);
 line_layer_rec& line_at(int line, int layer = 0);
 line_layer_rec& relation_line_at(int line, int layer = 0);
 circle_layer_rec& circle_at(int circle, int layer = 0);
+angle_layer_rec& angle_at(int angle, int layer = 0);
 
 bool valid_point(int point);  // 1..255
 bool valid_line(int line);    // 1..lines_count
@@ -181,7 +207,7 @@ bool valid_relation_line(int line);
 bool valid_circle(int circle);
 
 // Empties the figure for a new problem: every point record blank, room for
-// 10 lines and 10 circles, no relation lines, every count 0, no measuring
+// 10 lines, 10 circles and 10 angles, no relation lines, every count 0, no measuring
 // marks, empty selection sets.
 void reset_figure_tables();
 
@@ -203,6 +229,8 @@ int append_line_record();
 int append_relation_line();
 // Appends a circle record, grown like `lines`.
 int append_circle_record();
+// Appends an angle record, grown like `lines`.
+int append_angle_record();
 
 // The first point 1..points_count whose name is exactly `name`; 0 when none.
 int find_point_by_letter(const std::string& name);

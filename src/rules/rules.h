@@ -4,3 +4,4 @@
 #include "rules/circle_name.h"
 #include "rules/number_text.h"
 #include "rules/circumcentre.h"
+#include "rules/angle_groups.h"

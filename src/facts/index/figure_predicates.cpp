@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "figure/hit_test.h"
+#include "figure/lines.h"
 
 namespace facts {
 
@@ -52,6 +53,16 @@ int lines_coincide_on_board(int a, int b) {
     if (!foot_on_segment(a1, a2, p.x, p.y, fx, fy, t, 6)) return 0;
   }
   return -1;
+}
+
+int points_degenerate(int a, int b, int c, int& line, int& position_a, int& position_b,
+                      int& position_c) {
+  if (a == b || b == c || a == c) return -1;
+  line = line_of_two_points(a, b, position_a, position_b);
+  const int other = line_of_two_points(b, c, position_b, position_c);
+  if (line == other) return -1;
+  line = position_a = position_b = position_c = 0;
+  return 0;
 }
 
 }  // namespace facts

@@ -3,3 +3,5 @@
 
 #include "facts/index/figure_predicates.h"
 #include "facts/index/point_pair_lines.h"
+#include "facts/index/angle_index.h"
+#include "facts/index/bisection.h"

@@ -1,0 +1,65 @@
+// The sorted orders of the fact and figure tables live inside the records:
+// sort slot k of record j names the record at position j of order k. These
+// two routines find a key in such a column by bisection and enter a new
+// record into it.
+#pragma once
+
+namespace facts {
+
+// Bisects positions low..n of a column. `record_at(position)` gives the
+// record a position names; `compare(record)` gives 1 when the key sorts
+// before that record, -1 after it, 0 equal. With `skip_empty` the search
+// starts past the empty entries (record 0) at the front.
+//
+// Found: -1 with q = the record (position_flag 0) or its position - 1.
+// Not found: 0 with q = the position after which the key belongs.
+template <typename RecordAt, typename Compare>
+int bisect_sort_column(int n, int low, bool skip_empty, RecordAt record_at, Compare compare, int& q,
+                       int position_flag) {
+  int high = n;
+  if (skip_empty)
+    while (low < n && record_at(low) == 0) ++low;
+  if (n == 0 || high < low) {
+    q = low - 1;
+    return 0;
+  }
+  for (;;) {
+    int probe = low + (high - low) / 2;
+    if (probe == 0) {
+      if (high == 0) {
+        q = 0;
+        return 0;
+      }
+      probe = 1;
+    }
+    const int record = record_at(probe);
+    const int c = compare(record);
+    if (c == 0) {
+      q = position_flag ? probe - 1 : record;
+      return -1;
+    }
+    if (c == 1) {
+      if (low == high || probe == low) {
+        q = probe - 1;
+        return 0;
+      }
+      high = probe - 1;
+    } else {
+      if (low == high || probe == high) {
+        q = probe;
+        return 0;
+      }
+      low = probe + 1;
+    }
+  }
+}
+
+// Enters `record` (the table's new last record, number n) at position
+// after + 1 of a column of n positions; the later positions move up one.
+template <typename SlotAt>
+void insert_into_sort_column(int n, int after, int record, SlotAt slot_at) {
+  for (int position = n; position > after + 1; --position) slot_at(position) = slot_at(position - 1);
+  slot_at(after + 1) = record;
+}
+
+}  // namespace facts

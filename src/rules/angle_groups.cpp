@@ -1,0 +1,69 @@
+#include "rules/angle_groups.h"
+
+#include <cstdint>
+#include <utility>
+
+#include "facts/index/angle_index.h"
+#include "facts/index/bisection.h"
+#include "figure/tables.h"
+
+namespace rules {
+
+rule_tables tables;
+
+void reset_rule_tables() { tables = rule_tables{}; }
+
+angle_group_layer_rec& angle_group_at(int group) { return tables.angle_groups[group].layers[0]; }
+
+namespace {
+
+// d1.x * d0.y - d1.y * d0.x of the two lines' directions from end1 to end2;
+// negative when the pair must be swapped.
+std::int64_t orientation(int line0, int line1) {
+  const auto& l0 = figure::line_at(line0);
+  const auto& l1 = figure::line_at(line1);
+  const auto& a = figure::point_at(l0.end1);
+  const auto& b = figure::point_at(l0.end2);
+  const auto& c = figure::point_at(l1.end1);
+  const auto& d = figure::point_at(l1.end2);
+  const std::int64_t d0x = b.x - a.x, d0y = b.y - a.y;
+  const std::int64_t d1x = d.x - c.x, d1y = d.y - c.y;
+  return d1x * d0y - d1y * d0x;
+}
+
+}  // namespace
+
+void find_or_add_angle_group(const angle_group_layer_rec& templ, int mode, int& number, int flag) {
+  angle_group_layer_rec key = templ;
+  int q = 0;
+  if (mode < 0 && flag == 0 && facts::find_in_angle_groups(key, 0, q, 0)) {
+    number = q;
+    return;
+  }
+  const auto [l0, l1] = key.group_lines;
+  if (figure::valid_line(l0) && figure::valid_line(l1) && orientation(l0, l1) < 0)
+    std::swap(key.group_lines[0], key.group_lines[1]);
+  if (facts::find_in_angle_groups(key, 0, q, 0)) {
+    number = q;
+    return;
+  }
+  int after0 = 0, after1 = 0;
+  facts::find_in_angle_groups(key, 0, after0, 1);
+  facts::find_in_angle_groups(key, 1, after1, 1);
+
+  auto& count = tables.angle_groups_count;
+  auto& table = tables.angle_groups;
+  if (static_cast<int>(table.size()) < count + 2) table.resize(count + 11);
+  ++count;
+  table[count] = angle_group_rec{};
+  key.representative_quadrant = -1;
+  key.sort_slots = {};  // the slots belong to the columns, filled below
+  angle_group_at(count) = key;
+  facts::insert_into_sort_column(count, after0, count,
+                                 [](int position) -> int& { return angle_group_at(position).sort_slots[0]; });
+  facts::insert_into_sort_column(count, after1, count,
+                                 [](int position) -> int& { return angle_group_at(position).sort_slots[1]; });
+  number = count;
+}
+
+}  // namespace rules

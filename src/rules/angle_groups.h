@@ -1,0 +1,43 @@
+// Angle groups: one record per pair of lines, listing the four angles the
+// two lines make at their crossing (cases 0 to 3: two apart are vertical
+// angles, one apart supplementary ones) and the known size of the group.
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+namespace rules {
+
+struct angle_group_layer_rec {
+  std::array<int, 2> group_lines{};     // in the order of the orientation test
+  std::array<int, 4> quadrant_angles{}; // the angle filed for each case; 0 none
+  int representative_quadrant = 0;      // case of the representative; -1 none yet
+  std::array<int, 2> sort_slots{};      // order 0: lines as given; order 1: swapped
+  std::string group_value;              // size of cases 0 and 2; "" unknown
+  int value_relation = 0;               // the angle relation that gave it
+};
+
+struct angle_group_rec {
+  std::array<angle_group_layer_rec, 9> layers{};
+};
+
+struct rule_tables {
+  std::vector<angle_group_rec> angle_groups = std::vector<angle_group_rec>(11);  // record 0 unused
+  int angle_groups_count = 0;
+};
+
+extern rule_tables tables;
+
+void reset_rule_tables();
+
+angle_group_layer_rec& angle_group_at(int group);
+
+// Finds or adds the group of the template's two lines and gives its number.
+// A mode below 0 with flag 0 first looks the lines up in the order given;
+// then the lines are put in orientation order (the second line's direction
+// turned against the first's comes first) and looked up, and added when
+// missing, with the template's other fields and no representative yet.
+void find_or_add_angle_group(const angle_group_layer_rec& templ, int mode, int& number, int flag);
+
+}  // namespace rules
