@@ -55,11 +55,11 @@ bool intersect_two_lines(place p1, place p2, place p3, place p4, int& x, int& y)
   return true;
 }
 
-void intersect_parallel_or_perpendicular_lines(place p, bool parallel1, place a, place b, place q,
+bool intersect_parallel_or_perpendicular_lines(place p, bool parallel1, place a, place b, place q,
                                                bool parallel2, place c, place d, place& out) {
   for (int v : {p.x, p.y, a.x, a.y, b.x, b.y, q.x, q.y, c.x, c.y, d.x, d.y})
-    if (v == 0) return;
-  if (a == b) return;
+    if (v == 0) return false;
+  if (a == b) return false;
   const float ux = parallel1 ? float(b.x - a.x) : float(b.y - a.y);
   const float uy = parallel1 ? float(b.y - a.y) : float(a.x - b.x);
   const float vx = parallel2 ? float(c.x - d.x) : float(c.y - d.y);
@@ -72,6 +72,7 @@ void intersect_parallel_or_perpendicular_lines(place p, bool parallel1, place a,
     t = (float(q.x - p.x) * vy - float(q.y - p.y) * vx) / det;
   }
   out = {round_even(p.x + ux * t), round_even(p.y + uy * t)};
+  return true;
 }
 
 // Touch point of the circle (o, d) with the circle (c, rho); false on a zero

@@ -39,9 +39,9 @@ bool intersect_two_lines(place p1, place p2, place p3, place p4, int& x, int& y)
 
 // Meeting point of the line through p parallel (parallel1) or perpendicular to
 // ab and the line through q parallel or perpendicular to cd. A coordinate 0
-// stands for a place not given and writes nothing, as does a = b. Parallel
-// directions give a far point on the first line.
-void intersect_parallel_or_perpendicular_lines(place p, bool parallel1, place a, place b, place q,
+// stands for a place not given and writes nothing (false), as does a = b.
+// Parallel directions give a far point on the first line.
+bool intersect_parallel_or_perpendicular_lines(place p, bool parallel1, place a, place b, place q,
                                                bool parallel2, place c, place d, place& out);
 
 // The circles through u and v (or centred at q when r stands for a point at

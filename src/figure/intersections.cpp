@@ -3,6 +3,8 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "facts/index/figure_predicates.h"
+#include "facts/index/line_judgements.h"
 #include "figure/circles.h"
 #include "figure/line_order.h"
 #include "figure/new_circle.h"
@@ -244,6 +246,42 @@ int line_circle_intersection_at_click(int a, int b, int x, int y, int& point) {
   }
   point = make_point(at, 0);
   return point == 0 ? -1 : placement_code(base, a, b);
+}
+
+int meet_parallel_or_perpendicular_with_line(int p, bool parallel, int r, int s, place& out) {
+  if (p == 0 || !valid_point(p) || !valid_line(r) || !valid_line(s)) return 0;
+  const auto& line_r = line_at(r);
+  const auto& line_s = line_at(s);
+  if (line_r.end1 == 0 || line_r.end2 == 0 || line_s.end1 == 0 || line_s.end2 == 0) return 0;
+  int position = 0;
+  if (facts::point_position_on_line(p, line_s, position)) return 0;
+
+  int related = 0;
+  if (parallel && facts::point_position_on_line(p, line_r, position)) {
+    related = r;
+  } else {
+    const auto& through = point_at(p).lines_through;
+    for (int i = 1; i <= through.count; ++i) {
+      int record = 0;
+      const int line = through.at(i);
+      if (parallel ? facts::judge_parallel(line, r, record) : facts::judge_perpendicular(line, r, record))
+        related = line;
+    }
+  }
+  int in_related = 0, in_s = 0;
+  if (related != 0) {
+    if (const int common = facts::common_point_of_lines(related, s, in_related, in_s)) {
+      out = place_of(common);
+      return 0;
+    }
+  }
+  // A place that cannot be computed (a coordinate 0 reads as missing) is
+  // not reported as computed.
+  if (!intersect_parallel_or_perpendicular_lines(place_of(p), parallel, place_of(line_r.end1), place_of(line_r.end2),
+                                                 place_of(line_s.end1), true, place_of(line_s.end1),
+                                                 place_of(line_s.end2), out))
+    return 0;
+  return -1;
 }
 
 }  // namespace figure

@@ -5,3 +5,4 @@
 #include "facts/index/point_pair_lines.h"
 #include "facts/index/angle_index.h"
 #include "facts/index/bisection.h"
+#include "facts/index/line_judgements.h"
