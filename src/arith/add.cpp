@@ -15,8 +15,6 @@ using namespace detail;
 
 namespace {
 
-constexpr int64_t max_exact = 1000000000000000;  // beyond, a number needs an exponent
-
 // Places the single term (c, t) into the terms of a, merging a like term.
 std::string add_term(const std::string& a, const std::string& c, const std::string& t, int simplify,
                      int& approximate) {
@@ -98,9 +96,7 @@ std::string add_value(const std::string& a, const std::string& b, int simplify, 
   if (a.empty() || a == "0") return pass_through(b);
   if (b.empty() || b == "0") return pass_through(a);
   int64_t x = 0, y = 0;
-  // Coefficients are summed in double precision, exact below 10^15.
-  if (read_plain_integer(a, x) && read_plain_integer(b, y) && x + y < max_exact && -(x + y) < max_exact)
-    return std::to_string(x + y);
+  if (read_plain_integer(a, x) && read_plain_integer(b, y)) return fits_int32(x + y) ? std::to_string(x + y) : "F";
   op_guard guard;
   if (guard.exhausted()) return "F";
   std::string result = add_parts(a, b, simplify, approximate);

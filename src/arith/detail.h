@@ -37,6 +37,10 @@ bool read_int32(std::string_view s, int32_t& value);
 // A plain integer as the operations write it: an optional "-" and up to 15
 // digits. The operations take a short road for two of them.
 bool read_plain_integer(const std::string& s, int64_t& value);
+// Whether a number lies in the 32-bit integer range, the range of every
+// number a value may hold.
+inline bool fits_int32(double v) { return v >= -2147483648.0 && v <= 2147483647.0; }
+inline bool fits_int32(int64_t v) { return v >= INT32_MIN && v <= INT32_MAX; }
 // Reads the number at the start of a text and stops at the first character
 // that cannot continue it; found is false when the text starts with no number.
 double leading_number(std::string_view s, bool& found);

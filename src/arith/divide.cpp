@@ -254,6 +254,8 @@ std::string divide_value(const std::string& a, const std::string& b, int simplif
     if (y < 0) g = -g;
     x /= g;
     y /= g;
+    // -2147483648 over a negative number changes sign out of range.
+    if (!fits_int32(x) || !fits_int32(y)) return "F";
     return y == 1 ? std::to_string(x) : std::to_string(x) + "/" + std::to_string(y);
   }
   op_guard guard;

@@ -99,9 +99,9 @@ std::string multiply_value(const std::string& a, const std::string& b, int simpl
   if (a == "P" || a == "N") return sign_product(a, b);
   int64_t x = 0, y = 0;
   if (read_plain_integer(a, x) && read_plain_integer(b, y)) {
-    // Coefficients are multiplied in double precision, exact below 10^15.
+    // A product within the 32-bit range is exact in a double.
     double p = static_cast<double>(x) * static_cast<double>(y);
-    if (p < 1e15 && p > -1e15) return std::to_string(x * y);
+    return fits_int32(p) ? std::to_string(static_cast<int64_t>(p)) : "F";
   }
   op_guard guard;
   if (guard.exhausted()) return "F";

@@ -15,9 +15,11 @@ using namespace detail;
 std::string format_number(double number) {
   if (!std::isfinite(number)) return "F";
   if (number == 0) return "0";
+  // Every number a value holds must read back as a 32-bit integer where an
+  // integer step needs it; a larger one is a number too large to write.
+  if (!fits_int32(number)) return "F";
   // Whole numbers are the common case and need no general formatting.
-  if (std::fabs(number) < 1e15 && number == std::trunc(number))
-    return std::to_string(static_cast<int64_t>(number));
+  if (number == std::trunc(number)) return std::to_string(static_cast<int64_t>(number));
   char buffer[40];
   std::snprintf(buffer, sizeof buffer, "%.15g", number);
   std::string text(buffer);

@@ -3,6 +3,7 @@
 #include <cctype>
 
 #include "arith/arith.h"
+#include "arith/detail.h"
 
 namespace arith {
 
@@ -111,6 +112,16 @@ bool is_plain_number(const std::string& text) {
 // root such as '8 or 3'12 comes out of the root as far as it can (2'2, 6'3),
 // so that a typed value equals the same value computed.
 std::string canonical_number(std::string number) {
+  // A typed number beyond the 32-bit range is more than a value can hold.
+  for (std::size_t from = 0; from < number.size();) {
+    std::size_t to = number.find('\'', from);
+    if (to == std::string::npos) to = number.size();
+    double piece = 0;
+    if (detail::read_number(std::string_view(number).substr(from, to - from), piece) && !detail::fits_int32(piece)) {
+      return "F";
+    }
+    from = to + 1;
+  }
   const std::size_t point = number.find('.');
   if (point != std::string::npos && (point == 0 || !std::isdigit(static_cast<unsigned char>(number[point - 1])))) {
     number.insert(point, "0");

@@ -158,23 +158,79 @@ TEST(ValueOperations, MultiplesOfPi) {
   });
 }
 
-// Integers are the commonest values; their results, up to the point where a
-// number would need an exponent or a reduction leaves 32 bits, are exact.
+// Integers are the commonest values. Every number a value holds is a 32-bit
+// integer where an integer step reads it, so a result beyond that range is
+// "F", never a number that a later reduction would wrap or refuse.
 TEST(ValueOperations, IntegerResultsAndTheirLimits) {
   expect_cases({
-      {op::add, "2000000000", "2000000000", "4000000000"},
-      {op::add, "99999999999999", "1", "100000000000000"},
+      {op::add, "2147483646", "1", "2147483647"},
+      {op::add, "2147483647", "1", "F"},
+      {op::add, "-2147483647", "-1", "-2147483648"},
+      {op::add, "-2147483648", "-1", "F"},
+      {op::add, "2000000000", "2000000000", "F"},
+      {op::add, "99999999999999", "1", "F"},
       {op::add, "999999999999999", "1", "F"},
       {op::add, "-5", "5", "0"},
       {op::subtract, "3", "10", "-7"},
+      {op::subtract, "-2147483647", "2", "F"},
       {op::multiply, "-3", "0", "0"},
-      {op::multiply, "99999", "99999", "9999800001"},
+      {op::multiply, "46340", "46340", "2147395600"},
+      {op::multiply, "46341", "46341", "F"},
+      {op::multiply, "65536", "-32768", "-2147483648"},
+      {op::multiply, "65536", "32768", "F"},
+      {op::multiply, "99999", "99999", "F"},
       {op::multiply, "99999999", "99999999", "F"},
+      {op::multiply, "-2147483648", "-1", "F"},
       {op::divide, "-6", "-4", "3/2"},
       {op::divide, "7", "-1", "-7"},
       {op::divide, "12", "-3", "-4"},
+      {op::divide, "-2147483648", "2", "-1073741824"},
+      {op::divide, "-2147483648", "-1", "F"},
+      {op::divide, "1", "-2147483648", "F"},
       {op::divide, "3000000000", "2", "F"},
   });
+}
+
+// The same limit holds wherever numbers meet inside a value: coefficients of
+// like terms and root terms, coefficients times letters or roots, fractions
+// brought to a common denominator, radicands multiplied under one root.
+TEST(ValueOperations, NumbersInsideValuesStayWithin32Bits) {
+  expect_cases({
+      {op::add, "2147483647x", "x", "F"},
+      {op::add, "2147483646x", "x", "2147483647x"},
+      {op::add, "2147483647'2", "'2", "F"},
+      {op::add, "1073741823'2", "1073741824'2", "2147483647'2"},
+      {op::multiply, "65536x", "32768", "F"},
+      {op::multiply, "65536x", "-32768", "-2147483648x"},
+      {op::multiply, "65536'2", "32768'2", "F"},
+      {op::multiply, "'65537", "'65539", "F"},
+      {op::add, "1/65536", "1/32767", "98303/2147418112"},
+      {op::add, "1/2147483647", "1/2", "F"},
+      {op::multiply, "1/46341", "1/46341", "F"},
+      {op::multiply, "1/46340", "1/46340", "1/2147395600"},
+  });
+  int approximate = 0;
+  EXPECT_EQ(add_coefficients("2147483647", "1", -1, approximate), "F");
+  EXPECT_EQ(multiply_coefficients("65536", "32768", -1, approximate), "F");
+  EXPECT_EQ(divide_coefficients("1", "-2147483648", -1, approximate), "F");
+  EXPECT_EQ(format_number(2147483647.0), "2147483647");
+  EXPECT_EQ(format_number(-2147483648.0), "-2147483648");
+  EXPECT_EQ(format_number(2147483648.0), "F");
+  EXPECT_EQ(format_number(1e10), "F");
+}
+
+// Typed numbers and powers meet the same limit.
+TEST(ValueOperations, TypedNumbersAndPowersStayWithin32Bits) {
+  const struct {
+    const char* typed;
+    const char* value;
+  } cases[] = {
+      {"2^30", "1073741824"}, {"2^31", "F"},          {"-2^31", "-2147483648"}, {"2^32", "F"},
+      {"2147483647", "2147483647"}, {"2147483648", "F"}, {"3000000000", "F"},  {"99999^2", "F"},
+      {"46340^2", "2147395600"}, {"2^16*2^15", "F"}, {"2^31/2", "F"},          {"x*2^31", "F"},
+      {"2147483647+1", "F"},     {"2147483648'2", "F"}, {"'2147483648", "F"},  {"1.5*2000000000", "F"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(parse_typed_expression(c.typed), c.value) << c.typed;
 }
 
 }  // namespace
