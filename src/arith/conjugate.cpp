@@ -1,6 +1,7 @@
 #include "arith/conjugate.h"
 
 #include "arith/add.h"
+#include "arith/coefficient_normalization.h"
 #include "arith/detail.h"
 #include "arith/multiply.h"
 #include "arith/sum_factors.h"
@@ -16,15 +17,31 @@ int conjugate_factor(const std::string& value, std::string& multiplier, std::str
   if (split_expression(value, first, coefficient, symbolic, rest) == kind_fraction) return 0;
   int approximate = 0;
   if (!rest.empty()) {
-    std::string second, c2, s2, rest2;
-    split_expression(rest, second, c2, s2, rest2);
+    std::string t1, t2, c2, s2, rest2;
+    split_expression(rest, t2, c2, s2, rest2);
     if (!rest2.empty()) return 0;
-    // Only a root in a symbolic part leaves with the conjugate; numeric roots
-    // stand in the coefficient groups of single terms.
-    if (!has(symbolic, '\'') && !has(s2, '\'')) return 0;
-    multiplier = subtract_value(first, second, -1, approximate);
-    product = subtract_value(multiply_value(first, first, 0, approximate),
-                             multiply_value(second, second, 0, approximate), -1, approximate);
+    // The pair is first freed of its common factor f (value = f(t1 + t2)), so
+    // that the multiplier stays as small as the value allows.
+    t1 = first;
+    std::string none1, none2, f;
+    if (!normalize_coefficients(t1, t2, none1, none2, f, 0)) return 0;
+    std::string c1, p1;
+    split_term(t1, c1, p1);
+    split_term(t2, c2, s2);
+    const bool root_in_letters = has(p1, '\'') || has(s2, '\'');
+    if (!root_in_letters || has(f, '\'')) {
+      // Numeric roots stand in the coefficient groups; only a root in the
+      // common factor can then be cleared, by the factor's own multiplier.
+      std::string m_f, p_f;
+      if (!has(f, '\'') || !conjugate_factor(f, m_f, p_f) || m_f == "1") return 0;
+      multiplier = m_f;
+      product = multiply_value(p_f, add_value(t1, t2, 0, approximate), -1, approximate);
+    } else {
+      multiplier = subtract_value(t1, t2, -1, approximate);
+      std::string squares = subtract_value(multiply_value(t1, t1, 0, approximate),
+                                           multiply_value(t2, t2, 0, approximate), -1, approximate);
+      product = multiply_value(f, squares, -1, approximate);
+    }
   } else {
     std::string mk, pk, ms, ps;
     if (!rationalizing_factor(coefficient, mk, pk)) return 0;

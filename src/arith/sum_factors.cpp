@@ -5,8 +5,10 @@
 #include "arith/add.h"
 #include "arith/common_factors.h"
 #include "arith/detail.h"
+#include "arith/display_text.h"
 #include "arith/multiply.h"
 #include "arith/numeric.h"
+#include "arith/parentheses.h"
 #include "arith/polynomial.h"
 #include "arith/support.h"
 #include "arith/terms.h"
@@ -188,9 +190,13 @@ bool common_multiple(const std::string& a, const std::string& b, std::string& mu
   }
   if (!is_digits(a)) return common_multiple(b, a, multiple, multiple_over_a, multiple_over_b);
   // a numeric, b not: the integer prefix of b meets a, its group is kept.
-  size_t open = b.find('(', 1);
-  std::string p = open == std::string::npos ? "1" : b.substr(0, open);
-  std::string q = open == std::string::npos ? b : b.substr(open);
+  // Dangling signs and factors of 1 at its ends would hide that prefix.
+  const std::string tidy = trim_expression_signs(b);
+  size_t open = tidy.find('(', 1);
+  std::string p = open == std::string::npos ? "1" : tidy.substr(0, open);
+  std::string q = open == std::string::npos ? tidy : tidy.substr(open);
+  // A group multiplied by 1 is passed through; it stands for the sum inside.
+  strip_outer_parentheses(q);
   if (!is_digits(p)) return false;
   std::string m, a_over_g, p_over_g;
   if (!common_multiple(a, p, m, a_over_g, p_over_g)) return false;

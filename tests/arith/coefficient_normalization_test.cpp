@@ -70,6 +70,13 @@ TEST(ConjugateFactor, MakesTheProductRootFree) {
       {"'2#1", "'2@1", "1"},
       {"2'3", "'3", "6"},
       {"'x", "'x", "x"},
+      // A two-term value is freed of its common factor first; the multiplier
+      // is the conjugate of what is left, or the factor's own multiplier.
+      {"2+2'x", "-'x+1", "2-2x"},
+      {"4'x-6", "-2'x-3", "18-8x"},
+      {"-1+'x", "-'x-1", "1-x"},
+      {"'2x+'2y", "'2", "2x+2y"},
+      {"2'3x+'3", "'3", "3+6x"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.value);
@@ -81,6 +88,10 @@ TEST(ConjugateFactor, MakesTheProductRootFree) {
   std::string multiplier, product;
   EXPECT_EQ(arith::conjugate_factor("1+'2+'3", multiplier, product), 0);
   EXPECT_EQ(arith::conjugate_factor("x+'y+z", multiplier, product), 0);
+  // Roots only in the coefficients and none in the common factor: nothing
+  // for a conjugate to clear.
+  EXPECT_EQ(arith::conjugate_factor("x+'2y", multiplier, product), 0);
+  EXPECT_EQ(arith::conjugate_factor("x+y", multiplier, product), 0);
 }
 
 }  // namespace
@@ -88,7 +99,8 @@ TEST(ConjugateFactor, MakesTheProductRootFree) {
 namespace {
 
 TEST(ConjugateFactor, ValueTimesMultiplierIsTheProduct) {
-  for (const char* value : {"1+'x", "'x-'y", "2+3'x", "'2#1", "2'3", "'x", "3'2x", "a+'b"}) {
+  for (const char* value : {"1+'x", "'x-'y", "2+3'x", "'2#1", "2'3", "'x", "3'2x", "a+'b", "2+2'x", "4'x-6",
+                            "'2x+'2y", "2'3x+'3", "6'x+9'y"}) {
     SCOPED_TRACE(value);
     std::string multiplier, product;
     ASSERT_EQ(arith::conjugate_factor(value, multiplier, product), -1);

@@ -53,6 +53,13 @@ TEST(CommonMultiple, GivesTheMultipleAndBothMultipliers) {
       {"3(x+1)", "2", "6+6x", "3+3x", "2"},
       {"x", "y", "xy", "x", "y"},
       {"-1+xx", "-1+x", "-1+xx", "1+x", "1"},
+      // The integer prefix of a denominator is found after its dangling
+      // signs and factors of 1 are tidied away.
+      {"6", "3(1+x)", "6+6x", "2", "1+x"},
+      {"6", "+3(1+x)", "6+6x", "2", "1+x"},
+      {"6", "3(1+x)*1", "6+6x", "2", "1+x"},
+      {"4", "1*6(1+x)", "12+12x", "2", "3+3x"},
+      {"4", "6(1+x)#", "12+12x", "2", "3+3x"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.a) + " and " + c.b);
@@ -62,6 +69,12 @@ TEST(CommonMultiple, GivesTheMultipleAndBothMultipliers) {
     EXPECT_EQ(m_over_b, c.m_over_b);
     EXPECT_EQ(m_over_a, c.m_over_a);
   }
+}
+
+TEST(CommonMultiple, FailsWhenThePrefixIsNoInteger) {
+  std::string multiple, m_over_b, m_over_a;
+  EXPECT_FALSE(arith::common_multiple("4", "2.5(1+x)", multiple, m_over_b, m_over_a));
+  EXPECT_FALSE(arith::common_multiple("4", "'2(1+x)", multiple, m_over_b, m_over_a));
 }
 
 TEST(RationalizingFactor, ClearsRootsFromTheValue) {
