@@ -23,3 +23,4 @@
 #include "figure/selection.h"
 #include "figure/point_motion.h"
 #include "figure/angles.h"
+#include "figure/line_question.h"

@@ -9,6 +9,7 @@
 #include "facts/tables2/line_key_index.h"
 #include "figure/deletion.h"
 #include "figure/line_order.h"
+#include "figure/line_question.h"
 #include "figure/paint.h"
 #include "figure/relation_lines.h"
 #include "figure/tables.h"
@@ -140,6 +141,7 @@ int add_line(int a, int b, int& pos_a, int& pos_b, int mode, int& arrow) {
   point_at(first).lines_through.append(line);
   point_at(second).lines_through.append(line);
   if (mode == 1) facts::update_line_key_index(first, second, 1, 2, line);
+  ask_about_point_on_new_line(first, second, line);
   return line;
 }
 

@@ -2,3 +2,4 @@
 #pragma once
 
 #include "prover/point_letters.h"
+#include "prover/prover_state.h"

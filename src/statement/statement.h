@@ -4,6 +4,7 @@
 #include "statement/board_sentences.h"
 #include "statement/characters.h"
 #include "statement/compose.h"
+#include "statement/line_tool_sentences.h"
 #include "statement/packed_problem.h"
 #include "statement/point_names.h"
 #include "statement/rows.h"

@@ -1,0 +1,100 @@
+#include "statement/line_tool_sentences.h"
+
+#include <initializer_list>
+
+#include "construct/counts.h"
+#include "figure/hit_test.h"
+#include "figure/tables.h"
+#include "resources/string_table.h"
+#include "statement/characters.h"
+#include "statement/compose.h"
+#include "statement/sentences.h"
+
+namespace statement {
+
+namespace {
+
+constexpr int point_on_line_kind = 1;
+constexpr int two_lines_meet_kind = 9;
+constexpr int line_meets_circle_kind = 11;
+
+// A freedom of 3 or more keeps a point out of the facts; a sentence that
+// names the point brings it back to its kind.
+void lower_freedom(int point) {
+  if (!figure::valid_point(point)) return;
+  auto& freedom = figure::point_at(point).freedom;
+  if (freedom > 2) freedom -= 3;
+}
+
+std::string name_of(int point) { return figure::valid_point(point) ? figure::point_at(point).name : ""; }
+
+// The row a board sentence may fill: the next one, while the statement and
+// its undo marks have room.
+bool writable(int row) {
+  const int next = tables.problem_rows_count;
+  return row == next && is_sentence_row(row) && next + 1 < undo_mark_capacity;
+}
+
+// Starts `row` as a sentence of `kind` naming `points` in slots 0 on.
+sentence_rec& start_row(int row, int kind, std::initializer_list<int> points) {
+  sentence_rec& sentence = tables.sentences[row];
+  sentence = sentence_rec{};
+  sentence.kind = kind;
+  int slot = 0;
+  for (int point : points) {
+    sentence.slots[slot] = point;
+    sentence.letters[slot] = figure::valid_point(point) ? first_character(name_of(point)) : blank_letter;
+    ++slot;
+  }
+  return sentence;
+}
+
+// What every board sentence ends with: its text and row kind, then the
+// statement counts one more row, and undo remembers how many points stood
+// before it.
+void finish_row(int row) {
+  compose_sentence_text(row, compose_typing);
+  display_row(row).row_kind = tables.sentences[row].kind >= first_conclusion_code ? row_to_prove : row_condition;
+  auto& count = tables.problem_rows_count;
+  ++count;
+  tables.undo_marks[count].points_count = figure::tables.counts.points_count;
+  construct::tables.applied_sentences_count = count;
+}
+
+}  // namespace
+
+bool add_point_on_line_sentence(int a, int b, int p, int row) {
+  if (!writable(row)) return false;
+  sentence_rec& sentence = start_row(row, point_on_line_kind, {a, b, p});
+  int thousandths = 0;
+  figure::ratio_on_segment({figure::point_at(a).x, figure::point_at(a).y}, {figure::point_at(p).x, figure::point_at(p).y},
+                           {figure::point_at(b).x, figure::point_at(b).y}, thousandths);
+  sentence.slots[3] = thousandths;
+  lower_freedom(a);
+  lower_freedom(b);
+  if (figure::valid_point(p))
+    figure::point_at(p).description =
+        resources::string_text(148) + name_of(a) + name_of(b) + resources::string_text(195);
+  finish_row(row);
+  return true;
+}
+
+bool add_five_point_sentence(int p0, int p1, int p2, int p3, int p4) {
+  const int row = tables.problem_rows_count;
+  if (!writable(row)) return false;
+  start_row(row, two_lines_meet_kind, {p0, p1, p2, p3, p4});
+  finish_row(row);
+  return true;
+}
+
+bool add_line_circle_sentence(int a, int b, int circle, int p) {
+  const int row = tables.problem_rows_count;
+  if (!writable(row) || !figure::valid_circle(circle)) return false;
+  const auto& c = figure::circle_at(circle);
+  const int first_on_circle = c.points_on.count > 0 ? c.points_on.at(1) : 0;
+  start_row(row, line_meets_circle_kind, {p, a, b, c.centre, first_on_circle});
+  finish_row(row);
+  return true;
+}
+
+}  // namespace statement
