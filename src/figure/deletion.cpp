@@ -4,10 +4,12 @@
 #include <cstdlib>
 
 #include "app/settings.h"
+#include "facts/index/angle_index.h"
 #include "facts/index/point_pair_lines.h"
 #include "figure/paint.h"
 #include "figure/selection.h"
 #include "figure/tables.h"
+#include "rules/angle_groups.h"
 #include "statement/point_names.h"
 #include "statement/sentences.h"
 
@@ -44,6 +46,27 @@ bool add_to_set(std::array<int, N>& set, int element) {
 }
 
 place place_of(int point) { return {point_at(point).x, point_at(point).y}; }
+
+// Angles and angle groups name lines too. An angle on the line that goes
+// loses both its lines (it is no angle of the figure any more), later line
+// numbers follow their records; the sorted orders are rebuilt because their
+// keys changed.
+void follow_line_in_angles(int line, bool records_move) {
+  auto renumber = [&](int reference) { return records_move ? renumbered(reference, line) : (reference == line ? 0 : reference); };
+  for (int a = 1; a <= tables.counts.angles_count; ++a) {
+    auto& angle = angle_at(a);
+    if (angle.first_line == line || angle.second_line == line) {
+      angle.first_line = angle.second_line = 0;
+      continue;
+    }
+    angle.first_line = renumber(angle.first_line);
+    angle.second_line = renumber(angle.second_line);
+  }
+  for (int g = 1; g <= rules::tables.angle_groups_count; ++g)
+    for (int& l : rules::angle_group_at(g).group_lines) l = renumber(l);
+  facts::rebuild_angle_orders();
+  facts::rebuild_angle_group_orders();
+}
 
 }  // namespace
 
@@ -231,6 +254,7 @@ void clear_line(int line) {
   rec.end2 = 0;
   rec.points_on.clear();
   rec.arrow = 0;
+  follow_line_in_angles(line, false);
 }
 
 void delete_line_record(int line) {
@@ -259,6 +283,7 @@ void delete_line_record(int line) {
   renumber_slots(tables.selection.highlighted_lines, line);
   renumber_slots(tables.selection.guide_lines, line);
   facts::renumber_point_pair_lines_after_line_removal(line);
+  follow_line_in_angles(line, true);
 }
 
 void reset_selection_lists() { tables.selection = selection_sets_rec{}; }

@@ -162,6 +162,38 @@ TEST_F(AnglesTest, TheGroupOfTwoLinesIsOneWhicheverOrderTheyAreGiven) {
   EXPECT_EQ(g.group_lines, (std::array<int, 2>{ab, cd}));
 }
 
+TEST_F(AnglesTest, AnglesFollowTheLinesWhenALineGoes) {
+  const int x = add_point("X", 20, 180), y = add_point("Y", 180, 180);
+  int px = 0, py = 0;
+  const int first = line_of_two_points(x, y, px, py);
+  const int v = add_point("V", 100, 100);
+  const int p = add_point("P", 20, 100), q = add_point("Q", 100, 20);
+  const int r = add_point("R", 180, 20);
+  const int pvq = number(p, v, q);
+  const int qvr = number(q, v, r);
+  const int angles = tables.counts.angles_count;
+  ASSERT_EQ(angles, 2);
+
+  // A line before the angles' lines leaves the table: their numbers follow.
+  delete_line_record(first);
+  EXPECT_EQ(number(p, v, q), pvq);
+  EXPECT_EQ(number(q, v, r), qvr);
+  EXPECT_EQ(tables.counts.angles_count, angles);
+  const auto& g = rules::angle_group_at(angle_at(std::abs(pvq)).group);
+  EXPECT_TRUE(facts::same_pair(g.group_lines[0], g.group_lines[1], angle_at(std::abs(pvq)).first_line,
+                               angle_at(std::abs(pvq)).second_line));
+
+  // A line emptied: its angles name no line any more, the others are still
+  // found, and the angle is made again on a new line.
+  int pv = 0, pp = 0;
+  const int line_pv = line_of_two_points(p, v, pp, pv);
+  clear_line(line_pv);
+  EXPECT_EQ(angle_at(std::abs(pvq)).first_line, 0);
+  EXPECT_EQ(angle_at(std::abs(pvq)).second_line, 0);
+  EXPECT_EQ(number(q, v, r), qvr);
+  EXPECT_NE(std::abs(number(p, v, q)), std::abs(pvq));
+}
+
 TEST_F(AnglesTest, MeasuredAnglesAreNumberedByTheAngleTheyMeasure) {
   const int a = add_point("A", 20, 100);
   const int b = add_point("B", 100, 100);

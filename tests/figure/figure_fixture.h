@@ -6,12 +6,16 @@
 #include <string>
 
 #include "figure/tables.h"
+#include "rules/angle_groups.h"
 
 namespace figure {
 
 class FigureTest : public ::testing::Test {
  protected:
-  void SetUp() override { reset_figure_tables(); }
+  void SetUp() override {
+    reset_figure_tables();
+    rules::reset_rule_tables();
+  }
   void TearDown() override { reset_figure_tables(); }
 
   // A painted-state-free point at (x, y) with the given letter.

@@ -12,6 +12,7 @@
 #include "figure/figure.h"
 #include "platform/canvas.h"
 #include "platform/ui.h"
+#include "rules/angle_groups.h"
 #include "statement/sentences.h"
 
 namespace figure::testing {
@@ -21,6 +22,7 @@ class PaintedFigureTest : public ::testing::Test {
   void SetUp() override {
     reset_figure_tables();
     facts::reset_fact_index();
+    rules::reset_rule_tables();
     statement::reset_statement_tables();
     app::settings = app::settings_rec{};
     picture = &board();

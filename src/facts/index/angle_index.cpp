@@ -20,6 +20,10 @@ auto angle_order0(const figure::angle_layer_rec& a) {
   return std::tuple(a.vertex, a.first_line, a.second_line, a.first_forward, a.second_forward);
 }
 
+auto group_lines(const rules::angle_group_layer_rec& g, int order) {
+  return order == 0 ? std::tuple(g.group_lines[0], g.group_lines[1]) : std::tuple(g.group_lines[1], g.group_lines[0]);
+}
+
 }  // namespace
 
 int find_in_angles(const figure::angle_layer_rec& key, int order, int& q, int position_flag) {
@@ -37,11 +41,30 @@ int find_in_angles(const figure::angle_layer_rec& key, int order, int& q, int po
 int find_in_angle_groups(const rules::angle_group_layer_rec& key, int order, int& q, int position_flag) {
   using rules::angle_group_at;
   const auto record_at = [order](int position) { return angle_group_at(position).sort_slots[order]; };
-  const auto lines = [order](const rules::angle_group_layer_rec& g) {
-    return order == 0 ? std::tuple(g.group_lines[0], g.group_lines[1]) : std::tuple(g.group_lines[1], g.group_lines[0]);
+  const auto compare = [&](int record) {
+    return compare_keys(group_lines(key, order), group_lines(angle_group_at(record), order));
   };
-  const auto compare = [&](int record) { return compare_keys(lines(key), lines(angle_group_at(record))); };
   return bisect_sort_column(rules::tables.angle_groups_count, 1, true, record_at, compare, q, position_flag);
+}
+
+void rebuild_angle_orders() {
+  using figure::angle_at;
+  const int n = figure::tables.counts.angles_count;
+  rebuild_sort_column(
+      n, [](int position) -> int& { return angle_at(position).sort_slots[0]; },
+      [](int x, int y) { return angle_order0(angle_at(x)) < angle_order0(angle_at(y)); });
+  rebuild_sort_column(
+      n, [](int position) -> int& { return angle_at(position).sort_slots[1]; },
+      [](int x, int y) { return angle_at(x).value < angle_at(y).value; });
+}
+
+void rebuild_angle_group_orders() {
+  using rules::angle_group_at;
+  const int n = rules::tables.angle_groups_count;
+  for (int order : {0, 1})
+    rebuild_sort_column(
+        n, [order](int position) -> int& { return angle_group_at(position).sort_slots[order]; },
+        [order](int x, int y) { return group_lines(angle_group_at(x), order) < group_lines(angle_group_at(y), order); });
 }
 
 }  // namespace facts

@@ -13,6 +13,11 @@ namespace facts {
 // order 1 the size text, angles of unknown size first.
 int find_in_angles(const figure::angle_layer_rec& key, int order, int& q, int position_flag);
 
+// Both orders of the angles and of the angle groups built anew from the
+// records, after lines named in them changed.
+void rebuild_angle_orders();
+void rebuild_angle_group_orders();
+
 // Order 0 compares the two lines as given, order 1 the second line first.
 int find_in_angle_groups(const rules::angle_group_layer_rec& key, int order, int& q, int position_flag);
 

@@ -4,6 +4,10 @@
 // record into it.
 #pragma once
 
+#include <algorithm>
+#include <numeric>
+#include <vector>
+
 namespace facts {
 
 // Bisects positions low..n of a column. `record_at(position)` gives the
@@ -60,6 +64,17 @@ template <typename SlotAt>
 void insert_into_sort_column(int n, int after, int record, SlotAt slot_at) {
   for (int position = n; position > after + 1; --position) slot_at(position) = slot_at(position - 1);
   slot_at(after + 1) = record;
+}
+
+// Writes records 1..n into a column of n positions anew, in the order that
+// `before(x, y)` (record x sorts before record y) gives; records with equal
+// keys keep their numbers' order. For when keys changed in place.
+template <typename SlotAt, typename Before>
+void rebuild_sort_column(int n, SlotAt slot_at, Before before) {
+  std::vector<int> records(std::max(n, 0));
+  std::iota(records.begin(), records.end(), 1);
+  std::stable_sort(records.begin(), records.end(), before);
+  for (int position = 1; position <= n; ++position) slot_at(position) = records[position - 1];
 }
 
 }  // namespace facts
