@@ -68,6 +68,24 @@ void follow_line_in_angles(int line, bool records_move) {
   facts::rebuild_angle_group_orders();
 }
 
+// An angle with the deleted point among its three points is no angle of
+// the figure any more: it names no point and no line. Later points follow
+// their records as on lines (auxiliary points keep their numbers).
+void follow_point_in_angles(int point, bool records_move) {
+  for (int a = 1; a <= tables.counts.angles_count; ++a) {
+    auto& angle = angle_at(a);
+    if (angle.first_point == point || angle.vertex == point || angle.second_point == point) {
+      angle.first_point = angle.vertex = angle.second_point = 0;
+      angle.first_line = angle.second_line = 0;
+      continue;
+    }
+    if (!records_move) continue;
+    for (int* p : {&angle.first_point, &angle.vertex, &angle.second_point})
+      if (*p > point && *p < auxiliary_point_floor) --*p;
+  }
+  facts::rebuild_angle_orders();
+}
+
 }  // namespace
 
 bool register_line_on_point(int line, int point) {
@@ -190,6 +208,7 @@ void delete_point(int point, int show, int remove_from_lines) {
       renumber_slots(line_at(line).defining_points, point);
     facts::renumber_point_pair_lines_after_point_removal(point);
   }
+  follow_point_in_angles(point, records_move);
 
   // Relation lines name points too: the deleted point leaves them and later
   // numbers follow their records, signs kept.

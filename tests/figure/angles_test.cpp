@@ -194,6 +194,21 @@ TEST_F(AnglesTest, AnglesFollowTheLinesWhenALineGoes) {
   EXPECT_NE(std::abs(number(p, v, q)), std::abs(pvq));
 }
 
+TEST_F(AnglesTest, AnglesFollowThePointsWhenAPointIsDeleted) {
+  const int gone = add_point("G", 10, 10);
+  const int v = add_point("V", 100, 100);
+  const int p = add_point("P", 20, 100), q = add_point("Q", 100, 20);
+  const int pvq = std::abs(number(p, v, q));
+  const int pgq = std::abs(number(p, gone, q));
+  delete_point(gone, 0, 1);
+  // V, P and Q now bear the numbers 1, 2 and 3; their angle is found again.
+  EXPECT_EQ(std::abs(number(2, 1, 3)), pvq);
+  EXPECT_EQ(angle_at(pvq).vertex, 1);
+  EXPECT_EQ(angle_at(pgq).vertex, 0);
+  EXPECT_EQ(angle_at(pgq).first_line, 0);
+  EXPECT_EQ(tables.counts.angles_count, 2);
+}
+
 TEST_F(AnglesTest, MeasuredAnglesAreNumberedByTheAngleTheyMeasure) {
   const int a = add_point("A", 20, 100);
   const int b = add_point("B", 100, 100);
