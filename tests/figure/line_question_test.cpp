@@ -92,6 +92,20 @@ TEST_F(LineQuestionTest, AYesPutsThePointOnTheLineAndWritesTheSentence) {
   EXPECT_TRUE(board_is_white());
 }
 
+TEST_F(LineQuestionTest, OnePointIsAskedAboutPerLine) {
+  // D also lies between A and C. The lines A-C and B-C made for the answer
+  // ask nothing, and the line A-B asks no more after its Yes.
+  const int d = placed("D", 60, 81, freedom_free);
+  platform::queue_reply(platform::box_reply::yes);
+  platform::queue_reply(platform::box_reply::yes);
+  const int line = draw_a_b();
+  ASSERT_EQ(platform::questions_asked().size(), 1u);
+  EXPECT_EQ(platform::questions_asked()[0].text, "点C是否在直线AB上?");
+  EXPECT_EQ(statement::tables.problem_rows_count, 1);
+  erase(line, {a, b, c, d});
+  EXPECT_TRUE(board_is_white());
+}
+
 TEST_F(LineQuestionTest, ANoLeavesEverythingAsItWas) {
   platform::queue_reply(platform::box_reply::no);
   const int line = draw_a_b();
