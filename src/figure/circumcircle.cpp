@@ -3,14 +3,13 @@
 #include "figure/circles.h"
 #include "figure/lines.h"
 #include "figure/paint.h"
+#include "figure/points.h"
 #include "figure/tables.h"
 #include "rules/circumcentre.h"
 
 namespace figure {
 
 namespace {
-
-place place_of(int point) { return {point_at(point).x, point_at(point).y}; }
 
 void draw_side(int a, int b) {
   int pa = 0;

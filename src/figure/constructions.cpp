@@ -9,15 +9,11 @@
 #include "figure/lines.h"
 #include "figure/new_circle.h"
 #include "figure/paint.h"
+#include "figure/points.h"
 
 namespace figure {
 
 namespace {
-
-place place_of(int point) {
-  if (point < 0 || point > max_points) return {};
-  return {point_at(point).x, point_at(point).y};
-}
 
 void move_point(int point, place to) {
   if (!valid_point(point)) return;
@@ -33,15 +29,8 @@ int draw_shown_line(int p, int q) {
 
 // A new constructed point at `at`, painted.
 int new_constructed_point(place at) {
-  const int p = append_point();
-  if (p == 0) return 0;
-  auto& layer = point_at(p);
-  layer.x = at.x;
-  layer.y = at.y;
-  layer.drawn = 1;
-  layer.freedom = freedom_constructed;
-  layer.changed = 0;
-  paint_point(board(), layer);
+  const int p = new_point_at(at, freedom_constructed);
+  if (p != 0) paint_point(board(), point_at(p));
   return p;
 }
 

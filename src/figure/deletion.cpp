@@ -7,6 +7,7 @@
 #include "facts/index/angle_index.h"
 #include "facts/index/point_pair_lines.h"
 #include "figure/paint.h"
+#include "figure/points.h"
 #include "figure/selection.h"
 #include "figure/tables.h"
 #include "rules/angle_groups.h"
@@ -44,8 +45,6 @@ bool add_to_set(std::array<int, N>& set, int element) {
   *free = element;
   return true;
 }
-
-place place_of(int point) { return {point_at(point).x, point_at(point).y}; }
 
 // Angles and angle groups name lines too. An angle on the line that goes
 // loses both its lines (it is no angle of the figure any more), later line

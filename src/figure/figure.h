@@ -4,6 +4,7 @@
 #include "figure/number_list.h"
 #include "figure/tables.h"
 #include "figure/geometry.h"
+#include "figure/points.h"
 #include "figure/circles.h"
 #include "figure/measures.h"
 #include "figure/hit_test.h"

@@ -10,33 +10,12 @@
 #include "figure/intersections.h"
 #include "figure/line_order.h"
 #include "figure/paint.h"
+#include "figure/points.h"
 #include "figure/tables.h"
 #include "platform/ui.h"
 #include "resources/string_table.h"
 
 namespace figure {
-
-namespace {
-
-place place_of(int point) {
-  if (point < 0 || point > max_points) return {};
-  return {point_at(point).x, point_at(point).y};
-}
-
-// A new point at `at` with the given freedom, painted.
-int new_clicked_point(place at, std::uint8_t freedom) {
-  const int p = append_point();
-  if (p == 0) return 0;
-  auto& layer = point_at(p);
-  layer.x = at.x;
-  layer.y = at.y;
-  layer.drawn = 1;
-  layer.changed = 0;
-  layer.freedom = freedom;
-  return p;
-}
-
-}  // namespace
 
 int point_under_mouse(int x, int y) {
   for (int p = 1; p <= tables.counts.points_count; ++p) {
@@ -209,7 +188,7 @@ int place_point_at_click(int x, int y, int& first, int& second, int& point) {
     int gx, gy;
     second = circle_under_mouse(1, x, y, gx, gy);
     if (second == 0) {
-      point = new_clicked_point({f1x, f1y}, freedom_on_curve);
+      point = new_point_at({f1x, f1y}, freedom_on_curve);
       if (point == 0) return click_none;
       // Inserting with the line repainted leaves the point's drawn state
       // at 1, so it is painted after.
@@ -228,7 +207,7 @@ int place_point_at_click(int x, int y, int& first, int& second, int& point) {
   int gx, gy;
   const int c1 = circle_under_mouse(1, x, y, gx, gy);
   if (c1 == 0) {
-    point = new_clicked_point({x, y}, freedom_free);
+    point = new_point_at({x, y}, freedom_free);
     if (point == 0) return click_none;
     paint_point(board(), point_at(point));
     return click_new_point;
@@ -237,7 +216,7 @@ int place_point_at_click(int x, int y, int& first, int& second, int& point) {
   int hx, hy;
   const int c2 = circle_under_mouse(c1 + 1, x, y, hx, hy);
   if (c2 == 0) {
-    point = new_clicked_point({gx, gy}, freedom_on_curve);
+    point = new_point_at({gx, gy}, freedom_on_curve);
     if (point == 0) return click_none;
     add_point_to_circle(point, c1);
     paint_point(board(), point_at(point));

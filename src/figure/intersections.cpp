@@ -8,15 +8,11 @@
 #include "figure/circles.h"
 #include "figure/line_order.h"
 #include "figure/new_circle.h"
+#include "figure/points.h"
 
 namespace figure {
 
 namespace {
-
-place place_of(int point) {
-  if (point < 0 || point > max_points) return {};
-  return {point_at(point).x, point_at(point).y};
-}
 
 template <typename ListA, typename ListB>
 int common_entries(const ListA& first, const ListB& second, int& point, int& other) {
@@ -51,14 +47,8 @@ int placement_code(int base, int a, int b) {
 
 // A new constructed point at a meeting point, on the circles that exist.
 int new_meeting_point(place at, int a, int b) {
-  const int p = append_point();
+  const int p = new_point_at(at, freedom_constructed);
   if (p == 0) return 0;
-  auto& layer = point_at(p);
-  layer.x = at.x;
-  layer.y = at.y;
-  layer.drawn = 1;
-  layer.changed = 0;
-  layer.freedom = freedom_constructed;
   if (a >= 1) add_point_to_circle(p, a);
   if (b >= 1) add_point_to_circle(p, b);
   return p;

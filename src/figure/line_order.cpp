@@ -9,6 +9,7 @@
 #include "figure/geometry.h"
 #include "figure/lines.h"
 #include "figure/paint.h"
+#include "figure/points.h"
 
 namespace figure {
 
@@ -182,7 +183,6 @@ void add_intersection_of_lines(int a, int b, int c, int d, int e, int f, int& po
     }
   }
 
-  const auto place_of = [](int p) { return place{point_at(p).x, point_at(p).y}; };
   int x = 0;
   int y = 0;
   if (!intersect_two_lines(place_of(a), place_of(b), place_of(c), place_of(d), x, y)) return;

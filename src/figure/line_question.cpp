@@ -13,6 +13,7 @@
 #include "figure/line_order.h"
 #include "figure/lines.h"
 #include "figure/paint.h"
+#include "figure/points.h"
 #include "platform/dialogs.h"
 #include "prover/prover_state.h"
 #include "resources/string_table.h"
@@ -30,8 +31,6 @@ constexpr int near_meeting = 7;  // pixels within which an end takes a meeting p
 // The lines the question itself makes (a-X, b-X) are made by the same
 // routine that asks; they must not ask again while a question is handled.
 bool asking = false;
-
-place place_of(int point) { return {point_at(point).x, point_at(point).y}; }
 
 bool between_on_segment(int a, int b, int x) {
   const place at = place_of(x);

@@ -20,7 +20,8 @@ namespace figure {
 
 namespace {
 
-place place_of(int point) {
+// An empty slot of a measuring record (point 0) stands at the origin.
+place measured_place(int point) {
   if (!valid_point(point)) return {};
   return {point_at(point).x, point_at(point).y};
 }
@@ -58,16 +59,16 @@ void set_row(int row, const std::string& text) {
 
 void measure_segment_length(board::measured_segment_rec& segment) {
   std::int64_t square = 0;
-  segment.length = distance_and_square(place_of(segment.points[0]), place_of(segment.points[1]), square);
+  segment.length = distance_and_square(measured_place(segment.points[0]), measured_place(segment.points[1]), square);
 }
 
 int polygon_area(const board::measured_polygon_rec& polygon) {
   const int n = std::min(polygon.vertex_count, board::polygon_vertex_capacity);
   if (n < 3) return 0;
-  const place first = place_of(polygon.vertices[0]);
+  const place first = measured_place(polygon.vertices[0]);
   int sum = 0;
   for (int i = 1; i <= n - 2; ++i)
-    sum += signed_triangle_area(first, place_of(polygon.vertices[i]), place_of(polygon.vertices[i + 1]));
+    sum += signed_triangle_area(first, measured_place(polygon.vertices[i]), measured_place(polygon.vertices[i + 1]));
   return std::abs(sum);
 }
 
@@ -87,7 +88,7 @@ int angle_measure_text(board::measured_angle_rec& angle) {
     angle.text = board::measures.measured_angles[angle.index].text;
     return 0;
   }
-  const place p = place_of(angle.points[0]), v = place_of(angle.points[1]), q = place_of(angle.points[2]);
+  const place p = measured_place(angle.points[0]), v = measured_place(angle.points[1]), q = measured_place(angle.points[2]);
   std::int64_t a2 = 0, b2 = 0, c2 = 0;
   const float a = distance_and_square(p, v, a2);
   const float b = distance_and_square(v, q, b2);
@@ -177,8 +178,8 @@ void list_measures() {
   } else if (standard_distance.points[0] > 0 && standard_distance.points[1] > 0 &&
              standard_distance.points[2] > 0) {
     draw_ruler_at_present_scale();
-    signed_distance_point_line(place_of(standard_distance.points[0]), place_of(standard_distance.points[1]),
-                               place_of(standard_distance.points[2]), standard_distance.distance);
+    signed_distance_point_line(measured_place(standard_distance.points[0]), measured_place(standard_distance.points[1]),
+                               measured_place(standard_distance.points[2]), standard_distance.distance);
     take_scale(float(std::abs(standard_distance.distance)) / standard_distance.given_distance);
     draw_ruler_at_present_scale();
     print_measure_line(0, -1);
@@ -196,8 +197,8 @@ void list_measures() {
   }
   for (int i = 1; i <= distances; ++i) {
     auto& distance = m.measured_distances[i];
-    signed_distance_point_line(place_of(distance.points[0]), place_of(distance.points[1]),
-                               place_of(distance.points[2]), distance.distance);
+    signed_distance_point_line(measured_place(distance.points[0]), measured_place(distance.points[1]),
+                               measured_place(distance.points[2]), distance.distance);
     set_row(segments + i, resources::string_text(186) + letters_of(distance.points.data(), 1) +
                               resources::string_text(1089) + letters_of(distance.points.data() + 1, 2) +
                               resources::string_text(1090) +
@@ -242,20 +243,20 @@ void place_measure_mark_on_line(int k, int line, int x, int y) {
   const int second_to_last = l.points_on.at(l.points_on.count - 1);
   place from, to;
   if (l.line_kind == line_kind_on) {
-    if (before(p, place_of(l.end1)) && drawn(l.end1)) {
-      from = p, to = place_of(l.end1);
-    } else if (before(p, place_of(second)) && !drawn(l.end1)) {
-      from = p, to = place_of(second);
-    } else if (before(place_of(l.end2), p) && drawn(l.end2)) {
-      from = place_of(l.end2), to = p;
-    } else if (before(place_of(second_to_last), p) && !drawn(l.end2)) {
-      from = place_of(second_to_last), to = p;
+    if (before(p, measured_place(l.end1)) && drawn(l.end1)) {
+      from = p, to = measured_place(l.end1);
+    } else if (before(p, measured_place(second)) && !drawn(l.end1)) {
+      from = p, to = measured_place(second);
+    } else if (before(measured_place(l.end2), p) && drawn(l.end2)) {
+      from = measured_place(l.end2), to = p;
+    } else if (before(measured_place(second_to_last), p) && !drawn(l.end2)) {
+      from = measured_place(second_to_last), to = p;
     } else {
       return;
     }
   } else if (l.line_kind == line_kind_hidden) {
     from = p;
-    to = place_of(drawn(second_to_last) ? l.end1 : l.end2);
+    to = measured_place(drawn(second_to_last) ? l.end1 : l.end2);
   } else {
     return;
   }

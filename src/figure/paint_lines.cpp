@@ -11,7 +11,8 @@ namespace figure {
 
 namespace {
 
-place place_of(int entry, int layer) {
+// A line's entries carry the point's number with a sign.
+place entry_place(int entry, int layer) {
   const auto& p = point_at(std::abs(entry), layer);
   return {p.x, p.y};
 }
@@ -24,8 +25,8 @@ void paint_figure_line(platform::canvas& target, line_layer_rec& line, int layer
   const auto& list = line.points_on;
   if (line.line_kind == line_kind_prover || line.line_kind == line_kind_hidden || list.count < 2)
     return;
-  const place e1 = place_of(line.end1, layer);
-  const place e2 = place_of(line.end2, layer);
+  const place e1 = entry_place(line.end1, layer);
+  const place e2 = entry_place(line.end2, layer);
   if (at_far_marker(e1) && at_far_marker(e2)) return;
   const int d1 = point_at(std::abs(line.end1), layer).drawn;
   const int d2 = point_at(std::abs(line.end2), layer).drawn;
@@ -49,7 +50,7 @@ void paint_figure_line(platform::canvas& target, line_layer_rec& line, int layer
     to = both_drawn ? line.end2 : list.at(list.count - 1);
   }
   const auto colour = palette(app::settings.condition_colour);
-  paint_line_styled(target, colour, style_plain, place_of(from, layer), place_of(to, layer),
+  paint_line_styled(target, colour, style_plain, entry_place(from, layer), entry_place(to, layer),
                     line.arrow);
   paint_line_arrows(target, line, layer, colour);
 }
@@ -57,8 +58,8 @@ void paint_figure_line(platform::canvas& target, line_layer_rec& line, int layer
 void paint_relation_line(platform::canvas& target, line_layer_rec& line, int layer) {
   const auto& list = line.points_on;
   if (list.count < 2) return;
-  const place e1 = place_of(line.end1, layer);
-  const place e2 = place_of(line.end2, layer);
+  const place e1 = entry_place(line.end1, layer);
+  const place e2 = entry_place(line.end2, layer);
   if (at_far_marker(e1) && at_far_marker(e2)) return;
 
   const auto condition = palette(app::settings.condition_colour);
@@ -92,8 +93,8 @@ void paint_relation_line(platform::canvas& target, line_layer_rec& line, int lay
       continue;
     }
     const auto colour = entry > 0 ? condition : conclusion;
-    paint_line_styled(target, colour, style_plain, place_of(entry, layer),
-                      place_of(list.at(i), layer), line.arrow);
+    paint_line_styled(target, colour, style_plain, entry_place(entry, layer),
+                      entry_place(list.at(i), layer), line.arrow);
     paint_line_arrows(target, line, layer, colour);
     g = i;
   }
@@ -119,7 +120,7 @@ void paint_line_arrows(platform::canvas& target, const line_layer_rec& line, int
   if (low > high) return;
   const int tail = line.arrow == 1 ? low - 1 : high + 1;
   for (int i = low; i <= high; ++i)
-    paint_arrowhead(target, place_of(list.at(tail), layer), place_of(list.at(i), layer), colour);
+    paint_arrowhead(target, entry_place(list.at(tail), layer), entry_place(list.at(i), layer), colour);
 }
 
 }  // namespace figure

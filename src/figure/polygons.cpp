@@ -7,6 +7,7 @@
 #include "figure/line_order.h"
 #include "figure/lines.h"
 #include "figure/paint.h"
+#include "figure/points.h"
 #include "figure/tables.h"
 #include "statement/point_names.h"
 
@@ -70,23 +71,18 @@ int start_polygon(int a, int b, int n, polygon_rec& polygon, int orientation) {
   polygon.orientation = orientation;
   polygon.vertices[0] = a;
   polygon.vertices[1] = b;
-  polygon.places[0] = {point_at(a).x, point_at(a).y};
-  polygon.places[1] = {point_at(b).x, point_at(b).y};
+  polygon.places[0] = place_of(a);
+  polygon.places[1] = place_of(b);
   return side;
 }
 
 // Vertex i as a new constructed point placed by the next-vertex rule; 0
 // when the point table is full.
 int add_vertex(polygon_rec& polygon, int i) {
-  const int p = append_point();
-  if (p == 0) return 0;
   const place v = next_polygon_vertex(polygon.places[i - 2], polygon.places[i - 1], polygon.vertex_count,
                                       polygon.orientation);
-  auto& layer = point_at(p);
-  layer.x = v.x;
-  layer.y = v.y;
-  layer.drawn = 1;
-  layer.freedom = freedom_constructed;
+  const int p = new_point_at(v, freedom_constructed);
+  if (p == 0) return 0;
   polygon.vertices[i] = p;
   polygon.places[i] = v;
   return p;

@@ -7,6 +7,7 @@
 #include "figure/lines.h"
 #include "figure/measures.h"
 #include "figure/paint.h"
+#include "figure/points.h"
 #include "platform/ui.h"
 
 namespace figure {
@@ -17,11 +18,6 @@ namespace {
 
 constexpr int selection_colour = 12;
 constexpr std::uint8_t recomputed_circle = 15;
-
-place place_of(int point, int layer = 0) {
-  if (point < 0 || point > max_points) return {};
-  return {point_at(point, layer).x, point_at(point, layer).y};
-}
 
 // The display state of a line; an emptied record stands for the line whose
 // number its first entry still holds.

@@ -4,6 +4,7 @@
 
 #include "figure/hit_test.h"
 #include "figure/lines.h"
+#include "figure/points.h"
 
 namespace facts {
 
@@ -42,9 +43,6 @@ int lines_coincide_on_board(int a, int b) {
   const auto& la = line_at(a);
   const auto& lb = line_at(b);
   if (la.line_kind == line_kind_prover || lb.line_kind == line_kind_prover) return 0;
-  const auto place_of = [](int p) {
-    return (p >= 0 && p <= max_points) ? place{point_at(p).x, point_at(p).y} : place{};
-  };
   const place a1 = place_of(la.end1), a2 = place_of(la.end2);
   for (int end : {lb.end1, lb.end2}) {
     const place p = place_of(end);

@@ -6,6 +6,7 @@
 #include "figure/hit_test.h"
 #include "figure/line_order.h"
 #include "figure/lines.h"
+#include "figure/points.h"
 
 namespace facts {
 
@@ -20,8 +21,6 @@ bool usable(int point) {
 bool strictly_between(int middle, int end1, int end2) {
   return (end1 < middle && middle < end2) || (end2 < middle && middle < end1);
 }
-
-place place_of(int point) { return {point_at(point).x, point_at(point).y}; }
 
 }  // namespace
 

@@ -1,0 +1,23 @@
+#include "figure/points.h"
+
+namespace figure {
+
+place place_of(int point, int layer) {
+  if (point < 0 || point > max_points) return {};
+  const auto& p = point_at(point, layer);
+  return {p.x, p.y};
+}
+
+int new_point_at(place at, std::uint8_t freedom) {
+  const int p = append_point();
+  if (p == 0) return 0;
+  auto& layer = point_at(p);
+  layer.x = at.x;
+  layer.y = at.y;
+  layer.drawn = 1;
+  layer.changed = 0;
+  layer.freedom = freedom;
+  return p;
+}
+
+}  // namespace figure

@@ -1,0 +1,18 @@
+// Where the points of the figure stand, and new points placed on the board.
+#pragma once
+
+#include <cstdint>
+
+#include "figure/geometry.h"
+
+namespace figure {
+
+// The place of a point in `layer`; the origin for a number outside the
+// point table, so that a stray number never reads past it.
+place place_of(int point, int layer = 0);
+
+// Appends a point at `at` with the given freedom, counted as painted once
+// (`drawn` 1) though nothing is painted here; 0 when the point table is full.
+int new_point_at(place at, std::uint8_t freedom);
+
+}  // namespace figure
