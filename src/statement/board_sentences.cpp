@@ -14,18 +14,6 @@ namespace {
 
 constexpr int equal_segments_kind = -1;
 
-// A freedom of 3 or more keeps a point out of the facts; a sentence that
-// names the point brings it back to its kind.
-void lower_freedom(int point) {
-  if (!figure::valid_point(point)) return;
-  auto& freedom = figure::point_at(point).freedom;
-  if (freedom > 2) freedom -= 3;
-}
-
-char32_t point_letter(int point) {
-  return figure::valid_point(point) ? first_character(figure::point_at(point).name) : blank_letter;
-}
-
 // The list keeps the latest rows: when it is full the oldest gives way, so
 // the row taken (the last one) is always the one just written.
 void announce(int row) {
@@ -42,6 +30,16 @@ void announce(int row) {
 }
 
 }  // namespace
+
+void lower_freedom(int point) {
+  if (!figure::valid_point(point)) return;
+  auto& freedom = figure::point_at(point).freedom;
+  if (freedom > 2) freedom -= 3;
+}
+
+char32_t point_letter(int point) {
+  return figure::valid_point(point) ? first_character(figure::point_at(point).name) : blank_letter;
+}
 
 void set_equal_segments_sentence(int a, int b, int c, int d, int row) {
   if (!is_sentence_row(row)) return;

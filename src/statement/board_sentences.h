@@ -3,6 +3,14 @@
 
 namespace statement {
 
+// A freedom of 3 or more keeps a point out of the facts; a sentence that
+// names the point brings it back to its kind.
+void lower_freedom(int point);
+
+// The letter a sentence shows for a point: the first character of its name,
+// a blank for no point.
+char32_t point_letter(int point);
+
 // Makes `row` the equal-segments sentence AB = CD of the points a, b, c, d
 // (their numbers in slots 0 to 3, their names as the letters), lowers the
 // marked freedom of those points, and announces the row to the

@@ -6,6 +6,7 @@
 #include "figure/hit_test.h"
 #include "figure/tables.h"
 #include "resources/string_table.h"
+#include "statement/board_sentences.h"
 #include "statement/characters.h"
 #include "statement/compose.h"
 #include "statement/sentences.h"
@@ -17,14 +18,6 @@ namespace {
 constexpr int point_on_line_kind = 1;
 constexpr int two_lines_meet_kind = 9;
 constexpr int line_meets_circle_kind = 11;
-
-// A freedom of 3 or more keeps a point out of the facts; a sentence that
-// names the point brings it back to its kind.
-void lower_freedom(int point) {
-  if (!figure::valid_point(point)) return;
-  auto& freedom = figure::point_at(point).freedom;
-  if (freedom > 2) freedom -= 3;
-}
 
 std::string name_of(int point) { return figure::valid_point(point) ? figure::point_at(point).name : ""; }
 
@@ -43,7 +36,7 @@ sentence_rec& start_row(int row, int kind, std::initializer_list<int> points) {
   int slot = 0;
   for (int point : points) {
     sentence.slots[slot] = point;
-    sentence.letters[slot] = figure::valid_point(point) ? first_character(name_of(point)) : blank_letter;
+    sentence.letters[slot] = point_letter(point);
     ++slot;
   }
   return sentence;
