@@ -15,39 +15,63 @@ using namespace detail;
 
 namespace {
 
-// Places the single term (c, t) into the terms of a, merging a like term.
-std::string add_term(const std::string& a, const std::string& c, const std::string& t, int simplify,
-                     int& approximate) {
-  term_list_rec list;
-  if (!split_sum_terms(a, list)) return "F";
+// Places the term (c, t) into a term list at its sorted place, merging it
+// into a like term and dropping that term when the coefficients cancel.
+void place_term(term_list_rec& list, const std::string& c, const std::string& t, int simplify,
+                int& approximate) {
   int i = 0;
   for (; i < list.count; ++i) {
     if (list.parts[i] > t) break;
-    if (list.parts[i] == t) {
-      std::string sum = add_coefficients(list.coefficients[i], c, simplify, approximate);
-      if (sum == "0") {
-        list.texts.erase(list.texts.begin() + i);
-        list.parts.erase(list.parts.begin() + i);
-        list.coefficients.erase(list.coefficients.begin() + i);
-        --list.count;
-      } else {
-        list.coefficients[i] = sum;
-      }
-      return join_term_products(list);
+    if (list.parts[i] != t) continue;
+    std::string sum = add_coefficients(list.coefficients[i], c, simplify, approximate);
+    if (sum == "0") {
+      list.texts.erase(list.texts.begin() + i);
+      list.parts.erase(list.parts.begin() + i);
+      list.coefficients.erase(list.coefficients.begin() + i);
+      --list.count;
+    } else {
+      list.coefficients[i] = std::move(sum);
     }
+    return;
   }
   list.texts.insert(list.texts.begin() + i, std::string());
   list.parts.insert(list.parts.begin() + i, t);
   list.coefficients.insert(list.coefficients.begin() + i, c);
   ++list.count;
-  return join_term_products(list);
 }
 
+// Joins a merged term list. In a final result, a sum of several terms whose
+// coefficients hold fractions is written as one fraction over their common
+// denominator, as a fraction plus a sum is ("1/2" + "x" is "(1+2x)/2"):
+// equal values must be equal texts, whichever road the terms came by. Inner
+// steps (long division among them) keep the terms as they are.
+std::string join_sum(term_list_rec& list, int simplify, int& approximate) {
+  if (!simplify || list.count == 0) return join_term_products(list);
+  // A multiple of pi keeps "\\" last ("1&2\\"); any other single term with a
+  // fraction is written as the quotient is ("x/4").
+  if (list.count == 1 && ends_with(list.parts[0], '\\')) return join_term_products(list);
+  std::string multiple;
+  if (!clear_coefficient_fractions(list, multiple) || multiple == "1") return join_term_products(list);
+  return divide_value(join_term_products(list), multiple, simplify, approximate);
+}
+
+// Two sums: the terms of b are placed one by one into the term list of a,
+// which is split once and joined once.
 std::string add_sums(const std::string& a, const std::string& b, int simplify, int& approximate) {
-  std::string first, c, t, rest;
-  split_expression(b, first, c, t, rest);
-  if (!rest.empty()) return add_value(add_value(a, first, 0, approximate), rest, simplify, approximate);
-  return add_term(a, c, t, simplify, approximate);
+  term_list_rec list;
+  if (!split_sum_terms(a, list)) return "F";
+  std::string rest = b, first, c, t, next;
+  while (!rest.empty()) {
+    // A fraction standing as a later term of a sum not written canonically is
+    // added as a fraction.
+    if (split_expression(rest, first, c, t, next) == kind_fraction)
+      return add_value(join_sum(list, 0, approximate), rest, simplify, approximate);
+    // A cut that leaves the text as it was would never end.
+    if (next.size() >= rest.size() || has(c, 'F')) return "F";
+    place_term(list, c, t, simplify, approximate);
+    rest.swap(next);
+  }
+  return join_sum(list, simplify, approximate);
 }
 
 std::string add_parts(const std::string& a, const std::string& b, int simplify, int& approximate) {

@@ -146,7 +146,11 @@ std::string divide_sum_by_term(const std::string& a, std::string c_b, std::strin
     }
     numerator = multiply_value(k, u, -1, approximate);
   } else {
-    std::string g, h, factor;
+    // Fractions among the coefficients are cleared into the divisor first:
+    // a numerator of whole coefficients is the written form of a quotient.
+    std::string g, h, factor, multiple;
+    if (clear_coefficient_fractions(list, multiple) && multiple != "1")
+      c_b = multiply_coefficients(c_b, multiple, -1, approximate);
     if (!common_coefficient_factor(list, g)) return "F";
     common_letter_factor(list, h);
     std::string groups[2] = {c_b, g}, parts[2] = {t_b, h};
@@ -187,6 +191,14 @@ std::string divide_sums(std::string a, std::string b, int simplify, int& approxi
   common_factor_of_sum(a, f_a);
   common_factor_of_sum(b, f_b);
   if (has(a, 'F') || has(b, 'F')) return "F";
+  // A dividend of one term is all common factor; kept whole, its numbers and
+  // letters would never meet the divisor's ("2" over "4+4x" must reduce as
+  // "1" over "2+2x" does).
+  std::string first, c, t, rest;
+  if (split_expression(a, first, c, t, rest) != kind_fraction && rest.empty()) {
+    f_a = multiply_value(f_a, a, 0, approximate);
+    a = "1";
+  }
   if (f_a == f_b && f_a != "1") f_a = f_b = "1";
   if (a == b) a = b = "1";
   std::string factor;
@@ -222,7 +234,6 @@ std::string divide_sums(std::string a, std::string b, int simplify, int& approxi
   if (has(a, 'F') || has(b, 'F')) return "F";
   // A divisor left as a single term (a root such as '3 among them) is divided
   // as one, which reduces the numbers and clears the root from it.
-  std::string first, c, t, rest;
   if (split_expression(b, first, c, t, rest) != kind_fraction && rest.empty())
     return divide_value(a, b, simplify, approximate);
   return fraction_text(a, b);
@@ -352,20 +363,30 @@ std::string divide_coefficient_parts(const std::string& a, const std::string& b,
     return over(make_root_term(std::to_string(k), a_r), d);
   }
   if (!a_rest.empty()) {
-    size_t open = a.find('(');
+    // A group whose root terms share a whole number is written as that
+    // number times its primitive group, so that the number meets the
+    // divisor: 42'3#18 over 6 is 7'3#3, not a fraction that was never reduced.
+    std::string grouped = a;
+    if (!has(a, '(')) {
+      std::string content = coefficient_content(a);
+      int32_t whole = 0;
+      size_t at = content.find('(');
+      if (at != std::string::npos && read_int32(std::string_view(content).substr(0, at), whole)) grouped = content;
+    }
+    size_t open = grouped.find('(');
     if (open == std::string::npos) {
       bool both = has(a, '@') && has(a, '#');
       return (both ? a : "(" + a + ")") + "&" + std::to_string(d);
     }
-    std::string prefix = a.substr(0, open);
+    std::string prefix = grouped.substr(0, open);
     int32_t f = 0;
     if (prefix.empty()) f = 1;
     else if (prefix == "-" || prefix == "@") f = -1;
     else if (!read_int32(prefix, f)) return "F";
-    if (f == 0) return a + "&" + std::to_string(d);
+    if (f == 0) return grouped + "&" + std::to_string(d);
     int32_t factor = 0;
     if (!reduce_pair_by_gcd(f, d, factor)) return "F";
-    std::string group = a.substr(open);
+    std::string group = grouped.substr(open);
     return over((f == 1 ? "" : std::to_string(f)) + group, d);
   }
   int32_t k = 0;

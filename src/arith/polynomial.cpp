@@ -9,6 +9,7 @@
 #include "arith/divide.h"
 #include "arith/multiply.h"
 #include "arith/subexpressions.h"
+#include "arith/sum_factors.h"
 #include "arith/term_products.h"
 #include "arith/terms.h"
 #include "arith/value_string.h"
@@ -49,6 +50,23 @@ bool highest_degree(const std::string& value, int& degree) {
   return true;
 }
 
+// The common factor in x is taken without a numeric factor: with whole
+// coefficients that share no divisor. Euclid's remainders carry fractions and
+// numbers picked up on the way; left in the factor they would give the
+// cofactors fractional coefficients, and a sum of fractions over it would
+// keep them in its numerator ("1/6x" + "1/xy" as "(1+1&6y)/xy").
+std::string primitive_in_x(const std::string& value) {
+  term_list_rec list;
+  if (!split_sum_terms(value, list)) return value;
+  if (list.count == 1) return list.parts[0];
+  std::string multiple;
+  if (!clear_coefficient_fractions(list, multiple)) return value;
+  std::string content;
+  if (!common_coefficient_factor(list, content)) return value;
+  const std::string primitive = join_term_products(list);
+  return has(primitive, 'F') ? value : primitive;
+}
+
 }  // namespace
 
 bool leading_term_quotient(const std::string& t1, const std::string& t2, std::string& q) {
@@ -83,7 +101,9 @@ bool polynomial_division_step(const std::string& a, const std::string& b, std::s
   const std::string product = multiply_value(q, b, 0, approximate);
   std::string p_first, p_coefficient, p_part, p_rest;
   split_expression(product, p_first, p_coefficient, p_part, p_rest);
-  r = subtract_value(nonempty(a_rest), nonempty(p_rest), -1, approximate);
+  // Without the final normalisation the remainder stays a sum of terms, whose
+  // fractional coefficients the next step divides term by term.
+  r = subtract_value(nonempty(a_rest), nonempty(p_rest), 0, approximate);
   return !has(r, 'F');
 }
 
@@ -107,7 +127,7 @@ bool divide_polynomials(const std::string& a, const std::string& b, std::string&
       return true;
     }
     int approximate = 0;
-    quotient = add_value(quotient, term, -1, approximate);
+    quotient = add_value(quotient, term, 0, approximate);
     if (remainder == "0") {
       q = quotient;
       r = "0";
@@ -129,6 +149,7 @@ bool polynomial_gcd_in_x(const std::string& a, const std::string& b, std::string
     if (r == "0" && q != "0") {
       // A divisor without x is a number: no common factor in x.
       if (!has(y, 'x')) return false;
+      y = primitive_in_x(y);
       std::string rest_a, rest_b;
       if (!divide_polynomials(a, y, a_over_g, rest_a) || !divide_polynomials(b, y, b_over_g, rest_b)) return false;
       if (rest_a != "0" || rest_b != "0") return false;

@@ -12,6 +12,7 @@
 #include "arith/polynomial.h"
 #include "arith/support.h"
 #include "arith/terms.h"
+#include "arith/value_string.h"
 
 namespace arith {
 
@@ -56,8 +57,15 @@ std::string common_factor_of_sum(std::string& value, std::string& factor) {
 bool common_coefficient_factor(term_list_rec& list, std::string& factor) {
   factor = "1";
   if (list.count <= 1) return true;
-  for (int i = 0; i < list.count; ++i)
+  for (int i = 0; i < list.count; ++i) {
     if (list.coefficients[i] == "1") return true;
+    if (!has_any_from(list.coefficients[i], "&/.", 0)) continue;
+    // A fraction or a decimal has no integer content to share; read as
+    // integers, a fraction's denominator would pass for a radicand.
+    std::string first, k, r, rest;
+    const int kind = split_fraction_parts(list.coefficients[i], first, k, r, rest);
+    if (kind == kind_fraction || kind == kind_decimal) return true;
+  }
   std::vector<term_list_rec> roots(static_cast<size_t>(list.count));
   int32_t g = 0, r = 0;
   for (int i = 0; i < list.count; ++i) {

@@ -1,5 +1,7 @@
 #include "arith/terms.h"
 
+#include <numeric>
+
 #include "arith/add.h"
 #include "arith/detail.h"
 #include "arith/multiply.h"
@@ -175,6 +177,33 @@ std::string join_fraction(const std::string& numerator, const std::string& denom
   d = parenthesize_compound(d);
   if (d == "1") return n;
   return n + "/" + d;
+}
+
+bool clear_coefficient_fractions(term_list_rec& list, std::string& multiple) {
+  multiple = "1";
+  int64_t m = 1;
+  for (int i = 0; i < list.count; ++i) {
+    if (!has_any_from(list.coefficients[i], "&/", 0)) continue;
+    // A compound group before a letter stands in parentheses: "((1#'3)&2)y".
+    std::string group = list.coefficients[i];
+    strip_outer_parentheses(group);
+    std::string first, numerator, denominator, rest;
+    if (split_fraction_parts(group, first, numerator, denominator, rest) != kind_fraction) continue;
+    strip_outer_parentheses(denominator);
+    int32_t d = 0;
+    if (!read_int32(denominator, d) || d <= 0) return false;
+    m = m / std::gcd(m, int64_t{d}) * d;
+    if (!fits_int32(m)) return false;
+  }
+  if (m == 1) return true;
+  multiple = std::to_string(m);
+  int approximate = 0;
+  for (int i = 0; i < list.count; ++i) {
+    std::string group = list.coefficients[i];
+    strip_outer_parentheses(group);
+    list.coefficients[i] = multiply_coefficients(group, multiple, -1, approximate);
+  }
+  return true;
 }
 
 }  // namespace arith

@@ -22,5 +22,10 @@ std::string expand_coefficient_product(const std::string& group);
 // The group as its content times its primitive group: 2'3#4 gives 2('3#2).
 std::string coefficient_content(const std::string& group);
 std::string join_fraction(const std::string& numerator, const std::string& denominator);
+// Multiplies the coefficients of a term list by the least common multiple of
+// their fractions' whole denominators, given in multiple ("1" when none holds
+// a fraction). False, with the list unchanged, when a denominator is not a
+// whole number or the multiple leaves 32 bits.
+bool clear_coefficient_fractions(term_list_rec& list, std::string& multiple);
 
 }  // namespace arith
