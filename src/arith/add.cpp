@@ -51,7 +51,8 @@ std::string join_sum(term_list_rec& list, int simplify, int& approximate) {
   // fraction is written as the quotient is ("x/4").
   if (list.count == 1 && ends_with(list.parts[0], '\\')) return join_term_products(list);
   std::string multiple;
-  if (!clear_coefficient_fractions(list, multiple) || multiple == "1") return join_term_products(list);
+  if (!clear_coefficient_fractions(list, multiple)) return multiple == "F" ? "F" : join_term_products(list);
+  if (multiple == "1") return join_term_products(list);
   return divide_value(join_term_products(list), multiple, simplify, approximate);
 }
 

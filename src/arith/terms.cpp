@@ -193,7 +193,10 @@ bool clear_coefficient_fractions(term_list_rec& list, std::string& multiple) {
     int32_t d = 0;
     if (!read_int32(denominator, d) || d <= 0) return false;
     m = m / std::gcd(m, int64_t{d}) * d;
-    if (!fits_int32(m)) return false;
+    if (!fits_int32(m)) {
+      multiple = "F";
+      return false;
+    }
   }
   if (m == 1) return true;
   multiple = std::to_string(m);

@@ -25,7 +25,7 @@ std::string join_fraction(const std::string& numerator, const std::string& denom
 // Multiplies the coefficients of a term list by the least common multiple of
 // their fractions' whole denominators, given in multiple ("1" when none holds
 // a fraction). False, with the list unchanged, when a denominator is not a
-// whole number or the multiple leaves 32 bits.
+// whole number, or when the multiple leaves 32 bits (multiple is then "F").
 bool clear_coefficient_fractions(term_list_rec& list, std::string& multiple);
 
 }  // namespace arith
