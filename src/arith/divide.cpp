@@ -181,6 +181,12 @@ std::string divide_terms(std::string c_a, std::string t_a, std::string c_b, std:
   std::string n = multiply_coefficient_into_term(groups[1], parts[1], -1);
   if (has(e, 'F') || has(n, 'F')) return "F";
   if (e == "1") return n;
+  // A multiple of pi over a number keeps "\\" last, as the sums of such
+  // multiples write it: pi over 2 is "1&2\\", whether halved or summed.
+  if (parts[0] == "1" && ends_with(parts[1], '\\')) {
+    const std::string c = divide_coefficients(groups[1], groups[0], -1, approximate);
+    if (!has(c, 'F')) return multiply_coefficient_into_term(c, parts[1], -1);
+  }
   std::string num = is_compound(n) ? "(" + n + ")" : n;
   std::string den = is_compound(e) ? "(" + e + ")" : e;
   return num + "/" + den;

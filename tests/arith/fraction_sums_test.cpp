@@ -59,6 +59,11 @@ TEST(FractionSums, OneValueOneText) {
       // A multiple of pi keeps its "\\" last; with other terms it joins the
       // common denominator like any term.
       {op::add, "(1/3)\\", "(1/6)\\", "1&2\\"},
+      {op::divide, "\\", "2", "1&2\\"},
+      {op::multiply, "1/2", "\\", "1&2\\"},
+      {op::subtract, "\\", "1&2\\", "1&2\\"},
+      {op::divide, "3\\", "-6", "-1&2\\"},
+      {op::divide, "\\", "'2", "'2&2\\"},
       {op::add, "1&2\\", "1", "(2+\\)/2"},
       {op::subtract, "x/4", "(1/3)\\", "(-4\\+3x)/12"},
       {op::multiply, "(1/3)\\", "-1+x", "(-\\+\\x)/3"},
