@@ -6,11 +6,12 @@
 #include <array>
 #include <string>
 
+#include "figure/tables.h"
+
 namespace board {
 
 constexpr int measure_entries = 21;      // entries 0..20; entry 0 is the standard
 constexpr int measure_text_rows = 51;    // rows 0..50; row 0 is the standard's text
-constexpr int polygon_vertex_capacity = 16;
 
 struct measured_segment_rec {
   int text_row = 0;
@@ -35,7 +36,7 @@ struct measured_angle_rec {
 };
 
 struct measured_polygon_rec {
-  std::array<int, polygon_vertex_capacity> vertices{};
+  std::array<int, figure::polygon_vertex_capacity> vertices{};
   int vertex_count = 0;
   int area = 0;  // square pixels
 };

@@ -5,6 +5,8 @@
 #include <array>
 #include <string>
 
+#include "figure/tables.h"
+
 namespace board {
 
 // Kinds of figure picked for a transformation.
@@ -13,9 +15,9 @@ constexpr int transform_circle_kind = 111;
 constexpr int transform_segment_kind = 127;
 
 struct transform_shape_rec {
-  std::array<int, 16> vertices{};
-  std::array<int, 16> xs{};  // the vertices' places when picked
-  std::array<int, 16> ys{};
+  std::array<int, figure::polygon_vertex_capacity> vertices{};
+  std::array<int, figure::polygon_vertex_capacity> xs{};  // the vertices' places when picked
+  std::array<int, figure::polygon_vertex_capacity> ys{};
   int vertex_count = 0;
 };
 

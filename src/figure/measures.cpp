@@ -63,7 +63,7 @@ void measure_segment_length(board::measured_segment_rec& segment) {
 }
 
 int polygon_area(const board::measured_polygon_rec& polygon) {
-  const int n = std::min(polygon.vertex_count, board::polygon_vertex_capacity);
+  const int n = std::min(polygon.vertex_count, polygon_vertex_capacity);
   if (n < 3) return 0;
   const place first = measured_place(polygon.vertices[0]);
   int sum = 0;
@@ -213,7 +213,7 @@ void list_measures() {
   for (int i = 1; i <= polygons; ++i) {
     auto& polygon = m.measured_polygons[i];
     polygon.area = polygon_area(polygon);
-    const int count = std::min(polygon.vertex_count, board::polygon_vertex_capacity);
+    const int count = std::min(polygon.vertex_count, polygon_vertex_capacity);
     set_row(segments + distances + angles + i,
             resources::string_text(count == 3 ? 1091 : 1092) + letters_of(polygon.vertices.data(), count) +
                 resources::string_text(1040) + rules::number_text(float(polygon.area) / (scale * scale)));

@@ -11,8 +11,6 @@
 
 namespace figure {
 
-constexpr int polygon_vertex_capacity = 16;
-
 struct polygon_rec {
   std::array<int, polygon_vertex_capacity> vertices{};
   std::array<place, polygon_vertex_capacity> places{};

@@ -26,6 +26,7 @@ constexpr int circle_points_capacity = 10;
 constexpr int lines_through_capacity = 26;
 constexpr int circles_through_capacity = 7;
 constexpr int line_relations_capacity = 8;  // parallels, perpendiculars
+constexpr int polygon_vertex_capacity = 16;  // a polygon, measured or picked ones too
 
 // Places with a meaning of their own.
 constexpr int unplaced = -1000;    // (-1000, -1000): the point is not placed yet
