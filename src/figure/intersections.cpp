@@ -7,7 +7,6 @@
 #include "facts/index/line_judgements.h"
 #include "figure/circles.h"
 #include "figure/line_order.h"
-#include "figure/new_circle.h"
 #include "figure/points.h"
 
 namespace figure {
