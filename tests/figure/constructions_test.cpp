@@ -35,9 +35,7 @@ TEST_F(Constructions, CircleThroughThreePointsWithANewCentre) {
 }
 
 TEST_F(Constructions, CircleThroughCollinearPointsIsRefused) {
-  const int a = point("A", 20, 50);
-  const int b = point("B", 60, 50);
-  const int c = point("C", 100, 50);
+  const auto [a, b, c] = points_in_a_row<3>();
   int centre = 0;
   EXPECT_EQ(add_circle_by_centre_and_point(a, b, c, centre), 0);
   EXPECT_EQ(centre, 0);

@@ -11,10 +11,7 @@ class DeletePoint : public PaintedFigureTest {
  protected:
   void SetUp() override {
     PaintedFigureTest::SetUp();
-    a = point("A", 20, 50);
-    b = point("B", 60, 50);
-    c = point("C", 100, 50);
-    d = point("D", 140, 50);
+    std::tie(a, b, c, d) = points_in_a_row<4>();
     e = point("E", 100, 120);
     main_line = shown_line({a, b, c, d});
     register_point_pairs_of_line(main_line);

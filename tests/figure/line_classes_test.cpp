@@ -69,10 +69,7 @@ TEST_F(LineClasses, FullListRefusesOnBothSides) {
 }
 
 TEST_F(PaintedFigureTest, ParallelLinesThroughACommonPointMergeIntoTheLowerLine) {
-  const int a = point("A", 20, 50);
-  const int b = point("B", 60, 50);
-  const int c = point("C", 100, 50);
-  const int d = point("D", 140, 50);
+  const auto [a, b, c, d] = points_in_a_row<4>();
   const int other = point("E", 100, 120);
   const int low = shown_line({a, c});
   const int between = shown_line({c, other});

@@ -116,10 +116,7 @@ TEST_F(InsertPoint, FullLineRefusesAndStaysAsItWas) {
 }
 
 TEST_F(LineOrder, RelationLineIsResortedAfterAMove) {
-  const int a = point("A", 20, 50);
-  const int b = point("B", 60, 50);
-  const int c = point("C", 100, 50);
-  const int d = point("D", 140, 50);
+  const auto [a, b, c, d] = points_in_a_row<4>();
   line_layer_rec head;
   for (int p : {a, -b, c, -d}) head.points_on.append(p);
   head.end1 = a;
@@ -140,9 +137,7 @@ TEST_F(LineOrder, RelationLineIsResortedAfterAMove) {
 }
 
 TEST_F(LineOrder, EveryPairOfALineEntersTheIndex) {
-  const int a = point("A", 20, 50);
-  const int b = point("B", 60, 50);
-  const int c = point("C", 100, 50);
+  const auto [a, b, c] = points_in_a_row<3>();
   int pa = 0, pc = 0, arrow = 0, position = 0;
   const int line = add_line(a, c, pa, pc, 0, arrow);
   insert_point_on_line(b, line, position, 0);

@@ -44,9 +44,7 @@ TEST_F(Lines, AddLineRefusals) {
 }
 
 TEST_F(Lines, LineOfTwoPointsFindsBeforeItCreates) {
-  const int a = point("A", 20, 50);
-  const int b = point("B", 60, 50);
-  const int c = point("C", 100, 50);
+  const auto [a, b, c] = points_in_a_row<3>();
   int pa = 0, pc = 0, arrow = 0, position = 0;
   const int line = add_line(a, c, pa, pc, 0, arrow);
   insert_point_on_line(b, line, position, 0);
@@ -86,10 +84,7 @@ class RelationLine : public PaintedFigureTest {
  protected:
   void SetUp() override {
     PaintedFigureTest::SetUp();
-    a = point("A", 20, 50);
-    b = point("B", 60, 50);
-    c = point("C", 100, 50);
-    d = point("D", 140, 50);
+    std::tie(a, b, c, d) = points_in_a_row<4>();
     figure_line = shown_line({a, b, c, d});
   }
   int a = 0, b = 0, c = 0, d = 0, figure_line = 0;

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "app/settings.h"
@@ -41,6 +43,15 @@ class PaintedFigureTest : public ::testing::Test {
     point_at(p).y = y;
     point_at(p).drawn = drawn;
     return p;
+  }
+
+  // Points A, B, C, ... every 40 pixels along y = 50 from x = 20, the row
+  // most line figures start from: `const auto [a, b, c] = points_in_a_row<3>();`
+  template <int n>
+  auto points_in_a_row() {
+    return [this]<std::size_t... i>(std::index_sequence<i...>) {
+      return std::tuple{point(std::string(1, char('A' + i)), 20 + 40 * int(i), 50)...};
+    }(std::make_index_sequence<n>{});
   }
 
   // A shown figure line through the given points, in their order.

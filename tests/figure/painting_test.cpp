@@ -84,10 +84,7 @@ TEST_F(PaintTwice, PointsCirclesDashesAndMarks) {
 
 TEST_F(PaintTwice, LineRecords) {
   app::settings.proof_method = app::proof_method_vector;
-  const int a = point("A", 20, 50);
-  const int b = point("B", 60, 50);
-  const int c = point("C", 100, 50);
-  const int d = point("D", 140, 50);
+  const auto [a, b, c, d] = points_in_a_row<4>();
   const int line = shown_line({a, b, c, d});
   line_at(line).arrow = 1;
   expect_paint_twice_restores("figure line with arrows",
@@ -160,10 +157,7 @@ TEST_F(PaintedFigureTest, ArrowheadsOnlyWithTheVectorMethodOnLongSegments) {
 }
 
 TEST_F(PaintedFigureTest, FigureLineWithAFarEnd) {
-  const int a = point("A", 20, 50);
-  const int b = point("B", 60, 50);
-  const int c = point("C", 100, 50);
-  const int d = point("D", 140, 50);
+  const auto [a, b, c, d] = points_in_a_row<4>();
   int pa = 0, pd = 0, position = 0;
   const int line = draw_line_between_points(a, d, pa, pd, 1, 0, 0);
   insert_point_on_line(b, line, position, 0);
