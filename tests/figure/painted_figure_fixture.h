@@ -67,6 +67,17 @@ class PaintedFigureTest : public ::testing::Test {
     return line;
   }
 
+  // A circle record with the given centre place and radius, not painted.
+  static int circle(int cx, int cy, int radius, int centre = 0) {
+    const int c = append_circle_record();
+    auto& layer = circle_at(c);
+    layer.cx = cx;
+    layer.cy = cy;
+    layer.radius = radius;
+    layer.centre = centre;
+    return c;
+  }
+
   std::vector<platform::colour> snapshot() const {
     std::vector<platform::colour> pixels;
     for (int y = 0; y < platform::canvas_height(*picture); ++y)

@@ -10,14 +10,6 @@ namespace {
 
 class ClickTest : public PaintedFigureTest {
  protected:
-  static place place_of(int p) { return {point_at(p).x, point_at(p).y}; }
-  static int circle(int cx, int cy, int radius) {
-    const int c = append_circle_record();
-    circle_at(c).cx = cx;
-    circle_at(c).cy = cy;
-    circle_at(c).radius = radius;
-    return c;
-  }
   int line_through(int x1, int y1, int x2, int y2) { return shown_line({point("", x1, y1), point("", x2, y2)}); }
   struct click_result {
     int code, first, second, point;

@@ -15,11 +15,9 @@ class SelectionTest : public PaintedFigureTest {
     board::tool_state = {};
     tool_picks = {};
   }
+  // A circle in the condition colour unless told.
   static int circle(int cx, int cy, int radius, std::uint8_t colour_kind = circle_condition) {
-    const int c = append_circle_record();
-    circle_at(c).cx = cx;
-    circle_at(c).cy = cy;
-    circle_at(c).radius = radius;
+    const int c = PaintedFigureTest::circle(cx, cy, radius);
     circle_at(c).colour_kind = colour_kind;
     return c;
   }

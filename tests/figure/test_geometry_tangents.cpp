@@ -9,14 +9,6 @@ namespace {
 
 class TangentsTest : public PaintedFigureTest {
  protected:
-  static int circle(int cx, int cy, int radius, int centre = 0) {
-    const int c = append_circle_record();
-    circle_at(c).cx = cx;
-    circle_at(c).cy = cy;
-    circle_at(c).radius = radius;
-    circle_at(c).centre = centre;
-    return c;
-  }
   struct ends {
     place from, to;
   };
