@@ -214,13 +214,8 @@ int check_sentence_names(int row, int slot) {
   return 0;
 }
 
-std::string next_free_point_name() {
-  for (char letter = 'A'; letter <= 'Z'; ++letter) {
-    const std::string name(1, letter);
-    if (!point_name_exists(name)) return name;
-  }
-  return "";
-}
+// Point 0 is no point, so no letter is left out for its sake.
+std::string next_free_point_name() { return prover::next_free_point_letter(0); }
 
 bool give_point_name(int point) {
   if (!figure::valid_point(point)) return false;
