@@ -1,23 +1,14 @@
 #include "construct/sort_points_on_line.h"
 
-#include <cstdlib>
 #include <utility>
 
 #include "figure/line_order.h"
+#include "figure/points.h"
 
 namespace construct {
 
-namespace {
-
-bool at_far_marker(int point) {
-  const auto& p = figure::point_at(std::abs(point));
-  return p.x == figure::no_solution && p.y == figure::no_solution;
-}
-
-}  // namespace
-
 void sort_points_on_line(figure::line_layer_rec& head) {
-  if (at_far_marker(head.end1) || at_far_marker(head.end2)) return;
+  if (figure::at_far_marker(head.end1) || figure::at_far_marker(head.end2)) return;
   if (figure::compare_points_on_line(head.end1, head.end2) == -1) {
     std::swap(head.end1, head.end2);
     head.arrow = -head.arrow;

@@ -17,11 +17,6 @@ namespace {
 
 int sign(int v) { return (v > 0) - (v < 0); }
 
-bool at_far_marker(int point) {
-  const auto& p = point_at(std::abs(point));
-  return p.x == no_solution && p.y == no_solution;
-}
-
 }  // namespace
 
 int compare_points_on_line(int p, int q, int r, int s) {

@@ -1,11 +1,18 @@
 #include "figure/points.h"
 
+#include <cstdlib>
+
 namespace figure {
 
 place place_of(int point, int layer) {
   if (point < 0 || point > max_points) return {};
   const auto& p = point_at(point, layer);
   return {p.x, p.y};
+}
+
+bool at_far_marker(int point) {
+  const place p = place_of(std::abs(point));
+  return p.x == no_solution && p.y == no_solution;
 }
 
 int new_point_at(place at, std::uint8_t freedom) {

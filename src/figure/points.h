@@ -11,6 +11,11 @@ namespace figure {
 // point table, so that a stray number never reads past it.
 place place_of(int point, int layer = 0);
 
+// True when the point stands at the no-solution place (10000, 10000), where
+// a construction that has no solution at present leaves it; the sign of a
+// line's entry is ignored.
+bool at_far_marker(int point);
+
 // Appends a point at `at` with the given freedom, counted as painted once
 // (`drawn` 1) though nothing is painted here; 0 when the point table is full.
 int new_point_at(place at, std::uint8_t freedom);
