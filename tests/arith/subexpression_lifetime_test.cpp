@@ -1,0 +1,35 @@
+// A reference "[n]" may be stored anywhere (facts, sentences, saved values),
+// so the radicand it stands for must outlive every reset of the program's
+// other tables.
+#include <gtest/gtest.h>
+
+#include "arith/arith.h"
+#include "construct/counts.h"
+#include "facts/index/point_pair_lines.h"
+#include "figure/figure.h"
+#include "rules/angle_groups.h"
+#include "statement/statement.h"
+
+namespace {
+
+TEST(SubexpressionTable, KeepsItsEntriesThroughEveryReset) {
+  int approximate = 0;
+  const std::string root = arith::square_root_value("1+x", -1, approximate);
+  ASSERT_EQ(root.front(), '[');
+  const std::size_t entries = arith::tables.subexpressions.size();
+
+  figure::reset_figure_tables();
+  facts::reset_fact_index();
+  rules::reset_rule_tables();
+  statement::reset_statement_tables();
+  construct::reset_construct_tables();
+
+  EXPECT_EQ(arith::tables.subexpressions.size(), entries);
+  EXPECT_EQ(arith::square_root_value("1+x", -1, approximate), root);
+  int end = 0;
+  std::string bracket;
+  EXPECT_EQ(arith::get_subexpression(root, 1, end, bracket), "1+x");
+  EXPECT_EQ(arith::value_to_display_text(root), "\u221A(1+x)");
+}
+
+}  // namespace
