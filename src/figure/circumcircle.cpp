@@ -9,16 +9,6 @@
 
 namespace figure {
 
-namespace {
-
-void draw_side(int a, int b) {
-  int pa = 0;
-  int pb = 0;
-  draw_line_between_points(a, b, pa, pb, 1, -1, 0);
-}
-
-}  // namespace
-
 int add_circle_by_centre_and_point(int p1, int p2, int p3, int& centre) {
   int circle = circle_holding_three_points(p1, p2, p3);
   place middle;
@@ -51,9 +41,9 @@ int add_circle_by_centre_and_point(int p1, int p2, int p3, int& centre) {
     rec.cy = point_at(centre).y;
   }
 
-  draw_side(p1, p2);
-  draw_side(p3, p2);
-  draw_side(p1, p3);
+  draw_shown_line(p1, p2);
+  draw_shown_line(p3, p2);
+  draw_shown_line(p1, p3);
 
   // A circle found again is on the board already; only a new one is painted.
   if (new_circle) {

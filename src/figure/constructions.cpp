@@ -21,12 +21,6 @@ void move_point(int point, place to) {
   point_at(point).y = to.y;
 }
 
-// Line PQ shown on the board, found or created.
-int draw_shown_line(int p, int q) {
-  int pp = 0, pq = 0;
-  return draw_line_between_points(p, q, pp, pq, 1, -1, 0);
-}
-
 // A new constructed point at `at`, painted.
 int new_constructed_point(place at) {
   const int p = new_point_at(at, freedom_constructed);

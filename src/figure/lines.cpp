@@ -223,4 +223,9 @@ int draw_line_between_points(int a, int b, int& pos_a, int& pos_b, int mode, int
   return r;
 }
 
+int draw_shown_line(int a, int b) {
+  int pos_a = 0, pos_b = 0;
+  return draw_line_between_points(a, b, pos_a, pos_b, 1, -1, 0);
+}
+
 }  // namespace figure

@@ -36,4 +36,8 @@ int add_line_record(int a, int b, int& pos_a, int& pos_b, int mode, int show, in
 // constructions put a line on the board.
 int draw_line_between_points(int a, int b, int& pos_a, int& pos_b, int mode, int show, int arrow);
 
+// The shown figure line AB, found or created and painted, for constructions
+// that want the line but not the points' positions on it.
+int draw_shown_line(int a, int b);
+
 }  // namespace figure

@@ -54,11 +54,6 @@ void regular_polygon_vertices(int n, polygon_rec& polygon) {
 
 namespace {
 
-int draw_shown_line(int p, int q) {
-  int pp = 0, pq = 0;
-  return draw_line_between_points(p, q, pp, pq, 1, -1, 0);
-}
-
 void insert_shown(int point, int line) {
   int position = 0;
   if (valid_line(line) && valid_point(point)) insert_point_on_line(point, line, position, -1);
