@@ -8,6 +8,7 @@
 #include "figure/angles.h"
 #include "figure/geometry.h"
 #include "figure/paint.h"
+#include "figure/points.h"
 #include "figure/tables.h"
 #include "figure/hit_test.h"
 #include "platform/canvas.h"
@@ -31,8 +32,7 @@ constexpr const char* measure_panel = "Wenti_form.Picture3";
 
 std::string letters_of(const int* points, int count) {
   std::string text;
-  for (int i = 0; i < count; ++i)
-    if (valid_point(points[i])) text += point_at(points[i]).name;
+  for (int i = 0; i < count; ++i) text += point_name(points[i]);
   return text;
 }
 

@@ -10,6 +10,8 @@ place place_of(int point, int layer) {
   return {p.x, p.y};
 }
 
+std::string point_name(int point) { return valid_point(point) ? point_at(point).name : std::string(); }
+
 bool at_far_marker(int point) {
   const place p = place_of(std::abs(point));
   return p.x == no_solution && p.y == no_solution;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "figure/geometry.h"
 
@@ -10,6 +11,9 @@ namespace figure {
 // The place of a point in `layer`; the origin for a number outside the
 // point table, so that a stray number never reads past it.
 place place_of(int point, int layer = 0);
+
+// The point's name; empty for no point.
+std::string point_name(int point);
 
 // True when the point stands at the no-solution place (10000, 10000), where
 // a construction that has no solution at present leaves it; the sign of a

@@ -1,15 +1,10 @@
 #include "rules/circle_name.h"
 
+#include "figure/points.h"
+
 namespace rules {
 
-namespace {
-
-std::string point_name(int point) {
-  if (!figure::valid_point(point)) return "";
-  return figure::point_at(point).name;
-}
-
-}  // namespace
+using figure::point_name;
 
 std::string circle_name(const figure::circle_layer_rec& circle) {
   const auto& on = circle.points_on;

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "construct/counts.h"
+#include "figure/points.h"
 #include "figure/tables.h"
 #include "statement/characters.h"
 #include "statement/sentences.h"
@@ -38,7 +39,7 @@ void lower_freedom(int point) {
 }
 
 char32_t point_letter(int point) {
-  return figure::valid_point(point) ? first_character(figure::point_at(point).name) : blank_letter;
+  return first_character(figure::point_name(point));
 }
 
 void set_equal_segments_sentence(int a, int b, int c, int d, int row) {

@@ -3,6 +3,7 @@
 // a point taken at a given length may carry the length itself.
 #include <string>
 
+#include "figure/points.h"
 #include "figure/tables.h"
 #include "rules/circle_name.h"
 #include "rules/number_text.h"
@@ -11,6 +12,8 @@
 #include "statement/sentences.h"
 
 namespace statement {
+
+using figure::point_name;
 
 namespace {
 
@@ -25,10 +28,6 @@ bool holds_circle(int row, int slot) {
 // named point.
 bool holds_circle_without_centre(int row, int slot) {
   return holds_circle(row, slot) && figure::circle_at(slot_number(row, slot)).centre <= 0;
-}
-
-std::string point_name(int point) {
-  return figure::valid_point(point) ? figure::point_at(point).name : std::string();
 }
 
 // The circle of a slot by its record; a slot without a circle falls back to

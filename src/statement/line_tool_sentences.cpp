@@ -4,6 +4,7 @@
 
 #include "construct/counts.h"
 #include "figure/hit_test.h"
+#include "figure/points.h"
 #include "figure/tables.h"
 #include "resources/string_table.h"
 #include "statement/board_sentences.h"
@@ -18,8 +19,6 @@ namespace {
 constexpr int point_on_line_kind = 1;
 constexpr int two_lines_meet_kind = 9;
 constexpr int line_meets_circle_kind = 11;
-
-std::string name_of(int point) { return figure::valid_point(point) ? figure::point_at(point).name : ""; }
 
 // The row a board sentence may fill: the next one, while the statement and
 // its undo marks have room.
@@ -60,14 +59,13 @@ bool add_point_on_line_sentence(int a, int b, int p, int row) {
   if (!writable(row)) return false;
   sentence_rec& sentence = start_row(row, point_on_line_kind, {a, b, p});
   int thousandths = 0;
-  figure::ratio_on_segment({figure::point_at(a).x, figure::point_at(a).y}, {figure::point_at(p).x, figure::point_at(p).y},
-                           {figure::point_at(b).x, figure::point_at(b).y}, thousandths);
+  figure::ratio_on_segment(figure::place_of(a), figure::place_of(p), figure::place_of(b), thousandths);
   sentence.slots[3] = thousandths;
   lower_freedom(a);
   lower_freedom(b);
   if (figure::valid_point(p))
     figure::point_at(p).description =
-        resources::string_text(148) + name_of(a) + name_of(b) + resources::string_text(195);
+        resources::string_text(148) + figure::point_name(a) + figure::point_name(b) + resources::string_text(195);
   finish_row(row);
   return true;
 }
