@@ -4,6 +4,7 @@
 #   scripts/dev.sh test             build and run every test
 # Installs only the Debian packages that are missing, so a second call is quick.
 set -euo pipefail
+caller_dir=$PWD  # a document path given on the command line is relative to it
 cd "$(dirname "$0")/.."
 
 packages=(g++ cmake ninja-build pkg-config libgtest-dev libbenchmark-dev
@@ -27,7 +28,9 @@ cmake --build "$build" --parallel
 case "${1:-run}" in
   run)
     shift || true
-    exec "$build/corvane" "$@"
+    program="$PWD/$build/corvane"
+    cd "$caller_dir"
+    exec "$program" "$@"
     ;;
   test)
     cd "$build"
