@@ -32,6 +32,14 @@ void renumber_list(List& list, int removed) {
   for (int i = 1; i <= list.count; ++i) list.set(i, renumbered(list.at(i), removed));
 }
 
+// After point `point` left the table: later point numbers in a counted list
+// follow their records; auxiliary construction points keep their numbers.
+template <typename List>
+void lower_later_points(List& list, int point) {
+  for (int i = 1; i <= list.count; ++i)
+    if (list.at(i) > point && list.at(i) < auxiliary_point_floor) list.set(i, list.at(i) - 1);
+}
+
 template <std::size_t N>
 void renumber_slots(std::array<int, N>& slots, int removed) {
   for (int& slot : slots) slot = renumbered(slot, removed);
@@ -124,8 +132,7 @@ void remove_point_from_line(int point, int line, int show, int remove_from_lines
     rec.points_on.remove_at(position);
   }
   auto& list = rec.points_on;
-  for (int i = 1; i <= list.count; ++i)
-    if (list.at(i) > point && list.at(i) < auxiliary_point_floor) list.set(i, list.at(i) - 1);
+  lower_later_points(list, point);
   if (list.count > 1) {
     rec.end1 = list.first();
     rec.end2 = list.last();
@@ -152,9 +159,7 @@ void remove_point_from_circle(int point, int circle) {
   auto& rec = circle_at(circle);
   auto& list = rec.points_on;
   if (const int position = list.position_of(point)) list.remove_at(position);
-  // Auxiliary construction points keep their numbers, as on lines.
-  for (int i = 1; i <= list.count; ++i)
-    if (list.at(i) > point && list.at(i) < auxiliary_point_floor) list.set(i, list.at(i) - 1);
+  lower_later_points(list, point);
   // A point leaving the figure ends the construction step that showed the
   // circle highlighted or dotted: its picture goes back to normal.
   const auto& sets = tables.selection;
