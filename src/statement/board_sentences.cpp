@@ -13,8 +13,6 @@ namespace statement {
 
 namespace {
 
-constexpr int equal_segments_kind = -1;
-
 // The list keeps the latest rows: when it is full the oldest gives way, so
 // the row taken (the last one) is always the one just written.
 void announce(int row) {

@@ -9,8 +9,6 @@ namespace statement {
 
 namespace {
 
-constexpr int equal_segments_kind = -1;
-
 point_head_rec point_head(const figure::point_layer_rec& layer) {
   return {layer.name, layer.x, layer.y, layer.changed, layer.drawn};
 }

@@ -22,10 +22,6 @@ namespace statement {
 
 namespace {
 
-// The value of every value sentence runs at most to this slot; slot 19
-// stays free for its terminator.
-constexpr int last_value_slot = 18;
-
 enum pattern_flags : unsigned {
   none = 0,
   // Complete only when the slot after the last letter is empty.

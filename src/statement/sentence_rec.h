@@ -12,7 +12,13 @@ constexpr int sentence_slot_count = 20;
 // Point letters stand in slots 0 to 10; the later slots carry values and
 // parameters.
 constexpr int last_point_letter_slot = 10;
+// The value of every value sentence runs at most to this slot; slot 19
+// stays free for its terminator.
+constexpr int last_value_slot = 18;
+
 constexpr int empty_sentence_kind = 255;
+// AB = CD, also written from the board in place of a circle sentence.
+constexpr int equal_segments_kind = -1;
 
 struct sentence_rec {
   int kind = empty_sentence_kind;  // template code, 255 an empty row

@@ -11,8 +11,6 @@ namespace statement {
 
 namespace {
 
-constexpr int last_value_slot = 18;
-
 bool ends_value(char32_t c) { return c == enter_letter || c == blank_letter || c == closed_value_letter; }
 
 // A repeat count typed after "^": a digit counts, anything else is 0.
