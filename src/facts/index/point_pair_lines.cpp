@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "facts/index/bisection.h"
 #include "figure/tables.h"
 
 namespace facts {
@@ -100,14 +101,10 @@ int insert_point_pair_line(const point_pair_line_layer_rec& entry, int after) {
   ++n;
   const int record = n;
   table[record] = point_pair_line_rec{};
-  // Sorted positions after `after` move up by one; slots live in the
-  // records by position, so the new record's own slot takes the last one.
-  for (int pos = n; pos > after + 1; --pos) entry_at(pos).sort_slot = entry_at(pos - 1).sort_slot;
-  const int slot_of_new = entry_at(record).sort_slot;  // keep what the shift wrote there
-  point_pair_line_layer_rec data = entry;
-  data.sort_slot = slot_of_new;
-  entry_at(record) = data;
-  entry_at(after + 1).sort_slot = record;
+  // The slot in the new record belongs to the sorted order, not to the entry.
+  entry_at(record) = entry;
+  entry_at(record).sort_slot = 0;
+  insert_into_sort_column(n, after, record, [](int position) -> int& { return entry_at(position).sort_slot; });
   return record;
 }
 
