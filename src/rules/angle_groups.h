@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "figure/tables.h"
+
 namespace rules {
 
 struct angle_group_layer_rec {
@@ -19,7 +21,7 @@ struct angle_group_layer_rec {
 };
 
 struct angle_group_rec {
-  std::array<angle_group_layer_rec, 9> layers{};
+  std::array<angle_group_layer_rec, figure::layer_count> layers{};
 };
 
 struct rule_tables {

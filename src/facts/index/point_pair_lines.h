@@ -7,6 +7,8 @@
 #include <array>
 #include <vector>
 
+#include "figure/tables.h"
+
 namespace facts {
 
 // Points numbered from here on are auxiliary and never indexed.
@@ -22,7 +24,7 @@ struct point_pair_line_layer_rec {
 };
 
 struct point_pair_line_rec {
-  std::array<point_pair_line_layer_rec, 9> layers{};
+  std::array<point_pair_line_layer_rec, figure::layer_count> layers{};
 };
 
 struct fact_index_tables {
