@@ -1,78 +1,221 @@
+// Points constructed from segments and triangles, as the figure gets them.
+#include "figure/constructions.h"
+
 #include "painted_figure_fixture.h"
+#include "place_printer.h"
 
 namespace figure::testing {
 namespace {
 
-using Constructions = PaintedFigureTest;
+class ConstructionsTest : public PaintedFigureTest {
+ protected:
+  static place place_of(int p) { return {point_at(p).x, point_at(p).y}; }
+};
 
-TEST_F(Constructions, CircleThroughThreePointsWithANewCentre) {
-  const int a = point("A", 60, 40);
-  const int b = point("B", 140, 40);
-  const int c = point("C", 60, 120);
-  int centre = 0;
-  const int circle = add_circle_by_centre_and_point(a, b, c, centre);
-  ASSERT_EQ(circle, 1);
-  EXPECT_EQ(centre, 4);
-  EXPECT_EQ(point_at(centre).x, 100);
-  EXPECT_EQ(point_at(centre).y, 80);
-  EXPECT_EQ(circle_at(circle).centre, centre);
-  EXPECT_EQ(circle_at(circle).radius, 57);
-  EXPECT_EQ(circle_at(circle).cx, 100);
-  EXPECT_EQ(circle_at(circle).drawn, 2);
-  EXPECT_EQ(point_at(centre).drawn, 2);
-  EXPECT_EQ(tables.counts.lines_count, 3);
-  for (int line = 1; line <= 3; ++line) EXPECT_EQ(line_at(line).line_kind, line_kind_on);
-  EXPECT_EQ(at(100, 80 - 57), palette(3));  // top of the circle
-
-  // The same three points on the circle: it is found again, nothing is
-  // painted twice.
-  for (int p : {a, b, c}) circle_at(circle).points_on.append(p);
-  const auto painted = snapshot();
-  EXPECT_EQ(add_circle_by_centre_and_point(b, c, a, centre), circle);
-  EXPECT_EQ(tables.counts.circles_count, 1);
-  EXPECT_EQ(tables.counts.points_count, 4);
-  EXPECT_EQ(snapshot(), painted);
+TEST_F(ConstructionsTest, DividingASegmentInARatio) {
+  const struct {
+    int c, d;
+    place want;
+  } cases[] = {{2, 1, {20, 0}}, {1, 2, {10, 0}}, {1, 1, {15, 0}}};
+  for (const auto& c : cases) {
+    reset_figure_tables();
+    const int a = point("A", 0, 0), b = point("B", 30, 0);
+    int p = 0;
+    add_point_dividing_segment(a, b, c.c, c.d, p, 0);
+    ASSERT_GT(p, 0);
+    EXPECT_EQ(place_of(p), c.want) << c.c << ":" << c.d;
+    EXPECT_EQ(point_at(p).freedom, freedom_constructed);
+    EXPECT_EQ(point_at(p).drawn, 2);  // painted once
+    int pa = 0, pb = 0;
+    const int line = search_line_with_two_points(a, b, pa, pb, 0);
+    EXPECT_EQ(entries(line_at(line)), (std::vector<int>{a, p, b}));
+  }
 }
 
-TEST_F(Constructions, CircleThroughCollinearPointsIsRefused) {
-  const auto [a, b, c] = points_in_a_row<3>();
-  int centre = 0;
-  EXPECT_EQ(add_circle_by_centre_and_point(a, b, c, centre), 0);
-  EXPECT_EQ(centre, 0);
+TEST_F(ConstructionsTest, MidpointsRoundHalvesToEven) {
+  const struct {
+    int bx;
+    place want;
+  } cases[] = {{3, {2, 0}}, {5, {2, 0}}, {30, {15, 0}}};
+  for (const auto& c : cases) {
+    reset_figure_tables();
+    const int a = point("A", 0, 0), b = point("B", c.bx, 0);
+    int m = 0;
+    add_segment_midpoint(a, b, m, 0);
+    ASSERT_GT(m, 0);
+    EXPECT_EQ(place_of(m), c.want) << c.bx;
+  }
+}
+
+TEST_F(ConstructionsTest, AZeroRatioSumAddsNothingAndAnExistingPointMoves) {
+  const int a = point("A", 0, 0), b = point("B", 30, 0), m = point("M", 90, 90);
+  int p = 0;
+  add_point_dividing_segment(a, b, 1, -1, p, 0);
+  EXPECT_EQ(p, 0);
+  EXPECT_EQ(tables.counts.points_count, 3);
+  int given = m;
+  add_point_dividing_segment(a, b, 1, 2, given, 0);
+  EXPECT_EQ(given, m);
+  EXPECT_EQ(place_of(m), (place{10, 0}));
+}
+
+TEST_F(ConstructionsTest, MediansMeetAtTheCentroid) {
+  const int a = point("A", 0, 0), b = point("B", 30, 0), c = point("C", 0, 30);
+  int g = 0, m_bc = 0, m_ca = 0, m_ab = 0;
+  draw_triangle_medians(a, b, c, g, m_bc, m_ca, m_ab, 0);
+  EXPECT_EQ(place_of(m_bc), (place{15, 15}));
+  EXPECT_EQ(place_of(m_ca), (place{0, 15}));
+  EXPECT_EQ(place_of(m_ab), (place{15, 0}));
+  EXPECT_EQ(place_of(g), (place{10, 10}));
+  int pa = 0, pb = 0;
+  for (const auto& [from, to] : {std::pair{a, m_bc}, std::pair{b, m_ca}, std::pair{c, m_ab}}) {
+    const int median = search_line_with_two_points(from, to, pa, pb, 0);
+    EXPECT_TRUE(line_at(median).points_on.contains(g)) << from;
+  }
+}
+
+TEST_F(ConstructionsTest, FootOfAPerpendicular) {
+  const int a = point("A", 0, 0), b = point("B", 40, 0), p = point("P", 20, 30);
+  int f = 0;
+  add_foot_of_perpendicular(p, a, b, f, -1);
+  ASSERT_GT(f, 0);
+  EXPECT_EQ(place_of(f), (place{20, 0}));
+  int pa = 0, pb = 0;
+  const int base = search_line_with_two_points(a, b, pa, pb, 0);
+  const int perpendicular = search_line_with_two_points(p, f, pa, pb, 0);
+  EXPECT_EQ(entries(line_at(base)), (std::vector<int>{a, f, b}));
+  EXPECT_TRUE(line_at(base).perpendiculars.contains(perpendicular));
+  EXPECT_TRUE(line_at(perpendicular).perpendiculars.contains(base));
+  // A foot on a "line" of one place: nothing is made.
+  const int count = tables.counts.points_count;
+  int none = 0;
+  add_foot_of_perpendicular(p, a, a, none, -1);
+  EXPECT_EQ(none, 0);
+  EXPECT_EQ(tables.counts.points_count, count);
+}
+
+TEST_F(ConstructionsTest, AltitudesMeetAtTheOrthocentre) {
+  const int a = point("A", 0, 0), b = point("B", 40, 0), c = point("C", 10, 30);
+  int h = 0, f_a = 0, f_b = 0, f_c = 0;
+  draw_triangle_altitudes(a, b, c, h, f_a, f_b, f_c, -1, 0);
+  EXPECT_EQ(place_of(f_a), (place{20, 20}));
+  EXPECT_EQ(place_of(f_b), (place{4, 12}));
+  EXPECT_EQ(place_of(f_c), (place{10, 0}));
+  ASSERT_GT(h, 0);
+  EXPECT_EQ(place_of(h), (place{10, 10}));
+  int pa = 0, pb = 0;
+  for (const auto& [from, to] : {std::pair{a, f_a}, std::pair{b, f_b}, std::pair{c, f_c}}) {
+    const int altitude = search_line_with_two_points(from, to, pa, pb, 0);
+    EXPECT_TRUE(line_at(altitude).points_on.contains(h)) << from;
+  }
+}
+
+TEST_F(ConstructionsTest, IncircleOfTheThreeFourFiveTriangle) {
+  const int a = point("A", 0, 0), b = point("B", 40, 0), c = point("C", 0, 30);
+  int i = 0, circle = 0, t_a = 0, t_b = 0, t_c = 0;
+  incircle_of_triangle(a, b, c, i, circle, t_a, t_b, t_c);
+  ASSERT_GT(i, 0);
+  ASSERT_GT(circle, 0);
+  EXPECT_EQ(place_of(i), (place{10, 10}));
+  EXPECT_EQ(circle_at(circle).radius, 10);
+  EXPECT_EQ(circle_at(circle).centre, i);
+  EXPECT_EQ(circle_at(circle).drawn, 2);
+  EXPECT_EQ(place_of(t_a), (place{16, 18}));
+  EXPECT_EQ(place_of(t_b), (place{0, 10}));
+  EXPECT_EQ(place_of(t_c), (place{10, 0}));
+  EXPECT_EQ(circle_at(circle).points_on.count, 3);
+  for (int t : {t_a, t_b, t_c}) EXPECT_TRUE(point_at(t).circles_through.contains(circle));
+
+  // Dragged: the recomputation agrees with the construction.
+  point_at(b).x = 80;
+  point_at(c).y = 60;
+  int radius = 0;
+  recompute_incircle_points(a, b, c, i, radius, t_a, t_b, t_c);
+  EXPECT_EQ(radius, 20);
+  EXPECT_EQ(place_of(i), (place{20, 20}));
+  EXPECT_EQ(place_of(t_c), (place{20, 0}));
+}
+
+TEST_F(ConstructionsTest, NoIncircleForPointsOnOneLine) {
+  const int a = point("A", 0, 0), b = point("B", 40, 0), c = point("C", 80, 0);
+  int i = 0, circle = 0, t_a = 0, t_b = 0, t_c = 0;
+  incircle_of_triangle(a, b, c, i, circle, t_a, t_b, t_c);
+  EXPECT_EQ(i, 0);
+  EXPECT_EQ(circle, 0);
   EXPECT_EQ(tables.counts.points_count, 3);
   EXPECT_EQ(tables.counts.circles_count, 0);
+  int radius = -1;
+  recompute_incircle_points(a, a, a, i, radius, t_a, t_b, t_c);
+  EXPECT_EQ(radius, -1);
 }
 
-TEST_F(Constructions, IntersectionOfLines) {
-  const int a = point("A", 20, 20);
-  const int b = point("B", 180, 140);
-  const int c = point("C", 20, 140);
-  const int d = point("D", 180, 20);
-  int meeting = 0;
-  add_intersection_of_lines(a, b, c, d, 0, 0, meeting);
-  ASSERT_EQ(meeting, 5);
-  EXPECT_EQ(point_at(meeting).x, 100);
-  EXPECT_EQ(point_at(meeting).y, 80);
-  EXPECT_EQ(point_at(meeting).freedom, freedom_constructed);
-  EXPECT_EQ(point_at(meeting).drawn, 1);  // painted, and set back by the insertion
-  EXPECT_EQ(entries(line_at(1)), (std::vector<int>{a, meeting, b}));
-  EXPECT_EQ(line_at(2).points_on.count, 3);
+TEST_F(ConstructionsTest, CircumcentreOrTheSegmentOfCollinearPlaces) {
+  int cx = 0, cy = 0, r = 0;
+  circumcentre_of_three_points({0, 0}, {40, 0}, {0, 30}, 3, cx, cy, r, 0);
+  EXPECT_EQ((place{cx, cy}), (place{20, 15}));
+  EXPECT_EQ(r, 25);
+  EXPECT_TRUE(board_is_white());
+  circumcentre_of_three_points({0, 0}, {40, 0}, {0, 30}, 3, cx, cy, r, -1);
+  EXPECT_EQ(at(45, 15), palette(3));
 
-  // Lines through a common point: that point, nothing new.
-  int shared = 0;
-  add_intersection_of_lines(a, meeting, c, meeting, 0, 0, shared);
-  EXPECT_EQ(shared, meeting);
-  EXPECT_EQ(tables.counts.points_count, 5);
+  const struct {
+    place p1, p2, p3;
+    place inside, outside;
+  } segments[] = {
+      {{10, 50}, {20, 50}, {30, 50}, {25, 50}, {35, 50}},   // along x, P2 in the middle
+      {{20, 60}, {10, 60}, {40, 60}, {35, 60}, {5, 60}},    // P1 in the middle: P2 to P3
+      {{50, 10}, {51, 20}, {52, 30}, {51, 20}, {50, 5}},    // |x1 - x3| < 5: along y
+  };
+  for (const auto& s : segments) {
+    platform::clear_canvas(*picture);
+    cx = cy = r = -1;
+    circumcentre_of_three_points(s.p1, s.p2, s.p3, 4, cx, cy, r, 0);
+    EXPECT_EQ(at(s.inside.x, s.inside.y), palette(4));
+    EXPECT_EQ(at(s.outside.x, s.outside.y), white);
+    EXPECT_EQ(cx, -1);
+  }
+  // Two places the same: no middle place, nothing painted.
+  platform::clear_canvas(*picture);
+  circumcentre_of_three_points({10, 50}, {10, 50}, {30, 50}, 4, cx, cy, r, -1);
+  EXPECT_TRUE(board_is_white());
+}
 
-  // Parallel lines meet nowhere.
-  const int e = point("E", 20, 150);
-  const int f = point("F", 100, 150);
-  const int g = point("G", 20, 155);
-  const int h = point("H", 100, 155);
-  int none = 0;
-  add_intersection_of_lines(e, f, g, h, 0, 0, none);
-  EXPECT_EQ(none, 0);
-  EXPECT_EQ(tables.counts.points_count, 9);
+TEST_F(ConstructionsTest, RecomputedPlacesOfADraggedTriangle) {
+  const int a = point("A", 0, 0), b = point("B", 40, 0), c = point("C", 10, 30);
+  const int h = point("", 0, 0), f_a = point("", 0, 0), f_b = point("", 0, 0), f_c = point("", 0, 0);
+  recompute_altitudes_and_orthocentre(a, b, c, h, f_a, f_b, f_c);
+  EXPECT_EQ(place_of(f_c), (place{10, 0}));
+  EXPECT_EQ(place_of(f_a), (place{20, 20}));
+  EXPECT_EQ(place_of(h), (place{10, 10}));
+
+  const int g = point("", 0, 0), m1 = point("", 0, 0), m2 = point("", 0, 0), m3 = point("", 0, 0);
+  point_at(c).x = 20;
+  triangle_midpoints_and_centroid(a, b, c, g, m1, m2, m3);
+  EXPECT_EQ(place_of(m1), (place{30, 15}));
+  EXPECT_EQ(place_of(m2), (place{10, 15}));
+  EXPECT_EQ(place_of(m3), (place{20, 0}));
+  EXPECT_EQ(place_of(g), (place{20, 10}));
+}
+
+TEST_F(ConstructionsTest, CircleThroughItsFirstThreePoints) {
+  const int o = point("O", 0, 0);
+  const int c = append_circle_record();
+  circle_at(c).centre = o;
+  for (int p : {point("A", 10, 10), point("B", 50, 10), point("C", 10, 40)}) circle_at(c).points_on.append(p);
+  circle_through_three_points(circle_at(c));
+  EXPECT_EQ(place_of(o), (place{30, 25}));
+  EXPECT_EQ(circle_at(c).radius, 25);
+  EXPECT_EQ(circle_at(c).cx, 0);  // the record's own place is the caller's to copy
+
+  // Without a centre point the record keeps the place; on one line, nothing.
+  circle_at(c).centre = 0;
+  circle_through_three_points(circle_at(c));
+  EXPECT_EQ((place{circle_at(c).cx, circle_at(c).cy}), (place{30, 25}));
+  point_at(circle_at(c).points_on.at(3)).y = 10;
+  point_at(circle_at(c).points_on.at(3)).x = 90;
+  circle_at(c).radius = 7;
+  circle_through_three_points(circle_at(c));
+  EXPECT_EQ(circle_at(c).radius, 7);
 }
 
 }  // namespace

@@ -153,5 +153,37 @@ TEST_F(LineOrder, EveryPairOfALineEntersTheIndex) {
   EXPECT_EQ(facts::fact_index.point_pair_lines[q].layers[0].position2, 3);  // of C
 }
 
+TEST_F(LineOrder, IntersectionOfLines) {
+  const int a = point("A", 20, 20);
+  const int b = point("B", 180, 140);
+  const int c = point("C", 20, 140);
+  const int d = point("D", 180, 20);
+  int meeting = 0;
+  add_intersection_of_lines(a, b, c, d, 0, 0, meeting);
+  ASSERT_EQ(meeting, 5);
+  EXPECT_EQ(point_at(meeting).x, 100);
+  EXPECT_EQ(point_at(meeting).y, 80);
+  EXPECT_EQ(point_at(meeting).freedom, freedom_constructed);
+  EXPECT_EQ(point_at(meeting).drawn, 1);  // painted, and set back by the insertion
+  EXPECT_EQ(entries(line_at(1)), (std::vector<int>{a, meeting, b}));
+  EXPECT_EQ(line_at(2).points_on.count, 3);
+
+  // Lines through a common point: that point, nothing new.
+  int shared = 0;
+  add_intersection_of_lines(a, meeting, c, meeting, 0, 0, shared);
+  EXPECT_EQ(shared, meeting);
+  EXPECT_EQ(tables.counts.points_count, 5);
+
+  // Parallel lines meet nowhere.
+  const int e = point("E", 20, 150);
+  const int f = point("F", 100, 150);
+  const int g = point("G", 20, 155);
+  const int h = point("H", 100, 155);
+  int none = 0;
+  add_intersection_of_lines(e, f, g, h, 0, 0, none);
+  EXPECT_EQ(none, 0);
+  EXPECT_EQ(tables.counts.points_count, 9);
+}
+
 }  // namespace
 }  // namespace figure::testing

@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "figure/geometry.h"
-#include "figure/place_printer.h"
+#include "place_printer.h"
 
 namespace figure {
 namespace {
