@@ -98,7 +98,7 @@ TEST_F(ClickTest, LinesLyingOnEachOtherCountAsOne) {
 }
 
 TEST_F(ClickTest, OnACircleThePointIsNearestTheClick) {
-  const int c = circle(100, 80, 40);
+  const int c = add_circle(100, 80, 40);
   const auto r = click(143, 80);
   EXPECT_EQ(r.code, click_circle);
   EXPECT_EQ(r.first, c);
@@ -109,7 +109,7 @@ TEST_F(ClickTest, OnACircleThePointIsNearestTheClick) {
 }
 
 TEST_F(ClickTest, MeetingPointsOfALineOrACircleWithACircle) {
-  const int c = circle(100, 80, 50);
+  const int c = add_circle(100, 80, 50);
   const int line = line_through(10, 110, 190, 110);  // meets the circle at (60, 110) and (140, 110)
   auto r = click(139, 111);
   EXPECT_EQ(r.code, 14);
@@ -124,7 +124,7 @@ TEST_F(ClickTest, MeetingPointsOfALineOrACircleWithACircle) {
   EXPECT_EQ(r.code, 10);
   EXPECT_EQ(place_of(r.point), (place{60, 110}));
 
-  const int other = circle(180, 80, 50);  // meets c at (140, 50) and (140, 110)
+  const int other = add_circle(180, 80, 50);  // meets c at (140, 50) and (140, 110)
   r = click(141, 52);
   EXPECT_EQ(r.code, 30);  // the second of (140, 110) and (140, 50)
   EXPECT_EQ(place_of(r.point), (place{140, 50}));
@@ -133,7 +133,7 @@ TEST_F(ClickTest, MeetingPointsOfALineOrACircleWithACircle) {
 
 TEST_F(ClickTest, SnapToFigureChangesNothing) {
   const int line = line_through(10, 50, 110, 50);
-  const int c = circle(150, 50, 30);
+  const int c = add_circle(150, 50, 30);
   const int vertical = line_through(63, 10, 63, 40);
   const struct {
     int x, y, code, first, second;

@@ -1,5 +1,5 @@
 // A small figure on a small white board in not-xor mode, with the default
-// settings and an empty statement.
+// settings, an empty statement and an empty point-pair index.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -12,19 +12,18 @@
 #include "app/settings.h"
 #include "facts/index/point_pair_lines.h"
 #include "figure/figure.h"
+#include "figure_fixture.h"
 #include "platform/canvas.h"
 #include "platform/ui.h"
-#include "rules/angle_groups.h"
 #include "statement/sentences.h"
 
 namespace figure::testing {
 
-class PaintedFigureTest : public ::testing::Test {
+class PaintedFigureTest : public FigureTest {
  protected:
   void SetUp() override {
-    reset_figure_tables();
+    FigureTest::SetUp();
     facts::reset_fact_index();
-    rules::reset_rule_tables();
     statement::reset_statement_tables();
     app::settings = app::settings_rec{};
     picture = &board();
@@ -37,10 +36,7 @@ class PaintedFigureTest : public ::testing::Test {
 
   // A named point placed at (x, y), on the board as far as its state goes.
   int point(const std::string& name, int x, int y, std::uint8_t drawn = 2) {
-    const int p = append_point();
-    point_at(p).name = name;
-    point_at(p).x = x;
-    point_at(p).y = y;
+    const int p = add_point(name, x, y);
     point_at(p).drawn = drawn;
     return p;
   }
@@ -65,17 +61,6 @@ class PaintedFigureTest : public ::testing::Test {
       insert_point_on_line(points[i], line, position, -1);
     }
     return line;
-  }
-
-  // A circle record with the given centre place and radius, not painted.
-  static int circle(int cx, int cy, int radius, int centre = 0) {
-    const int c = append_circle_record();
-    auto& layer = circle_at(c);
-    layer.cx = cx;
-    layer.cy = cy;
-    layer.radius = radius;
-    layer.centre = centre;
-    return c;
   }
 
   std::vector<platform::colour> snapshot() const {

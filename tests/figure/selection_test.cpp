@@ -17,7 +17,7 @@ class SelectionTest : public PaintedFigureTest {
   }
   // A circle in the condition colour unless told.
   static int circle(int cx, int cy, int radius, std::uint8_t colour_kind = circle_condition) {
-    const int c = PaintedFigureTest::circle(cx, cy, radius);
+    const int c = add_circle(cx, cy, radius);
     circle_at(c).colour_kind = colour_kind;
     return c;
   }

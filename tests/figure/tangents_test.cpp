@@ -26,19 +26,19 @@ class TangentsTest : public PaintedFigureTest {
 };
 
 TEST_F(TangentsTest, SmallCircleFirst) {
-  const int s = circle(100, 0, 10), l = circle(0, 0, 20);
+  const int s = add_circle(100, 0, 10), l = add_circle(0, 0, 20);
   common_tangents_of_two_circles(s, l, 0);
   expect_marks({{{101, 10}, {2, 20}}, {{101, -10}, {2, -20}}, {{97, -10}, {6, 19}}, {{97, 10}, {6, -19}}});
 }
 
 TEST_F(TangentsTest, LargeCircleFirstRunsEveryMarkFromIt) {
-  const int s = circle(100, 0, 10), l = circle(0, 0, 20);
+  const int s = add_circle(100, 0, 10), l = add_circle(0, 0, 20);
   common_tangents_of_two_circles(l, s, 0);
   expect_marks({{{2, -20}, {101, -10}}, {{2, 20}, {101, 10}}, {{6, 19}, {97, -10}}, {{6, -19}, {97, 10}}});
 }
 
 TEST_F(TangentsTest, EqualRadii) {
-  const int a = circle(0, 0, 10), b = circle(100, 0, 10);
+  const int a = add_circle(0, 0, 10), b = add_circle(100, 0, 10);
   common_tangents_of_two_circles(a, b, 0);
   EXPECT_EQ(mark(4).from, (place{0, -10}));
   EXPECT_EQ(mark(4).to, (place{100, -10}));
@@ -48,7 +48,7 @@ TEST_F(TangentsTest, EqualRadii) {
 }
 
 TEST_F(TangentsTest, ACircleInsideAnotherHasNoTangents) {
-  const int inner = circle(20, 0, 10), outer = circle(0, 0, 50);
+  const int inner = add_circle(20, 0, 10), outer = add_circle(0, 0, 50);
   common_tangents_of_two_circles(inner, outer, 0);
   for (int k : {4, 5}) {
     EXPECT_EQ(mark(k).from, (place{-1000, -1000}));
@@ -59,7 +59,7 @@ TEST_F(TangentsTest, ACircleInsideAnotherHasNoTangents) {
 }
 
 TEST_F(TangentsTest, ConcentricCirclesAndTheSkipFlagLeaveTheMarks) {
-  const int a = circle(50, 50, 10), b = circle(50, 50, 30), c = circle(150, 50, 10);
+  const int a = add_circle(50, 50, 10), b = add_circle(50, 50, 30), c = add_circle(150, 50, 10);
   common_tangents_of_two_circles(a, b, 0);
   common_tangents_of_two_circles(a, c, -1);
   for (int k = 4; k <= 7; ++k) EXPECT_EQ(tables.guide_segments[k].state, mark_none);
@@ -68,7 +68,7 @@ TEST_F(TangentsTest, ConcentricCirclesAndTheSkipFlagLeaveTheMarks) {
 TEST_F(TangentsTest, CirclesTouchingAtAFigurePointGetOneInnerMark) {
   const int o1 = point("O", 50, 80), o2 = point("P", 110, 80), t = point("T", 70, 80);
   shown_line({o1, t, o2});
-  const int a = circle(50, 80, 20, o1), b = circle(110, 80, 40, o2);
+  const int a = add_circle(50, 80, 20, o1), b = add_circle(110, 80, 40, o2);
   for (int c : {a, b}) circle_at(c).points_on.append(t);
   common_tangents_of_two_circles(a, b, 0);
   EXPECT_EQ(mark(6).from, (place{70, 140}));
