@@ -44,7 +44,6 @@ class DeletePoint : public PaintedFigureTest {
     add_highlighted_point(e);
     note_temporary_point(c);
     note_temporary_point(e);
-    tool_picks = {};
     tool_picks.picked_points = {b, c, d, 97};
   }
   int a = 0, b = 0, c = 0, d = 0, e = 0, f = 0, g = 0;

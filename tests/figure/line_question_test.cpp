@@ -22,18 +22,15 @@ namespace {
 class LineQuestionTest : public PaintedFigureTest {
  protected:
   void SetUp() override {
-    platform::reset_platform();
     PaintedFigureTest::SetUp();
     construct::reset_construct_tables();
     statement::load_sentence_templates();
     prover::state = {};
-    board::tool_state = {};
     board::tool_state.current_operation = "draw_point_and_line";
     a = placed("A", 20, 80, freedom_free);
     b = placed("B", 180, 80, freedom_free);
     c = placed("C", 100, 83, freedom_free);
   }
-  void TearDown() override { platform::reset_platform(); }
 
   int placed(const std::string& name, int x, int y, std::uint8_t freedom) {
     const int p = point(name, x, y, 1);

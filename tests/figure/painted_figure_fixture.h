@@ -1,5 +1,7 @@
 // A small figure on a small white board in not-xor mode, with the default
-// settings, an empty statement and an empty point-pair index.
+// settings, an empty statement, an empty point-pair index, no tool at work
+// and fresh platform records (emptied again afterwards, so that timer
+// handlers and pictures never reach the next test).
 #pragma once
 
 #include <gtest/gtest.h>
@@ -10,10 +12,12 @@
 #include <vector>
 
 #include "app/settings.h"
+#include "board/tool_state.h"
 #include "facts/index/point_pair_lines.h"
 #include "figure/figure.h"
 #include "figure_fixture.h"
 #include "platform/canvas.h"
+#include "platform/platform_state.h"
 #include "platform/ui.h"
 #include "statement/sentences.h"
 
@@ -22,16 +26,23 @@ namespace figure::testing {
 class PaintedFigureTest : public FigureTest {
  protected:
   void SetUp() override {
+    platform::reset_platform();
     FigureTest::SetUp();
     facts::reset_fact_index();
     statement::reset_statement_tables();
     app::settings = app::settings_rec{};
+    board::tool_state = {};
+    tool_picks = {};
     picture = &board();
     platform::resize_canvas(*picture, 220, 160);
     platform::clear_canvas(*picture);
     platform::set_draw_mode(*picture, platform::draw_mode::not_xor_pen);
     platform::set_pen_width(*picture, 1);
     platform::set_pen_style(*picture, platform::pen_style::solid);
+  }
+  void TearDown() override {
+    platform::reset_platform();
+    FigureTest::TearDown();
   }
 
   // A named point placed at (x, y), on the board as far as its state goes.

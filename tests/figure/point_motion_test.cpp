@@ -14,13 +14,10 @@ namespace {
 class PointMotionTest : public PaintedFigureTest {
  protected:
   void SetUp() override {
-    platform::reset_platform();
     PaintedFigureTest::SetUp();
     board::dynamic_figure = {};
-    board::tool_state = {};
     platform::set_timer_handler(app::main_timer, app::main_timer_tick);
   }
-  void TearDown() override { platform::reset_platform(); }
 
   // Queues one tick of the main timer; `before` runs first and sees the
   // board as the previous tick left it.

@@ -10,11 +10,6 @@ namespace {
 
 class SelectionTest : public PaintedFigureTest {
  protected:
-  void SetUp() override {
-    PaintedFigureTest::SetUp();
-    board::tool_state = {};
-    tool_picks = {};
-  }
   // A circle in the condition colour unless told.
   static int circle(int cx, int cy, int radius, std::uint8_t colour_kind = circle_condition) {
     const int c = add_circle(cx, cy, radius);
