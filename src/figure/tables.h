@@ -33,8 +33,10 @@ constexpr int unplaced = -1000;    // (-1000, -1000): the point is not placed ye
 constexpr int no_solution = 10000; // (10000, 10000): its construction has no solution now
 
 // Point numbers of auxiliary construction points count down from 99; those
-// above 95 leave a line's list when a point is inserted, and from 90 on they
-// never enter the point-pair index.
+// above 95 leave a line's list when a point is inserted. Points above 90
+// never enter the point-pair index, and only points below 90 are looked up
+// in it or have their lines drawn by a construction, so that 90 itself is
+// found by a search of the lines.
 constexpr int first_auxiliary_point = 99;
 constexpr int auxiliary_point_floor = 95;
 constexpr int indexed_point_limit = 90;
