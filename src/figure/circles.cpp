@@ -9,17 +9,36 @@
 
 namespace figure {
 
-void add_point_to_circle(int a, int b) {
-  if (!valid_point(a) || !valid_circle(b)) return;
+namespace {
+
+// Lists a on b and b on a, each where it is missing. A link that only one
+// side would hold is worse than none: the point would follow a circle that
+// does not know it, or the circle would carry a point that forgets it when
+// either is deleted. So both lists are checked before either changes.
+bool link_point_and_circle(int a, int b) {
   auto& through = point_at(a).circles_through;
   auto& on = circle_at(b).points_on;
-  if (!on.contains(a) && !on.append(a)) return;  // a full circle takes no more points
-  if (!through.contains(b)) through.append(b);
+  const bool on_missing = !on.contains(a);
+  const bool through_missing = !through.contains(b);
+  if ((on_missing && on.full()) || (through_missing && through.full())) return false;
+  if (on_missing) on.append(a);
+  if (through_missing) through.append(b);
+  return true;
 }
 
-void register_point_on_circle(int a, int b) {
-  if (!valid_point(a) || !valid_circle(b)) return;
-  if (add_item_unique(a, circle_at(b).points_on)) point_at(a).circles_through.append(b);
+}  // namespace
+
+bool circle_has_room(int c) { return valid_circle(c) && !circle_at(c).points_on.full(); }
+
+bool add_point_to_circle(int a, int b) {
+  if (!valid_point(a) || !valid_circle(b)) return false;
+  return link_point_and_circle(a, b);
+}
+
+bool register_point_on_circle(int a, int b) {
+  if (a < 1 || !valid_point(a) || !valid_circle(b)) return false;
+  if (circle_at(b).points_on.contains(a)) return point_at(a).circles_through.contains(b);
+  return link_point_and_circle(a, b);
 }
 
 int find_or_add_circle_by_centre(int centre, int point, float radius) {

@@ -8,19 +8,19 @@
 namespace figure {
 
 // Puts point a on circle b and b on a; a point already on the circle only
-// gains the circle in its own list when that was missing.
-void add_point_to_circle(int a, int b);
+// gains the circle in its own list when that was missing. Both lists are
+// checked before either changes: when the circle holds 10 points or the
+// point lies on 7 circles, nothing changes and the result is false. True
+// when each lists the other afterwards.
+bool add_point_to_circle(int a, int b);
 
 // The same where the circle's list decides: a number below 1 is ignored, and
-// the point learns of the circle only when the circle's list grew.
-void register_point_on_circle(int a, int b);
+// nothing changes for a point the circle lists already. False when refused
+// for a full list (nothing changed) or a number that names nothing.
+bool register_point_on_circle(int a, int b);
 
-// Appends v unless it is below 1, already listed, or the list is full.
-template <int Capacity>
-bool add_item_unique(int v, number_list<Capacity>& list) {
-  if (v < 1 || list.contains(v)) return false;
-  return list.append(v);
-}
+// Whether circle c can take one more point.
+bool circle_has_room(int c);
 
 // The circle with centre point `centre` that holds `point` (or, with no
 // point, whose radius lies within 5 pixels of `radius`); appended when there

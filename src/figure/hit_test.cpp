@@ -216,6 +216,9 @@ int place_point_at_click(int x, int y, int& first, int& second, int& point) {
   int hx, hy;
   const int c2 = circle_under_mouse(c1 + 1, x, y, hx, hy);
   if (c2 == 0) {
+    // A full circle takes no further point: a point that claims to be on it
+    // but is not listed there would not follow it.
+    if (!circle_has_room(c1)) return click_none;
     point = new_point_at({gx, gy}, freedom_on_curve);
     if (point == 0) return click_none;
     add_point_to_circle(point, c1);

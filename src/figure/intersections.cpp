@@ -44,8 +44,14 @@ int placement_code(int base, int a, int b) {
   return base + (a == 0 ? 1 : 0) + (b == 0 ? 2 : 0);
 }
 
+// A circle number below 1 names no circle and takes any point.
+bool takes_a_point(int circle) { return circle < 1 || circle_has_room(circle); }
+
 // A new constructed point at a meeting point, on the circles that exist.
+// None is made (0) when a circle it meets is full: a meeting point that its
+// circle does not list would not follow it.
 int new_meeting_point(place at, int a, int b) {
+  if (!takes_a_point(a) || !takes_a_point(b)) return 0;
   const int p = new_point_at(at, freedom_constructed);
   if (p == 0) return 0;
   if (a >= 1) add_point_to_circle(p, a);
@@ -199,6 +205,7 @@ int line_circle_intersection_at_click(int a, int b, int x, int y, int& point) {
 
   // The new point goes on the line, into its pairs, and on the circle.
   const auto make_point = [&](place at, int drawn) {
+    if (!takes_a_point(b)) return 0;
     const int p = new_meeting_point(at, 0, 0);
     if (p == 0) return 0;
     point_at(p).drawn = static_cast<std::uint8_t>(drawn);

@@ -35,6 +35,11 @@ int merge_into_lower(int a, int b, int p) {
   if (p != 0) paint_line_record(board(), line_at(higher), 1, 0);
   const auto points = line_at(higher).points_on;
   for (int i = 1; i <= points.count; ++i) {
+    // A point on 26 lines has room for the merged line all the same: the
+    // entry of the line that goes is handed over, so the point is not lost
+    // from the merged line.
+    auto& through = point_at(points.at(i)).lines_through;
+    if (through.full() && !through.contains(lower)) through.set(through.position_of(higher), lower);
     int position = 0;
     insert_point_on_line(points.at(i), lower, position, -1);
   }

@@ -58,9 +58,6 @@ int compare_points_on_line(int p, int q, int r, int s) {
 bool insert_point_on_line(int a, int b, int& position, int show) {
   position = 0;
   if (!valid_point(a) || !valid_line(b)) return false;
-  auto& point = point_at(a);
-  const std::uint8_t kept_drawn = point.drawn;
-  point.drawn = 0;
   line_layer_rec copy = line_at(b);
 
   // An auxiliary construction point at an end gives way to the new point.
@@ -73,20 +70,19 @@ bool insert_point_on_line(int a, int b, int& position, int show) {
   }
 
   if (const int there = copy.points_on.position_of(a)) {
+    // The line lists the point already; the point must list the line too,
+    // and a point that cannot take one more line is not on it as far as the
+    // caller can rely on.
+    if (!register_line_on_point(b, a)) return false;
     position = there;
-    register_line_on_point(b, a);
-    point.drawn = kept_drawn;
     return true;
   }
-  point.drawn = kept_drawn;
-  if (copy.points_on.full()) {
-    position = 0;
-    return false;
-  }
+  // Both lists are checked before either changes: a line that lists a point
+  // which does not list the line would lose track of it on deletion.
+  if (copy.points_on.full() || !register_line_on_point(b, a)) return false;
 
   // The ends the line had before this insertion.
   copy.defining_points = {line_at(b).end1, line_at(b).end2};
-  register_line_on_point(b, a);
 
   if (show == -1) paint_line_record(board(), copy, 1, 0);
 
