@@ -11,6 +11,7 @@
 #include "figure/selection.h"
 #include "figure/tables.h"
 #include "rules/angle_groups.h"
+#include "statement/circle_slots.h"
 #include "statement/point_names.h"
 #include "statement/sentences.h"
 
@@ -261,6 +262,9 @@ void delete_circle(int circle) {
   }
   renumber_slots(tables.selection.highlighted_circles, circle);
   renumber_slots(tables.selection.guide_circles, circle);
+  // Board-made sentences name circles by number too; left alone they would
+  // name the circle that took the number.
+  statement::follow_removed_circle_in_sentences(circle);
 }
 
 void clear_line(int line) {

@@ -18,7 +18,8 @@ void remove_point_from_relation_line(int point, int relation_line);
 void renumber_sentence_points(int point, int row);
 
 // Removes a circle record; the later circles move down and every reference
-// to them follows.
+// to them follows, in the figure and in the circle slots of sentence rows (a
+// sentence slot naming the removed circle is cleared).
 void delete_circle(int circle);
 // Empties a line record and drops every reference to it; the record stays.
 void clear_line(int line);

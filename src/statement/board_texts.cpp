@@ -8,6 +8,7 @@
 #include "rules/circle_name.h"
 #include "rules/number_text.h"
 #include "statement/characters.h"
+#include "statement/circle_slots.h"
 #include "statement/composers.h"
 #include "statement/sentences.h"
 
@@ -67,15 +68,16 @@ bool compose_stored_length(int row, int code, composed_text& out) {
     complete(out, "在" + letters(row, {0, 1}) + rest);
     return true;
   }
-  complete(out, "在" + slot_circle_name(row, 9, 0, 1) + rest);
+  complete(out, "在" + slot_circle_name(row, circle_slots(code)[0], 0, 1) + rest);
   return true;
 }
 
 // Lines through a point parallel (10) or perpendicular (16) to a line, meeting
 // a circle: named by its first points, or by its centre and first point.
 bool compose_line_meets_circle(int row, int code, composed_text& out) {
-  if (!holds_circle(row, 10)) return false;
-  const int circle = slot_number(row, 10);
+  const int slot = circle_slots(code)[0];
+  if (!holds_circle(row, slot)) return false;
+  const int circle = slot_number(row, slot);
   const std::string head =
       "过" + letter_text(row, 0) + (code == 10 ? "平行" : "垂直") + letters(row, {1, 2}) + "的直线交";
   const auto& layer = figure::circle_at(circle);
@@ -93,52 +95,56 @@ bool compose_line_meets_circle(int row, int code, composed_text& out) {
 }  // namespace
 
 bool compose_board_form(int row, int code, composed_text& out) {
+  const auto circles = circle_slots(code);
+  // The slot of the circle the text names first, and of the second circle.
+  const int one = circles.empty() ? 0 : circles[0];
+  const int two = circles.size() > 1 ? circles[1] : 0;
   switch (code) {
     case -43:
     case -42:
       return compose_stored_length(row, code, out);
     case 7:
-      if (!holds_circle(row, 7)) return false;
-      complete(out, slot_circle_name(row, 7, 0, 1) + "上任取一点" + letter_text(row, 2) + ".");
+      if (!holds_circle(row, one)) return false;
+      complete(out, slot_circle_name(row, one, 0, 1) + "上任取一点" + letter_text(row, 2) + ".");
       return true;
     case 10:
     case 16:
       return compose_line_meets_circle(row, code, out);
     case 11:
-      if (!holds_circle_without_centre(row, 12)) return false;
-      complete(out, letter_text(row, 0) + "是直线" + letters(row, {1, 2}) + "与" + slot_circle_name(row, 12, 3, 4) +
+      if (!holds_circle_without_centre(row, one)) return false;
+      complete(out, letter_text(row, 0) + "是直线" + letters(row, {1, 2}) + "与" + slot_circle_name(row, one, 3, 4) +
                         "的一个交点.");
       return true;
     case 12:
     case 13:
     case -2: {
-      if (!holds_circle_without_centre(row, 12) && !holds_circle_without_centre(row, 13)) return false;
+      if (!holds_circle_without_centre(row, one) && !holds_circle_without_centre(row, two)) return false;
       const int first = code == 13 ? 1 : 0;
-      const std::string one = slot_circle_name(row, 12, first, first + 1);
-      const std::string two = slot_circle_name(row, 13, first + 2, first + 3);
-      if (code == 12) complete(out, one + "和" + two + "相切于点" + letter_text(row, 4) + ".");
-      else if (code == 13) complete(out, letter_text(row, 0) + "是" + one + "和" + two + "的一个交点.");
-      else complete(out, "作" + one + "和" + two + "的公切线" + letters(row, {4, 5}) + ".");
+      const std::string name_one = slot_circle_name(row, one, first, first + 1);
+      const std::string name_two = slot_circle_name(row, two, first + 2, first + 3);
+      if (code == 12) complete(out, name_one + "和" + name_two + "相切于点" + letter_text(row, 4) + ".");
+      else if (code == 13) complete(out, letter_text(row, 0) + "是" + name_one + "和" + name_two + "的一个交点.");
+      else complete(out, "作" + name_one + "和" + name_two + "的公切线" + letters(row, {4, 5}) + ".");
       return true;
     }
     case -30:
-      if (!holds_circle_without_centre(row, 12)) return false;
-      complete(out, "在" + slot_circle_name(row, 12, 0, 1) + "上取一点" + letter_text(row, 2) + "使得" +
+      if (!holds_circle_without_centre(row, one)) return false;
+      complete(out, "在" + slot_circle_name(row, one, 0, 1) + "上取一点" + letter_text(row, 2) + "使得" +
                         letters(row, {2, 3}) + "=" + letters(row, {4, 5}) + ".");
       return true;
     case -32:
-      if (!holds_circle_without_centre(row, 12)) return false;
-      complete(out, slot_circle_name(row, 12, 0, 1) + "上的点" + letter_text(row, 2) + "的切线交" +
+      if (!holds_circle_without_centre(row, one)) return false;
+      complete(out, slot_circle_name(row, one, 0, 1) + "上的点" + letter_text(row, 2) + "的切线交" +
                         letters(row, {3, 4}) + "于" + letter_text(row, 5) + ".");
       return true;
     case -33:
-      if (!holds_circle_without_centre(row, 8)) return false;
-      complete(out, "过" + letter_text(row, 0) + "作" + slot_circle_name(row, 8, 1, 2) + "的切线" +
+      if (!holds_circle_without_centre(row, one)) return false;
+      complete(out, "过" + letter_text(row, 0) + "作" + slot_circle_name(row, one, 1, 2) + "的切线" +
                         letters(row, {0, 3}) + ".");
       return true;
     case -52:
-      if (!holds_circle_without_centre(row, 9)) return false;
-      complete(out, "∠" + letters(row, {0, 1, 2}) + "的平分线与⊙" + first_points(slot_number(row, 9)) + "交于" +
+      if (!holds_circle_without_centre(row, one)) return false;
+      complete(out, "∠" + letters(row, {0, 1, 2}) + "的平分线与⊙" + first_points(slot_number(row, one)) + "交于" +
                         letter_text(row, 5));
       return true;
     default:

@@ -3,6 +3,7 @@
 
 #include "statement/board_sentences.h"
 #include "statement/characters.h"
+#include "statement/circle_slots.h"
 #include "statement/compose.h"
 #include "statement/line_tool_sentences.h"
 #include "statement/packed_problem.h"

@@ -1,0 +1,50 @@
+#include "statement/circle_slots.h"
+
+#include <array>
+
+#include "statement/sentences.h"
+
+namespace statement {
+
+namespace {
+
+struct circle_slots_rec {
+  int code;
+  std::array<int, 2> slots;
+  int count;
+};
+
+// Slots 7 to 13 carry other parameters in other codes (ratios, lines,
+// meeting-point choices), so a code lists only the slots its writers and
+// readers use for circles. For -42 the circle the text names is in slot 9
+// and the circle the point is measured on in slot 8; for -43 slot 8 is a
+// line and slot 9 the circle.
+constexpr circle_slots_rec circle_slot_table[] = {
+    {7, {7, 0}, 1},    {-33, {8, 0}, 1},   {-52, {9, 0}, 1},   {-53, {9, 0}, 1},
+    {-3, {9, 0}, 1},   {-43, {9, 0}, 1},   {-42, {9, 8}, 2},   {10, {10, 0}, 1},
+    {16, {10, 0}, 1},  {15, {10, 0}, 1},   {11, {12, 0}, 1},   {-30, {12, 0}, 1},
+    {-32, {12, 0}, 1}, {12, {12, 13}, 2},  {13, {12, 13}, 2},  {-2, {12, 13}, 2},
+};
+}  // namespace
+
+std::span<const int> circle_slots(int code) {
+  for (const auto& entry : circle_slot_table)
+    if (entry.code == code) return {entry.slots.data(), static_cast<std::size_t>(entry.count)};
+  return {};
+}
+
+void follow_removed_circle_in_sentences(int circle) {
+  if (circle < 1) return;
+  for (int row = 0; row < tables.problem_rows_count && is_sentence_row(row); ++row) {
+    sentence_rec& sentence = tables.sentences[row];
+    for (int slot : circle_slots(sentence.kind)) {
+      int& number = sentence.slots[slot];
+      if (number == circle)
+        number = 0;
+      else if (number > circle)
+        --number;
+    }
+  }
+}
+
+}  // namespace statement
