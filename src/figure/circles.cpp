@@ -55,15 +55,19 @@ int find_or_add_circle_by_centre(int centre, int point, float radius) {
       return c;
     }
   }
+  // The new circle lists the point and the point the circle, or there is
+  // no circle: a point on 7 circles takes no further one.
+  const bool with_point = point != 0 && valid_point(point);
+  if (with_point && point_at(point).circles_through.full()) return 0;
   const int c = append_circle_record();
   auto& circle = circle_at(c);
   circle = blank_circle_layer;
   circle.centre = centre;
   circle.cx = o.x;
   circle.cy = o.y;
-  if (point != 0 && valid_point(point)) {
+  if (with_point) {
     circle.radius = round_even(std::sqrt(squared_distance({o.x, o.y}, {point_at(point).x, point_at(point).y})));
-    circle.points_on.append(point);
+    link_point_and_circle(point, c);
   } else {
     circle.radius = round_even(radius);
   }

@@ -24,7 +24,9 @@ bool circle_has_room(int c);
 
 // The circle with centre point `centre` that holds `point` (or, with no
 // point, whose radius lies within 5 pixels of `radius`); appended when there
-// is none. 0 when the circle table cannot take another record.
+// is none, listing the point and listed by it. 0 when the circle table
+// cannot take another record, or when a new circle is needed and the point
+// lies on 7 circles already.
 int find_or_add_circle_by_centre(int centre, int point, float radius);
 
 // The same, and the circle is on the board afterwards.

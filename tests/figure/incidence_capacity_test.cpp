@@ -61,6 +61,23 @@ TEST_F(IncidenceCapacity, APointOnSevenCirclesIsRefusedByAnEighthOnBothSides) {
   }
 }
 
+TEST_F(IncidenceCapacity, ACircleMadeForACentreAndPointIsListedByThePoint) {
+  const int o = point("O", 110, 80);
+  const int p = point("P", 150, 80);
+  const int c = find_or_add_circle_by_centre(o, p, 0.0f);
+  ASSERT_GT(c, 0);
+  EXPECT_TRUE(circle_at(c).points_on.contains(p));
+  EXPECT_TRUE(point_at(p).circles_through.contains(c));
+
+  // A point on 7 circles gets no new circle that only one side would know.
+  const int q = point("Q", 110, 20);
+  on_circles(q, 7);
+  const int circles_before = tables.counts.circles_count;
+  EXPECT_EQ(find_or_add_circle_by_centre(o, q, 0.0f), 0);
+  EXPECT_EQ(tables.counts.circles_count, circles_before);
+  EXPECT_EQ(point_at(q).circles_through.count, 7);
+}
+
 TEST_F(IncidenceCapacity, AFullCircleRefusesAPointOnBothSides) {
   const int c = add_circle(110, 80, 40);
   fill_circle(c);
