@@ -165,23 +165,29 @@ bool cancel_common_term_factor(std::span<std::string> terms, std::string& factor
   return !has(factor, 'F');
 }
 
-bool reduce_integers_by_gcd(std::span<int32_t> integers, int32_t& factor) {
+bool divide_by_signed_gcd(std::span<int32_t> integers, int32_t& divisor) {
   if (integers.empty()) return false;
-  int32_t first = integers[0];
-  factor = first == 0 ? 1 : first;
-  if (first == 0) return true;
-  if (first < 0) {
+  const int32_t first = integers[0];
+  if (first < 0)
     for (auto& v : integers) {
-      if (v == INT32_MIN) return false;
+      if (v == INT32_MIN) return false;  // its negation does not fit
       v = -v;
     }
-  }
   int32_t g = 0;
   for (auto v : integers) g = gcd_long(g, v);
   if (g == 0) return false;
   for (auto& v : integers) v /= g;
-  factor = first / integers[0];
+  divisor = first < 0 ? -g : g;
   return true;
+}
+
+bool reduce_integers_by_gcd(std::span<int32_t> integers, int32_t& factor) {
+  if (integers.empty()) return false;
+  if (integers[0] == 0) {
+    factor = 1;
+    return true;
+  }
+  return divide_by_signed_gcd(integers, factor);
 }
 
 namespace {

@@ -110,18 +110,7 @@ bool integer_list_content(std::span<int32_t> integers, int32_t& divisor) {
     integers[0] = 1;
     return true;
   }
-  int32_t first = integers[0];
-  if (first < 0)
-    for (auto& v : integers) {
-      if (v == INT32_MIN) return false;
-      v = -v;
-    }
-  int32_t g = 0;
-  for (auto v : integers) g = gcd_long(g, v);
-  if (g == 0) return false;
-  for (auto& v : integers) v /= g;
-  divisor = first < 0 ? -g : g;
-  return true;
+  return divide_by_signed_gcd(integers, divisor);
 }
 
 void common_letter_factor(term_list_rec& list, std::string& factor) {
