@@ -8,37 +8,10 @@
 #include <vector>
 
 #include "arith/arith.h"
+#include "arith/binary_cases.h"
 
 namespace arith {
 namespace {
-
-enum class op { add, subtract, multiply, divide };
-
-struct binary_case {
-  op operation;
-  const char* a;
-  const char* b;
-  const char* result;
-};
-
-std::string run(op operation, const std::string& a, const std::string& b) {
-  int approximate = 0;
-  switch (operation) {
-    case op::add: return add_value(a, b, -1, approximate);
-    case op::subtract: return subtract_value(a, b, -1, approximate);
-    case op::multiply: return multiply_value(a, b, -1, approximate);
-    case op::divide: return divide_value(a, b, -1, approximate);
-  }
-  return "?";
-}
-
-void expect_cases(const std::vector<binary_case>& cases) {
-  const char* const names[] = {" + ", " - ", " * ", " / "};
-  for (const auto& c : cases) {
-    EXPECT_EQ(run(c.operation, c.a, c.b), c.result)
-        << '"' << c.a << '"' << names[static_cast<int>(c.operation)] << '"' << c.b << '"';
-  }
-}
 
 // x/4 - 1/6 has one text, whether its terms were written as quotients, as
 // coefficients with a fraction bar, or as a parenthesised fraction before x.

@@ -3,46 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "arith/arith.h"
+#include "arith/binary_cases.h"
 
 namespace arith {
 namespace {
-
-enum class op { add, subtract, multiply, divide };
-
-struct binary_case {
-  op operation;
-  const char* a;
-  const char* b;
-  const char* result;
-};
-
-std::string run(op operation, const std::string& a, const std::string& b, int& approximate) {
-  switch (operation) {
-    case op::add: return add_value(a, b, -1, approximate);
-    case op::subtract: return subtract_value(a, b, -1, approximate);
-    case op::multiply: return multiply_value(a, b, -1, approximate);
-    case op::divide: return divide_value(a, b, -1, approximate);
-  }
-  return "?";
-}
-
-const char* name(op operation) {
-  switch (operation) {
-    case op::add: return " + ";
-    case op::subtract: return " - ";
-    case op::multiply: return " * ";
-    case op::divide: return " / ";
-  }
-  return "?";
-}
-
-void expect_cases(const std::vector<binary_case>& cases) {
-  for (const auto& c : cases) {
-    int approximate = 0;
-    EXPECT_EQ(run(c.operation, c.a, c.b, approximate), c.result)
-        << '"' << c.a << '"' << name(c.operation) << '"' << c.b << '"';
-  }
-}
 
 // The table of canonical results that every operation must write.
 TEST(ValueOperations, CanonicalResultsOfTheValueTable) {
