@@ -152,9 +152,9 @@ std::string add_coefficients(const std::string& a, const std::string& b, int sim
   std::string result;
   if (a_kind == kind_decimal || b_kind == kind_decimal) {
     if (approximate != -1) return "F";
-    std::string da = coefficient_decimal_text(a), db = coefficient_decimal_text(b);
-    if (da == "F" || db == "F") return "F";
-    return format_number(value_to_double(da) + value_to_double(db));
+    double x, y;
+    if (!coefficients_as_numbers(a, b, x, y)) return "F";
+    return format_number(x + y);
   }
   if (b_kind == kind_fraction) {
     std::string scaled = multiply_coefficients(a, b_r, 0, approximate);

@@ -6,6 +6,7 @@
 #include "arith/add.h"
 #include "arith/divide.h"
 #include "arith/multiply.h"
+#include "arith/numeric.h"
 #include "arith/value_string.h"
 
 namespace arith::detail {
@@ -141,6 +142,14 @@ std::string multiply(const std::string& a, const std::string& b, int simplify) {
 std::string divide(const std::string& a, const std::string& b, int simplify) {
   int approximate = 0;
   return divide_value(a, b, simplify, approximate);
+}
+
+bool coefficients_as_numbers(const std::string& a, const std::string& b, double& x, double& y) {
+  const std::string da = coefficient_decimal_text(a), db = coefficient_decimal_text(b);
+  if (da == "F" || db == "F") return false;
+  x = value_to_double(da);
+  y = value_to_double(db);
+  return true;
 }
 
 }  // namespace arith::detail

@@ -45,6 +45,10 @@ inline bool fits_int32(int64_t v) { return v >= INT32_MIN && v <= INT32_MAX; }
 // that cannot continue it; found is false when the text starts with no number.
 double leading_number(std::string_view s, bool& found);
 
+// Both coefficient groups read as decimal numbers; false when either has no
+// numeric value.
+bool coefficients_as_numbers(const std::string& a, const std::string& b, double& x, double& y);
+
 // A value cut at its first term, as split_expression gives it: kind, the
 // first term's text, its coefficient (or the numerator), its symbolic part
 // (or the denominator) and the rest.

@@ -331,11 +331,9 @@ std::string rationalise(const std::string& a, const std::string& b, int& approxi
 }
 
 std::string decimal_quotient(const std::string& a, const std::string& b) {
-  std::string da = coefficient_decimal_text(a), db = coefficient_decimal_text(b);
-  if (da == "F" || db == "F") return "F";
-  double d = value_to_double(db);
-  if (d == 0) return "F";
-  return format_number(value_to_double(da) / d);
+  double x, y;
+  if (!coefficients_as_numbers(a, b, x, y) || y == 0) return "F";
+  return format_number(x / y);
 }
 
 std::string divide_coefficient_parts(const std::string& a, const std::string& b, int& approximate) {

@@ -88,9 +88,9 @@ double value_to_double(const std::string& value) {
 }
 
 int value_less_than(const std::string& a, const std::string& b) {
-  std::string da = coefficient_decimal_text(a), db = coefficient_decimal_text(b);
-  if (da == "F" || db == "F") return 0;
-  return value_to_double(da) < value_to_double(db) ? -1 : 0;
+  double x, y;
+  if (!coefficients_as_numbers(a, b, x, y)) return 0;
+  return x < y ? -1 : 0;
 }
 
 int value_to_number(const std::string& value, double& number) {
