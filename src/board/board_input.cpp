@@ -1,7 +1,12 @@
 #include "board/board_input.h"
 
+#include <string>
+
 #include "board/tool_state.h"
 #include "construct/input_wait.h"
+#include "figure/hit_test.h"
+#include "figure/measures.h"
+#include "platform/ui.h"
 
 namespace board {
 
@@ -12,6 +17,11 @@ int upper_case(int character) {
 }
 
 bool awaiting_click() { return construct::input_wait.input_mode == construct::mode_awaiting_click; }
+
+bool drawing_tool_in_use() {
+  const std::string& tool = tool_state.current_operation;
+  return tool == "draw_point_and_line" || tool == "draw_circle" || tool == "verti_midpoint" || tool == "paral_verti";
+}
 
 }  // namespace
 
@@ -25,6 +35,16 @@ void board_mouse_down(int button, int x, int y) {
 void board_mouse_up(int button, int, int) {
   if (tool_state.awaiting_typed_value) return;
   if (button == left_button && awaiting_click()) construct::input_wait.input_mode = construct::mode_released;
+}
+
+void board_mouse_move(int button, int x, int y) {
+  platform::set_visible("Draw_form.Label2", false);
+  if (tool_state.awaiting_typed_value || button != no_button) return;
+  if (!drawing_tool_in_use() && !awaiting_click()) return;
+  int first = 0, second = 0;
+  figure::place at{x, y};
+  const int snap_case = figure::snap_to_figure(x, y, first, second, at);
+  figure::track_measure_marks(snap_case, first, second, at);
 }
 
 void board_key_press(int character) {
