@@ -2,7 +2,13 @@
 // sentence or by the program closing.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "construct/draw_sentence.h"
+#include "figure/circles.h"
 #include "construct_fixture.h"
 #include "platform/timers.h"
 
@@ -37,24 +43,53 @@ TEST_F(WaitTest, EqualSegmentsRowPlacesEachNewLetterOnceByPressAndRelease) {
   EXPECT_EQ(input_wait.input_mode, mode_idle);
 }
 
-TEST_F(WaitTest, FreePointsKeepAPointTheClickOnlyFound) {
-  const int e = point("E", 20, 80);
-  const int f = point("F", 200, 74);
-  const int g = point("G", 200, 86);
-  shown_line({e, f});
-  shown_line({e, g});
-  const int row = sentence(0, U"A");
-  press(80, 80);  // both lines lie under it, and their common point is E
-  press(100, 30);
+TEST_F(WaitTest, ARefusedClickKeepsAPointItOnlyFound) {
+  struct figure_case {
+    const char* what;
+    std::function<void()> build;  // three named points
+    figure::place refused;
+  };
+  const figure_case cases[] = {
+      {"two lines under the click meet at E",
+       [this] {
+         const int e = point("E", 20, 80);
+         shown_line({e, point("F", 200, 74)});
+         shown_line({e, point("G", 200, 86)});
+       },
+       {80, 80}},
+      {"the line and circle under the click share two points",
+       [this] {
+         const int o = point("O", 100, 100);
+         const int p = point("P", 86, 148);
+         const int q = point("Q", 114, 148);
+         shown_line({p, q});
+         const int c = figure::find_or_add_circle_by_centre(o, p, 50);
+         figure::add_point_to_circle(q, c);
+       },
+       {100, 149}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    SetUp();
+    c.build();
+    std::vector<std::pair<std::string, figure::place>> before;
+    for (int p = 1; p <= 3; ++p) before.emplace_back(figure::point_at(p).name, place_of(p));
+    const int row = sentence(0, U"A");
+    press(c.refused.x, c.refused.y);
+    press(100, 30);
 
-  draw_condition_step(row, 0);
+    draw_condition_step(row, 0);
 
-  EXPECT_EQ(figure::point_at(e).name, "E");
-  EXPECT_EQ(place_of(e), (figure::place{20, 80}));
-  ASSERT_EQ(points_count(), 4);
-  EXPECT_EQ(figure::point_at(4).name, "A");
-  EXPECT_EQ(place_of(4), (figure::place{100, 30}));
-  EXPECT_EQ(slot(row, 0), 4);
+    for (int p = 1; p <= 3; ++p) {
+      EXPECT_EQ(figure::point_at(p).name, before[p - 1].first);
+      EXPECT_EQ(place_of(p), before[p - 1].second);
+    }
+    ASSERT_EQ(points_count(), 4);
+    EXPECT_EQ(figure::point_at(4).name, "A");
+    EXPECT_EQ(place_of(4), (figure::place{100, 30}));
+    EXPECT_EQ(slot(row, 0), 4);
+    TearDown();
+  }
 }
 
 TEST_F(WaitTest, ANewSentenceEndsTheWait) {
