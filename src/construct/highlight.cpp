@@ -251,8 +251,8 @@ void highlight_fact_on_board(int fact_kind, int, const std::string& text) {
   platform::canvas& saved = platform::picture("Draw_form.Picture1");
   auto& shown = board::tool_state.transform_preview_shown;
   if (!shown) {
-    platform::resize_canvas(saved, platform::canvas_width(target), platform::canvas_height(target));
-    platform::copy_picture(saved, target, platform::raster_op::source_copy);
+    platform::copy_block(saved, 0, 0, platform::canvas_width(saved), platform::canvas_height(saved), target, 0, 0,
+                         platform::raster_op::source_copy);
     shown = true;
   }
   platform::clear_canvas(target);

@@ -90,7 +90,7 @@ void draw_parallel_or_perpendicular(int row, int) {
   figure::point_at(n).name = letter_name(sentence.letters[k]);
   figure::point_at(n).freedom = figure::freedom_on_curve;
   bind_to_line(n, lines[1]);
-  slots[k] = figure::find_point_by_letter(figure::point_at(n).name);
+  slots[k] = n;
 
   const figure::place np = figure::place_of(n);
   int t = 0;

@@ -29,7 +29,12 @@ TEST_F(MeetingPointTest, ParallelThroughAPointOfTheCircleMeetsItAtTheOtherSide) 
   EXPECT_EQ(place_of(x), (figure::place{140, 80}));
   EXPECT_EQ(slot(row, 7), 3);
   EXPECT_EQ(slot(row, 10), 1);
-  EXPECT_EQ(figure::find_point_by_letter(""), 0);
+  // The guide through P became a painted line of P and X alone.
+  int pa = 0, pb = 0;
+  const int line = figure::search_line_with_two_points(2, x, pa, pb, 0);
+  ASSERT_NE(line, 0);
+  EXPECT_EQ(entries(figure::line_at(line)), (std::vector<int>{2, x}));
+  EXPECT_EQ(figure::line_at(line).line_kind, figure::line_kind_on);
 }
 
 TEST_F(MeetingPointTest, ParallelMeetingIsCountedAlongTheGivenSegment) {
