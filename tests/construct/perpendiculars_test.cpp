@@ -70,6 +70,22 @@ TEST_F(PerpendicularTest, NewEndOfAPerpendicularIsClickedOnTheGuideThroughItsPar
   EXPECT_EQ(slot(row, 14), b);
 }
 
+TEST_F(PerpendicularTest, ParallelToASegmentWithoutRiseStoresZeroWhereItsRiseIsMeasured) {
+  point("A", 60, 100);
+  point("C", 100, 40);
+  point("D", 104, 40);  // too short across to measure along x
+  const int row = sentence(2, U"ABCD");  // AB∥CD with B new
+  press(150, 101);
+
+  draw_condition_step(row, 0);
+
+  const int b = slot(row, 1);
+  ASSERT_EQ(b, 4);
+  EXPECT_EQ(place_of(b), (figure::place{150, 100}));
+  EXPECT_EQ(slot(row, 7), 0);
+  EXPECT_EQ(slot(row, 10), 2);
+}
+
 TEST_F(PerpendicularTest, FootOfPerpendicular) {
   point("P", 50, 20);
   point("A", 10, 100);
