@@ -71,11 +71,21 @@ TEST_F(MarkerPen, SecondPenClickLeavesWritingMode) {
   EXPECT_FALSE(markpen::text_mode);
 }
 
-// Closing the window from the title bar ends the program like "结束".
-TEST_F(MarkerPen, ClosingTheControlWindowEndsTheProgram) {
-  QTimer::singleShot(0, &control(), [this] { control().close(); });
-  QTimer::singleShot(2000, [] { QCoreApplication::exit(1); });
-  EXPECT_EQ(QCoreApplication::exec(), 0);
+// "结束" ends the program, and so does closing the window from the title
+// bar: a hidden control window would keep the program running unseen.
+TEST_F(MarkerPen, EndAndCloseEndTheProgram) {
+  for (bool by_button : {true, false}) {
+    SCOPED_TRACE(by_button ? "结束" : "close");
+    QTimer::singleShot(0, &control(), [this, by_button] {
+      if (by_button) control().Command2.click();
+      else control().close();
+    });
+    QTimer too_late;  // ends the wait when the program did not end
+    too_late.setSingleShot(true);
+    QObject::connect(&too_late, &QTimer::timeout, [] { QCoreApplication::exit(1); });
+    too_late.start(2000);
+    EXPECT_EQ(QCoreApplication::exec(), 0);
+  }
 }
 
 }  // namespace
