@@ -49,7 +49,7 @@ QWidget* show_about_box(QWidget* owner) {
     open_about_box->activateWindow();
     return open_about_box;
   }
-  auto* window = new QDialog(owner, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);
+  auto* window = new QDialog(owner);
   window->setObjectName(QStringLiteral("frmAbout"));
   window->setAttribute(Qt::WA_DeleteOnClose);
   window->setFixedSize(420, 240);
