@@ -4,3 +4,6 @@
 #include "app/settings.h"
 #include "app/board_attributes.h"
 #include "app/main_timer.h"
+#include "app/tip_window.h"
+#include "app/about_box.h"
+#include "app/help_commands.h"
