@@ -4,3 +4,6 @@
 #include "app/settings.h"
 #include "app/board_attributes.h"
 #include "app/main_timer.h"
+#include "app/guardian_lock.h"
+#include "app/problem_window.h"
+#include "app/theorem_texts.h"
