@@ -163,3 +163,109 @@ TEST_F(TypingTest, TypedLetterInAPointSlotIsUpperCaseButAValueStaysAsTyped) {
 
 }  // namespace
 }  // namespace statement_test
+
+namespace statement_test {
+namespace {
+
+using namespace statement;
+
+bool band_has_ink(int y0, int y1) {
+  const platform::canvas& c = problem_picture();
+  for (int y = y0; y < y1; ++y)
+    for (int x = 0; x < platform::canvas_width(c); ++x)
+      if (platform::pixel(c, x, y) != 0xFFFFFF) return true;
+  return false;
+}
+
+TEST_F(TypingTest, FirstConclusionAppliesTheConditionsAndIsHeadedByItsKind) {
+  struct header_case {
+    int code;
+    int row_kind;
+    const char* header;
+    int calculation;
+  };
+  const header_case cases[] = {
+      {25, row_to_prove, "求证：", 0}, {56, row_to_prove, "求证：", 0}, {35, row_to_find, "求：", 1},
+      {36, row_to_find, "求：", 1},    {37, row_to_find, "求：", 1},
+  };
+  for (const header_case& c : cases) {
+    SetUp();
+    for (int k = 0; k < 3; ++k) {
+      queue_keys("abcd");
+      choose(2);
+    }
+    choose(c.code);
+    EXPECT_EQ(construct::tables.applied_sentences_count, 3) << c.code;
+    EXPECT_EQ(entry.entry_mode, 1) << c.code;
+    EXPECT_EQ(display_row(3).row_kind, c.row_kind) << c.code;
+    EXPECT_EQ(tables.conclusion_header_text, c.header) << c.code;
+    EXPECT_EQ(tables.first_conclusion_row, 3) << c.code;
+    EXPECT_EQ(tables.calculation_problem, c.calculation) << c.code;
+    EXPECT_TRUE(band_has_ink(80, 96)) << "the header under the conditions, code " << c.code;
+    EXPECT_TRUE(band_has_ink(100, 120)) << "the conclusion's row, code " << c.code;
+  }
+}
+
+TEST_F(TypingTest, GivenHeaderScrollsUnlessTheStatementStaysFixed) {
+  for (int fixed : {0, 1}) {
+    SetUp();
+    app::settings.keep_statement_fixed = static_cast<std::uint8_t>(fixed);
+    entry.problem_scroll_y = 30;
+    platform::clear_canvas(problem_picture());
+    redraw_sentences(problem_picture(), draw_normal, 0, -1, 0, 0);
+    EXPECT_EQ(band_has_ink(0, 12), fixed == 1) << fixed;
+  }
+}
+
+TEST_F(TypingTest, BackspaceInTheFirstSlotTakesTheRowAway) {
+  choose(2);
+  type("\b");
+  EXPECT_EQ(tables.problem_rows_count, 0);
+  EXPECT_EQ(tables.current_slot, -1);
+  EXPECT_TRUE(platform::is_enabled(conditions_menu_name));
+  EXPECT_FALSE(band_has_ink(20, 40));
+}
+
+TEST_F(TypingTest, BackspaceClearsTheSlotBeforeIt) {
+  choose(2);
+  type("ab\b");
+  EXPECT_EQ(text(), "A□∥□□");
+  EXPECT_EQ(tables.current_slot, 1);
+  type("x");
+  EXPECT_EQ(text(), "AX∥□□");
+}
+
+TEST_F(TypingTest, RowWrittenByTheBoardIsComposedAndDrawn) {
+  type_sentence(0, 2, "ABCD");
+  tables.problem_rows_count = 0;
+  add_sentence_line(0, compose_typing);
+  EXPECT_EQ(text(), "AB∥CD.");
+  EXPECT_EQ(display_row(0).row_kind, row_condition);
+  EXPECT_TRUE(band_has_ink(20, 40));
+  platform::clear_canvas(problem_picture());
+  tables.problem_rows_count = 1;
+  add_sentence_line(0, compose_typing);  // a row already in the problem is left alone
+  EXPECT_FALSE(band_has_ink(0, 480));
+}
+
+TEST_F(TypingTest, TemplateReplacesTheRowOfferedForDeletion) {
+  queue_keys("a");
+  choose(2);
+  entry.input_mode = mode_offered_for_deletion;
+  queue_keys("abc");
+  statement::start_sentence_input(1, -20);
+  EXPECT_EQ(tables.problem_rows_count, 1);
+  EXPECT_EQ(text(), "任意△ABC.");
+  EXPECT_EQ(tables.sentences[0].kind, -20);
+}
+
+TEST_F(TypingTest, RightArrowPressedWhileWaitingIsTypedAsAQuestionMark) {
+  queue_keys("aa");  // a clash ends the wait with the slot still open
+  platform::note_key_state(platform::key_right_arrow, true);
+  platform::note_key_state(platform::key_right_arrow, false);
+  choose(-1);
+  EXPECT_EQ(sentence_letter(0, 1), U'?');
+}
+
+}  // namespace
+}  // namespace statement_test
