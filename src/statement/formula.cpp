@@ -162,19 +162,6 @@ void draw_formula(platform::canvas& target, const std::string& text, platform::c
   platform::set_timer_enabled(caret_timer_name, true);
 }
 
-void draw_value_term(platform::canvas& target, const std::string& text, platform::colour colour, int mode,
-                     bool internal_signs) {
-  std::string shown;
-  for (char c : text) {
-    if (internal_signs && c == '#') shown += '+';
-    else if (internal_signs && c == '@') shown += '-';
-    else if (internal_signs && c == '&') shown += '*';
-    else if (c == '\'') shown += resources::string_text(root_sign_string);
-    else shown += c;
-  }
-  draw_body(target, characters_of(shown), colour, 1, mode);
-}
-
 void draw_root(platform::canvas& target, const std::string& radicand, platform::colour colour, int mode) {
   if (radicand.empty() || radicand == "1") return;
   entry.root_nesting_level += 1;

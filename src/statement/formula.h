@@ -14,8 +14,6 @@ namespace statement {
 // white (other modes, which erases). nested is 1 in the recursive calls.
 void draw_formula(platform::canvas& target, const std::string& text, platform::colour colour, int nested,
                   int mode);
-void draw_value_term(platform::canvas& target, const std::string& text, platform::colour colour, int mode,
-                     bool internal_signs);
 void draw_root(platform::canvas& target, const std::string& radicand, platform::colour colour, int mode);
 void draw_letter_product(platform::canvas& target, const std::string& text, platform::colour colour,
                          int mode);

@@ -177,6 +177,7 @@ void draw_sentences(platform::canvas& target, int mode, int row, int click_x, in
     // An auxiliary construction goes under the proof's header.
     const int header = display_row(first).row_kind == row_to_find ? solution_header_string : proof_header_string;
     const int scroll = prover_runs() && statement_fixed() ? 0 : entry.problem_scroll_y;
+    platform::set_font_size(target, row_font_size);
     platform::set_position(target, -entry.problem_scroll_x, first * row_height + 60 - scroll);
     platform::set_fore_colour(target, mode_colour(mode, palette_colour(0)));
     platform::print_text(target, resources::string_text(header));
@@ -417,7 +418,8 @@ int hit_inform_box(int x, int y) { return hit_box(entry.info_rule_marks, x, y); 
 void erase_conclusion_header() {
   platform::canvas& target = problem_picture();
   const platform::colour before = platform::fore_colour(target);
-  platform::set_position(target, entry.problem_scroll_x,
+  platform::set_font_size(target, row_font_size);
+  platform::set_position(target, -entry.problem_scroll_x,
                          tables.problem_rows_count * row_height - entry.problem_scroll_y + 20);
   platform::set_fore_colour(target, palette_colour(erase_colour));
   platform::print_text(target, tables.conclusion_header_text);
@@ -461,8 +463,9 @@ void inform_piece_state(const std::string& piece, int p, const std::string& text
     entry.piece_font_kind = 0;
 }
 
-void inform_draw_piece(platform::canvas& target, const std::string& piece, int font_kind) {
+void inform_draw_piece(const std::string& piece, int font_kind) {
   if (piece.empty() || piece == "^" || piece == "!") return;
+  platform::canvas& target = platform::picture(inform_picture_name);
   const int x = platform::current_x(target);
   const int y = platform::current_y(target);
   if (font_kind != 0) {
@@ -480,7 +483,8 @@ void inform_draw_piece(platform::canvas& target, const std::string& piece, int f
   platform::set_font_size(target, row_font_size);
 }
 
-void inform_draw_clickable(platform::canvas& target, const std::string& text, int rule, int row) {
+void inform_draw_clickable(const std::string& text, int rule, int row) {
+  platform::canvas& target = platform::picture(inform_picture_name);
   platform::set_fore_colour(target, palette_colour(0));
   print_box(target, text, rule, row, entry.info_rule_marks);
 }

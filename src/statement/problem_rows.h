@@ -56,17 +56,19 @@ void draw_rule_box(platform::canvas& target, int mode, const std::string& text, 
 int hit_problem_box(int x, int y);
 int hit_inform_box(int x, int y);
 
-// Prints the conclusion header in white, so that undoing the conclusions
-// takes it off.
+// Prints the conclusion header in white where it was printed, so that
+// undoing the conclusions takes it off.
 void erase_conclusion_header();
 
 // An expression as the reason tree shows it.
 std::string expression_to_display(const std::string& text, int fact_kind);
 
-// The information window's pieces: as the problem window's, without
-// vectors and the placeholder font.
+// The information window's pieces, drawn on its picture: as the problem
+// window's, without vectors and the placeholder font. The font kind of a
+// piece at character position p of the row's text goes to piece_font_kind;
+// a "(n)" of the row of `rule` is recorded in info_rule_marks.
 void inform_piece_state(const std::string& piece, int p, const std::string& text);
-void inform_draw_piece(platform::canvas& target, const std::string& piece, int font_kind);
-void inform_draw_clickable(platform::canvas& target, const std::string& text, int rule, int row);
+void inform_draw_piece(const std::string& piece, int font_kind);
+void inform_draw_clickable(const std::string& text, int rule, int row);
 
 }  // namespace statement

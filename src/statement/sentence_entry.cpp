@@ -50,6 +50,7 @@ void hide_clash_label() { platform::set_visible(clash_label_name, false); }
 int header_scroll() { return app::settings.keep_statement_fixed != 0 ? 0 : entry.problem_scroll_y; }
 
 void print_header(platform::canvas& target, int string, int colour, int x, int y) {
+  platform::set_font_size(target, row_font_size);
   platform::set_position(target, x, y);
   platform::set_fore_colour(target, palette_colour(colour));
   platform::print_text(target, resources::string_text(string));

@@ -111,6 +111,7 @@ Wenti_form::Wenti_form(QWidget* parent) : QWidget(parent) {
   grid->setContentsMargins(0, 0, 0, 0);
   grid->setSpacing(0);
   picture1_ = new picture_view(statement::problem_picture_name, page1);
+  picture1_->setCursor(Qt::CrossCursor);
   vscroll_ = new QScrollBar(Qt::Vertical, page1);
   vscroll_->setRange(0, vertical_bar_design_maximum);
   hscroll_ = new QScrollBar(Qt::Horizontal, page1);
