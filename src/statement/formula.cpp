@@ -12,7 +12,6 @@ using platform::palette_colour;
 
 namespace {
 
-constexpr int light_blue = 9;
 constexpr int root_sign_string = 772;
 constexpr std::size_t none = std::u32string::npos;
 

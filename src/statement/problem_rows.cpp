@@ -127,6 +127,12 @@ void count_semicolons(int row) {
     if (sentence_letter(row, slot) == closed_value_letter) ++entry.semicolons_typed;
 }
 
+int first_blank_slot(int row) {
+  int slot = 0;
+  while (slot < sentence_slot_count && sentence_letter(row, slot) != blank_letter) ++slot;
+  return slot;
+}
+
 void start_caret_timer() { platform::set_timer_enabled(caret_timer_name, true); }
 
 // The row number at the start of a row: "1." and on.
@@ -276,7 +282,9 @@ void draw_marked_line(platform::canvas& target, int mode, int row, const std::st
     // A value still being typed is shown as typed; a finished one in the
     // signs a pupil reads.
     draw_formula(target, open ? formula : arith::value_to_display_text(formula), base, 0, mode);
-    if (mode != draw_erase) tables.current_slot += 1;
+    // The value's next character goes to the first blank slot: the slot
+    // after the characters typed so far, however often the row is drawn.
+    if (open && mode != draw_erase) tables.current_slot = first_blank_slot(row);
     if ((code == -5 || code == 52) && !open) {
       platform::set_fore_colour(target, mode_colour(mode, base));
       platform::print_text(target, resources::string_text(degree_sign_string));

@@ -27,7 +27,6 @@ using platform::palette_colour;
 namespace {
 
 constexpr int black = 0;
-constexpr int light_blue = 9;
 constexpr int light_red = 12;
 constexpr int given_header_string = 1134;
 constexpr int prove_header_string = 1044;

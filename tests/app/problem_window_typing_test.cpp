@@ -128,3 +128,20 @@ TEST_F(ProblemWindowTest, CaretBlinksInRedAndBlackOnTheMainTimer) {
 
 }  // namespace
 }  // namespace app_test
+
+namespace app_test {
+namespace {
+
+using namespace statement;
+
+TEST_F(ProblemWindowTest, ValueKeepsItsDigitsTogetherWhenTheRowsScrollMeanwhile) {
+  queue_keys("ab1");
+  choose(-6);
+  app::V_change(1, 1);
+  app::V_change(0, 1);
+  type("2\r");
+  EXPECT_EQ(text(), "AB=!12~.");
+}
+
+}  // namespace
+}  // namespace app_test
