@@ -205,7 +205,8 @@ void draw_marked_line(platform::canvas& target, int mode, int row, const std::st
   if (top_level) {
     print_row_number(target, mode, row, x, y);
     const bool expression = (code == 38 || code == 50) && row < 30;
-    if (expression && mode >= draw_grey && sentence_letter(row, 0) == blank_letter) return;
+    if (expression && mode >= draw_grey && sentence_letter(row, 0) == blank_letter && &target == &problem_picture())
+      return;
     count_semicolons(row);
   }
   entry.piece_font_kind = 0;

@@ -114,6 +114,30 @@ TEST_F(ProofWindowTest, VerticalScrollRedrawsAndForgetsTheBoxes) {
   EXPECT_EQ(entry.problem_scroll_y, 0);
 }
 
+// Whether a colour of the highlight cycle shows in the band of rows y0..y1.
+bool highlighted_in(int y0, int y1) {
+  const platform::canvas& c = problem_picture();
+  for (int y = y0; y < y1; ++y)
+    for (int x = 0; x < platform::canvas_width(c); ++x)
+      if (platform::pixel(c, x, y) == platform::palette_colour(13)) return true;
+  return false;
+}
+
+TEST_F(ProofWindowTest, ClickedRowIsHighlightedAndStaysSoAfterAScroll) {
+  draw_all();
+  EXPECT_FALSE(highlighted_in(0, 480));
+  send(click(1, 30, 85));  // the proof row
+  EXPECT_EQ(problem_window.highlighted_problem_row, 1);
+  EXPECT_EQ(problem_window.selected_problem_row, 1);
+  EXPECT_TRUE(highlighted_in(80, 100));
+  V_change(1, 1);
+  EXPECT_TRUE(highlighted_in(70, 90));
+
+  problem_window.highlighted_problem_row = 0;  // row 0 counts as none
+  V_change(0, 1);
+  EXPECT_FALSE(highlighted_in(0, 480));
+}
+
 TEST_F(ProofWindowTest, ScrollingByTheBarsEmptiesTheBoxesOfAnUndrawnProof) {
   entry.proof_rule_marks.push_back({36, 1, 0, 10, 0, 20});
   tables.problem_rows_count = 0;
