@@ -67,8 +67,9 @@ bool is_function_sign(char32_t c) { return c == U'$' || c == U'&' || c == U'`' |
 
 void take_guardian_key(int key) {
   std::string& typed = guardian_lock.guardian_password_entry;
+  if (typed.size() != 5) typed = locked_guardian_entry;
   const char c = static_cast<char>(std::tolower(static_cast<unsigned char>(key)));
-  typed = typed.substr(typed.size() - 4) + c;
+  typed = typed.substr(1) + c;
   const auto star = typed.find('*');
   const int typed_count = star == std::string::npos ? 5 : 5 - static_cast<int>(star + 1);
   platform::set_status(1, resources::string_text(password_prompt_string) + std::string(typed_count, '*'));
