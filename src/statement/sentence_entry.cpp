@@ -124,7 +124,6 @@ void answer_deletion(char32_t key) {
   stop_caret_timer();
   redraw_sentences(picture, draw_erase, row, row, 0, 0);
   tables.sentences[row] = sentence_rec{};
-  tables.sentences[row].kind = empty_sentence_kind;
   display_row(row).sentence_kind = empty_sentence_kind;
   set_sentence_menus_enabled(true);
   if (tables.problem_rows_count > 0) tables.problem_rows_count -= 1;
@@ -171,6 +170,8 @@ void fill_slot(int row, char32_t key) {
 
 void start_sentence_input(int menu, int code) {
   if (prover::state.prover_phase != 0) return;
+  // The sentence table is full: nothing can be appended.
+  if (entry.input_mode == mode_sentence_may_start && !is_sentence_row(tables.problem_rows_count)) return;
   tables.entered_sentence_kind = code;
   set_sentence_menus_enabled(false);
   platform::set_image(undo_button_name, undo_image_refused);

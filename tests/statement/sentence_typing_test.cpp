@@ -121,11 +121,17 @@ TEST_F(TypingTest, CompletedConclusionDrawsPendingRowsAndTakesTheCheckedDisplayM
   }
 }
 
-TEST_F(TypingTest, NothingStartsWhileTheProverRuns) {
+TEST_F(TypingTest, NothingStartsWhileTheProverRunsOrTheTableIsFull) {
   prover::state.prover_phase = 3;
   platform::set_enabled(conditions_menu_name, true);
   choose(2);
   EXPECT_EQ(tables.problem_rows_count, 0);
+  EXPECT_TRUE(platform::is_enabled(conditions_menu_name));
+
+  prover::state.prover_phase = 0;
+  tables.problem_rows_count = sentence_row_capacity;
+  choose(2);
+  EXPECT_EQ(tables.problem_rows_count, sentence_row_capacity);
   EXPECT_TRUE(platform::is_enabled(conditions_menu_name));
 }
 
