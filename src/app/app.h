@@ -7,3 +7,6 @@
 #include "app/tip_window.h"
 #include "app/about_box.h"
 #include "app/help_commands.h"
+#include "app/guardian_lock.h"
+#include "app/problem_window.h"
+#include "app/theorem_texts.h"

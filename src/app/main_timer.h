@@ -1,5 +1,5 @@
-// The main window's timer, which paces the blinking of a point and the
-// steps of a dynamic figure.
+// The main window's timer, which paces the blinking of a point, the steps
+// of a dynamic figure and the caret of a sentence being typed.
 #pragma once
 
 namespace app {

@@ -1,6 +1,7 @@
-// The user's settings that the figure reads: the board's pen width, its three
-// colour roles and the proof method. Colours are numbers 0 to 15 of the
-// 16-colour palette.
+// The user's settings that the figure and the problem window read: the
+// board's pen width, its three colour roles, the proof method, whether the
+// statement stays fixed and whether a guardian password is in force.
+// Colours are numbers 0 to 15 of the 16-colour palette.
 #pragma once
 
 #include <cstdint>
@@ -16,6 +17,10 @@ struct settings_rec {
   std::uint8_t conclusion_colour = 12; // named segments and conclusion elements
   std::uint8_t auxiliary_colour = 7;   // auxiliary circles, guides, measuring marks
   std::uint8_t proof_method = proof_method_traditional;  // vector method shows arrowheads
+  // The statement rows stay in place while the proof below them scrolls.
+  std::uint8_t keep_statement_fixed = 0;
+  // A guardian password hides the proof until it is typed.
+  std::uint8_t guardian_password_on = 0;
 };
 
 extern settings_rec settings;

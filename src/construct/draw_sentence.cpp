@@ -68,7 +68,7 @@ void draw_condition_step(int row, int budget) {
   tables.applied_sentences_count = row + 1;
   // A new sentence stops the replay of the rows that follow; the statement
   // entry reads that from the mode this row leaves.
-  if (input_wait.input_mode != mode_new_sentence) input_wait.input_mode = mode_idle;
+  if (statement::entry.input_mode != mode_new_sentence) statement::entry.input_mode = mode_idle;
 }
 
 }  // namespace construct

@@ -35,7 +35,7 @@ void undo_click(const click_rec& click, int points_before) {
 }  // namespace
 
 bool wait_for_click(bool reopening_cancels) {
-  auto& mode = input_wait.input_mode;
+  auto& mode = statement::entry.input_mode;
   for (;;) {
     mode = mode_awaiting_click;
     if (!platform::wait_until([&] { return mode != mode_awaiting_click; })) {
@@ -66,7 +66,7 @@ bool constrained_click(int& cell, const std::function<bool(const click_rec&)>& a
 }
 
 bool place_letter_point(int& slot, char32_t letter) {
-  if (slot >= 1 || input_wait.input_mode == mode_reopened_sentence) return false;
+  if (slot >= 1 || statement::entry.input_mode == mode_reopened_sentence) return false;
   if (letter < U'A' || letter > U'Z') return false;
   const std::string name(1, char(letter));
   slot = figure::find_point_by_letter(name);

@@ -27,6 +27,11 @@ struct timer_rec {
   std::unique_ptr<QTimer> timer;  // made once an application runs
 };
 
+struct key_state_rec {
+  bool held = false;
+  bool pressed_since_query = false;
+};
+
 struct platform_tables {
   // Message pump.
   bool quitting = false;
@@ -34,6 +39,7 @@ struct platform_tables {
   std::map<std::string, input_receiver> receivers;
   std::deque<std::pair<std::string, input_event>> script;
   bool scripted = false;
+  std::map<int, key_state_rec> keys;
   // Timers.
   std::map<std::string, timer_rec> timers;
   // Dialogs.

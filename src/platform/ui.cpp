@@ -47,6 +47,16 @@ void set_caption(const std::string& name, const std::string& text) {
   change_item(name, [&](ui_item& s) { s.caption = text; });
 }
 
+void set_place(const std::string& name, int left, int top) {
+  change_item(name, [&](ui_item& s) {
+    s.left = left;
+    s.top = top;
+  });
+}
+void set_value(const std::string& name, int value) {
+  change_item(name, [&](ui_item& s) { s.value = value; });
+}
+
 ui_item item(const std::string& name) {
   const auto& items = tables().items;
   auto found = items.find(name);
@@ -57,6 +67,7 @@ bool is_checked(const std::string& name) { return item(name).checked; }
 bool is_visible(const std::string& name) { return item(name).visible; }
 int image_of(const std::string& name) { return item(name).image; }
 std::string caption_of(const std::string& name) { return item(name).caption; }
+int value_of(const std::string& name) { return item(name).value; }
 
 void set_status(int panel, const std::string& text) {
   auto& t = tables();

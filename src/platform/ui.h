@@ -24,6 +24,9 @@ struct ui_item {
   bool visible = true;
   int image = 0;  // a toolbar button's image number; 0 none
   std::string caption;
+  int left = 0;   // a label's or picture's place inside its window, pixels
+  int top = 0;
+  int value = 0;  // a scroll bar's position
 };
 
 void set_enabled(const std::string& name, bool enabled);
@@ -31,6 +34,8 @@ void set_checked(const std::string& name, bool checked);
 void set_visible(const std::string& name, bool visible);
 void set_image(const std::string& name, int image);
 void set_caption(const std::string& name, const std::string& text);
+void set_place(const std::string& name, int left, int top);
+void set_value(const std::string& name, int value);
 // The recorded state (defaults for a name never set).
 ui_item item(const std::string& name);
 bool is_enabled(const std::string& name);
@@ -38,6 +43,7 @@ bool is_checked(const std::string& name);
 bool is_visible(const std::string& name);
 int image_of(const std::string& name);
 std::string caption_of(const std::string& name);
+int value_of(const std::string& name);
 
 // Panels counted from 1.
 void set_status(int panel, const std::string& text);

@@ -2,4 +2,5 @@
 #pragma once
 
 #include "prover/point_letters.h"
+#include "prover/problem_intake.h"
 #include "prover/prover_state.h"

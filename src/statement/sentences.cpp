@@ -1,5 +1,7 @@
 #include "statement/sentences.h"
 
+#include "statement/entry_state.h"
+
 namespace statement {
 
 statement_tables tables;
@@ -11,6 +13,7 @@ void reset_statement_tables() {
   tables = statement_tables{};
   tables.sentence_templates = std::move(templates);
   tables.problem_snapshots = std::move(snapshots);
+  reset_entry_state();
 }
 
 void grow_display_rows(int row) {

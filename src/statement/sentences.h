@@ -72,7 +72,7 @@ struct statement_tables {
 // The one problem statement of the program.
 extern statement_tables tables;
 
-// Empties the statement for a new problem. The templates stay loaded, and
+// Empties the statement, and the state of typing it, for a new problem. The templates stay loaded, and
 // the snapshots stay too: a problem is put back from entry 0 right after such
 // a reset. The history starts again at entry 0.
 void reset_statement_tables();

@@ -20,14 +20,10 @@ class ConstructTest : public figure::testing::PaintedFigureTest {
     PaintedFigureTest::SetUp();
     reset_construct_tables();
     input_wait = {};
-    platform::set_input_receiver("Draw_form", [](const platform::input_event& e) {
-      if (e.kind == platform::input_kind::mouse_down) board::board_mouse_down(e.button, e.x, e.y);
-      if (e.kind == platform::input_kind::mouse_up) board::board_mouse_up(e.button, e.x, e.y);
-      if (e.kind == platform::input_kind::key_press) board::board_key_press(e.key);
-    });
+    board::install_board_input_receiver();
     // The statement entry starting a new sentence while a row waits.
     platform::set_input_receiver("Form1", [](const platform::input_event&) {
-      input_wait.input_mode = mode_new_sentence;
+      statement::entry.input_mode = mode_new_sentence;
     });
   }
 

@@ -49,7 +49,7 @@ TEST_F(RelationConditionTest, ExistingPointsAreLoweredAndTheNamedLinesDrawn) {
       EXPECT_EQ(figure::line_at(line).line_kind, figure::line_kind_on);
     }
     EXPECT_EQ(points_count(), 6);
-    EXPECT_EQ(input_wait.input_mode, mode_idle);
+    EXPECT_EQ(statement::entry.input_mode, mode_idle);
     TearDown();
   }
 }
