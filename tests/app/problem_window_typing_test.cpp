@@ -27,11 +27,12 @@ TEST_F(ProblemWindowTest, ParallelLinesSentenceTypedWhileTheMenuItemWaits) {
     EXPECT_TRUE(band_has_ink(20, 40)) << "row 0";
   });
   queue_keys("abcd");
-  // The completed sentence is drawn: each new letter is placed by a click.
+  // The completed sentence is drawn: A, C and D are placed by clicks, then B
+  // on the parallel to CD through A.
   queue_board_click(100, 100);
-  queue_board_click(300, 100);
   queue_board_click(100, 200);
   queue_board_click(300, 200);
+  queue_board_click(300, 100);
   choose(2);  // returns once the sentence is complete and drawn
   EXPECT_TRUE(looked);
   EXPECT_EQ(text(), "AB∥CD.");
