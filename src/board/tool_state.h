@@ -23,6 +23,7 @@ struct transform_shape_rec {
 
 struct tool_state_rec {
   std::string current_operation;
+  std::string previous_operation;  // the tool in use before the current one
   int operation_submode = 0;
   int operation_step = 0;
   int motion_state = 0;
@@ -34,6 +35,9 @@ struct tool_state_rec {
   int transform_figure_kind = 0;
   std::array<int, 2> transform_segment{};  // its two end points
   transform_shape_rec transform_polygon;
+  // -1 while a transformation's preview covers the board; the board's
+  // picture holds the board as it was.
+  int transform_preview_shown = 0;
 };
 
 extern tool_state_rec tool_state;
