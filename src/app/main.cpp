@@ -7,7 +7,7 @@
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
-  app.setApplicationDisplayName(QString::fromStdString(resources::string_text(284)));
+  app.setApplicationName(QString::fromStdString(resources::string_text(284)));
   // Waits for the user run their own loops; closing the last window must end them.
   QObject::connect(&app, &QGuiApplication::lastWindowClosed, [] { platform::request_quit(); });
   // The whole command line is the path of one document.

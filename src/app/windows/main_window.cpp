@@ -42,9 +42,20 @@ std::function<void(QWidget*)>& tip_window_opener() {
 
 QString text_of(const std::string& s) { return QString::fromStdString(s); }
 
-// Our pictures of the toolbar's image list: a tile with the first sign of
-// the button's tool tip, coloured by what the image says.
-QIcon toolbar_icon(int image, const QString& tool_tip) {
+// The sign each button's picture shows.
+QString button_sign(const std::string& key) {
+  static const std::map<std::string, const char*> signs = {
+      {"new", "新"},   {"open", "开"},   {"save", "存"},   {"print", "印"},    {"point", "点"},
+      {"circle", "圆"}, {"paral", "∥"},  {"poly", "多"},   {"anima", "动"},    {"change", "变"},
+      {"measur", "测"}, {"set", "尺"},   {"ask", "问"},    {"name", "名"},     {"postpone", "停"},
+      {"stop", "止"},   {"run", "解"},   {"markpen", "笔"}, {"un_do", "撤"}};
+  auto found = signs.find(key);
+  return found == signs.end() ? QString() : QString::fromUtf8(found->second);
+}
+
+// Our pictures of the toolbar's image list: a tile with the button's sign,
+// coloured by what the image says.
+QIcon toolbar_icon(int image, const QString& sign) {
   QPixmap pixmap(24, 24);
   QColor back(220, 228, 240);
   if (image == paused_image) back = QColor(255, 190, 120);
@@ -60,7 +71,7 @@ QIcon toolbar_icon(int image, const QString& tool_tip) {
   font.setPixelSize(projector ? 17 : 14);
   font.setBold(projector);
   painter.setFont(font);
-  painter.drawText(pixmap.rect(), Qt::AlignCenter, tool_tip.left(1));
+  painter.drawText(pixmap.rect(), Qt::AlignCenter, sign);
   return QIcon(pixmap);
 }
 
@@ -191,13 +202,14 @@ main_window::main_window(const std::string& command_line) {
     auto* tool = new QToolButton(bar);
     tool->setObjectName(text_of(key));
     tool->setToolTip(tip);
-    tool->setIcon(toolbar_icon(toolbar_start_image(button), tip));
+    const QString sign = button_sign(key);
+    tool->setIcon(toolbar_icon(toolbar_start_image(button), sign));
     QAction* placed = bar->addWidget(tool);
     QObject::connect(tool, &QToolButton::clicked, [key] { toolbar_button_click(key); });
     buttons[key] = tool;
-    appliers[key].push_back([tool, placed, tip](const platform::ui_item& item) {
+    appliers[key].push_back([tool, placed, sign](const platform::ui_item& item) {
       placed->setVisible(item.visible);
-      if (item.image != 0) tool->setIcon(toolbar_icon(item.image, tip));
+      if (item.image != 0) tool->setIcon(toolbar_icon(item.image, sign));
     });
   }
   auto* prompt = new QLabel(bar);
@@ -314,6 +326,9 @@ void main_window::closeEvent(QCloseEvent* event) {
 main_window* show_main_window(const std::string& command_line) {
   auto* window = new main_window(command_line);
   window->setAttribute(Qt::WA_DeleteOnClose);
+  // Without a window manager nothing maximises the window: it is given the
+  // whole screen itself.
+  if (window->screen()) window->setGeometry(window->screen()->availableGeometry());
   window->showMaximized();
   if (tip_window_opener()) tip_window_opener()(window);
   window->showMaximized();
