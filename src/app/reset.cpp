@@ -84,7 +84,10 @@ void clear_windows() {
   platform::clear_canvas(platform::picture("Draw_form.Picture1"));
   platform::set_visible("Wenti_form.Label1", false);
   platform::set_visible("Wenti_form.HScroll2", false);
+  platform::set_value("Wenti_form.HScroll1", 0);
   platform::set_visible("Wenti_form.HScroll1", true);
+  platform::set_value("Wenti_form.VScroll1", 0);
+  platform::set_value("Wenti_form.SSTab1", 0);
   platform::set_status(1, "");
 }
 

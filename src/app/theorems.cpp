@@ -139,7 +139,10 @@ const section_run rule_sections[] = {
 };
 
 constexpr int approximate_computation_name = 374;
-constexpr int last_paired_rule = 162;  // rules 163 and 164 use one string for both texts
+constexpr int last_paired_rule = 162;
+// Rules 163 and 164 use one string each for both texts, from this one on.
+constexpr int first_single_text = 707;
+constexpr int last_filled_rule = 164;
 constexpr int first_unselected_theorem = 153;
 constexpr int last_unselected_theorem = 158;
 
@@ -164,8 +167,8 @@ void build_rules() {
     rule(r).name = resources::string_text(rule_name_string(r));
     rule(r).statement = resources::string_text(rule_name_string(r) + 1);
   }
-  for (int r = last_paired_rule + 1; r <= 164; ++r) {
-    const int text = 707 + (r - last_paired_rule - 1);
+  for (int r = last_paired_rule + 1; r <= last_filled_rule; ++r) {
+    const int text = first_single_text + (r - last_paired_rule - 1);
     rule(r).name = resources::string_text(text);
     rule(r).statement = resources::string_text(text);
   }

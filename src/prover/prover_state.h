@@ -10,8 +10,6 @@ struct prover_state_rec {
   // 4006 the user paused the run, 4007 stopped it; 0 otherwise.
   int pause_request = 0;
   int reported_facts_count = 0;  // facts derived and reported in this run
-  // -1 when the run must derive areas too.
-  int derive_areas = 0;
 };
 
 extern prover_state_rec state;

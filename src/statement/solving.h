@@ -6,7 +6,6 @@ namespace statement {
 
 // solve_state values.
 constexpr int solve_none = 0;
-constexpr int solve_running = 1;
 constexpr int solve_proof_shown = 3;
 constexpr int solve_resumed_found = 4;
 

@@ -173,6 +173,11 @@ TEST_F(MainWindow, StatusBarRightPressByPlace) {
   press_status_bar(40);  // 600 twips: nothing
   press_status_bar(16, Qt::LeftButton);
   EXPECT_EQ(platform::value_of("StatusBar1"), 2);
+  EXPECT_TRUE(platform::questions_asked().empty());
+
+  press_status_bar(640);  // 9600 twips: the legal notice
+  ASSERT_EQ(platform::questions_asked().size(), 1u);
+  EXPECT_EQ(platform::questions_asked()[0].title, "严正声明");
 }
 
 TEST_F(MainWindow, SecondTimerChecksOnItsSecondTickOnly) {
@@ -184,6 +189,10 @@ TEST_F(MainWindow, SecondTimerChecksOnItsSecondTickOnly) {
   // Checked; the prover is idle again, so commands do not refuse.
   EXPECT_EQ(prover::state.prover_phase, 11);
   EXPECT_FALSE(prover::prover_running());
+  // Not again until a reset.
+  platform::fire_timer("MDIForm1.Timer2");
+  EXPECT_EQ(prover::state.prover_phase, 11);
+  EXPECT_EQ(app::shell.timer2_ticks, 2);
 }
 
 TEST_F(MainWindow, FirstTimerTurnsABoardClickWaitIntoTyping) {
@@ -226,7 +235,8 @@ TEST_F(MainWindow, RunButtonsStartHiddenAndRunSwitchesThem) {
 TEST_F(MainWindow, BoardAndProblemWindowShareTheWidth) {
   window->resize(1000, 700);
   window->show();
-  window->tile_children();
+  platform::set_visible("Toolbar1", false);
+  QApplication::processEvents();
   const QRect board = window->board_window()->geometry();
   const QRect problem = window->problem_window()->geometry();
   EXPECT_EQ(board.left(), 0);

@@ -166,6 +166,15 @@ TEST_F(SettingsFile, PasswordMarkWithoutStoredDigestLocksNothing) {
   EXPECT_FALSE(app::guardian_password_matches("*****"));
 }
 
+TEST_F(SettingsFile, LockWithoutAnyPasswordIsSwitchedOff) {
+  bytes record = stored_record();
+  put16(record, 432, -1);
+  write_settings(record);
+  start();
+  EXPECT_FALSE(platform::is_checked("set_form.Check4"));
+  EXPECT_EQ(int16_at(settings_bytes(), 432), 0);
+}
+
 TEST_F(SettingsFile, PlainPasswordWithTheLockOffIsDropped) {
   bytes record = stored_record();
   std::copy_n("qwert", 5, record.begin() + 457);

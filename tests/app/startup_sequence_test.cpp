@@ -85,6 +85,22 @@ TEST_F(StartUp, MenuTitlesRefuseOrEndTheToolAsTheyOpen) {
   }
 }
 
+TEST_F(StartUp, DrawMenuTakesATransformationPreviewOffTheBoard) {
+  start();
+  platform::canvas& board = platform::picture("Draw_form");
+  platform::canvas& kept = platform::picture("Draw_form.Picture1");
+  platform::draw_line(kept, 10, 10, 50, 10, 0x0000FF);
+  platform::draw_line(board, 10, 30, 50, 30, 0x00FF00);
+  app::menu_opened("Draw");
+  EXPECT_EQ(platform::pixel(board, 30, 30), 0x00FF00u);  // no preview: the board stays
+
+  board::tool_state.transform_preview_shown = -1;
+  app::menu_opened("Draw");
+  EXPECT_EQ(board::tool_state.transform_preview_shown, 0);
+  EXPECT_EQ(platform::pixel(board, 30, 10), 0x0000FFu);
+  EXPECT_EQ(platform::pixel(board, 30, 30), 0xFFFFFFu);
+}
+
 TEST_F(StartUp, AnimationButtonKeepsTheDragToolWhenPressedAgain) {
   start();
   board::tool_state.moving_points_count = 1;

@@ -237,6 +237,7 @@ main_window::main_window(const std::string& command_line) {
   column->setSpacing(0);
   area = new QMdiArea(centre);
   area->setObjectName("MDIForm1.Area");
+  area->installEventFilter(this);
   board_child = area->addSubWindow(board::make_draw_form());
   problem_child = area->addSubWindow(make_problem_window());
   status = new status_bar_widget(centre);
@@ -267,8 +268,14 @@ main_window::main_window(const std::string& command_line) {
     if (!popup || !anchor) return;
     popup->exec(anchor->mapToGlobal(QPoint(shown.x, shown.y)));
   });
+  // A window and the picture it shows may share a name: the focus goes to
+  // the one that takes it.
   platform::bind_focus([this](const std::string& name) {
-    if (QWidget* widget = findChild<QWidget*>(text_of(name))) widget->setFocus();
+    for (QWidget* widget : findChildren<QWidget*>(text_of(name))) {
+      if (widget->focusPolicy() == Qt::NoFocus) continue;
+      widget->setFocus();
+      return;
+    }
   });
   set_menu_command("Exit", [this] { close(); });
 
@@ -300,11 +307,11 @@ void main_window::tile_children() {
   problem_child->setGeometry(width / 2, 0, width - width / 2, height);
 }
 
-void main_window::resizeEvent(QResizeEvent* event) {
-  QMainWindow::resizeEvent(event);
-  // The window manager maximises after the window is shown: the two halves
-  // follow the size it gives.
-  tile_children();
+bool main_window::eventFilter(QObject* watched, QEvent* event) {
+  // The window manager maximises after the window is shown, and the toolbar
+  // and the status bar come and go: the two halves follow the room left.
+  if (watched == area && event->type() == QEvent::Resize) tile_children();
+  return QMainWindow::eventFilter(watched, event);
 }
 
 void main_window::changeEvent(QEvent* event) {
