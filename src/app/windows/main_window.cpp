@@ -250,11 +250,16 @@ main_window::main_window(const std::string& command_line) {
       [this](const platform::ui_item& item) { setWindowTitle(text_of(item.caption)); });
 
   set_form = make_settings_form(this);
+  // Bound where the windows are made.
+  bound_names = {"Draw_form", "Wenti_form", "Wenti_form.SSTab1"};
+  for (int box = 1; box <= settings_check_count; ++box)
+    bound_names.push_back(settings_check_name(box));
   appliers["set_form"].push_back(
       [this](const platform::ui_item& item) { set_form->setVisible(item.visible); });
 
   set_design_state();
   for (auto& [name, list] : appliers) {
+    bound_names.push_back(name);
     platform::bind_item(name, [list](const platform::ui_item& item) {
       for (const applier& apply : list) apply(item);
     });
@@ -282,6 +287,14 @@ main_window::main_window(const std::string& command_line) {
   const QSize size = screen() ? screen()->availableGeometry().size() : QSize(628, 429);
   load_main_window(command_line, platform::pixels_to_twips(size.width()),
                    platform::pixels_to_twips(size.height()));
+}
+
+main_window::~main_window() {
+  for (const std::string& name : bound_names) platform::bind_item(name, nullptr);
+  platform::bind_status(nullptr);
+  platform::bind_popup(nullptr);
+  platform::bind_focus(nullptr);
+  set_menu_command("Exit", nullptr);
 }
 
 QMenu* main_window::menu(const std::string& name) const {

@@ -7,6 +7,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
 class QMdiArea;
 class QMdiSubWindow;
@@ -21,6 +22,8 @@ class main_window : public QMainWindow {
   // Loads the main window: builds its widgets, then runs the start-up with
   // the document named on the command line.
   explicit main_window(const std::string& command_line);
+  // Unbinds the widgets from their names, so that later changes reach none.
+  ~main_window() override;
 
   QMenu* menu(const std::string& name) const;
   QToolButton* toolbar_button(const std::string& key) const;
@@ -44,6 +47,7 @@ class main_window : public QMainWindow {
   void build_children();
   void place_status_bar(int alignment);
 
+  std::vector<std::string> bound_names;
   std::map<std::string, QMenu*> menus;
   std::map<std::string, QToolButton*> buttons;
   QWidget* status = nullptr;

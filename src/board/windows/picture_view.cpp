@@ -35,6 +35,8 @@ picture_view::picture_view(const std::string& picture_name, QWidget* parent)
   platform::set_change_hook(platform::picture(name), [this] { update(); });
 }
 
+picture_view::~picture_view() { platform::set_change_hook(platform::picture(name), nullptr); }
+
 void picture_view::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   painter.drawImage(0, 0, platform::canvas_image(platform::picture(name)));

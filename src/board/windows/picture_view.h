@@ -11,6 +11,7 @@ namespace board {
 class picture_view : public QWidget {
  public:
   picture_view(const std::string& picture_name, QWidget* parent = nullptr);
+  ~picture_view() override;
 
  protected:
   void paintEvent(QPaintEvent* event) override;
