@@ -200,6 +200,9 @@ TEST_F(MainWindow, FirstTimerTurnsABoardClickWaitIntoTyping) {
   construct::tables.input_mode = 4001;
   platform::fire_timer("MDIForm1.Timer1");
   EXPECT_EQ(construct::tables.input_mode, 1001);
+  EXPECT_EQ(platform::fore_colour(platform::picture("Wenti_form.Picture1")), 0xFF0000u);
+  platform::fire_timer("MDIForm1.Timer1");
+  EXPECT_EQ(platform::fore_colour(platform::picture("Wenti_form.Picture1")), 0x000000u);
   construct::tables.input_mode = 10000;
   platform::fire_timer("MDIForm1.Timer1");
   EXPECT_EQ(platform::status_text(1), "正在推理，请等待！");
