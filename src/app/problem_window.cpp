@@ -4,9 +4,9 @@
 #include <cmath>
 #include <string>
 
-#include "app/guardian_lock.h"
+#include "app/guardian_password.h"
 #include "app/settings.h"
-#include "app/theorem_texts.h"
+#include "app/theorems.h"
 #include "board/measure_tables.h"
 #include "construct/counts.h"
 #include "figure/measures.h"
@@ -22,6 +22,7 @@
 #include "statement/proof_display.h"
 #include "statement/sentence_entry.h"
 #include "statement/sentences.h"
+#include "app/stored_settings.h"
 
 namespace app {
 
@@ -121,7 +122,7 @@ void problem_key_press(int key) {
 void problem_key_down(int key) {
   // Only a closed lock takes keys, so that once it is open Enter reaches
   // the step display.
-  if (prover::state.prover_phase != 0 && settings.guardian_password_on != 0 && guardian_lock_closed()) {
+  if (prover::state.prover_phase != 0 && stored_settings.guardian_password_on != 0 && guardian_lock_closed()) {
     take_guardian_key(key);
     return;
   }
@@ -149,7 +150,7 @@ void problem_mouse_down(int button, int x, int y) {
     platform::set_status(1, resources::string_text(rule_box_hint_string));
   } else {
     const int rule = statement::entry.proof_rule_marks[box - 1].rule;
-    platform::set_status(1, rule > 0 && button == 1 ? rule_statement(rule) : std::string());
+    platform::set_status(1, rule > 0 && rule <= last_rule && button == 1 ? app::rule(rule).statement : std::string());
   }
 
   platform::canvas& picture = statement::problem_picture();

@@ -17,10 +17,6 @@ struct settings_rec {
   std::uint8_t conclusion_colour = 12; // named segments and conclusion elements
   std::uint8_t auxiliary_colour = 7;   // auxiliary circles, guides, measuring marks
   std::uint8_t proof_method = proof_method_traditional;  // vector method shows arrowheads
-  // The statement rows stay in place while the proof below them scrolls.
-  std::uint8_t keep_statement_fixed = 0;
-  // A guardian password hides the proof until it is typed.
-  std::uint8_t guardian_password_on = 0;
 };
 
 extern settings_rec settings;

@@ -23,6 +23,7 @@ struct transform_shape_rec {
 
 struct tool_state_rec {
   std::string current_operation;
+  std::string previous_operation;  // the tool in use before the current one
   int operation_submode = 0;
   int operation_step = 0;
   int motion_state = 0;

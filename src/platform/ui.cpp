@@ -93,4 +93,34 @@ void bind_status(std::function<void(int panel, const std::string& text)> apply) 
   tables().status_binding = std::move(apply);
 }
 
+void popup_menu(const std::string& menu, const std::string& anchor, int x, int y) {
+  auto& t = tables();
+  popup_record shown{menu, anchor, x, y};
+  t.popups.push_back(shown);
+  // A pop-up waits for the user's choice, which no test can give.
+  if (under_test() || !t.popup_binding) return;
+  auto show = t.popup_binding;
+  show(shown);
+}
+
+const std::vector<popup_record>& popups_shown() { return tables().popups; }
+
+void bind_popup(std::function<void(const popup_record&)> show) {
+  tables().popup_binding = std::move(show);
+}
+
+void set_focus(const std::string& name) {
+  auto& t = tables();
+  t.focus = name;
+  if (!t.focus_binding) return;
+  auto apply = t.focus_binding;
+  apply(name);
+}
+
+std::string focus_name() { return tables().focus; }
+
+void bind_focus(std::function<void(const std::string& name)> apply) {
+  tables().focus_binding = std::move(apply);
+}
+
 }  // namespace platform

@@ -19,7 +19,15 @@ constexpr int mode_sentence_done = 1002;
 constexpr int mode_offered_for_deletion = 1003;
 constexpr int mode_slot_clicked = 1004;
 constexpr int mode_clash_shown = 1005;
+constexpr int mode_resumed = 6;  // a paused proof goes on
+constexpr int mode_information_base = 14;
 constexpr int mode_waiting_for_board_click = 4001;
+constexpr int mode_solving = 10000;
+
+// A sentence or a point name is being typed.
+inline bool typing_input(int mode) {
+  return mode == mode_typing || mode == mode_slot_clicked || mode == mode_clash_shown;
+}
 
 // Draw modes of a row: erase in white, normal colours, all grey.
 constexpr int draw_erase = 0;

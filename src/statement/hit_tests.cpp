@@ -10,6 +10,7 @@
 #include "statement/entry_state.h"
 #include "statement/problem_rows.h"
 #include "statement/sentences.h"
+#include "app/stored_settings.h"
 
 namespace statement {
 
@@ -46,7 +47,7 @@ int last_point_slot(int kind) {
 int hit_problem_slot(int y, int& row) {
   entry.clicked_slot = -1;
   row = -1;
-  if (app::settings.keep_statement_fixed != 0 && platform::is_visible(palette_name)) return 0;
+  if (app::stored_settings.keep_statement_fixed != 0 && platform::is_visible(palette_name)) return 0;
   // The row whose band holds y, as the rows are drawn: the two agree
   // whatever the scroll offsets, the row kinds and the fixed statement.
   for (int candidate = 0; candidate < tables.problem_rows_count; ++candidate) {

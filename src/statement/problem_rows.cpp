@@ -15,6 +15,7 @@
 #include "statement/rows.h"
 #include "statement/sentences.h"
 #include "statement/slot_positions.h"
+#include "app/stored_settings.h"
 
 namespace statement {
 
@@ -33,7 +34,7 @@ constexpr int degree_sign_string = 856;
 const std::array<int, 4> highlight_cycle = {13, 10, 11, 2};
 
 bool prover_runs() { return prover::state.prover_phase != 0; }
-bool statement_fixed() { return app::settings.keep_statement_fixed != 0; }
+bool statement_fixed() { return app::stored_settings.keep_statement_fixed != 0; }
 
 // The colour that a draw mode gives a part whose normal colour is `normal`.
 platform::colour mode_colour(int mode, platform::colour normal) {

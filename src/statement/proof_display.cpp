@@ -1,6 +1,6 @@
 #include "statement/proof_display.h"
 
-#include "app/guardian_lock.h"
+#include "app/guardian_password.h"
 #include "resources/string_table.h"
 #include "statement/entry_state.h"
 #include "statement/problem_rows.h"

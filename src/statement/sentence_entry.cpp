@@ -19,6 +19,7 @@
 #include "statement/rows.h"
 #include "statement/sentences.h"
 #include "statement/templates.h"
+#include "app/stored_settings.h"
 
 namespace statement {
 
@@ -46,7 +47,7 @@ void set_sentence_menus_enabled(bool enabled) {
 void stop_caret_timer() { platform::set_timer_enabled(caret_timer_name, false); }
 void hide_clash_label() { platform::set_visible(clash_label_name, false); }
 
-int header_scroll() { return app::settings.keep_statement_fixed != 0 ? 0 : entry.problem_scroll_y; }
+int header_scroll() { return app::stored_settings.keep_statement_fixed != 0 ? 0 : entry.problem_scroll_y; }
 
 void print_header(platform::canvas& target, int string, int colour, int x, int y) {
   platform::set_font_size(target, row_font_size);

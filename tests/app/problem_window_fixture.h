@@ -35,6 +35,7 @@ class ProblemWindowTest : public ::testing::Test {
     app::settings = app::settings_rec{};
     app::guardian_lock = app::guardian_lock_rec{};
     app::reset_problem_window();
+    app::build_theorem_tables();
     platform::set_enabled(statement::conditions_menu_name, true);
     platform::set_enabled(statement::conclusions_menu_name, true);
     window = std::make_unique<app::Wenti_form>();

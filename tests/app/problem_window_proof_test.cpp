@@ -2,6 +2,7 @@
 // boxes name their theorems, the guardian lock hides the proof until the
 // password is typed, and the rows scroll.
 #include "problem_window_fixture.h"
+#include "app/stored_settings.h"
 
 #include <QScrollBar>
 
@@ -52,8 +53,9 @@ TEST_F(ProofWindowTest, RuleBoxClickNamesTheTheorem) {
 }
 
 TEST_F(ProofWindowTest, GuardianLockShowsTheProofOnlyForThePassword) {
-  settings.guardian_password_on = 1;
-  guardian_lock.guardian_password = "abcde";
+  stored_settings.guardian_password_on = 1;
+  store_guardian_password("abcde");
+  guardian_lock.guardian_password = guardian_password_in_force;
   prover::state.prover_phase = 11;  // a run has ended
   const int proof_band = 1 * 20 + 60;
 
@@ -83,7 +85,7 @@ TEST_F(ProofWindowTest, GuardianLockShowsTheProofOnlyForThePassword) {
 }
 
 TEST_F(ProofWindowTest, NoGuardianPasswordLeavesKeysAndClicksAlone) {
-  settings.guardian_password_on = 1;
+  stored_settings.guardian_password_on = 1;
   prover::state.prover_phase = 11;
   send(key_down('A'));
   EXPECT_EQ(problem_window.last_key_code, 'A');

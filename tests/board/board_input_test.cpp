@@ -8,6 +8,7 @@
 #include "construct/construct_fixture.h"
 #include "platform/timers.h"
 #include "platform/ui.h"
+#include "statement/entry_state.h"
 
 namespace board {
 namespace {

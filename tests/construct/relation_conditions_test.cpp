@@ -5,6 +5,7 @@
 #include "construct/draw_sentence.h"
 #include "construct_fixture.h"
 #include "figure/lines.h"
+#include "statement/entry_state.h"
 
 namespace construct::testing {
 namespace {

@@ -11,6 +11,7 @@
 #include "figure/circles.h"
 #include "construct_fixture.h"
 #include "platform/timers.h"
+#include "statement/entry_state.h"
 
 namespace construct::testing {
 namespace {

@@ -5,6 +5,7 @@
 #include "platform/platform.h"
 #include "prover/prover_state.h"
 #include "statement_fixture.h"
+#include "app/stored_settings.h"
 
 namespace statement_test {
 namespace {
@@ -62,7 +63,7 @@ TEST_F(HitTest, ClickGivesTheRowDrawnThereAndNoneBetweenRows) {
 TEST_F(HitTest, FixedStatementIsHitWhereItStaysWhileTheProofScrolls) {
   rows(6, 4);
   construct::tables.conclusions_count = 2;
-  app::settings.keep_statement_fixed = 1;
+  app::stored_settings.keep_statement_fixed = 1;
   prover::state.prover_phase = 11;
   entry.problem_scroll_y = 40;
   platform::set_visible(palette_name, false);  // as the window starts

@@ -5,6 +5,7 @@
 
 #include "construct/counts.h"
 #include "typing_fixture.h"
+#include "app/stored_settings.h"
 
 namespace statement_test {
 namespace {
@@ -216,7 +217,7 @@ TEST_F(TypingTest, FirstConclusionAppliesTheConditionsAndIsHeadedByItsKind) {
 TEST_F(TypingTest, GivenHeaderScrollsUnlessTheStatementStaysFixed) {
   for (int fixed : {0, 1}) {
     SetUp();
-    app::settings.keep_statement_fixed = static_cast<std::uint8_t>(fixed);
+    app::stored_settings.keep_statement_fixed = fixed;
     entry.problem_scroll_y = 30;
     platform::clear_canvas(problem_picture());
     redraw_sentences(problem_picture(), draw_normal, 0, -1, 0, 0);

@@ -9,6 +9,7 @@
 #include "platform/platform.h"
 #include "prover/prover_state.h"
 #include "statement_fixture.h"
+#include "statement/entry_state.h"
 
 namespace statement_test {
 

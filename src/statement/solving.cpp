@@ -1,0 +1,7 @@
+#include "statement/solving.h"
+
+namespace statement {
+
+solving_rec solving;
+
+}  // namespace statement
