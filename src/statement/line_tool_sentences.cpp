@@ -9,6 +9,7 @@
 #include "resources/string_table.h"
 #include "statement/board_sentences.h"
 #include "statement/characters.h"
+#include "statement/circle_slots.h"
 #include "statement/compose.h"
 #include "statement/sentences.h"
 
@@ -83,7 +84,10 @@ bool add_line_circle_sentence(int a, int b, int circle, int p) {
   if (!writable(row) || !figure::valid_circle(circle)) return false;
   const auto& c = figure::circle_at(circle);
   const int first_on_circle = c.points_on.count > 0 ? c.points_on.at(1) : 0;
-  start_row(row, line_meets_circle_kind, {p, a, b, c.centre, first_on_circle});
+  sentence_rec& sentence = start_row(row, line_meets_circle_kind, {p, a, b, c.centre, first_on_circle});
+  // A circle without a centre point has no letters to name it by; the row
+  // names it from its record.
+  sentence.slots[circle_slots(line_meets_circle_kind)[0]] = circle;
   finish_row(row);
   return true;
 }
