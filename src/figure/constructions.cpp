@@ -30,22 +30,21 @@ int new_constructed_point(place at) {
 
 void insert_into(int point, int line, int show) {
   int position = 0;
-  if (valid_line(line)) insert_point_on_line(point, line, position, show);
+  if (lies_on_line(point, line)) insert_point_on_line(point, line, position, show);
 }
 
-// Side lengths, half perimeter, inradius and incentre of a triangle in
-// single precision; false for three places on one line.
-bool incircle_xy(place a, place b, place c, float& r, place& incentre) {
-  const float la = std::sqrt(squared_distance(b, c));
-  const float lb = std::sqrt(squared_distance(c, a));
-  const float lc = std::sqrt(squared_distance(a, b));
-  const float s = (la + lb + lc) / 2.0f;
-  if (!(s > 0.0f)) return false;
-  const float area_over_s = (s - lb) * (s - la) * (s - lc) / s;
-  if (!(area_over_s > 0.0f)) return false;
+// Inradius and incentre of a triangle, rounded once from the unrounded
+// values; false for three places on one line.
+bool incircle_xy(place a, place b, place c, double& r, place& incentre) {
+  const auto length = [](place p, place q) { return std::hypot(double(p.x - q.x), double(p.y - q.y)); };
+  const double la = length(b, c), lb = length(c, a), lc = length(a, b);
+  const double s = (la + lb + lc) / 2.0;
+  if (!(s > 0.0)) return false;
+  const double area_over_s = (s - lb) * (s - la) * (s - lc) / s;
+  if (!(area_over_s > 0.0)) return false;
   r = std::sqrt(area_over_s);
-  incentre = {round_even(std::floor((a.x * la + b.x * lb + c.x * lc) / s / 2.0f)),
-              round_even(std::floor((a.y * la + b.y * lb + c.y * lc) / s / 2.0f))};
+  incentre = {round_even((a.x * la + b.x * lb + c.x * lc) / s / 2.0),
+              round_even((a.y * la + b.y * lb + c.y * lc) / s / 2.0)};
   return true;
 }
 
@@ -118,7 +117,7 @@ void draw_triangle_altitudes(int a, int b, int c, int& orthocentre, int& f_a, in
 
 void incircle_of_triangle(int a, int b, int c, int& incentre, int& circle, int& t_a, int& t_b,
                           int& t_c) {
-  float r = 0;
+  double r = 0;
   place centre;
   if (!incircle_xy(place_of(a), place_of(b), place_of(c), r, centre)) return;
   draw_shown_line(a, b);
@@ -178,7 +177,7 @@ void recompute_altitudes_and_orthocentre(int a, int b, int c, int orthocentre, i
 
 void recompute_incircle_points(int a, int b, int c, int incentre, int& radius, int t_a, int t_b,
                                int t_c) {
-  float r = 0;
+  double r = 0;
   place centre;
   if (!incircle_xy(place_of(a), place_of(b), place_of(c), r, centre)) return;
   radius = round_even(r);

@@ -117,6 +117,14 @@ bool insert_point_on_line(int a, int b, int& position, int show) {
   return true;
 }
 
+bool lies_on_line(int point, int line) {
+  if (!valid_point(point) || !valid_line(line)) return false;
+  const auto& rec = line_at(line);
+  int distance = 0;
+  if (!signed_distance_point_line(place_of(point), place_of(rec.end1), place_of(rec.end2), distance)) return false;
+  return std::abs(distance) < 5;
+}
+
 void sort_line_points_by_position(line_layer_rec& head) {
   if (at_far_marker(head.end1) || at_far_marker(head.end2)) return;
   const auto old_list = head.points_on;
@@ -186,8 +194,8 @@ void add_intersection_of_lines(int a, int b, int c, int d, int e, int f, int& po
   meeting.drawn = 1;
   paint_point(board(), meeting);
   int position = 0;
-  insert_point_on_line(point, e, position, -1);
-  insert_point_on_line(point, f, position, -1);
+  if (lies_on_line(point, e)) insert_point_on_line(point, e, position, -1);
+  if (lies_on_line(point, f)) insert_point_on_line(point, f, position, -1);
 }
 
 }  // namespace figure
