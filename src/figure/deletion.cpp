@@ -33,12 +33,20 @@ void renumber_list(List& list, int removed) {
   for (int i = 1; i <= list.count; ++i) list.set(i, renumbered(list.at(i), removed));
 }
 
-// After point `point` left the table: later point numbers in a counted list
-// follow their records; auxiliary construction points keep their numbers.
+// After point `point` left the table, the records above it up to
+// `last_moved` moved down by one. A number follows its record; helper
+// points beyond the count did not move and keep their numbers.
+int renumbered_point(int number, int point, int last_moved) {
+  if (number == point) return 0;
+  return number > point && number <= last_moved ? number - 1 : number;
+}
+
+// The same for a counted list, called while the count still includes the
+// point; the point's own entry has been taken out.
 template <typename List>
 void lower_later_points(List& list, int point) {
-  for (int i = 1; i <= list.count; ++i)
-    if (list.at(i) > point && list.at(i) < auxiliary_point_floor) list.set(i, list.at(i) - 1);
+  const int last_moved = tables.counts.points_count;
+  for (int i = 1; i <= list.count; ++i) list.set(i, renumbered_point(list.at(i), point, last_moved));
 }
 
 template <std::size_t N>
@@ -78,8 +86,8 @@ void follow_line_in_angles(int line, bool records_move) {
 
 // An angle with the deleted point among its three points is no angle of
 // the figure any more: it names no point and no line. Later points follow
-// their records as on lines (auxiliary points keep their numbers).
-void follow_point_in_angles(int point, bool records_move) {
+// their records as on lines.
+void follow_point_in_angles(int point, int last_moved) {
   for (int a = 1; a <= tables.counts.angles_count; ++a) {
     auto& angle = angle_at(a);
     if (angle.first_point == point || angle.vertex == point || angle.second_point == point) {
@@ -87,9 +95,7 @@ void follow_point_in_angles(int point, bool records_move) {
       angle.first_line = angle.second_line = 0;
       continue;
     }
-    if (!records_move) continue;
-    for (int* p : {&angle.first_point, &angle.vertex, &angle.second_point})
-      if (*p > point && *p < auxiliary_point_floor) --*p;
+    for (int* p : {&angle.first_point, &angle.vertex, &angle.second_point}) *p = renumbered_point(*p, point, last_moved);
   }
   facts::rebuild_angle_orders();
 }
@@ -146,10 +152,11 @@ void remove_point_from_relation_line(int point, int relation_line) {
   auto& rec = relation_line_at(relation_line);
   auto& list = rec.points_on;
   if (const int position = list.position_of_abs(point)) list.remove_at(position);
+  const int last_moved = tables.counts.points_count;
   for (int i = 1; i <= list.count; ++i) {
     const int entry = list.at(i);
-    const int number = std::abs(entry);
-    if (number > point && number < auxiliary_point_floor) list.set(i, entry > 0 ? entry - 1 : entry + 1);
+    const int number = renumbered_point(std::abs(entry), point, last_moved);
+    list.set(i, entry > 0 ? number : -number);
   }
   rec.end1 = std::abs(list.first());
   rec.end2 = std::abs(list.last());
@@ -199,40 +206,37 @@ void delete_point(int point, int show, int remove_from_lines) {
   for (int line = 1; line <= tables.counts.lines_count; ++line)
     remove_point_from_line(point, line, show, remove_from_lines);
   for (int c = 1; c <= tables.counts.circles_count; ++c) remove_point_from_circle(point, c);
-
-  auto& count = tables.counts.points_count;
-  const bool records_move = point <= count;
-  if (records_move) {
-    for (int p = point; p < count; ++p) tables.points[p] = tables.points[p + 1];
-    clear_point_record(count);
-    --count;
-    // Points named elsewhere by number follow their records.
-    for (int c = 1; c <= tables.counts.circles_count; ++c)
-      circle_at(c).centre = renumbered(circle_at(c).centre, point);
-    for (int line = 1; line <= tables.counts.lines_count; ++line)
-      renumber_slots(line_at(line).defining_points, point);
-    facts::renumber_point_pair_lines_after_point_removal(point);
-  }
-  follow_point_in_angles(point, records_move);
-
   // Relation lines name points too: the deleted point leaves them and later
   // numbers follow their records, signs kept.
   for (int r = 1; r <= tables.counts.relation_lines_count; ++r)
     remove_point_from_relation_line(point, r);
 
-  // Guide points follow the renumbering like the other sets, so that a
-  // later deletion of a guide point removes the right one.
+  auto& count = tables.counts.points_count;
+  const int last_moved = point <= count ? count : 0;
+  const auto follow = [&](int& number) { number = renumbered_point(number, point, last_moved); };
+  if (last_moved != 0) {
+    for (int p = point; p < count; ++p) tables.points[p] = tables.points[p + 1];
+    clear_point_record(count);
+    --count;
+    // Points named elsewhere by number follow their records.
+    for (int c = 1; c <= tables.counts.circles_count; ++c) follow(circle_at(c).centre);
+    for (int line = 1; line <= tables.counts.lines_count; ++line)
+      for (int& defining : line_at(line).defining_points) follow(defining);
+    facts::renumber_point_pair_lines_after_point_removal(point);
+  }
+  follow_point_in_angles(point, last_moved);
+
+  // Guide points follow their records like the other sets, so that a later
+  // deletion of a guide point removes the right one; helper points beyond
+  // the count keep their numbers.
   auto& selection = tables.selection;
-  if (records_move) renumber_slots(selection.guide_points, point);
-  std::replace(selection.guide_points.begin(), selection.guide_points.end(), point, 0);
+  for (int& guide : selection.guide_points) follow(guide);
 
   for (int row = 0; row < statement::tables.problem_rows_count; ++row)
     renumber_sentence_points(point, row);
 
-  // The current tool's picks follow their records; auxiliary points keep
-  // their numbers.
-  for (int& picked : tool_picks.picked_points)
-    if (picked < auxiliary_point_floor) picked = renumbered(picked, point);
+  // The current tool's picks follow their records.
+  for (int& picked : tool_picks.picked_points) follow(picked);
 
   for (int line = 1; line <= tables.counts.lines_count; ++line)
     if (line_at(line).points_on.count < 2) clear_line(line);
@@ -242,7 +246,7 @@ void delete_point(int point, int show, int remove_from_lines) {
   // The selection follows the renumbering; the deleted point leaves it, and
   // the set is closed up so that no slot names a point twice.
   auto& highlighted = selection.highlighted_points;
-  renumber_slots(highlighted, point);
+  for (int& slot : highlighted) follow(slot);
   std::stable_partition(highlighted.begin(), highlighted.end(), [](int slot) { return slot != 0; });
 }
 

@@ -61,11 +61,11 @@ bool insert_point_on_line(int a, int b, int& position, int show) {
   line_layer_rec copy = line_at(b);
 
   // An auxiliary construction point at an end gives way to the new point.
-  if (copy.end1 > auxiliary_point_floor) {
+  if (is_helper_point(copy.end1)) {
     copy.points_on.remove_at(1);
     copy.end1 = copy.end2;
     copy.end2 = 0;
-  } else if (copy.end2 > auxiliary_point_floor) {
+  } else if (is_helper_point(copy.end2)) {
     copy.points_on.remove_at(copy.points_on.count);
   }
 
@@ -98,7 +98,7 @@ bool insert_point_on_line(int a, int b, int& position, int show) {
 
   if (list.count > 2) {
     for (int i = 2; i < list.count; ++i) {
-      if (list.at(i) > auxiliary_point_floor) {
+      if (is_helper_point(list.at(i))) {
         list.remove_at(i);
         break;
       }
