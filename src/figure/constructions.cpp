@@ -21,13 +21,6 @@ void move_point(int point, place to) {
   point_at(point).y = to.y;
 }
 
-// A new constructed point at `at`, painted.
-int new_constructed_point(place at) {
-  const int p = new_point_at(at, freedom_constructed);
-  if (p != 0) paint_point(board(), point_at(p));
-  return p;
-}
-
 void insert_into(int point, int line, int show) {
   int position = 0;
   if (lies_on_line(point, line)) insert_point_on_line(point, line, position, show);
@@ -74,12 +67,14 @@ void add_segment_midpoint(int a, int b, int& point, int flag) {
 void add_foot_of_perpendicular(int p, int a, int b, int& foot, int show) {
   place f;
   if (!valid_point(p) || !foot_of_perpendicular_xy(place_of(p), place_of(a), place_of(b), f)) return;
-  foot = new_constructed_point(f);
+  foot = new_point_at(f, freedom_constructed);
   if (foot == 0) return;
   int pa = 0, pb = 0;
   const int base = draw_line_between_points(a, b, pa, pb, 1, 0, 0);
   const int perpendicular = draw_line_between_points(p, foot, pa, pb, 1, show, 0);
   insert_into(foot, base, -1);
+  // Painted after the insertion, which counts the point as not on the board.
+  paint_point(board(), point_at(foot));
   mark_lines_perpendicular(perpendicular, base, 0);
 }
 

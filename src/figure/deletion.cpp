@@ -139,13 +139,15 @@ void remove_point_from_line(int point, int line, int show, int remove_from_lines
     rec.points_on.remove_at(position);
   }
   auto& list = rec.points_on;
-  lower_later_points(list, point);
-  if (list.count > 1) {
-    rec.end1 = list.first();
-    rec.end2 = list.last();
-  } else {
+  // A line left with one point is cleared while its entry still names that
+  // point's record.
+  if (list.count <= 1) {
     clear_line(line);
+    return;
   }
+  lower_later_points(list, point);
+  rec.end1 = list.first();
+  rec.end2 = list.last();
 }
 
 void remove_point_from_relation_line(int point, int relation_line) {
@@ -166,8 +168,12 @@ void remove_point_from_circle(int point, int circle) {
   if (point == 0) return;
   auto& rec = circle_at(circle);
   auto& list = rec.points_on;
-  if (const int position = list.position_of(point)) list.remove_at(position);
+  const int position = list.position_of(point);
+  if (position != 0) list.remove_at(position);
   lower_later_points(list, point);
+  // Only a circle that held the point changes; the others keep their marks
+  // and their place on the board.
+  if (position == 0) return;
   // A point leaving the figure ends the construction step that showed the
   // circle highlighted or dotted: its picture goes back to normal.
   const auto& sets = tables.selection;
@@ -281,6 +287,16 @@ void clear_line(int line) {
       rec.perpendiculars.remove_at(position);
   }
   auto& rec = line_at(line);
+  // The points it held and its own relations forget it too, so that no list
+  // names a line without points.
+  for (int i = 1; i <= rec.points_on.count; ++i) {
+    const int point = rec.points_on.at(i);
+    if (!valid_point(point)) continue;
+    auto& through = point_at(point).lines_through;
+    if (const int position = through.position_of(line)) through.remove_at(position);
+  }
+  rec.parallels.clear();
+  rec.perpendiculars.clear();
   rec.end1 = 0;
   rec.end2 = 0;
   rec.points_on.clear();

@@ -106,8 +106,17 @@ bool insert_point_on_line(int a, int b, int& position, int show) {
   }
   copy.end1 = list.first();
   copy.end2 = list.last();
+  line_layer_rec before = line_at(b);
   line_at(b) = copy;
 
+  // A painted line whose end moved is painted again even unasked, or the
+  // board would keep its old extent.
+  if (show != -1 && before.line_kind == line_kind_on && (before.end1 != copy.end1 || before.end2 != copy.end2)) {
+    paint_line_record(board(), before, 1, 0);
+    auto& line = line_at(b);
+    line.line_kind = line_kind_off;
+    paint_line_record(board(), line, 1, 0);
+  }
   if (show == -1) {
     point_at(a).drawn = 1;
     auto& line = line_at(b);

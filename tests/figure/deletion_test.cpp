@@ -230,9 +230,13 @@ TEST_F(DeletePoint, LineGoesBackToItsCopyBeforeTheStep) {
   EXPECT_EQ(snapshot(), before);
 }
 
-TEST_F(PaintedFigureTest, DeletingAPointTakesCircleHighlightsOff) {
+// Only circles that list the deleted point change: their highlights come
+// off; other circles, a shown one without points among them, stay as they
+// are on the board and in the sets.
+TEST_F(PaintedFigureTest, DeletingAPointTakesOffHighlightsOfTheCirclesThatListIt) {
   const int a = point("A", 110, 30);
   const int gone = point("", 150, 80, 0);
+  const int unrelated = point("", 5, 5, 0);
   auto make_circle = [](int cx, int radius) {
     const int c = append_circle_record();
     circle_at(c).cx = cx;
@@ -245,12 +249,21 @@ TEST_F(PaintedFigureTest, DeletingAPointTakesCircleHighlightsOff) {
   };
   const int red = make_circle(60, 40);
   const int dotted = make_circle(160, 40);
-  circle_at(red).points_on.append(a);
-  circle_at(dotted).points_on.append(a);
+  make_circle(110, 20);  // lists no point
+  for (int c : {red, dotted}) {
+    circle_at(c).points_on.append(a);
+    circle_at(c).points_on.append(gone);
+  }
   const auto shown = snapshot();
   toggle_circle_selection(red);
   mark_circle_dotted(dotted);
-  ASSERT_NE(snapshot(), shown);
+  const auto marked = snapshot();
+  ASSERT_NE(marked, shown);
+
+  delete_point(unrelated, -1, 1);
+  EXPECT_EQ(snapshot(), marked);
+  EXPECT_EQ(tables.selection.highlighted_circles[0], red);
+  EXPECT_EQ(tables.selection.guide_circles[0], dotted);
 
   delete_point(gone, -1, 1);
   EXPECT_EQ(snapshot(), shown);
