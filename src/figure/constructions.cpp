@@ -55,7 +55,8 @@ void add_point_dividing_segment(int a, int b, int c, int d, int& point, int /*fl
   layer.drawn = 1;
   layer.x = round_even(double(d * pa.x + c * pb.x) / (c + d));
   layer.y = round_even(double(d * pa.y + c * pb.y) / (c + d));
-  if (!valid_line(line)) return;
+  // Painted even where no line could be drawn (A and B too close), so that
+  // its state tells the truth when it is taken off again.
   insert_into(point, line, -1);
   paint_point(board(), layer);
 }

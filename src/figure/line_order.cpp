@@ -201,10 +201,11 @@ void add_intersection_of_lines(int a, int b, int c, int d, int e, int f, int& po
   meeting.y = y;
   meeting.freedom = freedom_constructed;
   meeting.drawn = 1;
-  paint_point(board(), meeting);
   int position = 0;
   if (lies_on_line(point, e)) insert_point_on_line(point, e, position, -1);
   if (lies_on_line(point, f)) insert_point_on_line(point, f, position, -1);
+  // Painted after the insertions, which count the point as not on the board.
+  paint_point(board(), point_at(point));
 }
 
 }  // namespace figure
