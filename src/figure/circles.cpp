@@ -51,7 +51,13 @@ int find_or_add_circle_by_centre(int centre, int point, float radius) {
       if (std::fabs(radius - float(circle.radius)) < 5.0f) return c;
     } else if (circle.points_on.contains(point)) {
       const auto& p = point_at(point);
-      circle.radius = round_even(std::hypot(double(p.x - circle.cx), double(p.y - circle.cy)));
+      const int radius_now = round_even(std::hypot(double(p.x - circle.cx), double(p.y - circle.cy)));
+      // A circle on the board is taken off before its radius changes and put
+      // back after, or the old circle would stay there.
+      const bool on_board = circle.drawn == 2 && radius_now != circle.radius;
+      if (on_board) paint_circle(board(), circle);
+      circle.radius = radius_now;
+      if (on_board) paint_circle(board(), circle);
       return c;
     }
   }

@@ -33,12 +33,20 @@ void renumber_list(List& list, int removed) {
   for (int i = 1; i <= list.count; ++i) list.set(i, renumbered(list.at(i), removed));
 }
 
-// After point `point` left the table: later point numbers in a counted list
-// follow their records; auxiliary construction points keep their numbers.
+// After point `point` left the table, the records above it up to
+// `last_moved` moved down by one. A number follows its record; helper
+// points beyond the count did not move and keep their numbers.
+int renumbered_point(int number, int point, int last_moved) {
+  if (number == point) return 0;
+  return number > point && number <= last_moved ? number - 1 : number;
+}
+
+// The same for a counted list, called while the count still includes the
+// point; the point's own entry has been taken out.
 template <typename List>
 void lower_later_points(List& list, int point) {
-  for (int i = 1; i <= list.count; ++i)
-    if (list.at(i) > point && list.at(i) < auxiliary_point_floor) list.set(i, list.at(i) - 1);
+  const int last_moved = tables.counts.points_count;
+  for (int i = 1; i <= list.count; ++i) list.set(i, renumbered_point(list.at(i), point, last_moved));
 }
 
 template <std::size_t N>
@@ -78,8 +86,8 @@ void follow_line_in_angles(int line, bool records_move) {
 
 // An angle with the deleted point among its three points is no angle of
 // the figure any more: it names no point and no line. Later points follow
-// their records as on lines (auxiliary points keep their numbers).
-void follow_point_in_angles(int point, bool records_move) {
+// their records as on lines.
+void follow_point_in_angles(int point, int last_moved) {
   for (int a = 1; a <= tables.counts.angles_count; ++a) {
     auto& angle = angle_at(a);
     if (angle.first_point == point || angle.vertex == point || angle.second_point == point) {
@@ -87,9 +95,7 @@ void follow_point_in_angles(int point, bool records_move) {
       angle.first_line = angle.second_line = 0;
       continue;
     }
-    if (!records_move) continue;
-    for (int* p : {&angle.first_point, &angle.vertex, &angle.second_point})
-      if (*p > point && *p < auxiliary_point_floor) --*p;
+    for (int* p : {&angle.first_point, &angle.vertex, &angle.second_point}) *p = renumbered_point(*p, point, last_moved);
   }
   facts::rebuild_angle_orders();
 }
@@ -133,23 +139,26 @@ void remove_point_from_line(int point, int line, int show, int remove_from_lines
     rec.points_on.remove_at(position);
   }
   auto& list = rec.points_on;
-  lower_later_points(list, point);
-  if (list.count > 1) {
-    rec.end1 = list.first();
-    rec.end2 = list.last();
-  } else {
+  // A line left with one point is cleared while its entry still names that
+  // point's record.
+  if (list.count <= 1) {
     clear_line(line);
+    return;
   }
+  lower_later_points(list, point);
+  rec.end1 = list.first();
+  rec.end2 = list.last();
 }
 
 void remove_point_from_relation_line(int point, int relation_line) {
   auto& rec = relation_line_at(relation_line);
   auto& list = rec.points_on;
   if (const int position = list.position_of_abs(point)) list.remove_at(position);
+  const int last_moved = tables.counts.points_count;
   for (int i = 1; i <= list.count; ++i) {
     const int entry = list.at(i);
-    const int number = std::abs(entry);
-    if (number > point && number < auxiliary_point_floor) list.set(i, entry > 0 ? entry - 1 : entry + 1);
+    const int number = renumbered_point(std::abs(entry), point, last_moved);
+    list.set(i, entry > 0 ? number : -number);
   }
   rec.end1 = std::abs(list.first());
   rec.end2 = std::abs(list.last());
@@ -159,8 +168,12 @@ void remove_point_from_circle(int point, int circle) {
   if (point == 0) return;
   auto& rec = circle_at(circle);
   auto& list = rec.points_on;
-  if (const int position = list.position_of(point)) list.remove_at(position);
+  const int position = list.position_of(point);
+  if (position != 0) list.remove_at(position);
   lower_later_points(list, point);
+  // Only a circle that held the point changes; the others keep their marks
+  // and their place on the board.
+  if (position == 0) return;
   // A point leaving the figure ends the construction step that showed the
   // circle highlighted or dotted: its picture goes back to normal.
   const auto& sets = tables.selection;
@@ -199,40 +212,37 @@ void delete_point(int point, int show, int remove_from_lines) {
   for (int line = 1; line <= tables.counts.lines_count; ++line)
     remove_point_from_line(point, line, show, remove_from_lines);
   for (int c = 1; c <= tables.counts.circles_count; ++c) remove_point_from_circle(point, c);
-
-  auto& count = tables.counts.points_count;
-  const bool records_move = point <= count;
-  if (records_move) {
-    for (int p = point; p < count; ++p) tables.points[p] = tables.points[p + 1];
-    clear_point_record(count);
-    --count;
-    // Points named elsewhere by number follow their records.
-    for (int c = 1; c <= tables.counts.circles_count; ++c)
-      circle_at(c).centre = renumbered(circle_at(c).centre, point);
-    for (int line = 1; line <= tables.counts.lines_count; ++line)
-      renumber_slots(line_at(line).defining_points, point);
-    facts::renumber_point_pair_lines_after_point_removal(point);
-  }
-  follow_point_in_angles(point, records_move);
-
   // Relation lines name points too: the deleted point leaves them and later
   // numbers follow their records, signs kept.
   for (int r = 1; r <= tables.counts.relation_lines_count; ++r)
     remove_point_from_relation_line(point, r);
 
-  // Guide points follow the renumbering like the other sets, so that a
-  // later deletion of a guide point removes the right one.
+  auto& count = tables.counts.points_count;
+  const int last_moved = point <= count ? count : 0;
+  const auto follow = [&](int& number) { number = renumbered_point(number, point, last_moved); };
+  if (last_moved != 0) {
+    for (int p = point; p < count; ++p) tables.points[p] = tables.points[p + 1];
+    clear_point_record(count);
+    --count;
+    // Points named elsewhere by number follow their records.
+    for (int c = 1; c <= tables.counts.circles_count; ++c) follow(circle_at(c).centre);
+    for (int line = 1; line <= tables.counts.lines_count; ++line)
+      for (int& defining : line_at(line).defining_points) follow(defining);
+    facts::renumber_point_pair_lines_after_point_removal(point);
+  }
+  follow_point_in_angles(point, last_moved);
+
+  // Guide points follow their records like the other sets, so that a later
+  // deletion of a guide point removes the right one; helper points beyond
+  // the count keep their numbers.
   auto& selection = tables.selection;
-  if (records_move) renumber_slots(selection.guide_points, point);
-  std::replace(selection.guide_points.begin(), selection.guide_points.end(), point, 0);
+  for (int& guide : selection.guide_points) follow(guide);
 
   for (int row = 0; row < statement::tables.problem_rows_count; ++row)
     renumber_sentence_points(point, row);
 
-  // The current tool's picks follow their records; auxiliary points keep
-  // their numbers.
-  for (int& picked : tool_picks.picked_points)
-    if (picked < auxiliary_point_floor) picked = renumbered(picked, point);
+  // The current tool's picks follow their records.
+  for (int& picked : tool_picks.picked_points) follow(picked);
 
   for (int line = 1; line <= tables.counts.lines_count; ++line)
     if (line_at(line).points_on.count < 2) clear_line(line);
@@ -242,7 +252,7 @@ void delete_point(int point, int show, int remove_from_lines) {
   // The selection follows the renumbering; the deleted point leaves it, and
   // the set is closed up so that no slot names a point twice.
   auto& highlighted = selection.highlighted_points;
-  renumber_slots(highlighted, point);
+  for (int& slot : highlighted) follow(slot);
   std::stable_partition(highlighted.begin(), highlighted.end(), [](int slot) { return slot != 0; });
 }
 
@@ -277,6 +287,16 @@ void clear_line(int line) {
       rec.perpendiculars.remove_at(position);
   }
   auto& rec = line_at(line);
+  // The points it held and its own relations forget it too, so that no list
+  // names a line without points.
+  for (int i = 1; i <= rec.points_on.count; ++i) {
+    const int point = rec.points_on.at(i);
+    if (!valid_point(point)) continue;
+    auto& through = point_at(point).lines_through;
+    if (const int position = through.position_of(line)) through.remove_at(position);
+  }
+  rec.parallels.clear();
+  rec.perpendiculars.clear();
   rec.end1 = 0;
   rec.end2 = 0;
   rec.points_on.clear();

@@ -87,7 +87,7 @@ void intersect_line_circle(place base, bool along, place q1, place q2, const cir
     const double dx = first_on_circle.x - centre.x, dy = first_on_circle.y - centre.y;
     r2 = dx * dx + dy * dy;
   }
-  intersect_line_circle_xy(base, along, q1, q2, centre, r2, circle.radius, x1, y1, x2, y2, mode);
+  intersect_line_circle_xy(base, along, q1, q2, centre, r2, x1, y1, x2, y2, mode);
 }
 
 int intersect_line_circle_points(place end1, place end2, const circle_layer_rec& circle, int& x1,
@@ -168,7 +168,8 @@ int circles_intersection_at_click(int a, int b, int x, int y, int& point) {
   if (found >= 2) return -1;
 
   int x1, y1, x2, y2;
-  if (intersect_two_circles(c1, c2, x1, y1, x2, y2, square, d) == 0) return 0;
+  // Circles that do not meet make no point; 0 would read as a new free point.
+  if (intersect_two_circles(c1, c2, x1, y1, x2, y2, square, d) == 0) return -1;
   int base;
   place at;
   if (std::abs(x - x1) < 4 && std::abs(y - y1) < 4) {
@@ -191,7 +192,7 @@ int line_circle_intersection_at_click(int a, int b, int x, int y, int& point) {
   // far from the circle needs no test of its own: every later step sets a
   // code or refuses.)
   int distance = 0;
-  if (!signed_distance_point_line(c, end1, end2, distance)) return 0;
+  if (!signed_distance_point_line(c, end1, end2, distance)) return -1;
 
   int known = 0, found = 0;
   for (int i = 1; i <= line.points_on.count && found < 2; ++i)

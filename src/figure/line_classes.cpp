@@ -27,12 +27,14 @@ int points_in_union(int a, int b) {
 
 // The higher line's points go into the lower line, and the higher record
 // leaves the table.
-int merge_into_lower(int a, int b, int p) {
+int merge_into_lower(int a, int b) {
   const int lower = a < b ? a : b;
   const int higher = a < b ? b : a;
   // A merge that cannot hold every point would lose some: the lines stay.
   if (points_in_union(lower, higher) > line_points_capacity) return 0;
-  if (p != 0) paint_line_record(board(), line_at(higher), 1, 0);
+  // The line that goes is taken off the board whoever asks for the merge,
+  // a relation passed on as well as the user.
+  if (line_at(higher).line_kind == line_kind_on) paint_line_record(board(), line_at(higher), 1, 0);
   const auto points = line_at(higher).points_on;
   for (int i = 1; i <= points.count; ++i) {
     // A point on 26 lines has room for the merged line all the same: the
@@ -40,8 +42,12 @@ int merge_into_lower(int a, int b, int p) {
     // from the merged line.
     auto& through = point_at(points.at(i)).lines_through;
     if (through.full() && !through.contains(lower)) through.set(through.position_of(higher), lower);
+    // The point stays on the board as it was; the insertion's repaint of
+    // the line must not mark it as taken off.
+    const std::uint8_t drawn = point_at(points.at(i)).drawn;
     int position = 0;
     insert_point_on_line(points.at(i), lower, position, -1);
+    point_at(points.at(i)).drawn = drawn;
   }
   delete_line_record(higher);
   return 0;
@@ -83,7 +89,7 @@ void propagate(int from, int to, PerpendicularAction for_perpendicular, Parallel
 
 int mark_lines_parallel(int a, int b, int p) {
   if (a == b || !valid_line(a) || !valid_line(b)) return 0;
-  if (share_a_point(a, b)) return merge_into_lower(a, b, p);
+  if (share_a_point(a, b)) return merge_into_lower(a, b);
   auto& parallels_a = line_at(a).parallels;
   auto& parallels_b = line_at(b).parallels;
   if (parallels_a.contains(b)) return 0;

@@ -61,11 +61,11 @@ bool insert_point_on_line(int a, int b, int& position, int show) {
   line_layer_rec copy = line_at(b);
 
   // An auxiliary construction point at an end gives way to the new point.
-  if (copy.end1 > auxiliary_point_floor) {
+  if (is_helper_point(copy.end1)) {
     copy.points_on.remove_at(1);
     copy.end1 = copy.end2;
     copy.end2 = 0;
-  } else if (copy.end2 > auxiliary_point_floor) {
+  } else if (is_helper_point(copy.end2)) {
     copy.points_on.remove_at(copy.points_on.count);
   }
 
@@ -98,7 +98,7 @@ bool insert_point_on_line(int a, int b, int& position, int show) {
 
   if (list.count > 2) {
     for (int i = 2; i < list.count; ++i) {
-      if (list.at(i) > auxiliary_point_floor) {
+      if (is_helper_point(list.at(i))) {
         list.remove_at(i);
         break;
       }
@@ -106,8 +106,17 @@ bool insert_point_on_line(int a, int b, int& position, int show) {
   }
   copy.end1 = list.first();
   copy.end2 = list.last();
+  line_layer_rec before = line_at(b);
   line_at(b) = copy;
 
+  // A painted line whose end moved is painted again even unasked, or the
+  // board would keep its old extent.
+  if (show != -1 && before.line_kind == line_kind_on && (before.end1 != copy.end1 || before.end2 != copy.end2)) {
+    paint_line_record(board(), before, 1, 0);
+    auto& line = line_at(b);
+    line.line_kind = line_kind_off;
+    paint_line_record(board(), line, 1, 0);
+  }
   if (show == -1) {
     point_at(a).drawn = 1;
     auto& line = line_at(b);
@@ -115,6 +124,14 @@ bool insert_point_on_line(int a, int b, int& position, int show) {
     paint_line_record(board(), line, 1, 0);
   }
   return true;
+}
+
+bool lies_on_line(int point, int line) {
+  if (!valid_point(point) || !valid_line(line)) return false;
+  const auto& rec = line_at(line);
+  int distance = 0;
+  if (!signed_distance_point_line(place_of(point), place_of(rec.end1), place_of(rec.end2), distance)) return false;
+  return std::abs(distance) < 5;
 }
 
 void sort_line_points_by_position(line_layer_rec& head) {
@@ -184,10 +201,11 @@ void add_intersection_of_lines(int a, int b, int c, int d, int e, int f, int& po
   meeting.y = y;
   meeting.freedom = freedom_constructed;
   meeting.drawn = 1;
-  paint_point(board(), meeting);
   int position = 0;
-  insert_point_on_line(point, e, position, -1);
-  insert_point_on_line(point, f, position, -1);
+  if (lies_on_line(point, e)) insert_point_on_line(point, e, position, -1);
+  if (lies_on_line(point, f)) insert_point_on_line(point, f, position, -1);
+  // Painted after the insertions, which count the point as not on the board.
+  paint_point(board(), point_at(point));
 }
 
 }  // namespace figure

@@ -26,13 +26,20 @@ int append_polygon_record() {
   return count;
 }
 
-place next_polygon_vertex(place before_previous, place previous, int n, int orientation) {
-  const float h = 3.141592654f * float(n - 2) / float(n);
-  const float c = std::cos(h), s = std::sin(h);
-  const float dx = float(before_previous.x - previous.x), dy = float(before_previous.y - previous.y);
-  if (orientation != 0)
-    return {round_even(previous.x + dx * c + dy * s), round_even(previous.y - dx * s + dy * c)};
-  return {round_even(previous.x + dx * c - dy * s), round_even(previous.y + dx * s + dy * c)};
+place regular_polygon_vertex(place v0, place v1, int n, int orientation, int i) {
+  // Each vertex turns the previous side through the interior angle. The
+  // turns are made on unrounded places, so that rounding each vertex once
+  // lets no error build up along the polygon.
+  const double h = std::acos(-1.0) * (n - 2) / n;
+  const double c = std::cos(h), s = std::sin(h);
+  double x2 = v0.x, y2 = v0.y, x1 = v1.x, y1 = v1.y;
+  for (int k = 2; k <= i; ++k) {
+    const double dx = x2 - x1, dy = y2 - y1;
+    const double x = orientation != 0 ? x1 + dx * c + dy * s : x1 + dx * c - dy * s;
+    const double y = orientation != 0 ? y1 - dx * s + dy * c : y1 + dx * s + dy * c;
+    x2 = x1, y2 = y1, x1 = x, y1 = y;
+  }
+  return {round_even(x1), round_even(y1)};
 }
 
 void regular_polygon_vertices(int n, polygon_rec& polygon) {
@@ -42,10 +49,10 @@ void regular_polygon_vertices(int n, polygon_rec& polygon) {
   };
   polygon.vertex_count = n;
   polygon.places[0] = place_of(polygon.vertices[0]);
-  for (int i = 2; i <= n; ++i) {
-    polygon.places[i - 1] = place_of(polygon.vertices[i - 1]);
-    if (i > n - 1) break;
-    const place v = next_polygon_vertex(polygon.places[i - 2], polygon.places[i - 1], n, polygon.orientation);
+  polygon.places[1] = place_of(polygon.vertices[1]);
+  for (int i = 2; i < n; ++i) {
+    const place v = regular_polygon_vertex(polygon.places[0], polygon.places[1], n, polygon.orientation, i);
+    polygon.places[i] = v;
     if (!valid_point(polygon.vertices[i])) continue;
     point_at(polygon.vertices[i]).x = v.x;
     point_at(polygon.vertices[i]).y = v.y;
@@ -74,8 +81,8 @@ int start_polygon(int a, int b, int n, polygon_rec& polygon, int orientation) {
 // Vertex i as a new constructed point placed by the next-vertex rule; 0
 // when the point table is full.
 int add_vertex(polygon_rec& polygon, int i) {
-  const place v = next_polygon_vertex(polygon.places[i - 2], polygon.places[i - 1], polygon.vertex_count,
-                                      polygon.orientation);
+  const place v = regular_polygon_vertex(polygon.places[0], polygon.places[1], polygon.vertex_count,
+                                         polygon.orientation, i);
   const int p = new_point_at(v, freedom_constructed);
   if (p == 0) return 0;
   polygon.vertices[i] = p;

@@ -29,8 +29,8 @@ void reset_polygon_tables();
 // Appends a blank polygon record, grown by 10 like the figure's tables.
 int append_polygon_record();
 
-// Vertex i of an n-gon from the places of vertices i - 2 and i - 1.
-place next_polygon_vertex(place before_previous, place previous, int n, int orientation);
+// Vertex i (2 to n - 1) of the regular n-gon on the side from v0 to v1.
+place regular_polygon_vertex(place v0, place v1, int n, int orientation, int i);
 
 // Recomputes vertices 2 to n - 1 from the present places of vertices 0 and
 // 1 and writes them into the points; nothing is painted.

@@ -32,13 +32,12 @@ constexpr int polygon_vertex_capacity = 16;  // a polygon, measured or picked on
 constexpr int unplaced = -1000;    // (-1000, -1000): the point is not placed yet
 constexpr int no_solution = 10000; // (10000, 10000): its construction has no solution now
 
-// Point numbers of auxiliary construction points count down from 99; those
-// above 95 leave a line's list when a point is inserted. Points above 90
+// Point numbers of auxiliary construction points count down from 99, in
+// records beyond `points_count` (see is_helper_point). Points above 90
 // never enter the point-pair index, and only points below 90 are looked up
 // in it or have their lines drawn by a construction, so that 90 itself is
 // found by a search of the lines.
 constexpr int first_auxiliary_point = 99;
-constexpr int auxiliary_point_floor = 95;
 constexpr int indexed_point_limit = 90;
 
 // The `changed` mark of a point recomputed during a move.

@@ -11,6 +11,7 @@
 #include "resources/string_table.h"
 #include "statement/board_sentences.h"
 #include "statement/characters.h"
+#include "statement/circle_slots.h"
 #include "statement/compose.h"
 #include "statement/sentences.h"
 

@@ -127,8 +127,9 @@ const std::vector<name_rule>& name_rules() {
       {{1, 4, 5, 7}, {2}, T::existing_point, {}, 1147},
       {{2, 8, 14}, {3}, T::existing_point, {}, 1147},
       {{6, 11, 13, 18, 19, 20, 21}, {0}, T::existing_point, {}, 1147},
-      {{9}, {4}, T::existing_point, {}, 1147},
-      {{10, 12, 15, 16, 17}, {5}, T::existing_point, {}, 1147},
+      {{9, 12}, {4}, T::existing_point, {}, 1147},
+      {{15}, {2}, T::existing_point, {}, 1147},
+      {{10, 16, 17}, {5}, T::existing_point, {}, 1147},
   };
   return rules;
 }
@@ -160,6 +161,11 @@ bool clashes(const name_rule& rule, int row, int slot) {
 }
 
 bool unnamed(const std::string& name) { return name.empty() || name == " "; }
+
+// Typing binds only capital letters to points. A slot past the point letters
+// of a board row may hold an element number while its letter is a value
+// character or the value's Enter; those must never be renamed.
+bool is_point_letter(char32_t c) { return c >= U'A' && c <= U'Z'; }
 
 void clear_sentence_row(int row) { tables.sentences[row] = sentence_rec{}; }
 
@@ -236,7 +242,7 @@ void rename_point_in_sentences(const std::string& name, int point) {
   for (int row = 0; row < tables.problem_rows_count && is_sentence_row(row); ++row) {
     sentence_rec& sentence = tables.sentences[row];
     for (int slot = 0; slot <= last_point_letter_slot; ++slot)
-      if (sentence.letters[slot] != blank_letter && sentence.slots[slot] == point) sentence.letters[slot] = letter;
+      if (is_point_letter(sentence.letters[slot]) && sentence.slots[slot] == point) sentence.letters[slot] = letter;
   }
 }
 

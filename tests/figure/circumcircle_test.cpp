@@ -25,9 +25,9 @@ TEST_F(Circumcircle, CircleThroughThreePointsWithANewCentre) {
   for (int line = 1; line <= 3; ++line) EXPECT_EQ(line_at(line).line_kind, line_kind_on);
   EXPECT_EQ(at(100, 80 - 57), palette(3));  // top of the circle
 
-  // The same three points on the circle: it is found again, nothing is
+  // The circle lists its three points, so it is found again and nothing is
   // painted twice.
-  for (int p : {a, b, c}) circle_at(circle).points_on.append(p);
+  for (int p : {a, b, c}) EXPECT_TRUE(circle_at(circle).points_on.contains(p));
   const auto painted = snapshot();
   EXPECT_EQ(add_circle_by_centre_and_point(b, c, a, centre), circle);
   EXPECT_EQ(tables.counts.circles_count, 1);

@@ -157,6 +157,63 @@ TEST_F(DeletePoint, AuxiliaryPointLowersNoNumber) {
   EXPECT_EQ(statement::tables.sentences[0].slots[1], e);
 }
 
+// A figure of more than 95 points numbers ordinary points that high: they
+// follow their records like any other, on circles, lines and in the sets.
+TEST_F(PaintedFigureTest, PointsAbove95FollowTheirRecords) {
+  for (int i = 1; i <= 98; ++i) point("", 10 + i, 20 + i % 7, 0);
+  const int circle = add_circle(12, 22, 100, 2);
+  circle_at(circle).points_on.append(97);
+  point_at(97).circles_through.append(circle);
+  int pa = 0, pb = 0;
+  const int line = line_of_two_points(3, 97, pa, pb);
+  tables.selection.guide_points[0] = 97;
+  tool_picks.picked_points[0] = 98;
+
+  delete_point(1, 0, 1);
+
+  EXPECT_EQ(circle_at(circle).centre, 1);
+  EXPECT_EQ(circle_at(circle).points_on.at(1), 96);
+  EXPECT_TRUE(point_at(96).circles_through.contains(circle));
+  EXPECT_EQ(entries(line_at(line)), (std::vector<int>{2, 96}));
+  EXPECT_EQ(tables.selection.guide_points[0], 96);
+  EXPECT_EQ(tool_picks.picked_points[0], 97);
+}
+
+TEST_F(PaintedFigureTest, PointsAbove95StayOnALineWhenAPointJoinsIt) {
+  for (int i = 1; i <= 98; ++i) point("", 10 + i, 50, 0);
+  int pa = 0, pb = 0;
+  const int line = line_of_two_points(2, 97, pa, pb);
+  int midpoint = 0;
+  add_segment_midpoint(2, 97, midpoint, 0);
+  ASSERT_TRUE(valid_point(midpoint));
+  EXPECT_EQ(entries(line_at(line)), (std::vector<int>{2, midpoint, 97}));
+}
+
+// A helper point of a tool stands beyond the count: a deletion leaves its
+// number alone, so that switching the tool deletes it and takes its mark
+// off the board.
+TEST_F(DeletePoint, AHelperPointKeepsItsNumberUntilTheToolChanges) {
+  tables.selection.guide_points = {};
+  tables.selection.highlighted_points = {};
+  const auto before = snapshot();
+  auto& helper = point_at(97);
+  helper.x = 120;
+  helper.y = 50;
+  helper.drawn = 1;
+  paint_point(board(), helper);
+  circle_at(circle).points_on.append(97);
+  note_temporary_point(97);
+
+  delete_point(g, -1, 1);
+  EXPECT_EQ(tables.selection.guide_points[0], 97);
+  EXPECT_TRUE(circle_at(circle).points_on.contains(97));
+
+  set_board_mode("draw_point_and_line");
+  EXPECT_FALSE(circle_at(circle).points_on.contains(97));
+  for (int x = 114; x <= 126; ++x)
+    for (int y = 44; y <= 56; ++y) ASSERT_EQ(at(x, y), before[y * 220 + x]) << x << "," << y;
+}
+
 TEST_F(DeletePoint, LineGoesBackToItsCopyBeforeTheStep) {
   const auto before = snapshot();
   const line_layer_rec copy = line_at(main_line);
@@ -173,9 +230,13 @@ TEST_F(DeletePoint, LineGoesBackToItsCopyBeforeTheStep) {
   EXPECT_EQ(snapshot(), before);
 }
 
-TEST_F(PaintedFigureTest, DeletingAPointTakesCircleHighlightsOff) {
+// Only circles that list the deleted point change: their highlights come
+// off; other circles, a shown one without points among them, stay as they
+// are on the board and in the sets.
+TEST_F(PaintedFigureTest, DeletingAPointTakesOffHighlightsOfTheCirclesThatListIt) {
   const int a = point("A", 110, 30);
   const int gone = point("", 150, 80, 0);
+  const int unrelated = point("", 5, 5, 0);
   auto make_circle = [](int cx, int radius) {
     const int c = append_circle_record();
     circle_at(c).cx = cx;
@@ -188,12 +249,21 @@ TEST_F(PaintedFigureTest, DeletingAPointTakesCircleHighlightsOff) {
   };
   const int red = make_circle(60, 40);
   const int dotted = make_circle(160, 40);
-  circle_at(red).points_on.append(a);
-  circle_at(dotted).points_on.append(a);
+  make_circle(110, 20);  // lists no point
+  for (int c : {red, dotted}) {
+    circle_at(c).points_on.append(a);
+    circle_at(c).points_on.append(gone);
+  }
   const auto shown = snapshot();
   toggle_circle_selection(red);
   mark_circle_dotted(dotted);
-  ASSERT_NE(snapshot(), shown);
+  const auto marked = snapshot();
+  ASSERT_NE(marked, shown);
+
+  delete_point(unrelated, -1, 1);
+  EXPECT_EQ(snapshot(), marked);
+  EXPECT_EQ(tables.selection.highlighted_circles[0], red);
+  EXPECT_EQ(tables.selection.guide_circles[0], dotted);
 
   delete_point(gone, -1, 1);
   EXPECT_EQ(snapshot(), shown);

@@ -164,7 +164,7 @@ TEST_F(LineOrder, IntersectionOfLines) {
   EXPECT_EQ(point_at(meeting).x, 100);
   EXPECT_EQ(point_at(meeting).y, 80);
   EXPECT_EQ(point_at(meeting).freedom, freedom_constructed);
-  EXPECT_EQ(point_at(meeting).drawn, 1);  // painted, and set back by the insertion
+  EXPECT_EQ(point_at(meeting).drawn, 2);  // painted after the insertions
   EXPECT_EQ(entries(line_at(1)), (std::vector<int>{a, meeting, b}));
   EXPECT_EQ(line_at(2).points_on.count, 3);
 

@@ -67,10 +67,12 @@ TEST_F(MeasuresTest, AQuadrilateralIsAFanOfTriangles) {
   EXPECT_EQ(polygon_area(square), 100);
 }
 
-TEST(AngleTexts, DegreesAndMinutesAreCut) {
-  EXPECT_EQ(degrees_minutes_text(59.99998f), " 59° 59'");
-  EXPECT_EQ(degrees_minutes_text(90.0f), " 90° 0'");
-  EXPECT_EQ(degrees_minutes_text(45.51f), " 45° 30'");
+TEST(AngleTexts, DegreesAndMinutesAreRoundedToTheMinute) {
+  EXPECT_EQ(degrees_minutes_text(59.99998), " 60° 0'");
+  EXPECT_EQ(degrees_minutes_text(90.0), " 90° 0'");
+  EXPECT_EQ(degrees_minutes_text(45.51), " 45° 31'");
+  EXPECT_EQ(degrees_minutes_text(45.49), " 45° 29'");
+  EXPECT_EQ(degrees_minutes_text(0.004), " 0° 0'");
 }
 
 TEST_F(MeasuresTest, AngleTextsFromThePlaces) {
@@ -79,7 +81,8 @@ TEST_F(MeasuresTest, AngleTextsFromThePlaces) {
     const char* want;
     int result;
   } cases[] = {
-      {{10, 0}, {97, -168}, " 59° 59'", -1},  // computes as 59.9987 degrees
+      {{10, 0}, {97, -168}, " 60° 0'", -1},  // 59.9987 degrees
+      {{3, 1}, {21, 7}, " 0° 0'", -1},      // one ray, lengths sqrt(10) and sqrt(490)
       {{10, 0}, {0, -10}, " 90° 0'", -1},
       {{10, 0}, {-10, 0}, " 180° 0'", -1},
       {{10, 0}, {20, 0}, " 0° 0'", -1},

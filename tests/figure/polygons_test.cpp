@@ -19,10 +19,9 @@ TEST(PolygonVertices, SquaresAndTrianglesOnEitherSide) {
       {{100, 100}, {140, 100}, 3, 1, {120, 135}, {}},
   };
   for (const auto& c : cases) {
-    const place third = next_polygon_vertex(c.a, c.b, c.n, c.orientation);
-    EXPECT_EQ(third, c.third) << c.n << " " << c.orientation;
+    EXPECT_EQ(regular_polygon_vertex(c.a, c.b, c.n, c.orientation, 2), c.third) << c.n << " " << c.orientation;
     if (c.n == 4) {
-      EXPECT_EQ(next_polygon_vertex(c.b, third, c.n, c.orientation), c.fourth);
+      EXPECT_EQ(regular_polygon_vertex(c.a, c.b, c.n, c.orientation, 3), c.fourth);
     }
   }
 }
@@ -36,7 +35,8 @@ TEST_F(PolygonsTest, DraggingVertexOneOfAHexagonMovesTheOthersButNotVertexZero) 
   hexagon.vertices[1] = add_point("B", 140, 100);
   for (int i = 2; i < 6; ++i) hexagon.vertices[i] = add_point(std::string(1, char('A' + i)), 0, 0);
   regular_polygon_vertices(6, hexagon);
-  const place expected[] = {{100, 100}, {140, 100}, {160, 135}, {140, 170}, {100, 170}, {80, 135}};
+  // Side 40: heights 34.64 and 69.28, each vertex rounded once.
+  const place expected[] = {{100, 100}, {140, 100}, {160, 135}, {140, 169}, {100, 169}, {80, 135}};
   for (int i = 0; i < 6; ++i)
     EXPECT_EQ((place{point_at(hexagon.vertices[i]).x, point_at(hexagon.vertices[i]).y}), expected[i]) << i;
   EXPECT_EQ(hexagon.vertex_count, 6);

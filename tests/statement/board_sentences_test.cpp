@@ -45,6 +45,33 @@ TEST_F(StatementTest, AFullAnnouncementListKeepsTheLatestRows) {
   EXPECT_EQ(announced[7], 9);
 }
 
+// The line tool's meeting of a line and a circle names the circle by its
+// centre when it has one, else by its first three points, and is complete.
+TEST_F(StatementTest, LineMeetsCircleSentenceNamesItsCircleAndCompletes) {
+  struct circle_case {
+    bool with_centre;
+    const char* text;
+  };
+  const circle_case cases[] = {
+      {false, "P是直线AB与过DEF的圆的一个交点."},
+      {true, "P是直线AB与⊙O(D)的一个交点."},
+  };
+  for (const circle_case& c : cases) {
+    SCOPED_TRACE(c.text);
+    SetUp();
+    for (const char* name : {"A", "B", "D", "E", "F", "O", "P"}) add_point(name);
+    const int circle = figure::append_circle_record();
+    auto& on = figure::circle_at(circle).points_on;
+    for (const char* name : {"D", "E", "F"}) on.append(figure::find_point_by_letter(name));
+    if (c.with_centre) figure::circle_at(circle).centre = figure::find_point_by_letter("O");
+
+    ASSERT_TRUE(statement::add_line_circle_sentence(1, 2, circle, 7));
+
+    EXPECT_EQ(text(0), c.text);
+    EXPECT_EQ(statement::compose_sentence_text(0, statement::compose_stored), statement::compose_complete);
+  }
+}
+
 class CircleLosesAPointTest : public StatementTest {
  protected:
   int a = 0, b = 0, c = 0, o = 0, d = 0, e = 0;

@@ -1,5 +1,8 @@
 // Letters typed into a sentence are checked against its other slots; names
 // given, changed or removed on the figure reach every sentence.
+#include <utility>
+#include <vector>
+
 #include "statement_fixture.h"
 
 namespace statement_test {
@@ -76,14 +79,27 @@ TEST_F(StatementTest, ClashingLettersAreRefusedWithTheirMessage) {
 // The point a construction makes must not take the name of a point that
 // already exists.
 TEST_F(StatementTest, NewPointOfAConstructionRefusesAnExistingName) {
-  for (const char* name : {"A", "B", "C"}) add_point(name);
-  EXPECT_EQ(clash_after_typing(5, "ABC"), "重名，请重新给点命名。");
-  EXPECT_EQ(clash_after_typing(5, "ABM"), "");
-  EXPECT_EQ(clash_after_typing(0, "MA"), "重名，请重新给点命名。");
-  EXPECT_EQ(clash_after_typing(-31, "ABC"), "与已知点重名");
-  // Code -30 compares with the centre before it looks for an existing point.
-  EXPECT_EQ(clash_after_typing(-30, "ABA"), "圆周上的点与圆心同名！");
-  EXPECT_EQ(clash_after_typing(-30, "ABC"), "与已知点重名");
+  for (const char* name : {"A", "B", "C", "O", "P", "T"}) add_point(name);
+  const clash_case cases[] = {
+      {5, "ABC", "重名，请重新给点命名。"},
+      {5, "ABM", ""},
+      {0, "MA", "重名，请重新给点命名。"},
+      {-31, "ABC", "与已知点重名"},
+      // Code -30 compares with the centre before it looks for an existing
+      // point.
+      {-30, "ABA", "圆周上的点与圆心同名！"},
+      {-30, "ABC", "与已知点重名"},
+      // The touching point of two circles is their fifth letter, the circle
+      // on a diameter their third.
+      {12, "OAPBT", "重名，请重新给点命名。"},
+      {12, "OAPBM", ""},
+      {15, "ABT", "重名，请重新给点命名。"},
+      {15, "ABM", ""},
+  };
+  for (const clash_case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << "code " << c.code << " typed " << c.typed);
+    EXPECT_EQ(clash_after_typing(c.code, c.typed), c.message);
+  }
 }
 
 TEST_F(StatementTest, FreeLettersAndLookUpsFollowTheFigure) {
@@ -132,6 +148,39 @@ TEST_F(StatementTest, RenamingAPointReachesEverySentenceThatNamesIt) {
   EXPECT_EQ(text(1), "取线段AE的中点B.");
   EXPECT_EQ(text(2), "EA=!3~.");
   EXPECT_EQ(statement::sentence_letter(2, 11), U'x');
+}
+
+// Board rows keep an element number in slot 8 while letter 8 is part of a
+// value; renaming the point of that number must leave the value alone.
+TEST_F(StatementTest, RenamingAPointLeavesValueCharactersOfBoardRows) {
+  struct rename_case {
+    int code;
+    const char* typed;
+    std::vector<std::pair<int, int>> slots;  // slot, point number
+    int renamed_point;
+    const char* letters_after;
+    const char* text_after;  // empty: not checked
+  };
+  const rename_case cases[] = {
+      {-6, "AB3.4641\r", {{0, 1}, {1, 2}, {8, 5}}, 5, "AB3.4641\r", "AB=!3.4641~."},
+      {-6, "AB3.4641\r", {{0, 1}, {1, 2}, {8, 5}}, 1, "ZB3.4641\r", "ZB=!3.4641~."},
+      {-43, "CDEF2.25\r", {{0, 3}, {1, 4}, {2, 5}, {8, 3}}, 3, "ZDEF2.25\r", ""},
+  };
+  for (const rename_case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << "code " << c.code << " renaming point " << c.renamed_point);
+    SetUp();
+    for (const char* name : {"A", "B", "C", "D", "E"}) add_point(name);
+    type_sentence(0, c.code, c.typed);
+    for (const auto& [slot, point] : c.slots) tables.sentences[0].slots[slot] = point;
+
+    figure::point_at(c.renamed_point).name = "Z";
+    statement::rename_point_in_sentences("Z", c.renamed_point);
+
+    EXPECT_EQ(letters(0, 0, 9), c.letters_after);
+    if (*c.text_after == 0) continue;
+    EXPECT_EQ(statement::compose_sentence_text(0, statement::compose_stored), statement::compose_complete);
+    EXPECT_EQ(text(0), c.text_after);
+  }
 }
 
 TEST_F(StatementTest, DeletingAPointDropsTheSentencesThatNameIt) {
