@@ -69,8 +69,9 @@ std::string square_root_value(const std::string& value, int simplify, int& appro
   op_guard guard;
   if (guard.exhausted()) return "F";
   // A negative number has no root, whether it is written with roots or pi.
+  // Without a minus sign no value is negative.
   double number = 0;
-  if (numeric_value(value, number) && number < 0) return "F";
+  if (has_any_from(value, "-@", 0) && numeric_value(value, number) && number < 0) return "F";
   std::string first, c, t, rest;
   int kind = split_expression(value, first, c, t, rest);
   if (kind == kind_fraction) {

@@ -178,6 +178,8 @@ TEST(NumericValues, FirstFoundFaultsGiveTheRightNumber) {
       {call::subtract, "F", "F", "", -1, refusal, 0},
       {call::add, "F", "F", "", -1, refusal, 0},
       {call::divide, "F", "F", "", -1, refusal, 0},
+      {call::multiply, "F", "F", "", -1, refusal, 0},
+      {call::square_root, "F", "", "", -1, refusal, 0},
       {call::square_root, "-23184'5#51841", "", "", -1, value, std::sqrt(51841 - 23184 * r5)},
       {call::quadratic, "4'7/3", "9", "4", -1, roots, 0},
       // A square root is never negative.
@@ -187,6 +189,8 @@ TEST(NumericValues, FirstFoundFaultsGiveTheRightNumber) {
       // Roots of groups are written in the form every reader reads one way.
       {call::square_root, "42@9'3", "", "", -1, value, std::sqrt(42 - 9 * r3)},
       {call::square_root, "(-3'3#14)/3", "", "", -1, value, std::sqrt((14 - 3 * r3) / 3)},
+      // A group over a bar is one number, all of it over the bar.
+      {call::multiply, "-'6#9'2&2", "2", "", -1, value, 9 * r2 - std::sqrt(6.0L)},
       // A negative divisor's sign goes to the numerator.
       {call::divide, "('2#1)/4", "-0.5", "", -1, value, -(r2 + 1) / 2},
       {call::divide, "('2#1)/4", "-0.5", "", 0, value, -(r2 + 1) / 2},
