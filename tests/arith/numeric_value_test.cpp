@@ -230,7 +230,7 @@ TEST(NumericValues, FirstFoundFaultsGiveTheRightNumber) {
 }
 
 // A typed expression of up to four terms: small integers, fractions, roots,
-// letters, pi, and a group over a number.
+// letters, pi, and a group over a number or under a root.
 std::string random_typed_expression(std::mt19937& rng) {
   auto pick = [&rng](int from, int to) { return std::uniform_int_distribution<int>(from, to)(rng); };
   static const char* const letters[] = {"x", "y", "a", "b", "\\", "x*y", "x*x"};
@@ -253,6 +253,7 @@ std::string random_typed_expression(std::mt19937& rng) {
     // A group counts as two terms: the sum stays within four.
     const int shape = terms <= 2 ? pick(0, 9) : 9;
     if (shape == 0) term = "(" + term + "+" + simple() + ")/" + std::to_string(pick(2, 7));
+    if (shape == 1) term = "'(" + std::to_string(pick(1, 9)) + "+" + simple() + ")";
     if (k > 0 || pick(0, 2) == 0) e += pick(0, 1) ? "-" : (k > 0 ? "+" : "");
     e += term;
   }
@@ -261,10 +262,15 @@ std::string random_typed_expression(std::mt19937& rng) {
 
 TEST(NumericValues, SeededRandomCallsGiveTheRightNumbers) {
   std::mt19937 rng(20261213);
-  std::vector<std::string> operands;
+  std::vector<std::string> operands, faults;
   while (operands.size() < 600) {
-    std::string v = parse_typed_expression(random_typed_expression(rng));
-    if (v.find('F') == std::string::npos) operands.push_back(v);
+    const std::string typed = random_typed_expression(rng);
+    const std::string v = parse_typed_expression(typed);
+    if (v.find('F') != std::string::npos) continue;
+    // The parser writes values too.
+    const std::string fault = check_value(v, not_read, 0, false).fault;
+    if (!fault.empty()) faults.push_back("parse(\"" + typed + "\"): " + fault);
+    operands.push_back(v);
   }
   // Plain numbers among them as well, so that numeric rules are met often.
   for (const char* v : {"0", "1", "-1", "2", "1/2", "'2", "-'3", "'2#1", "-'2#1", "('6@'2)/4"}) operands.push_back(v);
@@ -275,7 +281,6 @@ TEST(NumericValues, SeededRandomCallsGiveTheRightNumbers) {
   std::uniform_int_distribution<size_t> pick_number(0, numbers.size() - 1);
 
   int calls = 0, refused = 0;
-  std::vector<std::string> faults;
   auto check = [&](call what, const std::string& a, const std::string& b, const std::string& c, int simplify) {
     const verdict v = run_and_check(what, a, b, c, simplify);
     ++calls;
