@@ -371,7 +371,10 @@ std::string divide_coefficient_parts(const std::string& a, const std::string& b,
   if (!read_int32(b_k, d) || d == 0 || d == INT32_MIN) return "F";
   // The sign goes above the bar: a bar followed by "-" would cut the group
   // in two as a term sign.
-  if (d < 0) return divide_coefficient_parts(multiply_coefficients(a, "@1", 0, approximate), std::to_string(-d), approximate);
+  if (d < 0) {
+    return divide_coefficient_parts(multiply_coefficients(a, "@1", 0, approximate), std::to_string(-d),
+                                    approximate);
+  }
   if (a_kind == kind_root_term) {
     int32_t k = 0;
     if (!read_int32(a_k, k) || !reduce_fraction(k, d)) return "F";

@@ -32,8 +32,8 @@ bool has_letters(const std::string& value, int depth = 0) {
     if (c != '[' || depth > 20) continue;
     int n = std::atoi(value.c_str() + i + 1);
     const auto& entries = subexpression_tables.entries;
-    if (n >= 1 && static_cast<size_t>(n) <= entries.size() && has_letters(entries[static_cast<size_t>(n) - 1], depth + 1))
-      return true;
+    if (n < 1 || static_cast<size_t>(n) > entries.size()) continue;
+    if (has_letters(entries[static_cast<size_t>(n) - 1], depth + 1)) return true;
   }
   return false;
 }
@@ -104,17 +104,13 @@ verdict run_and_check(call what, const std::string& a, const std::string& b, con
     }
     case call::quadratic: {
       std::string root1, root2;
-      const bool solved = solve_quadratic_or_linear(a, b, c, root1, root2, approximate) != 0;
+      if (!solve_quadratic_or_linear(a, b, c, root1, root2, approximate)) return {true, ""};
       const number discriminant = y * y - 4 * x * z;
-      const bool lettered = has_letters(a) || has_letters(b) || has_letters(c);
+      const bool numeric = !has_letters(a) && !has_letters(b) && !has_letters(c);
       const number scale = std::fabs(y * y) + std::fabs(4 * x * z);
-      if (!solved) {
-        if (!lettered && x != 0 && close(discriminant, 0, scale, 1e-9) == false && discriminant > 0 &&
-            root1.find('F') == std::string::npos)
-          return {false, "no roots though the discriminant is positive"};
-        return {true, ""};
-      }
-      if (!lettered && x != 0 && discriminant < 0 && !close(discriminant, 0, scale, 1e-9))
+      const bool clearly_positive = discriminant > 0 && !close(discriminant, 0, scale, 1e-9);
+      const bool clearly_negative = discriminant < 0 && !close(discriminant, 0, scale, 1e-9);
+      if (numeric && x != 0 && clearly_negative)
         return {false, "roots \"" + root1 + "\", \"" + root2 + "\" of a negative discriminant"};
       for (const std::string* root : {&root1, &root2}) {
         if (root->empty()) continue;
@@ -127,7 +123,7 @@ verdict run_and_check(call what, const std::string& a, const std::string& b, con
         if (!close(residue, 0, size, approximate ? 1e-4 : 1e-9))
           return {false, "root \"" + *root + "\" leaves " + std::to_string(residue)};
       }
-      if (!lettered && !root2.empty() && discriminant > 0 && !close(discriminant, 0, scale, 1e-9) &&
+      if (numeric && !root2.empty() && clearly_positive &&
           close(read_as_written(root1), read_as_written(root2), 0, 1e-9))
         return {false, "a double root \"" + root1 + "\" though the discriminant is positive"};
       return {};

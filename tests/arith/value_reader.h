@@ -225,7 +225,7 @@ inline std::string without_outer_parentheses(std::string t) {
 inline number read_group_as_split(const std::string& text, int depth) {
   const std::string g = without_outer_parentheses(text);
   if (depth > 400) return not_read;
-  if (g.find_first_of("(ABCDEFGHIJKLMNOPQRSTUVWXYZ[\\abcdefghijklmnopqrstuvwxyz") != std::string::npos)
+  if (g.find_first_of("ABCDEFGHIJKLMNOPQRSTUVWXYZ[\\abcdefghijklmnopqrstuvwxyz") != std::string::npos)
     return read_as_written(g);
   std::string first, coefficient, radicand, rest;
   int kind = split_fraction_parts(g, first, coefficient, radicand, rest);
@@ -234,7 +234,8 @@ inline number read_group_as_split(const std::string& text, int depth) {
     if (n.empty() || n.find_first_not_of("-0123456789.") != std::string::npos) return not_read;
     return std::strtold(n.c_str(), nullptr);
   };
-  if (kind == kind_fraction) return read_group_as_split(coefficient, depth + 1) / read_group_as_split(radicand, depth + 1);
+  if (kind == kind_fraction)
+    return read_group_as_split(coefficient, depth + 1) / read_group_as_split(radicand, depth + 1);
   if (kind == kind_decimal) return plain(coefficient);
   number v = plain(coefficient) * root(plain(radicand));
   if (!rest.empty()) v += read_group_as_split(rest, depth + 1);
