@@ -283,6 +283,8 @@ std::string normalize_value(const std::string& value) {
   // read to the term splitter as -'6 plus 9'2/2.
   const size_t bar = v.find('/');
   if (bar == std::string::npos || has_from(v, '/', bar + 1)) return v;
+  // Only a compound numerator or a signed denominator needs rewriting.
+  if (!has_any_from(v, "#@-", 1)) return v;
   std::string numerator = v.substr(0, bar), denominator = v.substr(bar + 1);
   if (has_any_from(numerator, "+-", 1) || has_any_from(denominator, "+-", 1)) return v;
   strip_outer_parentheses(numerator);
