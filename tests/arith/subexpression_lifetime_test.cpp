@@ -16,7 +16,7 @@ TEST(SubexpressionTable, KeepsItsEntriesThroughEveryReset) {
   int approximate = 0;
   const std::string root = arith::square_root_value("1+x", -1, approximate);
   ASSERT_EQ(root.front(), '[');
-  const std::size_t entries = arith::tables.subexpressions.size();
+  const std::size_t entries = arith::subexpression_tables.entries.size();
 
   figure::reset_figure_tables();
   facts::reset_fact_index();
@@ -24,7 +24,7 @@ TEST(SubexpressionTable, KeepsItsEntriesThroughEveryReset) {
   statement::reset_statement_tables();
   construct::reset_construct_tables();
 
-  EXPECT_EQ(arith::tables.subexpressions.size(), entries);
+  EXPECT_EQ(arith::subexpression_tables.entries.size(), entries);
   EXPECT_EQ(arith::square_root_value("1+x", -1, approximate), root);
   int end = 0;
   std::string bracket;
