@@ -1,7 +1,7 @@
 // The state of a dynamic figure that the figure model reads and writes: the
 // observed points whose traces are drawn, the stop word that ends a running
 // animation or blinking, and the tick flag of the main window's timer that
-// paces them. Their number stands in tool_state.moving_points_count.
+// paces them. Their number stands in figure::table_counts.moving_points_count.
 #pragma once
 
 #include <array>

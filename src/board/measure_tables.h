@@ -57,7 +57,4 @@ struct measure_tables {
 
 extern measure_tables measures;
 
-// Empties every measure table; the scale stays as it is.
-void reset_measure_tables();
-
 }  // namespace board

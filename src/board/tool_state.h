@@ -26,12 +26,10 @@ struct tool_state_rec {
   int operation_submode = 0;
   int operation_step = 0;
   int motion_state = 0;
-  int moving_points_count = 0;
   int helper_points_count = 0;
   bool awaiting_typed_value = false;
   int picked_figure_kind = 0;
   bool transform_ready = false;
-  int transform_figure_kind = 0;
   std::array<int, 2> transform_segment{};  // its two end points
   transform_shape_rec transform_polygon;
 };

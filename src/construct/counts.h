@@ -22,8 +22,6 @@ struct construct_tables {
 };
 
 // The one construction state of the program.
-extern construct_tables tables;
-
-void reset_construct_tables();
+extern construct_tables construct_data;
 
 }  // namespace construct

@@ -66,16 +66,16 @@ bool insert_ascending(List& list, int value) {
 // propagation stops there.
 template <typename PerpendicularAction, typename ParallelAction>
 void propagate(int from, int to, PerpendicularAction for_perpendicular, ParallelAction for_parallel) {
-  const int lines_before = tables.counts.lines_count;
+  const int lines_before = table_counts.lines_count;
   const auto perpendiculars = line_at(from).perpendiculars;
   const auto parallels = line_at(from).parallels;
   for (int i = 1; i <= perpendiculars.count; ++i) {
     for_perpendicular(perpendiculars.at(i), to);
-    if (tables.counts.lines_count != lines_before) return;
+    if (table_counts.lines_count != lines_before) return;
   }
   for (int i = 1; i <= parallels.count; ++i) {
     for_parallel(parallels.at(i), to);
-    if (tables.counts.lines_count != lines_before) return;
+    if (table_counts.lines_count != lines_before) return;
   }
 }
 
@@ -93,9 +93,9 @@ int mark_lines_parallel(int a, int b, int p) {
   if (p == -1) {
     const auto perpendicular = [](int c, int to) { mark_lines_perpendicular(c, to, 0); };
     const auto parallel = [](int c, int to) { mark_lines_parallel(c, to, 0); };
-    const int lines_before = tables.counts.lines_count;
+    const int lines_before = table_counts.lines_count;
     propagate(a, b, perpendicular, parallel);
-    if (tables.counts.lines_count == lines_before) propagate(b, a, perpendicular, parallel);
+    if (table_counts.lines_count == lines_before) propagate(b, a, perpendicular, parallel);
   }
   return -1;
 }
@@ -111,9 +111,9 @@ int mark_lines_perpendicular(int a, int b, int p) {
   if (p != 0) {
     const auto parallel = [](int c, int to) { mark_lines_parallel(c, to, 0); };
     const auto perpendicular = [](int c, int to) { mark_lines_perpendicular(c, to, 0); };
-    const int lines_before = tables.counts.lines_count;
+    const int lines_before = table_counts.lines_count;
     propagate(a, b, parallel, perpendicular);
-    if (tables.counts.lines_count == lines_before) propagate(b, a, parallel, perpendicular);
+    if (table_counts.lines_count == lines_before) propagate(b, a, parallel, perpendicular);
   }
   return -1;
 }

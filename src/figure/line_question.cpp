@@ -131,7 +131,7 @@ void settle_ends(int a, int b, int x, int line, int taken_off1, int taken_off2) 
     place foot;
     if (foot_of_perpendicular_xy(place_of(moved), place_of(x), place_of(other), foot))
       move_point(moved, foot, {line, taken_off1, taken_off2});
-    statement::add_point_on_line_sentence(x, other, moved, statement::tables.problem_rows_count);
+    statement::add_point_on_line_sentence(x, other, moved, statement::statement_data.problem_rows_count);
   } else if (point_at(a).freedom == freedom_on_curve) {
     settle_end_on_curve(a, b, x, line, taken_off1, taken_off2);
   }
@@ -152,7 +152,7 @@ void ask_about_point_on_new_line(int a, int b, int line) {
   if (point_at(a).freedom == freedom_constructed && point_at(b).freedom == freedom_constructed) return;
   const asking_scope scope;
 
-  for (int x = 1; x <= tables.counts.points_count; ++x) {
+  for (int x = 1; x <= table_counts.points_count; ++x) {
     if (x == a || x == b || point_at(x).drawn == 0 || !between_on_segment(a, b, x)) continue;
     paint_highlight(a, b);
     const std::string question = resources::string_text(186) + point_at(x).name + resources::string_text(1221) +

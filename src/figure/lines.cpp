@@ -18,21 +18,6 @@ namespace figure {
 
 namespace {
 
-// The first figure line that holds both points; 0 when none.
-int find_figure_line(int a, int b, int& pos_a, int& pos_b) {
-  for (int line = 1; line <= tables.counts.lines_count; ++line) {
-    const auto& list = line_at(line).points_on;
-    const int pa = list.position_of(a);
-    const int pb = pa ? list.position_of(b) : 0;
-    if (pa && pb) {
-      pos_a = pa;
-      pos_b = pb;
-      return line;
-    }
-  }
-  return 0;
-}
-
 // Negates the entries from the lower to the higher position, the higher
 // excluded: that stretch becomes the named segment of a relation line.
 void negate_stretch(line_layer_rec& rec, int pos_a, int pos_b) {
@@ -52,11 +37,25 @@ int append_relation_copy(int f, int pos_a, int pos_b) {
   negate_stretch(rec, pos_a, pos_b);
   if (std::max(pos_a, pos_b) != rec.points_on.count)
     rec.points_on.set(rec.points_on.count, -std::abs(rec.points_on.last()));
-  relation_line_at(r, 1) = blank_line_layer;
+  relation_line_at(r, before_move_layer) = blank_line_layer;
   return r;
 }
 
 }  // namespace
+
+int find_figure_line(int a, int b, int& pos_a, int& pos_b) {
+  for (int line = 1; line <= table_counts.lines_count; ++line) {
+    const auto& list = line_at(line).points_on;
+    const int pa = list.position_of(a);
+    const int pb = pa ? list.position_of(b) : 0;
+    if (pa && pb) {
+      pos_a = pa;
+      pos_b = pb;
+      return line;
+    }
+  }
+  return 0;
+}
 
 int search_line_with_two_points(int a, int b, int& pos_a, int& pos_b, int arrow) {
   if (!valid_point(a) || !valid_point(b) || a == b) return 0;
@@ -73,7 +72,7 @@ int search_line_with_two_points(int a, int b, int& pos_a, int& pos_b, int arrow)
 int lines_holding_two_points(int a, int b, int& pos_a, int& pos_b, int& relation_line,
                              int& rel_pos_a, int& rel_pos_b, int arrow) {
   const int line = search_line_with_two_points(a, b, pos_a, pos_b, arrow);
-  for (int r = 1; r <= tables.counts.relation_lines_count; ++r) {
+  for (int r = 1; r <= table_counts.relation_lines_count; ++r) {
     const auto& list = relation_line_at(r).points_on;
     const int pa = list.position_of_abs(a);
     const int pb = pa ? list.position_of_abs(b) : 0;

@@ -260,7 +260,7 @@ void place_measure_mark_on_line(int k, int line, int x, int y) {
   } else {
     return;
   }
-  auto& mark = tables.guide_segments[k];
+  auto& mark = figure_data.guide_segments[k];
   mark.x1 = from.x;
   mark.y1 = from.y;
   mark.x2 = to.x;

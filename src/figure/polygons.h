@@ -19,14 +19,13 @@ struct polygon_rec {
   int origin = 0;       // -1 when built by the board tool
 };
 
-// The regular polygons of the figure, numbered from 1.
+// The regular polygons of the figure, numbered from 1 to
+// table_counts.polygons_count.
 struct polygon_tables {
   std::vector<polygon_rec> polygons = std::vector<polygon_rec>(11);  // record 0 unused
-  int polygons_count = 0;
 };
 extern polygon_tables polygon_table;
-void reset_polygon_tables();
-// Appends a blank polygon record, grown by 10 like the figure's tables.
+// Appends a blank polygon record, grown by 10 like the figure's figure_data.
 int append_polygon_record();
 
 // Vertex i of an n-gon from the places of vertices i - 2 and i - 1.

@@ -1,7 +1,7 @@
-// The figure's program-wide tables: points, figure lines, relation lines and
-// circles. Every record holds nine snapshot layers; the figure's routines
-// change only layer 0, layer 1 is the copy taken before a move and the first
-// auxiliary level, and the auxiliary search copies whole layers and counts.
+// The figure's program-wide tables: points, figure lines, relation lines,
+// circles and angles. Every record holds nine snapshot layers (see layers.h);
+// the figure's routines change only the live layer. Their counts are fields
+// of table_counts.
 //
 // Record numbers count from 1; 0 means "none". Coordinates are board pixels,
 // y growing downwards.
@@ -12,11 +12,11 @@
 #include <string>
 #include <vector>
 
+#include "figure/layers.h"
 #include "figure/number_list.h"
+#include "figure/table_counts.h"
 
 namespace figure {
-
-constexpr int layer_count = 9;
 
 // Sizes fixed by the records.
 constexpr int max_points = 255;          // records 1..255 of a table of 256
@@ -145,15 +145,6 @@ struct angle_rec {
   std::array<angle_layer_rec, layer_count> layers{};
 };
 
-// The counts that a snapshot saves with layer k of every record.
-struct figure_counts_rec {
-  int points_count = 0;
-  int lines_count = 0;
-  int relation_lines_count = 0;
-  int circles_count = 0;
-  int angles_count = 0;
-};
-
 // A measuring mark: entries 0 and 1 belong to the measuring tool, 2 to 10
 // are marks the user can pick.
 constexpr int guide_segment_count = 11;
@@ -189,13 +180,12 @@ struct figure_tables {
   std::vector<line_rec> relation_lines = std::vector<line_rec>(1);
   std::vector<circle_rec> circles = std::vector<circle_rec>(11);
   std::vector<angle_rec> angles = std::vector<angle_rec>(11);
-  figure_counts_rec counts;
   std::array<guide_segment_rec, guide_segment_count> guide_segments{};
   selection_sets_rec selection;
 };
 
 // The one figure of the program.
-extern figure_tables tables;
+extern figure_tables figure_data;
 
 // Layer `layer` (0 unless told) of a record; the caller passes a valid number.
 point_layer_rec& point_at(int point, int layer = 0);
@@ -208,11 +198,6 @@ bool valid_point(int point);  // 1..255
 bool valid_line(int line);    // 1..lines_count
 bool valid_relation_line(int line);
 bool valid_circle(int circle);
-
-// Empties the figure for a new problem: every point record blank, room for
-// 10 lines, 10 circles and 10 angles, no relation lines, every count 0, no measuring
-// marks, empty selection sets.
-void reset_figure_tables();
 
 // Blanks one point record (all layers): no name, not placed, bytes, lists
 // and `shown` 0.

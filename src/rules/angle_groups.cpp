@@ -5,15 +5,25 @@
 
 #include "facts/index/angle_index.h"
 #include "facts/index/bisection.h"
+#include "figure/registry.h"
 #include "figure/tables.h"
 
 namespace rules {
 
-rule_tables tables;
+rule_tables rule_data;
 
-void reset_rule_tables() { tables = rule_tables{}; }
+namespace {
+const bool registered = figure::register_table(
+    {"angle_groups",
+     [](int layer) { figure::save_records(rule_data.angle_groups, figure::table_counts.angle_groups_count, layer); },
+     [](int layer, const figure::table_counts_rec& saved) {
+       figure::restore_records(rule_data.angle_groups, saved.angle_groups_count,
+                               figure::table_counts.angle_groups_count, layer);
+     },
+     [] { rule_data = rule_tables{}; }});
+}  // namespace
 
-angle_group_layer_rec& angle_group_at(int group) { return tables.angle_groups[group].layers[0]; }
+angle_group_layer_rec& angle_group_at(int group) { return rule_data.angle_groups[group].layers[0]; }
 
 namespace {
 
@@ -51,8 +61,8 @@ void find_or_add_angle_group(const angle_group_layer_rec& templ, int mode, int& 
   facts::find_in_angle_groups(key, 0, after0, 1);
   facts::find_in_angle_groups(key, 1, after1, 1);
 
-  auto& count = tables.angle_groups_count;
-  auto& table = tables.angle_groups;
+  auto& count = figure::table_counts.angle_groups_count;
+  auto& table = rule_data.angle_groups;
   if (static_cast<int>(table.size()) < count + 2) table.resize(count + 11);
   ++count;
   table[count] = angle_group_rec{};

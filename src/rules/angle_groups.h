@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "figure/tables.h"
+#include "figure/layers.h"
 
 namespace rules {
 
@@ -24,14 +24,12 @@ struct angle_group_rec {
   std::array<angle_group_layer_rec, figure::layer_count> layers{};
 };
 
+// Counted by figure::table_counts.angle_groups_count.
 struct rule_tables {
   std::vector<angle_group_rec> angle_groups = std::vector<angle_group_rec>(11);  // record 0 unused
-  int angle_groups_count = 0;
 };
 
-extern rule_tables tables;
-
-void reset_rule_tables();
+extern rule_tables rule_data;
 
 angle_group_layer_rec& angle_group_at(int group);
 

@@ -1,7 +1,7 @@
 // The records of a problem statement: the sentences the user typed or the
 // board wrote, the rows of the problem window, and the state that typing a
 // sentence shares with the problem window. One program-wide instance,
-// emptied by reset_statement_tables for a new problem.
+// emptied for a new problem.
 #pragma once
 
 #include <array>
@@ -69,13 +69,10 @@ struct statement_tables {
   int problem_snapshot_index = 0;
 };
 
-// The one problem statement of the program.
-extern statement_tables tables;
-
-// Empties the statement for a new problem. The templates stay loaded, and
-// the snapshots stay too: a problem is put back from entry 0 right after such
-// a reset. The history starts again at entry 0.
-void reset_statement_tables();
+// The one problem statement of the program. A new problem empties it; the
+// templates stay loaded, and the snapshots stay too: a problem is put back
+// from entry 0 right after such a reset. The history starts again at entry 0.
+extern statement_tables statement_data;
 
 // Grows the display rows (contents kept) so that `row` exists.
 void grow_display_rows(int row);

@@ -1,6 +1,7 @@
 // Questions about the figure shared by the prover, constructions and board.
 #include <gtest/gtest.h>
 
+#include "figure/registry.h"
 #include "facts/index/figure_predicates.h"
 
 namespace facts {
@@ -10,8 +11,7 @@ using namespace figure;
 
 class FigurePredicatesTest : public ::testing::Test {
  protected:
-  void SetUp() override { reset_figure_tables(); }
-  void TearDown() override { reset_figure_tables(); }
+  void SetUp() override { figure::reset_for_new_problem(); }
   static int point(int x, int y) {
     const int p = append_point();
     point_at(p).x = x;

@@ -1,5 +1,6 @@
 // Meeting points read from the figure's circle and line records.
 #include "figure/intersections.h"
+#include "figure/registry.h"
 
 #include "figure_fixture.h"
 #include "place_printer.h"
@@ -113,8 +114,8 @@ namespace {
 class ClickIntersectionsTest : public FigureTest {
  protected:
   int points_before = 0;
-  void remember_count() { points_before = tables.counts.points_count; }
-  int made() const { return tables.counts.points_count - points_before; }
+  void remember_count() { points_before = table_counts.points_count; }
+  int made() const { return table_counts.points_count - points_before; }
 };
 
 TEST_F(ClickIntersectionsTest, AClickOnAMeetingPointOfTwoCirclesMakesItOnBoth) {
@@ -123,7 +124,7 @@ TEST_F(ClickIntersectionsTest, AClickOnAMeetingPointOfTwoCirclesMakesItOnBoth) {
     place at;
   } cases[] = {{19, 22, 26, {18, 24}}, {16, -26, 30, {18, -24}}};
   for (const auto& c : cases) {
-    reset_figure_tables();
+    figure::reset_for_new_problem();
     const int c1 = add_circle(0, 0, 30), c2 = add_circle(50, 0, 40);
     int point = 0;
     EXPECT_EQ(circles_intersection_at_click(c1, c2, c.x, c.y, point), c.code);
@@ -152,7 +153,7 @@ TEST_F(ClickIntersectionsTest, NearlyTouchingCirclesAreTakenToTouch) {
   // divides the centre line, the true squared distance the radii.
   EXPECT_EQ(circles_intersection_at_click(c1, c2, 32, 1, point), 26);
   EXPECT_EQ((place{point_at(point).x, point_at(point).y}), (place{33, 0}));
-  EXPECT_EQ(tables.counts.points_count, 1);
+  EXPECT_EQ(table_counts.points_count, 1);
 }
 
 TEST_F(ClickIntersectionsTest, NothingIsMadeWhereTheCirclesDoNotMeetUnderTheClick) {

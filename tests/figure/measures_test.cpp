@@ -1,5 +1,6 @@
 // Measured lengths, areas and angle texts of the figure.
 #include "figure/measures.h"
+#include "figure/registry.h"
 
 #include "figure/geometry.h"
 #include "platform/canvas.h"
@@ -15,7 +16,7 @@ class MeasuresTest : public FigureTest {
  protected:
   void SetUp() override {
     FigureTest::SetUp();
-    board::reset_measure_tables();
+    figure::reset_for_new_problem();
     board::measures.pixels_per_unit = 20;
     platform::clear_canvas(panel());
   }

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "app/settings.h"
+#include "figure/registry.h"
 #include "board/tool_state.h"
 #include "facts/index/point_pair_lines.h"
 #include "figure/figure.h"
@@ -28,8 +29,7 @@ class PaintedFigureTest : public FigureTest {
   void SetUp() override {
     platform::reset_platform();
     FigureTest::SetUp();
-    facts::reset_fact_index();
-    statement::reset_statement_tables();
+    figure::reset_for_new_problem();
     app::settings = app::settings_rec{};
     board::tool_state = {};
     tool_picks = {};

@@ -7,7 +7,7 @@
 #include <array>
 #include <vector>
 
-#include "figure/tables.h"
+#include "figure/layers.h"
 
 namespace facts {
 
@@ -29,13 +29,11 @@ struct point_pair_line_rec {
 
 struct fact_index_tables {
   std::vector<point_pair_line_rec> point_pair_lines = std::vector<point_pair_line_rec>(1);
-  int point_pair_lines_count = 0;
 };
 
-// The one index of the program.
+// The one index of the program; its count is
+// figure::table_counts.point_pair_lines_count.
 extern fact_index_tables fact_index;
-
-void reset_fact_index();
 
 // -1 when the unordered pairs {a, b} and {c, d} are equal, else 0.
 int same_pair(int a, int b, int c, int d);
