@@ -8,6 +8,7 @@
 #include "facts/index/point_pair_lines.h"
 #include "figure/paint.h"
 #include "figure/points.h"
+#include "figure/registry.h"
 #include "figure/selection.h"
 #include "figure/tables.h"
 #include "rules/angle_groups.h"
@@ -124,7 +125,9 @@ bool register_line_on_point(int line, int point) {
   auto& live = layers[live_layer];
   if (live.lines_through.contains(line)) return true;
   if (live.lines_through.full()) return false;
-  layers[before_move_layer] = live;
+  // The before-move copy keeps the point as it was before the line came,
+  // unless the first auxiliary level holds that layer now.
+  if (!layer_holds_saved_level(before_move_layer)) layers[before_move_layer] = live;
   live.lines_through.append(line);
   return true;
 }

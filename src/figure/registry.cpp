@@ -23,6 +23,7 @@ struct saved_counts_rec {
   table_counts_rec unindexed;
 };
 std::array<saved_counts_rec, layer_count> saved_counts;
+std::array<bool, layer_count> level_saved{};
 
 bool valid_aid_level(int layer) { return layer >= first_aid_level && layer <= last_aid_level; }
 
@@ -38,6 +39,7 @@ const std::vector<registered_table>& registered_tables() { return registry(); }
 void save_layer(int layer) {
   if (!valid_aid_level(layer)) return;
   saved_counts[layer] = {table_counts, unindexed_counts};
+  level_saved[layer] = true;
   for (const auto& table : registry())
     if (table.save) table.save(layer);
 }
@@ -49,7 +51,10 @@ void restore_layer(int layer) {
     if (table.restore) table.restore(layer, saved.counts);
   table_counts = saved.counts;
   unindexed_counts = saved.unindexed;
+  level_saved[layer] = false;
 }
+
+bool layer_holds_saved_level(int layer) { return layer >= 0 && layer < layer_count && level_saved[layer]; }
 
 void reset_for_new_problem() {
   for (const auto& table : registry()) table.reset();
@@ -58,6 +63,7 @@ void reset_for_new_problem() {
   round_start_counts = {};
   previous_round_counts = {};
   saved_counts = {};
+  level_saved = {};
 }
 
 }  // namespace figure

@@ -40,6 +40,10 @@ void save_layer(int layer);
 // `layer`, as save_layer left them.
 void restore_layer(int layer);
 
+// True from save_layer(layer) until restore_layer(layer) or a new problem:
+// the layer holds an auxiliary level's copy that nothing else may overwrite.
+bool layer_holds_saved_level(int layer);
+
 // Every registered table empty and every counts record cleared, as in a
 // freshly started program. The user's settings stay.
 void reset_for_new_problem();

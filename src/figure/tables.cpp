@@ -30,15 +30,21 @@ void reset_growing_table(std::vector<Rec>& table) {
   table.assign(11, Rec{});
 }
 
-// Tables that grow by 10 records when the count is a multiple of 10. Only
-// the live layer and the before-move copy start blank: the other layers may
-// hold an auxiliary level's copy of a record that had this number.
+// A new record starts blank in the live layer and in the before-move copy.
+// The other layers, and the before-move layer while the first auxiliary
+// level holds it, may keep a level's copy of a record that had this number.
+template <typename Rec>
+void blank_new_record(Rec& record) {
+  record.layers[live_layer] = {};
+  if (!layer_holds_saved_level(before_move_layer)) record.layers[before_move_layer] = {};
+}
+
+// Tables that grow by 10 records when the count is a multiple of 10.
 template <typename Rec>
 int append_growing(std::vector<Rec>& table, int& count) {
   if (static_cast<int>(table.size()) < count + 2) table.resize(count + 11);
   ++count;
-  table[count].layers[live_layer] = {};
-  table[count].layers[before_move_layer] = {};
+  blank_new_record(table[count]);
   return count;
 }
 
@@ -100,12 +106,8 @@ int append_point() {
   auto& count = table_counts.points_count;
   if (count >= max_points) return 0;
   ++count;
-  // Layers 2 to 8 may hold an auxiliary level's copy of a point that had
-  // this number.
-  auto& point = figure_data.points[count];
-  point.layers[live_layer] = {};
-  point.layers[before_move_layer] = {};
-  point.shown = 0;
+  blank_new_record(figure_data.points[count]);
+  figure_data.points[count].shown = 0;
   // The figure has something to undo now.
   platform::set_image("un_do", undo_enabled_image);
   return count;

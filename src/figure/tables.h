@@ -76,11 +76,15 @@ struct point_layer_rec {
   number_list<circles_through_capacity> circles_through;
   std::array<int, 2> meeting_lines{};
   std::array<int, 2> meeting_circles{};
+
+  bool operator==(const point_layer_rec&) const = default;
 };
 
 struct point_rec {
   std::array<point_layer_rec, layer_count> layers{};
   int shown = 0;
+
+  bool operator==(const point_rec&) const = default;
 };
 
 struct line_layer_rec {
@@ -97,10 +101,14 @@ struct line_layer_rec {
   number_list<line_relations_capacity> perpendiculars;  // order of registration
   int merged = 0;     // -1 once merged into another line
   int own_index = 0;  // own number, or the number of the line it was merged into
+
+  bool operator==(const line_layer_rec&) const = default;
 };
 
 struct line_rec {
   std::array<line_layer_rec, layer_count> layers{};
+
+  bool operator==(const line_rec&) const = default;
 };
 
 // Circle colour kinds.
@@ -116,10 +124,14 @@ struct circle_layer_rec {
   std::uint8_t colour_kind = 0;
   std::uint8_t drawn = 0;
   number_list<circle_points_capacity> points_on;
+
+  bool operator==(const circle_layer_rec&) const = default;
 };
 
 struct circle_rec {
   std::array<circle_layer_rec, layer_count> layers{};
+
+  bool operator==(const circle_rec&) const = default;
 };
 
 // An angle of the figure: one record for every naming of it through points
@@ -139,10 +151,14 @@ struct angle_layer_rec {
   std::array<int, 2> sort_slots{}; // order 0 by vertex, lines, rays; order 1 by size
   std::string value;               // size in degrees as a value string; "" unknown
   int value_relation = 0;          // the angle relation that gives the size
+
+  bool operator==(const angle_layer_rec&) const = default;
 };
 
 struct angle_rec {
   std::array<angle_layer_rec, layer_count> layers{};
+
+  bool operator==(const angle_rec&) const = default;
 };
 
 // A measuring mark: entries 0 and 1 belong to the measuring tool, 2 to 10

@@ -18,10 +18,14 @@ struct angle_group_layer_rec {
   std::array<int, 2> sort_slots{};      // order 0: lines as given; order 1: swapped
   std::string group_value;              // size of cases 0 and 2; "" unknown
   int value_relation = 0;               // the angle relation that gave it
+
+  bool operator==(const angle_group_layer_rec&) const = default;
 };
 
 struct angle_group_rec {
   std::array<angle_group_layer_rec, figure::layer_count> layers{};
+
+  bool operator==(const angle_group_rec&) const = default;
 };
 
 // Counted by figure::table_counts.angle_groups_count.

@@ -21,10 +21,14 @@ struct point_pair_line_layer_rec {
   int position2 = 0;
   int line = 0;
   int sort_slot = 0;
+
+  bool operator==(const point_pair_line_layer_rec&) const = default;
 };
 
 struct point_pair_line_rec {
   std::array<point_pair_line_layer_rec, figure::layer_count> layers{};
+
+  bool operator==(const point_pair_line_rec&) const = default;
 };
 
 struct fact_index_tables {
