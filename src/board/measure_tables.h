@@ -18,6 +18,8 @@ struct measured_segment_rec {
   std::array<int, 2> points{};
   float length = 0;        // pixels
   float given_length = 0;  // units, for the standard
+
+  bool operator==(const measured_segment_rec&) const = default;
 };
 
 struct measured_distance_rec {
@@ -25,6 +27,8 @@ struct measured_distance_rec {
   std::array<int, 3> points{};  // the point, then the two points of the segment
   int distance = 0;             // signed, pixels
   float given_distance = 0;     // units, for the standard
+
+  bool operator==(const measured_distance_rec&) const = default;
 };
 
 struct measured_angle_rec {
@@ -33,12 +37,16 @@ struct measured_angle_rec {
   int value = 0;
   int index = 0;  // an earlier measured angle of the same size, 0 when none
   std::string text;
+
+  bool operator==(const measured_angle_rec&) const = default;
 };
 
 struct measured_polygon_rec {
   std::array<int, figure::polygon_vertex_capacity> vertices{};
   int vertex_count = 0;
   int area = 0;  // square pixels
+
+  bool operator==(const measured_polygon_rec&) const = default;
 };
 
 struct measure_tables {
@@ -53,6 +61,8 @@ struct measure_tables {
   int measured_polygons_count = 0;
   std::array<std::string, measure_text_rows> measure_texts{};
   int measure_texts_count = 0;
+
+  bool operator==(const measure_tables&) const = default;
 };
 
 extern measure_tables measures;

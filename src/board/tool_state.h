@@ -19,6 +19,8 @@ struct transform_shape_rec {
   std::array<int, figure::polygon_vertex_capacity> xs{};  // the vertices' places when picked
   std::array<int, figure::polygon_vertex_capacity> ys{};
   int vertex_count = 0;
+
+  bool operator==(const transform_shape_rec&) const = default;
 };
 
 struct tool_state_rec {
@@ -32,6 +34,8 @@ struct tool_state_rec {
   bool transform_ready = false;
   std::array<int, 2> transform_segment{};  // its two end points
   transform_shape_rec transform_polygon;
+
+  bool operator==(const tool_state_rec&) const = default;
 };
 
 extern tool_state_rec tool_state;

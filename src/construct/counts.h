@@ -19,6 +19,8 @@ struct construct_tables {
   int equal_segment_sentence_pending = 0;
   std::array<int, equal_segment_sentences_capacity> equal_segment_sentences{};
   int equal_segment_sentences_count = 0;
+
+  bool operator==(const construct_tables&) const = default;
 };
 
 // The one construction state of the program.

@@ -174,6 +174,8 @@ struct guide_segment_rec {
   std::int32_t y1 = 0;
   std::int32_t x2 = 0;
   std::int32_t y2 = 0;
+
+  bool operator==(const guide_segment_rec&) const = default;
 };
 
 // The selection sets of the board: slots hold element numbers, 0 is free.
@@ -184,6 +186,8 @@ struct selection_sets_rec {
   std::array<int, 8> guide_points{};
   std::array<int, 8> guide_lines{};
   std::array<int, 8> guide_circles{};
+
+  bool operator==(const selection_sets_rec&) const = default;
 };
 
 // Blank layers that new line and circle records start from.
@@ -198,6 +202,8 @@ struct figure_tables {
   std::vector<angle_rec> angles = std::vector<angle_rec>(11);
   std::array<guide_segment_rec, guide_segment_count> guide_segments{};
   selection_sets_rec selection;
+
+  bool operator==(const figure_tables&) const = default;
 };
 
 // The one figure of the program.

@@ -31,6 +31,8 @@ struct angle_group_rec {
 // Counted by figure::table_counts.angle_groups_count.
 struct rule_tables {
   std::vector<angle_group_rec> angle_groups = std::vector<angle_group_rec>(11);  // record 0 unused
+
+  bool operator==(const rule_tables&) const = default;
 };
 
 extern rule_tables rule_data;

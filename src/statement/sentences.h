@@ -33,6 +33,8 @@ struct display_row_rec {
   int rule = 0;
   std::string text;  // display text with its markup
   int conclusion = 0;
+
+  bool operator==(const display_row_rec&) const = default;
 };
 
 struct undo_mark_rec {
@@ -40,6 +42,8 @@ struct undo_mark_rec {
   int relation_lines_count = 0;
   int third_count = 0;
   int conclusions_count = 0;
+
+  bool operator==(const undo_mark_rec&) const = default;
 };
 
 struct statement_tables {
@@ -67,6 +71,8 @@ struct statement_tables {
   // problem_snapshot_index.
   std::vector<problem_rec> problem_snapshots = std::vector<problem_rec>(problem_snapshot_count);
   int problem_snapshot_index = 0;
+
+  bool operator==(const statement_tables&) const = default;
 };
 
 // The one problem statement of the program. A new problem empties it; the

@@ -19,6 +19,7 @@
 #include "facts/index/point_pair_lines.h"
 #include "painted_figure_fixture.h"
 #include "prover/prover_state.h"
+#include "statement/sentences.h"
 #include "rules/angle_groups.h"
 
 namespace figure::testing {
@@ -178,6 +179,55 @@ TEST_F(RegistryTest, TheRoundTripChecksEveryRegisteredLayeredTable) {
   std::set<std::string> checked;
   for (const auto& [name, differ] : layered_tables()) checked.insert(name);
   EXPECT_EQ(checked, registered_layered_names());
+}
+
+TEST_F(RegistryTest, ANewProblemStartsFromAFreshProgramsState) {
+  // Something in every part of the state besides the figure of the fixture.
+  save_layer(first_aid_level);
+  delete_point(b, -1, 1);
+  statement::set_sentence_letter(0, 0, U'A');
+  statement::display_row(4).text = "row";
+  statement::statement_data.problem_rows_count = 5;
+  construct::construct_data.applied_sentences_count = 2;
+  board::tool_state.current_operation = "draw_line";
+  board::tool_state.helper_points_count = 1;
+  board::dynamic_figure.animation_stop = -1;
+  board::measures.measured_segments_count = 1;
+  board::measures.measure_texts[1] = "AB = 3";
+  board::measures.pixels_per_unit = 30;
+  tool_picks.picked_points[0] = a;
+  polygon_table.polygons[1].vertex_count = 4;
+  prover::state.prover_phase = 10;
+  round_start_counts = table_counts;
+  previous_round_counts = table_counts;
+  table_counts.guardian_password_entry = "abcde";
+
+  reset_for_new_problem();
+
+  EXPECT_TRUE(figure_data == figure_tables{});
+  EXPECT_TRUE(tool_picks == tool_picks_rec{});
+  EXPECT_TRUE(polygon_table == polygon_tables{});
+  EXPECT_TRUE(facts::fact_index == facts::fact_index_tables{});
+  EXPECT_TRUE(rules::rule_data == rules::rule_tables{});
+  EXPECT_TRUE(construct::construct_data == construct::construct_tables{});
+  EXPECT_TRUE(board::tool_state == board::tool_state_rec{});
+  EXPECT_TRUE(board::dynamic_figure == board::dynamic_figure_rec{});
+  EXPECT_TRUE(prover::state == prover::prover_state_rec{});
+  for (const auto* counts : {&table_counts, &unindexed_counts, &round_start_counts, &previous_round_counts})
+    EXPECT_TRUE(*counts == table_counts_rec{});
+  EXPECT_EQ(table_counts.guardian_password_entry, guardian_locked_entry);
+  EXPECT_FALSE(layer_holds_saved_level(first_aid_level));
+
+  // The sentence templates and the problem's typing history outlive a new
+  // problem (the problem is put back from its first snapshot), and so does
+  // the board's scale.
+  statement::statement_tables fresh_statement;
+  fresh_statement.sentence_templates = statement::statement_data.sentence_templates;
+  fresh_statement.problem_snapshots = statement::statement_data.problem_snapshots;
+  EXPECT_TRUE(statement::statement_data == fresh_statement);
+  board::measure_tables fresh_measures;
+  fresh_measures.pixels_per_unit = 30;
+  EXPECT_TRUE(board::measures == fresh_measures);
 }
 
 // The names of the tables whose records hold layers, found in the sources:

@@ -33,6 +33,8 @@ struct point_pair_line_rec {
 
 struct fact_index_tables {
   std::vector<point_pair_line_rec> point_pair_lines = std::vector<point_pair_line_rec>(1);
+
+  bool operator==(const fact_index_tables&) const = default;
 };
 
 // The one index of the program; its count is
