@@ -160,9 +160,9 @@ void register_point_pairs_of_line(int line) {
 void add_intersection_of_lines(int a, int b, int c, int d, int e, int f, int& point) {
   int pa = 0;
   int pb = 0;
-  if (a < indexed_point_limit && b < indexed_point_limit)
+  if (looked_up_in_point_pair_index(a) && looked_up_in_point_pair_index(b))
     e = draw_line_between_points(a, b, pa, pb, 1, -1, 0);
-  if (c < indexed_point_limit && d < indexed_point_limit)
+  if (looked_up_in_point_pair_index(c) && looked_up_in_point_pair_index(d))
     f = draw_line_between_points(c, d, pa, pb, 1, -1, 0);
   if (!valid_line(e) || !valid_line(f)) return;
 

@@ -88,7 +88,7 @@ int lines_holding_two_points(int a, int b, int& pos_a, int& pos_b, int& relation
 
 int line_of_two_points(int a, int b, int& pos_a, int& pos_b) {
   if (!valid_point(a) || !valid_point(b) || a == b) return 0;
-  if (a < indexed_point_limit && b < indexed_point_limit) {
+  if (looked_up_in_point_pair_index(a) && looked_up_in_point_pair_index(b)) {
     int q = 0;
     if (facts::find_in_point_pair_lines(a, b, q, 0)) {
       const int line = facts::fact_index.point_pair_lines[q].layers[0].line;

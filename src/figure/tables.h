@@ -41,6 +41,13 @@ constexpr int first_auxiliary_point = 99;
 constexpr int auxiliary_point_floor = 95;
 constexpr int indexed_point_limit = 90;
 
+// A pair of points up to the limit is kept in the point-pair index; a pair
+// with a higher point is found by a search of the lines.
+constexpr bool enters_point_pair_index(int point) { return point <= indexed_point_limit; }
+// Callers look a pair up in the index, or draw its line for a construction,
+// only when both points are below the limit.
+constexpr bool looked_up_in_point_pair_index(int point) { return point < indexed_point_limit; }
+
 // The `changed` mark of a point recomputed during a move.
 constexpr std::uint8_t changed_mark = 15;
 

@@ -60,7 +60,7 @@ int same_pair(int a, int b, int c, int d) {
 }
 
 int find_in_point_pair_lines(int a, int b, int& q, int position_flag) {
-  if (a >= first_unindexed_point || b >= first_unindexed_point) {
+  if (!figure::enters_point_pair_index(a) || !figure::enters_point_pair_index(b)) {
     int pos_a = 0;
     int pos_b = 0;
     q = a == b ? 0 : figure::find_figure_line(a, b, pos_a, pos_b);

@@ -11,9 +11,6 @@
 
 namespace facts {
 
-// Points numbered from here on are auxiliary and never indexed.
-constexpr int first_unindexed_point = 91;
-
 struct point_pair_line_layer_rec {
   int point1 = 0;  // the smaller number
   int point2 = 0;

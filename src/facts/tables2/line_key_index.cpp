@@ -20,7 +20,7 @@ bool every_point_on(int from, int to) {
 }  // namespace
 
 void update_line_key_index(int a, int b, int pa, int pb, int line) {
-  if (a > figure::indexed_point_limit || b > figure::indexed_point_limit) return;
+  if (!figure::enters_point_pair_index(a) || !figure::enters_point_pair_index(b)) return;
   if (a > b) {
     std::swap(a, b);
     std::swap(pa, pb);
