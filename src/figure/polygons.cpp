@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "board/tool_state.h"
 #include "facts/index/figure_predicates.h"
 #include "figure/line_order.h"
 #include "figure/lines.h"
