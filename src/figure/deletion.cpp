@@ -6,6 +6,7 @@
 #include "app/settings.h"
 #include "facts/index/angle_index.h"
 #include "facts/index/point_pair_lines.h"
+#include "figure/flags.h"
 #include "figure/paint.h"
 #include "figure/points.h"
 #include "figure/registry.h"
@@ -135,18 +136,18 @@ bool register_line_on_point(int line, int point) {
 void remove_point_from_line(int point, int line, int show, int remove_from_lines) {
   auto& rec = line_at(line);
   const int position = rec.points_on.position_of(point);
-  if (position != 0 && remove_from_lines == 0) {
+  if (position != 0 && remove_from_lines == lines_back_to_before_move) {
     // The line goes back to what it was before the point was put on it.
-    paint_line_record(board(), rec, 1, 0);
+    paint_line_record(board(), rec, figure_line_mode, live_layer);
     auto& before = line_at(line, before_move_layer);
     before.line_kind = rec.line_kind;
     rec = before;
-    paint_line_record(board(), rec, 1, 0);
+    paint_line_record(board(), rec, figure_line_mode, live_layer);
     return;
   }
   if (position != 0) {
-    if (rec.line_kind == line_kind_on && show == -1 && (point == rec.end1 || point == rec.end2)) {
-      paint_line_record(board(), rec, 1, 0);
+    if (rec.line_kind == line_kind_on && show == show_on_board && (point == rec.end1 || point == rec.end2)) {
+      paint_line_record(board(), rec, figure_line_mode, live_layer);
       rec.line_kind = line_kind_on;
       const auto& list = rec.points_on;
       if (list.count > 2) {
@@ -222,7 +223,7 @@ void delete_point(int point, int show, int remove_from_lines) {
     break;
   }
 
-  if (point_at(point).drawn != 0 && show == -1) paint_point(board(), point_at(point));
+  if (point_at(point).drawn != 0 && show == show_on_board) paint_point(board(), point_at(point));
   for (int line = 1; line <= table_counts.lines_count; ++line)
     remove_point_from_line(point, line, show, remove_from_lines);
   for (int c = 1; c <= table_counts.circles_count; ++c) remove_point_from_circle(point, c);

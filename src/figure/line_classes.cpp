@@ -1,6 +1,7 @@
 #include "figure/line_classes.h"
 
 #include "figure/deletion.h"
+#include "figure/flags.h"
 #include "figure/line_order.h"
 #include "figure/paint.h"
 #include "figure/tables.h"
@@ -32,7 +33,7 @@ int merge_into_lower(int a, int b, int p) {
   const int higher = a < b ? b : a;
   // A merge that cannot hold every point would lose some: the lines stay.
   if (points_in_union(lower, higher) > line_points_capacity) return 0;
-  if (p != 0) paint_line_record(board(), line_at(higher), 1, 0);
+  if (p != 0) paint_line_record(board(), line_at(higher), figure_line_mode, live_layer);
   const auto points = line_at(higher).points_on;
   for (int i = 1; i <= points.count; ++i) {
     // A point on 26 lines has room for the merged line all the same: the

@@ -6,6 +6,7 @@
 #include "construct/sort_points_on_line.h"
 #include "facts/tables2/line_key_index.h"
 #include "figure/deletion.h"
+#include "figure/flags.h"
 #include "figure/geometry.h"
 #include "figure/lines.h"
 #include "figure/paint.h"
@@ -84,7 +85,7 @@ bool insert_point_on_line(int a, int b, int& position, int show) {
   // The ends the line had before this insertion.
   copy.defining_points = {line_at(b).end1, line_at(b).end2};
 
-  if (show == -1) paint_line_record(board(), copy, 1, 0);
+  if (show == show_on_board) paint_line_record(board(), copy, figure_line_mode, live_layer);
 
   auto& list = copy.points_on;
   position = list.count + 1;
@@ -108,11 +109,11 @@ bool insert_point_on_line(int a, int b, int& position, int show) {
   copy.end2 = list.last();
   line_at(b) = copy;
 
-  if (show == -1) {
+  if (show == show_on_board) {
     point_at(a).drawn = 1;
     auto& line = line_at(b);
     if (line.line_kind > line_kind_off) line.line_kind = line_kind_off;
-    paint_line_record(board(), line, 1, 0);
+    paint_line_record(board(), line, figure_line_mode, live_layer);
   }
   return true;
 }
@@ -161,9 +162,9 @@ void add_intersection_of_lines(int a, int b, int c, int d, int e, int f, int& po
   int pa = 0;
   int pb = 0;
   if (looked_up_in_point_pair_index(a) && looked_up_in_point_pair_index(b))
-    e = draw_line_between_points(a, b, pa, pb, 1, -1, 0);
+    e = draw_line_between_points(a, b, pa, pb, figure_line_mode, show_on_board, arrow_none);
   if (looked_up_in_point_pair_index(c) && looked_up_in_point_pair_index(d))
-    f = draw_line_between_points(c, d, pa, pb, 1, -1, 0);
+    f = draw_line_between_points(c, d, pa, pb, figure_line_mode, show_on_board, arrow_none);
   if (!valid_line(e) || !valid_line(f)) return;
 
   const auto& on_e = line_at(e).points_on;
@@ -186,8 +187,8 @@ void add_intersection_of_lines(int a, int b, int c, int d, int e, int f, int& po
   meeting.drawn = 1;
   paint_point(board(), meeting);
   int position = 0;
-  insert_point_on_line(point, e, position, -1);
-  insert_point_on_line(point, f, position, -1);
+  insert_point_on_line(point, e, position, show_on_board);
+  insert_point_on_line(point, f, position, show_on_board);
 }
 
 }  // namespace figure

@@ -4,6 +4,7 @@
 #include "board/measure_tables.h"
 #include "board/tool_state.h"
 #include "figure/deletion.h"
+#include "figure/flags.h"
 #include "figure/lines.h"
 #include "figure/measures.h"
 #include "figure/paint.h"
@@ -176,7 +177,7 @@ void set_board_mode(const std::string& mode_name) {
   }
   for (int k = 0; k < 8; ++k) {
     const int helper = sets.guide_points[k];
-    if (helper > table_counts.points_count) delete_point(helper, -1, 1);
+    if (helper > table_counts.points_count) delete_point(helper, show_on_board, take_point_off_lines);
     sets.guide_points[k] = 0;
   }
   tool.operation_submode = 0;

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "facts/index/figure_predicates.h"
+#include "figure/flags.h"
 #include "figure/hit_test.h"
 #include "figure/line_order.h"
 #include "figure/lines.h"
@@ -54,8 +55,10 @@ int straight_angle_value(int a, int b, int c, figure::angle_layer_rec& angle, st
   angle.second_point = sign > 0 ? c : a;
 
   int first_ray = 0, vertex_on_first = 0, vertex_on_second = 0, second_ray = 0;
-  angle.first_line = figure::add_line_record(angle.first_point, b, first_ray, vertex_on_first, 1, 0, 0);
-  angle.second_line = figure::add_line_record(b, angle.second_point, vertex_on_second, second_ray, 1, 0, 0);
+  angle.first_line = figure::add_line_record(angle.first_point, b, first_ray, vertex_on_first, figure::figure_line_mode,
+                                              figure::tables_only, figure::arrow_none);
+  angle.second_line = figure::add_line_record(b, angle.second_point, vertex_on_second, second_ray, figure::figure_line_mode,
+                                               figure::tables_only, figure::arrow_none);
   if (angle.first_line != angle.second_line && angle.first_line != 0 && angle.second_line != 0) {
     angle.first_forward = vertex_on_first < first_ray ? 1 : 0;
     angle.second_forward = vertex_on_second < second_ray ? 1 : 0;
