@@ -213,10 +213,11 @@ void set_board_mode(const std::string& mode_name) {
 }
 
 void save_figure_layers() {
-  for (int p = 1; p <= table_counts.points_count; ++p) point_at(p, 1) = point_at(p, 0);
-  for (int l = 1; l <= table_counts.lines_count; ++l) line_at(l, 1) = line_at(l, 0);
-  for (int c = 1; c <= table_counts.circles_count; ++c) circle_at(c, 1) = circle_at(c, 0);
-  for (int r = 1; r <= table_counts.relation_lines_count; ++r) relation_line_at(r, 1) = relation_line_at(r, 0);
+  for (int p = 1; p <= table_counts.points_count; ++p) point_at(p, before_move_layer) = point_at(p);
+  for (int l = 1; l <= table_counts.lines_count; ++l) line_at(l, before_move_layer) = line_at(l);
+  for (int c = 1; c <= table_counts.circles_count; ++c) circle_at(c, before_move_layer) = circle_at(c);
+  for (int r = 1; r <= table_counts.relation_lines_count; ++r)
+    relation_line_at(r, before_move_layer) = relation_line_at(r);
 }
 
 }  // namespace figure

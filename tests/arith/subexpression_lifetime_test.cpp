@@ -4,10 +4,10 @@
 #include <gtest/gtest.h>
 
 #include "arith/arith.h"
-#include "figure/registry.h"
 #include "construct/counts.h"
 #include "facts/index/point_pair_lines.h"
 #include "figure/figure.h"
+#include "figure/registry.h"
 #include "rules/angle_groups.h"
 #include "statement/statement.h"
 

@@ -1,8 +1,8 @@
 // Questions about the figure shared by the prover, constructions and board.
 #include <gtest/gtest.h>
 
-#include "figure/registry.h"
 #include "facts/index/figure_predicates.h"
+#include "figure/registry.h"
 
 namespace facts {
 namespace {

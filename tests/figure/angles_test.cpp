@@ -2,7 +2,6 @@
 // the turning sense in the sign; the groups of two lines; measured angles
 // numbered by the record they measure.
 #include "figure/angles.h"
-#include "figure/registry.h"
 
 #include <cstdlib>
 
@@ -18,10 +17,6 @@ namespace {
 
 class AnglesTest : public FigureTest {
  protected:
-  void SetUp() override {
-    FigureTest::SetUp();
-    figure::reset_for_new_problem();
-  }
   static int number(int a, int b, int c) {
     std::string text = "unset";
     return angle_number(a, b, c, text, 0);

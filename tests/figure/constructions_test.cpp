@@ -1,7 +1,7 @@
 // Points constructed from segments and triangles, as the figure gets them.
 #include "figure/constructions.h"
-#include "figure/registry.h"
 
+#include "figure/registry.h"
 #include "painted_figure_fixture.h"
 #include "place_printer.h"
 

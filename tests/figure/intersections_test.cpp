@@ -1,7 +1,7 @@
 // Meeting points read from the figure's circle and line records.
 #include "figure/intersections.h"
-#include "figure/registry.h"
 
+#include "figure/registry.h"
 #include "figure_fixture.h"
 #include "place_printer.h"
 

@@ -1,5 +1,5 @@
-#include "painted_figure_fixture.h"
 #include "figure/registry.h"
+#include "painted_figure_fixture.h"
 
 namespace figure::testing {
 namespace {

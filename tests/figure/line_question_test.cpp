@@ -1,19 +1,19 @@
 // Drawing a line across a point with the point-and-line tool asks whether
 // the point lies on the line; a Yes makes it so and writes the sentence.
 #include "figure/line_question.h"
-#include "figure/registry.h"
 
 #include <cmath>
 #include <cstdlib>
 
 #include "board/tool_state.h"
 #include "construct/counts.h"
-#include "painted_figure_fixture.h"
+#include "figure/registry.h"
 #include "platform/dialogs.h"
 #include "platform/platform_state.h"
 #include "prover/prover_state.h"
 #include "statement/sentences.h"
 #include "statement/templates.h"
+#include "painted_figure_fixture.h"
 
 namespace figure::testing {
 namespace {

@@ -12,15 +12,15 @@
 #include <vector>
 
 #include "app/settings.h"
-#include "figure/registry.h"
 #include "board/tool_state.h"
 #include "facts/index/point_pair_lines.h"
 #include "figure/figure.h"
-#include "figure_fixture.h"
+#include "figure/registry.h"
 #include "platform/canvas.h"
 #include "platform/platform_state.h"
 #include "platform/ui.h"
 #include "statement/sentences.h"
+#include "figure_fixture.h"
 
 namespace figure::testing {
 

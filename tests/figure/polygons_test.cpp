@@ -1,6 +1,5 @@
 // Regular polygons on a given side.
 #include "figure/polygons.h"
-#include "figure/registry.h"
 
 #include "figure_fixture.h"
 #include "place_printer.h"
@@ -62,6 +61,7 @@ TEST_F(PolygonsTest, RecordsGrowByTen) {
 }  // namespace figure
 
 #include "figure/line_classes.h"
+#include "figure/registry.h"
 #include "painted_figure_fixture.h"
 #include "place_printer.h"
 

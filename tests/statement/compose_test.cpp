@@ -1,7 +1,7 @@
 // What composing a sentence does beyond its text: the letters it writes back,
 // when it calls a sentence complete, backspaces, and the bounds of a row.
-#include "statement_fixture.h"
 #include "figure/registry.h"
+#include "statement_fixture.h"
 
 namespace statement_test {
 namespace {

@@ -1,7 +1,7 @@
 // Packing the current problem into one fixed record, and the history of the
 // problem that composing keeps with it.
-#include "statement_fixture.h"
 #include "figure/registry.h"
+#include "statement_fixture.h"
 
 namespace statement_test {
 namespace {

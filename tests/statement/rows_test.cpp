@@ -1,6 +1,6 @@
 // Row kinds, completeness of a shown text, and the start-up template table.
-#include "statement_fixture.h"
 #include "figure/registry.h"
+#include "statement_fixture.h"
 
 namespace statement_test {
 namespace {

@@ -2,8 +2,8 @@
 // row's 20 letters, and gives well-formed text: random keys into every code.
 #include <random>
 
-#include "statement_fixture.h"
 #include "figure/registry.h"
+#include "statement_fixture.h"
 
 namespace statement_test {
 namespace {
