@@ -52,15 +52,10 @@ struct measured_polygon_rec {
 struct measure_tables {
   float pixels_per_unit = 20;
   std::array<measured_segment_rec, measure_entries> measured_segments{};
-  int measured_segments_count = 0;
   std::array<measured_distance_rec, measure_entries> measured_distances{};
-  int measured_distances_count = 0;
   std::array<measured_angle_rec, measure_entries> measured_angles{};
-  int measured_angles_count = 0;
   std::array<measured_polygon_rec, measure_entries> measured_polygons{};
-  int measured_polygons_count = 0;
   std::array<std::string, measure_text_rows> measure_texts{};
-  int measure_texts_count = 0;
 
   bool operator==(const measure_tables&) const = default;
 };

@@ -110,6 +110,14 @@ struct table_counts_rec {
   int registered_point_pairs_count = 0;
   int vector_values_count = 0;
   int kind47_facts_count = 0;
+  // The board's measure lists and the equal-segments rows written in place
+  // of circle sentences.
+  int measured_segments_count = 0;
+  int measured_distances_count = 0;
+  int measured_angles_count = 0;
+  int measured_polygons_count = 0;
+  int measure_texts_count = 0;
+  int equal_segment_sentences_count = 0;
 
   bool operator==(const table_counts_rec&) const = default;
 };

@@ -17,7 +17,7 @@ namespace {
 // the row taken (the last one) is always the one just written.
 void announce(int row) {
   auto& list = construct::construct_data.equal_segment_sentences;
-  auto& count = construct::construct_data.equal_segment_sentences_count;
+  auto& count = figure::table_counts.equal_segment_sentences_count;
   count = std::clamp(count, 0, construct::equal_segment_sentences_capacity);
   if (count == construct::equal_segment_sentences_capacity) {
     std::move(list.begin() + 1, list.end(), list.begin());
@@ -55,7 +55,7 @@ void set_equal_segments_sentence(int a, int b, int c, int d, int row) {
 
 void follow_removed_row_in_announcements(int row) {
   auto& list = construct::construct_data.equal_segment_sentences;
-  auto& count = construct::construct_data.equal_segment_sentences_count;
+  auto& count = figure::table_counts.equal_segment_sentences_count;
   count = std::clamp(count, 0, construct::equal_segment_sentences_capacity);
   int kept = 0;
   bool last_withdrawn = false;

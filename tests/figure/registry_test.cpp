@@ -192,7 +192,7 @@ TEST_F(RegistryTest, ANewProblemStartsFromAFreshProgramsState) {
   board::tool_state.current_operation = "draw_line";
   board::tool_state.helper_points_count = 1;
   board::dynamic_figure.animation_stop = -1;
-  board::measures.measured_segments_count = 1;
+  table_counts.measured_segments_count = 1;
   board::measures.measure_texts[1] = "AB = 3";
   board::measures.pixels_per_unit = 30;
   tool_picks.picked_points[0] = a;

@@ -29,7 +29,7 @@ TEST_F(StatementTest, EqualSegmentsSentenceNamesItsPointsAndIsAnnounced) {
   EXPECT_EQ(figure::point_at(o).freedom, 0);
   EXPECT_EQ(figure::point_at(b).freedom, figure::freedom_free);
   EXPECT_EQ(construct::construct_data.equal_segment_sentence_pending, -1);
-  ASSERT_EQ(construct::construct_data.equal_segment_sentences_count, 1);
+  ASSERT_EQ(figure::table_counts.equal_segment_sentences_count, 1);
   EXPECT_EQ(announced[0], 1);
   // It draws nothing and adds no row.
   EXPECT_EQ(statement_data.problem_rows_count, 2);
@@ -40,7 +40,7 @@ TEST_F(StatementTest, EqualSegmentsSentenceNamesItsPointsAndIsAnnounced) {
 TEST_F(StatementTest, AFullAnnouncementListKeepsTheLatestRows) {
   for (const char* name : {"A", "B", "C", "D"}) add_point(name);
   for (int row = 0; row < 10; ++row) statement::set_equal_segments_sentence(1, 2, 3, 4, row);
-  ASSERT_EQ(construct::construct_data.equal_segment_sentences_count, 8);
+  ASSERT_EQ(figure::table_counts.equal_segment_sentences_count, 8);
   EXPECT_EQ(announced[0], 2);
   EXPECT_EQ(announced[7], 9);
 }
@@ -77,7 +77,7 @@ TEST_F(CircleLosesAPointTest, ItsCentreKeepsItsDistanceFromTheOtherTwo) {
   EXPECT_EQ(letters(1, 0, 4), "AOBO");
   EXPECT_EQ(text(1), "AO=BO.");
   EXPECT_EQ(construct::construct_data.equal_segment_sentence_pending, -1);
-  ASSERT_EQ(construct::construct_data.equal_segment_sentences_count, 1);
+  ASSERT_EQ(figure::table_counts.equal_segment_sentences_count, 1);
   EXPECT_EQ(announced[0], 1);
 
   // Deleting the centre as well takes the new row away, and with it the
@@ -85,7 +85,7 @@ TEST_F(CircleLosesAPointTest, ItsCentreKeepsItsDistanceFromTheOtherTwo) {
   statement::rename_point_everywhere("O");
   EXPECT_EQ(statement_data.problem_rows_count, 1);
   EXPECT_EQ(construct::construct_data.equal_segment_sentence_pending, 0);
-  EXPECT_EQ(construct::construct_data.equal_segment_sentences_count, 0);
+  EXPECT_EQ(figure::table_counts.equal_segment_sentences_count, 0);
 }
 
 TEST_F(CircleLosesAPointTest, WithoutACentrePointTheCircleSentenceIsRemoved) {
@@ -93,7 +93,7 @@ TEST_F(CircleLosesAPointTest, WithoutACentrePointTheCircleSentenceIsRemoved) {
   statement::rename_point_everywhere("C");
   EXPECT_EQ(statement_data.problem_rows_count, 1);
   EXPECT_EQ(statement_data.sentences[0].kind, 0);
-  EXPECT_EQ(construct::construct_data.equal_segment_sentences_count, 0);
+  EXPECT_EQ(figure::table_counts.equal_segment_sentences_count, 0);
   EXPECT_EQ(construct::construct_data.equal_segment_sentence_pending, 0);
 }
 
@@ -102,7 +102,7 @@ TEST_F(CircleLosesAPointTest, LosingAnotherPointRemovesTheCircleSentence) {
   EXPECT_EQ(statement_data.problem_rows_count, 2);
   EXPECT_EQ(statement_data.sentences[1].kind, 1);
   EXPECT_EQ(text(0), "在平面上任取三个点B、D、E.");
-  EXPECT_EQ(construct::construct_data.equal_segment_sentences_count, 0);
+  EXPECT_EQ(figure::table_counts.equal_segment_sentences_count, 0);
 }
 
 }  // namespace
