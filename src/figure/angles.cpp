@@ -21,7 +21,7 @@ std::uint8_t case_of(const angle_layer_rec& angle) {
 
 // The first group, in its sorted order, of the two lines in either order.
 int group_of_lines(int line1, int line2) {
-  const int n = figure::table_counts.angle_groups_count;
+  const int n = table_counts.angle_groups_count;
   for (int position = 1; position <= n; ++position) {
     const int group = rules::angle_group_at(position).sort_slots[0];
     if (group == 0) continue;

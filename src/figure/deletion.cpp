@@ -95,7 +95,7 @@ void follow_line_in_angles(int line, bool records_move) {
     angle.first_line = renumber(angle.first_line);
     angle.second_line = renumber(angle.second_line);
   }
-  for (int g = 1; g <= figure::table_counts.angle_groups_count; ++g)
+  for (int g = 1; g <= table_counts.angle_groups_count; ++g)
     for (int& l : rules::angle_group_at(g).group_lines) l = renumber(l);
   facts::rebuild_angle_orders();
   facts::rebuild_angle_group_orders();

@@ -165,7 +165,7 @@ void draw_ruler(int scale, int /*flag*/) {
 
 void list_measures() {
   auto& m = board::measures;
-  for (int row = 0; row <= figure::table_counts.measure_texts_count; ++row) print_measure_line(row, 0);
+  for (int row = 0; row <= table_counts.measure_texts_count; ++row) print_measure_line(row, 0);
 
   auto& standard_segment = m.measured_segments[0];
   auto& standard_distance = m.measured_distances[0];
@@ -186,10 +186,10 @@ void list_measures() {
   }
 
   const float scale = m.pixels_per_unit;
-  const int segments = std::min(figure::table_counts.measured_segments_count, board::measure_entries - 1);
-  const int distances = std::min(figure::table_counts.measured_distances_count, board::measure_entries - 1);
-  const int angles = std::min(figure::table_counts.measured_angles_count, board::measure_entries - 1);
-  const int polygons = std::min(figure::table_counts.measured_polygons_count, board::measure_entries - 1);
+  const int segments = std::min(table_counts.measured_segments_count, board::measure_entries - 1);
+  const int distances = std::min(table_counts.measured_distances_count, board::measure_entries - 1);
+  const int angles = std::min(table_counts.measured_angles_count, board::measure_entries - 1);
+  const int polygons = std::min(table_counts.measured_polygons_count, board::measure_entries - 1);
   for (int i = 1; i <= segments; ++i) {
     auto& segment = m.measured_segments[i];
     measure_segment_length(segment);
@@ -218,12 +218,12 @@ void list_measures() {
             resources::string_text(count == 3 ? 1091 : 1092) + letters_of(polygon.vertices.data(), count) +
                 resources::string_text(1040) + rules::number_text(float(polygon.area) / (scale * scale)));
   }
-  for (int row = 1; row <= figure::table_counts.measure_texts_count; ++row) print_measure_line(row, -1);
+  for (int row = 1; row <= table_counts.measure_texts_count; ++row) print_measure_line(row, -1);
 }
 
 void list_segment_measures() {
   auto& m = board::measures;
-  const int segments = std::min(figure::table_counts.measured_segments_count, board::measure_entries - 1);
+  const int segments = std::min(table_counts.measured_segments_count, board::measure_entries - 1);
   for (int i = 1; i <= segments; ++i) {
     auto& segment = m.measured_segments[i];
     print_measure_line(segment.text_row, 0);

@@ -25,7 +25,7 @@ const bool registered =
 
 int append_polygon_record() {
   auto& table = polygon_table.polygons;
-  auto& count = figure::table_counts.polygons_count;
+  auto& count = table_counts.polygons_count;
   if (static_cast<int>(table.size()) < count + 2) table.resize(count + 11);
   ++count;
   table[count] = polygon_rec{};

@@ -37,9 +37,9 @@ class MeasuresTest : public FigureTest {
   }
   static void measure_segment(int a, int b) {
     auto& m = board::measures;
-    const int i = ++figure::table_counts.measured_segments_count;
+    const int i = ++table_counts.measured_segments_count;
     m.measured_segments[i].points = {a, b};
-    m.measured_segments[i].text_row = ++figure::table_counts.measure_texts_count;
+    m.measured_segments[i].text_row = ++table_counts.measure_texts_count;
   }
 };
 
@@ -120,13 +120,13 @@ TEST_F(MeasuresTest, EveryKindOfMeasureHasItsRowInOrder) {
   const int p = add_point("P", 20, 30);
   measure_segment(a, b);
   m.measured_distances[1].points = {p, a, b};
-  figure::table_counts.measured_distances_count = 1;
+  table_counts.measured_distances_count = 1;
   m.measured_angles[1].points = {b, a, c};
-  figure::table_counts.measured_angles_count = 1;
+  table_counts.measured_angles_count = 1;
   m.measured_polygons[1].vertices = {a, b, c};
   m.measured_polygons[1].vertex_count = 3;
-  figure::table_counts.measured_polygons_count = 1;
-  figure::table_counts.measure_texts_count = 4;
+  table_counts.measured_polygons_count = 1;
+  table_counts.measure_texts_count = 4;
   list_measures();
   EXPECT_EQ(m.measure_texts[1], "线段AB的长= 2");
   EXPECT_EQ(m.measure_texts[2], "点P到线段AB的距离= 1.5");
