@@ -2,6 +2,7 @@
 
 #include <cctype>
 
+#include "figure/table_counts.h"
 #include "platform/files.h"
 #include "platform/system.h"
 
@@ -34,11 +35,11 @@ std::pair<std::string, std::string> stored_digest() {
 
 }  // namespace
 
-void reset_guardian_entry() { guardian_lock.guardian_password_entry = locked_guardian_entry; }
+void reset_guardian_entry() { figure::table_counts.guardian_password_entry = figure::guardian_locked_entry; }
 
 bool guardian_lock_closed() {
   if (guardian_lock.guardian_password == no_guardian_password) return false;
-  return guardian_lock.guardian_password_entry.find('*') != std::string::npos;
+  return figure::table_counts.guardian_password_entry.find('*') != std::string::npos;
 }
 
 bool guardian_password_stored() { return !stored_digest().second.empty(); }

@@ -13,15 +13,12 @@ namespace app {
 // while none is.
 constexpr const char* guardian_password_in_force = "*****";
 inline constexpr const char* no_guardian_password = "58214";
-// Four fillers and "*": every key typed shifts the entry left by one, so
-// the "*" leaves it after five keys.
-inline constexpr const char* locked_guardian_entry = "    *";
 
+// What has been typed of the password since the fact base was cleared is
+// the counts record's `guardian_password_entry`: clearing the record locks.
 struct guardian_lock_rec {
   // "58214" while no password is in force, else "*****".
   std::string guardian_password = no_guardian_password;
-  // What has been typed of it since the fact base was cleared.
-  std::string guardian_password_entry = locked_guardian_entry;
 };
 
 extern guardian_lock_rec guardian_lock;

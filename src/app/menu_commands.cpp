@@ -43,7 +43,7 @@ void hide_inform_window() { platform::set_visible("inform", false); }
 // is kept as the sentence being entered.
 void start_sentence(int code) {
   if (prover::state.prover_phase != 0) return;
-  auto& st = statement::tables;
+  auto& st = statement::statement_data;
   if (st.problem_rows_count >= problem_rows_capacity) {
     platform::message_box(problem_full_message);
     return;
@@ -124,8 +124,8 @@ void sentence_item_clicked(const std::string& name) {
   }
   if (item->also == also_clear_choice) statement::solving.choice_problem = 0;
   start_sentence(item->code);
-  if (item->also == also_mark_computation && construct::tables.conclusions_count == 0)
-    statement::tables.calculation_problem = 1;
+  if (item->also == also_mark_computation && construct::construct_data.conclusions_count == 0)
+    statement::statement_data.calculation_problem = 1;
 }
 
 }  // namespace app

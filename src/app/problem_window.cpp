@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/guardian_password.h"
+#include "figure/table_counts.h"
 #include "app/settings.h"
 #include "app/theorems.h"
 #include "board/measure_tables.h"
@@ -46,8 +47,8 @@ void redraw_all_rows() {
   platform::canvas& picture = statement::problem_picture();
   platform::clear_canvas(picture);
   statement::entry.proof_rule_marks.clear();
-  if (statement::tables.problem_rows_count > 0)
-    statement::redraw_sentences(picture, statement::draw_normal, 0, statement::tables.problem_rows_count - 1, -1, 1);
+  if (statement::statement_data.problem_rows_count > 0)
+    statement::redraw_sentences(picture, statement::draw_normal, 0, statement::statement_data.problem_rows_count - 1, -1, 1);
   if (problem_window.highlighted_problem_row >= 1)
     statement::draw_sentences(picture, statement::draw_normal, problem_window.highlighted_problem_row, 0, -1, 1);
 }
@@ -67,8 +68,8 @@ std::string palette_sign(int y) {
 bool is_function_sign(char32_t c) { return c == U'$' || c == U'&' || c == U'`' || c == U'\\'; }
 
 void take_guardian_key(int key) {
-  std::string& typed = guardian_lock.guardian_password_entry;
-  if (typed.size() != 5) typed = locked_guardian_entry;
+  std::string& typed = figure::table_counts.guardian_password_entry;
+  if (typed.size() != 5) typed = figure::guardian_locked_entry;
   const char c = static_cast<char>(std::tolower(static_cast<unsigned char>(key)));
   typed = typed.substr(1) + c;
   const auto star = typed.find('*');
@@ -142,7 +143,7 @@ void problem_mouse_down(int button, int x, int y) {
   int row = -1;
   statement::hit_problem_slot(y, row);
   problem_window.selected_problem_row = row;
-  const int rows = statement::tables.problem_rows_count;
+  const int rows = statement::statement_data.problem_rows_count;
   if (row >= rows) return;
 
   const int box = statement::hit_problem_box(x, y);
@@ -161,10 +162,10 @@ void problem_mouse_down(int button, int x, int y) {
   }
 
   if (rows == 0 || button != 2 || row != rows - 1) return;
-  if (construct::tables.applied_sentences_count >= rows) return;
+  if (construct::construct_data.applied_sentences_count >= rows) return;
   // The last sentence, not yet applied, is offered for deletion: it blinks
   // until "y" or "n".
-  statement::tables.saved_sentences[row] = statement::tables.sentences[row];
+  statement::statement_data.saved_sentences[row] = statement::statement_data.sentences[row];
   statement::entry.input_mode = statement::mode_offered_for_deletion;
   statement::entry.caret_x = -2;
   statement::entry.caret_y = row * statement::row_height + 20;
@@ -175,10 +176,10 @@ void problem_mouse_down(int button, int x, int y) {
 
 void palette_mouse_down(int button, int x, int y) {
   if (button != 1) return;
-  const int kind = statement::tables.sentences[statement::tables.edited_sentence_index].kind;
+  const int kind = statement::statement_data.sentences[statement::statement_data.edited_sentence_index].kind;
   if (kind != 50 && kind != -49 && kind != 38 && kind != 22) return;
-  const int slot = statement::tables.current_slot;
-  const int row = statement::tables.edited_sentence_index;
+  const int slot = statement::statement_data.current_slot;
+  const int row = statement::statement_data.edited_sentence_index;
   // One function sign to a slot.
   if (slot > 0 && y < 63 && is_function_sign(statement::sentence_letter(row, slot))) return;
   statement::key_input_in_problem(x > 0 && x < 38 ? palette_sign(y) : std::string());
@@ -193,7 +194,7 @@ void problem_tab_click(int tab) {
     platform::print_text(picture, resources::string_text(conclusions_title_string));
     int y = 0;
     if (statement::entry.input_mode != 0) {
-      for (int row = 0; row < statement::tables.statement_rows_count; ++row) {
+      for (int row = 0; row < statement::statement_data.statement_rows_count; ++row) {
         if (statement::display_row(row).sentence_kind < statement::first_conclusion_code) continue;
         y += statement::row_height;
         statement::draw_marked_line(picture, statement::draw_normal, row, statement::display_row(row).text, 0, 0, y,

@@ -17,6 +17,7 @@
 #include "figure/paint.h"
 #include "figure/polygons.h"
 #include "figure/selection.h"
+#include "figure/registry.h"
 #include "figure/tables.h"
 #include "platform/canvas.h"
 #include "platform/ui.h"
@@ -93,21 +94,7 @@ void clear_windows() {
 
 }  // namespace
 
-void clear_data_base() {
-  figure::reset_figure_tables();
-  figure::reset_selection_lists();
-  figure::reset_polygon_tables();
-  figure::tool_picks = figure::tool_picks_rec{};
-  facts::reset_fact_index();
-  rules::reset_rule_tables();
-  construct::reset_construct_tables();
-  statement::reset_statement_tables();
-  statement::solving = statement::solving_rec{};
-  board::reset_measure_tables();
-  board::tool_state = board::tool_state_rec{};
-  board::dynamic_figure = board::dynamic_figure_rec{};
-  prover::state = prover::prover_state_rec{};
-}
+void clear_data_base() { figure::reset_for_new_problem(); }
 
 void reset_drawing_state() {
   shell.depth_per_step = shell.depth_setting;

@@ -31,7 +31,7 @@ constexpr int proof_display_solved = 5;
 constexpr int no_conclusion_text = 712;  // "未输入问题的结论！"
 constexpr int tangent_circles_kind = 12;
 
-bool conclusion_entered() { return construct::tables.conclusions_count > 0; }
+bool conclusion_entered() { return construct::construct_data.conclusions_count > 0; }
 
 // What every way of solving does before the solve driver takes over; false
 // when there is nothing to solve.
@@ -49,7 +49,7 @@ void choose_display(const char* checked, const char* unchecked, int mode) {
   platform::set_checked(checked, true);
   platform::set_checked(unchecked, false);
   platform::set_enabled("re_name", false);
-  statement::tables.proof_display_mode = mode;
+  statement::statement_data.proof_display_mode = mode;
 }
 
 void delete_points_down_to(int from, int to) {
@@ -59,7 +59,7 @@ void delete_points_down_to(int from, int to) {
 // Takes the last row off the statement: the row count, its text and the
 // relation lines and conclusions it made.
 void remove_last_row(int n) {
-  auto& st = statement::tables;
+  auto& st = statement::statement_data;
   const auto& mark = st.undo_marks[n];
   const auto& before = st.undo_marks[n - 1];
   st.problem_rows_count = n - 1;
@@ -78,15 +78,15 @@ void remove_last_row(int n) {
     relation = figure::blank_line_layer;
   }
 
-  auto& conclusions = construct::tables.conclusions_count;
-  if (conclusions > 0) construct::tables.applied_sentences_count -= 1;
+  auto& conclusions = construct::construct_data.conclusions_count;
+  if (conclusions > 0) construct::construct_data.applied_sentences_count -= 1;
   conclusions = before.conclusions_count;
 }
 
 }  // namespace
 
 void run_() {
-  auto& st = statement::tables;
+  auto& st = statement::statement_data;
   if (prover::state.prover_phase > 1) statement::load_example(st.problem_snapshots[0]);
   st.problem_snapshots[0] = statement::pack_example_record();
   platform::set_visible("run", false);
@@ -136,7 +136,7 @@ void un_do() {
   if (prover::prover_running()) return;
   figure::set_board_mode(board::tool_state.previous_operation);
   if (platform::image_of("un_do") == undo_none_image) return;
-  auto& st = statement::tables;
+  auto& st = statement::statement_data;
   const int n = st.problem_rows_count;
   if (n == 0) {
     platform::set_visible("inform", false);

@@ -146,7 +146,7 @@ void tool_button(const std::string& key) {
     operation = "epolygon";
     pop_up_under("E_polygon", key);
   } else if (key == "anima") {
-    operation = operation != "move_point" && board::tool_state.moving_points_count > 0
+    operation = operation != "move_point" && figure::table_counts.moving_points_count > 0
                     ? "move_point_"
                     : "move_point";
     pop_up_under("move_picture", key);

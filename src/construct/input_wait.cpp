@@ -28,7 +28,7 @@ click_rec click_at_last_press() {
 // of two lines, a known meeting point); only a point the click made is
 // taken away again.
 void undo_click(const click_rec& click, int points_before) {
-  if (click.point > points_before && click.point <= figure::tables.counts.points_count)
+  if (click.point > points_before && click.point <= figure::table_counts.points_count)
     figure::delete_point(click.point, -1, 1);
 }
 
@@ -54,7 +54,7 @@ bool constrained_click(int& cell, const std::function<bool(const click_rec&)>& a
                        click_rec& accepted) {
   for (;;) {
     if (!wait_for_click(false)) return false;
-    const int points_before = figure::tables.counts.points_count;
+    const int points_before = figure::table_counts.points_count;
     const click_rec click = click_at_last_press();
     cell = click.point;
     if (accepts(click)) {
@@ -74,7 +74,7 @@ bool place_letter_point(int& slot, char32_t letter) {
   click_rec click;
   for (;;) {
     if (!wait_for_click(true)) return true;
-    const int points_before = figure::tables.counts.points_count;
+    const int points_before = figure::table_counts.points_count;
     click = click_at_last_press();
     if (click.click_class == figure::click_new_point && figure::valid_point(click.point)) break;
     if (click.click_class != figure::click_point) undo_click(click, points_before);

@@ -44,6 +44,23 @@ int placement_code(int base, int a, int b) {
   return base + (a == 0 ? 1 : 0) + (b == 0 ? 2 : 0);
 }
 
+// The meeting point within 3 pixels of the click (x, y), first or second,
+// with its placement base: `first_base` for the first, 4 more for the
+// second. False when the click is near neither.
+bool meeting_point_under_click(int x, int y, place first, place second, int first_base, int& base,
+                               place& at) {
+  const auto near = [x, y](place p) { return std::abs(x - p.x) < 4 && std::abs(y - p.y) < 4; };
+  if (near(first)) {
+    base = first_base, at = first;
+    return true;
+  }
+  if (near(second)) {
+    base = first_base + 4, at = second;
+    return true;
+  }
+  return false;
+}
+
 // A circle number below 1 names no circle and takes any point.
 bool takes_a_point(int circle) { return circle < 1 || circle_has_room(circle); }
 
@@ -172,13 +189,7 @@ int circles_intersection_at_click(int a, int b, int x, int y, int& point) {
   if (intersect_two_circles(c1, c2, x1, y1, x2, y2, square, d) == 0) return -1;
   int base;
   place at;
-  if (std::abs(x - x1) < 4 && std::abs(y - y1) < 4) {
-    base = 26, at = {x1, y1};
-  } else if (std::abs(x - x2) < 4 && std::abs(y - y2) < 4) {
-    base = 30, at = {x2, y2};
-  } else {
-    return -1;
-  }
+  if (!meeting_point_under_click(x, y, {x1, y1}, {x2, y2}, 26, base, at)) return -1;
   point = new_meeting_point(at, a, b);
   return point == 0 ? -1 : placement_code(base, a, b);
 }
@@ -234,13 +245,7 @@ int line_circle_intersection_at_click(int a, int b, int x, int y, int& point) {
   if (intersect_line_circle_points(end1, end2, circle, x1, y1, x2, y2) != 1) return -1;
   int base;
   place at;
-  if (std::abs(x - x1) < 4 && std::abs(y - y1) < 4) {
-    base = 14, at = {x1, y1};
-  } else if (std::abs(x - x2) < 4 && std::abs(y - y2) < 4) {
-    base = 18, at = {x2, y2};
-  } else {
-    return -1;
-  }
+  if (!meeting_point_under_click(x, y, {x1, y1}, {x2, y2}, 14, base, at)) return -1;
   point = make_point(at, 0);
   return point == 0 ? -1 : placement_code(base, a, b);
 }

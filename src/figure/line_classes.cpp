@@ -1,6 +1,7 @@
 #include "figure/line_classes.h"
 
 #include "figure/deletion.h"
+#include "figure/flags.h"
 #include "figure/line_order.h"
 #include "figure/paint.h"
 #include "figure/tables.h"
@@ -34,7 +35,7 @@ int merge_into_lower(int a, int b) {
   if (points_in_union(lower, higher) > line_points_capacity) return 0;
   // The line that goes is taken off the board whoever asks for the merge,
   // a relation passed on as well as the user.
-  if (line_at(higher).line_kind == line_kind_on) paint_line_record(board(), line_at(higher), 1, 0);
+  if (line_at(higher).line_kind == line_kind_on) paint_line_record(board(), line_at(higher), figure_line_mode, live_layer);
   const auto points = line_at(higher).points_on;
   for (int i = 1; i <= points.count; ++i) {
     // A point on 26 lines has room for the merged line all the same: the
@@ -72,16 +73,16 @@ bool insert_ascending(List& list, int value) {
 // propagation stops there.
 template <typename PerpendicularAction, typename ParallelAction>
 void propagate(int from, int to, PerpendicularAction for_perpendicular, ParallelAction for_parallel) {
-  const int lines_before = tables.counts.lines_count;
+  const int lines_before = table_counts.lines_count;
   const auto perpendiculars = line_at(from).perpendiculars;
   const auto parallels = line_at(from).parallels;
   for (int i = 1; i <= perpendiculars.count; ++i) {
     for_perpendicular(perpendiculars.at(i), to);
-    if (tables.counts.lines_count != lines_before) return;
+    if (table_counts.lines_count != lines_before) return;
   }
   for (int i = 1; i <= parallels.count; ++i) {
     for_parallel(parallels.at(i), to);
-    if (tables.counts.lines_count != lines_before) return;
+    if (table_counts.lines_count != lines_before) return;
   }
 }
 
@@ -99,9 +100,9 @@ int mark_lines_parallel(int a, int b, int p) {
   if (p == -1) {
     const auto perpendicular = [](int c, int to) { mark_lines_perpendicular(c, to, 0); };
     const auto parallel = [](int c, int to) { mark_lines_parallel(c, to, 0); };
-    const int lines_before = tables.counts.lines_count;
+    const int lines_before = table_counts.lines_count;
     propagate(a, b, perpendicular, parallel);
-    if (tables.counts.lines_count == lines_before) propagate(b, a, perpendicular, parallel);
+    if (table_counts.lines_count == lines_before) propagate(b, a, perpendicular, parallel);
   }
   return -1;
 }
@@ -117,9 +118,9 @@ int mark_lines_perpendicular(int a, int b, int p) {
   if (p != 0) {
     const auto parallel = [](int c, int to) { mark_lines_parallel(c, to, 0); };
     const auto perpendicular = [](int c, int to) { mark_lines_perpendicular(c, to, 0); };
-    const int lines_before = tables.counts.lines_count;
+    const int lines_before = table_counts.lines_count;
     propagate(a, b, parallel, perpendicular);
-    if (tables.counts.lines_count == lines_before) propagate(b, a, parallel, perpendicular);
+    if (table_counts.lines_count == lines_before) propagate(b, a, parallel, perpendicular);
   }
   return -1;
 }

@@ -6,6 +6,7 @@
 #include "construct/sort_points_on_line.h"
 #include "facts/tables2/line_key_index.h"
 #include "figure/deletion.h"
+#include "figure/flags.h"
 #include "figure/geometry.h"
 #include "figure/lines.h"
 #include "figure/paint.h"
@@ -84,7 +85,7 @@ bool insert_point_on_line(int a, int b, int& position, int show) {
   // The ends the line had before this insertion.
   copy.defining_points = {line_at(b).end1, line_at(b).end2};
 
-  if (show == -1) paint_line_record(board(), copy, 1, 0);
+  if (show == show_on_board) paint_line_record(board(), copy, figure_line_mode, live_layer);
 
   auto& list = copy.points_on;
   position = list.count + 1;
@@ -111,17 +112,17 @@ bool insert_point_on_line(int a, int b, int& position, int show) {
 
   // A painted line whose end moved is painted again even unasked, or the
   // board would keep its old extent.
-  if (show != -1 && before.line_kind == line_kind_on && (before.end1 != copy.end1 || before.end2 != copy.end2)) {
-    paint_line_record(board(), before, 1, 0);
+  if (show != show_on_board && before.line_kind == line_kind_on && (before.end1 != copy.end1 || before.end2 != copy.end2)) {
+    paint_line_record(board(), before, figure_line_mode, live_layer);
     auto& line = line_at(b);
     line.line_kind = line_kind_off;
-    paint_line_record(board(), line, 1, 0);
+    paint_line_record(board(), line, figure_line_mode, live_layer);
   }
-  if (show == -1) {
+  if (show == show_on_board) {
     point_at(a).drawn = 1;
     auto& line = line_at(b);
     if (line.line_kind > line_kind_off) line.line_kind = line_kind_off;
-    paint_line_record(board(), line, 1, 0);
+    paint_line_record(board(), line, figure_line_mode, live_layer);
   }
   return true;
 }
@@ -177,10 +178,10 @@ void register_point_pairs_of_line(int line) {
 void add_intersection_of_lines(int a, int b, int c, int d, int e, int f, int& point) {
   int pa = 0;
   int pb = 0;
-  if (a < indexed_point_limit && b < indexed_point_limit)
-    e = draw_line_between_points(a, b, pa, pb, 1, -1, 0);
-  if (c < indexed_point_limit && d < indexed_point_limit)
-    f = draw_line_between_points(c, d, pa, pb, 1, -1, 0);
+  if (looked_up_in_point_pair_index(a) && looked_up_in_point_pair_index(b))
+    e = draw_line_between_points(a, b, pa, pb, figure_line_mode, show_on_board, arrow_none);
+  if (looked_up_in_point_pair_index(c) && looked_up_in_point_pair_index(d))
+    f = draw_line_between_points(c, d, pa, pb, figure_line_mode, show_on_board, arrow_none);
   if (!valid_line(e) || !valid_line(f)) return;
 
   const auto& on_e = line_at(e).points_on;
@@ -202,8 +203,8 @@ void add_intersection_of_lines(int a, int b, int c, int d, int e, int f, int& po
   meeting.freedom = freedom_constructed;
   meeting.drawn = 1;
   int position = 0;
-  if (lies_on_line(point, e)) insert_point_on_line(point, e, position, -1);
-  if (lies_on_line(point, f)) insert_point_on_line(point, f, position, -1);
+  if (lies_on_line(point, e)) insert_point_on_line(point, e, position, show_on_board);
+  if (lies_on_line(point, f)) insert_point_on_line(point, f, position, show_on_board);
   // Painted after the insertions, which count the point as not on the board.
   paint_point(board(), point_at(point));
 }

@@ -157,7 +157,7 @@ void draw_ruler(int scale, int /*flag*/) {
 
 void list_measures() {
   auto& m = board::measures;
-  for (int row = 0; row <= m.measure_texts_count; ++row) print_measure_line(row, 0);
+  for (int row = 0; row <= table_counts.measure_texts_count; ++row) print_measure_line(row, 0);
 
   auto& standard_segment = m.measured_segments[0];
   auto& standard_distance = m.measured_distances[0];
@@ -178,10 +178,10 @@ void list_measures() {
   }
 
   const float scale = m.pixels_per_unit;
-  const int segments = std::min(m.measured_segments_count, board::measure_entries - 1);
-  const int distances = std::min(m.measured_distances_count, board::measure_entries - 1);
-  const int angles = std::min(m.measured_angles_count, board::measure_entries - 1);
-  const int polygons = std::min(m.measured_polygons_count, board::measure_entries - 1);
+  const int segments = std::min(table_counts.measured_segments_count, board::measure_entries - 1);
+  const int distances = std::min(table_counts.measured_distances_count, board::measure_entries - 1);
+  const int angles = std::min(table_counts.measured_angles_count, board::measure_entries - 1);
+  const int polygons = std::min(table_counts.measured_polygons_count, board::measure_entries - 1);
   for (int i = 1; i <= segments; ++i) {
     auto& segment = m.measured_segments[i];
     measure_segment_length(segment);
@@ -210,12 +210,12 @@ void list_measures() {
             resources::string_text(count == 3 ? 1091 : 1092) + letters_of(polygon.vertices.data(), count) +
                 resources::string_text(1040) + rules::number_text(float(polygon.area) / (scale * scale)));
   }
-  for (int row = 1; row <= m.measure_texts_count; ++row) print_measure_line(row, -1);
+  for (int row = 1; row <= table_counts.measure_texts_count; ++row) print_measure_line(row, -1);
 }
 
 void list_segment_measures() {
   auto& m = board::measures;
-  const int segments = std::min(m.measured_segments_count, board::measure_entries - 1);
+  const int segments = std::min(table_counts.measured_segments_count, board::measure_entries - 1);
   for (int i = 1; i <= segments; ++i) {
     auto& segment = m.measured_segments[i];
     print_measure_line(segment.text_row, 0);
@@ -252,7 +252,7 @@ void place_measure_mark_on_line(int k, int line, int x, int y) {
   } else {
     return;
   }
-  auto& mark = tables.guide_segments[k];
+  auto& mark = figure_data.guide_segments[k];
   mark.x1 = from.x;
   mark.y1 = from.y;
   mark.x2 = to.x;

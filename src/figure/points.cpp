@@ -17,7 +17,7 @@ bool at_far_marker(int point) {
   return p.x == no_solution && p.y == no_solution;
 }
 
-bool is_helper_point(int point) { return point > tables.counts.points_count; }
+bool is_helper_point(int point) { return point > table_counts.points_count; }
 
 int new_point_at(place at, std::uint8_t freedom) {
   const int p = append_point();

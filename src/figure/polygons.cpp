@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "board/tool_state.h"
 #include "facts/index/figure_predicates.h"
 #include "figure/line_order.h"
 #include "figure/lines.h"
 #include "figure/paint.h"
 #include "figure/points.h"
+#include "figure/registry.h"
 #include "figure/tables.h"
 #include "statement/point_names.h"
 
@@ -15,11 +17,15 @@ namespace figure {
 
 polygon_tables polygon_table;
 
-void reset_polygon_tables() { polygon_table = polygon_tables{}; }
+namespace {
+// Polygons have no layers: an auxiliary level restores only their count.
+const bool registered =
+    register_table({"polygon_table", nullptr, nullptr, [] { polygon_table = polygon_tables{}; }});
+}  // namespace
 
 int append_polygon_record() {
   auto& table = polygon_table.polygons;
-  auto& count = polygon_table.polygons_count;
+  auto& count = table_counts.polygons_count;
   if (static_cast<int>(table.size()) < count + 2) table.resize(count + 11);
   ++count;
   table[count] = polygon_rec{};
@@ -111,7 +117,7 @@ int draw_regular_polygon(int a, int b, int n, polygon_rec& polygon, int orientat
   for (int i = 1; i < n; ++i) draw_shown_line(polygon.vertices[i], polygon.vertices[(i + 1) % n]);
   if (n == 4 && valid_line(side)) {
     const int v0 = polygon.vertices[0], v1 = polygon.vertices[1];
-    for (int p = 1; p <= tables.counts.points_count; ++p) {
+    for (int p = 1; p <= table_counts.points_count; ++p) {
       if (p == v0 || p == v1) continue;
       int pa = 0, pb = 0;
       const int through_v0 = search_line_with_two_points(p, v0, pa, pb, 0);

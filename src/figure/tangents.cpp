@@ -15,7 +15,7 @@ namespace {
 constexpr int outer_first = 4, outer_second = 5, inner_first = 6, inner_second = 7;
 
 void set_mark(int k, double x1, double y1, double x2, double y2) {
-  auto& mark = tables.guide_segments[k];
+  auto& mark = figure_data.guide_segments[k];
   mark.x1 = round_even(x1);
   mark.y1 = round_even(y1);
   mark.x2 = round_even(x2);
@@ -41,7 +41,7 @@ bool touching_tangent(const circle_layer_rec& s, const circle_layer_rec& l) {
     if (p == s.centre || p == l.centre || !valid_point(p)) continue;
     if (!s.points_on.contains(p) || !l.points_on.contains(p)) continue;
     const auto& at = point_at(p);
-    auto& mark = tables.guide_segments[inner_first];
+    auto& mark = figure_data.guide_segments[inner_first];
     mark.x1 = at.x + s.cy - l.cy;
     mark.y1 = at.y + l.cx - s.cx;
     mark.x2 = at.x + l.cy - s.cy;
@@ -66,7 +66,7 @@ void common_tangents_of_two_circles(int a, int b, int skip) {
   // The unrounded distance keeps every touch point on its circle.
   const double d = std::sqrt(double(d2));
   const double ux = dx / d, uy = dy / d;
-  auto& marks = tables.guide_segments;
+  auto& marks = figure_data.guide_segments;
 
   if (s.radius != l.radius) {
     const int g = l.radius - s.radius;

@@ -13,7 +13,7 @@ namespace prover {
 
 void normalize_problem_record(int row) {
   if (!statement::is_sentence_row(row)) return;
-  auto& sentence = statement::tables.sentences[row];
+  auto& sentence = statement::statement_data.sentences[row];
   for (int slot = 0; slot <= statement::last_point_letter_slot; ++slot) {
     const char32_t c = sentence.letters[slot];
     if (c < U'@' || c > U'Z') continue;
@@ -31,7 +31,7 @@ void normalize_problem_record(int row) {
 
 void apply_problem_record(int row, int budget, int flag) {
   platform::set_timer_enabled(statement::caret_timer_name, false);
-  construct::tables.applied_sentences_count = row + 1;
+  construct::construct_data.applied_sentences_count = row + 1;
   statement::entry.input_mode = statement::mode_idle;
 }
 

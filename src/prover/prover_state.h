@@ -10,6 +10,8 @@ struct prover_state_rec {
   // 4006 the user paused the run, 4007 stopped it; 0 otherwise.
   int pause_request = 0;
   int reported_facts_count = 0;  // facts derived and reported in this run
+
+  bool operator==(const prover_state_rec&) const = default;
 };
 
 extern prover_state_rec state;

@@ -50,12 +50,12 @@ int hit_problem_slot(int y, int& row) {
   if (app::stored_settings.keep_statement_fixed != 0 && platform::is_visible(palette_name)) return 0;
   // The row whose band holds y, as the rows are drawn: the two agree
   // whatever the scroll offsets, the row kinds and the fixed statement.
-  for (int candidate = 0; candidate < tables.problem_rows_count; ++candidate) {
+  for (int candidate = 0; candidate < statement_data.problem_rows_count; ++candidate) {
     if (!row_is_drawn(candidate)) continue;
     const int top = row_top(candidate);
     if (y < top || y >= top + row_height) continue;
     row = candidate;
-    tables.edited_sentence_index = candidate;
+    statement_data.edited_sentence_index = candidate;
     return -1;
   }
   return 0;
@@ -65,12 +65,12 @@ void row_from_y(int y, int& row) { row = y / inform_row_height - 1; }
 
 void upper_case_slot_letter(int row, int slot) {
   if (!is_sentence_row(row) || slot < 0) return;
-  if (slot > last_point_slot(tables.sentences[row].kind)) return;
+  if (slot > last_point_slot(statement_data.sentences[row].kind)) return;
   set_sentence_letter(row, slot, upper_case(sentence_letter(row, slot)));
 }
 
 int find_point_by_name(const std::string& text) {
-  for (int point = 1; point <= figure::tables.counts.points_count; ++point)
+  for (int point = 1; point <= figure::table_counts.points_count; ++point)
     if (figure::point_at(point).name == text) return point;
   return 0;
 }

@@ -124,7 +124,7 @@ split_text split_marked(const std::u32string& text) {
 
 void count_semicolons(int row) {
   entry.semicolons_typed = 0;
-  for (int slot = 0; slot <= tables.current_slot && slot < sentence_slot_count; ++slot)
+  for (int slot = 0; slot <= statement_data.current_slot && slot < sentence_slot_count; ++slot)
     if (sentence_letter(row, slot) == closed_value_letter) ++entry.semicolons_typed;
 }
 
@@ -152,7 +152,7 @@ platform::canvas& problem_picture() { return platform::picture(problem_picture_n
 
 int row_top(int row) {
   const int kind = display_row(row).row_kind;
-  const int first = tables.first_conclusion_row;
+  const int first = statement_data.first_conclusion_row;
   const int scroll = entry.problem_scroll_y;
   if (kind == row_condition) {
     if (first > 0 && first < row) return row * row_height + 60 - scroll;
@@ -166,11 +166,11 @@ int row_top(int row) {
 bool row_is_drawn(int row) {
   if (row < 0) return false;
   if (display_row(row).text != resources::string_text(proof_end_string)) {
-    if (!prover_runs() && row > tables.problem_rows_count) return false;
-    if (prover_runs() && row >= tables.problem_rows_count) return false;
+    if (!prover_runs() && row > statement_data.problem_rows_count) return false;
+    if (prover_runs() && row >= statement_data.problem_rows_count) return false;
   }
   if (!(prover_runs() && statement_fixed())) return true;
-  const int fixed_rows = tables.first_conclusion_row + construct::tables.conclusions_count;
+  const int fixed_rows = statement_data.first_conclusion_row + construct::construct_data.conclusions_count;
   if (row < fixed_rows) return true;
   return row_top(row) >= (fixed_rows + 3) * row_height;
 }
@@ -179,7 +179,7 @@ void draw_sentences(platform::canvas& target, int mode, int row, int click_x, in
                     int colour_letters) {
   if (!row_is_drawn(row)) return;
   const display_row_rec& shown = display_row(row);
-  const int first = tables.first_conclusion_row;
+  const int first = statement_data.first_conclusion_row;
   if (shown.row_kind == row_condition && first > 0 && first < row) {
     // An auxiliary construction goes under the proof's header.
     const int header = display_row(first).row_kind == row_to_find ? solution_header_string : proof_header_string;
@@ -250,7 +250,7 @@ void draw_marked_line(platform::canvas& target, int mode, int row, const std::st
       entry.caret_font_kind = entry.piece_font_kind;
       entry.caret_char = piece;
       entry.caret_text_position = static_cast<int>(start);
-      tables.current_slot = slot_of_position(row, code, static_cast<int>(start));
+      statement_data.current_slot = slot_of_position(row, code, static_cast<int>(start));
       start_caret_timer();
     }
     platform::set_fore_colour(target, mode_colour(mode, colour));
@@ -267,13 +267,13 @@ void draw_marked_line(platform::canvas& target, int mode, int row, const std::st
       entry.clicked_piece_char = piece;
       platform::set_timer_enabled(caret_timer_name, false);
       entry.caret_text_position = static_cast<int>(start);
-      tables.current_slot = slot_of_position(row, code, static_cast<int>(start));
+      statement_data.current_slot = slot_of_position(row, code, static_cast<int>(start));
       entry.input_mode = mode_slot_clicked;
-      if (tables.current_slot == entry.clicked_slot) {
+      if (statement_data.current_slot == entry.clicked_slot) {
         entry.clicked_slot = -1;
         entry.input_mode = mode_typing;
       } else {
-        entry.clicked_slot = tables.current_slot;
+        entry.clicked_slot = statement_data.current_slot;
       }
     }
   }
@@ -286,7 +286,7 @@ void draw_marked_line(platform::canvas& target, int mode, int row, const std::st
     draw_formula(target, open ? formula : arith::value_to_display_text(formula), base, 0, mode);
     // The value's next character goes to the first blank slot: the slot
     // after the characters typed so far, however often the row is drawn.
-    if (open && mode != draw_erase) tables.current_slot = first_blank_slot(row);
+    if (open && mode != draw_erase) statement_data.current_slot = first_blank_slot(row);
     if ((code == -5 || code == 52) && !open) {
       platform::set_fore_colour(target, mode_colour(mode, base));
       platform::print_text(target, resources::string_text(degree_sign_string));
@@ -430,9 +430,9 @@ void erase_conclusion_header() {
   const platform::colour before = platform::fore_colour(target);
   platform::set_font_size(target, row_font_size);
   platform::set_position(target, -entry.problem_scroll_x,
-                         tables.problem_rows_count * row_height - entry.problem_scroll_y + 20);
+                         statement_data.problem_rows_count * row_height - entry.problem_scroll_y + 20);
   platform::set_fore_colour(target, palette_colour(erase_colour));
-  platform::print_text(target, tables.conclusion_header_text);
+  platform::print_text(target, statement_data.conclusion_header_text);
   platform::set_fore_colour(target, before);
 }
 

@@ -17,19 +17,19 @@ constexpr int proof_end_string = 845;
 
 void display_proof_result() {
   if (app::guardian_lock_closed()) return;
-  if (entry.proof_rows_shown_count != 0 && tables.problem_rows_count >= entry.proof_rows_shown_count) return;
-  entry.proof_rows_shown_count = tables.problem_rows_count;
+  if (entry.proof_rows_shown_count != 0 && statement_data.problem_rows_count >= entry.proof_rows_shown_count) return;
+  entry.proof_rows_shown_count = statement_data.problem_rows_count;
   platform::canvas& picture = problem_picture();
-  for (int row = tables.statement_rows_count; row < tables.problem_rows_count; ++row)
+  for (int row = statement_data.statement_rows_count; row < statement_data.problem_rows_count; ++row)
     redraw_sentences(picture, draw_normal, row, row, -1, 0);
   const std::string& proof_end = resources::string_text(proof_end_string);
-  const int last = tables.problem_rows_count - 1;
+  const int last = statement_data.problem_rows_count - 1;
   if (last >= 0 && display_row(last).text == proof_end) return;
-  display_row_rec& end = display_row(tables.problem_rows_count);
+  display_row_rec& end = display_row(statement_data.problem_rows_count);
   end.text = proof_end;
   end.row_kind = row_other;
-  redraw_sentences(picture, draw_normal, tables.problem_rows_count, tables.problem_rows_count, -1, 0);
-  tables.problem_rows_count += 1;
+  redraw_sentences(picture, draw_normal, statement_data.problem_rows_count, statement_data.problem_rows_count, -1, 0);
+  statement_data.problem_rows_count += 1;
 }
 
 }  // namespace statement

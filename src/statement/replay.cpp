@@ -28,7 +28,7 @@ void unpack_points(const problem_rec& record) {
     point.changed = head.changed;
     point.drawn = head.drawn != 0 ? 1 : 0;
   }
-  figure::tables.counts.points_count = count;
+  figure::table_counts.points_count = count;
 }
 
 void put_line_head(figure::line_layer_rec& line, const line_head_rec& head) {
@@ -77,9 +77,9 @@ void unpack_relation_lines(const problem_rec& record) {
 
 void unpack_problem_record(const problem_rec& record) {
   const int rows = std::clamp(record.sentences_count, 0, packed_sentences_capacity);
-  tables.problem_rows_count = rows;
+  statement_data.problem_rows_count = rows;
   for (int row = 0; row < rows; ++row) {
-    tables.sentences[row] = record.sentences[row];
+    statement_data.sentences[row] = record.sentences[row];
     const int kind = record.sentences[row].kind;
     display_row(row).row_kind = kind <= last_condition_code ? row_condition : row_kind_of_code(kind);
   }
@@ -93,13 +93,13 @@ void load_example(const problem_rec& record) {
   platform::set_visible("inform", false);
   app::initial_all();
   unpack_problem_record(record);
-  for (int row = 0; row < tables.problem_rows_count; ++row) {
-    if (tables.sentences[row].kind == 0) free_points_sentence_text(row);
+  for (int row = 0; row < statement_data.problem_rows_count; ++row) {
+    if (statement_data.sentences[row].kind == 0) free_points_sentence_text(row);
     compose_sentence_text(row, compose_stored);
   }
   platform::set_visible("exam_form", false);
   platform::set_visible("Draw_form", true);
-  for (int line = 1; line <= figure::tables.counts.lines_count; ++line)
+  for (int line = 1; line <= figure::table_counts.lines_count; ++line)
     if (figure::line_at(line).own_index == 0) figure::line_at(line).own_index = line;
   // The figure is painted and each sentence's objects and facts are built
   // again by the construction once it replays rows.

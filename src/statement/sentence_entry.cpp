@@ -59,7 +59,7 @@ void print_header(platform::canvas& target, int string, int colour, int x, int y
 // Every row not yet applied is drawn, in order; a row whose drawing comes
 // back with the user typing again ends the loop.
 bool draw_pending_rows() {
-  for (int row = construct::tables.applied_sentences_count; row < tables.problem_rows_count; ++row) {
+  for (int row = construct::construct_data.applied_sentences_count; row < statement_data.problem_rows_count; ++row) {
     entry.input_mode = mode_drawing_pending;
     construct::draw_condition_step(row, 0);
     if (entry.input_mode == mode_typing) return false;
@@ -75,11 +75,11 @@ int checked_display_mode() {
 }
 
 void complete_sentence(int row) {
-  tables.current_slot = -1;
-  if (tables.proof_display_mode < 2) {
+  statement_data.current_slot = -1;
+  if (statement_data.proof_display_mode < 2) {
     set_sentence_menus_enabled(true);
     platform::set_image(undo_button_name, undo_image_ready);
-  } else if (tables.proof_display_mode == 3) {
+  } else if (statement_data.proof_display_mode == 3) {
     platform::set_enabled("method2", true);
   }
   if (entry.entry_mode == 2) {
@@ -87,10 +87,10 @@ void complete_sentence(int row) {
     construct::draw_condition_step(row, 0);
     return;
   }
-  if (is_conclusion(tables.sentences[row].kind)) {
+  if (is_conclusion(statement_data.sentences[row].kind)) {
     if (!draw_pending_rows()) return;
     entry.input_mode = mode_ready_to_solve;
-    tables.proof_display_mode = checked_display_mode();
+    statement_data.proof_display_mode = checked_display_mode();
     return;
   }
   prover::normalize_problem_record(row);
@@ -104,15 +104,15 @@ void choose_free_points(int row, char32_t key) {
   const int string = count <= 4 ? 949 + count : (count == 5 ? 1042 : 1043);
   platform::canvas& picture = problem_picture();
   draw_sentences(picture, draw_erase, row, 0, 0, 0);
-  tables.free_points_text = resources::string_text(string);
-  display_row(row).text = tables.free_points_text;
+  statement_data.free_points_text = resources::string_text(string);
+  display_row(row).text = statement_data.free_points_text;
   draw_sentences(picture, draw_normal, row, 0, 0, 0);
   entry.caret_text_position = first_free_points_position;
 }
 
 // The answer to "delete the last sentence?".
 void answer_deletion(char32_t key) {
-  const int row = tables.edited_sentence_index;
+  const int row = statement_data.edited_sentence_index;
   platform::canvas& picture = problem_picture();
   if (key == U'n' || key == U'N') {
     hide_clash_label();
@@ -124,10 +124,10 @@ void answer_deletion(char32_t key) {
   if (key != U'y' && key != U'Y') return;
   stop_caret_timer();
   redraw_sentences(picture, draw_erase, row, row, 0, 0);
-  tables.sentences[row] = sentence_rec{};
+  statement_data.sentences[row] = sentence_rec{};
   display_row(row).sentence_kind = empty_sentence_kind;
   set_sentence_menus_enabled(true);
-  if (tables.problem_rows_count > 0) tables.problem_rows_count -= 1;
+  if (statement_data.problem_rows_count > 0) statement_data.problem_rows_count -= 1;
   hide_clash_label();
   entry.input_mode = mode_sentence_done;
 }
@@ -136,13 +136,13 @@ void fill_slot(int row, char32_t key) {
   platform::canvas& picture = problem_picture();
   draw_sentences(picture, draw_erase, row, 0, 0, 0);
   if (entry.input_mode == mode_clash_shown) platform::set_timer_enabled(caret_timer_name, true);
-  const int slot = tables.current_slot;
+  const int slot = statement_data.current_slot;
   set_sentence_letter(row, slot, key);
   upper_case_slot_letter(row, slot);
   const char32_t letter = sentence_letter(row, slot);
   bool clash = false;
   if (letter >= U'A' && letter <= U'Z') {
-    tables.sentences[row].slots[slot] = figure::find_point_by_letter(character_text(letter));
+    statement_data.sentences[row].slots[slot] = figure::find_point_by_letter(character_text(letter));
     clash = check_sentence_names(row, slot) != 0;
   }
   const int result = compose_sentence_text(row, compose_typing);
@@ -158,7 +158,7 @@ void fill_slot(int row, char32_t key) {
     entry.input_mode = mode_typing;
     if (letter >= U'A' && letter <= U'Z') {
       const int other = clashing_point(row, slot);
-      if (other != 0) tables.sentences[row].slots[slot] = other;
+      if (other != 0) statement_data.sentences[row].slots[slot] = other;
     }
     if (result == compose_complete) stop_caret_timer();
   }
@@ -172,36 +172,36 @@ void fill_slot(int row, char32_t key) {
 void start_sentence_input(int menu, int code) {
   if (prover::state.prover_phase != 0) return;
   // The sentence table is full: nothing can be appended.
-  if (entry.input_mode == mode_sentence_may_start && !is_sentence_row(tables.problem_rows_count)) return;
-  tables.entered_sentence_kind = code;
+  if (entry.input_mode == mode_sentence_may_start && !is_sentence_row(statement_data.problem_rows_count)) return;
+  statement_data.entered_sentence_kind = code;
   set_sentence_menus_enabled(false);
   platform::set_image(undo_button_name, undo_image_refused);
   platform::canvas& picture = problem_picture();
   platform::set_position(picture, platform::current_x(picture), entry.problem_scroll_y);
 
   if (entry.input_mode == mode_sentence_may_start) {
-    const int row = tables.problem_rows_count;
-    tables.edited_sentence_index = row;
+    const int row = statement_data.problem_rows_count;
+    statement_data.edited_sentence_index = row;
     display_row_rec& shown = display_row(row);
     shown.text = sentence_template(code);
     shown.sentence_kind = code;
-    tables.sentences[row].kind = code;
+    statement_data.sentences[row].kind = code;
     shown.row_kind = row_condition;
     if (is_conclusion(code)) {
       if (entry.entry_mode == 0) {
         entry.entry_mode = 1;
-        for (int earlier = 0; earlier < tables.problem_rows_count; ++earlier)
+        for (int earlier = 0; earlier < statement_data.problem_rows_count; ++earlier)
           prover::apply_problem_record(earlier, 0, -1);
       }
       shown.row_kind = row_kind_of_code(code);
     }
     redraw_sentences(picture, draw_normal, row, row, -1, 0);
-    tables.problem_rows_count += 1;
-    if (tables.problem_rows_count < undo_mark_capacity)
-      tables.undo_marks[tables.problem_rows_count].points_count = figure::tables.counts.points_count;
+    statement_data.problem_rows_count += 1;
+    if (statement_data.problem_rows_count < undo_mark_capacity)
+      statement_data.undo_marks[statement_data.problem_rows_count].points_count = figure::table_counts.points_count;
   } else if (entry.input_mode == mode_offered_for_deletion) {
-    const int row = tables.edited_sentence_index;
-    const int questioned = tables.sentences[row].kind;
+    const int row = statement_data.edited_sentence_index;
+    const int questioned = statement_data.sentences[row].kind;
     display_row(row).row_kind = is_conclusion(questioned) ? row_kind_of_code(questioned) : row_condition;
     draw_sentences(picture, draw_erase, row, 0, 0, 0);
     replace_sentence_row(draw_normal, row);
@@ -217,7 +217,7 @@ void wait_while_typing() {
 }
 
 void replace_sentence_row(int mode, int row) {
-  const int code = tables.entered_sentence_kind;
+  const int code = statement_data.entered_sentence_kind;
   platform::canvas& picture = problem_picture();
   if (!is_conclusion(code)) {
     // A condition may replace any questioned row, not only the first: it
@@ -228,18 +228,18 @@ void replace_sentence_row(int mode, int row) {
   display_row_rec& shown = display_row(row);
   shown.sentence_kind = code;
   shown.text = sentence_template(code);
-  tables.sentences[row].kind = code;
+  statement_data.sentences[row].kind = code;
   draw_sentences(picture, mode, row, 0, 0, 0);
-  tables.sentences[row].letters = sentence_rec::blank_letters();
-  tables.sentences[row].slots.fill(-1);
+  statement_data.sentences[row].letters = sentence_rec::blank_letters();
+  statement_data.sentences[row].slots.fill(-1);
   entry.input_mode = mode_typing;
 }
 
 void add_sentence_line(int row, int compose_mode) {
-  if (row < tables.problem_rows_count) return;
-  if (tables.sentences[row].kind == 0) free_points_sentence_text(row);
+  if (row < statement_data.problem_rows_count) return;
+  if (statement_data.sentences[row].kind == 0) free_points_sentence_text(row);
   compose_sentence_text(row, compose_mode);
-  display_row(row).row_kind = is_conclusion(tables.sentences[row].kind) ? row_to_prove : row_condition;
+  display_row(row).row_kind = is_conclusion(statement_data.sentences[row].kind) ? row_to_prove : row_condition;
   redraw_sentences(problem_picture(), draw_normal, row, row, 0, 0);
 }
 
@@ -254,18 +254,18 @@ void redraw_sentences(platform::canvas& target, int mode, int first, int last, i
     if (shown.row_kind == row_to_prove) {
       if (previous_kind == row_condition) {
         if (mode != draw_erase) print_header(target, prove_header_string, black, -entry.problem_scroll_x, header_y);
-        tables.conclusion_header_text = resources::string_text(prove_header_string);
-        tables.first_conclusion_row = row;
+        statement_data.conclusion_header_text = resources::string_text(prove_header_string);
+        statement_data.first_conclusion_row = row;
       }
     } else if (shown.row_kind == row_to_find) {
       if (previous_kind == row_condition) {
         if (mode != draw_erase) print_header(target, find_header_string, black, 0, header_y);
-        tables.conclusion_header_text = resources::string_text(find_header_string);
-        tables.first_conclusion_row = row;
+        statement_data.conclusion_header_text = resources::string_text(find_header_string);
+        statement_data.first_conclusion_row = row;
       }
-      tables.calculation_problem = 1;
+      statement_data.calculation_problem = 1;
     }
-    if (proof_headers == 1 && tables.statement_rows_count > 0 && row == tables.statement_rows_count &&
+    if (proof_headers == 1 && statement_data.statement_rows_count > 0 && row == statement_data.statement_rows_count &&
         mode != draw_erase) {
       const int header = previous_kind == row_to_find ? solution_header_string : proof_header_string;
       print_header(target, header, black, -entry.problem_scroll_x,
@@ -282,7 +282,7 @@ void key_input_in_problem(const std::string& text) {
   if (text.empty()) return;
   char32_t key = first_character(text);
   if (key == U'!') key = U',';
-  const int row = tables.edited_sentence_index;
+  const int row = statement_data.edited_sentence_index;
 
   if (entry.input_mode == mode_offered_for_deletion) {
     answer_deletion(key);
@@ -293,13 +293,13 @@ void key_input_in_problem(const std::string& text) {
   if (mode == mode_slot_clicked) {
     if (entry.clicked_slot == -1) return;
     entry.input_mode = mode_typing;
-    tables.current_slot = entry.clicked_slot;
+    statement_data.current_slot = entry.clicked_slot;
     entry.clicked_slot = -1;
-    set_sentence_letter(row, tables.current_slot, blank_letter);
+    set_sentence_letter(row, statement_data.current_slot, blank_letter);
   }
   // A slot beyond the row's twenty (as a value rule can name) takes nothing.
-  if (tables.current_slot < 0 || tables.current_slot >= sentence_slot_count) return;
-  if (tables.sentences[row].kind == 0 && entry.caret_text_position == free_points_count_position) {
+  if (statement_data.current_slot < 0 || statement_data.current_slot >= sentence_slot_count) return;
+  if (statement_data.sentences[row].kind == 0 && entry.caret_text_position == free_points_count_position) {
     choose_free_points(row, key);
     return;
   }
@@ -309,14 +309,14 @@ void key_input_in_problem(const std::string& text) {
 int clashing_point(int row, int slot) {
   const char32_t letter = sentence_letter(row, slot);
   const std::string name = character_text(letter);
-  const int own = tables.sentences[row].slots[slot];
-  for (int point = 1; point <= figure::tables.counts.points_count; ++point)
+  const int own = statement_data.sentences[row].slots[slot];
+  for (int point = 1; point <= figure::table_counts.points_count; ++point)
     if (point != own && figure::point_at(point).name == name) return point;
   return 0;
 }
 
 void show_clash_label() {
-  platform::set_caption(clash_label_name, tables.clash_message);
+  platform::set_caption(clash_label_name, statement_data.clash_message);
   platform::set_place(clash_label_name, entry.caret_x, entry.caret_y + 18);
   platform::set_visible(clash_label_name, true);
 }
@@ -326,7 +326,7 @@ void blink_caret() {
   entry.caret_lit = !entry.caret_lit;
   const int mode = entry.input_mode;
   if (mode == mode_offered_for_deletion) {
-    draw_sentences(picture, entry.caret_lit ? draw_normal : draw_erase, tables.edited_sentence_index, 0, 0, 0);
+    draw_sentences(picture, entry.caret_lit ? draw_normal : draw_erase, statement_data.edited_sentence_index, 0, 0, 0);
     return;
   }
   if (mode != mode_typing && mode != mode_slot_clicked && mode != mode_clash_shown) return;

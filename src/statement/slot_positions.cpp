@@ -105,7 +105,7 @@ const std::vector<slot_rule>& slot_rules() {
 int quadratic_slot(int row) {
   for (int slot = 0; slot < sentence_slot_count; ++slot)
     if (sentence_letter(row, slot) == blank_letter) return slot;
-  return tables.current_slot + 1;
+  return statement_data.current_slot + 1;
 }
 
 }  // namespace

@@ -13,6 +13,8 @@ struct solving_rec {
   int solve_state = solve_none;
   int choice_problem = 0;         // 1: the conclusions are choices A to D
   int step_by_step_display = 0;   // 1: the proof waits for Enter before each line
+
+  bool operator==(const solving_rec&) const = default;
 };
 
 extern solving_rec solving;

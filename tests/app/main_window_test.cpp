@@ -70,10 +70,10 @@ TEST_F(MainWindow, EverySentenceItemStartsItsTemplate) {
     QAction* action = item(sentence.name);
     ASSERT_NE(action, nullptr) << sentence.name;
     EXPECT_EQ(action->text().toStdString(), sentence.caption);
-    statement::tables.entered_sentence_kind = 999;
+    statement::statement_data.entered_sentence_kind = 999;
     statement::entry.input_mode = 0;
     action->trigger();
-    EXPECT_EQ(statement::tables.entered_sentence_kind, sentence.code) << sentence.name;
+    EXPECT_EQ(statement::statement_data.entered_sentence_kind, sentence.code) << sentence.name;
   }
   EXPECT_EQ(count, 106);
   EXPECT_EQ(item("S24")->text().toStdString(), "在□□的垂直平分线上取任一点□");
@@ -81,23 +81,23 @@ TEST_F(MainWindow, EverySentenceItemStartsItsTemplate) {
 
 TEST_F(MainWindow, ComputationItemMarksTheProblemEvenWhenNothingStarts) {
   prover::state.prover_phase = 11;
-  statement::tables.entered_sentence_kind = 999;
+  statement::statement_data.entered_sentence_kind = 999;
   item("c_cal4")->trigger();
-  EXPECT_EQ(statement::tables.calculation_problem, 1);
-  EXPECT_EQ(statement::tables.entered_sentence_kind, 999);
+  EXPECT_EQ(statement::statement_data.calculation_problem, 1);
+  EXPECT_EQ(statement::statement_data.entered_sentence_kind, 999);
 
   // A perimeter to find never marks it.
-  statement::tables.calculation_problem = 0;
+  statement::statement_data.calculation_problem = 0;
   prover::state.prover_phase = 0;
   item("c_calA")->trigger();
-  EXPECT_EQ(statement::tables.calculation_problem, 0);
+  EXPECT_EQ(statement::statement_data.calculation_problem, 0);
 }
 
 TEST_F(MainWindow, ThirtyFirstSentenceIsRefused) {
-  statement::tables.problem_rows_count = 30;
-  statement::tables.entered_sentence_kind = 999;
+  statement::statement_data.problem_rows_count = 30;
+  statement::statement_data.entered_sentence_kind = 999;
   item("S22")->trigger();
-  EXPECT_EQ(statement::tables.entered_sentence_kind, 999);
+  EXPECT_EQ(statement::statement_data.entered_sentence_kind, 999);
   ASSERT_EQ(platform::questions_asked().size(), 1u);
   EXPECT_EQ(platform::questions_asked()[0].text, app::problem_full_message);
 }
@@ -112,10 +112,10 @@ TEST_F(MainWindow, SentenceMenusOpenForANewSentenceUnlessOneIsTyped) {
 
   // "直线□□和直线□□交于点□" while the board waits for a click only focuses the board.
   statement::entry.input_mode = 4001;
-  statement::tables.entered_sentence_kind = 999;
+  statement::statement_data.entered_sentence_kind = 999;
   item("S33")->trigger();
   EXPECT_EQ(platform::focus_name(), "Draw_form");
-  EXPECT_EQ(statement::tables.entered_sentence_kind, 999);
+  EXPECT_EQ(statement::statement_data.entered_sentence_kind, 999);
 }
 
 TEST_F(MainWindow, ToolButtonsPopTheirMenuUnderTheButtonUnlessAProofRuns) {

@@ -14,6 +14,7 @@
 #include "app/app.h"
 #include "board/board_input.h"
 #include "construct/counts.h"
+#include "figure/registry.h"
 #include "figure/tables.h"
 #include "platform/platform.h"
 #include "prover/prover_state.h"
@@ -28,9 +29,7 @@ class ProblemWindowTest : public ::testing::Test {
   void SetUp() override {
     platform::reset_platform();
     statement::load_sentence_templates();
-    statement::reset_statement_tables();
-    construct::reset_construct_tables();
-    figure::reset_figure_tables();
+    figure::reset_for_new_problem();
     prover::state = prover::prover_state_rec{};
     app::settings = app::settings_rec{};
     app::guardian_lock = app::guardian_lock_rec{};

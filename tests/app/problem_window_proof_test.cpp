@@ -20,15 +20,15 @@ class ProofWindowTest : public ProblemWindowTest {
     ProblemWindowTest::SetUp();
     put_row(0, "AB∥CD.", row_condition, 0);
     put_row(1, "∠ABC=∠ACB(36)", row_other, 36);
-    tables.problem_rows_count = 2;
-    tables.statement_rows_count = 1;
+    statement_data.problem_rows_count = 2;
+    statement_data.statement_rows_count = 1;
   }
   static void put_row(int row, const std::string& shown, int kind, int rule) {
     display_row_rec& r = display_row(row);
     r.text = shown;
     r.row_kind = kind;
     r.rule = rule;
-    tables.sentences[row].kind = 2;
+    statement_data.sentences[row].kind = 2;
   }
   static void draw_all() { redraw_sentences(problem_picture(), draw_normal, 0, 1, -1, 1); }
 };
@@ -142,7 +142,7 @@ TEST_F(ProofWindowTest, ClickedRowIsHighlightedAndStaysSoAfterAScroll) {
 
 TEST_F(ProofWindowTest, ScrollingByTheBarsEmptiesTheBoxesOfAnUndrawnProof) {
   entry.proof_rule_marks.push_back({36, 1, 0, 10, 0, 20});
-  tables.problem_rows_count = 0;
+  statement_data.problem_rows_count = 0;
   V_change(3, 1);
   EXPECT_TRUE(entry.proof_rule_marks.empty());
 }
@@ -158,12 +158,12 @@ TEST_F(ProblemWindowTest, ValueSlotFormulaPlacesTheCaret) {
 }
 
 TEST_F(ProblemWindowTest, AngleValueRowDrawnThenErasedLeavesThePictureWhite) {
-  tables.sentences[0].kind = -5;
+  statement_data.sentences[0].kind = -5;
   display_row_rec& r = display_row(0);
   r.sentence_kind = -5;
   r.row_kind = row_condition;
   r.text = "∠ABC=!30~.";
-  tables.problem_rows_count = 1;
+  statement_data.problem_rows_count = 1;
   draw_sentences(problem_picture(), draw_normal, 0, 0, 0, 0);
   EXPECT_TRUE(band_has_ink(18, 40));
   EXPECT_EQ(text(), "∠ABC=!30~.");

@@ -19,7 +19,7 @@ TEST_F(ProblemWindowTest, ParallelLinesSentenceTypedWhileTheMenuItemWaits) {
     looked = true;
     EXPECT_EQ(text(), "□□∥□□");
     EXPECT_EQ(mode(), mode_typing);
-    EXPECT_EQ(tables.current_slot, 0);
+    EXPECT_EQ(statement_data.current_slot, 0);
     EXPECT_FALSE(platform::is_enabled(conditions_menu_name));
     EXPECT_FALSE(platform::is_enabled(conclusions_menu_name));
     EXPECT_EQ(platform::image_of(undo_button_name), undo_image_refused);
@@ -40,8 +40,8 @@ TEST_F(ProblemWindowTest, ParallelLinesSentenceTypedWhileTheMenuItemWaits) {
   EXPECT_TRUE(platform::is_enabled(conditions_menu_name));
   EXPECT_TRUE(platform::is_enabled(conclusions_menu_name));
   EXPECT_EQ(platform::image_of(undo_button_name), undo_image_ready);
-  EXPECT_EQ(construct::tables.applied_sentences_count, 1);
-  EXPECT_EQ(tables.problem_rows_count, 1);
+  EXPECT_EQ(construct::construct_data.applied_sentences_count, 1);
+  EXPECT_EQ(statement_data.problem_rows_count, 1);
 }
 
 TEST_F(ProblemWindowTest, FreePointsSentenceTakesItsCountThenItsPoints) {
@@ -54,7 +54,7 @@ TEST_F(ProblemWindowTest, FreePointsSentenceTakesItsCountThenItsPoints) {
   queue_look([] {
     EXPECT_EQ(text(), "在平面上任取三个点□、□、□");
     EXPECT_EQ(entry.caret_text_position, 9);
-    EXPECT_EQ(tables.current_slot, 0);
+    EXPECT_EQ(statement_data.current_slot, 0);
   });
   queue_keys("abc");
   choose(0);
@@ -78,7 +78,7 @@ TEST_F(ProblemWindowTest, NameClashIsShownUnderTheCaretAndTheSlotIsRetyped) {
   EXPECT_FALSE(platform::is_visible(clash_label_name));
   EXPECT_FALSE(window->Label1()->isVisible());
   EXPECT_EQ(mode(), mode_typing);
-  EXPECT_EQ(tables.current_slot, 2);
+  EXPECT_EQ(statement_data.current_slot, 2);
 }
 
 TEST_F(ProblemWindowTest, RightClickOffersTheLastSentenceForDeletion) {
@@ -106,8 +106,8 @@ TEST_F(ProblemWindowTest, RightClickOffersTheLastSentenceForDeletion) {
   EXPECT_EQ(mode(), mode_offered_for_deletion);
   type("y");
   EXPECT_FALSE(band_has_ink(20, 40));
-  EXPECT_EQ(tables.sentences[0].kind, empty_sentence_kind);
-  EXPECT_EQ(tables.problem_rows_count, 0);
+  EXPECT_EQ(statement_data.sentences[0].kind, empty_sentence_kind);
+  EXPECT_EQ(statement_data.problem_rows_count, 0);
   EXPECT_EQ(mode(), mode_sentence_done);
   EXPECT_TRUE(platform::is_enabled(conditions_menu_name));
   EXPECT_TRUE(platform::is_enabled(conclusions_menu_name));

@@ -50,7 +50,7 @@ TEST_F(Reset, EmptiesTheProblemAndTurnsApproximateComputationOff) {
   app::rule_flag(-5) = 1;
   app::rule(36).used = 1;
   figure::append_point();
-  statement::tables.problem_rows_count = 3;
+  statement::statement_data.problem_rows_count = 3;
   statement::entry.input_mode = 1001;
   prover::state.prover_phase = 11;
   prover::state.pause_request = 4006;
@@ -60,16 +60,16 @@ TEST_F(Reset, EmptiesTheProblemAndTurnsApproximateComputationOff) {
   app::initial_all();
   EXPECT_EQ(app::rule(-5).selected, 0);
   EXPECT_EQ(app::rule(36).used, 0);
-  EXPECT_EQ(figure::tables.counts.points_count, 0);
-  EXPECT_EQ(statement::tables.problem_rows_count, 0);
+  EXPECT_EQ(figure::table_counts.points_count, 0);
+  EXPECT_EQ(statement::statement_data.problem_rows_count, 0);
   EXPECT_EQ(statement::entry.input_mode, 0);
   EXPECT_EQ(prover::state.prover_phase, 0);
   EXPECT_EQ(prover::state.pause_request, 0);
   EXPECT_EQ(board::tool_state.current_operation, "");
   EXPECT_TRUE(platform::is_enabled("Inputcond"));
   EXPECT_FALSE(platform::is_enabled("eline"));
-  EXPECT_EQ(figure::tables.lines.size(), 11u);
-  EXPECT_EQ(figure::tables.circles.size(), 11u);
+  EXPECT_EQ(figure::figure_data.lines.size(), 11u);
+  EXPECT_EQ(figure::figure_data.circles.size(), 11u);
 }
 
 TEST_F(Reset, ProjectorModeSwapsImagesAndKeepsTheWidePenWhenOff) {

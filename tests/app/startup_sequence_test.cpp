@@ -103,7 +103,7 @@ TEST_F(StartUp, DrawMenuTakesATransformationPreviewOffTheBoard) {
 
 TEST_F(StartUp, AnimationButtonKeepsTheDragToolWhenPressedAgain) {
   start();
-  board::tool_state.moving_points_count = 1;
+  figure::table_counts.moving_points_count = 1;
   app::toolbar_button_click("anima");
   EXPECT_EQ(board::tool_state.current_operation, "move_point_");
   board::tool_state.current_operation = "move_point";

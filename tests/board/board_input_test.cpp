@@ -76,7 +76,7 @@ TEST_F(BoardInputTest, MovingOverALineWhileWaitingShowsTheGuideBeyondItsEnd) {
   board_mouse_move(no_button, 150, 51);
 
   EXPECT_FALSE(platform::is_visible("Draw_form.Label2"));
-  EXPECT_EQ(figure::tables.guide_segments[0].state, figure::mark_on_board);
+  EXPECT_EQ(figure::figure_data.guide_segments[0].state, figure::mark_on_board);
   EXPECT_EQ(at(125, 50), figure::palette(app::settings.auxiliary_colour));
   EXPECT_TRUE(platform::timer_enabled("Draw_form.Timer1"));
 }
@@ -89,7 +89,7 @@ TEST_F(BoardInputTest, MovingWithoutAWaitOrADrawingToolShowsNoGuide) {
 
   board_mouse_move(no_button, 150, 51);
 
-  EXPECT_EQ(figure::tables.guide_segments[0].state, figure::mark_none);
+  EXPECT_EQ(figure::figure_data.guide_segments[0].state, figure::mark_none);
   EXPECT_EQ(snapshot(), before);
 }
 

@@ -20,16 +20,16 @@ class CleanBoardTest : public PaintedFigureTest {
   // Takes off every line, circle and point whose state says it is on the
   // board.
   void erase_everything() {
-    for (int l = 1; l <= tables.counts.lines_count; ++l)
+    for (int l = 1; l <= table_counts.lines_count; ++l)
       if (line_at(l).line_kind == line_kind_on) paint_line_record(board(), line_at(l), 1, 0);
-    for (int c = 1; c <= tables.counts.circles_count; ++c)
+    for (int c = 1; c <= table_counts.circles_count; ++c)
       if (circle_at(c).drawn == 2) paint_circle(board(), circle_at(c));
-    for (int p = 1; p <= tables.counts.points_count; ++p)
+    for (int p = 1; p <= table_counts.points_count; ++p)
       if (point_at(p).drawn == 2) paint_point(board(), point_at(p));
   }
 
   static void expect_symmetric_lists() {
-    for (int l = 1; l <= tables.counts.lines_count; ++l) {
+    for (int l = 1; l <= table_counts.lines_count; ++l) {
       const auto& line = line_at(l);
       for (int i = 1; i <= line.points_on.count; ++i)
         EXPECT_TRUE(point_at(line.points_on.at(i)).lines_through.contains(l)) << "line " << l;
@@ -42,7 +42,7 @@ class CleanBoardTest : public PaintedFigureTest {
         EXPECT_EQ(line.perpendiculars.count, 0) << "cleared line " << l;
       }
     }
-    for (int p = 1; p <= tables.counts.points_count; ++p) {
+    for (int p = 1; p <= table_counts.points_count; ++p) {
       const auto& through = point_at(p).lines_through;
       for (int i = 1; i <= through.count; ++i)
         EXPECT_TRUE(line_at(through.at(i)).points_on.contains(p)) << "point " << p << " line " << through.at(i);
@@ -83,7 +83,7 @@ TEST_F(CleanBoardTest, AMergeMadeWhileARelationIsPassedOnTakesTheLineOff) {
   const int ab = shown_line({a, b}), pq = shown_line({p, q}), qr = shown_line({q, r});
   mark_lines_parallel(pq, ab, 0);
   mark_lines_parallel(qr, ab, -1);
-  ASSERT_EQ(tables.counts.lines_count, 2);
+  ASSERT_EQ(table_counts.lines_count, 2);
   EXPECT_EQ(entries(line_at(pq)), (std::vector<int>{p, q, r}));
   expect_symmetric_lists();
   erase_everything();
@@ -111,8 +111,8 @@ TEST_F(CleanBoardTest, TheCircleThroughThreePointsIsFoundAgain) {
   int again = 0;
   EXPECT_EQ(add_circle_by_centre_and_point(c, a, b, again), circle);
   EXPECT_EQ(again, centre);
-  EXPECT_EQ(tables.counts.circles_count, 1);
-  EXPECT_EQ(tables.counts.points_count, 4);
+  EXPECT_EQ(table_counts.circles_count, 1);
+  EXPECT_EQ(table_counts.points_count, 4);
   EXPECT_EQ(at(100, 80 - 57), palette(3));  // the circle is still on the board
   erase_everything();
   EXPECT_TRUE(board_is_white());
@@ -125,7 +125,7 @@ TEST_F(CleanBoardTest, AnExistingCircleThroughThreePointsLendsItsCentre) {
   int centre = 0;
   EXPECT_EQ(add_circle_by_centre_and_point(a, b, c, centre), circle);
   EXPECT_EQ(centre, o);
-  EXPECT_EQ(tables.counts.points_count, 4);
+  EXPECT_EQ(table_counts.points_count, 4);
 }
 
 }  // namespace

@@ -30,7 +30,7 @@ class DeletePoint : public PaintedFigureTest {
       point_at(p).circles_through.append(circle);
     }
 
-    auto& row = statement::tables.sentences[0];
+    auto& row = statement::statement_data.sentences[0];
     row.kind = 1;
     row.letters[0] = U'D';
     row.slots[0] = d;
@@ -38,7 +38,7 @@ class DeletePoint : public PaintedFigureTest {
     row.slots[1] = e;
     row.letters[12] = U'5';  // a value slot, not a point
     row.slots[12] = 5;
-    statement::tables.problem_rows_count = 1;
+    statement::statement_data.problem_rows_count = 1;
 
     add_highlighted_point(d);
     add_highlighted_point(e);
@@ -65,7 +65,7 @@ TEST_F(DeletePoint, LaterPointsAreRenumberedEverywhere) {
   const auto f_g_before = entries(line_at(f_g));
   delete_point(c, -1, 1);
 
-  EXPECT_EQ(tables.counts.points_count, 6);
+  EXPECT_EQ(table_counts.points_count, 6);
   EXPECT_EQ(point_at(3).name, "D");
   EXPECT_EQ(point_at(4).name, "E");
   EXPECT_EQ(point_at(6).name, "G");
@@ -80,14 +80,14 @@ TEST_F(DeletePoint, LaterPointsAreRenumberedEverywhere) {
   for (int i = 1; i <= circle_at(circle).points_on.count; ++i)
     on_circle.push_back(circle_at(circle).points_on.at(i));
   EXPECT_EQ(on_circle, (std::vector<int>{2, 3, 4}));
-  const auto& row = statement::tables.sentences[0];
+  const auto& row = statement::statement_data.sentences[0];
   EXPECT_EQ(row.slots[0], 3);
   EXPECT_EQ(row.slots[1], 4);
   EXPECT_EQ(row.slots[12], 5);
-  EXPECT_EQ(tables.selection.highlighted_points[0], 3);
-  EXPECT_EQ(tables.selection.highlighted_points[1], 4);
-  EXPECT_EQ(tables.selection.guide_points[0], 0);
-  EXPECT_EQ(tables.selection.guide_points[1], 4);
+  EXPECT_EQ(figure_data.selection.highlighted_points[0], 3);
+  EXPECT_EQ(figure_data.selection.highlighted_points[1], 4);
+  EXPECT_EQ(figure_data.selection.guide_points[0], 0);
+  EXPECT_EQ(figure_data.selection.guide_points[1], 4);
   EXPECT_EQ(tool_picks.picked_points, (std::array<int, 8>{b, 0, 3, 97}));
   // The relation line over B-D of A, B, C, D loses C and keeps its named
   // segment: (A, -B, -C, D) becomes (A, -B, D') with D' = 3.
@@ -107,7 +107,7 @@ TEST_F(DeletePoint, ALineLeftWithOnePointIsClearedFromEveryList) {
   EXPECT_EQ(cleared.arrow, 0);
   EXPECT_FALSE(line_at(main_line).perpendiculars.contains(c_e));
   EXPECT_FALSE(line_at(f_g).parallels.contains(c_e));
-  for (int r = 1; r <= facts::fact_index.point_pair_lines_count; ++r)
+  for (int r = 1; r <= figure::table_counts.point_pair_lines_count; ++r)
     EXPECT_NE(facts::fact_index.point_pair_lines[r].layers[0].line, c_e);
   // Pairs of the remaining lines are found under the points' new numbers,
   // with their positions on the shortened lines.
@@ -136,14 +136,14 @@ TEST_F(DeletePoint, ErasesThePointAndShortensItsLineOnTheBoard) {
 TEST_F(DeletePoint, CentreOfACircle) {
   circle_at(circle).centre = a;
   delete_point(a, -1, 1);  // three points stand on the circle
-  EXPECT_EQ(tables.counts.points_count, 7);
-  EXPECT_EQ(tables.counts.circles_count, 1);
+  EXPECT_EQ(table_counts.points_count, 7);
+  EXPECT_EQ(table_counts.circles_count, 1);
   EXPECT_EQ(line_at(main_line).points_on.count, 4);
 
   circle_at(circle).points_on.remove_at(1);  // two points left
   delete_point(a, -1, 1);
-  EXPECT_EQ(tables.counts.points_count, 6);
-  EXPECT_EQ(tables.counts.circles_count, 0);
+  EXPECT_EQ(table_counts.points_count, 6);
+  EXPECT_EQ(table_counts.circles_count, 0);
 }
 
 TEST_F(DeletePoint, AuxiliaryPointLowersNoNumber) {
@@ -152,9 +152,9 @@ TEST_F(DeletePoint, AuxiliaryPointLowersNoNumber) {
   int position = 0;
   insert_point_on_line(97, main_line, position, 0);
   delete_point(97, -1, 1);
-  EXPECT_EQ(tables.counts.points_count, 7);
+  EXPECT_EQ(table_counts.points_count, 7);
   EXPECT_EQ(entries(line_at(main_line)), (std::vector<int>{a, b, c, d}));
-  EXPECT_EQ(statement::tables.sentences[0].slots[1], e);
+  EXPECT_EQ(statement::statement_data.sentences[0].slots[1], e);
 }
 
 // A figure of more than 95 points numbers ordinary points that high: they
@@ -166,7 +166,7 @@ TEST_F(PaintedFigureTest, PointsAbove95FollowTheirRecords) {
   point_at(97).circles_through.append(circle);
   int pa = 0, pb = 0;
   const int line = line_of_two_points(3, 97, pa, pb);
-  tables.selection.guide_points[0] = 97;
+  figure_data.selection.guide_points[0] = 97;
   tool_picks.picked_points[0] = 98;
 
   delete_point(1, 0, 1);
@@ -175,7 +175,7 @@ TEST_F(PaintedFigureTest, PointsAbove95FollowTheirRecords) {
   EXPECT_EQ(circle_at(circle).points_on.at(1), 96);
   EXPECT_TRUE(point_at(96).circles_through.contains(circle));
   EXPECT_EQ(entries(line_at(line)), (std::vector<int>{2, 96}));
-  EXPECT_EQ(tables.selection.guide_points[0], 96);
+  EXPECT_EQ(figure_data.selection.guide_points[0], 96);
   EXPECT_EQ(tool_picks.picked_points[0], 97);
 }
 
@@ -193,8 +193,8 @@ TEST_F(PaintedFigureTest, PointsAbove95StayOnALineWhenAPointJoinsIt) {
 // number alone, so that switching the tool deletes it and takes its mark
 // off the board.
 TEST_F(DeletePoint, AHelperPointKeepsItsNumberUntilTheToolChanges) {
-  tables.selection.guide_points = {};
-  tables.selection.highlighted_points = {};
+  figure_data.selection.guide_points = {};
+  figure_data.selection.highlighted_points = {};
   const auto before = snapshot();
   auto& helper = point_at(97);
   helper.x = 120;
@@ -205,7 +205,7 @@ TEST_F(DeletePoint, AHelperPointKeepsItsNumberUntilTheToolChanges) {
   note_temporary_point(97);
 
   delete_point(g, -1, 1);
-  EXPECT_EQ(tables.selection.guide_points[0], 97);
+  EXPECT_EQ(figure_data.selection.guide_points[0], 97);
   EXPECT_TRUE(circle_at(circle).points_on.contains(97));
 
   set_board_mode("draw_point_and_line");
@@ -262,18 +262,18 @@ TEST_F(PaintedFigureTest, DeletingAPointTakesOffHighlightsOfTheCirclesThatListIt
 
   delete_point(unrelated, -1, 1);
   EXPECT_EQ(snapshot(), marked);
-  EXPECT_EQ(tables.selection.highlighted_circles[0], red);
-  EXPECT_EQ(tables.selection.guide_circles[0], dotted);
+  EXPECT_EQ(figure_data.selection.highlighted_circles[0], red);
+  EXPECT_EQ(figure_data.selection.guide_circles[0], dotted);
 
   delete_point(gone, -1, 1);
   EXPECT_EQ(snapshot(), shown);
-  EXPECT_EQ(tables.selection.highlighted_circles[0], 0);
-  EXPECT_EQ(tables.selection.guide_circles[0], 0);
+  EXPECT_EQ(figure_data.selection.highlighted_circles[0], 0);
+  EXPECT_EQ(figure_data.selection.guide_circles[0], 0);
 }
 
 TEST_F(PaintedFigureTest, HighlightedPointsCloseUp) {
   for (int i = 0; i < 8; ++i) point("", 10 * i, 10);
-  auto& set = tables.selection.highlighted_points;
+  auto& set = figure_data.selection.highlighted_points;
   set = {};
   set[1] = 5;
   set[15] = 7;
@@ -300,7 +300,7 @@ TEST_F(PaintedFigureTest, DeletingALineRecordRenumbersEveryReference) {
   add_highlighted_line(lines[2]);
 
   delete_line_record(lines[1]);
-  EXPECT_EQ(tables.counts.lines_count, 2);
+  EXPECT_EQ(table_counts.lines_count, 2);
   // The last line is line 2 now, and says so: saved documents keep it.
   EXPECT_EQ(line_at(2).own_index, 2);
   EXPECT_EQ(line_at(1).parallels.at(1), 2);
@@ -308,7 +308,7 @@ TEST_F(PaintedFigureTest, DeletingALineRecordRenumbersEveryReference) {
   EXPECT_EQ(line_at(2).parallels.count, 1);
   EXPECT_TRUE(point_at(6).lines_through.contains(2));
   EXPECT_EQ(point_at(6).defining_lines, (std::array<int, 2>{2, 0}));
-  EXPECT_EQ(tables.selection.highlighted_lines[0], 2);
+  EXPECT_EQ(figure_data.selection.highlighted_lines[0], 2);
   int q = 0;
   ASSERT_EQ(facts::find_in_point_pair_lines(5, 6, q, 0), -1);
   EXPECT_EQ(facts::fact_index.point_pair_lines[q].layers[0].line, 2);
@@ -325,12 +325,12 @@ TEST_F(PaintedFigureTest, DeletingACircleRenumbersTheLaterCircles) {
   point_at(p).defining_circles = {3, 1};
   add_highlighted_circle(3);
   delete_circle(1);
-  EXPECT_EQ(tables.counts.circles_count, 2);
+  EXPECT_EQ(table_counts.circles_count, 2);
   EXPECT_EQ(point_at(p).circles_through.count, 2);
   EXPECT_EQ(point_at(p).circles_through.at(1), 1);
   EXPECT_EQ(point_at(p).circles_through.at(2), 2);
   EXPECT_EQ(point_at(p).defining_circles, (std::array<int, 2>{2, 0}));
-  EXPECT_EQ(tables.selection.highlighted_circles[0], 2);
+  EXPECT_EQ(figure_data.selection.highlighted_circles[0], 2);
 }
 
 TEST_F(PaintedFigureTest, SelectionSetAdders) {
@@ -339,7 +339,7 @@ TEST_F(PaintedFigureTest, SelectionSetAdders) {
     const int* slots;
     int size;
   };
-  auto& s = tables.selection;
+  auto& s = figure_data.selection;
   const adder_case cases[] = {
       {add_highlighted_point, s.highlighted_points.data(), 16},
       {add_highlighted_line, s.highlighted_lines.data(), 16},

@@ -98,7 +98,7 @@ TEST_F(PointsOnTheirFiguresTest, CommonTangentsTouchBothCircles) {
     common_tangents_of_two_circles(a, b, 0);
     int marks = 0;
     for (int k = 4; k <= 7; ++k) {
-      const auto& mark = tables.guide_segments[k];
+      const auto& mark = figure_data.guide_segments[k];
       if (mark.state != mark_to_paint) continue;
       ++marks;
       EXPECT_LE(off_circle({mark.x1, mark.y1}, c.a), 1.0) << "mark " << k;
@@ -113,9 +113,9 @@ TEST_F(PointsOnTheirFiguresTest, NestedCirclesHaveNoCommonTangent) {
   // the true one, 17.9, is shorter.
   const int a = add_circle(250, 132, 35), b = add_circle(234, 124, 17);
   common_tangents_of_two_circles(a, b, 0);
-  for (int k = 4; k <= 7; ++k) EXPECT_NE(tables.guide_segments[k].state, mark_to_paint) << "mark " << k;
+  for (int k = 4; k <= 7; ++k) EXPECT_NE(figure_data.guide_segments[k].state, mark_to_paint) << "mark " << k;
   for (int k : {4, 5}) {
-    const auto& mark = tables.guide_segments[k];
+    const auto& mark = figure_data.guide_segments[k];
     EXPECT_EQ((place{mark.x1, mark.y1}), (place{unplaced, unplaced})) << "mark " << k;
   }
 }
@@ -195,7 +195,7 @@ TEST_F(PointsOnTheirFiguresTest, AFootIsListedOnlyOnLinesItLiesOn) {
     const auto& line = line_at(through.at(i));
     EXPECT_LT(off_line(place_of(foot), place_of(line.end1), place_of(line.end2)), 5.0) << "line " << through.at(i);
   }
-  for (int line = 1; line <= tables.counts.lines_count; ++line) {
+  for (int line = 1; line <= table_counts.lines_count; ++line) {
     if (!line_at(line).points_on.contains(foot)) continue;
     EXPECT_TRUE(through.contains(line)) << "line " << line;
   }
@@ -208,7 +208,7 @@ TEST_F(PointsOnTheirFiguresTest, ACircleClickWhereTwoCirclesDoNotMeetMakesNoPoin
   add_circle(110, 150, 105);
   int first = 0, second = 0, point = 0;
   EXPECT_EQ(place_point_at_click(110, 48, first, second, point), click_none);
-  EXPECT_EQ(tables.counts.points_count, 0);
+  EXPECT_EQ(table_counts.points_count, 0);
 }
 
 }  // namespace

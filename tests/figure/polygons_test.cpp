@@ -49,18 +49,19 @@ TEST_F(PolygonsTest, DraggingVertexOneOfAHexagonMovesTheOthersButNotVertexZero) 
 }
 
 TEST_F(PolygonsTest, RecordsGrowByTen) {
-  reset_polygon_tables();
+    figure::reset_for_new_problem();
   for (int i = 0; i < 11; ++i) append_polygon_record();
-  EXPECT_EQ(polygon_table.polygons_count, 11);
+  EXPECT_EQ(figure::table_counts.polygons_count, 11);
   EXPECT_GE(polygon_table.polygons.size(), 12u);
-  reset_polygon_tables();
-  EXPECT_EQ(polygon_table.polygons_count, 0);
+    figure::reset_for_new_problem();
+  EXPECT_EQ(figure::table_counts.polygons_count, 0);
 }
 
 }  // namespace
 }  // namespace figure
 
 #include "figure/line_classes.h"
+#include "figure/registry.h"
 #include "painted_figure_fixture.h"
 #include "place_printer.h"
 
@@ -72,7 +73,7 @@ class DrawPolygonTest : public PaintedFigureTest {
   static place place_of(int p) { return {point_at(p).x, point_at(p).y}; }
   static bool joined(int p, int q) {
     int pa = 0, pb = 0;
-    for (int l = 1; l <= tables.counts.lines_count; ++l) {
+    for (int l = 1; l <= table_counts.lines_count; ++l) {
       const auto& line = line_at(l);
       if (line.line_kind == line_kind_on && line.points_on.contains(p) && line.points_on.contains(q)) return true;
     }

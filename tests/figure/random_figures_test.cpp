@@ -21,12 +21,12 @@ class RandomFigures : public PaintedFigureTest {
   std::mt19937 random{20261213};
 
   int below(int n) { return std::uniform_int_distribution<int>(0, n - 1)(random); }
-  int any_point() { return 1 + below(tables.counts.points_count); }
+  int any_point() { return 1 + below(table_counts.points_count); }
   place any_place() { return {8 + below(144), 8 + below(104)}; }
 
   // Three distinct points, or false.
   bool three_points(int& a, int& b, int& c) {
-    if (tables.counts.points_count < 3) return false;
+    if (table_counts.points_count < 3) return false;
     a = any_point();
     do b = any_point(); while (b == a);
     do c = any_point(); while (c == a || c == b);
@@ -36,7 +36,7 @@ class RandomFigures : public PaintedFigureTest {
   // One random step; its name for the failure message.
   std::string step() {
     int a = 0, b = 0, c = 0;
-    if (tables.counts.points_count < 3 || below(6) == 0) {
+    if (table_counts.points_count < 3 || below(6) == 0) {
       const place at = any_place();
       const int p = new_point_at(at, freedom_free);
       if (p != 0) paint_point(board(), point_at(p));
@@ -89,11 +89,11 @@ class RandomFigures : public PaintedFigureTest {
   };
   taken_off erase_everything() {
     taken_off off;
-    for (int l = 1; l <= tables.counts.lines_count; ++l)
+    for (int l = 1; l <= table_counts.lines_count; ++l)
       if (line_at(l).line_kind == line_kind_on) off.lines.push_back(l);
-    for (int c = 1; c <= tables.counts.circles_count; ++c)
+    for (int c = 1; c <= table_counts.circles_count; ++c)
       if (circle_at(c).drawn == 2) off.circles.push_back(c);
-    for (int p = 1; p <= tables.counts.points_count; ++p)
+    for (int p = 1; p <= table_counts.points_count; ++p)
       if (point_at(p).drawn == 2) off.points.push_back(p);
     paint_each(off);
     return off;
@@ -104,7 +104,7 @@ class RandomFigures : public PaintedFigureTest {
     for (int p : off.points) paint_point(board(), point_at(p));
   }
 
-  static bool in_use(int p) { return p >= 1 && p <= tables.counts.points_count; }
+  static bool in_use(int p) { return p >= 1 && p <= table_counts.points_count; }
 
   static place centre_of(const circle_layer_rec& circle) {
     return circle.centre > 0 ? place_of(circle.centre) : place{circle.cx, circle.cy};
@@ -112,7 +112,7 @@ class RandomFigures : public PaintedFigureTest {
 
   // The first fault of the tables found, or empty.
   std::string fault() {
-    for (int l = 1; l <= tables.counts.lines_count; ++l) {
+    for (int l = 1; l <= table_counts.lines_count; ++l) {
       const auto& line = line_at(l);
       const auto& on = line.points_on;
       if (on.count == 0 && (line.parallels.count || line.perpendiculars.count)) return "cleared line related";
@@ -128,9 +128,9 @@ class RandomFigures : public PaintedFigureTest {
       }
       for (const auto* list : {&line.parallels, &line.perpendiculars})
         for (int i = 1; i <= list->count; ++i)
-          if (list->at(i) < 1 || list->at(i) > tables.counts.lines_count) return "relation to no line";
+          if (list->at(i) < 1 || list->at(i) > table_counts.lines_count) return "relation to no line";
     }
-    for (int c = 1; c <= tables.counts.circles_count; ++c) {
+    for (int c = 1; c <= table_counts.circles_count; ++c) {
       const auto& circle = circle_at(c);
       if (circle.centre != 0 && !in_use(circle.centre)) return "circle centred on no point";
       // Nearly collinear points have their centre pulled back to the bound:
@@ -146,7 +146,7 @@ class RandomFigures : public PaintedFigureTest {
         if (!pulled_back && off > max_off_circle) return "point " + std::to_string(p) + " off its circle by " + std::to_string(off);
       }
     }
-    for (int p = 1; p <= tables.counts.points_count; ++p) {
+    for (int p = 1; p <= table_counts.points_count; ++p) {
       const auto& point = point_at(p);
       for (int i = 1; i <= point.lines_through.count; ++i) {
         const int l = point.lines_through.at(i);

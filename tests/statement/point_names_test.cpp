@@ -8,7 +8,7 @@
 namespace statement_test {
 namespace {
 
-using statement::tables;
+using statement::statement_data;
 
 struct clash_case {
   int code;
@@ -20,19 +20,19 @@ struct clash_case {
 // message of the last one.
 std::string clash_after_typing(int code, const std::string& typed) {
   const std::u32string letters = statement::characters_of(typed);
-  auto& sentence = tables.sentences[0];
+  auto& sentence = statement_data.sentences[0];
   sentence = statement::sentence_rec{};
   sentence.kind = code;
-  tables.problem_rows_count = 1;
-  tables.clash_message.clear();
+  statement_data.problem_rows_count = 1;
+  statement_data.clash_message.clear();
   int result = 0;
   for (std::size_t slot = 0; slot < letters.size(); ++slot) {
     sentence.letters[slot] = letters[slot];
     sentence.slots[slot] = figure::find_point_by_letter(statement::character_text(letters[slot]));
     result = statement::check_sentence_names(0, static_cast<int>(slot));
-    if (result != 0 && slot + 1 < letters.size()) return "refused early: " + tables.clash_message;
+    if (result != 0 && slot + 1 < letters.size()) return "refused early: " + statement_data.clash_message;
   }
-  return result == 0 ? "" : tables.clash_message;
+  return result == 0 ? "" : statement_data.clash_message;
 }
 
 TEST_F(StatementTest, ClashingLettersAreRefusedWithTheirMessage) {
@@ -135,10 +135,10 @@ TEST_F(StatementTest, RenamingAPointReachesEverySentenceThatNamesIt) {
   type_sentence(2, -6, "CA3\r");
   for (int row = 0; row < 3; ++row)
     for (int slot = 0; slot < 3; ++slot)
-      tables.sentences[row].slots[slot] = figure::find_point_by_letter(letters(row, slot, 1));
+      statement_data.sentences[row].slots[slot] = figure::find_point_by_letter(letters(row, slot, 1));
   // A value slot past the point letters holds a parameter equal to 3.
-  tables.sentences[2].letters[11] = U'x';
-  tables.sentences[2].slots[11] = 3;
+  statement_data.sentences[2].letters[11] = U'x';
+  statement_data.sentences[2].slots[11] = 3;
 
   figure::point_at(3).name = "E";
   statement::rename_point_in_sentences("E", 3);
@@ -171,7 +171,7 @@ TEST_F(StatementTest, RenamingAPointLeavesValueCharactersOfBoardRows) {
     SetUp();
     for (const char* name : {"A", "B", "C", "D", "E"}) add_point(name);
     type_sentence(0, c.code, c.typed);
-    for (const auto& [slot, point] : c.slots) tables.sentences[0].slots[slot] = point;
+    for (const auto& [slot, point] : c.slots) statement_data.sentences[0].slots[slot] = point;
 
     figure::point_at(c.renamed_point).name = "Z";
     statement::rename_point_in_sentences("Z", c.renamed_point);
@@ -185,7 +185,7 @@ TEST_F(StatementTest, RenamingAPointLeavesValueCharactersOfBoardRows) {
 
 TEST_F(StatementTest, DeletingAPointDropsTheSentencesThatNameIt) {
   type_sentence(0, 0, "ABCD");
-  tables.free_points_text = "在平面上任取四个点□、□、□、□";
+  statement_data.free_points_text = "在平面上任取四个点□、□、□、□";
   type_sentence(1, 2, "ABCD");
   type_sentence(2, 5, "ABM");
   type_sentence(3, 2, "MDAC");
@@ -194,12 +194,12 @@ TEST_F(StatementTest, DeletingAPointDropsTheSentencesThatNameIt) {
 
   statement::rename_point_everywhere("C");
 
-  ASSERT_EQ(tables.problem_rows_count, 2);
+  ASSERT_EQ(statement_data.problem_rows_count, 2);
   EXPECT_EQ(letters(0, 0, 4), "ABD ");
   EXPECT_EQ(text(0), "在平面上任取三个点A、B、D.");
-  EXPECT_EQ(tables.sentences[1].kind, 5);
+  EXPECT_EQ(statement_data.sentences[1].kind, 5);
   EXPECT_EQ(text(1), "取线段AB的中点M.");
-  EXPECT_EQ(tables.sentences[2].kind, statement::empty_sentence_kind);
+  EXPECT_EQ(statement_data.sentences[2].kind, statement::empty_sentence_kind);
   EXPECT_EQ(letters(2, 0, 4), "    ");
 }
 
@@ -207,8 +207,8 @@ TEST_F(StatementTest, DeletingTheOnlyFreePointRemovesTheFreePointsSentence) {
   type_sentence(0, 0, "A");
   type_sentence(1, 7, "OAP");
   statement::rename_point_everywhere("A");
-  EXPECT_EQ(tables.problem_rows_count, 0);
-  EXPECT_EQ(tables.sentences[0].kind, statement::empty_sentence_kind);
+  EXPECT_EQ(statement_data.problem_rows_count, 0);
+  EXPECT_EQ(statement_data.sentences[0].kind, statement::empty_sentence_kind);
 }
 
 }  // namespace

@@ -28,8 +28,8 @@ class HitTest : public StatementTest {
       display_row(row).row_kind = conclusion ? row_to_prove : row_condition;
       display_row(row).text = "AB∥CD.";
     }
-    tables.problem_rows_count = n;
-    tables.first_conclusion_row = first_conclusion;
+    statement_data.problem_rows_count = n;
+    statement_data.first_conclusion_row = first_conclusion;
   }
 };
 
@@ -55,14 +55,14 @@ TEST_F(HitTest, ClickGivesTheRowDrawnThereAndNoneBetweenRows) {
     EXPECT_EQ(row, c.row) << "y " << c.y << " F " << c.first_conclusion << " scroll " << c.scroll_y;
     EXPECT_EQ(result, c.row >= 0 ? -1 : 0) << "y " << c.y;
     if (c.row >= 0) {
-      EXPECT_EQ(tables.edited_sentence_index, c.row);
+      EXPECT_EQ(statement_data.edited_sentence_index, c.row);
     }
   }
 }
 
 TEST_F(HitTest, FixedStatementIsHitWhereItStaysWhileTheProofScrolls) {
   rows(6, 4);
-  construct::tables.conclusions_count = 2;
+  construct::construct_data.conclusions_count = 2;
   app::stored_settings.keep_statement_fixed = 1;
   prover::state.prover_phase = 11;
   entry.problem_scroll_y = 40;

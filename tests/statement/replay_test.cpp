@@ -40,23 +40,23 @@ class Replay : public StatementTest {
 
 TEST_F(Replay, UnpackingPutsTheHeadsBackAndKeepsTheCounts) {
   statement::unpack_problem_record(packed_problem());
-  EXPECT_EQ(statement::tables.problem_rows_count, 2);
+  EXPECT_EQ(statement::statement_data.problem_rows_count, 2);
   EXPECT_EQ(statement::display_row(0).row_kind, statement::row_condition);
   EXPECT_EQ(statement::display_row(1).row_kind, statement::row_to_find);
 
-  EXPECT_EQ(figure::tables.counts.points_count, 2);
+  EXPECT_EQ(figure::table_counts.points_count, 2);
   EXPECT_EQ(figure::point_at(1).name, "A");
   EXPECT_EQ(figure::point_at(1).drawn, 1);  // packed as 2
   EXPECT_EQ(figure::point_at(2).x, 30);
 
-  EXPECT_EQ(figure::tables.counts.lines_count, 3);
+  EXPECT_EQ(figure::table_counts.lines_count, 3);
   EXPECT_EQ(figure::line_at(1).line_kind, 2);
   EXPECT_EQ(figure::line_at(2).end1, 0);  // equal ends: a blank line that still counts
   EXPECT_EQ(figure::line_at(3).end1, 2);
 
-  EXPECT_EQ(figure::tables.counts.circles_count, 1);
+  EXPECT_EQ(figure::table_counts.circles_count, 1);
   EXPECT_EQ(figure::circle_at(1).radius, 37);
-  EXPECT_EQ(figure::tables.counts.relation_lines_count, 1);
+  EXPECT_EQ(figure::table_counts.relation_lines_count, 1);
   EXPECT_EQ(figure::relation_line_at(1).end2, 2);
 }
 
@@ -71,7 +71,7 @@ TEST_F(Replay, PackedProblemComesBackThroughAFullReset) {
   figure::append_point();
   figure::append_point();
   statement::load_example(record);
-  EXPECT_EQ(figure::tables.counts.points_count, 2);
+  EXPECT_EQ(figure::table_counts.points_count, 2);
   EXPECT_EQ(figure::line_at(1).own_index, 1);
   EXPECT_EQ(statement::display_row(0).text.find("在平面上任取"), 0u);
   EXPECT_EQ(statement::entry.entry_mode, 1);

@@ -51,17 +51,17 @@ TEST_F(TypingTest, EveryLetterSentenceOfTheMenusFillsItsSlotsInTurnAndCompletes)
     int typed = 0;
     // Completion hands the row to the drawing, whose waits for clicks end at
     // once here (no clicks are scripted); the slot cursor tells completion.
-    while (tables.current_slot >= 0 && typed < most) {
-      ASSERT_EQ(tables.current_slot, typed) << "code " << code << ": " << text();
+    while (statement_data.current_slot >= 0 && typed < most) {
+      ASSERT_EQ(statement_data.current_slot, typed) << "code " << code << ": " << text();
       type(std::string(1, static_cast<char>('a' + typed)));
       EXPECT_EQ(sentence_letter(0, typed), static_cast<char32_t>(U'A' + typed)) << "code " << code;
       ++typed;
-      if (tables.current_slot >= 0) {
+      if (statement_data.current_slot >= 0) {
         EXPECT_FALSE(display_text_complete(0)) << "code " << code << ": " << text();
       }
     }
     EXPECT_TRUE(display_text_complete(0)) << "code " << code << ": " << text();
-    EXPECT_EQ(tables.current_slot, -1) << "code " << code;
+    EXPECT_EQ(statement_data.current_slot, -1) << "code " << code;
     for (int k = 0; k < typed; ++k) {
       const std::string letter(1, static_cast<char>('A' + k));
       EXPECT_NE(text().find(letter), std::string::npos) << "code " << code << ": " << text();
@@ -86,18 +86,18 @@ TEST_F(TypingTest, FreePointsCountChoosesThePatternAndOnlyOneToSixCount) {
   type("3");
   EXPECT_EQ(text(), "在平面上任取三个点□、□、□");
   EXPECT_EQ(entry.caret_text_position, 9);
-  EXPECT_EQ(tables.current_slot, 0);
+  EXPECT_EQ(statement_data.current_slot, 0);
   type("abc");
   EXPECT_EQ(text(), "在平面上任取三个点A、B、C.");
-  EXPECT_EQ(tables.current_slot, -1);
+  EXPECT_EQ(statement_data.current_slot, -1);
 }
 
 TEST_F(TypingTest, CompletedConditionIsHandedOnAndTheMenusComeBack) {
   queue_keys("abcd");
   choose(2);
   EXPECT_EQ(text(), "AB∥CD.");
-  EXPECT_EQ(construct::tables.applied_sentences_count, 1);
-  EXPECT_EQ(tables.current_slot, -1);
+  EXPECT_EQ(construct::construct_data.applied_sentences_count, 1);
+  EXPECT_EQ(statement_data.current_slot, -1);
   EXPECT_TRUE(platform::is_enabled(conditions_menu_name));
   EXPECT_TRUE(platform::is_enabled(conclusions_menu_name));
   EXPECT_EQ(platform::image_of(undo_button_name), undo_image_ready);
@@ -116,9 +116,9 @@ TEST_F(TypingTest, CompletedConclusionDrawsPendingRowsAndTakesTheCheckedDisplayM
     queue_keys("abcd");
     choose(25);
     EXPECT_EQ(text(1), "AB=CD.") << c.checked;
-    EXPECT_EQ(construct::tables.applied_sentences_count, 2) << c.checked;
+    EXPECT_EQ(construct::construct_data.applied_sentences_count, 2) << c.checked;
     EXPECT_EQ(mode(), mode_ready_to_solve) << c.checked;
-    EXPECT_EQ(tables.proof_display_mode, c.mode) << c.checked;
+    EXPECT_EQ(statement_data.proof_display_mode, c.mode) << c.checked;
     EXPECT_EQ(entry.entry_mode, 1) << c.checked;
   }
 }
@@ -127,20 +127,20 @@ TEST_F(TypingTest, NothingStartsWhileTheProverRunsOrTheTableIsFull) {
   prover::state.prover_phase = 3;
   platform::set_enabled(conditions_menu_name, true);
   choose(2);
-  EXPECT_EQ(tables.problem_rows_count, 0);
+  EXPECT_EQ(statement_data.problem_rows_count, 0);
   EXPECT_TRUE(platform::is_enabled(conditions_menu_name));
 
   prover::state.prover_phase = 0;
-  tables.problem_rows_count = sentence_row_capacity;
+  statement_data.problem_rows_count = sentence_row_capacity;
   choose(2);
-  EXPECT_EQ(tables.problem_rows_count, sentence_row_capacity);
+  EXPECT_EQ(statement_data.problem_rows_count, sentence_row_capacity);
   EXPECT_TRUE(platform::is_enabled(conditions_menu_name));
 }
 
 TEST_F(TypingTest, KeyForASlotBeyondTheRowIsIgnored) {
   choose(22);
   for (int slot : {20, 25, -1}) {
-    tables.current_slot = slot;
+    statement_data.current_slot = slot;
     entry.input_mode = mode_typing;
     const std::string before = text();
     type("5");
@@ -203,12 +203,12 @@ TEST_F(TypingTest, FirstConclusionAppliesTheConditionsAndIsHeadedByItsKind) {
       choose(2);
     }
     choose(c.code);
-    EXPECT_EQ(construct::tables.applied_sentences_count, 3) << c.code;
+    EXPECT_EQ(construct::construct_data.applied_sentences_count, 3) << c.code;
     EXPECT_EQ(entry.entry_mode, 1) << c.code;
     EXPECT_EQ(display_row(3).row_kind, c.row_kind) << c.code;
-    EXPECT_EQ(tables.conclusion_header_text, c.header) << c.code;
-    EXPECT_EQ(tables.first_conclusion_row, 3) << c.code;
-    EXPECT_EQ(tables.calculation_problem, c.calculation) << c.code;
+    EXPECT_EQ(statement_data.conclusion_header_text, c.header) << c.code;
+    EXPECT_EQ(statement_data.first_conclusion_row, 3) << c.code;
+    EXPECT_EQ(statement_data.calculation_problem, c.calculation) << c.code;
     EXPECT_TRUE(band_has_ink(80, 96)) << "the header under the conditions, code " << c.code;
     EXPECT_TRUE(band_has_ink(100, 120)) << "the conclusion's row, code " << c.code;
   }
@@ -228,8 +228,8 @@ TEST_F(TypingTest, GivenHeaderScrollsUnlessTheStatementStaysFixed) {
 TEST_F(TypingTest, BackspaceInTheFirstSlotTakesTheRowAway) {
   choose(2);
   type("\b");
-  EXPECT_EQ(tables.problem_rows_count, 0);
-  EXPECT_EQ(tables.current_slot, -1);
+  EXPECT_EQ(statement_data.problem_rows_count, 0);
+  EXPECT_EQ(statement_data.current_slot, -1);
   EXPECT_TRUE(platform::is_enabled(conditions_menu_name));
   EXPECT_FALSE(band_has_ink(20, 40));
 }
@@ -238,20 +238,20 @@ TEST_F(TypingTest, BackspaceClearsTheSlotBeforeIt) {
   choose(2);
   type("ab\b");
   EXPECT_EQ(text(), "A□∥□□");
-  EXPECT_EQ(tables.current_slot, 1);
+  EXPECT_EQ(statement_data.current_slot, 1);
   type("x");
   EXPECT_EQ(text(), "AX∥□□");
 }
 
 TEST_F(TypingTest, RowWrittenByTheBoardIsComposedAndDrawn) {
   type_sentence(0, 2, "ABCD");
-  tables.problem_rows_count = 0;
+  statement_data.problem_rows_count = 0;
   add_sentence_line(0, compose_typing);
   EXPECT_EQ(text(), "AB∥CD.");
   EXPECT_EQ(display_row(0).row_kind, row_condition);
   EXPECT_TRUE(band_has_ink(20, 40));
   platform::clear_canvas(problem_picture());
-  tables.problem_rows_count = 1;
+  statement_data.problem_rows_count = 1;
   add_sentence_line(0, compose_typing);  // a row already in the problem is left alone
   EXPECT_FALSE(band_has_ink(0, 480));
 }
@@ -262,9 +262,9 @@ TEST_F(TypingTest, TemplateReplacesTheRowOfferedForDeletion) {
   entry.input_mode = mode_offered_for_deletion;
   queue_keys("abc");
   statement::start_sentence_input(1, -20);
-  EXPECT_EQ(tables.problem_rows_count, 1);
+  EXPECT_EQ(statement_data.problem_rows_count, 1);
   EXPECT_EQ(text(), "任意△ABC.");
-  EXPECT_EQ(tables.sentences[0].kind, -20);
+  EXPECT_EQ(statement_data.sentences[0].kind, -20);
 }
 
 TEST_F(TypingTest, RightArrowPressedWhileWaitingIsTypedAsAQuestionMark) {

@@ -35,7 +35,7 @@ int find_in_angles(const figure::angle_layer_rec& key, int order, int& q, int po
     return order == 0 ? compare_keys(angle_order0(key), angle_order0(other)) : compare_keys(key.value, other.value);
   };
   // No angle has left the index yet, so the indexed range starts at 1.
-  return bisect_sort_column(figure::tables.counts.angles_count, 1, false, record_at, compare, q, position_flag);
+  return bisect_sort_column(figure::table_counts.angles_count, 1, false, record_at, compare, q, position_flag);
 }
 
 int find_in_angle_groups(const rules::angle_group_layer_rec& key, int order, int& q, int position_flag) {
@@ -44,12 +44,12 @@ int find_in_angle_groups(const rules::angle_group_layer_rec& key, int order, int
   const auto compare = [&](int record) {
     return compare_keys(group_lines(key, order), group_lines(angle_group_at(record), order));
   };
-  return bisect_sort_column(rules::tables.angle_groups_count, 1, true, record_at, compare, q, position_flag);
+  return bisect_sort_column(figure::table_counts.angle_groups_count, 1, true, record_at, compare, q, position_flag);
 }
 
 void rebuild_angle_orders() {
   using figure::angle_at;
-  const int n = figure::tables.counts.angles_count;
+  const int n = figure::table_counts.angles_count;
   rebuild_sort_column(
       n, [](int position) -> int& { return angle_at(position).sort_slots[0]; },
       [](int x, int y) { return angle_order0(angle_at(x)) < angle_order0(angle_at(y)); });
@@ -60,7 +60,7 @@ void rebuild_angle_orders() {
 
 void rebuild_angle_group_orders() {
   using rules::angle_group_at;
-  const int n = rules::tables.angle_groups_count;
+  const int n = figure::table_counts.angle_groups_count;
   for (int order : {0, 1})
     rebuild_sort_column(
         n, [order](int position) -> int& { return angle_group_at(position).sort_slots[order]; },

@@ -4,6 +4,8 @@
 #include <utility>
 
 #include "facts/index/bisection.h"
+#include "figure/lines.h"
+#include "figure/registry.h"
 #include "figure/tables.h"
 
 namespace facts {
@@ -26,54 +28,49 @@ int compare_pairs(int a, int b, int c, int d) {
   return 0;
 }
 
-// Writes the surviving records back as 1..n and rebuilds the sorted order.
-void rebuild(std::vector<point_pair_line_layer_rec> kept) {
-  std::sort(kept.begin(), kept.end(), [](const auto& x, const auto& y) {
-    return compare_pairs(x.point1, x.point2, y.point1, y.point2) == 1;
-  });
-  const int n = static_cast<int>(kept.size());
-  fact_index.point_pair_lines.assign(n + 1, point_pair_line_rec{});
-  for (int i = 0; i < n; ++i) {
-    entry_at(i + 1) = kept[i];
-    entry_at(i + 1).sort_slot = i + 1;
+// Takes the records that `leaves` picks out of the index in place: the
+// records that stay close up in their order on the live layer, the sorted
+// order keeps its sequence, and the layers of the auxiliary levels are not
+// touched, so that a level restores the index it saved.
+template <typename Leaves>
+void remove_entries_if(Leaves leaves) {
+  int& n = figure::table_counts.point_pair_lines_count;
+  std::vector<int> new_number(n + 1, 0);
+  int kept = 0;
+  for (int r = 1; r <= n; ++r) {
+    if (leaves(entry_at(r))) continue;
+    new_number[r] = ++kept;
+    const int slot = entry_at(kept).sort_slot;  // sorted positions are rewritten below
+    entry_at(kept) = entry_at(r);
+    entry_at(kept).sort_slot = slot;
   }
-  fact_index.point_pair_lines_count = n;
-}
-
-std::vector<point_pair_line_layer_rec> live_entries() {
-  std::vector<point_pair_line_layer_rec> entries;
-  for (int r = 1; r <= fact_index.point_pair_lines_count; ++r) entries.push_back(entry_at(r));
-  return entries;
+  std::vector<int> order;
+  for (int position = 1; position <= n; ++position) order.push_back(record_at(position));
+  int position = 0;
+  for (const int record : order)
+    if (new_number[record] != 0) entry_at(++position).sort_slot = new_number[record];
+  for (int r = kept + 1; r <= n; ++r) entry_at(r) = {};
+  n = kept;
 }
 
 }  // namespace
-
-void reset_fact_index() { fact_index = fact_index_tables{}; }
 
 int same_pair(int a, int b, int c, int d) {
   return ((a == c && b == d) || (a == d && b == c)) ? -1 : 0;
 }
 
 int find_in_point_pair_lines(int a, int b, int& q, int position_flag) {
-  if (a >= first_unindexed_point || b >= first_unindexed_point) {
-    using namespace figure;
-    for (int line = 1; line <= tables.counts.lines_count; ++line) {
-      const auto& list = line_at(line).points_on;
-      for (int i = 1; i <= list.count; ++i)
-        for (int j = i + 1; j <= list.count; ++j)
-          if (same_pair(list.at(i), list.at(j), a, b)) {
-            q = line;
-            return -1;
-          }
-    }
-    q = 0;
-    return 0;
+  if (!figure::enters_point_pair_index(a) || !figure::enters_point_pair_index(b)) {
+    int pos_a = 0;
+    int pos_b = 0;
+    q = a == b ? 0 : figure::find_figure_line(a, b, pos_a, pos_b);
+    return q != 0 ? -1 : 0;
   }
   if (a > b) std::swap(a, b);
   // Bisection over sorted positions 1..n for the first position whose pair
   // is not below (a, b).
   int low = 1;
-  int high = fact_index.point_pair_lines_count + 1;
+  int high = figure::table_counts.point_pair_lines_count + 1;
   while (low < high) {
     const int mid = (low + high) / 2;
     const auto& e = entry_at(record_at(mid));
@@ -82,7 +79,7 @@ int find_in_point_pair_lines(int a, int b, int& q, int position_flag) {
     else
       high = mid;
   }
-  if (low <= fact_index.point_pair_lines_count) {
+  if (low <= figure::table_counts.point_pair_lines_count) {
     const auto& e = entry_at(record_at(low));
     if (e.point1 == a && e.point2 == b) {
       q = position_flag ? low - 1 : record_at(low);
@@ -95,13 +92,14 @@ int find_in_point_pair_lines(int a, int b, int& q, int position_flag) {
 
 int insert_point_pair_line(const point_pair_line_layer_rec& entry, int after) {
   auto& table = fact_index.point_pair_lines;
-  int& n = fact_index.point_pair_lines_count;
+  int& n = figure::table_counts.point_pair_lines_count;
   if (n % 10 == 0 && static_cast<int>(table.size()) < n + 11) table.resize(n + 11);
   if (static_cast<int>(table.size()) < n + 2) table.resize(n + 2);
   ++n;
   const int record = n;
-  table[record] = point_pair_line_rec{};
-  // The slot in the new record belongs to the sorted order, not to the entry.
+  // The slot in the new record belongs to the sorted order, not to the
+  // entry. Only the live layer is written: the others may hold an auxiliary
+  // level's copy of the record that had this number.
   entry_at(record) = entry;
   entry_at(record).sort_slot = 0;
   insert_into_sort_column(n, after, record, [](int position) -> int& { return entry_at(position).sort_slot; });
@@ -109,23 +107,21 @@ int insert_point_pair_line(const point_pair_line_layer_rec& entry, int after) {
 }
 
 void remove_point_pair_lines_of_line(int line) {
-  auto entries = live_entries();
-  std::erase_if(entries, [line](const auto& e) { return e.line == line; });
-  rebuild(std::move(entries));
+  remove_entries_if([line](const auto& e) { return e.line == line; });
 }
 
 void renumber_point_pair_lines_after_line_removal(int line) {
-  auto entries = live_entries();
-  std::erase_if(entries, [line](const auto& e) { return e.line == line; });
-  for (auto& e : entries)
-    if (e.line > line) --e.line;
-  rebuild(std::move(entries));
+  remove_point_pair_lines_of_line(line);
+  // Lowering every later line keeps the pairs, so the sorted order stands.
+  for (int r = 1; r <= figure::table_counts.point_pair_lines_count; ++r)
+    if (entry_at(r).line > line) --entry_at(r).line;
 }
 
 void renumber_point_pair_lines_after_point_removal(int point) {
-  auto entries = live_entries();
-  std::erase_if(entries, [point](const auto& e) { return e.point1 == point || e.point2 == point; });
-  for (auto& e : entries) {
+  remove_entries_if([point](const auto& e) { return e.point1 == point || e.point2 == point; });
+  // Lowering every later point keeps the pairs in their order.
+  for (int r = 1; r <= figure::table_counts.point_pair_lines_count; ++r) {
+    auto& e = entry_at(r);
     if (e.point1 > point) --e.point1;
     if (e.point2 > point) --e.point2;
     e.position1 = e.position2 = 0;
@@ -134,8 +130,18 @@ void renumber_point_pair_lines_after_point_removal(int point) {
     e.position1 = list.position_of(e.point1);
     e.position2 = list.position_of(e.point2);
   }
-  std::erase_if(entries, [](const auto& e) { return e.position1 == 0 || e.position2 == 0; });
-  rebuild(std::move(entries));
+  remove_entries_if([](const auto& e) { return e.position1 == 0 || e.position2 == 0; });
 }
+
+const bool registered = figure::register_table(
+    {"point_pair_lines",
+     [](int layer) {
+       figure::save_records(fact_index.point_pair_lines, figure::table_counts.point_pair_lines_count, layer);
+     },
+     [](int layer, const figure::table_counts_rec& saved) {
+       figure::restore_records(fact_index.point_pair_lines, saved.point_pair_lines_count,
+                               figure::table_counts.point_pair_lines_count, layer);
+     },
+     [] { fact_index = fact_index_tables{}; }});
 
 }  // namespace facts
