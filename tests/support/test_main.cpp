@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "app/settings.h"
+#include "app/stored_settings.h"
 #include "figure/registry.h"
 #include "platform/dialogs.h"
 #include "platform/platform_state.h"
@@ -17,6 +18,7 @@ class FreshProgram : public ::testing::EmptyTestEventListener {
     platform::reset_platform();
     figure::reset_for_new_problem();
     app::settings = app::settings_rec{};
+    app::stored_settings = app::stored_settings_rec{};
   }
 };
 
