@@ -17,6 +17,7 @@
 #include "statement/sentences.h"
 #include "statement/solving.h"
 #include "statement/entry_state.h"
+#include "statement/sentence_entry.h"
 
 namespace app {
 
@@ -48,7 +49,9 @@ void start_sentence(int code) {
     platform::message_box(problem_full_message);
     return;
   }
-  st.entered_sentence_kind = code;
+  // Typing the sentence happens in the problem window; this returns once it
+  // is complete, taken back, or the program resets or quits.
+  statement::start_sentence_input(code < statement::first_conclusion_code ? 1 : 2, code);
 }
 
 void draw_menu_opened() {

@@ -27,6 +27,9 @@ class ShellTest : public ::testing::Test {
     app::settings = {};
     app::shell = {};
     app::guardian_lock = {};
+    // Nobody types or clicks unless a test queues it: a command that waits
+    // for the user returns at once.
+    platform::script_input("test.nobody", {});
   }
   void TearDown() override {
     platform::reset_platform();

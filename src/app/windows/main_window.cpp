@@ -24,6 +24,11 @@
 #include "app/settings_form.h"
 #include "app/startup.h"
 #include "app/toolbar.h"
+#include "app/help_commands.h"
+#include "app/windows/frm_about.h"
+#include "app/windows/frm_tip.h"
+#include "app/windows/wenti_form.h"
+#include "board/board_input.h"
 #include "board/windows/draw_form.h"
 #include "board/windows/picture_view.h"
 #include "platform/messages.h"
@@ -34,11 +39,6 @@ namespace app {
 namespace {
 
 using applier = std::function<void(const platform::ui_item&)>;
-
-std::function<void(QWidget*)>& tip_window_opener() {
-  static std::function<void(QWidget*)> opener;
-  return opener;
-}
 
 QString text_of(const std::string& s) { return QString::fromStdString(s); }
 
@@ -102,29 +102,6 @@ class status_bar_widget : public QFrame {
   QLabel* panel;
 };
 
-// The problem window beside the board: its three pages with their pictures.
-QWidget* make_problem_window() {
-  auto* form = new QWidget;
-  form->setObjectName("Wenti_form");
-  auto* layout = new QVBoxLayout(form);
-  layout->setContentsMargins(0, 0, 0, 0);
-  auto* tabs = new QTabWidget(form);
-  tabs->setObjectName("Wenti_form.SSTab1");
-  tabs->addTab(new board::picture_view("Wenti_form.Picture1"), "传统证明");
-  tabs->addTab(new board::picture_view("Wenti_form.Picture2"), "逆向推理");
-  tabs->addTab(new board::picture_view("Wenti_form.Picture3"), "测量记录");
-  layout->addWidget(tabs);
-  QObject::connect(tabs, &QTabWidget::currentChanged,
-                   [](int page) { platform::set_value("Wenti_form.SSTab1", page); });
-  platform::bind_item("Wenti_form.SSTab1", [tabs](const platform::ui_item& item) {
-    if (tabs->currentIndex() != item.value) tabs->setCurrentIndex(item.value);
-  });
-  platform::bind_item("Wenti_form", [form](const platform::ui_item& item) {
-    form->setWindowTitle(text_of(item.caption));
-  });
-  return form;
-}
-
 QWidget* make_settings_form(QWidget* owner) {
   auto* form = new QWidget(owner, Qt::Tool);
   form->setObjectName("set_form");
@@ -146,10 +123,6 @@ QWidget* make_settings_form(QWidget* owner) {
 }
 
 }  // namespace
-
-void set_tip_window_opener(std::function<void(QWidget* owner)> open) {
-  tip_window_opener() = std::move(open);
-}
 
 main_window::main_window(const std::string& command_line) {
   setObjectName("MDIForm1");
@@ -239,7 +212,7 @@ main_window::main_window(const std::string& command_line) {
   area->setObjectName("MDIForm1.Area");
   area->installEventFilter(this);
   board_child = area->addSubWindow(board::make_draw_form());
-  problem_child = area->addSubWindow(make_problem_window());
+  problem_child = area->addSubWindow(new Wenti_form);
   status = new status_bar_widget(centre);
   column->addWidget(area, 1);
   column->addWidget(status);
@@ -251,7 +224,7 @@ main_window::main_window(const std::string& command_line) {
 
   set_form = make_settings_form(this);
   // Bound where the windows are made.
-  bound_names = {"Draw_form", "Wenti_form", "Wenti_form.SSTab1"};
+  bound_names = {"Draw_form", "Wenti_form"};
   for (int box = 1; box <= settings_check_count; ++box)
     bound_names.push_back(settings_check_name(box));
   appliers["set_form"].push_back(
@@ -283,6 +256,15 @@ main_window::main_window(const std::string& command_line) {
     }
   });
   set_menu_command("Exit", [this] { close(); });
+  set_menu_command("about", [this] { show_about_box(this); });
+  set_menu_command("calc", calc_Click);
+  set_menu_command("knowl", knowl_Click);
+  set_menu_command("index", index_Click);
+  board::install_board_input_receiver();
+  // The problem window's caption follows the reset's.
+  platform::bind_item("Wenti_form", [this](const platform::ui_item& item) {
+    if (problem_child) problem_child->setWindowTitle(text_of(item.caption));
+  });
 
   const QSize size = screen() ? screen()->availableGeometry().size() : QSize(628, 429);
   load_main_window(command_line, platform::pixels_to_twips(size.width()),
@@ -294,7 +276,7 @@ main_window::~main_window() {
   platform::bind_status(nullptr);
   platform::bind_popup(nullptr);
   platform::bind_focus(nullptr);
-  set_menu_command("Exit", nullptr);
+  for (const char* name : {"Exit", "about", "calc", "knowl", "index"}) set_menu_command(name, nullptr);
 }
 
 QMenu* main_window::menu(const std::string& name) const {
@@ -350,7 +332,7 @@ main_window* show_main_window(const std::string& command_line) {
   // whole screen itself.
   if (window->screen()) window->setGeometry(window->screen()->availableGeometry());
   window->showMaximized();
-  if (tip_window_opener()) tip_window_opener()(window);
+  show_tip_window_if_wanted(window);
   window->showMaximized();
   window->tile_children();
   return window;

@@ -62,8 +62,4 @@ class main_window : public QMainWindow {
 // loaded and maximised, the tip window shown, and the children laid out.
 main_window* show_main_window(const std::string& command_line);
 
-// The tip window is shown by this opener, when one is set, right after the
-// main window is first maximised.
-void set_tip_window_opener(std::function<void(QWidget* owner)> open);
-
 }  // namespace app

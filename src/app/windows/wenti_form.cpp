@@ -22,6 +22,7 @@ namespace app {
 
 namespace {
 
+constexpr const char* tabs_name = "Wenti_form.SSTab1";
 constexpr int vertical_bar_design_maximum = 100;
 // The palette: 1155 x 1410 twips.
 constexpr int palette_width = 77;
@@ -112,7 +113,11 @@ Wenti_form::Wenti_form(QWidget* parent) : QWidget(parent) {
     platform::set_value(horizontal_bar_name, value);
     H_change(value, 0);
   });
+  platform::bind_item(tabs_name, [this](const platform::ui_item& item) {
+    if (tabs_->currentIndex() != item.value) tabs_->setCurrentIndex(item.value);
+  });
   connect(tabs_, &QTabWidget::currentChanged, this, [this](int tab) {
+    platform::set_value(tabs_name, tab);
     problem_tab_click(tab);
     if (tab == 0) picture1_->setFocus();
   });
@@ -128,7 +133,7 @@ Wenti_form::Wenti_form(QWidget* parent) : QWidget(parent) {
 }
 
 Wenti_form::~Wenti_form() {
-  for (const char* name : {statement::clash_label_name, statement::palette_name, vertical_bar_name, horizontal_bar_name})
+  for (const char* name : {statement::clash_label_name, statement::palette_name, vertical_bar_name, horizontal_bar_name, tabs_name})
     platform::bind_item(name, nullptr);
   platform::set_input_receiver(statement::problem_picture_name, nullptr);
   platform::set_input_receiver(statement::palette_name, nullptr);
