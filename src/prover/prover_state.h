@@ -1,12 +1,35 @@
 // The prover's state words that other subsystems read.
 #pragma once
 
+#include <array>
+
 namespace prover {
+
+// `pause_request` values the toolbar writes.
+constexpr int pause_none = 0;
+constexpr int pause_requested = 4006;
+constexpr int stop_requested = 4007;
+
+// `diagnosis` once a condition of the problem was not needed by the proof.
+constexpr int diagnosis_redundant_condition = 4;
+
+// Conditions are numbered by their sentence rows, 1 to 500.
+constexpr int condition_capacity = 500;
 
 struct prover_state_rec {
   // 0 while no proof runs; 1 to 9 the phases of a proof, 10 the
   // construction phase of the auxiliary search, 11 a proof being stopped.
   int prover_phase = 0;
+  int pause_request = pause_none;
+  // 0 not solved, 1 solving, 2 all goals reached, 3 proof displayed, 4 and
+  // 5 a continued run found further facts, 6 it found nothing new.
+  int solve_state = 0;
+  // 1 the conditions may contradict each other, 4 a condition was not
+  // needed (`redundant_condition_number`).
+  int diagnosis = 0;
+  int redundant_condition_number = 0;
+  // Entry v is 1 once the shown proof used the condition of row v - 1.
+  std::array<int, condition_capacity + 1> used_conditions{};
 };
 
 extern prover_state_rec state;
