@@ -5,6 +5,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -44,6 +45,8 @@ struct test_kind_state {
   int unindexed = 0;
   std::vector<consequence_call> calls;
   std::array<int, 4> results{0, 1, 1, 1};  // what the rule and each combiner give
+  // Run by the rule after it recorded its call, when set.
+  std::function<void(int record)> rule_action;
 };
 
 inline test_kind_state test_facts;
@@ -84,6 +87,7 @@ inline const facts::fact_kind_rec two_point_table{
 
 inline int record_rule(int record, const prover::reason_rec& reason, int& budget) {
   test_facts.calls.push_back({0, record, budget, reason.head});
+  if (test_facts.rule_action) test_facts.rule_action(record);
   return test_facts.results[0];
 }
 
@@ -106,7 +110,8 @@ inline const facts::store_rec two_point_store = [] {
 }();
 
 // The test kind's store: the points in ascending order are the normal form.
-inline int add_two_points(int a, int b, prover::reason_rec& reason, int& fact_number, int budget) {
+inline int add_two_points(int a, int b, prover::reason_rec& reason, int& fact_number, int budget,
+                          const facts::store_rec& store = two_point_store) {
   two_point_layer_rec key;
   key.point1 = std::min(a, b);
   key.point2 = std::max(a, b);
@@ -129,7 +134,7 @@ inline int add_two_points(int a, int b, prover::reason_rec& reason, int& fact_nu
     two_points(record).point2 = key.point2;
   };
   int kind = 0;
-  return facts::run_store(two_point_store, call, reason, fact_number, kind, budget);
+  return facts::run_store(store, call, reason, fact_number, kind, budget);
 }
 
 // Declares the test kind for the life of the object.
