@@ -190,3 +190,34 @@ TEST_F(StoredReasonTest, WritingTheHeadKeepsSlotsFormAndMark) {
 
 }  // namespace
 }  // namespace prover
+
+namespace prover {
+namespace {
+
+TEST_F(StoredReasonTest, SecondValuesOfLengths) {
+  // The test table stands in for the segment lengths for this case.
+  const auto* lengths = facts::declare_fact_kind(kind_segment_lengths, &test_support::two_point_table);
+  const int source = fact(1, 2, 2);
+  const int length = fact(1, 3, 4);
+  two_points(length).head.extra_premise = {kind_segment_sums, 6};
+  test_support::test_facts.records[length].tail.value_step_number = 9;
+
+  reason_rec block;
+  block.head.depth = 7;
+  fact_reason(kind_segment_lengths, -length, block, false, reason_access::read);
+  EXPECT_EQ(block.head.premise_count, 2);
+  EXPECT_EQ(block.head.premises[0], (premise_rec{kind_segment_lengths, length}));
+  EXPECT_EQ(block.head.premises[1], (premise_rec{kind_segment_sums, 6}));
+  EXPECT_EQ(block.head.rule, rule_substitution);
+  EXPECT_EQ(block.head.depth, 0);
+  EXPECT_EQ(block.tail.step_number, 9);
+
+  // A second value is only read.
+  block.head.depth = 1;
+  fact_reason(kind_segment_lengths, -source, block, false, reason_access::write_head);
+  EXPECT_EQ(two_points(source).head.depth, 2);
+  facts::declare_fact_kind(kind_segment_lengths, lengths);
+}
+
+}  // namespace
+}  // namespace prover
