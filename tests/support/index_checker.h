@@ -10,15 +10,18 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "facts/index/sorted_tables.h"
 #include "prover/reason_records.h"
 
 namespace test_support {
 
-// With `hidden_front` a record marked deleted may stand in the front of an
-// order in place of a zero, as a midpoint filed without consequences does;
-// such records are left out of the comparison of the orders' records.
+// With `hidden_front` the table may hold records filed hidden, as a
+// midpoint stored without consequences is: marked deleted, counted in u,
+// standing in the front of some orders and among the keys of others. Such
+// entries are passed over, each standing for one of the u zeros.
 inline ::testing::AssertionResult index_is_sound(const facts::sorted_table_rec& table, bool hidden_front = false) {
   const auto fault = [&table](int order, int position, const std::string& what) {
     std::ostringstream text;
@@ -36,13 +39,19 @@ inline ::testing::AssertionResult index_is_sound(const facts::sorted_table_rec& 
   std::set<int> first_records;
   bool first_searched = true;
   for (int order = 0; order < table.order_count; ++order) {
-    std::set<int> records;
     const bool searched = facts::order_is_searched(table, order);
-    int previous = 0;
+    std::vector<std::pair<int, int>> entries;  // position, record
     for (int position = 1; position <= n; ++position) {
       const int record = table.sort_slot(position, order);
-      if (searched && position <= u) {
-        if (record != 0 && !hidden(record)) return fault(order, position, "record " + std::to_string(record) + " in front");
+      if (!hidden(record)) entries.emplace_back(position, record);
+    }
+    const int zeros = u - (n - static_cast<int>(entries.size()));
+    std::set<int> records;
+    int previous = 0;
+    for (int i = 0; i < static_cast<int>(entries.size()); ++i) {
+      const auto [position, record] = entries[i];
+      if (searched && i < zeros) {
+        if (record != 0) return fault(order, position, "record " + std::to_string(record) + " in front");
         continue;
       }
       if (record == 0 && !searched) continue;
@@ -54,7 +63,6 @@ inline ::testing::AssertionResult index_is_sound(const facts::sorted_table_rec& 
       previous = record;
     }
     if (!searched) continue;
-    std::erase_if(records, hidden);
     if (first_searched) {
       first_records = records;
       first_searched = false;

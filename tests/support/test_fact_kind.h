@@ -57,13 +57,15 @@ inline auto two_point_key(const two_point_layer_rec& r, int order) {
   return order == 0 ? std::tuple(r.point1, r.point2) : std::tuple(r.point2, r.point1);
 }
 
+// Order 0 is searched from position 1, order 1 from behind the unindexed
+// front, so that a record filed hidden is found by its points in order 0.
 inline int find_in_two_points(const two_point_layer_rec& key, int order, int& q, int position_flag) {
   const auto record_at = [order](int position) { return two_points(position).head.sort_slots[order]; };
   const auto compare = [&key, order](int record) {
     return facts::compare_keys(two_point_key(key, order), two_point_key(two_points(record), order));
   };
-  return facts::bisect_sort_column(test_facts.count, test_facts.unindexed + 1, false, record_at, compare, q,
-                                   position_flag);
+  const int low = order == 0 ? 1 : test_facts.unindexed + 1;
+  return facts::bisect_sort_column(test_facts.count, low, false, record_at, compare, q, position_flag);
 }
 
 inline const facts::fact_kind_rec two_point_table{

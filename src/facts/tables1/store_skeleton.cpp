@@ -55,7 +55,7 @@ int run_consequences(const store_rec& store, int record, int budget, int result,
   // Consequences may add records to this table and move it, so the status
   // is read afresh each time.
   const auto status = [&table, record]() -> int& { return status_of(table, record); };
-  if (status() == prover::status_deleted) return result_nothing;
+  if (status() == prover::status_deleted) return result;
   const int s = status();
   if (rules_whatever_status || s == 0 || s == 2 || s == 4) {
     if (budget >= 1 && budget < budget_nothing && !store.first_rule_lowers_budget) --budget;
