@@ -3,4 +3,5 @@
 
 #include "board/dynamic_figure.h"
 #include "board/measure_tables.h"
+#include "board/board_input.h"
 #include "board/tool_state.h"

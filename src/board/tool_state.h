@@ -29,6 +29,9 @@ struct tool_state_rec {
   int moving_points_count = 0;
   int helper_points_count = 0;
   bool awaiting_typed_value = false;
+  // True while "Draw_form.Picture1" holds the figure as it was before a
+  // highlight or a transformation preview was drawn over it.
+  bool transform_preview_shown = false;
   int picked_figure_kind = 0;
   bool transform_ready = false;
   int transform_figure_kind = 0;

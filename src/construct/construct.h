@@ -1,5 +1,12 @@
 // Umbrella header of the figure construction.
 #pragma once
 
+#include "construct/centres.h"
 #include "construct/counts.h"
+#include "construct/draw_sentence.h"
+#include "construct/free_points.h"
+#include "construct/input_wait.h"
+#include "construct/meeting_points.h"
+#include "construct/perpendiculars.h"
+#include "construct/relation_conditions.h"
 #include "construct/sort_points_on_line.h"

@@ -4,6 +4,8 @@
 
 #include "construct/counts.h"
 #include "figure/hit_test.h"
+#include "figure/intersections.h"
+#include "figure/lines.h"
 #include "figure/points.h"
 #include "figure/tables.h"
 #include "resources/string_table.h"
@@ -53,6 +55,36 @@ void finish_row(int row) {
   construct::tables.applied_sentences_count = count;
 }
 
+// What the recomputation of a line-and-circle row reads: the line, the
+// circle, and which meeting P is. P is the other meeting through a point the
+// line and circle already share (selector 0, that point in slot 15), or the
+// first or second meeting along the line from its first end.
+void keep_line_circle_meeting(sentence_rec& sentence, int a, int b, int circle, int p) {
+  int pos_a = 0, pos_b = 0;
+  const int line = figure::search_line_with_two_points(a, b, pos_a, pos_b, 0);
+  sentence.slots[10] = line;
+  sentence.slots[12] = circle;
+  if (!figure::valid_line(line)) return;
+  const auto& on_line = figure::line_at(line).points_on;
+  const auto& on_circle = figure::circle_at(circle).points_on;
+  for (int i = 1; i <= on_line.count; ++i) {
+    const int shared = on_line.at(i);
+    if (shared != p && on_circle.contains(shared)) {
+      sentence.slots[7] = 0;
+      sentence.slots[15] = shared;
+      return;
+    }
+  }
+  int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+  const auto& l = figure::line_at(line);
+  if (figure::intersect_line_circle_points(figure::place_of(l.end1), figure::place_of(l.end2), figure::circle_at(circle),
+                                           x1, y1, x2, y2) != 1)
+    return;
+  const figure::place at = figure::place_of(p);
+  const auto gap = [&](int x, int y) { return double(at.x - x) * (at.x - x) + double(at.y - y) * (at.y - y); };
+  sentence.slots[7] = gap(x1, y1) <= gap(x2, y2) ? 1 : 2;
+}
+
 }  // namespace
 
 bool add_point_on_line_sentence(int a, int b, int p, int row) {
@@ -83,7 +115,8 @@ bool add_line_circle_sentence(int a, int b, int circle, int p) {
   if (!writable(row) || !figure::valid_circle(circle)) return false;
   const auto& c = figure::circle_at(circle);
   const int first_on_circle = c.points_on.count > 0 ? c.points_on.at(1) : 0;
-  start_row(row, line_meets_circle_kind, {p, a, b, c.centre, first_on_circle});
+  sentence_rec& sentence = start_row(row, line_meets_circle_kind, {p, a, b, c.centre, first_on_circle});
+  keep_line_circle_meeting(sentence, a, b, circle, p);
   finish_row(row);
   return true;
 }

@@ -1,0 +1,83 @@
+#include "construct/construction_steps.h"
+
+#include <cmath>
+
+#include "board/tool_state.h"
+#include "construct/input_wait.h"
+#include "figure/deletion.h"
+#include "figure/lines.h"
+#include "figure/paint.h"
+#include "figure/tables.h"
+#include "statement/board_sentences.h"
+
+namespace construct {
+
+std::string letter_name(char32_t letter) {
+  if (letter < U'A' || letter > U'Z') return {};
+  return std::string(1, char(letter));
+}
+
+bool place_input_points(statement::sentence_rec& sentence, std::initializer_list<int> fields,
+                        std::initializer_list<int> not_lowered) {
+  for (int field : fields) {
+    if (place_letter_point(sentence.slots[field], sentence.letters[field])) return true;
+    bool lowered = true;
+    for (int kept : not_lowered) lowered = lowered && kept != field;
+    if (lowered) statement::lower_freedom(sentence.slots[field]);
+  }
+  return false;
+}
+
+void name_and_paint_letter(int point, const statement::sentence_rec& sentence, int field) {
+  if (!figure::valid_point(point)) return;
+  figure::point_at(point).name = letter_name(sentence.letters[field]);
+  figure::paint_point_letter(point);
+}
+
+void bind_to_line(int point, int line) {
+  if (!figure::valid_point(point)) return;
+  auto& lines = figure::point_at(point).lines_through;
+  lines.clear();
+  if (line > 0) lines.append(line);
+}
+
+void bind_to_circle(int point, int circle) {
+  if (!figure::valid_point(point)) return;
+  auto& circles = figure::point_at(point).circles_through;
+  circles.clear();
+  if (circle > 0) circles.append(circle);
+}
+
+int new_helper_point(figure::place at) {
+  auto& count = board::tool_state.helper_points_count;
+  ++count;
+  const int helper = 100 - count;
+  figure::clear_point_record(helper);
+  auto& layer = figure::point_at(helper);
+  layer.x = at.x;
+  layer.y = at.y;
+  figure::note_temporary_point(helper);
+  return helper;
+}
+
+int helper_line(int pivot, int helper) {
+  int pos_a = 0, pos_b = 0;
+  const int line = figure::search_line_with_two_points(pivot, helper, pos_a, pos_b, 0);
+  if (figure::valid_line(line)) figure::line_at(line).line_kind = figure::line_kind_hidden;
+  return line;
+}
+
+int clamp_to_short(double v) {
+  if (!std::isfinite(v)) return 0;
+  if (v < -32768.0) return -32768;
+  if (v > 32767.0) return 32767;
+  return int(v);
+}
+
+int thousandths_floor(double numerator, double denominator) {
+  if (denominator == 0.0) return 0;
+  const float t = float(numerator / denominator);
+  return clamp_to_short(std::floor(1000.0f * t));
+}
+
+}  // namespace construct

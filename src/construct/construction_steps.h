@@ -1,0 +1,45 @@
+// Small steps that the construction handlers share: placing a sentence's
+// input points, naming the point a construction made, helper points and
+// helper lines, and parameters kept in thousandths.
+#pragma once
+
+#include <initializer_list>
+#include <string>
+
+#include "figure/geometry.h"
+#include "statement/sentence_rec.h"
+
+namespace construct {
+
+// The point name a letter field holds ("A" to "Z"); empty for any other
+// character.
+std::string letter_name(char32_t letter);
+
+// Places the points of `fields` in order (place_letter_point); after each
+// field a freedom above 2 loses 3 unless the field is in `not_lowered`.
+// True when a wait was cancelled; the fields after it stay unplaced.
+bool place_input_points(statement::sentence_rec& sentence, std::initializer_list<int> fields,
+                        std::initializer_list<int> not_lowered = {});
+
+// Gives `point` the name in letter field `field` and paints its letter.
+void name_and_paint_letter(int point, const statement::sentence_rec& sentence, int field);
+
+// A point bound to one line or circle lists only that one.
+void bind_to_line(int point, int line);
+void bind_to_circle(int point, int circle);
+
+// The next helper point (99, 98, ...) at `at`: unnamed, never painted, and
+// noted as temporary so that the board removes it when a wait is abandoned.
+int new_helper_point(figure::place at);
+// The line through the pivot and a helper point, pickable but not painted.
+int helper_line(int pivot, int helper);
+
+// floor(1000 t) for t = numerator / denominator taken in single precision,
+// as a 16-bit value: 0 when the denominator is 0, and the nearest 16-bit
+// bound when the value lies beyond one.
+int thousandths_floor(double numerator, double denominator);
+
+// The 16-bit value nearest to v; 0 when v is not finite.
+int clamp_to_short(double v);
+
+}  // namespace construct

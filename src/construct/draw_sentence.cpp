@@ -1,0 +1,74 @@
+#include "construct/draw_sentence.h"
+
+#include "construct/centres.h"
+#include "construct/counts.h"
+#include "construct/free_points.h"
+#include "construct/input_wait.h"
+#include "construct/meeting_points.h"
+#include "construct/perpendiculars.h"
+#include "construct/relation_conditions.h"
+#include "construct/construction_steps.h"
+#include "figure/tables.h"
+#include "platform/timers.h"
+#include "statement/sentences.h"
+
+namespace construct {
+
+namespace {
+
+// Slots under capital letters name the points of those letters, as they
+// stand now; every other slot keeps what the handlers stored.
+void refresh_point_slots(statement::sentence_rec& sentence) {
+  for (int i = 0; i < statement::sentence_slot_count; ++i) {
+    const std::string name = letter_name(sentence.letters[i]);
+    if (!name.empty()) sentence.slots[i] = figure::find_point_by_letter(name);
+  }
+}
+
+// True when a wait of a handler that reports cancels was cancelled.
+bool draw_by_kind(int row, int budget, int kind) {
+  if (is_relation_condition(kind)) {
+    draw_relation_condition(row, budget);
+    return false;
+  }
+  switch (kind) {
+    case 0: draw_free_points(row, budget); break;
+    case 1: draw_point_on_line(row, budget); break;
+    case 2:
+    case 3: draw_parallel_or_perpendicular(row, budget); break;
+    case 4: draw_point_on_perpendicular_bisector(row, budget); break;
+    case 5:
+    case 15: draw_midpoint_or_diameter_circle(row, budget); break;
+    case 6: draw_ratio_point(row, budget); break;
+    case 7: draw_point_on_circle(row, budget); break;
+    case 8: draw_circle_through_three_points(row, budget); break;
+    case 9: draw_intersection_of_lines(row, budget); break;
+    case 10:
+    case 16: draw_parallel_or_perpendicular_meets_circle(row, budget); break;
+    case 11: draw_line_circle_intersection(row, budget); break;
+    case 13: draw_circle_circle_intersection(row, budget); break;
+    case 14: draw_foot_of_perpendicular(row, budget); break;
+    case 18:
+    case 19:
+    case 20:
+    case 21: return draw_triangle_centre(row, budget);
+    default: break;
+  }
+  return false;
+}
+
+}  // namespace
+
+void draw_condition_step(int row, int budget) {
+  if (!statement::is_sentence_row(row)) return;
+  auto& sentence = statement::tables.sentences[row];
+  refresh_point_slots(sentence);
+  if (draw_by_kind(row, budget, sentence.kind)) return;
+  platform::set_timer_enabled("MDIForm1.Timer1", false);
+  tables.applied_sentences_count = row + 1;
+  // A new sentence stops the replay of the rows that follow; the statement
+  // entry reads that from the mode this row leaves.
+  if (input_wait.input_mode != mode_new_sentence) input_wait.input_mode = mode_idle;
+}
+
+}  // namespace construct

@@ -1,0 +1,88 @@
+#include "construct/input_wait.h"
+
+#include "figure/deletion.h"
+#include "figure/hit_test.h"
+#include "figure/paint.h"
+#include "figure/tables.h"
+#include "platform/messages.h"
+
+namespace construct {
+
+input_wait_rec input_wait;
+
+namespace {
+
+bool is_click(int mode) {
+  return mode == mode_pressed || mode == mode_clicked || mode == mode_released;
+}
+
+click_rec click_at_last_press() {
+  click_rec click;
+  click.click_class = figure::place_point_at_click(input_wait.last_click_x, input_wait.last_click_y,
+                                                   click.first, click.second, click.point);
+  if (figure::valid_point(click.point)) figure::point_at(click.point).exclusion = figure::exclusion_ordinary;
+  return click;
+}
+
+// A placement can hand back a point that stood before the click (a crossing
+// of two lines, a known meeting point); only a point the click made is
+// taken away again.
+void undo_click(const click_rec& click, int points_before) {
+  if (click.point > points_before && click.point <= figure::tables.counts.points_count)
+    figure::delete_point(click.point, -1, 1);
+}
+
+}  // namespace
+
+bool wait_for_click(bool reopening_cancels) {
+  auto& mode = input_wait.input_mode;
+  for (;;) {
+    mode = mode_awaiting_click;
+    if (!platform::wait_until([&] { return mode != mode_awaiting_click; })) {
+      // Quitting, a reset or an exhausted test script: the handlers unwind
+      // as they do for a new sentence.
+      mode = mode_new_sentence;
+      return false;
+    }
+    if (is_click(mode)) return true;
+    if (mode == mode_new_sentence) return false;
+    if (reopening_cancels && mode == mode_reopened_sentence) return false;
+  }
+}
+
+bool constrained_click(int& cell, const std::function<bool(const click_rec&)>& accepts,
+                       click_rec& accepted) {
+  for (;;) {
+    if (!wait_for_click(false)) return false;
+    const int points_before = figure::tables.counts.points_count;
+    const click_rec click = click_at_last_press();
+    cell = click.point;
+    if (accepts(click)) {
+      accepted = click;
+      return true;
+    }
+    if (click.click_class != figure::click_point) undo_click(click, points_before);
+  }
+}
+
+bool place_letter_point(int& slot, char32_t letter) {
+  if (slot >= 1 || input_wait.input_mode == mode_reopened_sentence) return false;
+  if (letter < U'A' || letter > U'Z') return false;
+  const std::string name(1, char(letter));
+  slot = figure::find_point_by_letter(name);
+  if (slot >= 1) return false;
+  click_rec click;
+  for (;;) {
+    if (!wait_for_click(true)) return true;
+    const int points_before = figure::tables.counts.points_count;
+    click = click_at_last_press();
+    if (click.click_class == figure::click_new_point && figure::valid_point(click.point)) break;
+    if (click.click_class != figure::click_point) undo_click(click, points_before);
+  }
+  figure::point_at(click.point).name = name;
+  slot = click.point;
+  figure::paint_point_letter(click.point);
+  return false;
+}
+
+}  // namespace construct

@@ -1,0 +1,57 @@
+// The waits in which a construction hands control to the user and takes
+// back one click on the board. A wait pumps window messages until the
+// board's input receiver, or the statement entry, writes another value into
+// `input_mode`; nothing is called back.
+#pragma once
+
+#include <functional>
+
+namespace construct {
+
+// Values of `input_mode` that belong to the waits.
+constexpr int mode_idle = 0;
+constexpr int mode_new_sentence = 1001;       // a new sentence is typed: every wait ends
+constexpr int mode_reopened_sentence = 1004;  // the last sentence is reopened: letter waits end
+constexpr int mode_awaiting_click = 4001;
+constexpr int mode_pressed = 4002;
+constexpr int mode_clicked = 4003;
+constexpr int mode_released = 4004;
+constexpr int mode_key_typed = 4005;
+
+// The state the waits share with the board and the statement entry.
+struct input_wait_rec {
+  int input_mode = mode_idle;
+  int last_click_x = 0;  // board pixels of the last press
+  int last_click_y = 0;
+  int typed_key_code = 0;  // the key typed on the board during a wait
+};
+extern input_wait_rec input_wait;
+
+// Waits until the board reports a click (true) or the wait is cancelled
+// (false): by 1001, by 1004 when `reopening_cancels`, or when the program
+// quits or resets. Any other value starts the wait again. A cancel that came
+// from the program rather than from the statement entry leaves 1001.
+bool wait_for_click(bool reopening_cancels);
+
+// What a click on the board made or hit.
+struct click_rec {
+  int click_class = 0;
+  int first = 0;   // line or circle reported
+  int second = 0;  // second line or circle reported
+  int point = 0;
+};
+
+// Waits for clicks until one is accepted; the reported point goes into
+// `cell` after every click. A click on an existing point is ignored; any
+// other rejected click takes away the point it made, never one that stood
+// before. False when the wait was cancelled.
+bool constrained_click(int& cell, const std::function<bool(const click_rec&)>& accepts,
+                       click_rec& accepted);
+
+// Places the point that `letter` names when no point has that name yet: the
+// user clicks a free place. `slot` receives the point. True when the wait
+// was cancelled; nothing happens for a slot that already names a point, a
+// letter that is no capital, or while the last sentence is reopened.
+bool place_letter_point(int& slot, char32_t letter);
+
+}  // namespace construct

@@ -1,0 +1,182 @@
+#include "construct/perpendiculars.h"
+
+#include <cstdlib>
+
+#include "construct/construction_steps.h"
+#include "construct/input_wait.h"
+#include "facts/index/figure_predicates.h"
+#include "figure/constructions.h"
+#include "figure/deletion.h"
+#include "figure/hit_test.h"
+#include "figure/line_classes.h"
+#include "figure/lines.h"
+#include "figure/paint.h"
+#include "figure/points.h"
+#include "figure/selection.h"
+#include "figure/tables.h"
+#include "resources/string_table.h"
+#include "statement/sentences.h"
+
+namespace construct {
+
+namespace {
+
+constexpr int parallel_kind = 2;
+
+auto& picks() { return figure::tool_picks; }
+
+int draw_line(int a, int b) { return figure::draw_shown_line(a, b); }
+
+// The measuring tool's two guide segments come off the board.
+void erase_tool_guides() {
+  for (int k = 0; k < 2; ++k)
+    if (figure::tables.guide_segments[k].state == figure::mark_on_board) figure::paint_measure_mark(k);
+}
+
+bool click_on_line(int line, int& cell) {
+  click_rec click;
+  const auto on_line = [&](const click_rec& c) { return c.click_class == figure::click_line && c.first == line; };
+  return constrained_click(cell, on_line, click);
+}
+
+}  // namespace
+
+void draw_parallel_or_perpendicular(int row, int) {
+  auto& sentence = statement::tables.sentences[row];
+  auto& slots = sentence.slots;
+  const bool parallel = sentence.kind == parallel_kind;
+  int k = -1;
+  for (int field : {1, 3, 0, 2})
+    if (k < 0 && slots[field] == 0) k = field;
+
+  for (int field = 0; field < 4; ++field)
+    if (field != k && place_input_points(sentence, {field})) return;
+
+  auto& lines = picks().picked_lines;
+  if (k < 0) {
+    lines[0] = draw_line(slots[0], slots[1]);
+    lines[1] = draw_line(slots[2], slots[3]);
+    if (parallel)
+      figure::mark_lines_parallel(lines[0], lines[1], -1);
+    else
+      figure::mark_lines_perpendicular(lines[0], lines[1], -1);
+    return;
+  }
+
+  auto& points = picks().picked_points;
+  const bool first_pair = k <= 1;
+  const int k1 = first_pair ? slots[2] : slots[0];
+  const int k2 = first_pair ? slots[3] : slots[1];
+  points[2] = k1;
+  points[3] = k2;
+  lines[0] = draw_line(k1, k2);
+  const int pivot = slots[k ^ 1];
+  points[1] = pivot;
+  const figure::place p = figure::place_of(pivot), q1 = figure::place_of(k1), q2 = figure::place_of(k2);
+  const figure::place h = parallel ? figure::place{p.x + q1.x - q2.x, p.y + q1.y - q2.y}
+                                   : figure::place{p.x + q1.y - q2.y, p.y + q2.x - q1.x};
+  const int helper = new_helper_point(h);
+  points[6] = helper;
+  int position = 0;
+  const bool pivot_on_given_line =
+      figure::valid_line(lines[0]) && facts::point_position_on_line(pivot, figure::line_at(lines[0]), position) != 0;
+  lines[1] = parallel && pivot_on_given_line ? lines[0] : helper_line(pivot, helper);
+  if (lines[1] == 0 || !click_on_line(lines[1], points[0])) return;
+
+  erase_tool_guides();
+  figure::delete_point(helper, -1, 1);
+  const int n = points[0];
+  lines[1] = draw_line(pivot, n);
+  figure::point_at(n).name = letter_name(sentence.letters[k]);
+  figure::point_at(n).freedom = figure::freedom_on_curve;
+  bind_to_line(n, lines[1]);
+  slots[k] = n;
+
+  const figure::place np = figure::place_of(n);
+  int t = 0;
+  const bool steep = std::abs(q1.x - q2.x) < 5;
+  if (parallel)
+    t = steep ? thousandths_floor(np.y - p.y, q2.y - q1.y) : thousandths_floor(np.x - p.x, q2.x - q1.x);
+  else
+    t = steep ? thousandths_floor(np.x - p.x, q2.y - q1.y) : thousandths_floor(p.y - np.y, q2.x - q1.x);
+
+  if (!parallel)
+    figure::mark_lines_perpendicular(lines[0], lines[1], -1);
+  else if (lines[0] != lines[1])
+    figure::mark_lines_parallel(lines[0], lines[1], -1);
+  figure::paint_point_letter(n);
+  slots[7] = t;
+  slots[10] = k + 1;
+  slots[11] = k1;
+  slots[12] = k2;
+  slots[13] = pivot;
+  slots[14] = n;
+}
+
+void draw_point_on_perpendicular_bisector(int row, int) {
+  auto& sentence = statement::tables.sentences[row];
+  auto& slots = sentence.slots;
+  auto& lines = picks().picked_lines;
+  const auto truncated_midpoint = [&] {
+    const figure::place a = figure::place_of(slots[0]), b = figure::place_of(slots[1]);
+    return figure::place{(a.x + b.x) / 2, (a.y + b.y) / 2};
+  };
+
+  if (slots[2] != 0) {
+    lines[0] = draw_line(slots[0], slots[1]);
+    if (slots[3] != 0) return;
+    const int m = figure::new_point_at(truncated_midpoint(), figure::freedom_constructed);
+    if (m == 0) return;
+    slots[3] = m;
+    int pos_a = 0, pos_b = 0;
+    lines[1] = figure::search_line_with_two_points(slots[2], m, pos_a, pos_b, 0);
+    figure::mark_lines_perpendicular(lines[0], lines[1], -1);
+    slots[10] = 5;
+    return;
+  }
+
+  if (place_input_points(sentence, {0, 1})) return;
+  const int a = slots[0], b = slots[1];
+  lines[0] = draw_line(a, b);
+  figure::add_point_dividing_segment(a, b, 1, 1, slots[3], 0);
+  const int m = slots[3];
+  if (!figure::valid_point(m)) return;
+  figure::point_at(m).name = " ";
+  const figure::place pa = figure::place_of(a), pb = figure::place_of(b), pm = figure::place_of(m);
+  auto& points = picks().picked_points;
+  const int helper = new_helper_point({pm.x + 2 * (pb.y - pa.y), pm.y + 2 * (pa.x - pb.x)});
+  points[2] = helper;
+  slots[5] = helper_line(m, helper);
+  if (slots[5] == 0 || !click_on_line(slots[5], points[0])) return;
+
+  figure::delete_point(helper, -1, 1);
+  const int x = points[0];
+  slots[2] = x;
+  figure::point_at(x).name = letter_name(sentence.letters[2]);
+  figure::point_at(x).freedom = figure::freedom_on_curve;
+  bind_to_line(x, slots[5]);
+  lines[1] = draw_line(x, m);
+  figure::mark_lines_perpendicular(lines[0], lines[1], -1);
+
+  const figure::place px = figure::place_of(x);
+  slots[7] = std::abs(pb.x - pa.x) < 5 ? thousandths_floor(px.x - pm.x, pb.y - pa.y)
+                                       : thousandths_floor(pm.y - px.y, pb.x - pa.x);
+  figure::paint_point_letter(x);
+  figure::point_at(x).description = resources::string_text(148) + figure::point_name(a) +
+                                    figure::point_name(b) + "的垂直平分线上的任意点";
+}
+
+void draw_foot_of_perpendicular(int row, int) {
+  auto& sentence = statement::tables.sentences[row];
+  auto& slots = sentence.slots;
+  if (place_input_points(sentence, {0, 1, 2})) return;
+  draw_line(slots[1], slots[2]);
+  figure::add_foot_of_perpendicular(slots[0], slots[1], slots[2], slots[3], -1);
+  const int foot = slots[3];
+  if (!figure::valid_point(foot)) return;
+  name_and_paint_letter(foot, sentence, 3);
+  int pos_a = 0, pos_b = 0;
+  figure::search_line_with_two_points(foot, slots[0], pos_a, pos_b, 0);
+}
+
+}  // namespace construct

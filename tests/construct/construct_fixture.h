@@ -1,0 +1,75 @@
+// A small painted figure with an empty statement, the construction at rest
+// and the board's input receiver behind "Draw_form", so that a test scripts
+// presses, releases and keys and then draws a sentence row.
+#pragma once
+
+#include <string>
+
+#include "board/board_input.h"
+#include "construct/counts.h"
+#include "construct/input_wait.h"
+#include "figure/painted_figure_fixture.h"
+#include "platform/messages.h"
+#include "statement/sentences.h"
+
+namespace construct::testing {
+
+class ConstructTest : public figure::testing::PaintedFigureTest {
+ protected:
+  void SetUp() override {
+    PaintedFigureTest::SetUp();
+    reset_construct_tables();
+    input_wait = {};
+    platform::set_input_receiver("Draw_form", [](const platform::input_event& e) {
+      if (e.kind == platform::input_kind::mouse_down) board::board_mouse_down(e.button, e.x, e.y);
+      if (e.kind == platform::input_kind::mouse_up) board::board_mouse_up(e.button, e.x, e.y);
+      if (e.kind == platform::input_kind::key_press) board::board_key_press(e.key);
+    });
+    // The statement entry starting a new sentence while a row waits.
+    platform::set_input_receiver("Form1", [](const platform::input_event&) {
+      input_wait.input_mode = mode_new_sentence;
+    });
+  }
+
+  static void press(int x, int y) { board_event(platform::input_kind::mouse_down, x, y); }
+  static void release(int x, int y) { board_event(platform::input_kind::mouse_up, x, y); }
+  static void click(int x, int y) {
+    press(x, y);
+    release(x, y);
+  }
+  static void type_key(int key) {
+    platform::input_event e;
+    e.kind = platform::input_kind::key_press;
+    e.key = key;
+    platform::script_input("Draw_form", e);
+  }
+  static void start_new_sentence() { platform::script_input("Form1", {}); }
+
+  // The next row of the statement: `kind` with one letter per character.
+  static int sentence(int kind, const std::u32string& letters) {
+    auto& tables = statement::tables;
+    const int row = tables.problem_rows_count++;
+    auto& s = tables.sentences[row];
+    s = statement::sentence_rec{};
+    s.kind = kind;
+    for (std::size_t i = 0; i < letters.size(); ++i) s.letters[i] = letters[i];
+    return row;
+  }
+  static statement::sentence_rec& row_of(int row) { return statement::tables.sentences[row]; }
+  static int slot(int row, int i) { return row_of(row).slots[i]; }
+
+  static figure::place place_of(int point) { return {figure::point_at(point).x, figure::point_at(point).y}; }
+  static int points_count() { return figure::tables.counts.points_count; }
+
+ private:
+  static void board_event(platform::input_kind kind, int x, int y) {
+    platform::input_event e;
+    e.kind = kind;
+    e.x = x;
+    e.y = y;
+    e.button = board::left_button;
+    platform::script_input("Draw_form", e);
+  }
+};
+
+}  // namespace construct::testing
