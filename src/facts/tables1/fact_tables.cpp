@@ -8,8 +8,8 @@ namespace facts {
 
 namespace {
 
-// Every built fact table by kind code; a store's table joins with an entry
-// here.
+// Every built fact table by kind code. Constant-initialised, so that the
+// stores' declarations at start-up find it ready whatever their order.
 std::array<const fact_kind_rec*, prover::kind_code_count> declared{};
 
 bool valid_kind(int kind) { return kind >= 0 && kind < prover::kind_code_count; }

@@ -23,9 +23,10 @@ struct fact_kind_rec {
 const fact_kind_rec* declared_fact_kind(int kind);
 
 // Puts `table` in place of the one declared for its kind (nullptr removes
-// it) and gives the one it replaced. The built stores are declared from the
-// start; a test declares a kind of its own for its run and puts the old one
-// back.
+// it) and gives the one it replaced. A store declares its table once, in
+// the file that defines the table, at start-up:
+//   const bool declared = facts::declare_fact_kind(kind, &table) == nullptr;
+// A test may declare a kind of its own for its run and put the old one back.
 const fact_kind_rec* declare_fact_kind(int kind, const fact_kind_rec* table);
 
 // True when `record` names a stored record of the table (1..count).
