@@ -53,9 +53,25 @@ void BM_square_root(benchmark::State& state) {
   state.SetLabel("\"" + v + "\"");
 }
 
+// Quotients of longer sums, where the search for a common factor in x costs
+// the most.
+void BM_divide_long(benchmark::State& state) {
+  static const pair_list pairs = {
+      {"'7#12+'5b+4x+y", "(3x-5xx-3'5xxx)/3"},
+      {"(-2'3@3'2+3ab-'2x)/3", "'3#8'10#124+x+3xxyy-30'2xy"},
+  };
+  const auto& [a, b] = pairs[static_cast<size_t>(state.range(0))];
+  for (auto _ : state) {
+    int approximate = 0;
+    benchmark::DoNotOptimize(arith::divide_value(a, b, -1, approximate));
+  }
+  state.SetLabel("\"" + a + "\", \"" + b + "\"");
+}
+
 }  // namespace
 
 BENCHMARK(BM_add)->DenseRange(0, 7);
 BENCHMARK(BM_multiply)->DenseRange(0, 7);
 BENCHMARK(BM_divide)->DenseRange(0, 7);
 BENCHMARK(BM_square_root)->DenseRange(0, 6);
+BENCHMARK(BM_divide_long)->DenseRange(0, 1)->Unit(benchmark::kMillisecond);

@@ -1,14 +1,18 @@
 #include <QApplication>
-#include <QMainWindow>
+#include <QStringList>
 
+#include "app/windows/splash.h"
 #include "platform/messages.h"
+#include "resources/string_table.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
+  app.setApplicationName(QString::fromStdString(resources::string_text(284)));
   // Waits for the user run their own loops; closing the last window must end them.
   QObject::connect(&app, &QGuiApplication::lastWindowClosed, [] { platform::request_quit(); });
-  QMainWindow window;
-  window.setWindowTitle(QStringLiteral("Corvane"));
-  window.showMaximized();
+  // The whole command line is the path of one document.
+  QStringList words = app.arguments().mid(1);
+  app::splash_window splash(words.join(' ').toStdString());
+  splash.show();
   return app.exec();
 }

@@ -1,6 +1,7 @@
-// The user's settings that the figure reads: the board's pen width, its three
-// colour roles and the proof method. Colours are numbers 0 to 15 of the
-// 16-colour palette.
+// The user's settings that the figure and the problem window read: the
+// board's pen width, its three colour roles, the proof method, whether the
+// statement stays fixed and whether a guardian password is in force.
+// Colours are numbers 0 to 15 of the 16-colour palette.
 #pragma once
 
 #include <cstdint>

@@ -129,7 +129,13 @@ std::string add_value(const std::string& a, const std::string& b, int simplify, 
 }
 
 std::string subtract_value(const std::string& a, const std::string& b, int simplify, int& approximate) {
-  if (a == b) return "0";
+  // An undefined value minus itself is still undefined: an overflow in both
+  // operands must not come out as 0.
+  if (has(a, 'F') || has(b, 'F')) return "F";
+  if (a == b) {
+    if (has(a, '.')) approximate = -1;
+    return "0";
+  }
   return add_value(a, multiply_value("-1", b, 0, approximate), simplify, approximate);
 }
 
@@ -202,6 +208,7 @@ std::string add_coefficients(const std::string& a, const std::string& b, int sim
 
 std::string subtract_coefficients(const std::string& a, const std::string& b, int simplify,
                                   int& approximate) {
+  if (has(a, 'F') || has(b, 'F')) return "F";
   if (a == b) return "0";
   return add_coefficients(a, multiply_coefficients("@1", b, 0, approximate), simplify, approximate);
 }

@@ -7,6 +7,7 @@
 #include "arith/divide.h"
 #include "arith/multiply.h"
 #include "arith/numeric.h"
+#include "arith/parentheses.h"
 #include "arith/value_string.h"
 
 namespace arith::detail {
@@ -150,6 +151,54 @@ bool coefficients_as_numbers(const std::string& a, const std::string& b, double&
   x = value_to_double(da);
   y = value_to_double(db);
   return true;
+}
+
+namespace {
+
+constexpr double pi = 3.14159265358979323846;
+
+bool group_number(std::string group, double& number, int depth) {
+  strip_outer_parentheses(group);
+  if (depth > 40 || group.empty()) return false;
+  std::string first, k, r, rest;
+  const int kind = split_fraction_parts(group, first, k, r, rest);
+  if (kind == kind_fraction) {
+    double n = 0, d = 0;
+    if (!group_number(k, n, depth + 1) || !group_number(r, d, depth + 1) || d == 0) return false;
+    number = n / d;
+    return true;
+  }
+  double c = 0, q = 1, more = 0;
+  if (!read_number(k, c) || (kind != kind_decimal && !read_number(r, q)) || q < 0) return false;
+  if (!rest.empty() && !group_number(rest, more, depth + 1)) return false;
+  number = c * std::sqrt(q) + more;
+  return true;
+}
+
+bool value_number(std::string value, double& number, int depth) {
+  strip_outer_parentheses(value);
+  if (depth > 40 || value.empty()) return false;
+  std::string first, c, t, rest;
+  if (split_expression(value, first, c, t, rest) == kind_fraction) {
+    double n = 0, d = 0;
+    if (!value_number(c, n, depth + 1) || !value_number(t, d, depth + 1) || d == 0) return false;
+    number = n / d;
+    return true;
+  }
+  double k = 0, more = 0;
+  if (!group_number(c, k, depth + 1)) return false;
+  if (t != "1") k *= std::pow(pi, static_cast<double>(t.size()));
+  if (!rest.empty() && !value_number(rest, more, depth + 1)) return false;
+  number = k + more;
+  return true;
+}
+
+}  // namespace
+
+bool numeric_value(const std::string& value, double& number) {
+  for (char c : value)
+    if (is_symbolic(c) && c != '\\') return false;
+  return value_number(value, number, 0);
 }
 
 }  // namespace arith::detail

@@ -49,6 +49,11 @@ double leading_number(std::string_view s, bool& found);
 // numeric value.
 bool coefficients_as_numbers(const std::string& a, const std::string& b, double& x, double& y);
 
+// The number a value stands for in double precision, when it holds no
+// letter, reference or special value (pi is a number); false otherwise. Signs
+// of exact values are decided by it, so it does not cut decimals.
+bool numeric_value(const std::string& value, double& number);
+
 // A value cut at its first term, as split_expression gives it: kind, the
 // first term's text, its coefficient (or the numerator), its symbolic part
 // (or the denominator) and the rest.

@@ -192,6 +192,11 @@ std::string divide_terms(std::string c_a, std::string t_a, std::string c_b, std:
   return num + "/" + den;
 }
 
+bool is_single_term(const std::string& value) {
+  const split_parts s = split_value(value);
+  return s.kind != kind_fraction && s.rest.empty();
+}
+
 std::string divide_sums(std::string a, std::string b, int simplify, int& approximate) {
   std::string f_a, f_b;
   common_factor_of_sum(a, f_a);
@@ -226,7 +231,10 @@ std::string divide_sums(std::string a, std::string b, int simplify, int& approxi
         if (x != "1" && x == y) x = y = "1";
     // The numeric coefficients stand first; their quotient is reduced to
     // numerator over denominator.
-    if (n[0] != "1" || d[0] != "1") {
+    // Only numbers are reduced here; a factor that stayed a whole sum (one
+    // with references has no letters to split off) would send the quotient
+    // back into this division until the call budget ran out.
+    if ((n[0] != "1" || d[0] != "1") && is_single_term(n[0]) && is_single_term(d[0])) {
       std::string c1 = d[0], c2 = n[0], none1 = "0", none2 = "0", scale;
       if (normalize_coefficients(c1, c2, none1, none2, scale, 0)) {
         d[0] = c1;
@@ -360,7 +368,13 @@ std::string divide_coefficient_parts(const std::string& a, const std::string& b,
     return ok ? r : decimal_quotient(a, b);
   }
   int32_t d = 0;
-  if (!read_int32(b_k, d) || d == 0) return "F";
+  if (!read_int32(b_k, d) || d == 0 || d == INT32_MIN) return "F";
+  // The sign goes above the bar: a bar followed by "-" would cut the group
+  // in two as a term sign.
+  if (d < 0) {
+    return divide_coefficient_parts(multiply_coefficients(a, "@1", 0, approximate), std::to_string(-d),
+                                    approximate);
+  }
   if (a_kind == kind_root_term) {
     int32_t k = 0;
     if (!read_int32(a_k, k) || !reduce_fraction(k, d)) return "F";
@@ -389,9 +403,9 @@ std::string divide_coefficient_parts(const std::string& a, const std::string& b,
     else if (!read_int32(prefix, f)) return "F";
     if (f == 0) return grouped + "&" + std::to_string(d);
     int32_t factor = 0;
-    if (!reduce_pair_by_gcd(f, d, factor)) return "F";
+    if (!reduce_pair_by_gcd(d, f, factor)) return "F";
     std::string group = grouped.substr(open);
-    return over((f == 1 ? "" : std::to_string(f)) + group, d);
+    return over((f == 1 ? "" : f == -1 ? "-" : std::to_string(f)) + group, d);
   }
   int32_t k = 0;
   if (!read_int32(a_k, k) || !reduce_fraction(k, d)) return "F";

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
+#include <vector>
 
 #include "arith/add.h"
 #include "arith/common_factors.h"
@@ -65,6 +67,67 @@ std::string primitive_in_x(const std::string& value) {
   if (!common_coefficient_factor(list, content)) return value;
   const std::string primitive = join_term_products(list);
   return has(primitive, 'F') ? value : primitive;
+}
+
+// The coefficients of a sum as a polynomial in x, its other letters set to
+// fixed numbers of no special relation. False for a sum holding anything but
+// numbers, pi and plain letters (roots of letters, references).
+bool polynomial_at_fixed_letters(const std::string& value, std::vector<long double>& coefficients) {
+  term_list_rec list;
+  if (!split_sum_terms(value, list)) return false;
+  coefficients.clear();
+  for (int i = 0; i < list.count; ++i) {
+    double k = 0;
+    if (!numeric_value(list.coefficients[static_cast<size_t>(i)], k)) return false;
+    long double term = k;
+    size_t power = 0;
+    for (char c : list.parts[static_cast<size_t>(i)]) {
+      if (c == 'x') ++power;
+      else if (c == '\\') term *= 3.14159265358979323846L;
+      else if (c >= 'a' && c <= 'z') term *= 1.2718281828L + 0.1414213562L * (c - 'a');
+      else if (c != '1') return false;
+    }
+    if (coefficients.size() <= power) coefficients.resize(power + 1, 0);
+    coefficients[power] += term;
+  }
+  while (!coefficients.empty() && coefficients.back() == 0) coefficients.pop_back();
+  return true;
+}
+
+// Whether two polynomials in x may share a factor in x: their resultant, the
+// determinant of the Sylvester matrix, is then zero at any value of the other
+// letters. Far from zero (against Hadamard's bound) it rules a common factor
+// out, which spares the exact search its long divisions.
+bool may_share_factor_in_x(const std::string& a, const std::string& b) {
+  std::vector<long double> p, q;
+  if (!polynomial_at_fixed_letters(a, p) || !polynomial_at_fixed_letters(b, q)) return true;
+  if (p.size() < 2 || q.size() < 2) return false;
+  const size_t m = p.size() - 1, n = q.size() - 1, size = m + n;
+  std::vector<std::vector<long double>> rows(size, std::vector<long double>(size, 0));
+  for (size_t r = 0; r < n; ++r)
+    for (size_t k = 0; k <= m; ++k) rows[r][r + k] = p[m - k];
+  for (size_t r = 0; r < m; ++r)
+    for (size_t k = 0; k <= n; ++k) rows[n + r][r + k] = q[n - k];
+  long double bound = 1;
+  for (const auto& row : rows) {
+    long double norm = 0;
+    for (long double v : row) norm += v * v;
+    bound *= std::sqrt(norm);
+  }
+  long double determinant = 1;
+  for (size_t col = 0; col < size; ++col) {
+    size_t pivot = col;
+    for (size_t r = col + 1; r < size; ++r)
+      if (std::fabs(rows[r][col]) > std::fabs(rows[pivot][col])) pivot = r;
+    if (rows[pivot][col] == 0) return true;
+    std::swap(rows[pivot], rows[col]);
+    determinant *= rows[col][col];
+    for (size_t r = col + 1; r < size; ++r) {
+      const long double f = rows[r][col] / rows[col][col];
+      for (size_t k = col; k < size; ++k) rows[r][k] -= f * rows[col][k];
+    }
+  }
+  return !(std::fabs(determinant) > 1e-9L * bound);
 }
 
 }  // namespace
@@ -141,6 +204,7 @@ bool divide_polynomials(const std::string& a, const std::string& b, std::string&
 bool polynomial_gcd_in_x(const std::string& a, const std::string& b, std::string& g, std::string& a_over_g,
                          std::string& b_over_g) {
   if (!has(a, 'x') || !has(b, 'x') || has(a, '[') || has(b, '[')) return false;
+  if (!may_share_factor_in_x(a, b)) return false;
   std::string x = a, y = b;
   bool stalled = false;
   for (int round = 0; round < kMostGcdRounds; ++round) {

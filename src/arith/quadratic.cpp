@@ -32,6 +32,13 @@ int solve_quadratic_or_linear(const std::string& a, const std::string& b, const 
       std::string d = subtract_value(multiply_value(b1, b1, 0, approximate),
                                      multiply_value(multiply_value("1", c1, 0, approximate), "4", 0, approximate),
                                      0, approximate);
+      // A negative discriminant has no real root, whatever the form of its
+      // terms; a lettered one is left to the root of its sub-expression.
+      double number = 0;
+      if (numeric_value(d, number) && number < 0) {
+        root1 = root2 = "F";
+        return 0;
+      }
       std::string s = square_root_value(d, 0, approximate);
       std::string plus = subtract_value(s, b1, 0, approximate);
       std::string minus = multiply_value("-1", add_value(s, b1, 0, approximate), 0, approximate);

@@ -31,8 +31,14 @@ std::string root_of_sum(const std::string& value, int simplify, int& approximate
     std::string m = multiply_value(multiply_value(r0, r2, 0, approximate), "2", -1, approximate);
     if (subtract_value(terms.texts[1], m, -1, approximate) == "0")
       return add_value(r0, r2, simplify, approximate);
-    if (add_value(terms.texts[1], m, -1, approximate) == "0")
-      return subtract_value(r0, r2, simplify, approximate);
+    if (add_value(terms.texts[1], m, -1, approximate) == "0") {
+      // The root is |r0 - r2|; of a number the sign is known (pi - 1, not
+      // 1 - pi), a lettered root keeps r0 - r2.
+      std::string root = subtract_value(r0, r2, simplify, approximate);
+      double v = 0;
+      if (numeric_value(root, v) && v < 0) root = subtract_value(r2, r0, simplify, approximate);
+      return root;
+    }
   }
   return root_term_of_expression(value);
 }
@@ -62,6 +68,10 @@ std::string square_root_value(const std::string& value, int simplify, int& appro
   if (has(value, '[')) return "F";
   op_guard guard;
   if (guard.exhausted()) return "F";
+  // A negative number has no root, whether it is written with roots or pi.
+  // Without a minus sign no value is negative.
+  double number = 0;
+  if (has_any_from(value, "-@", 0) && numeric_value(value, number) && number < 0) return "F";
   std::string first, c, t, rest;
   int kind = split_expression(value, first, c, t, rest);
   if (kind == kind_fraction) {
@@ -79,6 +89,8 @@ std::string square_root_value(const std::string& value, int simplify, int& appro
   if (root_c == "I") return root_term_of_expression(value);
   std::string root_t = square_root_of_letters(t);
   if (root_t == "F") return "F";
+  // A root group such as "-'6#9'2&2" is written as the value it stands for.
+  if (root_t == "1" && !root_c.empty()) return normalize_value(pass_through(root_c));
   return multiply_value(root_c, root_t, -1, approximate);
 }
 

@@ -7,15 +7,15 @@ namespace arith {
 
 using namespace detail;
 
-arith_tables tables;
+subexpression_table subexpression_tables;
 
 namespace {
 // The count is 16-bit.
 constexpr size_t max_entries = 32767;
 
 std::string entry(int32_t n) {
-  if (n < 1 || static_cast<size_t>(n) > tables.subexpressions.size()) return {};
-  return tables.subexpressions[static_cast<size_t>(n - 1)];
+  if (n < 1 || static_cast<size_t>(n) > subexpression_tables.entries.size()) return {};
+  return subexpression_tables.entries[static_cast<size_t>(n - 1)];
 }
 }  // namespace
 
@@ -29,12 +29,12 @@ std::string root_term_of_expression(const std::string& radicand) {
   // An empty or zero radicand has no reference: its root is 0 (or undefined).
   if (r.empty()) return "F";
   if (r == "0") return "0";
-  auto& table = tables.subexpressions;
-  auto known = tables.numbers.find(r);
-  if (known != tables.numbers.end()) return "[" + std::to_string(known->second) + "]";
+  auto& table = subexpression_tables.entries;
+  auto known = subexpression_tables.numbers.find(r);
+  if (known != subexpression_tables.numbers.end()) return "[" + std::to_string(known->second) + "]";
   if (table.size() >= max_entries) return "F";
   table.push_back(r);
-  tables.numbers.emplace(r, static_cast<int>(table.size()));
+  subexpression_tables.numbers.emplace(r, static_cast<int>(table.size()));
   return "[" + std::to_string(table.size()) + "]";
 }
 

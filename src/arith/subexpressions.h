@@ -10,11 +10,11 @@ namespace arith {
 
 // Program-wide and only growing: a number once given means the same radicand
 // until the program ends, so no reset ever empties it.
-struct arith_tables {
-  std::vector<std::string> subexpressions;  // entry n at index n - 1
+struct subexpression_table {
+  std::vector<std::string> entries;  // entry n at index n - 1
   std::unordered_map<std::string, int> numbers;  // radicand -> n, for the look-up
 };
-extern arith_tables tables;
+extern subexpression_table subexpression_tables;
 
 std::string root_term_of_expression(const std::string& radicand);
 // start is the 1-based position of a "["; end receives the position of its

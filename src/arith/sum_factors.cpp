@@ -46,9 +46,12 @@ std::string common_factor_of_sum(std::string& value, std::string& factor) {
     return value;
   }
   if (begins_negative(value)) {
+    // The sign of "-'2#1" belongs to its first root term only (1 - sqrt 2),
+    // so the whole value is negated, not its first character dropped.
+    const std::string negative = value;
     factor = "@1";
-    value = value.substr(1);
-    return "-" + value;
+    value = multiply("-1", value, 0);
+    return pass_through(negative);
   }
   if (starts_with(value, '+') || starts_with(value, '#')) value = value.substr(1);
   return value;

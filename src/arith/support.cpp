@@ -93,37 +93,6 @@ std::string denest_square_root(const std::string& s, const std::string& p, const
   return add_coefficients(root1, root2, -1, approximate);
 }
 
-void split_root_term_parts(const std::string& term, int start, int& end, std::string& coefficient,
-                           std::string& numeric, std::string& letters) {
-  size_t from = start < 1 ? 0 : static_cast<size_t>(start - 1);
-  if (from > term.size()) from = term.size();
-  coefficient = term.substr(0, from);
-  numeric.clear();
-  letters.clear();
-  bool after_root = false;
-  size_t i = from;
-  for (; i < term.size(); ++i) {
-    char c = term[i];
-    if (!after_root) {
-      if (c == '\'') after_root = true;
-      else coefficient += c;
-      continue;
-    }
-    if (c == '|') {
-      end = static_cast<int>(i) + 1;
-      coefficient += term.substr(i);
-      break;
-    }
-    if (static_cast<unsigned char>(c) < 'A') numeric += c;
-    else letters += c;
-  }
-  if (i >= term.size() && end == 0) end = static_cast<int>(term.size());
-  if (coefficient.empty() || coefficient == "+" || coefficient == "#") coefficient = "1";
-  else if (coefficient == "-" || coefficient == "@") coefficient = "-1";
-  if (numeric.empty()) numeric = "1";
-  if (letters.empty()) letters = "1";
-}
-
 bool reduce_pair_by_gcd(int32_t& p, int32_t& q, int32_t& factor) {
   if (p == 0) return false;
   int64_t np = p, nq = q;
@@ -142,23 +111,6 @@ bool reduce_pair_by_gcd(int32_t& p, int32_t& q, int32_t& factor) {
   p = static_cast<int32_t>(np);
   q = static_cast<int32_t>(nq);
   return true;
-}
-
-int first_operand_length(const std::string& text, char op1, char op2) {
-  int n = static_cast<int>(text.size());
-  size_t o = std::string::npos;
-  for (size_t i = 1; i < text.size(); ++i)
-    if (text[i] == op1 || text[i] == op2) {
-      o = i;
-      break;
-    }
-  size_t g = text.find('(');
-  if (g == std::string::npos || (o != std::string::npos && o < g))
-    return o == std::string::npos ? n : static_cast<int>(o);
-  int e = find_closing_parenthesis(text, static_cast<int>(g) + 2);
-  if (e == 0) return n;  // an unclosed group runs to the end
-  if (e == n || text[e] == op1 || text[e] == op2) return e;
-  return e + first_operand_length(text.substr(e), op1, op2);
 }
 
 bool common_factor_of_two_coefficients(std::string& a, std::string& b, std::string& factor) {

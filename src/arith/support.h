@@ -7,8 +7,8 @@
 
 namespace arith {
 
+// The fact subsystem and the prover order numbers with these two.
 inline void swap_int(int& a, int& b) { std::swap(a, b); }
-inline void swap_text(std::string& a, std::string& b) { a.swap(b); }
 inline uint8_t larger_byte(uint8_t a, uint8_t b) { return a > b ? a : b; }
 
 // -1 when term ends with ")" closing a group opened before any inner sign of
@@ -22,13 +22,9 @@ int root_term_to_number(const std::string& text, double& value);
 // Root of x + y'r as 'r1 +- 'r2, given s = -x and p = y*y*r/4; "F" when the
 // roots are not rational, "" on another failure.
 std::string denest_square_root(const std::string& s, const std::string& p, const std::string& sign);
-// start and end are 1-based positions.
-void split_root_term_parts(const std::string& term, int start, int& end, std::string& coefficient,
-                           std::string& numeric, std::string& letters);
 // Divides p and q by their gcd with p made positive; factor becomes the old p
 // over the new p. False for p = 0 or a result beyond 32 bits.
 bool reduce_pair_by_gcd(int32_t& p, int32_t& q, int32_t& factor);
-int first_operand_length(const std::string& text, char op1, char op2);
 bool common_factor_of_two_coefficients(std::string& a, std::string& b, std::string& factor);
 
 }  // namespace arith

@@ -1,5 +1,7 @@
 #include "arith/terms.h"
 
+#include <algorithm>
+
 #include <numeric>
 
 #include "arith/add.h"
@@ -63,18 +65,28 @@ void split_first_term(const std::string& value, std::string& first, std::string&
   }
   const std::string& v = ends_with(value, ')') ? expanded : value;
   // First sign of each kind after position 1, outside parenthesised groups.
-  size_t plus = std::string::npos, minus = plus, hash = plus, at = plus;
+  size_t plus = std::string::npos, minus = plus, hash = plus, at = plus, bar = plus;
   int depth = 0;
-  for (size_t i = 0; i < v.size(); ++i) {
+  // Past the first outer "+" or "-" no sign can move the cut, so the scan of
+  // a long sum stops there.
+  for (size_t i = 0; i < v.size() && plus == std::string::npos && minus == std::string::npos; ++i) {
     char c = v[i];
     if (c == '(') ++depth;
     else if (c == ')') --depth;
     else if (i > 0 && depth == 0) {
-      size_t* slot = c == '+' ? &plus : c == '-' ? &minus : c == '#' ? &hash : c == '@' ? &at : nullptr;
+      size_t* slot = c == '+'   ? &plus
+                     : c == '-' ? &minus
+                     : c == '#' ? &hash
+                     : c == '@' ? &at
+                     : c == '&' ? &bar
+                                : nullptr;
       if (slot && *slot == std::string::npos) *slot = i;
     }
   }
   const size_t none = std::string::npos;
+  // A group over an "&" bar is one number, all of it over the bar
+  // ("-'6#9'2&2" is (9'2 - '6)/2), so it is not cut at its root terms.
+  if (bar != none && bar < std::min(plus, minus)) hash = at = none;
   size_t cut = none;
   if (plus != none && (minus == none || minus > plus)) {
     cut = plus;
@@ -168,9 +180,10 @@ std::string coefficient_content(const std::string& group) {
 std::string join_fraction(const std::string& numerator, const std::string& denominator) {
   if (has(numerator, 'F') || has(denominator, 'F')) return "F";
   std::string n = numerator, d = denominator;
-  if (d == "-1" || d == "@1") {
-    d = "1";
+  // The sign of a fraction stands above the bar.
+  if (begins_negative(d)) {
     int approximate = 0;
+    d = multiply_value(d, "-1", -1, approximate);
     n = multiply_value(n, "-1", -1, approximate);
   }
   n = parenthesize_compound(n);

@@ -129,6 +129,11 @@ int split_fraction_parts(const std::string& group, std::string& first_root_term,
     rest.clear();
     return kind_sum;
   }
+  // A group in parentheses is the same group; cut inside them, "((1#'2)&3)"
+  // would lose its bar to the first "(".
+  if (group.size() > 2 && group.front() == '(' &&
+      is_one_parenthesised_group(group, 1, static_cast<int>(group.size())))
+    return split_fraction_parts(group.substr(1, group.size() - 2), first_root_term, coefficient, radicand, rest);
   // Only a group ending in a parenthesised group has a product to expand.
   std::string g = ends_with(group, ')') ? expand_coefficient_product(group) : group;
   size_t bar = g.find('&');
@@ -273,7 +278,18 @@ std::string normalize_value(const std::string& value) {
   for (char& c : v)
     if (c == '&') c = '/';
   strip_outer_parentheses(v);
-  return v;
+  // One group over one number is written as a fraction with a compound
+  // numerator in parentheses and the sign above the bar; "-'6#9'2/2" would
+  // read to the term splitter as -'6 plus 9'2/2.
+  const size_t bar = v.find('/');
+  if (bar == std::string::npos || has_from(v, '/', bar + 1)) return v;
+  // Only a compound numerator or a signed denominator needs rewriting.
+  if (!has_any_from(v, "#@-", 1)) return v;
+  std::string numerator = v.substr(0, bar), denominator = v.substr(bar + 1);
+  if (has_any_from(numerator, "+-", 1) || has_any_from(denominator, "+-", 1)) return v;
+  strip_outer_parentheses(numerator);
+  strip_outer_parentheses(denominator);
+  return join_fraction(pass_through(numerator), denominator);
 }
 
 namespace {

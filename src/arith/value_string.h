@@ -49,6 +49,7 @@ std::string normalize_value(const std::string& value);
 std::string coefficient_decimal_text(const std::string& group);
 
 int32_t gcd_long(int32_t a, int32_t b);
+// The problem window sizes its scroll bar with these.
 inline int larger_int(int a, int b) { return a > b ? a : b; }
 inline int smaller_int(int a, int b) { return a < b ? a : b; }
 // q is the largest whole number with q*q dividing n, r = n / (q*q).

@@ -20,8 +20,7 @@ struct aid_state_rec {
   std::array<aid_snapshot_rec, max_aid_level + 1> aid_snapshots{};
 };
 
+// Emptied for a new problem through the table registry.
 extern aid_state_rec aid_state;
-
-void reset_aid_state();
 
 }  // namespace auxiliary

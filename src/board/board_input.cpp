@@ -6,6 +6,7 @@
 #include "construct/input_wait.h"
 #include "figure/hit_test.h"
 #include "figure/measures.h"
+#include "platform/messages.h"
 #include "platform/ui.h"
 
 namespace board {
@@ -16,7 +17,7 @@ int upper_case(int character) {
   return character >= 'a' && character <= 'z' ? character - 'a' + 'A' : character;
 }
 
-bool awaiting_click() { return construct::input_wait.input_mode == construct::mode_awaiting_click; }
+bool awaiting_click() { return statement::entry.input_mode == construct::mode_awaiting_click; }
 
 bool drawing_tool_in_use() {
   const std::string& tool = tool_state.current_operation;
@@ -29,12 +30,12 @@ void board_mouse_down(int button, int x, int y) {
   if (tool_state.awaiting_typed_value) return;
   construct::input_wait.last_click_x = x;
   construct::input_wait.last_click_y = y;
-  if (button == left_button && awaiting_click()) construct::input_wait.input_mode = construct::mode_pressed;
+  if (button == left_button && awaiting_click()) statement::entry.input_mode = construct::mode_pressed;
 }
 
 void board_mouse_up(int button, int, int) {
   if (tool_state.awaiting_typed_value) return;
-  if (button == left_button && awaiting_click()) construct::input_wait.input_mode = construct::mode_released;
+  if (button == left_button && awaiting_click()) statement::entry.input_mode = construct::mode_released;
 }
 
 void board_mouse_move(int button, int x, int y) {
@@ -51,7 +52,19 @@ void board_key_press(int character) {
   if (tool_state.current_operation == "re_name") return;
   if (!awaiting_click()) return;
   construct::input_wait.typed_key_code = upper_case(character);
-  construct::input_wait.input_mode = construct::mode_key_typed;
+  statement::entry.input_mode = construct::mode_key_typed;
+}
+
+void install_board_input_receiver() {
+  platform::set_input_receiver("Draw_form", [](const platform::input_event& e) {
+    switch (e.kind) {
+      case platform::input_kind::mouse_down: board_mouse_down(e.button, e.x, e.y); break;
+      case platform::input_kind::mouse_up: board_mouse_up(e.button, e.x, e.y); break;
+      case platform::input_kind::mouse_move: board_mouse_move(e.button, e.x, e.y); break;
+      case platform::input_kind::key_press: board_key_press(e.key); break;
+      default: break;
+    }
+  });
 }
 
 }  // namespace board

@@ -24,4 +24,8 @@ void board_mouse_move(int button, int x, int y);
 // for a click without placing anything, and the key is kept.
 void board_key_press(int character);
 
+// Makes these the receiver of the board's window name "Draw_form", so that
+// the board widget and scripted input reach them the same way.
+void install_board_input_receiver();
+
 }  // namespace board

@@ -18,6 +18,8 @@ struct measured_segment_rec {
   std::array<int, 2> points{};
   float length = 0;        // pixels
   float given_length = 0;  // units, for the standard
+
+  bool operator==(const measured_segment_rec&) const = default;
 };
 
 struct measured_distance_rec {
@@ -25,6 +27,8 @@ struct measured_distance_rec {
   std::array<int, 3> points{};  // the point, then the two points of the segment
   int distance = 0;             // signed, pixels
   float given_distance = 0;     // units, for the standard
+
+  bool operator==(const measured_distance_rec&) const = default;
 };
 
 struct measured_angle_rec {
@@ -33,31 +37,29 @@ struct measured_angle_rec {
   int value = 0;
   int index = 0;  // an earlier measured angle of the same size, 0 when none
   std::string text;
+
+  bool operator==(const measured_angle_rec&) const = default;
 };
 
 struct measured_polygon_rec {
   std::array<int, figure::polygon_vertex_capacity> vertices{};
   int vertex_count = 0;
   int area = 0;  // square pixels
+
+  bool operator==(const measured_polygon_rec&) const = default;
 };
 
 struct measure_tables {
   float pixels_per_unit = 20;
   std::array<measured_segment_rec, measure_entries> measured_segments{};
-  int measured_segments_count = 0;
   std::array<measured_distance_rec, measure_entries> measured_distances{};
-  int measured_distances_count = 0;
   std::array<measured_angle_rec, measure_entries> measured_angles{};
-  int measured_angles_count = 0;
   std::array<measured_polygon_rec, measure_entries> measured_polygons{};
-  int measured_polygons_count = 0;
   std::array<std::string, measure_text_rows> measure_texts{};
-  int measure_texts_count = 0;
+
+  bool operator==(const measure_tables&) const = default;
 };
 
 extern measure_tables measures;
-
-// Empties every measure table; the scale stays as it is.
-void reset_measure_tables();
 
 }  // namespace board

@@ -1,7 +1,14 @@
 #include "board/tool_state.h"
 
+#include "figure/registry.h"
+
 namespace board {
 
 tool_state_rec tool_state;
+
+namespace {
+const bool registered =
+    figure::register_table({"tool_state", nullptr, nullptr, [] { tool_state = tool_state_rec{}; }});
+}  // namespace
 
 }  // namespace board

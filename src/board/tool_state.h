@@ -19,14 +19,16 @@ struct transform_shape_rec {
   std::array<int, figure::polygon_vertex_capacity> xs{};  // the vertices' places when picked
   std::array<int, figure::polygon_vertex_capacity> ys{};
   int vertex_count = 0;
+
+  bool operator==(const transform_shape_rec&) const = default;
 };
 
 struct tool_state_rec {
   std::string current_operation;
+  std::string previous_operation;  // the tool in use before the current one
   int operation_submode = 0;
   int operation_step = 0;
   int motion_state = 0;
-  int moving_points_count = 0;
   int helper_points_count = 0;
   bool awaiting_typed_value = false;
   // True while "Draw_form.Picture1" holds the figure as it was before a
@@ -34,9 +36,10 @@ struct tool_state_rec {
   bool transform_preview_shown = false;
   int picked_figure_kind = 0;
   bool transform_ready = false;
-  int transform_figure_kind = 0;
   std::array<int, 2> transform_segment{};  // its two end points
   transform_shape_rec transform_polygon;
+
+  bool operator==(const tool_state_rec&) const = default;
 };
 
 extern tool_state_rec tool_state;

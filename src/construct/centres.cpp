@@ -30,7 +30,7 @@ constexpr int incentre_kind = 21;
 }  // namespace
 
 void draw_midpoint_or_diameter_circle(int row, int) {
-  auto& sentence = statement::tables.sentences[row];
+  auto& sentence = statement::statement_data.sentences[row];
   auto& s = sentence.slots;
   if (place_input_points(sentence, {0, 1})) return;
   const int a = s[0], b = s[1];
@@ -50,7 +50,7 @@ void draw_midpoint_or_diameter_circle(int row, int) {
 }
 
 void draw_circle_through_three_points(int row, int) {
-  auto& sentence = statement::tables.sentences[row];
+  auto& sentence = statement::statement_data.sentences[row];
   auto& s = sentence.slots;
   if (place_input_points(sentence, {0, 1, 2}, {0, 1, 2})) return;
   s[12] = prover::find_or_add_circle_through(s[0], s[1], s[2], 1, figure::circle_condition);
@@ -58,7 +58,7 @@ void draw_circle_through_three_points(int row, int) {
 }
 
 bool draw_triangle_centre(int row, int) {
-  auto& sentence = statement::tables.sentences[row];
+  auto& sentence = statement::statement_data.sentences[row];
   auto& s = sentence.slots;
   if (place_input_points(sentence, {1, 2, 3}, {3})) return true;
   if (s[0] == 0) s[0] = figure::append_point();

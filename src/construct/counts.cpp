@@ -1,9 +1,14 @@
 #include "construct/counts.h"
 
+#include "figure/registry.h"
+
 namespace construct {
 
-construct_tables tables;
+construct_tables construct_data;
 
-void reset_construct_tables() { tables = construct_tables{}; }
+namespace {
+const bool registered =
+    figure::register_table({"construct_data", nullptr, nullptr, [] { construct_data = construct_tables{}; }});
+}  // namespace
 
 }  // namespace construct

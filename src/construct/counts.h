@@ -15,15 +15,14 @@ struct construct_tables {
   int conclusions_count = 0;
   // -1 while an equal-segments row written in place of a circle sentence
   // waits to be taken by the next drag; the row taken is the one announced
-  // last, entry equal_segment_sentences_count - 1.
+  // last, entry figure::table_counts.equal_segment_sentences_count - 1.
   int equal_segment_sentence_pending = 0;
   std::array<int, equal_segment_sentences_capacity> equal_segment_sentences{};
-  int equal_segment_sentences_count = 0;
+
+  bool operator==(const construct_tables&) const = default;
 };
 
 // The one construction state of the program.
-extern construct_tables tables;
-
-void reset_construct_tables();
+extern construct_tables construct_data;
 
 }  // namespace construct

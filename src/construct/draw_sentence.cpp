@@ -61,14 +61,14 @@ bool draw_by_kind(int row, int budget, int kind) {
 
 void draw_condition_step(int row, int budget) {
   if (!statement::is_sentence_row(row)) return;
-  auto& sentence = statement::tables.sentences[row];
+  auto& sentence = statement::statement_data.sentences[row];
   refresh_point_slots(sentence);
   if (draw_by_kind(row, budget, sentence.kind)) return;
   platform::set_timer_enabled("MDIForm1.Timer1", false);
-  tables.applied_sentences_count = row + 1;
+  construct_data.applied_sentences_count = row + 1;
   // A new sentence stops the replay of the rows that follow; the statement
   // entry reads that from the mode this row leaves.
-  if (input_wait.input_mode != mode_new_sentence) input_wait.input_mode = mode_idle;
+  if (statement::entry.input_mode != mode_new_sentence) statement::entry.input_mode = mode_idle;
 }
 
 }  // namespace construct

@@ -23,7 +23,7 @@ namespace construct {
 
 namespace {
 
-statement::sentence_rec& sentence_of(int row) { return statement::tables.sentences[row]; }
+statement::sentence_rec& sentence_of(int row) { return statement::statement_data.sentences[row]; }
 
 int& picked_point(int cell) { return figure::tool_picks.picked_points[cell]; }
 

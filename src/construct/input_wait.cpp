@@ -28,14 +28,14 @@ click_rec click_at_last_press() {
 // of two lines, a known meeting point); only a point the click made is
 // taken away again.
 void undo_click(const click_rec& click, int points_before) {
-  if (click.point > points_before && click.point <= figure::tables.counts.points_count)
+  if (click.point > points_before && click.point <= figure::table_counts.points_count)
     figure::delete_point(click.point, -1, 1);
 }
 
 }  // namespace
 
 bool wait_for_click(bool reopening_cancels) {
-  auto& mode = input_wait.input_mode;
+  auto& mode = statement::entry.input_mode;
   for (;;) {
     mode = mode_awaiting_click;
     if (!platform::wait_until([&] { return mode != mode_awaiting_click; })) {
@@ -54,7 +54,7 @@ bool constrained_click(int& cell, const std::function<bool(const click_rec&)>& a
                        click_rec& accepted) {
   for (;;) {
     if (!wait_for_click(false)) return false;
-    const int points_before = figure::tables.counts.points_count;
+    const int points_before = figure::table_counts.points_count;
     const click_rec click = click_at_last_press();
     cell = click.point;
     if (accepts(click)) {
@@ -66,7 +66,7 @@ bool constrained_click(int& cell, const std::function<bool(const click_rec&)>& a
 }
 
 bool place_letter_point(int& slot, char32_t letter) {
-  if (slot >= 1 || input_wait.input_mode == mode_reopened_sentence) return false;
+  if (slot >= 1 || statement::entry.input_mode == mode_reopened_sentence) return false;
   if (letter < U'A' || letter > U'Z') return false;
   const std::string name(1, char(letter));
   slot = figure::find_point_by_letter(name);
@@ -74,7 +74,7 @@ bool place_letter_point(int& slot, char32_t letter) {
   click_rec click;
   for (;;) {
     if (!wait_for_click(true)) return true;
-    const int points_before = figure::tables.counts.points_count;
+    const int points_before = figure::table_counts.points_count;
     click = click_at_last_press();
     if (click.click_class == figure::click_new_point && figure::valid_point(click.point)) break;
     if (click.click_class != figure::click_point) undo_click(click, points_before);

@@ -6,21 +6,23 @@
 
 #include <functional>
 
+#include "statement/entry_state.h"
+
 namespace construct {
 
 // Values of `input_mode` that belong to the waits.
-constexpr int mode_idle = 0;
-constexpr int mode_new_sentence = 1001;       // a new sentence is typed: every wait ends
-constexpr int mode_reopened_sentence = 1004;  // the last sentence is reopened: letter waits end
-constexpr int mode_awaiting_click = 4001;
+constexpr int mode_idle = statement::mode_idle;
+constexpr int mode_new_sentence = statement::mode_typing;            // a new sentence is typed: every wait ends
+constexpr int mode_reopened_sentence = statement::mode_slot_clicked;  // the last sentence is reopened: letter waits end
+constexpr int mode_awaiting_click = statement::mode_waiting_for_board_click;
 constexpr int mode_pressed = 4002;
 constexpr int mode_clicked = 4003;
 constexpr int mode_released = 4004;
 constexpr int mode_key_typed = 4005;
 
-// The state the waits share with the board and the statement entry.
+// What the board reports to a wait. The input mode itself is the statement
+// entry's (`statement::entry.input_mode`): typing and waiting share it.
 struct input_wait_rec {
-  int input_mode = mode_idle;
   int last_click_x = 0;  // board pixels of the last press
   int last_click_y = 0;
   int typed_key_code = 0;  // the key typed on the board during a wait

@@ -68,7 +68,7 @@ int new_named_meeting_point(const statement::sentence_rec& sentence, figure::pla
 }  // namespace
 
 void draw_intersection_of_lines(int row, int) {
-  auto& sentence = statement::tables.sentences[row];
+  auto& sentence = statement::statement_data.sentences[row];
   auto& s = sentence.slots;
   if (place_input_points(sentence, {0, 1, 2, 3})) return;
   figure::add_intersection_of_lines(s[0], s[1], s[2], s[3], 0, 0, s[4]);
@@ -76,7 +76,7 @@ void draw_intersection_of_lines(int row, int) {
 }
 
 void draw_parallel_or_perpendicular_meets_circle(int row, int) {
-  auto& sentence = statement::tables.sentences[row];
+  auto& sentence = statement::statement_data.sentences[row];
   auto& s = sentence.slots;
   const bool parallel = sentence.kind == parallel_meets_circle_kind;
   if (place_input_points(sentence, {0, 1, 2, 3, 4}, {3})) return;
@@ -131,7 +131,7 @@ void draw_parallel_or_perpendicular_meets_circle(int row, int) {
 }
 
 void draw_line_circle_intersection(int row, int) {
-  auto& sentence = statement::tables.sentences[row];
+  auto& sentence = statement::statement_data.sentences[row];
   auto& s = sentence.slots;
   if (place_input_points(sentence, {1, 2, 3, 4}, {3})) return;
   s[10] = figure::draw_shown_line(s[1], s[2]);
@@ -171,7 +171,7 @@ void draw_line_circle_intersection(int row, int) {
 }
 
 void draw_circle_circle_intersection(int row, int) {
-  auto& sentence = statement::tables.sentences[row];
+  auto& sentence = statement::statement_data.sentences[row];
   auto& s = sentence.slots;
   if (place_input_points(sentence, {1, 2, 3, 4}, {2})) return;
   sentence.letters[12] = U'c';

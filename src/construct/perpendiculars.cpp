@@ -30,7 +30,7 @@ int draw_line(int a, int b) { return figure::draw_shown_line(a, b); }
 // The measuring tool's two guide segments come off the board.
 void erase_tool_guides() {
   for (int k = 0; k < 2; ++k)
-    if (figure::tables.guide_segments[k].state == figure::mark_on_board) figure::paint_measure_mark(k);
+    if (figure::figure_data.guide_segments[k].state == figure::mark_on_board) figure::paint_measure_mark(k);
 }
 
 bool click_on_line(int line, int& cell) {
@@ -42,7 +42,7 @@ bool click_on_line(int line, int& cell) {
 }  // namespace
 
 void draw_parallel_or_perpendicular(int row, int) {
-  auto& sentence = statement::tables.sentences[row];
+  auto& sentence = statement::statement_data.sentences[row];
   auto& slots = sentence.slots;
   const bool parallel = sentence.kind == parallel_kind;
   int k = -1;
@@ -114,7 +114,7 @@ void draw_parallel_or_perpendicular(int row, int) {
 }
 
 void draw_point_on_perpendicular_bisector(int row, int) {
-  auto& sentence = statement::tables.sentences[row];
+  auto& sentence = statement::statement_data.sentences[row];
   auto& slots = sentence.slots;
   auto& lines = picks().picked_lines;
   const auto truncated_midpoint = [&] {
@@ -167,7 +167,7 @@ void draw_point_on_perpendicular_bisector(int row, int) {
 }
 
 void draw_foot_of_perpendicular(int row, int) {
-  auto& sentence = statement::tables.sentences[row];
+  auto& sentence = statement::statement_data.sentences[row];
   auto& slots = sentence.slots;
   if (place_input_points(sentence, {0, 1, 2})) return;
   draw_line(slots[1], slots[2]);

@@ -47,7 +47,7 @@ const relation_condition_rec* relation_condition(int kind) {
 bool is_relation_condition(int kind) { return relation_condition(kind) != nullptr; }
 
 void draw_relation_condition(int row, int) {
-  auto& sentence = statement::tables.sentences[row];
+  auto& sentence = statement::statement_data.sentences[row];
   const relation_condition_rec* entry = relation_condition(sentence.kind);
   if (entry == nullptr) return;
   for (int slot = 0; slot < entry->points; ++slot) {

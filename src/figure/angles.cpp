@@ -21,7 +21,7 @@ std::uint8_t case_of(const angle_layer_rec& angle) {
 
 // The first group, in its sorted order, of the two lines in either order.
 int group_of_lines(int line1, int line2) {
-  const int n = rules::tables.angle_groups_count;
+  const int n = table_counts.angle_groups_count;
   for (int position = 1; position <= n; ++position) {
     const int group = rules::angle_group_at(position).sort_slots[0];
     if (group == 0) continue;
@@ -35,7 +35,7 @@ int group_of_lines(int line1, int line2) {
 
 int find_or_add_angle(const angle_layer_rec& descriptor, int sign, int group) {
   int q = 0;
-  if (facts::find_in_angles(descriptor, 0, q, 0)) return q * sign;
+  if (facts::find_in_angles(descriptor, facts::first_order, q, facts::give_record)) return q * sign;
 
   angle_layer_rec angle = descriptor;
   angle.angle_case = case_of(angle);
@@ -56,8 +56,8 @@ int find_or_add_angle(const angle_layer_rec& descriptor, int sign, int group) {
                                             : arith::subtract_value("180", owner.group_value, -1, approximate);
   }
   int after0 = 0, after1 = 0;
-  facts::find_in_angles(angle, 0, after0, 1);
-  facts::find_in_angles(angle, 1, after1, 1);
+  facts::find_in_angles(angle, facts::first_order, after0, facts::give_position);
+  facts::find_in_angles(angle, facts::second_order, after1, facts::give_position);
 
   const int number = append_angle_record();
   angle.number = number;

@@ -44,14 +44,20 @@ bool register_point_on_circle(int a, int b) {
 int find_or_add_circle_by_centre(int centre, int point, float radius) {
   if (!valid_point(centre)) return 0;
   const auto& o = point_at(centre);
-  for (int c = 1; c <= tables.counts.circles_count; ++c) {
+  for (int c = 1; c <= table_counts.circles_count; ++c) {
     auto& circle = circle_at(c);
     if (circle.centre != centre) continue;
     if (point == 0) {
       if (std::fabs(radius - float(circle.radius)) < 5.0f) return c;
     } else if (circle.points_on.contains(point)) {
       const auto& p = point_at(point);
-      circle.radius = round_even(std::hypot(double(p.x - circle.cx), double(p.y - circle.cy)));
+      const int radius_now = round_even(std::hypot(double(p.x - circle.cx), double(p.y - circle.cy)));
+      // A circle on the board is taken off before its radius changes and put
+      // back after, or the old circle would stay there.
+      const bool on_board = circle.drawn == 2 && radius_now != circle.radius;
+      if (on_board) paint_circle(board(), circle);
+      circle.radius = radius_now;
+      if (on_board) paint_circle(board(), circle);
       return c;
     }
   }
@@ -85,7 +91,7 @@ int find_and_show_circle(int centre, int point, float radius) {
 
 int find_circle_by_centre(int centre, int& circle) {
   int found = 0;
-  for (int c = 1; c <= tables.counts.circles_count; ++c) {
+  for (int c = 1; c <= table_counts.circles_count; ++c) {
     if (circle_at(c).centre != centre) continue;
     circle = c;
     ++found;
@@ -95,13 +101,13 @@ int find_circle_by_centre(int centre, int& circle) {
 }
 
 int find_circle_of_centre_and_point(int centre, int point) {
-  for (int c = 1; c <= tables.counts.circles_count; ++c)
+  for (int c = 1; c <= table_counts.circles_count; ++c)
     if (circle_at(c).centre == centre && circle_at(c).points_on.contains(point)) return c;
   return 0;
 }
 
 int find_circle_through_three_points(int p, int q, int r) {
-  for (int c = 1; c <= tables.counts.circles_count; ++c) {
+  for (int c = 1; c <= table_counts.circles_count; ++c) {
     const auto& on = circle_at(c).points_on;
     if (on.count > 2 && on.contains(p) && on.contains(q) && on.contains(r)) return c;
   }
@@ -109,7 +115,7 @@ int find_circle_through_three_points(int p, int q, int r) {
 }
 
 int circle_holding_three_points(int p, int q, int r) {
-  for (int c = 1; c <= tables.counts.circles_count; ++c) {
+  for (int c = 1; c <= table_counts.circles_count; ++c) {
     const auto& on = circle_at(c).points_on;
     if (on.count <= 2) continue;
     int matches = 0;

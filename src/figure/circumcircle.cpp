@@ -18,6 +18,9 @@ int add_circle_by_centre_and_point(int p1, int p2, int p3, int& centre) {
       !rules::circumcentre(place_of(p1), place_of(p2), place_of(p3), middle, radius))
     return 0;
 
+  // A circle found again keeps its centre point; a new one would stay
+  // where no construction places it.
+  if (circle != 0 && centre == 0 && valid_point(circle_at(circle).centre)) centre = circle_at(circle).centre;
   bool new_centre = false;
   if (centre == 0) {
     centre = append_point();
@@ -39,18 +42,24 @@ int add_circle_by_centre_and_point(int p1, int p2, int p3, int& centre) {
     rec.radius = radius;
     rec.cx = point_at(centre).x;
     rec.cy = point_at(centre).y;
+  } else if (new_centre) {
+    // A found circle without a centre point gets one at its centre.
+    point_at(centre).x = rec.cx;
+    point_at(centre).y = rec.cy;
+    rec.centre = centre;
   }
+  // The circle lists its three points, so that it is found again.
+  for (int p : {p1, p2, p3}) add_point_to_circle(p, circle);
 
   draw_shown_line(p1, p2);
   draw_shown_line(p3, p2);
   draw_shown_line(p1, p3);
 
-  // A circle found again is on the board already; only a new one is painted.
-  if (new_circle) {
-    paint_circle(board(), circle_at(circle));
-    if (new_centre) point_at(centre).drawn = 1;
-    paint_point(board(), point_at(centre));
-  }
+  // A circle found again is on the board already; only a new one is painted,
+  // and a centre point made now.
+  if (new_circle) paint_circle(board(), circle_at(circle));
+  if (new_centre) point_at(centre).drawn = 1;
+  if (new_circle || new_centre) paint_point(board(), point_at(centre));
   return circle;
 }
 

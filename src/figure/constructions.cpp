@@ -21,31 +21,23 @@ void move_point(int point, place to) {
   point_at(point).y = to.y;
 }
 
-// A new constructed point at `at`, painted.
-int new_constructed_point(place at) {
-  const int p = new_point_at(at, freedom_constructed);
-  if (p != 0) paint_point(board(), point_at(p));
-  return p;
-}
-
 void insert_into(int point, int line, int show) {
   int position = 0;
-  if (valid_line(line)) insert_point_on_line(point, line, position, show);
+  if (lies_on_line(point, line)) insert_point_on_line(point, line, position, show);
 }
 
-// Side lengths, half perimeter, inradius and incentre of a triangle in
-// single precision; false for three places on one line.
-bool incircle_xy(place a, place b, place c, float& r, place& incentre) {
-  const float la = std::sqrt(squared_distance(b, c));
-  const float lb = std::sqrt(squared_distance(c, a));
-  const float lc = std::sqrt(squared_distance(a, b));
-  const float s = (la + lb + lc) / 2.0f;
-  if (!(s > 0.0f)) return false;
-  const float area_over_s = (s - lb) * (s - la) * (s - lc) / s;
-  if (!(area_over_s > 0.0f)) return false;
+// Inradius and incentre of a triangle, rounded once from the unrounded
+// values; false for three places on one line.
+bool incircle_xy(place a, place b, place c, double& r, place& incentre) {
+  const auto length = [](place p, place q) { return std::hypot(double(p.x - q.x), double(p.y - q.y)); };
+  const double la = length(b, c), lb = length(c, a), lc = length(a, b);
+  const double s = (la + lb + lc) / 2.0;
+  if (!(s > 0.0)) return false;
+  const double area_over_s = (s - lb) * (s - la) * (s - lc) / s;
+  if (!(area_over_s > 0.0)) return false;
   r = std::sqrt(area_over_s);
-  incentre = {round_even(std::floor((a.x * la + b.x * lb + c.x * lc) / s / 2.0f)),
-              round_even(std::floor((a.y * la + b.y * lb + c.y * lc) / s / 2.0f))};
+  incentre = {round_even((a.x * la + b.x * lb + c.x * lc) / s / 2.0),
+              round_even((a.y * la + b.y * lb + c.y * lc) / s / 2.0)};
   return true;
 }
 
@@ -63,7 +55,8 @@ void add_point_dividing_segment(int a, int b, int c, int d, int& point, int /*fl
   layer.drawn = 1;
   layer.x = round_even(double(d * pa.x + c * pb.x) / (c + d));
   layer.y = round_even(double(d * pa.y + c * pb.y) / (c + d));
-  if (!valid_line(line)) return;
+  // Painted even where no line could be drawn (A and B too close), so that
+  // its state tells the truth when it is taken off again.
   insert_into(point, line, -1);
   paint_point(board(), layer);
 }
@@ -75,12 +68,14 @@ void add_segment_midpoint(int a, int b, int& point, int flag) {
 void add_foot_of_perpendicular(int p, int a, int b, int& foot, int show) {
   place f;
   if (!valid_point(p) || !foot_of_perpendicular_xy(place_of(p), place_of(a), place_of(b), f)) return;
-  foot = new_constructed_point(f);
+  foot = new_point_at(f, freedom_constructed);
   if (foot == 0) return;
   int pa = 0, pb = 0;
   const int base = draw_line_between_points(a, b, pa, pb, 1, 0, 0);
   const int perpendicular = draw_line_between_points(p, foot, pa, pb, 1, show, 0);
   insert_into(foot, base, -1);
+  // Painted after the insertion, which counts the point as not on the board.
+  paint_point(board(), point_at(foot));
   mark_lines_perpendicular(perpendicular, base, 0);
 }
 
@@ -118,7 +113,7 @@ void draw_triangle_altitudes(int a, int b, int c, int& orthocentre, int& f_a, in
 
 void incircle_of_triangle(int a, int b, int c, int& incentre, int& circle, int& t_a, int& t_b,
                           int& t_c) {
-  float r = 0;
+  double r = 0;
   place centre;
   if (!incircle_xy(place_of(a), place_of(b), place_of(c), r, centre)) return;
   draw_shown_line(a, b);
@@ -178,7 +173,7 @@ void recompute_altitudes_and_orthocentre(int a, int b, int c, int orthocentre, i
 
 void recompute_incircle_points(int a, int b, int c, int incentre, int& radius, int t_a, int t_b,
                                int t_c) {
-  float r = 0;
+  double r = 0;
   place centre;
   if (!incircle_xy(place_of(a), place_of(b), place_of(c), r, centre)) return;
   radius = round_even(r);

@@ -6,8 +6,10 @@
 #include "app/settings.h"
 #include "facts/index/angle_index.h"
 #include "facts/index/point_pair_lines.h"
+#include "figure/flags.h"
 #include "figure/paint.h"
 #include "figure/points.h"
+#include "figure/registry.h"
 #include "figure/selection.h"
 #include "figure/tables.h"
 #include "rules/angle_groups.h"
@@ -33,17 +35,48 @@ void renumber_list(List& list, int removed) {
   for (int i = 1; i <= list.count; ++i) list.set(i, renumbered(list.at(i), removed));
 }
 
-// After point `point` left the table: later point numbers in a counted list
-// follow their records; auxiliary construction points keep their numbers.
+// After point `point` left the table, the records above it up to
+// `last_moved` moved down by one. A number follows its record; helper
+// points beyond the count did not move and keep their numbers.
+int renumbered_point(int number, int point, int last_moved) {
+  if (number == point) return 0;
+  return number > point && number <= last_moved ? number - 1 : number;
+}
+
+// The same for a counted list, called while the count still includes the
+// point; the point's own entry has been taken out.
 template <typename List>
 void lower_later_points(List& list, int point) {
-  for (int i = 1; i <= list.count; ++i)
-    if (list.at(i) > point && list.at(i) < auxiliary_point_floor) list.set(i, list.at(i) - 1);
+  const int last_moved = table_counts.points_count;
+  for (int i = 1; i <= list.count; ++i) list.set(i, renumbered_point(list.at(i), point, last_moved));
 }
 
 template <std::size_t N>
 void renumber_slots(std::array<int, N>& slots, int removed) {
   for (int& slot : slots) slot = renumbered(slot, removed);
+}
+
+// Removes record `removed` of a numbered table: the later records move down
+// by one and every number of such a record held by a point or a selection
+// set follows them. Only the live layer moves; the other layers keep the
+// copies an auxiliary level or the before-move copy took under the old
+// numbers, so that restoring a level gives the table back as it was.
+template <typename Rec, typename List, std::size_t H, std::size_t G>
+void remove_numbered_record(std::vector<Rec>& table, int& count, int removed,
+                            List point_layer_rec::*through, std::array<int, 2> point_layer_rec::*defining,
+                            std::array<int, 2> point_layer_rec::*meeting, std::array<int, H>& highlighted,
+                            std::array<int, G>& guides) {
+  for (int r = removed; r < count; ++r) table[r].layers[live_layer] = table[r + 1].layers[live_layer];
+  table[count].layers[live_layer] = {};
+  --count;
+  for (int p = 1; p <= max_points; ++p) {
+    auto& layer = point_at(p);
+    renumber_list(layer.*through, removed);
+    renumber_slots(layer.*defining, removed);
+    renumber_slots(layer.*meeting, removed);
+  }
+  renumber_slots(highlighted, removed);
+  renumber_slots(guides, removed);
 }
 
 template <std::size_t N>
@@ -61,7 +94,7 @@ bool add_to_set(std::array<int, N>& set, int element) {
 // keys changed.
 void follow_line_in_angles(int line, bool records_move) {
   auto renumber = [&](int reference) { return records_move ? renumbered(reference, line) : (reference == line ? 0 : reference); };
-  for (int a = 1; a <= tables.counts.angles_count; ++a) {
+  for (int a = 1; a <= table_counts.angles_count; ++a) {
     auto& angle = angle_at(a);
     if (angle.first_line == line || angle.second_line == line) {
       angle.first_line = angle.second_line = 0;
@@ -70,7 +103,7 @@ void follow_line_in_angles(int line, bool records_move) {
     angle.first_line = renumber(angle.first_line);
     angle.second_line = renumber(angle.second_line);
   }
-  for (int g = 1; g <= rules::tables.angle_groups_count; ++g)
+  for (int g = 1; g <= table_counts.angle_groups_count; ++g)
     for (int& l : rules::angle_group_at(g).group_lines) l = renumber(l);
   facts::rebuild_angle_orders();
   facts::rebuild_angle_group_orders();
@@ -78,18 +111,16 @@ void follow_line_in_angles(int line, bool records_move) {
 
 // An angle with the deleted point among its three points is no angle of
 // the figure any more: it names no point and no line. Later points follow
-// their records as on lines (auxiliary points keep their numbers).
-void follow_point_in_angles(int point, bool records_move) {
-  for (int a = 1; a <= tables.counts.angles_count; ++a) {
+// their records as on lines.
+void follow_point_in_angles(int point, int last_moved) {
+  for (int a = 1; a <= table_counts.angles_count; ++a) {
     auto& angle = angle_at(a);
     if (angle.first_point == point || angle.vertex == point || angle.second_point == point) {
       angle.first_point = angle.vertex = angle.second_point = 0;
       angle.first_line = angle.second_line = 0;
       continue;
     }
-    if (!records_move) continue;
-    for (int* p : {&angle.first_point, &angle.vertex, &angle.second_point})
-      if (*p > point && *p < auxiliary_point_floor) --*p;
+    for (int* p : {&angle.first_point, &angle.vertex, &angle.second_point}) *p = renumbered_point(*p, point, last_moved);
   }
   facts::rebuild_angle_orders();
 }
@@ -97,29 +128,32 @@ void follow_point_in_angles(int point, bool records_move) {
 }  // namespace
 
 bool register_line_on_point(int line, int point) {
-  auto& layers = tables.points[point].layers;
-  if (layers[0].lines_through.contains(line)) return true;
-  if (layers[0].lines_through.full()) return false;
-  layers[1] = layers[0];
-  layers[0].lines_through.append(line);
+  auto& layers = figure_data.points[point].layers;
+  auto& live = layers[live_layer];
+  if (live.lines_through.contains(line)) return true;
+  if (live.lines_through.full()) return false;
+  // The before-move copy keeps the point as it was before the line came,
+  // unless the first auxiliary level holds that layer now.
+  if (!layer_holds_saved_level(before_move_layer)) layers[before_move_layer] = live;
+  live.lines_through.append(line);
   return true;
 }
 
 void remove_point_from_line(int point, int line, int show, int remove_from_lines) {
   auto& rec = line_at(line);
   const int position = rec.points_on.position_of(point);
-  if (position != 0 && remove_from_lines == 0) {
+  if (position != 0 && remove_from_lines == lines_back_to_before_move) {
     // The line goes back to what it was before the point was put on it.
-    paint_line_record(board(), rec, 1, 0);
-    auto& before = line_at(line, 1);
+    paint_line_record(board(), rec, figure_line_mode, live_layer);
+    auto& before = line_at(line, before_move_layer);
     before.line_kind = rec.line_kind;
     rec = before;
-    paint_line_record(board(), rec, 1, 0);
+    paint_line_record(board(), rec, figure_line_mode, live_layer);
     return;
   }
   if (position != 0) {
-    if (rec.line_kind == line_kind_on && show == -1 && (point == rec.end1 || point == rec.end2)) {
-      paint_line_record(board(), rec, 1, 0);
+    if (rec.line_kind == line_kind_on && show == show_on_board && (point == rec.end1 || point == rec.end2)) {
+      paint_line_record(board(), rec, figure_line_mode, live_layer);
       rec.line_kind = line_kind_on;
       const auto& list = rec.points_on;
       if (list.count > 2) {
@@ -133,23 +167,26 @@ void remove_point_from_line(int point, int line, int show, int remove_from_lines
     rec.points_on.remove_at(position);
   }
   auto& list = rec.points_on;
-  lower_later_points(list, point);
-  if (list.count > 1) {
-    rec.end1 = list.first();
-    rec.end2 = list.last();
-  } else {
+  // A line left with one point is cleared while its entry still names that
+  // point's record.
+  if (list.count <= 1) {
     clear_line(line);
+    return;
   }
+  lower_later_points(list, point);
+  rec.end1 = list.first();
+  rec.end2 = list.last();
 }
 
 void remove_point_from_relation_line(int point, int relation_line) {
   auto& rec = relation_line_at(relation_line);
   auto& list = rec.points_on;
   if (const int position = list.position_of_abs(point)) list.remove_at(position);
+  const int last_moved = table_counts.points_count;
   for (int i = 1; i <= list.count; ++i) {
     const int entry = list.at(i);
-    const int number = std::abs(entry);
-    if (number > point && number < auxiliary_point_floor) list.set(i, entry > 0 ? entry - 1 : entry + 1);
+    const int number = renumbered_point(std::abs(entry), point, last_moved);
+    list.set(i, entry > 0 ? number : -number);
   }
   rec.end1 = std::abs(list.first());
   rec.end2 = std::abs(list.last());
@@ -159,11 +196,15 @@ void remove_point_from_circle(int point, int circle) {
   if (point == 0) return;
   auto& rec = circle_at(circle);
   auto& list = rec.points_on;
-  if (const int position = list.position_of(point)) list.remove_at(position);
+  const int position = list.position_of(point);
+  if (position != 0) list.remove_at(position);
   lower_later_points(list, point);
+  // Only a circle that held the point changes; the others keep their marks
+  // and their place on the board.
+  if (position == 0) return;
   // A point leaving the figure ends the construction step that showed the
   // circle highlighted or dotted: its picture goes back to normal.
-  const auto& sets = tables.selection;
+  const auto& sets = figure_data.selection;
   for (std::size_t k = 0; k < sets.guide_circles.size(); ++k) {
     if (sets.highlighted_circles[k] == circle)
       unselect_circle(circle);
@@ -175,7 +216,7 @@ void remove_point_from_circle(int point, int circle) {
 
 void renumber_sentence_points(int point, int row) {
   if (!statement::is_sentence_row(row)) return;
-  auto& sentence = statement::tables.sentences[row];
+  auto& sentence = statement::statement_data.sentences[row];
   for (int slot = 0; slot < statement::sentence_slot_count; ++slot) {
     const char32_t letter = sentence.letters[slot];
     if (letter >= 64 && letter <= 90 && sentence.slots[slot] > point) --sentence.slots[slot];
@@ -188,53 +229,56 @@ void delete_point(int point, int show, int remove_from_lines) {
 
   // A circle centred on the point goes with it, unless three or more points
   // stand on it: then nothing at all is deleted.
-  for (int c = 1; c <= tables.counts.circles_count; ++c) {
+  for (int c = 1; c <= table_counts.circles_count; ++c) {
     if (circle_at(c).centre != point) continue;
     if (circle_at(c).points_on.count > 2) return;
     delete_circle(c);
     break;
   }
 
-  if (point_at(point).drawn != 0 && show == -1) paint_point(board(), point_at(point));
-  for (int line = 1; line <= tables.counts.lines_count; ++line)
+  if (point_at(point).drawn != 0 && show == show_on_board) paint_point(board(), point_at(point));
+  for (int line = 1; line <= table_counts.lines_count; ++line)
     remove_point_from_line(point, line, show, remove_from_lines);
-  for (int c = 1; c <= tables.counts.circles_count; ++c) remove_point_from_circle(point, c);
-
-  auto& count = tables.counts.points_count;
-  const bool records_move = point <= count;
-  if (records_move) {
-    for (int p = point; p < count; ++p) tables.points[p] = tables.points[p + 1];
-    clear_point_record(count);
-    --count;
-    // Points named elsewhere by number follow their records.
-    for (int c = 1; c <= tables.counts.circles_count; ++c)
-      circle_at(c).centre = renumbered(circle_at(c).centre, point);
-    for (int line = 1; line <= tables.counts.lines_count; ++line)
-      renumber_slots(line_at(line).defining_points, point);
-    facts::renumber_point_pair_lines_after_point_removal(point);
-  }
-  follow_point_in_angles(point, records_move);
-
+  for (int c = 1; c <= table_counts.circles_count; ++c) remove_point_from_circle(point, c);
   // Relation lines name points too: the deleted point leaves them and later
   // numbers follow their records, signs kept.
-  for (int r = 1; r <= tables.counts.relation_lines_count; ++r)
+  for (int r = 1; r <= table_counts.relation_lines_count; ++r)
     remove_point_from_relation_line(point, r);
 
-  // Guide points follow the renumbering like the other sets, so that a
-  // later deletion of a guide point removes the right one.
-  auto& selection = tables.selection;
-  if (records_move) renumber_slots(selection.guide_points, point);
-  std::replace(selection.guide_points.begin(), selection.guide_points.end(), point, 0);
+  auto& count = table_counts.points_count;
+  const int last_moved = point <= count ? count : 0;
+  const auto follow = [&](int& number) { number = renumbered_point(number, point, last_moved); };
+  if (last_moved != 0) {
+    // Only the live layer moves down, as for lines and circles.
+    auto& points = figure_data.points;
+    for (int p = point; p < count; ++p) {
+      points[p].layers[live_layer] = points[p + 1].layers[live_layer];
+      points[p].shown = points[p + 1].shown;
+    }
+    points[count].layers[live_layer] = {};
+    points[count].shown = 0;
+    --count;
+    // Points named elsewhere by number follow their records.
+    for (int c = 1; c <= table_counts.circles_count; ++c) follow(circle_at(c).centre);
+    for (int line = 1; line <= table_counts.lines_count; ++line)
+      for (int& defining : line_at(line).defining_points) follow(defining);
+    facts::renumber_point_pair_lines_after_point_removal(point);
+  }
+  follow_point_in_angles(point, last_moved);
 
-  for (int row = 0; row < statement::tables.problem_rows_count; ++row)
+  // Guide points follow their records like the other sets, so that a later
+  // deletion of a guide point removes the right one; helper points beyond
+  // the count keep their numbers.
+  auto& selection = figure_data.selection;
+  for (int& guide : selection.guide_points) follow(guide);
+
+  for (int row = 0; row < statement::statement_data.problem_rows_count; ++row)
     renumber_sentence_points(point, row);
 
-  // The current tool's picks follow their records; auxiliary points keep
-  // their numbers.
-  for (int& picked : tool_picks.picked_points)
-    if (picked < auxiliary_point_floor) picked = renumbered(picked, point);
+  // The current tool's picks follow their records.
+  for (int& picked : tool_picks.picked_points) follow(picked);
 
-  for (int line = 1; line <= tables.counts.lines_count; ++line)
+  for (int line = 1; line <= table_counts.lines_count; ++line)
     if (line_at(line).points_on.count < 2) clear_line(line);
 
   if (!name.empty() && name != " ") statement::rename_point_everywhere(name);
@@ -242,26 +286,18 @@ void delete_point(int point, int show, int remove_from_lines) {
   // The selection follows the renumbering; the deleted point leaves it, and
   // the set is closed up so that no slot names a point twice.
   auto& highlighted = selection.highlighted_points;
-  renumber_slots(highlighted, point);
+  for (int& slot : highlighted) follow(slot);
   std::stable_partition(highlighted.begin(), highlighted.end(), [](int slot) { return slot != 0; });
 }
 
 void delete_circle(int circle) {
   if (!valid_circle(circle)) return;
   if (circle_at(circle).drawn == 2) paint_circle(board(), circle_at(circle));
-  auto& count = tables.counts.circles_count;
-  for (int c = circle; c < count; ++c) tables.circles[c] = tables.circles[c + 1];
-  tables.circles[count] = circle_rec{};
-  --count;
-  // Circle numbers held elsewhere follow the records that moved.
-  for (int p = 1; p <= max_points; ++p) {
-    auto& layer = point_at(p);
-    renumber_list(layer.circles_through, circle);
-    renumber_slots(layer.defining_circles, circle);
-    renumber_slots(layer.meeting_circles, circle);
-  }
-  renumber_slots(tables.selection.highlighted_circles, circle);
-  renumber_slots(tables.selection.guide_circles, circle);
+  auto& selection = figure_data.selection;
+  remove_numbered_record(figure_data.circles, table_counts.circles_count, circle,
+                         &point_layer_rec::circles_through, &point_layer_rec::defining_circles,
+                         &point_layer_rec::meeting_circles, selection.highlighted_circles,
+                         selection.guide_circles);
   // Board-made sentences name circles by number too; left alone they would
   // name the circle that took the number.
   statement::follow_removed_circle_in_sentences(circle);
@@ -269,7 +305,7 @@ void delete_circle(int circle) {
 
 void clear_line(int line) {
   facts::remove_point_pair_lines_of_line(line);
-  for (int other = 1; other <= tables.counts.lines_count; ++other) {
+  for (int other = 1; other <= table_counts.lines_count; ++other) {
     if (other == line) continue;
     auto& rec = line_at(other);
     if (const int position = rec.parallels.position_of(line)) rec.parallels.remove_at(position);
@@ -277,6 +313,16 @@ void clear_line(int line) {
       rec.perpendiculars.remove_at(position);
   }
   auto& rec = line_at(line);
+  // The points it held and its own relations forget it too, so that no list
+  // names a line without points.
+  for (int i = 1; i <= rec.points_on.count; ++i) {
+    const int point = rec.points_on.at(i);
+    if (!valid_point(point)) continue;
+    auto& through = point_at(point).lines_through;
+    if (const int position = through.position_of(line)) through.remove_at(position);
+  }
+  rec.parallels.clear();
+  rec.perpendiculars.clear();
   rec.end1 = 0;
   rec.end2 = 0;
   rec.points_on.clear();
@@ -286,11 +332,11 @@ void clear_line(int line) {
 
 void delete_line_record(int line) {
   if (!valid_line(line)) return;
-  auto& count = tables.counts.lines_count;
-  for (int l = line; l < count; ++l) tables.lines[l] = tables.lines[l + 1];
-  tables.lines[count] = line_rec{};
-  --count;
-  for (int l = 1; l <= count; ++l) {
+  auto& selection = figure_data.selection;
+  remove_numbered_record(figure_data.lines, table_counts.lines_count, line, &point_layer_rec::lines_through,
+                         &point_layer_rec::defining_lines, &point_layer_rec::meeting_lines,
+                         selection.highlighted_lines, selection.guide_lines);
+  for (int l = 1; l <= table_counts.lines_count; ++l) {
     auto& rec = line_at(l);
     renumber_list(rec.parallels, line);
     renumber_list(rec.perpendiculars, line);
@@ -301,25 +347,17 @@ void delete_line_record(int line) {
     else if (rec.own_index > line)
       --rec.own_index;
   }
-  for (int p = 1; p <= max_points; ++p) {
-    auto& layer = point_at(p);
-    renumber_list(layer.lines_through, line);
-    renumber_slots(layer.defining_lines, line);
-    renumber_slots(layer.meeting_lines, line);
-  }
-  renumber_slots(tables.selection.highlighted_lines, line);
-  renumber_slots(tables.selection.guide_lines, line);
   facts::renumber_point_pair_lines_after_line_removal(line);
   follow_line_in_angles(line, true);
 }
 
-void reset_selection_lists() { tables.selection = selection_sets_rec{}; }
+void reset_selection_lists() { figure_data.selection = selection_sets_rec{}; }
 
-void add_highlighted_point(int point) { add_to_set(tables.selection.highlighted_points, point); }
-void add_highlighted_line(int line) { add_to_set(tables.selection.highlighted_lines, line); }
-void add_highlighted_circle(int circle) { add_to_set(tables.selection.highlighted_circles, circle); }
-void note_temporary_point(int point) { add_to_set(tables.selection.guide_points, point); }
-void add_guide_line(int line) { add_to_set(tables.selection.guide_lines, line); }
-void add_guide_circle(int circle) { add_to_set(tables.selection.guide_circles, circle); }
+void add_highlighted_point(int point) { add_to_set(figure_data.selection.highlighted_points, point); }
+void add_highlighted_line(int line) { add_to_set(figure_data.selection.highlighted_lines, line); }
+void add_highlighted_circle(int circle) { add_to_set(figure_data.selection.highlighted_circles, circle); }
+void note_temporary_point(int point) { add_to_set(figure_data.selection.guide_points, point); }
+void add_guide_line(int line) { add_to_set(figure_data.selection.guide_lines, line); }
+void add_guide_circle(int circle) { add_to_set(figure_data.selection.guide_circles, circle); }
 
 }  // namespace figure

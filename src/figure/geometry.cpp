@@ -1,6 +1,7 @@
 #include "figure/geometry.h"
 
 #include <cmath>
+#include <algorithm>
 #include <initializer_list>
 #include <utility>
 #include <cstdlib>
@@ -75,10 +76,11 @@ bool intersect_parallel_or_perpendicular_lines(place p, bool parallel1, place a,
   return true;
 }
 
-// Touch point of the circle (o, d) with the circle (c, rho); false on a zero
-// divisor (two equal circles inside one another).
-static bool touch_point(int cx, int cy, int rho, place o, int d, place& t) {
-  const int g = round_even(std::hypot(double(cx - o.x), double(cy - o.y)));
+// Touch point of the circle (o, d) with the circle (c, rho), from unrounded
+// centres and radii so that it lies on both circles; false on a zero divisor
+// (two equal circles inside one another).
+static bool touch_point(int cx, int cy, int rho, double ox, double oy, double d, place& t) {
+  const double g = std::hypot(cx - ox, cy - oy);
   double k1, k2, div;  // t = (c k1 + o k2) / div
   if (rho < g && d < g) {
     k1 = d, k2 = rho, div = rho + d;
@@ -88,7 +90,7 @@ static bool touch_point(int cx, int cy, int rho, place o, int d, place& t) {
     k1 = -d, k2 = rho, div = rho - d;
   }
   if (div == 0) return false;
-  t = {round_even((cx * k1 + o.x * k2) / div), round_even((cy * k1 + o.y * k2) / div)};
+  t = {round_even((cx * k1 + ox * k2) / div), round_even((cy * k1 + oy * k2) / div)};
   return true;
 }
 
@@ -96,39 +98,42 @@ void tangent_circle_centres(int cx, int cy, int rho, place q, place r, tangent_c
                             int which) {
   place u = q, v = r;
   if (segment_direction_sign(q, r) == -1) std::swap(u, v);
+  // Unrounded centres and radii; each output is rounded once from them.
+  double o1x, o1y, o2x, o2y, d1, d2;
   if (std::abs(v.x) > 29999 || std::abs(v.y) > 29999) {
-    out.o1 = out.o2 = q;
-    const int e = round_even(std::hypot(double(cx - u.x), double(cy - u.y)));
-    if (rho < e) {
-      out.d1 = e - rho;
-      out.d2 = e + rho;
-    } else {
-      out.d1 = rho - e;
-      out.d2 = rho + e;
-    }
+    o1x = o2x = q.x;
+    o1y = o2y = q.y;
+    const double e = std::hypot(double(cx - u.x), double(cy - u.y));
+    d1 = std::fabs(e - rho);
+    d2 = e + rho;
   } else {
-    const place m{round_even((u.x + v.x) / 2.0), round_even((u.y + v.y) / 2.0)};
-    const float f = float(u.x - v.x) * float(u.x - v.x) + float(u.y - v.y) * float(u.y - v.y);
-    const float o = float(cx - v.x) * float(cx - v.x) + float(cy - v.y) * float(cy - v.y);
-    const float t = float(u.x - v.x) * float(v.x - cx) + float(u.y - v.y) * float(v.y - cy);
-    const float big_f = float(u.y - v.y) * float(v.x - cx) - float(u.x - v.x) * float(v.y - cy);
-    const float rho2 = float(rho) * float(rho);
-    const float k = o + t - rho2;
-    const float qa = 4.0f * (big_f * big_f - rho2 * f);
-    const float qb = 4.0f * big_f * k;
-    const float qc = k * k - rho2 * f;
-    const float disc = qb * qb - 4.0f * qa * qc;
-    if (!(disc > 0.0f) || qa == 0.0f) return;
-    const float root = std::sqrt(disc);
-    const float z1 = (-qb + root) / (2.0f * qa);
-    const float z2 = (-qb - root) / (2.0f * qa);
-    out.o1 = {m.x + round_even(z1 * float(u.y - v.y)), m.y - round_even(z1 * float(u.x - v.x))};
-    out.o2 = {m.x + round_even(z2 * float(u.y - v.y)), m.y - round_even(z2 * float(u.x - v.x))};
-    out.d1 = round_even(std::hypot(double(u.x - out.o1.x), double(u.y - out.o1.y)));
-    out.d2 = round_even(std::hypot(double(u.x - out.o2.x), double(u.y - out.o2.y)));
+    const double mx = (u.x + v.x) / 2.0, my = (u.y + v.y) / 2.0;
+    const double ex = u.x - v.x, ey = u.y - v.y;
+    const double f = ex * ex + ey * ey;
+    const double o = double(cx - v.x) * (cx - v.x) + double(cy - v.y) * (cy - v.y);
+    const double t = ex * (v.x - cx) + ey * (v.y - cy);
+    const double big_f = ey * (v.x - cx) - ex * (v.y - cy);
+    const double rho2 = double(rho) * rho;
+    const double k = o + t - rho2;
+    const double qa = 4.0 * (big_f * big_f - rho2 * f);
+    const double qb = 4.0 * big_f * k;
+    const double qc = k * k - rho2 * f;
+    const double disc = qb * qb - 4.0 * qa * qc;
+    if (!(disc > 0.0) || qa == 0.0) return;
+    const double root = std::sqrt(disc);
+    const double z1 = (-qb + root) / (2.0 * qa);
+    const double z2 = (-qb - root) / (2.0 * qa);
+    o1x = mx + z1 * ey, o1y = my - z1 * ex;
+    o2x = mx + z2 * ey, o2y = my - z2 * ex;
+    d1 = std::hypot(u.x - o1x, u.y - o1y);
+    d2 = std::hypot(u.x - o2x, u.y - o2y);
   }
-  if (which == 1) touch_point(cx, cy, rho, out.o1, out.d1, out.t1);
-  if (which == 2) touch_point(cx, cy, rho, out.o2, out.d2, out.t2);
+  out.o1 = {round_even(o1x), round_even(o1y)};
+  out.o2 = {round_even(o2x), round_even(o2y)};
+  out.d1 = round_even(d1);
+  out.d2 = round_even(d2);
+  if (which == 1) touch_point(cx, cy, rho, o1x, o1y, d1, out.t1);
+  if (which == 2) touch_point(cx, cy, rho, o2x, o2y, d2, out.t2);
 }
 
 std::int64_t twice_signed_area(int x1, int y1, int x2, int y2, int x3, int y3) {
@@ -205,13 +210,19 @@ int intersect_two_circles_xy(int cx1, int cy1, int r1, int cx2, int cy2, int r2,
     x1 = y1 = x2 = y2 = no_solution;
     return 0;
   }
-  const float s = float(round_even((float(r1 + r2) + d) / 2.0f));
-  const float q = s * (s - float(r1)) * (s - float(r2)) * (s - d);
-  if (q < 0.0f) return 0;
-  const float h = 2.0f * std::sqrt(q) / d;
-  const float a = (float(square) + float(r1) * float(r1) - float(r2) * float(r2)) / (2.0f * d);
-  const float ux = float(cx2 - cx1) / d, uy = float(cy2 - cy1) / d;
-  const float fx = float(cx1) + a * ux, fy = float(cy1) + a * uy;
+  // Heron's formula on the unrounded half perimeter gives the half chord.
+  // The distance may have been drawn to a touching one; the chord then lies
+  // along the true line of centres. Nothing is rounded before the meeting
+  // points themselves. Within the range above the product is not negative
+  // but for rounding noise.
+  const double dd = d;
+  const double s = (r1 + r2 + dd) / 2.0;
+  const double q = s * (s - r1) * (s - r2) * (s - dd);
+  const double h = 2.0 * std::sqrt(std::max(0.0, q)) / dd;
+  const double a = (double(square) + double(r1) * r1 - double(r2) * r2) / (2.0 * dd);
+  const double centres = std::sqrt(double(square));
+  const double ux = (cx2 - cx1) / centres, uy = (cy2 - cy1) / centres;
+  const double fx = cx1 + a * ux, fy = cy1 + a * uy;
   int ax, ay, bx, by;
   if (!round_to_pixel16(fx - uy * h, ax) || !round_to_pixel16(fy + ux * h, ay) ||
       !round_to_pixel16(fx + uy * h, bx) || !round_to_pixel16(fy - ux * h, by)) {
@@ -235,15 +246,15 @@ bool reflect_in_line_of_centres(int cx1, int cy1, int cx2, int cy2, place p, int
 int tangent_points_from_point(place o, place p, int r, int& x1, int& y1, int& x2, int& y2) {
   const std::int64_t dx = p.x - o.x, dy = p.y - o.y;
   const std::int64_t m = dx * dx + dy * dy;
-  const int length = round_even(std::sqrt(double(m)));
+  // The unrounded distance keeps the touch points on the circle.
+  const double length = std::sqrt(double(m));
   if (r < 0 || r >= length) {
     x1 = y1 = x2 = y2 = no_solution;
     return 0;
   }
-  const float fl = float(length);
-  const float c = float(r) / fl;
-  const float s = std::sqrt(float(m) - float(r) * float(r)) / fl;
-  const float ux = float(dx) / fl, uy = float(dy) / fl;
+  const double c = r / length;
+  const double s = std::sqrt(double(m) - double(r) * r) / length;
+  const double ux = dx / length, uy = dy / length;
   x1 = round_even(o.x + r * (c * ux - s * uy));
   y1 = round_even(o.y + r * (s * ux + c * uy));
   x2 = round_even(o.x + r * (c * ux + s * uy));
@@ -251,19 +262,18 @@ int tangent_points_from_point(place o, place p, int r, int& x1, int& y1, int& x2
   return 1;
 }
 
-void intersect_line_circle_xy(place b, bool along, place q1, place q2, place c, double r2,
-                              int radius, int& x1, int& y1, int& x2, int& y2, int mode) {
+void intersect_line_circle_xy(place b, bool along, place q1, place q2, place c, double r2, int& x1,
+                              int& y1, int& x2, int& y2, int mode) {
   const int dx = q2.x - q1.x, dy = q2.y - q1.y;
-  const std::int64_t n = std::int64_t(dx) * dx + std::int64_t(dy) * dy;
+  const double n = double(dx) * dx + double(dy) * dy;
   if (n == 0) {
     // No direction, no line: there is nothing to meet.
     x1 = y1 = x2 = y2 = no_solution;
     return;
   }
-  const float fn = float(n);
-  const int length = round_even(std::sqrt(double(n)));
-  const float t = (float(b.x - c.x) * float(dy) - float(b.y - c.y) * float(dx)) / fn;
-  const float u = (float(b.x - c.x) * float(dx) + float(b.y - c.y) * float(dy)) / fn;
+  const double bx = b.x - c.x, by = b.y - c.y;
+  const double t = (bx * dy - by * dx) / n;
+  const double u = (bx * dx + by * dy) / n;
   if (mode > 2) {
     if (along) {
       x1 = round_even(b.x - 2 * u * dx);
@@ -277,24 +287,17 @@ void intersect_line_circle_xy(place b, bool along, place q1, place q2, place c, 
   // Direction of the line itself: d when along, n = (dy, -dx) across.
   const int vx = along ? dx : dy;
   const int vy = along ? dy : -dx;
-  const float off_centre = along ? std::fabs(t) * length : std::fabs(u) * length;
-  if (off_centre < 4.0f) {
-    const double sign = along ? 1.0 : -1.0;
-    x1 = round_even(c.x + sign * radius * vx / double(length));
-    y1 = round_even(c.y + sign * radius * vy / double(length));
-    x2 = round_even(c.x - sign * radius * vx / double(length));
-    y2 = round_even(c.y - sign * radius * vy / double(length));
-    return;
-  }
-  const float k = along ? u : t;
-  float delta = k * k - (float(b.x - c.x) * float(b.x - c.x) + float(b.y - c.y) * float(b.y - c.y) -
-                         float(r2)) / fn;
-  if (delta < -5.0f) {
+  const double k = along ? u : t;
+  // The line's distance from the centre against the radius, both in pixels:
+  // a line that misses the circle by more than half a pixel meets nothing,
+  // one within half a pixel touches it at the foot from the centre.
+  const double off_centre = std::sqrt(std::max(0.0, bx * bx + by * by - k * k * n));
+  const double circle_radius = std::sqrt(r2);
+  if (off_centre > circle_radius + 0.5) {
     x1 = y1 = x2 = y2 = no_solution;
     return;
   }
-  if (delta < 0.0f) delta = 0.0f;
-  const float s = std::sqrt(delta);
+  const double s = std::sqrt(std::max(0.0, r2 - off_centre * off_centre) / n);
   x1 = round_even(b.x + (-k + s) * vx);
   y1 = round_even(b.y + (-k + s) * vy);
   x2 = round_even(b.x + (-k - s) * vx);

@@ -82,7 +82,7 @@ bool circumcentre_xy(place p1, place p2, place p3, int& cx, int& cy, int& radius
 // Meeting points of two circles. `square` and `distance` may carry the
 // squared distance of the centres and the distance; a square of 0 makes
 // them computed here. 1 with two points; 0 without, the outputs then being
-// the no-solution marker (or unchanged when the arithmetic leaves no chord).
+// the no-solution marker.
 int intersect_two_circles_xy(int cx1, int cy1, int r1, int cx2, int cy2, int r2, int& x1, int& y1,
                              int& x2, int& y2, std::int64_t& square, float& distance);
 
@@ -95,10 +95,11 @@ bool reflect_in_line_of_centres(int cx1, int cy1, int cx2, int cy2, place p, int
 int tangent_points_from_point(place o, place p, int r, int& x1, int& y1, int& x2, int& y2);
 
 // The line through b along d = q2 - q1 (along true) or across it, cut with the
-// circle of centre c, squared radius r2 and radius `radius`. Mode above 2
-// gives the mirror of b instead (first point only). Outputs the
-// no-solution marker when the line misses the circle or d is a single place.
-void intersect_line_circle_xy(place b, bool along, place q1, place q2, place c, double r2,
-                              int radius, int& x1, int& y1, int& x2, int& y2, int mode);
+// circle of centre c and squared radius r2. Mode above 2 gives the mirror of
+// b instead (first point only). Outputs the no-solution marker when the line
+// misses the circle by more than half a pixel or d is a single place; a line
+// within half a pixel touches it, both points at the foot from the centre.
+void intersect_line_circle_xy(place b, bool along, place q1, place q2, place c, double r2, int& x1,
+                              int& y1, int& x2, int& y2, int mode);
 
 }  // namespace figure

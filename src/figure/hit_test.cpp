@@ -18,7 +18,7 @@
 namespace figure {
 
 int point_under_mouse(int x, int y) {
-  for (int p = 1; p <= tables.counts.points_count; ++p) {
+  for (int p = 1; p <= table_counts.points_count; ++p) {
     const auto& point = point_at(p);
     if (std::abs(x - point.x) >= 9 || std::abs(y - point.y) >= 9) continue;
     platform::set_caption("Draw_form.Label2",
@@ -41,7 +41,7 @@ bool foot_on_segment(place a, place b, int x, int y, int& fx, int& fy, float& t,
 }
 
 int line_under_mouse(int from, int x, int y, int& fx, int& fy) {
-  for (int l = std::max(from, 1); l <= tables.counts.lines_count; ++l) {
+  for (int l = std::max(from, 1); l <= table_counts.lines_count; ++l) {
     const auto& line = line_at(l);
     if (line.line_kind == line_kind_prover || line.line_kind == line_kind_off) continue;
     float t = 0;
@@ -53,7 +53,7 @@ int line_under_mouse(int from, int x, int y, int& fx, int& fy) {
 }
 
 int circle_under_mouse(int from, int x, int y, int& gx, int& gy) {
-  for (int c = std::max(from, 1); c <= tables.counts.circles_count; ++c) {
+  for (int c = std::max(from, 1); c <= table_counts.circles_count; ++c) {
     const auto& circle = circle_at(c);
     const float dx = float(x - circle.cx), dy = float(y - circle.cy);
     const float d = std::sqrt(dx * dx + dy * dy);
@@ -103,7 +103,7 @@ bool ratio_on_segment(place p1, place p2, place p3, int& thousandths) {
 
 int mark_under_mouse(int x, int y) {
   for (int k = 2; k < guide_segment_count; ++k) {
-    const auto& mark = tables.guide_segments[k];
+    const auto& mark = figure_data.guide_segments[k];
     int fx, fy;
     float t;
     if (foot_on_segment({mark.x1, mark.y1}, {mark.x2, mark.y2}, x, y, fx, fy, t, 5)) return k;
@@ -153,7 +153,7 @@ int place_point_at_click(int x, int y, int& first, int& second, int& point) {
     first = point = p;
     return click_point;
   }
-  const int points_before = tables.counts.points_count;
+  const int points_before = table_counts.points_count;
   int f1x, f1y;
   if (const int l1 = line_under_mouse(1, x, y, f1x, f1y)) {
     first = l1;

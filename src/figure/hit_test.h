@@ -42,7 +42,7 @@ bool ratio_on_segment(place p1, place p2, place p3, int& thousandths);
 int mark_under_mouse(int x, int y);
 
 // Case codes of a click on the board.
-constexpr int click_none = -1;          // a meeting point not under the click
+constexpr int click_none = -1;          // no point made: no meeting point under the click
 constexpr int click_new_point = 0;      // nothing there: a new free point
 constexpr int click_point = 1;          // an existing point
 constexpr int click_line = 2;           // one line

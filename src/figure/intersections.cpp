@@ -44,6 +44,23 @@ int placement_code(int base, int a, int b) {
   return base + (a == 0 ? 1 : 0) + (b == 0 ? 2 : 0);
 }
 
+// The meeting point within 3 pixels of the click (x, y), first or second,
+// with its placement base: `first_base` for the first, 4 more for the
+// second. False when the click is near neither.
+bool meeting_point_under_click(int x, int y, place first, place second, int first_base, int& base,
+                               place& at) {
+  const auto near = [x, y](place p) { return std::abs(x - p.x) < 4 && std::abs(y - p.y) < 4; };
+  if (near(first)) {
+    base = first_base, at = first;
+    return true;
+  }
+  if (near(second)) {
+    base = first_base + 4, at = second;
+    return true;
+  }
+  return false;
+}
+
 // A circle number below 1 names no circle and takes any point.
 bool takes_a_point(int circle) { return circle < 1 || circle_has_room(circle); }
 
@@ -87,7 +104,7 @@ void intersect_line_circle(place base, bool along, place q1, place q2, const cir
     const double dx = first_on_circle.x - centre.x, dy = first_on_circle.y - centre.y;
     r2 = dx * dx + dy * dy;
   }
-  intersect_line_circle_xy(base, along, q1, q2, centre, r2, circle.radius, x1, y1, x2, y2, mode);
+  intersect_line_circle_xy(base, along, q1, q2, centre, r2, x1, y1, x2, y2, mode);
 }
 
 int intersect_line_circle_points(place end1, place end2, const circle_layer_rec& circle, int& x1,
@@ -168,16 +185,11 @@ int circles_intersection_at_click(int a, int b, int x, int y, int& point) {
   if (found >= 2) return -1;
 
   int x1, y1, x2, y2;
-  if (intersect_two_circles(c1, c2, x1, y1, x2, y2, square, d) == 0) return 0;
+  // Circles that do not meet make no point; 0 would read as a new free point.
+  if (intersect_two_circles(c1, c2, x1, y1, x2, y2, square, d) == 0) return -1;
   int base;
   place at;
-  if (std::abs(x - x1) < 4 && std::abs(y - y1) < 4) {
-    base = 26, at = {x1, y1};
-  } else if (std::abs(x - x2) < 4 && std::abs(y - y2) < 4) {
-    base = 30, at = {x2, y2};
-  } else {
-    return -1;
-  }
+  if (!meeting_point_under_click(x, y, {x1, y1}, {x2, y2}, 26, base, at)) return -1;
   point = new_meeting_point(at, a, b);
   return point == 0 ? -1 : placement_code(base, a, b);
 }
@@ -191,7 +203,7 @@ int line_circle_intersection_at_click(int a, int b, int x, int y, int& point) {
   // far from the circle needs no test of its own: every later step sets a
   // code or refuses.)
   int distance = 0;
-  if (!signed_distance_point_line(c, end1, end2, distance)) return 0;
+  if (!signed_distance_point_line(c, end1, end2, distance)) return -1;
 
   int known = 0, found = 0;
   for (int i = 1; i <= line.points_on.count && found < 2; ++i)
@@ -233,13 +245,7 @@ int line_circle_intersection_at_click(int a, int b, int x, int y, int& point) {
   if (intersect_line_circle_points(end1, end2, circle, x1, y1, x2, y2) != 1) return -1;
   int base;
   place at;
-  if (std::abs(x - x1) < 4 && std::abs(y - y1) < 4) {
-    base = 14, at = {x1, y1};
-  } else if (std::abs(x - x2) < 4 && std::abs(y - y2) < 4) {
-    base = 18, at = {x2, y2};
-  } else {
-    return -1;
-  }
+  if (!meeting_point_under_click(x, y, {x1, y1}, {x2, y2}, 14, base, at)) return -1;
   point = make_point(at, 0);
   return point == 0 ? -1 : placement_code(base, a, b);
 }

@@ -58,17 +58,17 @@ int common_points_of_line_and_circle(const line_layer_rec& line, const circle_la
 // known common point or computed, made as a new point on both circles.
 // Returns the placement code: 22 (the other meeting point of a known common
 // point), 26 (the first meeting point), 30 (the second), each raised by 1
-// when a is 0, by 2 when b is 0, and 0 when a number is below 0; 0 when the
-// circles do not meet; -1 when the click is on neither meeting point or the
-// circles share two points already.
+// when a is 0, by 2 when b is 0, and 0 when a number is below 0; -1, no
+// point made, when the circles do not meet, the click is on neither meeting
+// point or the circles share two points already.
 int circles_intersection_at_click(int a, int b, int x, int y, int& point);
 
 // The meeting point of line a and circle b under a click, found by a known
 // common point or computed, made as a new point on both. Codes as for two
 // circles, from 10 (the other meeting point of a known common point), 14
-// (the first meeting point) and 18 (the second); 0 when the line has no
-// direction; -1 when the click is on neither meeting point, the line misses
-// the circle or they share two points already.
+// (the first meeting point) and 18 (the second); -1, no point made, when
+// the line has no direction, the click is on neither meeting point, the line
+// misses the circle or they share two points already.
 int line_circle_intersection_at_click(int a, int b, int x, int y, int& point);
 
 }  // namespace figure

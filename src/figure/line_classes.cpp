@@ -1,6 +1,7 @@
 #include "figure/line_classes.h"
 
 #include "figure/deletion.h"
+#include "figure/flags.h"
 #include "figure/line_order.h"
 #include "figure/paint.h"
 #include "figure/tables.h"
@@ -27,12 +28,14 @@ int points_in_union(int a, int b) {
 
 // The higher line's points go into the lower line, and the higher record
 // leaves the table.
-int merge_into_lower(int a, int b, int p) {
+int merge_into_lower(int a, int b) {
   const int lower = a < b ? a : b;
   const int higher = a < b ? b : a;
   // A merge that cannot hold every point would lose some: the lines stay.
   if (points_in_union(lower, higher) > line_points_capacity) return 0;
-  if (p != 0) paint_line_record(board(), line_at(higher), 1, 0);
+  // The line that goes is taken off the board whoever asks for the merge,
+  // a relation passed on as well as the user.
+  if (line_at(higher).line_kind == line_kind_on) paint_line_record(board(), line_at(higher), figure_line_mode, live_layer);
   const auto points = line_at(higher).points_on;
   for (int i = 1; i <= points.count; ++i) {
     // A point on 26 lines has room for the merged line all the same: the
@@ -40,8 +43,12 @@ int merge_into_lower(int a, int b, int p) {
     // from the merged line.
     auto& through = point_at(points.at(i)).lines_through;
     if (through.full() && !through.contains(lower)) through.set(through.position_of(higher), lower);
+    // The point stays on the board as it was; the insertion's repaint of
+    // the line must not mark it as taken off.
+    const std::uint8_t drawn = point_at(points.at(i)).drawn;
     int position = 0;
     insert_point_on_line(points.at(i), lower, position, -1);
+    point_at(points.at(i)).drawn = drawn;
   }
   delete_line_record(higher);
   return 0;
@@ -66,16 +73,16 @@ bool insert_ascending(List& list, int value) {
 // propagation stops there.
 template <typename PerpendicularAction, typename ParallelAction>
 void propagate(int from, int to, PerpendicularAction for_perpendicular, ParallelAction for_parallel) {
-  const int lines_before = tables.counts.lines_count;
+  const int lines_before = table_counts.lines_count;
   const auto perpendiculars = line_at(from).perpendiculars;
   const auto parallels = line_at(from).parallels;
   for (int i = 1; i <= perpendiculars.count; ++i) {
     for_perpendicular(perpendiculars.at(i), to);
-    if (tables.counts.lines_count != lines_before) return;
+    if (table_counts.lines_count != lines_before) return;
   }
   for (int i = 1; i <= parallels.count; ++i) {
     for_parallel(parallels.at(i), to);
-    if (tables.counts.lines_count != lines_before) return;
+    if (table_counts.lines_count != lines_before) return;
   }
 }
 
@@ -83,7 +90,7 @@ void propagate(int from, int to, PerpendicularAction for_perpendicular, Parallel
 
 int mark_lines_parallel(int a, int b, int p) {
   if (a == b || !valid_line(a) || !valid_line(b)) return 0;
-  if (share_a_point(a, b)) return merge_into_lower(a, b, p);
+  if (share_a_point(a, b)) return merge_into_lower(a, b);
   auto& parallels_a = line_at(a).parallels;
   auto& parallels_b = line_at(b).parallels;
   if (parallels_a.contains(b)) return 0;
@@ -93,9 +100,9 @@ int mark_lines_parallel(int a, int b, int p) {
   if (p == -1) {
     const auto perpendicular = [](int c, int to) { mark_lines_perpendicular(c, to, 0); };
     const auto parallel = [](int c, int to) { mark_lines_parallel(c, to, 0); };
-    const int lines_before = tables.counts.lines_count;
+    const int lines_before = table_counts.lines_count;
     propagate(a, b, perpendicular, parallel);
-    if (tables.counts.lines_count == lines_before) propagate(b, a, perpendicular, parallel);
+    if (table_counts.lines_count == lines_before) propagate(b, a, perpendicular, parallel);
   }
   return -1;
 }
@@ -111,9 +118,9 @@ int mark_lines_perpendicular(int a, int b, int p) {
   if (p != 0) {
     const auto parallel = [](int c, int to) { mark_lines_parallel(c, to, 0); };
     const auto perpendicular = [](int c, int to) { mark_lines_perpendicular(c, to, 0); };
-    const int lines_before = tables.counts.lines_count;
+    const int lines_before = table_counts.lines_count;
     propagate(a, b, parallel, perpendicular);
-    if (tables.counts.lines_count == lines_before) propagate(b, a, parallel, perpendicular);
+    if (table_counts.lines_count == lines_before) propagate(b, a, parallel, perpendicular);
   }
   return -1;
 }

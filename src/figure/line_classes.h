@@ -5,8 +5,8 @@ namespace figure {
 
 // Enters lines a and b as parallel (each in the other's ascending
 // `parallels`). Lines that share a point are one line: the higher-numbered
-// is merged into the lower. p non-zero repaints a line merged away; p -1
-// also carries the relation over to the lines related to a and b.
+// is merged into the lower, and a line merged away leaves the board. p -1
+// carries the relation over to the lines related to a and b.
 // -1 when entered; 0 when a = b, already parallel, merged, or a list is full.
 int mark_lines_parallel(int a, int b, int p);
 

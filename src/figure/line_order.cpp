@@ -6,6 +6,7 @@
 #include "construct/sort_points_on_line.h"
 #include "facts/tables2/line_key_index.h"
 #include "figure/deletion.h"
+#include "figure/flags.h"
 #include "figure/geometry.h"
 #include "figure/lines.h"
 #include "figure/paint.h"
@@ -61,11 +62,11 @@ bool insert_point_on_line(int a, int b, int& position, int show) {
   line_layer_rec copy = line_at(b);
 
   // An auxiliary construction point at an end gives way to the new point.
-  if (copy.end1 > auxiliary_point_floor) {
+  if (is_helper_point(copy.end1)) {
     copy.points_on.remove_at(1);
     copy.end1 = copy.end2;
     copy.end2 = 0;
-  } else if (copy.end2 > auxiliary_point_floor) {
+  } else if (is_helper_point(copy.end2)) {
     copy.points_on.remove_at(copy.points_on.count);
   }
 
@@ -84,7 +85,7 @@ bool insert_point_on_line(int a, int b, int& position, int show) {
   // The ends the line had before this insertion.
   copy.defining_points = {line_at(b).end1, line_at(b).end2};
 
-  if (show == -1) paint_line_record(board(), copy, 1, 0);
+  if (show == show_on_board) paint_line_record(board(), copy, figure_line_mode, live_layer);
 
   auto& list = copy.points_on;
   position = list.count + 1;
@@ -98,7 +99,7 @@ bool insert_point_on_line(int a, int b, int& position, int show) {
 
   if (list.count > 2) {
     for (int i = 2; i < list.count; ++i) {
-      if (list.at(i) > auxiliary_point_floor) {
+      if (is_helper_point(list.at(i))) {
         list.remove_at(i);
         break;
       }
@@ -106,15 +107,32 @@ bool insert_point_on_line(int a, int b, int& position, int show) {
   }
   copy.end1 = list.first();
   copy.end2 = list.last();
+  line_layer_rec before = line_at(b);
   line_at(b) = copy;
 
-  if (show == -1) {
+  // A painted line whose end moved is painted again even unasked, or the
+  // board would keep its old extent.
+  if (show != show_on_board && before.line_kind == line_kind_on && (before.end1 != copy.end1 || before.end2 != copy.end2)) {
+    paint_line_record(board(), before, figure_line_mode, live_layer);
+    auto& line = line_at(b);
+    line.line_kind = line_kind_off;
+    paint_line_record(board(), line, figure_line_mode, live_layer);
+  }
+  if (show == show_on_board) {
     point_at(a).drawn = 1;
     auto& line = line_at(b);
     if (line.line_kind > line_kind_off) line.line_kind = line_kind_off;
-    paint_line_record(board(), line, 1, 0);
+    paint_line_record(board(), line, figure_line_mode, live_layer);
   }
   return true;
+}
+
+bool lies_on_line(int point, int line) {
+  if (!valid_point(point) || !valid_line(line)) return false;
+  const auto& rec = line_at(line);
+  int distance = 0;
+  if (!signed_distance_point_line(place_of(point), place_of(rec.end1), place_of(rec.end2), distance)) return false;
+  return std::abs(distance) < 5;
 }
 
 void sort_line_points_by_position(line_layer_rec& head) {
@@ -160,10 +178,10 @@ void register_point_pairs_of_line(int line) {
 void add_intersection_of_lines(int a, int b, int c, int d, int e, int f, int& point) {
   int pa = 0;
   int pb = 0;
-  if (a < indexed_point_limit && b < indexed_point_limit)
-    e = draw_line_between_points(a, b, pa, pb, 1, -1, 0);
-  if (c < indexed_point_limit && d < indexed_point_limit)
-    f = draw_line_between_points(c, d, pa, pb, 1, -1, 0);
+  if (looked_up_in_point_pair_index(a) && looked_up_in_point_pair_index(b))
+    e = draw_line_between_points(a, b, pa, pb, figure_line_mode, show_on_board, arrow_none);
+  if (looked_up_in_point_pair_index(c) && looked_up_in_point_pair_index(d))
+    f = draw_line_between_points(c, d, pa, pb, figure_line_mode, show_on_board, arrow_none);
   if (!valid_line(e) || !valid_line(f)) return;
 
   const auto& on_e = line_at(e).points_on;
@@ -184,10 +202,11 @@ void add_intersection_of_lines(int a, int b, int c, int d, int e, int f, int& po
   meeting.y = y;
   meeting.freedom = freedom_constructed;
   meeting.drawn = 1;
-  paint_point(board(), meeting);
   int position = 0;
-  insert_point_on_line(point, e, position, -1);
-  insert_point_on_line(point, f, position, -1);
+  if (lies_on_line(point, e)) insert_point_on_line(point, e, position, show_on_board);
+  if (lies_on_line(point, f)) insert_point_on_line(point, f, position, show_on_board);
+  // Painted after the insertions, which count the point as not on the board.
+  paint_point(board(), point_at(point));
 }
 
 }  // namespace figure

@@ -15,9 +15,17 @@ int compare_points_on_line(int p, int q, int r = 0, int s = 0);
 
 // Puts point a into line b in its order and gives its position. A point
 // already on the line keeps its place. `show` -1 repaints the line around
-// the change. False, with position 0 and the line unchanged, when the line
-// holds 9 points already or the point lies on 26 other lines.
+// the change; a line on the board whose ends move is repainted whatever
+// `show` says. Helper points (is_helper_point) listed on the line give way.
+// False, with position 0 and the line unchanged, when the line holds 9
+// points already or the point lies on 26 other lines.
 bool insert_point_on_line(int a, int b, int& position, int show);
+
+// Whether the point lies within the board's hit tolerance of a line (5
+// pixels from the line through its ends). A point computed from two points
+// of a longer line need not: when they lie a few pixels apart, the line
+// through them strays far from the longer one.
+bool lies_on_line(int point, int line);
 
 // Re-sorts a relation line head after a move, carrying its named segments
 // (negative runs) over to the new order.

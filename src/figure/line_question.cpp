@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "board/tool_state.h"
+#include "figure/flags.h"
 #include "figure/geometry.h"
 #include "figure/hit_test.h"
 #include "figure/intersections.h"
@@ -54,12 +55,12 @@ void move_point(int point, place to, std::initializer_list<int> keep) {
     if (std::find(keep.begin(), keep.end(), line) != keep.end() || !valid_line(line)) continue;
     if (line_at(line).line_kind == line_kind_on) repainted.push_back(line);
   }
-  for (int line : repainted) paint_line_record(board(), line_at(line), 1, 0);
+  for (int line : repainted) paint_line_record(board(), line_at(line), figure_line_mode, live_layer);
   paint_point(board(), point_at(point));
   point_at(point).x = to.x;
   point_at(point).y = to.y;
   paint_point(board(), point_at(point));
-  for (int line : repainted) paint_line_record(board(), line_at(line), 1, 0);
+  for (int line : repainted) paint_line_record(board(), line_at(line), figure_line_mode, live_layer);
 }
 
 int slots_used(const std::array<int, 2>& slots) {
@@ -124,18 +125,18 @@ void settle_end_on_curve(int a, int b, int x, int line, int taken_off1, int take
 void settle_ends(int a, int b, int x, int line, int taken_off1, int taken_off2) {
   const bool a_free = point_at(a).freedom == freedom_free;
   const bool b_free = point_at(b).freedom == freedom_free;
-  paint_line_record(board(), line_at(line), 1, 0);
+  paint_line_record(board(), line_at(line), figure_line_mode, live_layer);
   if (a_free || b_free) {
     const int moved = a_free && b_free ? std::max(a, b) : (a_free ? a : b);
     const int other = moved == a ? b : a;
     place foot;
     if (foot_of_perpendicular_xy(place_of(moved), place_of(x), place_of(other), foot))
       move_point(moved, foot, {line, taken_off1, taken_off2});
-    statement::add_point_on_line_sentence(x, other, moved, statement::tables.problem_rows_count);
+    statement::add_point_on_line_sentence(x, other, moved, statement::statement_data.problem_rows_count);
   } else if (point_at(a).freedom == freedom_on_curve) {
     settle_end_on_curve(a, b, x, line, taken_off1, taken_off2);
   }
-  paint_line_record(board(), line_at(line), 1, 0);
+  paint_line_record(board(), line_at(line), figure_line_mode, live_layer);
 }
 
 struct asking_scope {
@@ -152,7 +153,7 @@ void ask_about_point_on_new_line(int a, int b, int line) {
   if (point_at(a).freedom == freedom_constructed && point_at(b).freedom == freedom_constructed) return;
   const asking_scope scope;
 
-  for (int x = 1; x <= tables.counts.points_count; ++x) {
+  for (int x = 1; x <= table_counts.points_count; ++x) {
     if (x == a || x == b || point_at(x).drawn == 0 || !between_on_segment(a, b, x)) continue;
     paint_highlight(a, b);
     const std::string question = resources::string_text(186) + point_at(x).name + resources::string_text(1221) +
@@ -171,10 +172,10 @@ void ask_about_point_on_new_line(int a, int b, int line) {
     }
     for (int shown : {a_x, b_x})
       if (valid_line(shown) && line_at(shown).line_kind != line_kind_prover)
-        paint_line_record(board(), line_at(shown), 1, 0);
+        paint_line_record(board(), line_at(shown), figure_line_mode, live_layer);
     paint_highlight(a, b);
     int position = 0;
-    if (!insert_point_on_line(x, line, position, 0)) return;
+    if (!insert_point_on_line(x, line, position, tables_only)) return;
     settle_ends(a, b, x, line, a_x, b_x);
     return;
   }

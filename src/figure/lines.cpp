@@ -5,9 +5,11 @@
 #include <utility>
 
 #include "app/settings.h"
+#include "facts/index/bisection.h"
 #include "facts/index/point_pair_lines.h"
 #include "facts/tables2/line_key_index.h"
 #include "figure/deletion.h"
+#include "figure/flags.h"
 #include "figure/line_order.h"
 #include "figure/line_question.h"
 #include "figure/paint.h"
@@ -17,21 +19,6 @@
 namespace figure {
 
 namespace {
-
-// The first figure line that holds both points; 0 when none.
-int find_figure_line(int a, int b, int& pos_a, int& pos_b) {
-  for (int line = 1; line <= tables.counts.lines_count; ++line) {
-    const auto& list = line_at(line).points_on;
-    const int pa = list.position_of(a);
-    const int pb = pa ? list.position_of(b) : 0;
-    if (pa && pb) {
-      pos_a = pa;
-      pos_b = pb;
-      return line;
-    }
-  }
-  return 0;
-}
 
 // Negates the entries from the lower to the higher position, the higher
 // excluded: that stretch becomes the named segment of a relation line.
@@ -52,20 +39,34 @@ int append_relation_copy(int f, int pos_a, int pos_b) {
   negate_stretch(rec, pos_a, pos_b);
   if (std::max(pos_a, pos_b) != rec.points_on.count)
     rec.points_on.set(rec.points_on.count, -std::abs(rec.points_on.last()));
-  relation_line_at(r, 1) = blank_line_layer;
+  relation_line_at(r, before_move_layer) = blank_line_layer;
   return r;
 }
 
 }  // namespace
+
+int find_figure_line(int a, int b, int& pos_a, int& pos_b) {
+  for (int line = 1; line <= table_counts.lines_count; ++line) {
+    const auto& list = line_at(line).points_on;
+    const int pa = list.position_of(a);
+    const int pb = pa ? list.position_of(b) : 0;
+    if (pa && pb) {
+      pos_a = pa;
+      pos_b = pb;
+      return line;
+    }
+  }
+  return 0;
+}
 
 int search_line_with_two_points(int a, int b, int& pos_a, int& pos_b, int arrow) {
   if (!valid_point(a) || !valid_point(b) || a == b) return 0;
   const int line = find_figure_line(a, b, pos_a, pos_b);
   if (line == 0) return add_line(a, b, pos_a, pos_b, 0, arrow);
   if (arrow != 0) {
-    paint_line_record(board(), line_at(line), 1, 0);
+    paint_line_record(board(), line_at(line), figure_line_mode, live_layer);
     line_at(line).arrow = pos_a < pos_b ? arrow : -arrow;
-    paint_line_record(board(), line_at(line), 1, 0);
+    paint_line_record(board(), line_at(line), figure_line_mode, live_layer);
   }
   return line;
 }
@@ -73,7 +74,7 @@ int search_line_with_two_points(int a, int b, int& pos_a, int& pos_b, int arrow)
 int lines_holding_two_points(int a, int b, int& pos_a, int& pos_b, int& relation_line,
                              int& rel_pos_a, int& rel_pos_b, int arrow) {
   const int line = search_line_with_two_points(a, b, pos_a, pos_b, arrow);
-  for (int r = 1; r <= tables.counts.relation_lines_count; ++r) {
+  for (int r = 1; r <= table_counts.relation_lines_count; ++r) {
     const auto& list = relation_line_at(r).points_on;
     const int pa = list.position_of_abs(a);
     const int pb = pa ? list.position_of_abs(b) : 0;
@@ -89,9 +90,9 @@ int lines_holding_two_points(int a, int b, int& pos_a, int& pos_b, int& relation
 
 int line_of_two_points(int a, int b, int& pos_a, int& pos_b) {
   if (!valid_point(a) || !valid_point(b) || a == b) return 0;
-  if (a < indexed_point_limit && b < indexed_point_limit) {
+  if (looked_up_in_point_pair_index(a) && looked_up_in_point_pair_index(b)) {
     int q = 0;
-    if (facts::find_in_point_pair_lines(a, b, q, 0)) {
+    if (facts::find_in_point_pair_lines(a, b, q, facts::give_record)) {
       const int line = facts::fact_index.point_pair_lines[q].layers[0].line;
       if (valid_line(line)) {
         const auto& list = line_at(line).points_on;
@@ -155,7 +156,7 @@ int add_line_record(int a, int b, int& pos_a, int& pos_b, int mode, int show, in
   if (mode == 1 && figure_line) return figure_line;
   if (mode == 2 && relation) {
     mark_relation_on_lines(a, b, relation);
-    paint_line_record(board(), relation_line_at(relation), 2, 0);
+    paint_line_record(board(), relation_line_at(relation), relation_line_mode, live_layer);
     pos_a = relation_line_at(relation).points_on.position_of_abs(a);
     pos_b = relation_line_at(relation).points_on.position_of_abs(b);
     return relation;
@@ -164,7 +165,7 @@ int add_line_record(int a, int b, int& pos_a, int& pos_b, int mode, int show, in
     const int r = append_relation_copy(figure_line, pos_a, pos_b);
     if (line_at(figure_line).line_kind == line_kind_on) {
       line_layer_rec shown = line_at(figure_line);
-      paint_line_record(board(), shown, 2, 0);
+      paint_line_record(board(), shown, relation_line_mode, live_layer);
       line_at(figure_line).line_kind = line_kind_hidden;
     }
     return r;
@@ -182,7 +183,7 @@ int add_line_record(int a, int b, int& pos_a, int& pos_b, int mode, int show, in
   rec.end2 = end2;
   rec.points_on.append(end1);
   rec.points_on.append(end2);
-  rec.line_kind = show == -1 ? line_kind_off : line_kind_prover;
+  rec.line_kind = show == show_on_board ? line_kind_off : line_kind_prover;
   if (mode == 1) {
     if (point_at(a).lines_through.full() || point_at(b).lines_through.full()) return 0;
     const int line = append_line_record();
@@ -210,7 +211,7 @@ int draw_line_between_points(int a, int b, int& pos_a, int& pos_b, int mode, int
     line.line_kind = line_kind_off;
     point_at(a).exclusion = exclusion_ordinary;
     point_at(b).exclusion = exclusion_ordinary;
-    paint_line_record(board(), line, 1, 0);
+    paint_line_record(board(), line, figure_line_mode, live_layer);
     return r;
   }
   if (mode == 2) {
@@ -218,14 +219,14 @@ int draw_line_between_points(int a, int b, int& pos_a, int& pos_b, int mode, int
     const int pa = rec.points_on.position_of_abs(a);
     const int pb = rec.points_on.position_of_abs(b);
     negate_stretch(rec, pa, pb);
-    paint_line_record(board(), rec, 2, 0);
+    paint_line_record(board(), rec, relation_line_mode, live_layer);
   }
   return r;
 }
 
 int draw_shown_line(int a, int b) {
   int pos_a = 0, pos_b = 0;
-  return draw_line_between_points(a, b, pos_a, pos_b, 1, -1, 0);
+  return draw_line_between_points(a, b, pos_a, pos_b, figure_line_mode, show_on_board, arrow_none);
 }
 
 }  // namespace figure

@@ -11,6 +11,10 @@ namespace figure {
 // the line is repainted with its new arrow. 0 when a or b is 0 or a = b.
 int search_line_with_two_points(int a, int b, int& pos_a, int& pos_b, int arrow);
 
+// The first figure line holding both a and b, with their positions on it; 0
+// when none does.
+int find_figure_line(int a, int b, int& pos_a, int& pos_b);
+
 // search_line_with_two_points, then the first relation line holding both
 // points by absolute value; `relation_line` and its positions are written
 // only when one is found.

@@ -72,11 +72,12 @@ int polygon_area(const board::measured_polygon_rec& polygon) {
   return std::abs(sum);
 }
 
-std::string degrees_minutes_text(float degrees) {
-  const int whole = static_cast<int>(std::trunc(degrees));
-  const int minutes = static_cast<int>(std::trunc((degrees - float(whole)) * 60.0f));
-  return rules::single_text(float(whole)) + resources::string_text(856) +
-         rules::single_text(float(minutes)) + "'";
+std::string degrees_minutes_text(double degrees) {
+  // Rounded to the nearest minute: cutting would show a right angle computed
+  // a hair short as 89° 59' and a zero angle a hair long as 0° 1'.
+  const int minutes = round_even(degrees * 60.0);
+  return rules::single_text(float(minutes / 60)) + resources::string_text(856) +
+         rules::single_text(float(minutes % 60)) + "'";
 }
 
 int angle_measure_text(board::measured_angle_rec& angle) {
@@ -90,27 +91,18 @@ int angle_measure_text(board::measured_angle_rec& angle) {
   }
   const place p = measured_place(angle.points[0]), v = measured_place(angle.points[1]), q = measured_place(angle.points[2]);
   std::int64_t a2 = 0, b2 = 0, c2 = 0;
-  const float a = distance_and_square(p, v, a2);
-  const float b = distance_and_square(v, q, b2);
+  distance_and_square(p, v, a2);
+  distance_and_square(v, q, b2);
   distance_and_square(q, p, c2);
-  if (a == 0.0f || b == 0.0f) {
+  if (a2 == 0 || b2 == 0) {
     angle.text.clear();
     return 0;
   }
-  const float cosine = (float(a2) + float(b2) - float(c2)) / 2.0f / a / b;
-  float radians;
-  // The rounded squares can push the cosine just past +-1, where the arc
-  // cosine has no value; those are straight angles.
-  if (cosine >= 1.0f) {
-    radians = 0.0f;
-  } else if (cosine <= -1.0f) {
-    radians = 3.1415927f;
-  } else if (cosine == 0.0f) {
-    radians = 1.5707964f;
-  } else {
-    radians = std::atan(-cosine / std::sqrt(1.0f - cosine * cosine)) + 1.570796327f;
-  }
-  angle.text = degrees_minutes_text(radians * 180.0f / 3.141592654f);
+  // The cosine from the exact squares; rounding can still push it just past
+  // +-1, where the arc cosine has no value: those are straight angles.
+  const double cosine = double(a2 + b2 - c2) / 2.0 / std::sqrt(double(a2)) / std::sqrt(double(b2));
+  const double radians = std::acos(std::clamp(cosine, -1.0, 1.0));
+  angle.text = degrees_minutes_text(radians * 180.0 / std::acos(-1.0));
   return -1;
 }
 
@@ -165,7 +157,7 @@ void draw_ruler(int scale, int /*flag*/) {
 
 void list_measures() {
   auto& m = board::measures;
-  for (int row = 0; row <= m.measure_texts_count; ++row) print_measure_line(row, 0);
+  for (int row = 0; row <= table_counts.measure_texts_count; ++row) print_measure_line(row, 0);
 
   auto& standard_segment = m.measured_segments[0];
   auto& standard_distance = m.measured_distances[0];
@@ -186,10 +178,10 @@ void list_measures() {
   }
 
   const float scale = m.pixels_per_unit;
-  const int segments = std::min(m.measured_segments_count, board::measure_entries - 1);
-  const int distances = std::min(m.measured_distances_count, board::measure_entries - 1);
-  const int angles = std::min(m.measured_angles_count, board::measure_entries - 1);
-  const int polygons = std::min(m.measured_polygons_count, board::measure_entries - 1);
+  const int segments = std::min(table_counts.measured_segments_count, board::measure_entries - 1);
+  const int distances = std::min(table_counts.measured_distances_count, board::measure_entries - 1);
+  const int angles = std::min(table_counts.measured_angles_count, board::measure_entries - 1);
+  const int polygons = std::min(table_counts.measured_polygons_count, board::measure_entries - 1);
   for (int i = 1; i <= segments; ++i) {
     auto& segment = m.measured_segments[i];
     measure_segment_length(segment);
@@ -218,12 +210,12 @@ void list_measures() {
             resources::string_text(count == 3 ? 1091 : 1092) + letters_of(polygon.vertices.data(), count) +
                 resources::string_text(1040) + rules::number_text(float(polygon.area) / (scale * scale)));
   }
-  for (int row = 1; row <= m.measure_texts_count; ++row) print_measure_line(row, -1);
+  for (int row = 1; row <= table_counts.measure_texts_count; ++row) print_measure_line(row, -1);
 }
 
 void list_segment_measures() {
   auto& m = board::measures;
-  const int segments = std::min(m.measured_segments_count, board::measure_entries - 1);
+  const int segments = std::min(table_counts.measured_segments_count, board::measure_entries - 1);
   for (int i = 1; i <= segments; ++i) {
     auto& segment = m.measured_segments[i];
     print_measure_line(segment.text_row, 0);
@@ -260,7 +252,7 @@ void place_measure_mark_on_line(int k, int line, int x, int y) {
   } else {
     return;
   }
-  auto& mark = tables.guide_segments[k];
+  auto& mark = figure_data.guide_segments[k];
   mark.x1 = from.x;
   mark.y1 = from.y;
   mark.x2 = to.x;

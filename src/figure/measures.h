@@ -22,8 +22,8 @@ int polygon_area(const board::measured_polygon_rec& polygon);
 // angle of the same size or the angle has a side of length 0.
 int angle_measure_text(board::measured_angle_rec& angle);
 
-// " D° M'" for a number of degrees, both parts cut.
-std::string degrees_minutes_text(float degrees);
+// " D° M'" for a number of degrees, rounded to the minute.
+std::string degrees_minutes_text(double degrees);
 
 // Rebuilds every row of the measure panel from the present figure (the
 // standard first, which may change the scale) and prints them.

@@ -19,6 +19,8 @@ struct number_list {
 
   static constexpr int capacity = Capacity;
 
+  bool operator==(const number_list&) const = default;
+
   bool full() const { return count >= Capacity; }
 
   // Entry at position 1..count; 0 outside the list.

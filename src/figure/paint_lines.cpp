@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "app/settings.h"
+#include "figure/flags.h"
 #include "figure/lines.h"
 #include "figure/paint.h"
 
@@ -103,15 +104,15 @@ void paint_relation_line(platform::canvas& target, line_layer_rec& line, int lay
 }  // namespace
 
 void paint_line_record(platform::canvas& target, line_layer_rec& line, int mode, int layer_flag) {
-  const int layer = layer_flag == 0 ? 0 : 1;
-  if (mode == 1) paint_figure_line(target, line, layer);
-  if (mode == 2) paint_relation_line(target, line, layer);
+  const int layer = layer_flag == live_layer ? live_layer : before_move_layer;
+  if (mode == figure_line_mode) paint_figure_line(target, line, layer);
+  if (mode == relation_line_mode) paint_relation_line(target, line, layer);
 }
 
 void paint_line_arrows(platform::canvas& target, const line_layer_rec& line, int layer_flag,
                        platform::colour colour) {
   if (line.arrow == 0) return;
-  const int layer = layer_flag == 0 ? 0 : 1;
+  const int layer = layer_flag == live_layer ? live_layer : before_move_layer;
   const auto& list = line.points_on;
   const bool end1_drawn = point_at(std::abs(line.end1)).drawn != 0;
   const bool end2_drawn = point_at(std::abs(line.end2)).drawn != 0;

@@ -94,7 +94,7 @@ void paint_dashed_segment(platform::canvas& target, int point1, int point2, int 
 
 void paint_measure_mark(int k) {
   if (k < 0 || k >= guide_segment_count) return;
-  auto& mark = tables.guide_segments[k];
+  auto& mark = figure_data.guide_segments[k];
   if (mark.state == mark_none) return;
   platform::draw_line(board(), mark.x1, mark.y1, mark.x2, mark.y2,
                       palette(app::settings.auxiliary_colour));

@@ -20,7 +20,7 @@ constexpr const char* trace_picture = "Draw_form.Picture2";
 constexpr const char* overlay_picture = "Draw_form.Picture1";
 
 bool marked(int point) {
-  const auto& set = tables.selection.highlighted_points;
+  const auto& set = figure_data.selection.highlighted_points;
   return std::find(set.begin(), set.end(), point) != set.end();
 }
 
@@ -57,7 +57,7 @@ void draw_point_traces() {
   platform::set_draw_mode(traces, platform::draw_mode::copy_pen);
 
   auto& motion = board::dynamic_figure;
-  const int count = std::clamp(board::tool_state.moving_points_count, 0, board::moving_points_capacity);
+  const int count = std::clamp(table_counts.moving_points_count, 0, board::moving_points_capacity);
   for (int i = 1; i <= count; ++i) {
     auto& moving = motion.moving_points[i];
     if (!valid_point(moving.point)) continue;

@@ -17,6 +17,8 @@ bool at_far_marker(int point) {
   return p.x == no_solution && p.y == no_solution;
 }
 
+bool is_helper_point(int point) { return point > table_counts.points_count; }
+
 int new_point_at(place at, std::uint8_t freedom) {
   const int p = append_point();
   if (p == 0) return 0;

@@ -20,6 +20,13 @@ std::string point_name(int point);
 // line's entry is ignored.
 bool at_far_marker(int point);
 
+// A helper point of a construction step or a board tool: it stands in a
+// record beyond the points in use, so deleting a point moves it not, and it
+// gives way when a point is put on a line that lists it. Told by where it
+// stands, not by its number: a figure of more than 95 points numbers
+// ordinary points that high too.
+bool is_helper_point(int point);
+
 // Appends a point at `at` with the given freedom, counted as painted once
 // (`drawn` 1) though nothing is painted here; 0 when the point table is full.
 int new_point_at(place at, std::uint8_t freedom);

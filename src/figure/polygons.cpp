@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "board/tool_state.h"
 #include "facts/index/figure_predicates.h"
 #include "figure/line_order.h"
 #include "figure/lines.h"
 #include "figure/paint.h"
 #include "figure/points.h"
+#include "figure/registry.h"
 #include "figure/tables.h"
 #include "statement/point_names.h"
 
@@ -15,24 +17,35 @@ namespace figure {
 
 polygon_tables polygon_table;
 
-void reset_polygon_tables() { polygon_table = polygon_tables{}; }
+namespace {
+// Polygons have no layers: an auxiliary level restores only their count.
+const bool registered =
+    register_table({"polygon_table", nullptr, nullptr, [] { polygon_table = polygon_tables{}; }});
+}  // namespace
 
 int append_polygon_record() {
   auto& table = polygon_table.polygons;
-  auto& count = polygon_table.polygons_count;
+  auto& count = table_counts.polygons_count;
   if (static_cast<int>(table.size()) < count + 2) table.resize(count + 11);
   ++count;
   table[count] = polygon_rec{};
   return count;
 }
 
-place next_polygon_vertex(place before_previous, place previous, int n, int orientation) {
-  const float h = 3.141592654f * float(n - 2) / float(n);
-  const float c = std::cos(h), s = std::sin(h);
-  const float dx = float(before_previous.x - previous.x), dy = float(before_previous.y - previous.y);
-  if (orientation != 0)
-    return {round_even(previous.x + dx * c + dy * s), round_even(previous.y - dx * s + dy * c)};
-  return {round_even(previous.x + dx * c - dy * s), round_even(previous.y + dx * s + dy * c)};
+place regular_polygon_vertex(place v0, place v1, int n, int orientation, int i) {
+  // Each vertex turns the previous side through the interior angle. The
+  // turns are made on unrounded places, so that rounding each vertex once
+  // lets no error build up along the polygon.
+  const double h = std::acos(-1.0) * (n - 2) / n;
+  const double c = std::cos(h), s = std::sin(h);
+  double x2 = v0.x, y2 = v0.y, x1 = v1.x, y1 = v1.y;
+  for (int k = 2; k <= i; ++k) {
+    const double dx = x2 - x1, dy = y2 - y1;
+    const double x = orientation != 0 ? x1 + dx * c + dy * s : x1 + dx * c - dy * s;
+    const double y = orientation != 0 ? y1 - dx * s + dy * c : y1 + dx * s + dy * c;
+    x2 = x1, y2 = y1, x1 = x, y1 = y;
+  }
+  return {round_even(x1), round_even(y1)};
 }
 
 void regular_polygon_vertices(int n, polygon_rec& polygon) {
@@ -42,10 +55,10 @@ void regular_polygon_vertices(int n, polygon_rec& polygon) {
   };
   polygon.vertex_count = n;
   polygon.places[0] = place_of(polygon.vertices[0]);
-  for (int i = 2; i <= n; ++i) {
-    polygon.places[i - 1] = place_of(polygon.vertices[i - 1]);
-    if (i > n - 1) break;
-    const place v = next_polygon_vertex(polygon.places[i - 2], polygon.places[i - 1], n, polygon.orientation);
+  polygon.places[1] = place_of(polygon.vertices[1]);
+  for (int i = 2; i < n; ++i) {
+    const place v = regular_polygon_vertex(polygon.places[0], polygon.places[1], n, polygon.orientation, i);
+    polygon.places[i] = v;
     if (!valid_point(polygon.vertices[i])) continue;
     point_at(polygon.vertices[i]).x = v.x;
     point_at(polygon.vertices[i]).y = v.y;
@@ -74,8 +87,8 @@ int start_polygon(int a, int b, int n, polygon_rec& polygon, int orientation) {
 // Vertex i as a new constructed point placed by the next-vertex rule; 0
 // when the point table is full.
 int add_vertex(polygon_rec& polygon, int i) {
-  const place v = next_polygon_vertex(polygon.places[i - 2], polygon.places[i - 1], polygon.vertex_count,
-                                      polygon.orientation);
+  const place v = regular_polygon_vertex(polygon.places[0], polygon.places[1], polygon.vertex_count,
+                                         polygon.orientation, i);
   const int p = new_point_at(v, freedom_constructed);
   if (p == 0) return 0;
   polygon.vertices[i] = p;
@@ -104,7 +117,7 @@ int draw_regular_polygon(int a, int b, int n, polygon_rec& polygon, int orientat
   for (int i = 1; i < n; ++i) draw_shown_line(polygon.vertices[i], polygon.vertices[(i + 1) % n]);
   if (n == 4 && valid_line(side)) {
     const int v0 = polygon.vertices[0], v1 = polygon.vertices[1];
-    for (int p = 1; p <= tables.counts.points_count; ++p) {
+    for (int p = 1; p <= table_counts.points_count; ++p) {
       if (p == v0 || p == v1) continue;
       int pa = 0, pb = 0;
       const int through_v0 = search_line_with_two_points(p, v0, pa, pb, 0);

@@ -2,35 +2,21 @@
 // further vertex turns the previous side through the interior angle.
 #pragma once
 
-#include <array>
-#include <vector>
-
-#include "board/tool_state.h"
 #include "figure/geometry.h"
-#include "statement/sentences.h"
+#include "figure/polygon_tables.h"
+#include "statement/sentence_rec.h"
+
+namespace board {
+struct transform_shape_rec;
+}
 
 namespace figure {
 
-struct polygon_rec {
-  std::array<int, polygon_vertex_capacity> vertices{};
-  std::array<place, polygon_vertex_capacity> places{};
-  int vertex_count = 0;
-  int orientation = 0;  // not 0: on the right of the side from vertex 0 to 1 as seen on the board
-  int origin = 0;       // -1 when built by the board tool
-};
-
-// The regular polygons of the figure, numbered from 1.
-struct polygon_tables {
-  std::vector<polygon_rec> polygons = std::vector<polygon_rec>(11);  // record 0 unused
-  int polygons_count = 0;
-};
-extern polygon_tables polygon_table;
-void reset_polygon_tables();
-// Appends a blank polygon record, grown by 10 like the figure's tables.
+// Appends a blank polygon record, grown by 10 like the figure's figure_data.
 int append_polygon_record();
 
-// Vertex i of an n-gon from the places of vertices i - 2 and i - 1.
-place next_polygon_vertex(place before_previous, place previous, int n, int orientation);
+// Vertex i (2 to n - 1) of the regular n-gon on the side from v0 to v1.
+place regular_polygon_vertex(place v0, place v1, int n, int orientation, int i);
 
 // Recomputes vertices 2 to n - 1 from the present places of vertices 0 and
 // 1 and writes them into the points; nothing is painted.

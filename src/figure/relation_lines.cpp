@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "figure/flags.h"
 #include "figure/line_order.h"
 #include "figure/paint.h"
 #include "figure/tables.h"
@@ -42,7 +43,7 @@ void mark_relation_on_lines(int a, int b, int relation_line) {
   const int missing = (list.position_of_abs(a) == 0) + (list.position_of_abs(b) == 0);
   if (list.count + missing > list.capacity) return;
 
-  paint_line_record(board(), rec, 2, 0);
+  paint_line_record(board(), rec, relation_line_mode, live_layer);
   int p1 = 0;
   int p2 = 0;
   insert_point_in_relation_line(first, relation_line, p1);
@@ -50,7 +51,7 @@ void mark_relation_on_lines(int a, int b, int relation_line) {
   for (int k = p1; k < p2; ++k)
     if (list.at(k) > 0) list.set(k, -list.at(k));
   if (p2 == list.count) list.set(p2, std::abs(list.at(p2)));
-  paint_line_record(board(), rec, 2, 0);
+  paint_line_record(board(), rec, relation_line_mode, live_layer);
 }
 
 }  // namespace figure

@@ -4,15 +4,21 @@
 #include "board/measure_tables.h"
 #include "board/tool_state.h"
 #include "figure/deletion.h"
+#include "figure/flags.h"
 #include "figure/lines.h"
 #include "figure/measures.h"
 #include "figure/paint.h"
 #include "figure/points.h"
+#include "figure/registry.h"
 #include "platform/ui.h"
 
 namespace figure {
 
 tool_picks_rec tool_picks;
+
+namespace {
+const bool registered = register_table({"tool_picks", nullptr, nullptr, [] { tool_picks = tool_picks_rec{}; }});
+}  // namespace
 
 namespace {
 
@@ -50,7 +56,7 @@ void empty(std::array<int, N>& set) {
 
 void select_point(platform::canvas& target, int point, int layer) {
   if (!valid_point(point) || layer < 0 || layer >= layer_count) return;
-  for (int slot : tables.selection.highlighted_points)
+  for (int slot : figure_data.selection.highlighted_points)
     if (slot == point) return;
   const place at = place_of(point, layer);
   paint_point_image(target, at.x, at.y, image_selection);
@@ -59,7 +65,7 @@ void select_point(platform::canvas& target, int point, int layer) {
 
 void unselect_point(int point) {
   if (point == 0) return;
-  for (int& slot : tables.selection.highlighted_points) {
+  for (int& slot : figure_data.selection.highlighted_points) {
     if (slot != point) continue;
     if (valid_point(point)) {
       const place at = place_of(point);
@@ -80,7 +86,7 @@ void toggle_line_selection(int line) {
 
 void unselect_line(int line) {
   if (line == 0) return;
-  for (int& slot : tables.selection.highlighted_lines) {
+  for (int& slot : figure_data.selection.highlighted_lines) {
     if (slot != line) continue;
     if (valid_line(line)) {
       const auto& l = line_at(line);
@@ -101,7 +107,7 @@ void toggle_circle_selection(int circle) {
 
 void unselect_circle(int circle) {
   if (circle == 0) return;
-  for (int& slot : tables.selection.highlighted_circles) {
+  for (int& slot : figure_data.selection.highlighted_circles) {
     if (slot != circle) continue;
     if (valid_circle(circle)) {
       const auto& c = circle_at(circle);
@@ -120,7 +126,7 @@ void mark_circle_dotted(int circle) {
 
 void unmark_circle_dotted(int circle) {
   if (circle == 0) return;
-  for (int& slot : tables.selection.guide_circles) {
+  for (int& slot : figure_data.selection.guide_circles) {
     if (slot != circle) continue;
     if (valid_circle(circle)) paint_dotted_circle(circle_at(circle));
     slot = 0;
@@ -130,7 +136,7 @@ void unmark_circle_dotted(int circle) {
 void clear_selection() {
   board::tool_state.operation_step = 0;
   board::tool_state.motion_state = 0;
-  auto& sets = tables.selection;
+  auto& sets = figure_data.selection;
   empty(sets.highlighted_points);
   empty(sets.highlighted_lines);
   empty(sets.highlighted_circles);
@@ -147,7 +153,7 @@ void clear_selection() {
 
 void set_board_mode(const std::string& mode_name) {
   auto& tool = board::tool_state;
-  auto& sets = tables.selection;
+  auto& sets = figure_data.selection;
   if (tool.awaiting_typed_value) {
     platform::set_visible("MDIForm1.Text1", false);
     platform::set_visible("MDIForm1.Text2", false);
@@ -171,26 +177,26 @@ void set_board_mode(const std::string& mode_name) {
   }
   for (int k = 0; k < 8; ++k) {
     const int helper = sets.guide_points[k];
-    if (helper > tables.counts.points_count) delete_point(helper, -1, 1);
+    if (helper > table_counts.points_count) delete_point(helper, show_on_board, take_point_off_lines);
     sets.guide_points[k] = 0;
   }
   tool.operation_submode = 0;
   tool.operation_step = 0;
   tool.motion_state = 0;
-  tool.moving_points_count = 0;
+  table_counts.moving_points_count = 0;
   clear_selection();
   if (mode_name != "change_picture") {
     platform::set_enabled("set_picture_for_change", true);
     platform::set_enabled("set_change_type", false);
-    tool.transform_figure_kind = 0;
+    table_counts.transform_figure_kind = 0;
   }
   tool.helper_points_count = 0;
 
   if (tool.picked_figure_kind != 0 && tool.transform_ready) {
-    if (tool.transform_figure_kind == board::transform_segment_kind) {
+    if (table_counts.transform_figure_kind == board::transform_segment_kind) {
       select_point(board(), tool.transform_segment[0], 0);
       select_point(board(), tool.transform_segment[1], 0);
-    } else if (tool.transform_figure_kind == board::transform_polygon_kind) {
+    } else if (table_counts.transform_figure_kind == board::transform_polygon_kind) {
       const auto& shape = tool.transform_polygon;
       const int n = std::min(shape.vertex_count, 16);
       int pa = 0, pb = 0;
@@ -207,10 +213,11 @@ void set_board_mode(const std::string& mode_name) {
 }
 
 void save_figure_layers() {
-  for (int p = 1; p <= tables.counts.points_count; ++p) point_at(p, 1) = point_at(p, 0);
-  for (int l = 1; l <= tables.counts.lines_count; ++l) line_at(l, 1) = line_at(l, 0);
-  for (int c = 1; c <= tables.counts.circles_count; ++c) circle_at(c, 1) = circle_at(c, 0);
-  for (int r = 1; r <= tables.counts.relation_lines_count; ++r) relation_line_at(r, 1) = relation_line_at(r, 0);
+  for (int p = 1; p <= table_counts.points_count; ++p) point_at(p, before_move_layer) = point_at(p);
+  for (int l = 1; l <= table_counts.lines_count; ++l) line_at(l, before_move_layer) = line_at(l);
+  for (int c = 1; c <= table_counts.circles_count; ++c) circle_at(c, before_move_layer) = circle_at(c);
+  for (int r = 1; r <= table_counts.relation_lines_count; ++r)
+    relation_line_at(r, before_move_layer) = relation_line_at(r);
 }
 
 }  // namespace figure

@@ -19,6 +19,8 @@ struct tool_picks_rec {
   std::array<int, 4> picked_lines{};
   std::array<int, 4> picked_circles{};
   std::array<circle_rec, 2> rubber_circles{};
+
+  bool operator==(const tool_picks_rec&) const = default;
 };
 extern tool_picks_rec tool_picks;
 

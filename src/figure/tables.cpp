@@ -1,25 +1,26 @@
 #include "figure/tables.h"
 
+#include "figure/registry.h"
 #include "platform/ui.h"
 
 namespace figure {
 
-figure_tables tables;
+figure_tables figure_data;
 
-point_layer_rec& point_at(int point, int layer) { return tables.points[point].layers[layer]; }
-line_layer_rec& line_at(int line, int layer) { return tables.lines[line].layers[layer]; }
+point_layer_rec& point_at(int point, int layer) { return figure_data.points[point].layers[layer]; }
+line_layer_rec& line_at(int line, int layer) { return figure_data.lines[line].layers[layer]; }
 line_layer_rec& relation_line_at(int line, int layer) {
-  return tables.relation_lines[line].layers[layer];
+  return figure_data.relation_lines[line].layers[layer];
 }
-circle_layer_rec& circle_at(int circle, int layer) { return tables.circles[circle].layers[layer]; }
-angle_layer_rec& angle_at(int angle, int layer) { return tables.angles[angle].layers[layer]; }
+circle_layer_rec& circle_at(int circle, int layer) { return figure_data.circles[circle].layers[layer]; }
+angle_layer_rec& angle_at(int angle, int layer) { return figure_data.angles[angle].layers[layer]; }
 
 bool valid_point(int point) { return point >= 1 && point <= max_points; }
-bool valid_line(int line) { return line >= 1 && line <= tables.counts.lines_count; }
+bool valid_line(int line) { return line >= 1 && line <= table_counts.lines_count; }
 bool valid_relation_line(int line) {
-  return line >= 1 && line <= tables.counts.relation_lines_count;
+  return line >= 1 && line <= table_counts.relation_lines_count;
 }
-bool valid_circle(int circle) { return circle >= 1 && circle <= tables.counts.circles_count; }
+bool valid_circle(int circle) { return circle >= 1 && circle <= table_counts.circles_count; }
 
 namespace {
 
@@ -29,68 +30,111 @@ void reset_growing_table(std::vector<Rec>& table) {
   table.assign(11, Rec{});
 }
 
+// A new record starts blank in the live layer and in the before-move copy.
+// The other layers, and the before-move layer while the first auxiliary
+// level holds it, may keep a level's copy of a record that had this number.
+template <typename Rec>
+void blank_new_record(Rec& record) {
+  record.layers[live_layer] = {};
+  if (!layer_holds_saved_level(before_move_layer)) record.layers[before_move_layer] = {};
+}
+
 // Tables that grow by 10 records when the count is a multiple of 10.
 template <typename Rec>
 int append_growing(std::vector<Rec>& table, int& count) {
   if (static_cast<int>(table.size()) < count + 2) table.resize(count + 11);
   ++count;
-  table[count] = Rec{};
+  blank_new_record(table[count]);
   return count;
 }
 
+// Whole records are blanked, defining lines and circles included, so that a
+// point created in a new problem never inherits the defining lines of the
+// point that had its number before.
+const bool registered =
+    register_table({"points",
+                    [](int layer) { save_records(figure_data.points, table_counts.points_count, layer); },
+                    [](int layer, const table_counts_rec& saved) {
+                      auto& points = figure_data.points;
+                      restore_records(points, saved.points_count, table_counts.points_count, layer);
+                      for (int p = saved.points_count + 1; p <= table_counts.points_count; ++p)
+                        points[p].shown = 0;
+                    },
+                    [] { figure_data.points.fill(point_rec{}); }}) &&
+    register_table({"lines",
+                    [](int layer) { save_records(figure_data.lines, table_counts.lines_count, layer); },
+                    [](int layer, const table_counts_rec& saved) {
+                      restore_records(figure_data.lines, saved.lines_count, table_counts.lines_count, layer);
+                    },
+                    [] { reset_growing_table(figure_data.lines); }}) &&
+    register_table({"relation_lines",
+                    [](int layer) {
+                      save_records(figure_data.relation_lines, table_counts.relation_lines_count, layer);
+                    },
+                    [](int layer, const table_counts_rec& saved) {
+                      restore_records(figure_data.relation_lines, saved.relation_lines_count,
+                                      table_counts.relation_lines_count, layer);
+                    },
+                    [] { figure_data.relation_lines.assign(1, line_rec{}); }}) &&
+    register_table({"circles",
+                    [](int layer) { save_records(figure_data.circles, table_counts.circles_count, layer); },
+                    [](int layer, const table_counts_rec& saved) {
+                      restore_records(figure_data.circles, saved.circles_count, table_counts.circles_count,
+                                      layer);
+                    },
+                    [] { reset_growing_table(figure_data.circles); }}) &&
+    register_table({"angles",
+                    [](int layer) { save_records(figure_data.angles, table_counts.angles_count, layer); },
+                    [](int layer, const table_counts_rec& saved) {
+                      restore_records(figure_data.angles, saved.angles_count, table_counts.angles_count, layer);
+                    },
+                    [] { reset_growing_table(figure_data.angles); }}) &&
+    register_table({"figure_marks", nullptr, nullptr, [] {
+                      figure_data.guide_segments = {};
+                      figure_data.selection = selection_sets_rec{};
+                    }});
+
 }  // namespace
 
-void reset_figure_tables() {
-  // Whole records are blanked, defining lines and circles included, so that
-  // a point created in a new problem never inherits the defining lines of
-  // the point that had its number before.
-  for (auto& point : tables.points) point = point_rec{};
-  reset_growing_table(tables.lines);
-  reset_growing_table(tables.circles);
-  reset_growing_table(tables.angles);
-  tables.relation_lines.assign(1, line_rec{});
-  tables.counts = figure_counts_rec{};
-  tables.guide_segments = {};
-  tables.selection = selection_sets_rec{};
-}
 
 void clear_point_record(int point) {
   if (point < 0 || point > max_points) return;
-  tables.points[point] = point_rec{};
+  figure_data.points[point] = point_rec{};
 }
 
 int append_point() {
-  auto& count = tables.counts.points_count;
+  auto& count = table_counts.points_count;
   if (count >= max_points) return 0;
   ++count;
-  clear_point_record(count);
+  blank_new_record(figure_data.points[count]);
+  figure_data.points[count].shown = 0;
   // The figure has something to undo now.
   platform::set_image("un_do", undo_enabled_image);
   return count;
 }
 
 int append_line_record() {
-  return append_growing(tables.lines, tables.counts.lines_count);
+  return append_growing(figure_data.lines, table_counts.lines_count);
 }
 
 int append_relation_line() {
-  auto& count = tables.counts.relation_lines_count;
+  auto& count = table_counts.relation_lines_count;
   ++count;
-  tables.relation_lines.resize(count + 1);
-  tables.relation_lines[count] = line_rec{};
+  figure_data.relation_lines.resize(count + 1);
+  figure_data.relation_lines[count] = line_rec{};
   return count;
 }
 
 int append_circle_record() {
-  return append_growing(tables.circles, tables.counts.circles_count);
+  return append_growing(figure_data.circles, table_counts.circles_count);
 }
 
 int append_angle_record() {
-  return append_growing(tables.angles, tables.counts.angles_count);
+  return append_growing(figure_data.angles, table_counts.angles_count);
 }
 
 int find_point_by_letter(const std::string& name) {
-  for (int p = 1; p <= tables.counts.points_count; ++p)
+  for (int p = 1; p <= table_counts.points_count; ++p)
     if (point_at(p).name == name) return p;
   return 0;
 }

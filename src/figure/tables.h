@@ -1,7 +1,7 @@
-// The figure's program-wide tables: points, figure lines, relation lines and
-// circles. Every record holds nine snapshot layers; the figure's routines
-// change only layer 0, layer 1 is the copy taken before a move and the first
-// auxiliary level, and the auxiliary search copies whole layers and counts.
+// The figure's program-wide tables: points, figure lines, relation lines,
+// circles and angles. Every record holds nine snapshot layers (see layers.h);
+// the figure's routines change only the live layer. Their counts are fields
+// of table_counts.
 //
 // Record numbers count from 1; 0 means "none". Coordinates are board pixels,
 // y growing downwards.
@@ -12,11 +12,11 @@
 #include <string>
 #include <vector>
 
+#include "figure/layers.h"
 #include "figure/number_list.h"
+#include "figure/table_counts.h"
 
 namespace figure {
-
-constexpr int layer_count = 9;
 
 // Sizes fixed by the records.
 constexpr int max_points = 255;          // records 1..255 of a table of 256
@@ -32,14 +32,20 @@ constexpr int polygon_vertex_capacity = 16;  // a polygon, measured or picked on
 constexpr int unplaced = -1000;    // (-1000, -1000): the point is not placed yet
 constexpr int no_solution = 10000; // (10000, 10000): its construction has no solution now
 
-// Point numbers of auxiliary construction points count down from 99; those
-// above 95 leave a line's list when a point is inserted. Points above 90
+// Point numbers of auxiliary construction points count down from 99, in
+// records beyond `points_count` (see is_helper_point). Points above 90
 // never enter the point-pair index, and only points below 90 are looked up
 // in it or have their lines drawn by a construction, so that 90 itself is
 // found by a search of the lines.
 constexpr int first_auxiliary_point = 99;
-constexpr int auxiliary_point_floor = 95;
 constexpr int indexed_point_limit = 90;
+
+// A pair of points up to the limit is kept in the point-pair index; a pair
+// with a higher point is found by a search of the lines.
+constexpr bool enters_point_pair_index(int point) { return point <= indexed_point_limit; }
+// Callers look a pair up in the index, or draw its line for a construction,
+// only when both points are below the limit.
+constexpr bool looked_up_in_point_pair_index(int point) { return point < indexed_point_limit; }
 
 // The `changed` mark of a point recomputed during a move.
 constexpr std::uint8_t changed_mark = 15;
@@ -76,11 +82,15 @@ struct point_layer_rec {
   number_list<circles_through_capacity> circles_through;
   std::array<int, 2> meeting_lines{};
   std::array<int, 2> meeting_circles{};
+
+  bool operator==(const point_layer_rec&) const = default;
 };
 
 struct point_rec {
   std::array<point_layer_rec, layer_count> layers{};
   int shown = 0;
+
+  bool operator==(const point_rec&) const = default;
 };
 
 struct line_layer_rec {
@@ -97,10 +107,14 @@ struct line_layer_rec {
   number_list<line_relations_capacity> perpendiculars;  // order of registration
   int merged = 0;     // -1 once merged into another line
   int own_index = 0;  // own number, or the number of the line it was merged into
+
+  bool operator==(const line_layer_rec&) const = default;
 };
 
 struct line_rec {
   std::array<line_layer_rec, layer_count> layers{};
+
+  bool operator==(const line_rec&) const = default;
 };
 
 // Circle colour kinds.
@@ -116,10 +130,14 @@ struct circle_layer_rec {
   std::uint8_t colour_kind = 0;
   std::uint8_t drawn = 0;
   number_list<circle_points_capacity> points_on;
+
+  bool operator==(const circle_layer_rec&) const = default;
 };
 
 struct circle_rec {
   std::array<circle_layer_rec, layer_count> layers{};
+
+  bool operator==(const circle_rec&) const = default;
 };
 
 // An angle of the figure: one record for every naming of it through points
@@ -140,19 +158,14 @@ struct angle_layer_rec {
   std::string value;               // size in degrees as a value string; "" unknown
   int value_relation = 0;          // the angle relation that gives the size
   int status = 0;                  // 255 once deleted from the index for good
+
+  bool operator==(const angle_layer_rec&) const = default;
 };
 
 struct angle_rec {
   std::array<angle_layer_rec, layer_count> layers{};
-};
 
-// The counts that a snapshot saves with layer k of every record.
-struct figure_counts_rec {
-  int points_count = 0;
-  int lines_count = 0;
-  int relation_lines_count = 0;
-  int circles_count = 0;
-  int angles_count = 0;
+  bool operator==(const angle_rec&) const = default;
 };
 
 // A measuring mark: entries 0 and 1 belong to the measuring tool, 2 to 10
@@ -168,6 +181,8 @@ struct guide_segment_rec {
   std::int32_t y1 = 0;
   std::int32_t x2 = 0;
   std::int32_t y2 = 0;
+
+  bool operator==(const guide_segment_rec&) const = default;
 };
 
 // The selection sets of the board: slots hold element numbers, 0 is free.
@@ -178,6 +193,8 @@ struct selection_sets_rec {
   std::array<int, 8> guide_points{};
   std::array<int, 8> guide_lines{};
   std::array<int, 8> guide_circles{};
+
+  bool operator==(const selection_sets_rec&) const = default;
 };
 
 // Blank layers that new line and circle records start from.
@@ -190,13 +207,14 @@ struct figure_tables {
   std::vector<line_rec> relation_lines = std::vector<line_rec>(1);
   std::vector<circle_rec> circles = std::vector<circle_rec>(11);
   std::vector<angle_rec> angles = std::vector<angle_rec>(11);
-  figure_counts_rec counts;
   std::array<guide_segment_rec, guide_segment_count> guide_segments{};
   selection_sets_rec selection;
+
+  bool operator==(const figure_tables&) const = default;
 };
 
 // The one figure of the program.
-extern figure_tables tables;
+extern figure_tables figure_data;
 
 // Layer `layer` (0 unless told) of a record; the caller passes a valid number.
 point_layer_rec& point_at(int point, int layer = 0);
@@ -209,11 +227,6 @@ bool valid_point(int point);  // 1..255
 bool valid_line(int line);    // 1..lines_count
 bool valid_relation_line(int line);
 bool valid_circle(int circle);
-
-// Empties the figure for a new problem: every point record blank, room for
-// 10 lines, 10 circles and 10 angles, no relation lines, every count 0, no measuring
-// marks, empty selection sets.
-void reset_figure_tables();
 
 // Blanks one point record (all layers): no name, not placed, bytes, lists
 // and `shown` 0.

@@ -15,7 +15,7 @@ namespace {
 constexpr int outer_first = 4, outer_second = 5, inner_first = 6, inner_second = 7;
 
 void set_mark(int k, double x1, double y1, double x2, double y2) {
-  auto& mark = tables.guide_segments[k];
+  auto& mark = figure_data.guide_segments[k];
   mark.x1 = round_even(x1);
   mark.y1 = round_even(y1);
   mark.x2 = round_even(x2);
@@ -41,7 +41,7 @@ bool touching_tangent(const circle_layer_rec& s, const circle_layer_rec& l) {
     if (p == s.centre || p == l.centre || !valid_point(p)) continue;
     if (!s.points_on.contains(p) || !l.points_on.contains(p)) continue;
     const auto& at = point_at(p);
-    auto& mark = tables.guide_segments[inner_first];
+    auto& mark = figure_data.guide_segments[inner_first];
     mark.x1 = at.x + s.cy - l.cy;
     mark.y1 = at.y + l.cx - s.cx;
     mark.x2 = at.x + l.cy - s.cy;
@@ -62,39 +62,41 @@ void common_tangents_of_two_circles(int a, int b, int skip) {
 
   const std::int64_t dx = s.cx - l.cx, dy = s.cy - l.cy;
   const std::int64_t d2 = dx * dx + dy * dy;
-  const int d = round_even(std::sqrt(double(d2)));
-  if (d == 0) return;  // one centre: no direction between the circles
-  const float ux = float(dx) / float(d), uy = float(dy) / float(d);
-  auto& marks = tables.guide_segments;
+  if (d2 == 0) return;  // one centre: no direction between the circles
+  // The unrounded distance keeps every touch point on its circle.
+  const double d = std::sqrt(double(d2));
+  const double ux = dx / d, uy = dy / d;
+  auto& marks = figure_data.guide_segments;
 
   if (s.radius != l.radius) {
     const int g = l.radius - s.radius;
-    if (d < g) {
+    if (d2 < std::int64_t(g) * g) {
+      // One circle inside the other: no common tangent touches both.
       for (int k : {outer_first, outer_second}) {
         marks[k].x1 = marks[k].y1 = marks[k].x2 = marks[k].y2 = unplaced;
       }
       return;
     }
-    const float c = float(g) / float(d);
-    const float sn = std::sqrt(float(d2 - std::int64_t(g) * g)) / float(d);
-    const float w4x = c * ux - sn * uy, w4y = sn * ux + c * uy;
-    const float w5x = c * ux + sn * uy, w5y = -sn * ux + c * uy;
+    const double c = g / d;
+    const double sn = std::sqrt(double(d2 - std::int64_t(g) * g)) / d;
+    const double w4x = c * ux - sn * uy, w4y = sn * ux + c * uy;
+    const double w5x = c * ux + sn * uy, w5y = -sn * ux + c * uy;
     set_mark(outer_first, s.cx + s.radius * w4x, s.cy + s.radius * w4y, l.cx + l.radius * w4x,
              l.cy + l.radius * w4y);
     set_mark(outer_second, s.cx + s.radius * w5x, s.cy + s.radius * w5y, l.cx + l.radius * w5x,
              l.cy + l.radius * w5y);
   } else {
-    const int ox = round_even(uy * s.radius), oy = round_even(-ux * s.radius);
+    const double ox = uy * s.radius, oy = -ux * s.radius;
     set_mark(outer_first, s.cx - ox, s.cy - oy, l.cx - ox, l.cy - oy);
     set_mark(outer_second, s.cx + ox, s.cy + oy, l.cx + ox, l.cy + oy);
   }
 
   const int sum = l.radius + s.radius;
-  if (!touching_tangent(s, l) && sum < d) {
-    const float k = float(sum) / float(d);
-    const float sn = std::sqrt(float(d2 - std::int64_t(sum) * sum)) / float(d);
-    const float w6x = k * ux - sn * uy, w6y = sn * ux + k * uy;
-    const float w7x = k * ux + sn * uy, w7y = -sn * ux + k * uy;
+  if (!touching_tangent(s, l) && std::int64_t(sum) * sum < d2) {
+    const double k = sum / d;
+    const double sn = std::sqrt(double(d2 - std::int64_t(sum) * sum)) / d;
+    const double w6x = k * ux - sn * uy, w6y = sn * ux + k * uy;
+    const double w7x = k * ux + sn * uy, w7y = -sn * ux + k * uy;
     set_mark(inner_first, s.cx - s.radius * w6x, s.cy - s.radius * w6y, l.cx + l.radius * w6x,
              l.cy + l.radius * w6y);
     set_mark(inner_second, s.cx - s.radius * w7x, s.cy - s.radius * w7y, l.cx + l.radius * w7x,

@@ -11,6 +11,7 @@
 #include <iterator>
 
 #include "platform/files.h"
+#include "platform/tables_qt.h"
 
 namespace platform {
 
@@ -139,13 +140,39 @@ bool rename_file(const std::string& from, const std::string& to) {
 }
 
 std::string program_folder() {
+  if (!tables().program_folder.empty()) return tables().program_folder;
   if (QCoreApplication::instance()) return QCoreApplication::applicationDirPath().toStdString();
   std::error_code error;
   auto exe = std::filesystem::read_symlink("/proc/self/exe", error);
   return error ? std::string(".") : exe.parent_path().string();
 }
 
+void use_program_folder(const std::string& folder) { tables().program_folder = folder; }
+
 std::string program_file(const std::string& name) { return program_folder() + "/" + name; }
+
+std::optional<std::vector<std::uint8_t>> read_file_bytes(const std::string& path) {
+  std::ifstream file(path, std::ios::binary);
+  if (!file) return std::nullopt;
+  std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(file)),
+                                  std::istreambuf_iterator<char>());
+  if (file.bad()) return std::nullopt;
+  return bytes;
+}
+
+bool write_file_bytes(const std::string& path, const std::vector<std::uint8_t>& bytes) {
+  if (tables().file_writes_fail) return false;
+  QSaveFile file(QString::fromStdString(path));
+  if (!file.open(QIODevice::WriteOnly)) return false;
+  const auto size = qint64(bytes.size());
+  if (file.write(reinterpret_cast<const char*>(bytes.data()), size) != size) {
+    file.cancelWriting();
+    return false;
+  }
+  return file.commit();
+}
+
+void fail_file_writes(bool on) { tables().file_writes_fail = on; }
 
 std::optional<std::vector<std::uint8_t>> read_record(const std::string& path, int length,
                                                      int number) {

@@ -34,8 +34,20 @@ bool rename_file(const std::string& from, const std::string& to);
 
 // The folder that holds the running program, without a trailing "/".
 std::string program_folder();
+// Test hook: the program folder is `folder` until the platform is reset;
+// empty gives the running program's folder again.
+void use_program_folder(const std::string& folder);
 // A file in the program folder.
 std::string program_file(const std::string& name);
+
+// The whole file as bytes; no value when it cannot be read.
+std::optional<std::vector<std::uint8_t>> read_file_bytes(const std::string& path);
+// Replaces the whole file by `bytes`. The bytes go to a temporary file beside
+// it that is then renamed over it, so that a failed write leaves the old file
+// as it was. False on failure.
+bool write_file_bytes(const std::string& path, const std::vector<std::uint8_t>& bytes);
+// Test hook: while on, write_file_bytes fails as on a full disc.
+void fail_file_writes(bool on);
 
 // Fixed-length records, numbered from 1. Reading a record beyond the end
 // of the file gives no value.

@@ -56,6 +56,19 @@ void request_reset() { tables().reset_pending = true; }
 bool reset_requested() { return tables().reset_pending; }
 void clear_reset_request() { tables().reset_pending = false; }
 
+void note_key_state(int key, bool down) {
+  auto& state = tables().keys[key];
+  state.held = down;
+  if (down) state.pressed_since_query = true;
+}
+
+int query_key_state(int key) {
+  auto& state = tables().keys[key];
+  const int result = state.pressed_since_query && !state.held ? 1 : 0;
+  state.pressed_since_query = false;
+  return result;
+}
+
 void set_input_receiver(const std::string& window, input_receiver receiver) {
   tables().receivers[window] = std::move(receiver);
 }

@@ -38,6 +38,14 @@ struct input_event {
 };
 using input_receiver = std::function<void(const input_event&)>;
 
+// The asynchronous key-state query: the window code notes each press and
+// release of a key (by its virtual key code); the query gives 1 when the key
+// was pressed since the previous query and is not held now, 0 otherwise,
+// and starts the count again.
+constexpr int key_right_arrow = 0x27;
+void note_key_state(int key, bool down);
+int query_key_state(int key);
+
 // A window's input handlers, reachable by the window's name.
 void set_input_receiver(const std::string& window, input_receiver receiver);
 // Hands the event to the window's receiver at once (nothing when none).

@@ -1,5 +1,9 @@
 // Other programs, the per-user setting, the system's name and the printers.
+#include <QByteArray>
+#include <QCryptographicHash>
 #include <QDir>
+#include <QMessageAuthenticationCode>
+#include <QRandomGenerator>
 #include <QPrinterInfo>
 #include <QProcess>
 #include <QSettings>
@@ -59,6 +63,28 @@ void save_user_setting(const std::string& application, const std::string& sectio
   QSettings settings(QStringLiteral("Corvane"), QString::fromStdString(application));
   settings.setValue(QString::fromStdString(setting_key(section, key)),
                     QString::fromStdString(value));
+}
+
+std::string random_salt() {
+  QByteArray salt(16, '\0');
+  for (char& byte : salt) byte = char(QRandomGenerator::system()->bounded(256));
+  return salt.toHex().toStdString();
+}
+
+std::string password_digest(const std::string& text, const std::string& salt, int iterations) {
+  // PBKDF2, one block: U1 = HMAC(text, salt || 1), Un = HMAC(text, Un-1), result U1 ^ ... ^ Un.
+  QMessageAuthenticationCode mac(QCryptographicHash::Sha256, QByteArray::fromStdString(text));
+  mac.addData(QByteArray::fromStdString(salt));
+  mac.addData(QByteArray("\0\0\0\1", 4));
+  QByteArray u = mac.result();
+  QByteArray result = u;
+  for (int i = 1; i < iterations; ++i) {
+    mac.reset();
+    mac.addData(u);
+    u = mac.result();
+    for (int k = 0; k < result.size(); ++k) result[k] = char(result[k] ^ u[k]);
+  }
+  return result.toHex().toStdString();
 }
 
 std::string platform_name() { return QSysInfo::kernelType().toStdString(); }

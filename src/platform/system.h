@@ -26,6 +26,12 @@ std::string user_setting(const std::string& application, const std::string& sect
 void save_user_setting(const std::string& application, const std::string& section,
                        const std::string& key, const std::string& value);
 
+// A fresh random salt for a password digest, as hex text.
+std::string random_salt();
+// The digest of `text` under `salt`: PBKDF2 with HMAC-SHA-256 and that many
+// iterations, as hex text.
+std::string password_digest(const std::string& text, const std::string& salt, int iterations);
+
 std::string platform_name();     // for example "Linux"
 std::string platform_version();  // for example "6.1.0-18-amd64"
 

@@ -27,6 +27,11 @@ struct timer_rec {
   std::unique_ptr<QTimer> timer;  // made once an application runs
 };
 
+struct key_state_rec {
+  bool held = false;
+  bool pressed_since_query = false;
+};
+
 struct platform_tables {
   // Message pump.
   bool quitting = false;
@@ -34,6 +39,7 @@ struct platform_tables {
   std::map<std::string, input_receiver> receivers;
   std::deque<std::pair<std::string, input_event>> script;
   bool scripted = false;
+  std::map<int, key_state_rec> keys;
   // Timers.
   std::map<std::string, timer_rec> timers;
   // Dialogs.
@@ -43,6 +49,9 @@ struct platform_tables {
   std::deque<std::string> file_replies;
   std::vector<question> asked;
   int beeps = 0;
+  // Files.
+  std::string program_folder;  // empty: the running program's folder
+  bool file_writes_fail = false;
   // System.
   std::vector<started_program> started;
   std::map<std::string, std::string> settings;  // under tests only
@@ -58,6 +67,10 @@ struct platform_tables {
   std::map<std::string, std::function<void(const ui_item&)>> item_bindings;
   std::map<int, std::string> status;
   std::function<void(int, const std::string&)> status_binding;
+  std::vector<popup_record> popups;
+  std::function<void(const popup_record&)> popup_binding;
+  std::string focus;
+  std::function<void(const std::string&)> focus_binding;
 };
 
 platform_tables& tables();

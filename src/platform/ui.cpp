@@ -47,6 +47,16 @@ void set_caption(const std::string& name, const std::string& text) {
   change_item(name, [&](ui_item& s) { s.caption = text; });
 }
 
+void set_place(const std::string& name, int left, int top) {
+  change_item(name, [&](ui_item& s) {
+    s.left = left;
+    s.top = top;
+  });
+}
+void set_value(const std::string& name, int value) {
+  change_item(name, [&](ui_item& s) { s.value = value; });
+}
+
 ui_item item(const std::string& name) {
   const auto& items = tables().items;
   auto found = items.find(name);
@@ -57,6 +67,7 @@ bool is_checked(const std::string& name) { return item(name).checked; }
 bool is_visible(const std::string& name) { return item(name).visible; }
 int image_of(const std::string& name) { return item(name).image; }
 std::string caption_of(const std::string& name) { return item(name).caption; }
+int value_of(const std::string& name) { return item(name).value; }
 
 void set_status(int panel, const std::string& text) {
   auto& t = tables();
@@ -80,6 +91,36 @@ void bind_item(const std::string& name, std::function<void(const ui_item&)> appl
 
 void bind_status(std::function<void(int panel, const std::string& text)> apply) {
   tables().status_binding = std::move(apply);
+}
+
+void popup_menu(const std::string& menu, const std::string& anchor, int x, int y) {
+  auto& t = tables();
+  popup_record shown{menu, anchor, x, y};
+  t.popups.push_back(shown);
+  // A pop-up waits for the user's choice, which no test can give.
+  if (under_test() || !t.popup_binding) return;
+  auto show = t.popup_binding;
+  show(shown);
+}
+
+const std::vector<popup_record>& popups_shown() { return tables().popups; }
+
+void bind_popup(std::function<void(const popup_record&)> show) {
+  tables().popup_binding = std::move(show);
+}
+
+void set_focus(const std::string& name) {
+  auto& t = tables();
+  t.focus = name;
+  if (!t.focus_binding) return;
+  auto apply = t.focus_binding;
+  apply(name);
+}
+
+std::string focus_name() { return tables().focus; }
+
+void bind_focus(std::function<void(const std::string& name)> apply) {
+  tables().focus_binding = std::move(apply);
 }
 
 }  // namespace platform

@@ -7,6 +7,7 @@
 #pragma once
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "platform/canvas.h"
 #include "platform/timers.h"
@@ -23,7 +24,12 @@ struct ui_item {
   bool checked = false;
   bool visible = true;
   int image = 0;  // a toolbar button's image number; 0 none
+  // A scroll bar's position, a tab control's page, the status bar's
+  // alignment (1 top, 2 bottom).
+  int value = 0;
   std::string caption;
+  int left = 0;   // a label's or picture's place inside its window, pixels
+  int top = 0;
 };
 
 void set_enabled(const std::string& name, bool enabled);
@@ -31,6 +37,8 @@ void set_checked(const std::string& name, bool checked);
 void set_visible(const std::string& name, bool visible);
 void set_image(const std::string& name, int image);
 void set_caption(const std::string& name, const std::string& text);
+void set_place(const std::string& name, int left, int top);
+void set_value(const std::string& name, int value);
 // The recorded state (defaults for a name never set).
 ui_item item(const std::string& name);
 bool is_enabled(const std::string& name);
@@ -38,6 +46,7 @@ bool is_checked(const std::string& name);
 bool is_visible(const std::string& name);
 int image_of(const std::string& name);
 std::string caption_of(const std::string& name);
+int value_of(const std::string& name);
 
 // Panels counted from 1.
 void set_status(int panel, const std::string& text);
@@ -46,5 +55,28 @@ std::string status_text(int panel);
 // A window's widget follows the item: `apply` runs now and on every change.
 void bind_item(const std::string& name, std::function<void(const ui_item&)> apply);
 void bind_status(std::function<void(int panel, const std::string& text)> apply);
+
+// Window measures given in twips: 15 to a pixel.
+constexpr int twips_per_pixel = 15;
+constexpr int twips_to_pixels(int twips) { return twips / twips_per_pixel; }
+constexpr int pixels_to_twips(int pixels) { return pixels * twips_per_pixel; }
+
+// A pop-up menu: the menu `menu` opens with its top-left corner at (x, y)
+// pixels from the top-left of the widget named `anchor`. The window binds
+// the showing; under tests the pop-up is only recorded.
+struct popup_record {
+  std::string menu;
+  std::string anchor;
+  int x = 0;
+  int y = 0;
+};
+void popup_menu(const std::string& menu, const std::string& anchor, int x, int y);
+const std::vector<popup_record>& popups_shown();
+void bind_popup(std::function<void(const popup_record&)> show);
+
+// The keyboard focus, by the name of the widget that takes it.
+void set_focus(const std::string& name);
+std::string focus_name();
+void bind_focus(std::function<void(const std::string& name)> apply);
 
 }  // namespace platform

@@ -1,7 +1,14 @@
 #include "prover/prover_state.h"
 
+#include "figure/registry.h"
+
 namespace prover {
 
 prover_state_rec state;
+
+namespace {
+const bool registered =
+    figure::register_table({"prover_state", nullptr, nullptr, [] { state = prover_state_rec{}; }});
+}  // namespace
 
 }  // namespace prover

@@ -30,8 +30,19 @@ struct prover_state_rec {
   int redundant_condition_number = 0;
   // Entry v is 1 once the shown proof used the condition of row v - 1.
   std::array<int, condition_capacity + 1> used_conditions{};
+
+  bool operator==(const prover_state_rec&) const = default;
 };
 
 extern prover_state_rec state;
+
+constexpr int first_running_phase = 1;
+constexpr int last_running_phase = 10;
+constexpr int phase_finished = 11;
+
+// A run is in progress: commands that start work or replace the problem wait.
+inline bool prover_running() {
+  return state.prover_phase >= first_running_phase && state.prover_phase <= last_running_phase;
+}
 
 }  // namespace prover

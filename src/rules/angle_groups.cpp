@@ -5,15 +5,25 @@
 
 #include "facts/index/angle_index.h"
 #include "facts/index/bisection.h"
+#include "figure/registry.h"
 #include "figure/tables.h"
 
 namespace rules {
 
-rule_tables tables;
+rule_tables rule_data;
 
-void reset_rule_tables() { tables = rule_tables{}; }
+namespace {
+const bool registered = figure::register_table(
+    {"angle_groups",
+     [](int layer) { figure::save_records(rule_data.angle_groups, figure::table_counts.angle_groups_count, layer); },
+     [](int layer, const figure::table_counts_rec& saved) {
+       figure::restore_records(rule_data.angle_groups, saved.angle_groups_count,
+                               figure::table_counts.angle_groups_count, layer);
+     },
+     [] { rule_data = rule_tables{}; }});
+}  // namespace
 
-angle_group_layer_rec& angle_group_at(int group) { return tables.angle_groups[group].layers[0]; }
+angle_group_layer_rec& angle_group_at(int group) { return rule_data.angle_groups[group].layers[0]; }
 
 namespace {
 
@@ -36,23 +46,23 @@ std::int64_t orientation(int line0, int line1) {
 void find_or_add_angle_group(const angle_group_layer_rec& templ, int mode, int& number, int flag) {
   angle_group_layer_rec key = templ;
   int q = 0;
-  if (mode < 0 && flag == 0 && facts::find_in_angle_groups(key, 0, q, 0)) {
+  if (mode < 0 && flag == 0 && facts::find_in_angle_groups(key, facts::first_order, q, facts::give_record)) {
     number = q;
     return;
   }
   const auto [l0, l1] = key.group_lines;
   if (figure::valid_line(l0) && figure::valid_line(l1) && orientation(l0, l1) < 0)
     std::swap(key.group_lines[0], key.group_lines[1]);
-  if (facts::find_in_angle_groups(key, 0, q, 0)) {
+  if (facts::find_in_angle_groups(key, facts::first_order, q, facts::give_record)) {
     number = q;
     return;
   }
   int after0 = 0, after1 = 0;
-  facts::find_in_angle_groups(key, 0, after0, 1);
-  facts::find_in_angle_groups(key, 1, after1, 1);
+  facts::find_in_angle_groups(key, facts::first_order, after0, facts::give_position);
+  facts::find_in_angle_groups(key, facts::second_order, after1, facts::give_position);
 
-  auto& count = tables.angle_groups_count;
-  auto& table = tables.angle_groups;
+  auto& count = figure::table_counts.angle_groups_count;
+  auto& table = rule_data.angle_groups;
   if (static_cast<int>(table.size()) < count + 2) table.resize(count + 11);
   ++count;
   table[count] = angle_group_rec{};

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "figure/tables.h"
+#include "figure/layers.h"
 
 namespace rules {
 
@@ -18,20 +18,24 @@ struct angle_group_layer_rec {
   std::array<int, 2> sort_slots{};      // order 0: lines as given; order 1: swapped
   std::string group_value;              // size of cases 0 and 2; "" unknown
   int value_relation = 0;               // the angle relation that gave it
+
+  bool operator==(const angle_group_layer_rec&) const = default;
 };
 
 struct angle_group_rec {
   std::array<angle_group_layer_rec, figure::layer_count> layers{};
+
+  bool operator==(const angle_group_rec&) const = default;
 };
 
+// Counted by figure::table_counts.angle_groups_count.
 struct rule_tables {
   std::vector<angle_group_rec> angle_groups = std::vector<angle_group_rec>(11);  // record 0 unused
-  int angle_groups_count = 0;
+
+  bool operator==(const rule_tables&) const = default;
 };
 
-extern rule_tables tables;
-
-void reset_rule_tables();
+extern rule_tables rule_data;
 
 angle_group_layer_rec& angle_group_at(int group);
 

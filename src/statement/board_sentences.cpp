@@ -16,8 +16,8 @@ namespace {
 // The list keeps the latest rows: when it is full the oldest gives way, so
 // the row taken (the last one) is always the one just written.
 void announce(int row) {
-  auto& list = construct::tables.equal_segment_sentences;
-  auto& count = construct::tables.equal_segment_sentences_count;
+  auto& list = construct::construct_data.equal_segment_sentences;
+  auto& count = figure::table_counts.equal_segment_sentences_count;
   count = std::clamp(count, 0, construct::equal_segment_sentences_capacity);
   if (count == construct::equal_segment_sentences_capacity) {
     std::move(list.begin() + 1, list.end(), list.begin());
@@ -25,7 +25,7 @@ void announce(int row) {
   }
   list[count] = row;
   ++count;
-  construct::tables.equal_segment_sentence_pending = -1;
+  construct::construct_data.equal_segment_sentence_pending = -1;
 }
 
 }  // namespace
@@ -42,7 +42,7 @@ char32_t point_letter(int point) {
 
 void set_equal_segments_sentence(int a, int b, int c, int d, int row) {
   if (!is_sentence_row(row)) return;
-  sentence_rec& sentence = tables.sentences[row];
+  sentence_rec& sentence = statement_data.sentences[row];
   sentence.kind = equal_segments_kind;
   const std::array<int, 4> points = {a, b, c, d};
   for (int slot = 0; slot < 4; ++slot) {
@@ -54,8 +54,8 @@ void set_equal_segments_sentence(int a, int b, int c, int d, int row) {
 }
 
 void follow_removed_row_in_announcements(int row) {
-  auto& list = construct::tables.equal_segment_sentences;
-  auto& count = construct::tables.equal_segment_sentences_count;
+  auto& list = construct::construct_data.equal_segment_sentences;
+  auto& count = figure::table_counts.equal_segment_sentences_count;
   count = std::clamp(count, 0, construct::equal_segment_sentences_capacity);
   int kept = 0;
   bool last_withdrawn = false;
@@ -69,7 +69,7 @@ void follow_removed_row_in_announcements(int row) {
   std::fill(list.begin() + kept, list.end(), 0);
   count = kept;
   // The row that was waiting to be taken is gone: nothing is waiting now.
-  if (last_withdrawn) construct::tables.equal_segment_sentence_pending = 0;
+  if (last_withdrawn) construct::construct_data.equal_segment_sentence_pending = 0;
 }
 
 }  // namespace statement

@@ -18,7 +18,7 @@ using figure::point_name;
 
 namespace {
 
-int slot_number(int row, int slot) { return tables.sentences[row].slots[slot]; }
+int slot_number(int row, int slot) { return statement_data.sentences[row].slots[slot]; }
 
 bool holds_circle(int row, int slot) {
   const int circle = slot_number(row, slot);

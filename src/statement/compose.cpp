@@ -66,23 +66,23 @@ void substitute_letters(int row, const std::string& pattern, bool value_is_place
 // A backspace typed into a slot clears it and the slot before it; typed
 // into the first slot it takes the whole row away. True when the row went.
 bool consume_backspace(int row) {
-  auto& letters = tables.sentences[row].letters;
+  auto& letters = statement_data.sentences[row].letters;
   const auto found = std::find(letters.begin(), letters.end(), backspace_letter);
   if (found == letters.end()) return false;
   const int b = static_cast<int>(found - letters.begin());
   if (b > 0) {
     letters[b - 1] = blank_letter;
     letters[b] = blank_letter;
-    tables.current_slot -= 2;
+    statement_data.current_slot -= 2;
     return false;
   }
-  tables.current_slot -= 1;
+  statement_data.current_slot -= 1;
   letters[0] = blank_letter;
-  if (tables.problem_rows_count > 0) tables.problem_rows_count -= 1;
-  if (!tables.conclusion_header_text.empty()) {
-    if (construct::tables.applied_sentences_count > 0) construct::tables.applied_sentences_count -= 1;
-    const int mark = std::min(tables.problem_rows_count, undo_mark_capacity - 1);
-    if (tables.undo_marks[mark].conclusions_count == 0) construct::tables.conclusions_count = 0;
+  if (statement_data.problem_rows_count > 0) statement_data.problem_rows_count -= 1;
+  if (!statement_data.conclusion_header_text.empty()) {
+    if (construct::construct_data.applied_sentences_count > 0) construct::construct_data.applied_sentences_count -= 1;
+    const int mark = std::min(statement_data.problem_rows_count, undo_mark_capacity - 1);
+    if (statement_data.undo_marks[mark].conclusions_count == 0) construct::construct_data.conclusions_count = 0;
   }
   return true;
 }
@@ -92,10 +92,10 @@ bool consume_backspace(int row) {
 // one. Entry 0 belongs to solving and is never written here; when entry 100
 // is taken the oldest step gives way, so the latest steps are always kept.
 void record_history(int mode) {
-  auto& snapshots = tables.problem_snapshots;
+  auto& snapshots = statement_data.problem_snapshots;
   const int last = static_cast<int>(snapshots.size()) - 1;
   if (last < 1) return;
-  int& index = tables.problem_snapshot_index;
+  int& index = statement_data.problem_snapshot_index;
   index = std::clamp(index, 0, last);
   if (mode == compose_typing) {
     if (index == last) {
@@ -113,17 +113,17 @@ void record_history(int mode) {
 
 int compose_sentence_text(int row, int mode) {
   if (!is_sentence_row(row)) return compose_incomplete;
-  if (row == tables.problem_rows_count) grow_display_rows(row);
+  if (row == statement_data.problem_rows_count) grow_display_rows(row);
   if (consume_backspace(row)) return compose_row_deleted;
 
-  const int code = tables.sentences[row].kind;
+  const int code = statement_data.sentences[row].kind;
   composed_text out;
   if (is_substitution_code(code)) substitute_letters(row, sentence_template(code), true, out);
   else if (code == 0) {
     // A row shown again before anyone set the pattern takes it from its own
     // letters, rather than reading as a sentence with no points at all.
-    if (tables.free_points_text.empty()) free_points_sentence_text(row);
-    substitute_letters(row, tables.free_points_text, false, out);
+    if (statement_data.free_points_text.empty()) free_points_sentence_text(row);
+    substitute_letters(row, statement_data.free_points_text, false, out);
   }
   else if (!compose_board_form(row, code, out) && !compose_special_value(row, code, out) &&
            !compose_by_pattern(row, code, out))

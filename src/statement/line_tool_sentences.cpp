@@ -11,6 +11,7 @@
 #include "resources/string_table.h"
 #include "statement/board_sentences.h"
 #include "statement/characters.h"
+#include "statement/circle_slots.h"
 #include "statement/compose.h"
 #include "statement/sentences.h"
 
@@ -25,13 +26,13 @@ constexpr int line_meets_circle_kind = 11;
 // The row a board sentence may fill: the next one, while the statement and
 // its undo marks have room.
 bool writable(int row) {
-  const int next = tables.problem_rows_count;
+  const int next = statement_data.problem_rows_count;
   return row == next && is_sentence_row(row) && next + 1 < undo_mark_capacity;
 }
 
 // Starts `row` as a sentence of `kind` naming `points` in slots 0 on.
 sentence_rec& start_row(int row, int kind, std::initializer_list<int> points) {
-  sentence_rec& sentence = tables.sentences[row];
+  sentence_rec& sentence = statement_data.sentences[row];
   sentence = sentence_rec{};
   sentence.kind = kind;
   int slot = 0;
@@ -48,11 +49,11 @@ sentence_rec& start_row(int row, int kind, std::initializer_list<int> points) {
 // before it.
 void finish_row(int row) {
   compose_sentence_text(row, compose_typing);
-  display_row(row).row_kind = tables.sentences[row].kind >= first_conclusion_code ? row_to_prove : row_condition;
-  auto& count = tables.problem_rows_count;
+  display_row(row).row_kind = statement_data.sentences[row].kind >= first_conclusion_code ? row_to_prove : row_condition;
+  auto& count = statement_data.problem_rows_count;
   ++count;
-  tables.undo_marks[count].points_count = figure::tables.counts.points_count;
-  construct::tables.applied_sentences_count = count;
+  statement_data.undo_marks[count].points_count = figure::table_counts.points_count;
+  construct::construct_data.applied_sentences_count = count;
 }
 
 // What the recomputation of a line-and-circle row reads: the line, the
@@ -103,7 +104,7 @@ bool add_point_on_line_sentence(int a, int b, int p, int row) {
 }
 
 bool add_five_point_sentence(int p0, int p1, int p2, int p3, int p4) {
-  const int row = tables.problem_rows_count;
+  const int row = statement_data.problem_rows_count;
   if (!writable(row)) return false;
   start_row(row, two_lines_meet_kind, {p0, p1, p2, p3, p4});
   finish_row(row);
@@ -111,7 +112,7 @@ bool add_five_point_sentence(int p0, int p1, int p2, int p3, int p4) {
 }
 
 bool add_line_circle_sentence(int a, int b, int circle, int p) {
-  const int row = tables.problem_rows_count;
+  const int row = statement_data.problem_rows_count;
   if (!writable(row) || !figure::valid_circle(circle)) return false;
   const auto& c = figure::circle_at(circle);
   const int first_on_circle = c.points_on.count > 0 ? c.points_on.at(1) : 0;

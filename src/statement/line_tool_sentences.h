@@ -17,7 +17,8 @@ bool add_point_on_line_sentence(int a, int b, int p, int row);
 bool add_five_point_sentence(int p0, int p1, int p2, int p3, int p4);
 
 // "P是直线AB与⊙O_的一个交点" in the next row: slot 3 the circle's centre
-// point, slot 4 its first point.
+// point, slot 4 its first point, slot 12 the circle itself, which names a
+// circle without a centre point ("P是直线AB与过DEF的圆的一个交点").
 bool add_line_circle_sentence(int a, int b, int circle, int p);
 
 }  // namespace statement

@@ -28,14 +28,14 @@ bool worth_keeping(const figure::line_layer_rec& layer) {
 problem_rec pack_example_record() {
   problem_rec packed;
 
-  const int rows = tables.proof_display_mode == 5 ? tables.statement_rows_count : tables.problem_rows_count;
+  const int rows = statement_data.proof_display_mode == 5 ? statement_data.statement_rows_count : statement_data.problem_rows_count;
   packed.sentences_count = std::clamp(rows, 0, packed_sentences_capacity);
   for (int row = 0; row < packed.sentences_count; ++row) {
-    if (tables.sentences[row].kind == equal_segments_kind) set_sentence_letter(row, 4, blank_letter);
-    packed.sentences[row] = tables.sentences[row];
+    if (statement_data.sentences[row].kind == equal_segments_kind) set_sentence_letter(row, 4, blank_letter);
+    packed.sentences[row] = statement_data.sentences[row];
   }
 
-  const auto& counts = figure::tables.counts;
+  const auto& counts = figure::table_counts;
   packed.points_count = std::clamp(counts.points_count, 0, packed_points_capacity);
   for (int point = 1; point <= packed.points_count; ++point)
     packed.points[point] = point_head(figure::point_at(point));

@@ -31,6 +31,8 @@ struct point_head_rec {
   std::int32_t y = 0;
   std::uint8_t changed = 0;
   std::uint8_t drawn = 0;
+
+  bool operator==(const point_head_rec&) const = default;
 };
 
 // The first fields of a line's layer 0; what follows them (angle relation,
@@ -44,6 +46,8 @@ struct line_head_rec {
   std::uint8_t colour = 0;
   std::uint8_t line_kind = 0;
   std::uint8_t spare_byte = 0;
+
+  bool operator==(const line_head_rec&) const = default;
 };
 
 // Points, lines, circles and relation lines are numbered from 1, as in the
@@ -60,6 +64,8 @@ struct problem_rec {
   int lines_count = 0;
   int points_count = 0;
   int circles_count = 0;
+
+  bool operator==(const problem_rec&) const = default;
 };
 
 // The current problem packed. Sentence rows stop before the proof rows once

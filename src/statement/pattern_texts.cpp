@@ -258,7 +258,7 @@ bool compose_by_pattern(int row, int code, composed_text& out) {
   }
   out.text = render(row, rec->pattern, n, "");
   // The circle through three points names its centre once it is known.
-  const int centre = code == 8 ? tables.sentences[row].slots[3] : 0;
+  const int centre = code == 8 ? statement_data.sentences[row].slots[3] : 0;
   if (centre >= 1) {
     std::string centre_name = letter_text(row, 3);
     if (sentence_letter(row, 3) == blank_letter && figure::valid_point(centre))

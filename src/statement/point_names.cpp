@@ -127,8 +127,9 @@ const std::vector<name_rule>& name_rules() {
       {{1, 4, 5, 7}, {2}, T::existing_point, {}, 1147},
       {{2, 8, 14}, {3}, T::existing_point, {}, 1147},
       {{6, 11, 13, 18, 19, 20, 21}, {0}, T::existing_point, {}, 1147},
-      {{9}, {4}, T::existing_point, {}, 1147},
-      {{10, 12, 15, 16, 17}, {5}, T::existing_point, {}, 1147},
+      {{9, 12}, {4}, T::existing_point, {}, 1147},
+      {{15}, {2}, T::existing_point, {}, 1147},
+      {{10, 16, 17}, {5}, T::existing_point, {}, 1147},
   };
   return rules;
 }
@@ -154,25 +155,30 @@ bool clashes(const name_rule& rule, int row, int slot) {
     case clash_test::existing_point:
       // The key handler has put the number of the point that bears the
       // letter into the slot.
-      return tables.sentences[row].slots[slot] > 0;
+      return statement_data.sentences[row].slots[slot] > 0;
   }
   return false;
 }
 
 bool unnamed(const std::string& name) { return name.empty() || name == " "; }
 
-void clear_sentence_row(int row) { tables.sentences[row] = sentence_rec{}; }
+// Typing binds only capital letters to points. A slot past the point letters
+// of a board row may hold an element number while its letter is a value
+// character or the value's Enter; those must never be renamed.
+bool is_point_letter(char32_t c) { return c >= U'A' && c <= U'Z'; }
+
+void clear_sentence_row(int row) { statement_data.sentences[row] = sentence_rec{}; }
 
 // Takes a row out of the statement; the rows after it move up.
 void remove_sentence_row(int row) {
-  const int last = tables.problem_rows_count - 1;
+  const int last = statement_data.problem_rows_count - 1;
   for (int r = row; r < last; ++r) {
-    tables.sentences[r] = tables.sentences[r + 1];
-    if (r + 1 < static_cast<int>(tables.display_rows.size())) display_row(r) = tables.display_rows[r + 1];
+    statement_data.sentences[r] = statement_data.sentences[r + 1];
+    if (r + 1 < static_cast<int>(statement_data.display_rows.size())) display_row(r) = statement_data.display_rows[r + 1];
   }
   clear_sentence_row(last);
-  if (last < static_cast<int>(tables.display_rows.size())) tables.display_rows[last] = display_row_rec{};
-  tables.problem_rows_count = last;
+  if (last < static_cast<int>(statement_data.display_rows.size())) statement_data.display_rows[last] = display_row_rec{};
+  statement_data.problem_rows_count = last;
   follow_removed_row_in_announcements(row);
 }
 
@@ -185,7 +191,7 @@ bool holds_letter(const sentence_rec& sentence, char32_t letter, int first, int 
 // Drops the letter from a free-points row, moving the later points down.
 // False when no point is left in it.
 bool drop_free_point(int row, char32_t letter) {
-  sentence_rec& sentence = tables.sentences[row];
+  sentence_rec& sentence = statement_data.sentences[row];
   for (int slot = 0; slot <= 6; ++slot) {
     if (sentence.letters[slot] != letter) continue;
     for (int k = slot; k < sentence_slot_count - 1; ++k) {
@@ -203,12 +209,12 @@ bool drop_free_point(int row, char32_t letter) {
 
 int check_sentence_names(int row, int slot) {
   if (!is_sentence_row(row) || slot < 0 || slot >= sentence_slot_count) return 0;
-  const int code = tables.sentences[row].kind;
+  const int code = statement_data.sentences[row].kind;
   for (const name_rule& rule : name_rules()) {
     if (!contains(rule.codes, code)) continue;
     if (!rule.typed_slots.empty() && !contains(rule.typed_slots, slot)) continue;
     if (!clashes(rule, row, slot)) continue;
-    tables.clash_message = resources::string_text(rule.message);
+    statement_data.clash_message = resources::string_text(rule.message);
     return -1;
   }
   return 0;
@@ -233,19 +239,19 @@ void rename_point_in_sentences(const std::string& name, int point) {
   // A blank name would make the letters look untyped.
   if (unnamed(name)) return;
   const char32_t letter = first_character(name);
-  for (int row = 0; row < tables.problem_rows_count && is_sentence_row(row); ++row) {
-    sentence_rec& sentence = tables.sentences[row];
+  for (int row = 0; row < statement_data.problem_rows_count && is_sentence_row(row); ++row) {
+    sentence_rec& sentence = statement_data.sentences[row];
     for (int slot = 0; slot <= last_point_letter_slot; ++slot)
-      if (sentence.letters[slot] != blank_letter && sentence.slots[slot] == point) sentence.letters[slot] = letter;
+      if (is_point_letter(sentence.letters[slot]) && sentence.slots[slot] == point) sentence.letters[slot] = letter;
   }
 }
 
 void rename_point_everywhere(const std::string& name) {
   if (unnamed(name)) return;
   const char32_t letter = first_character(name);
-  for (int row = std::min(tables.problem_rows_count, sentence_row_capacity) - 1; row >= 0; --row) {
-    if (tables.problem_rows_count == 0) return;
-    const sentence_rec& sentence = tables.sentences[row];
+  for (int row = std::min(statement_data.problem_rows_count, sentence_row_capacity) - 1; row >= 0; --row) {
+    if (statement_data.problem_rows_count == 0) return;
+    const sentence_rec& sentence = statement_data.sentences[row];
     if (sentence.kind == 0) {
       if (!holds_letter(sentence, letter, 0, 6)) continue;
       if (!drop_free_point(row, letter)) {

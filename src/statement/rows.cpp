@@ -13,10 +13,10 @@ int row_kind_of_code(int code) {
 }
 
 bool display_text_complete(int row) {
-  if (row < 0 || row >= static_cast<int>(tables.display_rows.size())) return false;
+  if (row < 0 || row >= static_cast<int>(statement_data.display_rows.size())) return false;
   // The "!" and "~" value marks are plain ASCII and never look like a
   // placeholder, so the whole text can be searched at once.
-  const std::string& text = tables.display_rows[row].text;
+  const std::string& text = statement_data.display_rows[row].text;
   return text.find("□") == std::string::npos && text.find('_') == std::string::npos;
 }
 
@@ -39,13 +39,13 @@ const std::array<const char*, 6> free_points_patterns = {
 }  // namespace
 
 void free_points_sentence_text(int row) {
-  if (!is_sentence_row(row) || tables.sentences[row].kind != 0) return;
+  if (!is_sentence_row(row) || statement_data.sentences[row].kind != 0) return;
   int points = 0;
   for (int k = 1; k <= 5 && points == 0; ++k)
     if (slot_named(row, k - 1) && !slot_named(row, k)) points = k;
   if (points == 0 && slot_named(row, 5)) points = 6;
   if (points == 0) return;
-  tables.free_points_text = free_points_patterns[points - 1];
+  statement_data.free_points_text = free_points_patterns[points - 1];
 }
 
 }  // namespace statement

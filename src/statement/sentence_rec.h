@@ -34,6 +34,8 @@ struct sentence_rec {
     letters.fill(U' ');
     return letters;
   }
+
+  bool operator==(const sentence_rec&) const = default;
 };
 
 }  // namespace statement

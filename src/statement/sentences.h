@@ -1,7 +1,7 @@
 // The records of a problem statement: the sentences the user typed or the
 // board wrote, the rows of the problem window, and the state that typing a
 // sentence shares with the problem window. One program-wide instance,
-// emptied by reset_statement_tables for a new problem.
+// emptied for a new problem.
 #pragma once
 
 #include <array>
@@ -33,6 +33,8 @@ struct display_row_rec {
   int rule = 0;
   std::string text;  // display text with its markup
   int conclusion = 0;
+
+  bool operator==(const display_row_rec&) const = default;
 };
 
 struct undo_mark_rec {
@@ -40,6 +42,8 @@ struct undo_mark_rec {
   int relation_lines_count = 0;
   int third_count = 0;
   int conclusions_count = 0;
+
+  bool operator==(const undo_mark_rec&) const = default;
 };
 
 struct statement_tables {
@@ -67,15 +71,15 @@ struct statement_tables {
   // problem_snapshot_index.
   std::vector<problem_rec> problem_snapshots = std::vector<problem_rec>(problem_snapshot_count);
   int problem_snapshot_index = 0;
+
+  bool operator==(const statement_tables&) const = default;
 };
 
-// The one problem statement of the program.
-extern statement_tables tables;
-
-// Empties the statement for a new problem. The templates stay loaded, and
-// the snapshots stay too: a problem is put back from entry 0 right after such
-// a reset. The history starts again at entry 0.
-void reset_statement_tables();
+// The one problem statement of the program. A new problem empties it; the
+// templates stay loaded, and the snapshots stay too: a problem is put back
+// from entry 0 right after such a reset. The state of typing is emptied
+// with it. The history starts again at entry 0.
+extern statement_tables statement_data;
 
 // Grows the display rows (contents kept) so that `row` exists.
 void grow_display_rows(int row);

@@ -17,7 +17,7 @@ bool ends_value(char32_t c) { return c == enter_letter || c == blank_letter || c
 int repeat_count(char32_t c) { return (c >= U'0' && c <= U'9') ? static_cast<int>(c - U'0') : 0; }
 
 bool keeps_case_while_entered() {
-  return tables.entered_sentence_kind == 22 || tables.entered_sentence_kind == 67;
+  return statement_data.entered_sentence_kind == 22 || statement_data.entered_sentence_kind == 67;
 }
 
 }  // namespace

@@ -15,6 +15,7 @@ TEST(ApproximateValues, DecimalsSetTheFlagAndStayDecimal) {
   } cases[] = {
       {"'2", '+', "0.5", "1.9142"}, {"1.5", '+', "2", "3.5"},  {"1.5", '*', "2", "3"},
       {"'2", '*', "1.5", "2.1213"}, {"3", '/', "1.5", "2"},    {"0.1", '-', "0.3", "-0.2"},
+      {"0.5", '-', "0.5", "0"},
   };
   for (const auto& c : cases) {
     int approximate = 0;

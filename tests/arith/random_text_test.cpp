@@ -75,12 +75,9 @@ void exercise(const std::string& a, const std::string& b) {
   strip_outer_parentheses(o1);
   find_parenthesis_pair(a, 1, i, j);
   find_parenthesis_from(a, 1, i, j);
-  first_operand_length(a, '+', '-');
   coefficient_to_number(a, v, true);
   root_term_to_number(a, v);
   ends_in_parenthesised_group(a, true);
-  j = 0;
-  split_root_term_parts(a, 1, j, o1, o2, o3);
   denest_square_root(a, b, "-");
   multiply_coefficient_into_term(a, b, -1);
   multiply_symbolic_parts(a, b);

@@ -94,11 +94,11 @@ TEST(SquareRootOfLetters, PairsComeOutside) {
 }
 
 TEST(SubExpressionTable, OnlyGrowsAndSharesEqualRadicands) {
-  size_t before = tables.subexpressions.size();
+  size_t before = subexpression_tables.entries.size();
   std::string r = root_term_of_expression("1+'2");
   EXPECT_EQ(root_term_of_expression("(1+'2)"), r);
   EXPECT_EQ(root_term_of_expression("1+'2"), r);
-  EXPECT_LE(tables.subexpressions.size(), before + 1);
+  EXPECT_LE(subexpression_tables.entries.size(), before + 1);
   EXPECT_EQ(root_term_of_expression("x"), "'x");
   EXPECT_EQ(root_term_of_expression("1"), "1");
   EXPECT_TRUE(is_reference(root_term_of_expression("X")));

@@ -7,6 +7,7 @@
 #include "construct/counts.h"
 #include "facts/index/point_pair_lines.h"
 #include "figure/figure.h"
+#include "figure/registry.h"
 #include "rules/angle_groups.h"
 #include "statement/statement.h"
 
@@ -16,15 +17,11 @@ TEST(SubexpressionTable, KeepsItsEntriesThroughEveryReset) {
   int approximate = 0;
   const std::string root = arith::square_root_value("1+x", -1, approximate);
   ASSERT_EQ(root.front(), '[');
-  const std::size_t entries = arith::tables.subexpressions.size();
+  const std::size_t entries = arith::subexpression_tables.entries.size();
 
-  figure::reset_figure_tables();
-  facts::reset_fact_index();
-  rules::reset_rule_tables();
-  statement::reset_statement_tables();
-  construct::reset_construct_tables();
+    figure::reset_for_new_problem();
 
-  EXPECT_EQ(arith::tables.subexpressions.size(), entries);
+  EXPECT_EQ(arith::subexpression_tables.entries.size(), entries);
   EXPECT_EQ(arith::square_root_value("1+x", -1, approximate), root);
   int end = 0;
   std::string bracket;

@@ -67,10 +67,6 @@ TEST(Support, SwapsAndLargerByte) {
   swap_int(a, b);
   EXPECT_EQ(a, 4);
   EXPECT_EQ(b, 4);
-  std::string s = "x", t = "y";
-  swap_text(s, t);
-  EXPECT_EQ(s, "y");
-  EXPECT_EQ(t, "x");
   EXPECT_EQ(larger_byte(5, 5), 5);
   EXPECT_EQ(larger_byte(2, 9), 9);
 }
@@ -108,24 +104,6 @@ TEST(Support, ReducePairByGcd) {
   p = INT32_MIN;
   q = 1;
   EXPECT_FALSE(reduce_pair_by_gcd(p, q, factor));
-}
-
-TEST(Support, SplitRootTermParts) {
-  int end = 0;
-  std::string coefficient, numeric, letters;
-  split_root_term_parts("3'2x", 1, end, coefficient, numeric, letters);
-  EXPECT_EQ(coefficient, "3");
-  EXPECT_EQ(numeric, "2");
-  EXPECT_EQ(letters, "x");
-  EXPECT_EQ(end, 4);
-}
-
-TEST(Support, FirstOperandLength) {
-  EXPECT_EQ(first_operand_length("(a+b)*c+d", '+', '-'), 7);
-  EXPECT_EQ(first_operand_length("a*(b+c)", '+', '-'), 7);
-  EXPECT_EQ(first_operand_length("-a+b", '+', '-'), 2);
-  EXPECT_EQ(first_operand_length("ab", '+', '-'), 2);
-  EXPECT_EQ(first_operand_length("(a+b", '+', '-'), 4);
 }
 
 TEST(Support, DenestSquareRoot) {

@@ -8,6 +8,7 @@
 #include "construct/construct_fixture.h"
 #include "platform/timers.h"
 #include "platform/ui.h"
+#include "statement/entry_state.h"
 
 namespace board {
 namespace {
@@ -39,29 +40,29 @@ TEST_F(BoardInputTest, MouseButtonsAnswerOnlyAWaitForAClick) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     input_wait = {};
-    input_wait.input_mode = c.mode_before;
+    statement::entry.input_mode = c.mode_before;
     input_wait.last_click_x = input_wait.last_click_y = 5;
     tool_state.awaiting_typed_value = c.awaiting_typed_value;
 
     c.act();
 
-    EXPECT_EQ(input_wait.input_mode, c.mode_after);
+    EXPECT_EQ(statement::entry.input_mode, c.mode_after);
     EXPECT_EQ(input_wait.last_click_x, c.click_x);
     EXPECT_EQ(input_wait.last_click_y, c.click_y);
   }
 }
 
 TEST_F(BoardInputTest, AKeyEndsTheWaitOutsideTheRenamingTool) {
-  input_wait.input_mode = construct::mode_awaiting_click;
+  statement::entry.input_mode = construct::mode_awaiting_click;
   board_key_press('k');
-  EXPECT_EQ(input_wait.input_mode, construct::mode_key_typed);
+  EXPECT_EQ(statement::entry.input_mode, construct::mode_key_typed);
   EXPECT_EQ(input_wait.typed_key_code, 'K');
 
   input_wait = {};
-  input_wait.input_mode = construct::mode_awaiting_click;
+  statement::entry.input_mode = construct::mode_awaiting_click;
   tool_state.current_operation = "re_name";
   board_key_press('k');
-  EXPECT_EQ(input_wait.input_mode, construct::mode_awaiting_click);
+  EXPECT_EQ(statement::entry.input_mode, construct::mode_awaiting_click);
   EXPECT_EQ(input_wait.typed_key_code, 0);
 }
 
@@ -70,12 +71,12 @@ TEST_F(BoardInputTest, MovingOverALineWhileWaitingShowsTheGuideBeyondItsEnd) {
   const int b = point("B", 100, 50);
   shown_line({a, b});
   platform::set_visible("Draw_form.Label2", true);
-  input_wait.input_mode = construct::mode_awaiting_click;
+  statement::entry.input_mode = construct::mode_awaiting_click;
 
   board_mouse_move(no_button, 150, 51);
 
   EXPECT_FALSE(platform::is_visible("Draw_form.Label2"));
-  EXPECT_EQ(figure::tables.guide_segments[0].state, figure::mark_on_board);
+  EXPECT_EQ(figure::figure_data.guide_segments[0].state, figure::mark_on_board);
   EXPECT_EQ(at(125, 50), figure::palette(app::settings.auxiliary_colour));
   EXPECT_TRUE(platform::timer_enabled("Draw_form.Timer1"));
 }
@@ -88,7 +89,7 @@ TEST_F(BoardInputTest, MovingWithoutAWaitOrADrawingToolShowsNoGuide) {
 
   board_mouse_move(no_button, 150, 51);
 
-  EXPECT_EQ(figure::tables.guide_segments[0].state, figure::mark_none);
+  EXPECT_EQ(figure::figure_data.guide_segments[0].state, figure::mark_none);
   EXPECT_EQ(snapshot(), before);
 }
 

@@ -31,7 +31,7 @@ TEST_F(CentreTest, DiameterCirclePutsBothEndsOnIt) {
 
   draw_condition_step(row, 0);
 
-  ASSERT_EQ(figure::tables.counts.circles_count, 1);
+  ASSERT_EQ(figure::table_counts.circles_count, 1);
   const auto& circle = figure::circle_at(1);
   EXPECT_EQ(circle.centre, slot(row, 2));
   EXPECT_TRUE(circle.points_on.contains(a));
@@ -76,7 +76,7 @@ TEST_F(CentreTest, CentroidNamesTheSideMidpoints) {
     EXPECT_EQ(figure::point_at(p).name, m.name);
     EXPECT_EQ(place_of(p), m.at);
   }
-  EXPECT_EQ(tables.applied_sentences_count, row + 1);
+  EXPECT_EQ(construct_data.applied_sentences_count, row + 1);
 }
 
 TEST_F(CentreTest, CircumcentreIsPlacedAtTheCentre) {

@@ -18,16 +18,12 @@ class ConstructTest : public figure::testing::PaintedFigureTest {
  protected:
   void SetUp() override {
     PaintedFigureTest::SetUp();
-    reset_construct_tables();
+    figure::reset_for_new_problem();
     input_wait = {};
-    platform::set_input_receiver("Draw_form", [](const platform::input_event& e) {
-      if (e.kind == platform::input_kind::mouse_down) board::board_mouse_down(e.button, e.x, e.y);
-      if (e.kind == platform::input_kind::mouse_up) board::board_mouse_up(e.button, e.x, e.y);
-      if (e.kind == platform::input_kind::key_press) board::board_key_press(e.key);
-    });
+    board::install_board_input_receiver();
     // The statement entry starting a new sentence while a row waits.
     platform::set_input_receiver("Form1", [](const platform::input_event&) {
-      input_wait.input_mode = mode_new_sentence;
+      statement::entry.input_mode = mode_new_sentence;
     });
   }
 
@@ -47,19 +43,19 @@ class ConstructTest : public figure::testing::PaintedFigureTest {
 
   // The next row of the statement: `kind` with one letter per character.
   static int sentence(int kind, const std::u32string& letters) {
-    auto& tables = statement::tables;
-    const int row = tables.problem_rows_count++;
-    auto& s = tables.sentences[row];
+    auto& statement = statement::statement_data;
+    const int row = statement.problem_rows_count++;
+    auto& s = statement.sentences[row];
     s = statement::sentence_rec{};
     s.kind = kind;
     for (std::size_t i = 0; i < letters.size(); ++i) s.letters[i] = letters[i];
     return row;
   }
-  static statement::sentence_rec& row_of(int row) { return statement::tables.sentences[row]; }
+  static statement::sentence_rec& row_of(int row) { return statement::statement_data.sentences[row]; }
   static int slot(int row, int i) { return row_of(row).slots[i]; }
 
   static figure::place place_of(int point) { return {figure::point_at(point).x, figure::point_at(point).y}; }
-  static int points_count() { return figure::tables.counts.points_count; }
+  static int points_count() { return figure::table_counts.points_count; }
 
  private:
   static void board_event(platform::input_kind kind, int x, int y) {

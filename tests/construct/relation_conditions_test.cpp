@@ -5,6 +5,7 @@
 #include "construct/draw_sentence.h"
 #include "construct_fixture.h"
 #include "figure/lines.h"
+#include "statement/entry_state.h"
 
 namespace construct::testing {
 namespace {
@@ -41,7 +42,7 @@ TEST_F(RelationConditionTest, ExistingPointsAreLoweredAndTheNamedLinesDrawn) {
 
     for (std::size_t i = 0; i < c.letters.size(); ++i)
       EXPECT_EQ(figure::point_at(int(i) + 1).freedom, c.lowered ? 2 : 5);
-    EXPECT_EQ(figure::tables.counts.lines_count, int(c.lines.size()));
+    EXPECT_EQ(figure::table_counts.lines_count, int(c.lines.size()));
     for (const auto& [from, to] : c.lines) {
       int pa = 0, pb = 0;
       const int line = figure::search_line_with_two_points(from - 'A' + 1, to - 'A' + 1, pa, pb, 0);
@@ -49,7 +50,7 @@ TEST_F(RelationConditionTest, ExistingPointsAreLoweredAndTheNamedLinesDrawn) {
       EXPECT_EQ(figure::line_at(line).line_kind, figure::line_kind_on);
     }
     EXPECT_EQ(points_count(), 6);
-    EXPECT_EQ(input_wait.input_mode, mode_idle);
+    EXPECT_EQ(statement::entry.input_mode, mode_idle);
     TearDown();
   }
 }

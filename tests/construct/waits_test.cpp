@@ -11,6 +11,7 @@
 #include "figure/circles.h"
 #include "construct_fixture.h"
 #include "platform/timers.h"
+#include "statement/entry_state.h"
 
 namespace construct::testing {
 namespace {
@@ -38,9 +39,9 @@ TEST_F(WaitTest, EqualSegmentsRowPlacesEachNewLetterOnceByPressAndRelease) {
   EXPECT_EQ(slot(row, 1), 2);
   EXPECT_EQ(slot(row, 2), 1);
   EXPECT_EQ(slot(row, 3), 3);
-  EXPECT_EQ(figure::tables.counts.lines_count, 0);
-  EXPECT_EQ(tables.applied_sentences_count, 1);
-  EXPECT_EQ(input_wait.input_mode, mode_idle);
+  EXPECT_EQ(figure::table_counts.lines_count, 0);
+  EXPECT_EQ(construct_data.applied_sentences_count, 1);
+  EXPECT_EQ(statement::entry.input_mode, mode_idle);
 }
 
 TEST_F(WaitTest, ARefusedClickKeepsAPointItOnlyFound) {
@@ -121,9 +122,9 @@ TEST_F(WaitTest, ANewSentenceEndsTheWait) {
     draw_condition_step(row, 0);
 
     EXPECT_EQ(points_count(), c.points_before);
-    EXPECT_EQ(tables.applied_sentences_count, c.applied_after);
+    EXPECT_EQ(construct_data.applied_sentences_count, c.applied_after);
     EXPECT_EQ(platform::timer_enabled("MDIForm1.Timer1"), c.timer_after);
-    EXPECT_EQ(input_wait.input_mode, mode_new_sentence);
+    EXPECT_EQ(statement::entry.input_mode, mode_new_sentence);
     TearDown();
   }
 }
@@ -137,7 +138,7 @@ TEST_F(WaitTest, QuittingEndsTheWaitAsACancel) {
   draw_condition_step(row, 0);
 
   EXPECT_EQ(points_count(), 0);
-  EXPECT_EQ(input_wait.input_mode, mode_new_sentence);
+  EXPECT_EQ(statement::entry.input_mode, mode_new_sentence);
   EXPECT_EQ(platform::scripted_events_left(), 2);
 }
 
@@ -172,8 +173,8 @@ TEST_F(WaitTest, SlotsOfDeletedPointsAreClearedAndValueSlotsKept) {
   EXPECT_EQ(slot(row, 3), 0);
   EXPECT_EQ(slot(row, 4), 9);
   EXPECT_EQ(slot(row, 12), 5);
-  EXPECT_EQ(tables.applied_sentences_count, row + 1);
-  EXPECT_EQ(input_wait.input_mode, mode_idle);
+  EXPECT_EQ(construct_data.applied_sentences_count, row + 1);
+  EXPECT_EQ(statement::entry.input_mode, mode_idle);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "facts/index/figure_predicates.h"
+#include "figure/registry.h"
 
 namespace facts {
 namespace {
@@ -10,8 +11,7 @@ using namespace figure;
 
 class FigurePredicatesTest : public ::testing::Test {
  protected:
-  void SetUp() override { reset_figure_tables(); }
-  void TearDown() override { reset_figure_tables(); }
+  void SetUp() override { figure::reset_for_new_problem(); }
   static int point(int x, int y) {
     const int p = append_point();
     point_at(p).x = x;

@@ -29,7 +29,6 @@ reason_head_rec head_with(std::initializer_list<premise_rec> premises, int depth
 
 class ReasonComparisonTest : public ::testing::Test {
  protected:
-  void SetUp() override { report_counts = report_counts_rec{}; }
   // A stored fact of the test kind with the given premises and depth.
   int fact(std::initializer_list<premise_rec> premises, int depth = 1) {
     prover::reason_rec reason;
@@ -99,8 +98,7 @@ TEST_F(ReasonComparisonTest, ShallowerOfTwoReasons) {
 }
 
 TEST(RedundantCondition, FirstUnusedConditionIsReported) {
-  prover::state = prover::prover_state_rec{};
-  statement::tables.first_conclusion_row = 3;
+  statement::statement_data.first_conclusion_row = 3;
   auto& used = prover::state.used_conditions;
   used[1] = 1;
   used[3] = 1;
@@ -113,8 +111,6 @@ TEST(RedundantCondition, FirstUnusedConditionIsReported) {
   find_redundant_condition();
   EXPECT_EQ(prover::state.redundant_condition_number, 0);
   EXPECT_EQ(prover::state.diagnosis, 0);
-  prover::state = prover::prover_state_rec{};
-  statement::reset_statement_tables();
 }
 
 }  // namespace

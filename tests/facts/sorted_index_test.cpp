@@ -14,6 +14,7 @@
 #include "figure/angles.h"
 #include "figure/deletion.h"
 #include "figure/lines.h"
+#include "figure/registry.h"
 #include "figure/tables.h"
 #include "rules/angle_groups.h"
 #include "support/index_checker.h"
@@ -32,13 +33,6 @@ std::vector<int> column(const sorted_table_rec& table, int order) {
 
 class SortedIndexTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    figure::reset_figure_tables();
-    rules::reset_rule_tables();
-    reset_fact_index();
-  }
-  void TearDown() override { SetUp(); }
-
   static int point(const std::string& name, int x, int y) {
     const int p = figure::append_point();
     figure::point_at(p).name = name;
@@ -59,7 +53,7 @@ class SortedIndexTest : public ::testing::Test {
     abc = angle(a, b, c);
     bca = angle(b, c, a);
     cab = angle(c, a, b);
-    ASSERT_EQ(figure::tables.counts.angles_count, 3);
+    ASSERT_EQ(figure::table_counts.angles_count, 3);
     angle_at(abc).value = "50";
     angle_at(bca).value = "70";
     angle_at(cab).value = "60";
@@ -78,7 +72,7 @@ TEST_F(SortedIndexTest, AngleTakenOutAndPutBack) {
   const std::array<std::vector<int>, 2> before{column(angle_table, 0), column(angle_table, 1)};
 
   delete_fact_from_indexes(index_selector::angles, abc, keep_record::yes);
-  EXPECT_EQ(unindexed_counts.angles_count, 1);
+  EXPECT_EQ(figure::unindexed_counts.angles_count, 1);
   for (int order : {0, 1}) EXPECT_EQ(angle_at(1).sort_slots[order], 0) << "order " << order;
   EXPECT_FALSE(found(abc));
   EXPECT_TRUE(found(bca));
@@ -87,7 +81,7 @@ TEST_F(SortedIndexTest, AngleTakenOutAndPutBack) {
   EXPECT_TRUE(index_is_sound(angle_table));
 
   insert_fact_into_indexes(index_selector::angles, abc);
-  EXPECT_EQ(unindexed_counts.angles_count, 0);
+  EXPECT_EQ(figure::unindexed_counts.angles_count, 0);
   EXPECT_EQ(column(angle_table, 0), before[0]);
   EXPECT_EQ(column(angle_table, 1), before[1]);
   EXPECT_TRUE(index_is_sound(angle_table));
@@ -95,7 +89,7 @@ TEST_F(SortedIndexTest, AngleTakenOutAndPutBack) {
   // Once in, a second insertion changes nothing.
   insert_fact_into_indexes(index_selector::angles, abc);
   EXPECT_EQ(column(angle_table, 0), before[0]);
-  EXPECT_EQ(unindexed_counts.angles_count, 0);
+  EXPECT_EQ(figure::unindexed_counts.angles_count, 0);
 }
 
 TEST_F(SortedIndexTest, DeletingForGoodMarksTheRecordOnce) {
@@ -106,7 +100,7 @@ TEST_F(SortedIndexTest, DeletingForGoodMarksTheRecordOnce) {
   const std::array<std::vector<int>, 2> after{column(angle_table, 0), column(angle_table, 1)};
 
   delete_fact_from_indexes(index_selector::angles, bca, keep_record::no);
-  EXPECT_EQ(unindexed_counts.angles_count, 1);
+  EXPECT_EQ(figure::unindexed_counts.angles_count, 1);
   EXPECT_EQ(column(angle_table, 0), after[0]);
   EXPECT_EQ(column(angle_table, 1), after[1]);
   EXPECT_TRUE(index_is_sound(angle_table));
@@ -115,13 +109,13 @@ TEST_F(SortedIndexTest, DeletingForGoodMarksTheRecordOnce) {
   delete_fact_from_indexes(index_selector::angles, 4, keep_record::no);
   delete_fact_from_indexes(index_selector::triangles, 1, keep_record::no);
   delete_fact_from_indexes(index_selector::segment_ratios, 1, keep_record::no);
-  EXPECT_EQ(unindexed_counts.angles_count, 1);
+  EXPECT_EQ(figure::unindexed_counts.angles_count, 1);
 }
 
 TEST_F(SortedIndexTest, WithEveryRecordOutAnInsertionLandsLast) {
   triangle();
   for (int record : {abc, bca, cab}) delete_fact_from_indexes(index_selector::angles, record, keep_record::yes);
-  EXPECT_EQ(unindexed_counts.angles_count, 3);
+  EXPECT_EQ(figure::unindexed_counts.angles_count, 3);
   int q = -1;
   EXPECT_EQ(find_in_angles(angle_at(cab), 0, q, 1), 0);
   EXPECT_EQ(q, 3);
@@ -153,11 +147,11 @@ TEST_F(SortedIndexTest, CheckerFindsEntriesOutOfPlace) {
   const std::vector<damage_case> cases{
       {"a record twice", [] { angle_at(3).sort_slots[1] = angle_at(2).sort_slots[1]; }, "repeats"},
       {"a zero among the indexed", [] { angle_at(2).sort_slots[0] = 0; }, "names record 0"},
-      {"u without its zero", [] { unindexed_counts.angles_count = 1; }, "in front"},
+      {"u without its zero", [] { figure::unindexed_counts.angles_count = 1; }, "in front"},
       {"record 0 written", [] { angle_at(0).vertex = 5; }, "record 0"},
   };
   for (const damage_case& c : cases) {
-    SetUp();
+    figure::reset_for_new_problem();
     triangle();
     c.damage();
     const auto result = index_is_sound(angle_table);
@@ -172,7 +166,7 @@ TEST_F(SortedIndexTest, RebuildKeepsRecordsOutOfTheIndex) {
   // Keys change in place, as after a line left the figure.
   std::swap(angle_at(abc).vertex, angle_at(cab).vertex);
   rebuild_angle_orders();
-  EXPECT_EQ(unindexed_counts.angles_count, 1);
+  EXPECT_EQ(figure::unindexed_counts.angles_count, 1);
   EXPECT_FALSE(found(bca));
   EXPECT_TRUE(found(abc));
   EXPECT_TRUE(found(cab));
@@ -181,17 +175,17 @@ TEST_F(SortedIndexTest, RebuildKeepsRecordsOutOfTheIndex) {
 
 TEST_F(SortedIndexTest, AngleGroupsAreTakenOutOnly) {
   triangle();
-  ASSERT_EQ(rules::tables.angle_groups_count, 3);
+  ASSERT_EQ(figure::table_counts.angle_groups_count, 3);
   EXPECT_TRUE(index_is_sound(angle_group_table));
   const int group = angle_at(abc).group;
   delete_fact_from_indexes(index_selector::angle_groups, group, keep_record::no);
-  EXPECT_EQ(unindexed_counts.angle_groups_count, 1);
+  EXPECT_EQ(figure::unindexed_counts.angle_groups_count, 1);
   int q = 0;
   EXPECT_EQ(find_in_angle_groups(rules::angle_group_at(group), 0, q, 0), 0);
   EXPECT_TRUE(index_is_sound(angle_group_table));
 
   insert_fact_into_indexes(index_selector::angle_groups, group);
-  EXPECT_EQ(unindexed_counts.angle_groups_count, 1);
+  EXPECT_EQ(figure::unindexed_counts.angle_groups_count, 1);
   // A new group is filed behind the empty front.
   const int d = point("D", 300, 300);
   angle(a, c, d);
@@ -203,7 +197,6 @@ TEST_F(SortedIndexTest, AngleGroupsAreTakenOutOnly) {
 class PointPairLookupTest : public SortedIndexTest {
  protected:
   void SetUp() override {
-    SortedIndexTest::SetUp();
     for (auto [p, r] : std::vector<std::pair<int, int>>{{6, 7}, {1, 5}, {3, 4}, {1, 2}}) {
       point_pair_line_layer_rec entry;
       entry.point1 = p;
@@ -258,8 +251,8 @@ TEST_F(PointPairLookupTest, DeletedPairIsNotFoundAndNewOnesFollowTheFront) {
 TEST_F(PointPairLookupTest, DroppingALineKeepsPairsOutOfTheIndex) {
   delete_fact_from_indexes(index_selector::point_pair_lines, 2, keep_record::yes);  // (1, 5)
   remove_point_pair_lines_of_line(6);                                             // (6, 7)
-  EXPECT_EQ(fact_index.point_pair_lines_count, 3);
-  EXPECT_EQ(unindexed_counts.point_pair_lines_count, 1);
+  EXPECT_EQ(figure::table_counts.point_pair_lines_count, 3);
+  EXPECT_EQ(figure::unindexed_counts.point_pair_lines_count, 1);
   int q = 0;
   EXPECT_EQ(lookup(1, 5, 0, q), 0);
   EXPECT_EQ(lookup(3, 4, 0, q), -1);

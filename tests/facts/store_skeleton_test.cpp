@@ -31,16 +31,6 @@ using test_support::two_points;
 
 class StoreSkeletonTest : public ::testing::Test {
  protected:
-  void SetUp() override { reset(); }
-  void TearDown() override { reset(); }
-  static void reset() {
-    platform::reset_platform();
-    prover::state = prover::prover_state_rec{};
-    auxiliary::reset_aid_state();
-    report_counts = report_counts_rec{};
-    figure::reset_figure_tables();
-  }
-
   // Stores the fact (a, b) with a given reason; gives the record.
   static int given(int a, int b, int budget = budget_store_only) {
     reason_rec reason;
@@ -78,7 +68,7 @@ TEST_F(StoreSkeletonTest, RefusalsChangeNothing) {
     EXPECT_EQ(number, 0) << c.what;
   }
   EXPECT_EQ(test_facts.count, 0);
-  EXPECT_EQ(report_counts.reported_facts_count, 0);
+  EXPECT_EQ(figure::table_counts.reported_facts_count, 0);
   EXPECT_EQ(platform::status_text(1), "");
 }
 
@@ -118,7 +108,7 @@ TEST_F(StoreSkeletonTest, FullTableRefuses) {
   EXPECT_EQ(run_store(test_support::two_point_store, call, reason, number, kind, 0), result_nothing);
   EXPECT_EQ(number, 0);
   EXPECT_EQ(test_facts.count, max_table_records);
-  EXPECT_EQ(report_counts.reported_facts_count, 0);
+  EXPECT_EQ(figure::table_counts.reported_facts_count, 0);
 }
 
 TEST_F(StoreSkeletonTest, KnownFactNotShallowerKeepsItsReason) {
@@ -262,7 +252,7 @@ TEST_F(StoreSkeletonTest, ConsequencesKeepWhatTheyStored) {
 
 TEST_F(StoreSkeletonTest, ReportCountsAndShowsEveryFact) {
   for (int b = 2; b <= 13; ++b) given(1, b);
-  EXPECT_EQ(report_counts.reported_facts_count, 12);
+  EXPECT_EQ(figure::table_counts.reported_facts_count, 12);
   EXPECT_EQ(platform::status_text(1), "共推出 12条信息.新增信息:P1P13");
 }
 
@@ -337,7 +327,6 @@ TEST(StoreRefusals, ValuesAndPoints) {
   for (const char* value : {"", "F", "2F"}) EXPECT_TRUE(refused_value(value)) << value;
   for (const char* value : {"0", "'3&2", "1.5"}) EXPECT_FALSE(refused_value(value)) << value;
 
-  figure::reset_figure_tables();
   const int p = figure::append_point();
   prover::state.prover_phase = 1;
   EXPECT_FALSE(refused_point(p));
@@ -346,8 +335,6 @@ TEST(StoreRefusals, ValuesAndPoints) {
   EXPECT_TRUE(refused_point(p));
   prover::state.prover_phase = 10;
   EXPECT_FALSE(refused_point(p));
-  prover::state = prover::prover_state_rec{};
-  figure::reset_figure_tables();
 }
 
 }  // namespace

@@ -26,11 +26,6 @@ using test_support::two_points;
 
 class StoreVariantsTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    platform::reset_platform();
-    prover::state = prover::prover_state_rec{};
-    report_counts = report_counts_rec{};
-  }
   int add(int a, int b, int budget, int& number) {
     reason_rec reason;
     number = 0;

@@ -24,8 +24,6 @@ int enter(std::vector<Entry>& entries, int& count, Entry entry, Find find) {
 
 class TriedConstructionsTest : public ::testing::Test {
  protected:
-  void SetUp() override { reset_tried_constructions(); }
-  void TearDown() override { reset_tried_constructions(); }
   tried_constructions_tables& t = tried_constructions;
 };
 

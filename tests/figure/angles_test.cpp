@@ -17,11 +17,6 @@ namespace {
 
 class AnglesTest : public FigureTest {
  protected:
-  void SetUp() override {
-    FigureTest::SetUp();
-    facts::reset_fact_index();
-    rules::reset_rule_tables();
-  }
   static int number(int a, int b, int c) {
     std::string text = "unset";
     return angle_number(a, b, c, text, 0);
@@ -53,7 +48,7 @@ TEST_F(AnglesTest, OneRecordForEveryNamingOfAnAngle) {
   put_on_line(e, b, c);
   EXPECT_EQ(number(d, b, e), n);
   EXPECT_EQ(number(e, b, a), -n);
-  EXPECT_EQ(tables.counts.angles_count, 1);
+  EXPECT_EQ(table_counts.angles_count, 1);
   // The angle on the other side of line B-C is another record.
   const int f = add_point("F", 140, 100);
   put_on_line(f, a, b);
@@ -76,11 +71,11 @@ TEST_F(AnglesTest, AFanOfRaysKeepsEveryAngleFindable) {
   std::sort(sorted.begin(), sorted.end());
   EXPECT_EQ(std::adjacent_find(sorted.begin(), sorted.end()), sorted.end());
   EXPECT_EQ(sorted.front(), 1);
-  EXPECT_EQ(tables.counts.angles_count, 15);
+  EXPECT_EQ(table_counts.angles_count, 15);
   std::size_t k = 0;
   for (int i = 0; i < 6; ++i)
     for (int j = i + 1; j < 6; ++j) EXPECT_EQ(std::abs(number(ends[j], v, ends[i])), numbers[k++]);
-  EXPECT_EQ(tables.counts.angles_count, 15);
+  EXPECT_EQ(table_counts.angles_count, 15);
 }
 
 TEST_F(AnglesTest, PointsOnOneLineAndExcludedPointsMakeNoAngle) {
@@ -134,7 +129,7 @@ TEST_F(AnglesTest, AGroupOfKnownSizeGivesItToItsNewAngles) {
   EXPECT_EQ(angle_at(vertical).value, "50");
   EXPECT_EQ(angle_at(adjacent).value, "130");
   EXPECT_EQ(angle_at(adjacent).value_relation, 7);
-  EXPECT_EQ(rules::tables.angle_groups_count, 1);
+  EXPECT_EQ(figure::table_counts.angle_groups_count, 1);
   // The order by size puts the angle of unknown size first.
   int q = 0;
   ASSERT_EQ(facts::find_in_angles(angle_at(vertical), 1, q, 0), -1);
@@ -154,7 +149,7 @@ TEST_F(AnglesTest, TheGroupOfTwoLinesIsOneWhicheverOrderTheyAreGiven) {
   templ.group_lines = {cd, ab};
   rules::find_or_add_angle_group(templ, 0, second, 0);
   EXPECT_EQ(first, second);
-  EXPECT_EQ(rules::tables.angle_groups_count, 1);
+  EXPECT_EQ(figure::table_counts.angle_groups_count, 1);
   const auto& g = rules::angle_group_at(first);
   EXPECT_EQ(g.representative_quadrant, -1);
   // A-B runs right and C-D, in its list's order, up: that order stands
@@ -171,14 +166,14 @@ TEST_F(AnglesTest, AnglesFollowTheLinesWhenALineGoes) {
   const int r = add_point("R", 180, 20);
   const int pvq = number(p, v, q);
   const int qvr = number(q, v, r);
-  const int angles = tables.counts.angles_count;
+  const int angles = table_counts.angles_count;
   ASSERT_EQ(angles, 2);
 
   // A line before the angles' lines leaves the table: their numbers follow.
   delete_line_record(first);
   EXPECT_EQ(number(p, v, q), pvq);
   EXPECT_EQ(number(q, v, r), qvr);
-  EXPECT_EQ(tables.counts.angles_count, angles);
+  EXPECT_EQ(table_counts.angles_count, angles);
   const auto& g = rules::angle_group_at(angle_at(std::abs(pvq)).group);
   EXPECT_TRUE(facts::same_pair(g.group_lines[0], g.group_lines[1], angle_at(std::abs(pvq)).first_line,
                                angle_at(std::abs(pvq)).second_line));
@@ -206,7 +201,7 @@ TEST_F(AnglesTest, AnglesFollowThePointsWhenAPointIsDeleted) {
   EXPECT_EQ(angle_at(pvq).vertex, 1);
   EXPECT_EQ(angle_at(pgq).vertex, 0);
   EXPECT_EQ(angle_at(pgq).first_line, 0);
-  EXPECT_EQ(tables.counts.angles_count, 2);
+  EXPECT_EQ(table_counts.angles_count, 2);
 }
 
 TEST_F(AnglesTest, MeasuredAnglesAreNumberedByTheAngleTheyMeasure) {

@@ -52,7 +52,7 @@ TEST_F(CirclesTest, FindOrAddByCentreReusesARadiusWithinFourPixels) {
   EXPECT_EQ(find_or_add_circle_by_centre(o, 0, 34.0f), c);
   const int other = find_or_add_circle_by_centre(o, 0, 35.0f);
   EXPECT_NE(other, c);
-  EXPECT_EQ(tables.counts.circles_count, 2);
+  EXPECT_EQ(table_counts.circles_count, 2);
 
   int found = 0;
   EXPECT_EQ(find_circle_by_centre(o, found), -1);

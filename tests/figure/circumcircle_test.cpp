@@ -21,17 +21,17 @@ TEST_F(Circumcircle, CircleThroughThreePointsWithANewCentre) {
   EXPECT_EQ(circle_at(circle).cx, 100);
   EXPECT_EQ(circle_at(circle).drawn, 2);
   EXPECT_EQ(point_at(centre).drawn, 2);
-  EXPECT_EQ(tables.counts.lines_count, 3);
+  EXPECT_EQ(table_counts.lines_count, 3);
   for (int line = 1; line <= 3; ++line) EXPECT_EQ(line_at(line).line_kind, line_kind_on);
   EXPECT_EQ(at(100, 80 - 57), palette(3));  // top of the circle
 
-  // The same three points on the circle: it is found again, nothing is
+  // The circle lists its three points, so it is found again and nothing is
   // painted twice.
-  for (int p : {a, b, c}) circle_at(circle).points_on.append(p);
+  for (int p : {a, b, c}) EXPECT_TRUE(circle_at(circle).points_on.contains(p));
   const auto painted = snapshot();
   EXPECT_EQ(add_circle_by_centre_and_point(b, c, a, centre), circle);
-  EXPECT_EQ(tables.counts.circles_count, 1);
-  EXPECT_EQ(tables.counts.points_count, 4);
+  EXPECT_EQ(table_counts.circles_count, 1);
+  EXPECT_EQ(table_counts.points_count, 4);
   EXPECT_EQ(snapshot(), painted);
 }
 
@@ -40,8 +40,8 @@ TEST_F(Circumcircle, CircleThroughCollinearPointsIsRefused) {
   int centre = 0;
   EXPECT_EQ(add_circle_by_centre_and_point(a, b, c, centre), 0);
   EXPECT_EQ(centre, 0);
-  EXPECT_EQ(tables.counts.points_count, 3);
-  EXPECT_EQ(tables.counts.circles_count, 0);
+  EXPECT_EQ(table_counts.points_count, 3);
+  EXPECT_EQ(table_counts.circles_count, 0);
 }
 
 }  // namespace

@@ -50,7 +50,7 @@ TEST_F(ClickRobustness, ClicksOnAndNearAnAwkwardFigureLeaveSoundPoints) {
   std::mt19937 random(7);
   std::uniform_int_distribution<int> noise(-4, 4), along(0, 219), pick(0, static_cast<int>(shapes.size()) - 1);
   std::uniform_real_distribution<double> angle(0, 6.2832);
-  for (int n = 0; n < 600 && tables.counts.points_count < max_points - 20; ++n) {
+  for (int n = 0; n < 600 && table_counts.points_count < max_points - 20; ++n) {
     const shape& s = shapes[pick(random)];
     int cx = along(random), cy = s.cy;
     if (s.radius >= 0) {

@@ -37,7 +37,7 @@ TEST_F(ClickTest, AClickOnAPointPicksIt) {
   EXPECT_EQ(r.code, click_point);
   EXPECT_EQ(r.point, a);
   EXPECT_EQ(r.first, a);
-  EXPECT_EQ(tables.counts.points_count, 1);
+  EXPECT_EQ(table_counts.points_count, 1);
 }
 
 TEST_F(ClickTest, AClickWithinTheToleranceOfALinePutsAPointOnIt) {
@@ -69,7 +69,7 @@ TEST_F(ClickTest, NearTheCrossingOfTwoLinesTheirMeetingPointIsTaken) {
   const auto r = click(60, 51);
   EXPECT_EQ(r.code, click_two_lines);
   EXPECT_EQ(place_of(r.point), (place{63, 50}));
-  EXPECT_EQ(tables.counts.points_count, 5);
+  EXPECT_EQ(table_counts.points_count, 5);
   EXPECT_TRUE(line_at(r.first).points_on.contains(r.point));
   EXPECT_TRUE(line_at(r.second).points_on.contains(r.point));
 }
@@ -83,7 +83,7 @@ TEST_F(ClickTest, LinesMeetingFarFromTheClickLeaveNoMeetingPoint) {
   EXPECT_EQ(r.code, click_line);
   EXPECT_EQ(r.first, nearer);
   EXPECT_EQ(place_of(r.point), (place{41, 57}));
-  EXPECT_EQ(tables.counts.points_count, 5);  // the meeting point is gone again
+  EXPECT_EQ(table_counts.points_count, 5);  // the meeting point is gone again
   EXPECT_EQ(entries(line_at(farther)), (std::vector<int>{1, 2}));
   EXPECT_EQ(entries(line_at(nearer)), (std::vector<int>{3, r.point, 4}));
 }
@@ -94,7 +94,7 @@ TEST_F(ClickTest, LinesLyingOnEachOtherCountAsOne) {
   const auto r = click(60, 52);
   EXPECT_EQ(r.code, click_line);
   EXPECT_EQ(r.first, first);
-  EXPECT_EQ(tables.counts.points_count, 5);
+  EXPECT_EQ(table_counts.points_count, 5);
 }
 
 TEST_F(ClickTest, OnACircleThePointIsNearestTheClick) {
@@ -146,7 +146,7 @@ TEST_F(ClickTest, SnapToFigureChangesNothing) {
       {150, 81, click_circle, c, 0, {-1, -1}},
       {150, 120, snap_nothing, 0, 0, {-1, -1}},
   };
-  const int count = tables.counts.points_count;
+  const int count = table_counts.points_count;
   for (const auto& k : cases) {
     int first = 0, second = 0;
     place at{-1, -1};
@@ -155,12 +155,12 @@ TEST_F(ClickTest, SnapToFigureChangesNothing) {
     EXPECT_EQ(second, k.second) << k.x;
     EXPECT_EQ(at, k.at) << k.x;
   }
-  EXPECT_EQ(tables.counts.points_count, count);
+  EXPECT_EQ(table_counts.points_count, count);
 }
 
 TEST_F(ClickTest, MarksUnderTheMouse) {
-  tables.guide_segments[0] = {mark_on_board, 0, 0, 100, 0};  // the measuring tool's own
-  tables.guide_segments[5] = {mark_none, 0, 10, 100, 10};
+  figure_data.guide_segments[0] = {mark_on_board, 0, 0, 100, 0};  // the measuring tool's own
+  figure_data.guide_segments[5] = {mark_none, 0, 10, 100, 10};
   EXPECT_EQ(mark_under_mouse(50, 1), 0);
   EXPECT_EQ(mark_under_mouse(50, 12), 5);
   EXPECT_EQ(mark_under_mouse(50, 15), 0);

@@ -1,6 +1,7 @@
 // Points constructed from segments and triangles, as the figure gets them.
 #include "figure/constructions.h"
 
+#include "figure/registry.h"
 #include "painted_figure_fixture.h"
 #include "place_printer.h"
 
@@ -18,7 +19,7 @@ TEST_F(ConstructionsTest, DividingASegmentInARatio) {
     place want;
   } cases[] = {{2, 1, {20, 0}}, {1, 2, {10, 0}}, {1, 1, {15, 0}}};
   for (const auto& c : cases) {
-    reset_figure_tables();
+    figure::reset_for_new_problem();
     const int a = point("A", 0, 0), b = point("B", 30, 0);
     int p = 0;
     add_point_dividing_segment(a, b, c.c, c.d, p, 0);
@@ -38,7 +39,7 @@ TEST_F(ConstructionsTest, MidpointsRoundHalvesToEven) {
     place want;
   } cases[] = {{3, {2, 0}}, {5, {2, 0}}, {30, {15, 0}}};
   for (const auto& c : cases) {
-    reset_figure_tables();
+    figure::reset_for_new_problem();
     const int a = point("A", 0, 0), b = point("B", c.bx, 0);
     int m = 0;
     add_segment_midpoint(a, b, m, 0);
@@ -52,7 +53,7 @@ TEST_F(ConstructionsTest, AZeroRatioSumAddsNothingAndAnExistingPointMoves) {
   int p = 0;
   add_point_dividing_segment(a, b, 1, -1, p, 0);
   EXPECT_EQ(p, 0);
-  EXPECT_EQ(tables.counts.points_count, 3);
+  EXPECT_EQ(table_counts.points_count, 3);
   int given = m;
   add_point_dividing_segment(a, b, 1, 2, given, 0);
   EXPECT_EQ(given, m);
@@ -87,11 +88,11 @@ TEST_F(ConstructionsTest, FootOfAPerpendicular) {
   EXPECT_TRUE(line_at(base).perpendiculars.contains(perpendicular));
   EXPECT_TRUE(line_at(perpendicular).perpendiculars.contains(base));
   // A foot on a "line" of one place: nothing is made.
-  const int count = tables.counts.points_count;
+  const int count = table_counts.points_count;
   int none = 0;
   add_foot_of_perpendicular(p, a, a, none, -1);
   EXPECT_EQ(none, 0);
-  EXPECT_EQ(tables.counts.points_count, count);
+  EXPECT_EQ(table_counts.points_count, count);
 }
 
 TEST_F(ConstructionsTest, AltitudesMeetAtTheOrthocentre) {
@@ -142,8 +143,8 @@ TEST_F(ConstructionsTest, NoIncircleForPointsOnOneLine) {
   incircle_of_triangle(a, b, c, i, circle, t_a, t_b, t_c);
   EXPECT_EQ(i, 0);
   EXPECT_EQ(circle, 0);
-  EXPECT_EQ(tables.counts.points_count, 3);
-  EXPECT_EQ(tables.counts.circles_count, 0);
+  EXPECT_EQ(table_counts.points_count, 3);
+  EXPECT_EQ(table_counts.circles_count, 0);
   int radius = -1;
   recompute_incircle_points(a, a, a, i, radius, t_a, t_b, t_c);
   EXPECT_EQ(radius, -1);

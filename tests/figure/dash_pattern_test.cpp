@@ -1,6 +1,7 @@
 // The dashes of a dashed segment: a dash is three pen widths long and the
 // dashes repeat every five pen widths. A wider pen rounds the ends of each
 // dash by at most half its width, as a wide pen does on any stroke.
+#include "figure/registry.h"
 #include "painted_figure_fixture.h"
 
 namespace figure::testing {
@@ -28,7 +29,7 @@ TEST_F(PaintedFigureTest, DashedSegmentsHaveTheirDashesExactly) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(::testing::Message() << "width " << c.width << " length " << c.length);
-    reset_figure_tables();
+    figure::reset_for_new_problem();
     platform::clear_canvas(*picture);
     app::settings.pen_width = c.width;
     platform::set_pen_width(*picture, c.width);

@@ -41,7 +41,7 @@ TEST(DegenerateCircles, ACircleOfRadiusZeroIsItsCentre) {
   EXPECT_EQ((place{x2, y2}), (place{0, 0}));
 
   x1 = y1 = x2 = y2 = -1;
-  intersect_line_circle_xy({-100, 0}, true, {0, 0}, {10, 0}, {0, 0}, 0, 0, x1, y1, x2, y2, 0);
+  intersect_line_circle_xy({-100, 0}, true, {0, 0}, {10, 0}, {0, 0}, 0, x1, y1, x2, y2, 0);
   EXPECT_EQ((place{x1, y1}), (place{0, 0}));
   EXPECT_EQ((place{x2, y2}), (place{0, 0}));
 }

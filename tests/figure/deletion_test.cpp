@@ -30,7 +30,7 @@ class DeletePoint : public PaintedFigureTest {
       point_at(p).circles_through.append(circle);
     }
 
-    auto& row = statement::tables.sentences[0];
+    auto& row = statement::statement_data.sentences[0];
     row.kind = 1;
     row.letters[0] = U'D';
     row.slots[0] = d;
@@ -38,7 +38,7 @@ class DeletePoint : public PaintedFigureTest {
     row.slots[1] = e;
     row.letters[12] = U'5';  // a value slot, not a point
     row.slots[12] = 5;
-    statement::tables.problem_rows_count = 1;
+    statement::statement_data.problem_rows_count = 1;
 
     add_highlighted_point(d);
     add_highlighted_point(e);
@@ -65,7 +65,7 @@ TEST_F(DeletePoint, LaterPointsAreRenumberedEverywhere) {
   const auto f_g_before = entries(line_at(f_g));
   delete_point(c, -1, 1);
 
-  EXPECT_EQ(tables.counts.points_count, 6);
+  EXPECT_EQ(table_counts.points_count, 6);
   EXPECT_EQ(point_at(3).name, "D");
   EXPECT_EQ(point_at(4).name, "E");
   EXPECT_EQ(point_at(6).name, "G");
@@ -80,14 +80,14 @@ TEST_F(DeletePoint, LaterPointsAreRenumberedEverywhere) {
   for (int i = 1; i <= circle_at(circle).points_on.count; ++i)
     on_circle.push_back(circle_at(circle).points_on.at(i));
   EXPECT_EQ(on_circle, (std::vector<int>{2, 3, 4}));
-  const auto& row = statement::tables.sentences[0];
+  const auto& row = statement::statement_data.sentences[0];
   EXPECT_EQ(row.slots[0], 3);
   EXPECT_EQ(row.slots[1], 4);
   EXPECT_EQ(row.slots[12], 5);
-  EXPECT_EQ(tables.selection.highlighted_points[0], 3);
-  EXPECT_EQ(tables.selection.highlighted_points[1], 4);
-  EXPECT_EQ(tables.selection.guide_points[0], 0);
-  EXPECT_EQ(tables.selection.guide_points[1], 4);
+  EXPECT_EQ(figure_data.selection.highlighted_points[0], 3);
+  EXPECT_EQ(figure_data.selection.highlighted_points[1], 4);
+  EXPECT_EQ(figure_data.selection.guide_points[0], 0);
+  EXPECT_EQ(figure_data.selection.guide_points[1], 4);
   EXPECT_EQ(tool_picks.picked_points, (std::array<int, 8>{b, 0, 3, 97}));
   // The relation line over B-D of A, B, C, D loses C and keeps its named
   // segment: (A, -B, -C, D) becomes (A, -B, D') with D' = 3.
@@ -107,7 +107,7 @@ TEST_F(DeletePoint, ALineLeftWithOnePointIsClearedFromEveryList) {
   EXPECT_EQ(cleared.arrow, 0);
   EXPECT_FALSE(line_at(main_line).perpendiculars.contains(c_e));
   EXPECT_FALSE(line_at(f_g).parallels.contains(c_e));
-  for (int r = 1; r <= facts::fact_index.point_pair_lines_count; ++r)
+  for (int r = 1; r <= figure::table_counts.point_pair_lines_count; ++r)
     EXPECT_NE(facts::fact_index.point_pair_lines[r].layers[0].line, c_e);
   // Pairs of the remaining lines are found under the points' new numbers,
   // with their positions on the shortened lines.
@@ -136,14 +136,14 @@ TEST_F(DeletePoint, ErasesThePointAndShortensItsLineOnTheBoard) {
 TEST_F(DeletePoint, CentreOfACircle) {
   circle_at(circle).centre = a;
   delete_point(a, -1, 1);  // three points stand on the circle
-  EXPECT_EQ(tables.counts.points_count, 7);
-  EXPECT_EQ(tables.counts.circles_count, 1);
+  EXPECT_EQ(table_counts.points_count, 7);
+  EXPECT_EQ(table_counts.circles_count, 1);
   EXPECT_EQ(line_at(main_line).points_on.count, 4);
 
   circle_at(circle).points_on.remove_at(1);  // two points left
   delete_point(a, -1, 1);
-  EXPECT_EQ(tables.counts.points_count, 6);
-  EXPECT_EQ(tables.counts.circles_count, 0);
+  EXPECT_EQ(table_counts.points_count, 6);
+  EXPECT_EQ(table_counts.circles_count, 0);
 }
 
 TEST_F(DeletePoint, AuxiliaryPointLowersNoNumber) {
@@ -152,9 +152,66 @@ TEST_F(DeletePoint, AuxiliaryPointLowersNoNumber) {
   int position = 0;
   insert_point_on_line(97, main_line, position, 0);
   delete_point(97, -1, 1);
-  EXPECT_EQ(tables.counts.points_count, 7);
+  EXPECT_EQ(table_counts.points_count, 7);
   EXPECT_EQ(entries(line_at(main_line)), (std::vector<int>{a, b, c, d}));
-  EXPECT_EQ(statement::tables.sentences[0].slots[1], e);
+  EXPECT_EQ(statement::statement_data.sentences[0].slots[1], e);
+}
+
+// A figure of more than 95 points numbers ordinary points that high: they
+// follow their records like any other, on circles, lines and in the sets.
+TEST_F(PaintedFigureTest, PointsAbove95FollowTheirRecords) {
+  for (int i = 1; i <= 98; ++i) point("", 10 + i, 20 + i % 7, 0);
+  const int circle = add_circle(12, 22, 100, 2);
+  circle_at(circle).points_on.append(97);
+  point_at(97).circles_through.append(circle);
+  int pa = 0, pb = 0;
+  const int line = line_of_two_points(3, 97, pa, pb);
+  figure_data.selection.guide_points[0] = 97;
+  tool_picks.picked_points[0] = 98;
+
+  delete_point(1, 0, 1);
+
+  EXPECT_EQ(circle_at(circle).centre, 1);
+  EXPECT_EQ(circle_at(circle).points_on.at(1), 96);
+  EXPECT_TRUE(point_at(96).circles_through.contains(circle));
+  EXPECT_EQ(entries(line_at(line)), (std::vector<int>{2, 96}));
+  EXPECT_EQ(figure_data.selection.guide_points[0], 96);
+  EXPECT_EQ(tool_picks.picked_points[0], 97);
+}
+
+TEST_F(PaintedFigureTest, PointsAbove95StayOnALineWhenAPointJoinsIt) {
+  for (int i = 1; i <= 98; ++i) point("", 10 + i, 50, 0);
+  int pa = 0, pb = 0;
+  const int line = line_of_two_points(2, 97, pa, pb);
+  int midpoint = 0;
+  add_segment_midpoint(2, 97, midpoint, 0);
+  ASSERT_TRUE(valid_point(midpoint));
+  EXPECT_EQ(entries(line_at(line)), (std::vector<int>{2, midpoint, 97}));
+}
+
+// A helper point of a tool stands beyond the count: a deletion leaves its
+// number alone, so that switching the tool deletes it and takes its mark
+// off the board.
+TEST_F(DeletePoint, AHelperPointKeepsItsNumberUntilTheToolChanges) {
+  figure_data.selection.guide_points = {};
+  figure_data.selection.highlighted_points = {};
+  const auto before = snapshot();
+  auto& helper = point_at(97);
+  helper.x = 120;
+  helper.y = 50;
+  helper.drawn = 1;
+  paint_point(board(), helper);
+  circle_at(circle).points_on.append(97);
+  note_temporary_point(97);
+
+  delete_point(g, -1, 1);
+  EXPECT_EQ(figure_data.selection.guide_points[0], 97);
+  EXPECT_TRUE(circle_at(circle).points_on.contains(97));
+
+  set_board_mode("draw_point_and_line");
+  EXPECT_FALSE(circle_at(circle).points_on.contains(97));
+  for (int x = 114; x <= 126; ++x)
+    for (int y = 44; y <= 56; ++y) ASSERT_EQ(at(x, y), before[y * 220 + x]) << x << "," << y;
 }
 
 TEST_F(DeletePoint, LineGoesBackToItsCopyBeforeTheStep) {
@@ -173,9 +230,13 @@ TEST_F(DeletePoint, LineGoesBackToItsCopyBeforeTheStep) {
   EXPECT_EQ(snapshot(), before);
 }
 
-TEST_F(PaintedFigureTest, DeletingAPointTakesCircleHighlightsOff) {
+// Only circles that list the deleted point change: their highlights come
+// off; other circles, a shown one without points among them, stay as they
+// are on the board and in the sets.
+TEST_F(PaintedFigureTest, DeletingAPointTakesOffHighlightsOfTheCirclesThatListIt) {
   const int a = point("A", 110, 30);
   const int gone = point("", 150, 80, 0);
+  const int unrelated = point("", 5, 5, 0);
   auto make_circle = [](int cx, int radius) {
     const int c = append_circle_record();
     circle_at(c).cx = cx;
@@ -188,22 +249,31 @@ TEST_F(PaintedFigureTest, DeletingAPointTakesCircleHighlightsOff) {
   };
   const int red = make_circle(60, 40);
   const int dotted = make_circle(160, 40);
-  circle_at(red).points_on.append(a);
-  circle_at(dotted).points_on.append(a);
+  make_circle(110, 20);  // lists no point
+  for (int c : {red, dotted}) {
+    circle_at(c).points_on.append(a);
+    circle_at(c).points_on.append(gone);
+  }
   const auto shown = snapshot();
   toggle_circle_selection(red);
   mark_circle_dotted(dotted);
-  ASSERT_NE(snapshot(), shown);
+  const auto marked = snapshot();
+  ASSERT_NE(marked, shown);
+
+  delete_point(unrelated, -1, 1);
+  EXPECT_EQ(snapshot(), marked);
+  EXPECT_EQ(figure_data.selection.highlighted_circles[0], red);
+  EXPECT_EQ(figure_data.selection.guide_circles[0], dotted);
 
   delete_point(gone, -1, 1);
   EXPECT_EQ(snapshot(), shown);
-  EXPECT_EQ(tables.selection.highlighted_circles[0], 0);
-  EXPECT_EQ(tables.selection.guide_circles[0], 0);
+  EXPECT_EQ(figure_data.selection.highlighted_circles[0], 0);
+  EXPECT_EQ(figure_data.selection.guide_circles[0], 0);
 }
 
 TEST_F(PaintedFigureTest, HighlightedPointsCloseUp) {
   for (int i = 0; i < 8; ++i) point("", 10 * i, 10);
-  auto& set = tables.selection.highlighted_points;
+  auto& set = figure_data.selection.highlighted_points;
   set = {};
   set[1] = 5;
   set[15] = 7;
@@ -230,7 +300,7 @@ TEST_F(PaintedFigureTest, DeletingALineRecordRenumbersEveryReference) {
   add_highlighted_line(lines[2]);
 
   delete_line_record(lines[1]);
-  EXPECT_EQ(tables.counts.lines_count, 2);
+  EXPECT_EQ(table_counts.lines_count, 2);
   // The last line is line 2 now, and says so: saved documents keep it.
   EXPECT_EQ(line_at(2).own_index, 2);
   EXPECT_EQ(line_at(1).parallels.at(1), 2);
@@ -238,7 +308,7 @@ TEST_F(PaintedFigureTest, DeletingALineRecordRenumbersEveryReference) {
   EXPECT_EQ(line_at(2).parallels.count, 1);
   EXPECT_TRUE(point_at(6).lines_through.contains(2));
   EXPECT_EQ(point_at(6).defining_lines, (std::array<int, 2>{2, 0}));
-  EXPECT_EQ(tables.selection.highlighted_lines[0], 2);
+  EXPECT_EQ(figure_data.selection.highlighted_lines[0], 2);
   int q = 0;
   ASSERT_EQ(facts::find_in_point_pair_lines(5, 6, q, 0), -1);
   EXPECT_EQ(facts::fact_index.point_pair_lines[q].layers[0].line, 2);
@@ -255,12 +325,12 @@ TEST_F(PaintedFigureTest, DeletingACircleRenumbersTheLaterCircles) {
   point_at(p).defining_circles = {3, 1};
   add_highlighted_circle(3);
   delete_circle(1);
-  EXPECT_EQ(tables.counts.circles_count, 2);
+  EXPECT_EQ(table_counts.circles_count, 2);
   EXPECT_EQ(point_at(p).circles_through.count, 2);
   EXPECT_EQ(point_at(p).circles_through.at(1), 1);
   EXPECT_EQ(point_at(p).circles_through.at(2), 2);
   EXPECT_EQ(point_at(p).defining_circles, (std::array<int, 2>{2, 0}));
-  EXPECT_EQ(tables.selection.highlighted_circles[0], 2);
+  EXPECT_EQ(figure_data.selection.highlighted_circles[0], 2);
 }
 
 TEST_F(PaintedFigureTest, SelectionSetAdders) {
@@ -269,7 +339,7 @@ TEST_F(PaintedFigureTest, SelectionSetAdders) {
     const int* slots;
     int size;
   };
-  auto& s = tables.selection;
+  auto& s = figure_data.selection;
   const adder_case cases[] = {
       {add_highlighted_point, s.highlighted_points.data(), 16},
       {add_highlighted_line, s.highlighted_lines.data(), 16},

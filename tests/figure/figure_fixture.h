@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "figure/registry.h"
 #include "figure/tables.h"
 #include "rules/angle_groups.h"
 
@@ -13,10 +14,9 @@ namespace figure {
 class FigureTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    reset_figure_tables();
-    rules::reset_rule_tables();
+    figure::reset_for_new_problem();
   }
-  void TearDown() override { reset_figure_tables(); }
+  void TearDown() override { figure::reset_for_new_problem(); }
 
   // A painted-state-free point at (x, y) with the given letter.
   static int add_point(const std::string& name, int x, int y) {

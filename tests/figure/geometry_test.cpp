@@ -163,31 +163,35 @@ TEST(GeometryCircles, TangentPointsFromAPoint) {
 
 TEST(GeometryCircles, LineAndCircle) {
   int x1, y1, x2, y2;
-  // A line 2 pixels from the centre: the points at the radius along the line.
-  intersect_line_circle_xy({-100, 2}, true, {0, 2}, {10, 2}, {0, 0}, 2500, 50, x1, y1, x2, y2, 0);
-  EXPECT_EQ((place{x1, y1}), (place{50, 0}));
-  EXPECT_EQ((place{x2, y2}), (place{-50, 0}));
+  // A line 2 pixels from the centre: the points on the line itself.
+  intersect_line_circle_xy({-100, 2}, true, {0, 2}, {10, 2}, {0, 0}, 2500, x1, y1, x2, y2, 0);
+  EXPECT_EQ((place{x1, y1}), (place{50, 2}));
+  EXPECT_EQ((place{x2, y2}), (place{-50, 2}));
   // A secant: the quadratic's two solutions, nearer to the base point last.
-  intersect_line_circle_xy({-100, 30}, true, {0, 30}, {10, 30}, {0, 0}, 2500, 50, x1, y1, x2, y2, 0);
+  intersect_line_circle_xy({-100, 30}, true, {0, 30}, {10, 30}, {0, 0}, 2500, x1, y1, x2, y2, 0);
   EXPECT_EQ((place{x1, y1}), (place{40, 30}));
   EXPECT_EQ((place{x2, y2}), (place{-40, 30}));
   // Across the direction points: the line through the base point perpendicular to them.
-  intersect_line_circle_xy({30, -100}, false, {0, 0}, {10, 0}, {0, 0}, 2500, 50, x1, y1, x2, y2, 0);
+  intersect_line_circle_xy({30, -100}, false, {0, 0}, {10, 0}, {0, 0}, 2500, x1, y1, x2, y2, 0);
   EXPECT_EQ((place{x1, y1}), (place{30, -40}));
   EXPECT_EQ((place{x2, y2}), (place{30, 40}));
-  // Missing by a little (delta -1.01, within the tolerance): one touching point twice.
-  intersect_line_circle_xy({0, 51}, true, {0, 51}, {10, 51}, {0, 0}, 2500, 50, x1, y1, x2, y2, 0);
-  EXPECT_EQ((place{x1, y1}), (place{0, 51}));
-  EXPECT_EQ((place{x2, y2}), (place{0, 51}));
-  // Missing by more, and a direction of two equal places: no solution.
-  for (place q2 : {place{1, 60}, place{0, 60}}) {
-    intersect_line_circle_xy({0, 60}, true, {0, 60}, q2, {0, 0}, 2500, 50, x1, y1, x2, y2, 0);
+  // Touching, and missing by less than half a pixel (a radius of 49.6):
+  // one touching point twice.
+  for (double r2 : {2500.0, 2460.16}) {
+    intersect_line_circle_xy({0, 50}, true, {0, 50}, {10, 50}, {0, 0}, r2, x1, y1, x2, y2, 0);
+    EXPECT_EQ((place{x1, y1}), (place{0, 50}));
+    EXPECT_EQ((place{x2, y2}), (place{0, 50}));
+  }
+  // Missing by a pixel or more, and a direction of two equal places: no
+  // solution.
+  for (place q2 : {place{10, 51}, place{0, 51}}) {
+    intersect_line_circle_xy({0, 51}, true, {0, 51}, q2, {0, 0}, 2500, x1, y1, x2, y2, 0);
     EXPECT_EQ((place{x1, y1}), no_solution_place);
     EXPECT_EQ((place{x2, y2}), no_solution_place);
   }
   // Mirror mode: the base point reflected in the line through the centre across d.
   x2 = y2 = 5;
-  intersect_line_circle_xy({30, 7}, true, {0, 0}, {10, 0}, {0, 0}, 2500, 50, x1, y1, x2, y2, 3);
+  intersect_line_circle_xy({30, 7}, true, {0, 0}, {10, 0}, {0, 0}, 2500, x1, y1, x2, y2, 3);
   EXPECT_EQ((place{x1, y1}), (place{-30, 7}));
   EXPECT_EQ((place{x2, y2}), (place{5, 5}));
 }
@@ -204,10 +208,10 @@ TEST(GeometryTangentCircles, SecondPlaceAtInfinityCentresBothCirclesAtQ) {
 TEST(GeometryTangentCircles, CirclesThroughTwoPlacesTouchTheCircle) {
   // Through (30, -10) and (30, 10), touching the circle of radius 10 at the
   // origin: outside it centred (22.5, 0) radius 12.5, around it centred
-  // (11.25, 0) radius 21.25; single precision settles the tie at 23.
+  // (11.25, 0) radius 21.25; the tie goes to the even 22.
   tangent_circles out;
   tangent_circle_centres(0, 0, 10, {30, -10}, {30, 10}, out, 1);
-  EXPECT_EQ(out.o1, (place{23, 0}));
+  EXPECT_EQ(out.o1, (place{22, 0}));
   EXPECT_EQ(out.d1, 12);
   EXPECT_EQ(out.o2, (place{11, 0}));
   EXPECT_EQ(out.d2, 21);

@@ -4,6 +4,7 @@
 #include "figure/circles.h"
 #include "figure/hit_test.h"
 #include "figure/intersections.h"
+#include "figure/registry.h"
 
 #include "painted_figure_fixture.h"
 
@@ -44,7 +45,7 @@ TEST_F(IncidenceCapacity, APointOnSevenCirclesIsRefusedByAnEighthOnBothSides) {
   } routines[] = {{"add_point_to_circle", add_point_to_circle},
                   {"register_point_on_circle", register_point_on_circle}};
   for (const auto& r : routines) {
-    reset_figure_tables();
+    figure::reset_for_new_problem();
     const int a = point("A", 150, 80);
     const int seventh = on_circles(a, 7);
     const int eighth = add_circle(110, 80, 60);
@@ -72,9 +73,9 @@ TEST_F(IncidenceCapacity, ACircleMadeForACentreAndPointIsListedByThePoint) {
   // A point on 7 circles gets no new circle that only one side would know.
   const int q = point("Q", 110, 20);
   on_circles(q, 7);
-  const int circles_before = tables.counts.circles_count;
+  const int circles_before = table_counts.circles_count;
   EXPECT_EQ(find_or_add_circle_by_centre(o, q, 0.0f), 0);
-  EXPECT_EQ(tables.counts.circles_count, circles_before);
+  EXPECT_EQ(table_counts.circles_count, circles_before);
   EXPECT_EQ(point_at(q).circles_through.count, 7);
 }
 
@@ -91,10 +92,10 @@ TEST_F(IncidenceCapacity, AFullCircleRefusesAPointOnBothSides) {
 TEST_F(IncidenceCapacity, AClickOnAFullCircleMakesNoPoint) {
   const int c = add_circle(110, 80, 40);
   fill_circle(c);
-  const int points_before = tables.counts.points_count;
+  const int points_before = table_counts.points_count;
   int first = 0, second = 0, made = 0;
   EXPECT_EQ(place_point_at_click(150, 80, first, second, made), click_none);
-  EXPECT_EQ(tables.counts.points_count, points_before);
+  EXPECT_EQ(table_counts.points_count, points_before);
   EXPECT_EQ(circle_at(c).points_on.count, circle_points_capacity);
 
   // With room on the circle the same click makes a point on it.
@@ -110,12 +111,12 @@ TEST_F(IncidenceCapacity, TheMeetingPointOfTwoCirclesNeedsRoomOnBoth) {
     bool first_full, second_full;
   } cases[] = {{false, false}, {true, false}, {false, true}};
   for (const auto& k : cases) {
-    reset_figure_tables();
+    figure::reset_for_new_problem();
     const int c1 = add_circle(80, 80, 40);
     const int c2 = add_circle(140, 80, 40);
     if (k.first_full) fill_circle(c1);
     if (k.second_full) fill_circle(c2);
-    const int points_before = tables.counts.points_count;
+    const int points_before = table_counts.points_count;
     int made = 0;
     const int code = circles_intersection_at_click(c1, c2, 110, 54, made);
     const std::string what = std::string(k.first_full ? "first" : k.second_full ? "second" : "no") + " circle full";
@@ -126,7 +127,7 @@ TEST_F(IncidenceCapacity, TheMeetingPointOfTwoCirclesNeedsRoomOnBoth) {
       continue;
     }
     EXPECT_EQ(code, -1) << what;
-    EXPECT_EQ(tables.counts.points_count, points_before) << what;
+    EXPECT_EQ(table_counts.points_count, points_before) << what;
   }
 }
 

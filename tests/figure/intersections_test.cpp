@@ -1,6 +1,8 @@
 // Meeting points read from the figure's circle and line records.
 #include "figure/intersections.h"
+#include "figure/hit_test.h"
 
+#include "figure/registry.h"
 #include "figure_fixture.h"
 #include "place_printer.h"
 
@@ -113,8 +115,8 @@ namespace {
 class ClickIntersectionsTest : public FigureTest {
  protected:
   int points_before = 0;
-  void remember_count() { points_before = tables.counts.points_count; }
-  int made() const { return tables.counts.points_count - points_before; }
+  void remember_count() { points_before = table_counts.points_count; }
+  int made() const { return table_counts.points_count - points_before; }
 };
 
 TEST_F(ClickIntersectionsTest, AClickOnAMeetingPointOfTwoCirclesMakesItOnBoth) {
@@ -123,7 +125,7 @@ TEST_F(ClickIntersectionsTest, AClickOnAMeetingPointOfTwoCirclesMakesItOnBoth) {
     place at;
   } cases[] = {{19, 22, 26, {18, 24}}, {16, -26, 30, {18, -24}}};
   for (const auto& c : cases) {
-    reset_figure_tables();
+    figure::reset_for_new_problem();
     const int c1 = add_circle(0, 0, 30), c2 = add_circle(50, 0, 40);
     int point = 0;
     EXPECT_EQ(circles_intersection_at_click(c1, c2, c.x, c.y, point), c.code);
@@ -148,11 +150,12 @@ TEST_F(ClickIntersectionsTest, TheOtherMeetingPointOfAKnownCommonPoint) {
 TEST_F(ClickIntersectionsTest, NearlyTouchingCirclesAreTakenToTouch) {
   const int c1 = add_circle(0, 0, 30), c2 = add_circle(72, 0, 40);
   int point = 0;
-  // The foot of the chord comes out at 32.9: the corrected distance 70
-  // divides the centre line, the true squared distance the radii.
+  // The foot of the chord comes out at 32.03, on the second circle: the
+  // corrected distance 70 divides the true squared distance and the radii,
+  // along the true line of centres.
   EXPECT_EQ(circles_intersection_at_click(c1, c2, 32, 1, point), 26);
-  EXPECT_EQ((place{point_at(point).x, point_at(point).y}), (place{33, 0}));
-  EXPECT_EQ(tables.counts.points_count, 1);
+  EXPECT_EQ((place{point_at(point).x, point_at(point).y}), (place{32, 0}));
+  EXPECT_EQ(table_counts.points_count, 1);
 }
 
 TEST_F(ClickIntersectionsTest, NothingIsMadeWhereTheCirclesDoNotMeetUnderTheClick) {
@@ -181,8 +184,8 @@ TEST_F(ClickIntersectionsTest, ALineWithoutDirectionMeetsNothing) {
   line_at(l).end1 = line_at(l).end2 = a;
   remember_count();
   int point = 0;
-  EXPECT_EQ(line_circle_intersection_at_click(l, c, 30, 0, point), 0);
-  EXPECT_EQ(line_circle_intersection_at_click(0, c, 30, 0, point), 0);
+  EXPECT_EQ(line_circle_intersection_at_click(l, c, 30, 0, point), click_none);
+  EXPECT_EQ(line_circle_intersection_at_click(0, c, 30, 0, point), click_none);
   EXPECT_EQ(made(), 0);
 }
 

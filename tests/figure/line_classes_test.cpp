@@ -77,7 +77,7 @@ TEST_F(PaintedFigureTest, ParallelLinesThroughACommonPointMergeIntoTheLowerLine)
   ASSERT_EQ(mark_lines_perpendicular(between, high, 0), -1);
 
   EXPECT_EQ(mark_lines_parallel(high, low, -1), 0);
-  EXPECT_EQ(tables.counts.lines_count, 2);
+  EXPECT_EQ(table_counts.lines_count, 2);
   EXPECT_EQ(entries(line_at(low)), (std::vector<int>{a, b, c, d}));
   EXPECT_EQ(line_at(low).parallels.count, 0);
   // The perpendicular that named the merged line no longer does.

@@ -1,3 +1,4 @@
+#include "figure/registry.h"
 #include "painted_figure_fixture.h"
 
 namespace figure::testing {
@@ -28,7 +29,7 @@ TEST_F(LineOrder, ComparePointsOnLine) {
       {"reference a single place", 10, 10, 90, 10, 50, 50, 52, 52, 0},
   };
   for (const auto& c : cases) {
-    reset_figure_tables();
+    figure::reset_for_new_problem();
     const int p = point("P", c.px, c.py);
     const int q = point("Q", c.qx, c.qy);
     int r = 0;
@@ -145,7 +146,7 @@ TEST_F(LineOrder, EveryPairOfALineEntersTheIndex) {
   point_at(95).y = 50;
   insert_point_on_line(95, line, position, 0);
   register_point_pairs_of_line(line);
-  EXPECT_EQ(facts::fact_index.point_pair_lines_count, 3);
+  EXPECT_EQ(figure::table_counts.point_pair_lines_count, 3);
   int q = 0;
   ASSERT_EQ(facts::find_in_point_pair_lines(c, a, q, 0), -1);
   EXPECT_EQ(facts::fact_index.point_pair_lines[q].layers[0].line, line);
@@ -164,7 +165,7 @@ TEST_F(LineOrder, IntersectionOfLines) {
   EXPECT_EQ(point_at(meeting).x, 100);
   EXPECT_EQ(point_at(meeting).y, 80);
   EXPECT_EQ(point_at(meeting).freedom, freedom_constructed);
-  EXPECT_EQ(point_at(meeting).drawn, 1);  // painted, and set back by the insertion
+  EXPECT_EQ(point_at(meeting).drawn, 2);  // painted after the insertions
   EXPECT_EQ(entries(line_at(1)), (std::vector<int>{a, meeting, b}));
   EXPECT_EQ(line_at(2).points_on.count, 3);
 
@@ -172,7 +173,7 @@ TEST_F(LineOrder, IntersectionOfLines) {
   int shared = 0;
   add_intersection_of_lines(a, meeting, c, meeting, 0, 0, shared);
   EXPECT_EQ(shared, meeting);
-  EXPECT_EQ(tables.counts.points_count, 5);
+  EXPECT_EQ(table_counts.points_count, 5);
 
   // Parallel lines meet nowhere.
   const int e = point("E", 20, 150);
@@ -182,7 +183,7 @@ TEST_F(LineOrder, IntersectionOfLines) {
   int none = 0;
   add_intersection_of_lines(e, f, g, h, 0, 0, none);
   EXPECT_EQ(none, 0);
-  EXPECT_EQ(tables.counts.points_count, 9);
+  EXPECT_EQ(table_counts.points_count, 9);
 }
 
 }  // namespace

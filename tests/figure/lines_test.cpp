@@ -40,7 +40,7 @@ TEST_F(Lines, AddLineRefusals) {
   // A point on 26 lines already takes no more.
   point_at(a).lines_through.count = lines_through_capacity;
   EXPECT_EQ(add_line(a, far, pa, pb, 1, arrow), 0);
-  EXPECT_EQ(tables.counts.lines_count, 0);
+  EXPECT_EQ(table_counts.lines_count, 0);
 }
 
 TEST_F(Lines, LineOfTwoPointsFindsBeforeItCreates) {
@@ -55,7 +55,7 @@ TEST_F(Lines, LineOfTwoPointsFindsBeforeItCreates) {
   EXPECT_EQ(p2, 2);
   EXPECT_EQ(line_of_two_points(b, c, p1, p2), line);  // now through the index
   EXPECT_EQ(p1, 2);
-  EXPECT_EQ(tables.counts.lines_count, 1);
+  EXPECT_EQ(table_counts.lines_count, 1);
 
   const int d = point("D", 60, 120);
   const int made = line_of_two_points(a, d, p1, p2);

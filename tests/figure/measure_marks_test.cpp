@@ -11,8 +11,8 @@ namespace {
 
 class MeasureMarksTest : public PaintedFigureTest {
  protected:
-  static place from(int k) { return {tables.guide_segments[k].x1, tables.guide_segments[k].y1}; }
-  static place to(int k) { return {tables.guide_segments[k].x2, tables.guide_segments[k].y2}; }
+  static place from(int k) { return {figure_data.guide_segments[k].x1, figure_data.guide_segments[k].y1}; }
+  static place to(int k) { return {figure_data.guide_segments[k].x2, figure_data.guide_segments[k].y2}; }
 };
 
 TEST_F(MeasureMarksTest, BeyondEitherEndOfAPaintedLine) {
@@ -20,16 +20,16 @@ TEST_F(MeasureMarksTest, BeyondEitherEndOfAPaintedLine) {
   place_measure_mark_on_line(0, line, 20, 52);
   EXPECT_EQ(from(0), (place{20, 52}));
   EXPECT_EQ(to(0), (place{50, 50}));
-  EXPECT_EQ(tables.guide_segments[0].state, mark_to_paint);
+  EXPECT_EQ(figure_data.guide_segments[0].state, mark_to_paint);
   place_measure_mark_on_line(1, line, 190, 49);
   EXPECT_EQ(from(1), (place{150, 50}));
   EXPECT_EQ(to(1), (place{190, 49}));
   // Between the ends nothing changes.
-  tables.guide_segments[0] = {};
+  figure_data.guide_segments[0] = {};
   place_measure_mark_on_line(0, line, 100, 50);
-  EXPECT_EQ(tables.guide_segments[0].state, mark_none);
+  EXPECT_EQ(figure_data.guide_segments[0].state, mark_none);
   place_measure_mark_on_line(0, 0, 20, 50);
-  EXPECT_EQ(tables.guide_segments[0].state, mark_none);
+  EXPECT_EQ(figure_data.guide_segments[0].state, mark_none);
 }
 
 TEST_F(MeasureMarksTest, AHiddenEndGivesWayToTheNextPoint) {
@@ -57,7 +57,7 @@ TEST_F(MeasureMarksTest, TrackingPaintsTheMarkOfTheLineUnderTheMouse) {
   platform::set_timer_enabled("Draw_form.Timer1", false);
   track_measure_marks(click_line, line, 0, {190, 50});
   EXPECT_TRUE(platform::timer_enabled("Draw_form.Timer1"));
-  EXPECT_EQ(tables.guide_segments[0].state, mark_on_board);
+  EXPECT_EQ(figure_data.guide_segments[0].state, mark_on_board);
   EXPECT_EQ(at(170, 50), palette(app::settings.auxiliary_colour));
   // The mouse moves on: the old mark is taken off, the new one painted.
   track_measure_marks(click_line, line, 0, {180, 50});

@@ -2,6 +2,7 @@
 #include "figure/measures.h"
 
 #include "figure/geometry.h"
+#include "figure/registry.h"
 #include "platform/canvas.h"
 #include "platform/ui.h"
 #include <vector>
@@ -15,7 +16,7 @@ class MeasuresTest : public FigureTest {
  protected:
   void SetUp() override {
     FigureTest::SetUp();
-    board::reset_measure_tables();
+    figure::reset_for_new_problem();
     board::measures.pixels_per_unit = 20;
     platform::clear_canvas(panel());
   }
@@ -36,9 +37,9 @@ class MeasuresTest : public FigureTest {
   }
   static void measure_segment(int a, int b) {
     auto& m = board::measures;
-    const int i = ++m.measured_segments_count;
+    const int i = ++table_counts.measured_segments_count;
     m.measured_segments[i].points = {a, b};
-    m.measured_segments[i].text_row = ++m.measure_texts_count;
+    m.measured_segments[i].text_row = ++table_counts.measure_texts_count;
   }
 };
 
@@ -67,10 +68,12 @@ TEST_F(MeasuresTest, AQuadrilateralIsAFanOfTriangles) {
   EXPECT_EQ(polygon_area(square), 100);
 }
 
-TEST(AngleTexts, DegreesAndMinutesAreCut) {
-  EXPECT_EQ(degrees_minutes_text(59.99998f), " 59° 59'");
-  EXPECT_EQ(degrees_minutes_text(90.0f), " 90° 0'");
-  EXPECT_EQ(degrees_minutes_text(45.51f), " 45° 30'");
+TEST(AngleTexts, DegreesAndMinutesAreRoundedToTheMinute) {
+  EXPECT_EQ(degrees_minutes_text(59.99998), " 60° 0'");
+  EXPECT_EQ(degrees_minutes_text(90.0), " 90° 0'");
+  EXPECT_EQ(degrees_minutes_text(45.51), " 45° 31'");
+  EXPECT_EQ(degrees_minutes_text(45.49), " 45° 29'");
+  EXPECT_EQ(degrees_minutes_text(0.004), " 0° 0'");
 }
 
 TEST_F(MeasuresTest, AngleTextsFromThePlaces) {
@@ -79,7 +82,8 @@ TEST_F(MeasuresTest, AngleTextsFromThePlaces) {
     const char* want;
     int result;
   } cases[] = {
-      {{10, 0}, {97, -168}, " 59° 59'", -1},  // computes as 59.9987 degrees
+      {{10, 0}, {97, -168}, " 60° 0'", -1},  // 59.9987 degrees
+      {{3, 1}, {21, 7}, " 0° 0'", -1},      // one ray, lengths sqrt(10) and sqrt(490)
       {{10, 0}, {0, -10}, " 90° 0'", -1},
       {{10, 0}, {-10, 0}, " 180° 0'", -1},
       {{10, 0}, {20, 0}, " 0° 0'", -1},
@@ -119,13 +123,13 @@ TEST_F(MeasuresTest, EveryKindOfMeasureHasItsRowInOrder) {
   const int p = add_point("P", 20, 30);
   measure_segment(a, b);
   m.measured_distances[1].points = {p, a, b};
-  m.measured_distances_count = 1;
+  table_counts.measured_distances_count = 1;
   m.measured_angles[1].points = {b, a, c};
-  m.measured_angles_count = 1;
+  table_counts.measured_angles_count = 1;
   m.measured_polygons[1].vertices = {a, b, c};
   m.measured_polygons[1].vertex_count = 3;
-  m.measured_polygons_count = 1;
-  m.measure_texts_count = 4;
+  table_counts.measured_polygons_count = 1;
+  table_counts.measure_texts_count = 4;
   list_measures();
   EXPECT_EQ(m.measure_texts[1], "线段AB的长= 2");
   EXPECT_EQ(m.measure_texts[2], "点P到线段AB的距离= 1.5");

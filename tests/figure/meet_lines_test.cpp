@@ -2,6 +2,7 @@
 #include "facts/index/line_judgements.h"
 #include "facts/index/point_pair_lines.h"
 #include "figure/figure.h"
+#include "figure/registry.h"
 #include "figure_fixture.h"
 #include "place_printer.h"
 
@@ -14,7 +15,7 @@ class MeetLinesTest : public FigureTest {
  protected:
   void SetUp() override {
     FigureTest::SetUp();
-    facts::reset_fact_index();
+    figure::reset_for_new_problem();
     p = add_point("P", 50, 30);
     q = add_point("Q", 40, 100);
     x = add_point("X", 120, 100);

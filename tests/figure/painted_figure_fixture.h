@@ -15,11 +15,12 @@
 #include "board/tool_state.h"
 #include "facts/index/point_pair_lines.h"
 #include "figure/figure.h"
-#include "figure_fixture.h"
+#include "figure/registry.h"
 #include "platform/canvas.h"
 #include "platform/platform_state.h"
 #include "platform/ui.h"
 #include "statement/sentences.h"
+#include "figure_fixture.h"
 
 namespace figure::testing {
 
@@ -28,8 +29,7 @@ class PaintedFigureTest : public FigureTest {
   void SetUp() override {
     platform::reset_platform();
     FigureTest::SetUp();
-    facts::reset_fact_index();
-    statement::reset_statement_tables();
+    figure::reset_for_new_problem();
     app::settings = app::settings_rec{};
     board::tool_state = {};
     tool_picks = {};

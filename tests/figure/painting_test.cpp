@@ -69,7 +69,7 @@ TEST_F(PaintTwice, PointsCirclesDashesAndMarks) {
     }
   }
   // A measuring mark is shown, taken off, then retired.
-  auto& mark = tables.guide_segments[3];
+  auto& mark = figure_data.guide_segments[3];
   mark = {mark_to_paint, 30, 120, 190, 130};
   const auto before = snapshot();
   paint_measure_mark(3);
@@ -249,8 +249,8 @@ TEST_F(PaintedFigureTest, NamingAPointTurnsItsMarkIntoTheLetteredMark) {
 }
 
 TEST_F(PaintedFigureTest, UserMarksCarryPointImagesAtTheirEnds) {
-  tables.guide_segments[0] = {mark_to_paint, 20, 30, 200, 30};
-  tables.guide_segments[2] = {mark_to_paint, 20, 100, 200, 100};
+  figure_data.guide_segments[0] = {mark_to_paint, 20, 30, 200, 30};
+  figure_data.guide_segments[2] = {mark_to_paint, 20, 100, 200, 100};
   paint_measure_mark(0);
   EXPECT_EQ(at(22, 30 + 2), white);  // the tool's own mark has no end images
   paint_measure_mark(2);

@@ -53,7 +53,7 @@ TEST_F(PointMotionTest, BlinkingTogglesTheMarkUntilStoppedAndEndsWithItOff) {
   // On at the first tick, off at the second, on at the third, then taken off.
   EXPECT_EQ(mark_on, (std::vector<bool>{true, false}));
   EXPECT_EQ(snapshot(), before);
-  EXPECT_EQ(tables.selection.highlighted_points[0], 0);
+  EXPECT_EQ(figure_data.selection.highlighted_points[0], 0);
   EXPECT_EQ(platform::timer_interval(app::main_timer), 300);
   EXPECT_FALSE(platform::timer_enabled(app::main_timer));
   EXPECT_EQ(board::dynamic_figure.timer_tick, 0);
@@ -75,7 +75,7 @@ TEST_F(PointMotionTest, TracesFollowTheMovingPointsAndAreLaidOverTheBoard) {
   const int a = point("A", 40, 100, 0);
   const int b = point("B", 150, 20, 0);
   shown_line({point("C", 10, 140, 0), point("D", 200, 140, 0)});
-  board::tool_state.moving_points_count = 2;
+  figure::table_counts.moving_points_count = 2;
   board::dynamic_figure.moving_points[1] = {a, 40, 100};
   board::dynamic_figure.moving_points[2] = {b, 150, 20};
 

@@ -19,10 +19,9 @@ TEST(PolygonVertices, SquaresAndTrianglesOnEitherSide) {
       {{100, 100}, {140, 100}, 3, 1, {120, 135}, {}},
   };
   for (const auto& c : cases) {
-    const place third = next_polygon_vertex(c.a, c.b, c.n, c.orientation);
-    EXPECT_EQ(third, c.third) << c.n << " " << c.orientation;
+    EXPECT_EQ(regular_polygon_vertex(c.a, c.b, c.n, c.orientation, 2), c.third) << c.n << " " << c.orientation;
     if (c.n == 4) {
-      EXPECT_EQ(next_polygon_vertex(c.b, third, c.n, c.orientation), c.fourth);
+      EXPECT_EQ(regular_polygon_vertex(c.a, c.b, c.n, c.orientation, 3), c.fourth);
     }
   }
 }
@@ -36,7 +35,8 @@ TEST_F(PolygonsTest, DraggingVertexOneOfAHexagonMovesTheOthersButNotVertexZero) 
   hexagon.vertices[1] = add_point("B", 140, 100);
   for (int i = 2; i < 6; ++i) hexagon.vertices[i] = add_point(std::string(1, char('A' + i)), 0, 0);
   regular_polygon_vertices(6, hexagon);
-  const place expected[] = {{100, 100}, {140, 100}, {160, 135}, {140, 170}, {100, 170}, {80, 135}};
+  // Side 40: heights 34.64 and 69.28, each vertex rounded once.
+  const place expected[] = {{100, 100}, {140, 100}, {160, 135}, {140, 169}, {100, 169}, {80, 135}};
   for (int i = 0; i < 6; ++i)
     EXPECT_EQ((place{point_at(hexagon.vertices[i]).x, point_at(hexagon.vertices[i]).y}), expected[i]) << i;
   EXPECT_EQ(hexagon.vertex_count, 6);
@@ -49,18 +49,19 @@ TEST_F(PolygonsTest, DraggingVertexOneOfAHexagonMovesTheOthersButNotVertexZero) 
 }
 
 TEST_F(PolygonsTest, RecordsGrowByTen) {
-  reset_polygon_tables();
+    figure::reset_for_new_problem();
   for (int i = 0; i < 11; ++i) append_polygon_record();
-  EXPECT_EQ(polygon_table.polygons_count, 11);
+  EXPECT_EQ(figure::table_counts.polygons_count, 11);
   EXPECT_GE(polygon_table.polygons.size(), 12u);
-  reset_polygon_tables();
-  EXPECT_EQ(polygon_table.polygons_count, 0);
+    figure::reset_for_new_problem();
+  EXPECT_EQ(figure::table_counts.polygons_count, 0);
 }
 
 }  // namespace
 }  // namespace figure
 
 #include "figure/line_classes.h"
+#include "figure/registry.h"
 #include "painted_figure_fixture.h"
 #include "place_printer.h"
 
@@ -72,7 +73,7 @@ class DrawPolygonTest : public PaintedFigureTest {
   static place place_of(int p) { return {point_at(p).x, point_at(p).y}; }
   static bool joined(int p, int q) {
     int pa = 0, pb = 0;
-    for (int l = 1; l <= tables.counts.lines_count; ++l) {
+    for (int l = 1; l <= table_counts.lines_count; ++l) {
       const auto& line = line_at(l);
       if (line.line_kind == line_kind_on && line.points_on.contains(p) && line.points_on.contains(q)) return true;
     }

@@ -17,7 +17,7 @@ class SelectionTest : public PaintedFigureTest {
     return c;
   }
   static bool all_empty() {
-    const auto& s = tables.selection;
+    const auto& s = figure_data.selection;
     for (int v : s.highlighted_points) if (v) return false;
     for (int v : s.highlighted_lines) if (v) return false;
     for (int v : s.highlighted_circles) if (v) return false;
@@ -34,17 +34,17 @@ TEST_F(SelectionTest, APointSelectedTwiceIsMarkedOnce) {
   EXPECT_FALSE(board_is_white());
   select_point(board(), a, 0);
   EXPECT_EQ(snapshot(), marked);
-  EXPECT_EQ(tables.selection.highlighted_points[0], a);
+  EXPECT_EQ(figure_data.selection.highlighted_points[0], a);
   unselect_point(a);
   EXPECT_TRUE(board_is_white());
-  EXPECT_EQ(tables.selection.highlighted_points[0], 0);
+  EXPECT_EQ(figure_data.selection.highlighted_points[0], 0);
   unselect_point(a);  // not in the set: nothing
   EXPECT_TRUE(board_is_white());
 }
 
 TEST_F(SelectionTest, ASeventeenthPointIsMarkedButNotRememberedAndStays) {
   for (int i = 0; i < 17; ++i) select_point(board(), point("", 10 + 12 * i, 30, 0), 0);
-  EXPECT_EQ(tables.selection.highlighted_points[15], 16);
+  EXPECT_EQ(figure_data.selection.highlighted_points[15], 16);
   set_board_mode("draw_point_and_line");
   EXPECT_TRUE(all_empty());
   // Only the seventeenth mark is left, at (202, 30).
@@ -91,10 +91,10 @@ TEST_F(SelectionTest, DottedGuideCirclesComeOffAgain) {
   const int c = circle(100, 80, 30);
   mark_circle_dotted(c);
   EXPECT_FALSE(board_is_white());
-  EXPECT_EQ(tables.selection.guide_circles[0], c);
+  EXPECT_EQ(figure_data.selection.guide_circles[0], c);
   unmark_circle_dotted(c);
   EXPECT_TRUE(board_is_white());
-  EXPECT_EQ(tables.selection.guide_circles[0], 0);
+  EXPECT_EQ(figure_data.selection.guide_circles[0], 0);
   mark_circle_dotted(0);
   EXPECT_TRUE(board_is_white());
 }
@@ -124,7 +124,7 @@ TEST_F(SelectionTest, SwitchingToolsTakesEverythingOffAndResetsTheMenus) {
   toggle_circle_selection(c);
   mark_circle_dotted(c);
   board::tool_state.awaiting_typed_value = true;
-  board::tool_state.transform_figure_kind = board::transform_segment_kind;
+  table_counts.transform_figure_kind = board::transform_segment_kind;
   board::tool_state.operation_submode = 3;
   platform::set_visible("Draw_form.Picture1", true);
   set_board_mode("measure");
@@ -136,7 +136,7 @@ TEST_F(SelectionTest, SwitchingToolsTakesEverythingOffAndResetsTheMenus) {
   EXPECT_FALSE(platform::is_visible("Draw_form.HScroll1"));
   EXPECT_TRUE(platform::is_enabled("set_picture_for_change"));
   EXPECT_FALSE(platform::is_enabled("set_change_type"));
-  EXPECT_EQ(board::tool_state.transform_figure_kind, 0);
+  EXPECT_EQ(table_counts.transform_figure_kind, 0);
   EXPECT_EQ(board::tool_state.operation_submode, 0);
 }
 
@@ -146,7 +146,7 @@ TEST_F(SelectionTest, APolygonPickedForATransformationStaysMarked) {
   auto& tool = board::tool_state;
   tool.picked_figure_kind = 1;
   tool.transform_ready = true;
-  tool.transform_figure_kind = board::transform_polygon_kind;
+  table_counts.transform_figure_kind = board::transform_polygon_kind;
   tool.transform_polygon.vertex_count = 4;
   for (int i = 0; i < 4; ++i) tool.transform_polygon.vertices[i] = v[i];
   set_board_mode("change_picture");
@@ -162,13 +162,13 @@ TEST_F(SelectionTest, HelperPointsAboveTheCountAreDeleted) {
   circle_at(c).points_on.append(97);
   point_at(97).x = 130;
   point_at(97).y = 80;
-  tables.selection.guide_points[0] = 97;
-  tables.selection.guide_points[1] = 5;
+  figure_data.selection.guide_points[0] = 97;
+  figure_data.selection.guide_points[1] = 5;
   set_board_mode("draw_point_and_line");
   EXPECT_FALSE(circle_at(c).points_on.contains(97));
-  EXPECT_EQ(tables.counts.points_count, 12);
-  EXPECT_EQ(tables.selection.guide_points[0], 0);
-  EXPECT_EQ(tables.selection.guide_points[1], 0);
+  EXPECT_EQ(table_counts.points_count, 12);
+  EXPECT_EQ(figure_data.selection.guide_points[0], 0);
+  EXPECT_EQ(figure_data.selection.guide_points[1], 0);
 }
 
 TEST_F(SelectionTest, SavingTheFigureCopiesLayerZeroIntoLayerOne) {

@@ -1,13 +1,14 @@
 #include <gtest/gtest.h>
 
 #include "figure/figure.h"
+#include "figure/registry.h"
 
 namespace figure {
 namespace {
 
 class FigureTables : public ::testing::Test {
  protected:
-  void SetUp() override { reset_figure_tables(); }
+  void SetUp() override { figure::reset_for_new_problem(); }
 };
 
 TEST_F(FigureTables, ResetEmptiesEveryTableAndCount) {
@@ -19,15 +20,15 @@ TEST_F(FigureTables, ResetEmptiesEveryTableAndCount) {
   append_relation_line();
   append_circle_record();
 
-  reset_figure_tables();
+    figure::reset_for_new_problem();
 
-  EXPECT_EQ(tables.counts.points_count, 0);
-  EXPECT_EQ(tables.counts.lines_count, 0);
-  EXPECT_EQ(tables.counts.relation_lines_count, 0);
-  EXPECT_EQ(tables.counts.circles_count, 0);
-  EXPECT_EQ(tables.lines.size(), 11u);
-  EXPECT_EQ(tables.circles.size(), 11u);
-  EXPECT_EQ(tables.relation_lines.size(), 1u);
+  EXPECT_EQ(table_counts.points_count, 0);
+  EXPECT_EQ(table_counts.lines_count, 0);
+  EXPECT_EQ(table_counts.relation_lines_count, 0);
+  EXPECT_EQ(table_counts.circles_count, 0);
+  EXPECT_EQ(figure_data.lines.size(), 11u);
+  EXPECT_EQ(figure_data.circles.size(), 11u);
+  EXPECT_EQ(figure_data.relation_lines.size(), 1u);
   // A point created after the reset starts blank, whatever its number held.
   p = append_point();
   EXPECT_EQ(point_at(p).name, "");
@@ -57,7 +58,7 @@ TEST_F(FigureTables, FindPointByLetter) {
 TEST_F(FigureTables, PointTableRefusesThe256thPoint) {
   for (int i = 1; i <= max_points; ++i) ASSERT_EQ(append_point(), i);
   EXPECT_EQ(append_point(), 0);
-  EXPECT_EQ(tables.counts.points_count, max_points);
+  EXPECT_EQ(table_counts.points_count, max_points);
 }
 
 TEST_F(FigureTables, LinesAndCirclesGrowWithBlankRecords) {
@@ -66,15 +67,15 @@ TEST_F(FigureTables, LinesAndCirclesGrowWithBlankRecords) {
     ASSERT_EQ(append_circle_record(), i);
     line_at(i).end1 = 7;  // dirty layer 0 so a reused slot would show
   }
-  EXPECT_EQ(tables.counts.lines_count, 25);
-  EXPECT_GE(tables.lines.size(), 26u);
+  EXPECT_EQ(table_counts.lines_count, 25);
+  EXPECT_GE(figure_data.lines.size(), 26u);
   EXPECT_EQ(line_at(25, 1).end1, 0);
   EXPECT_EQ(circle_at(25).drawn, 0);
 
   // Relation lines are sized to exactly their count.
   EXPECT_EQ(append_relation_line(), 1);
   EXPECT_EQ(append_relation_line(), 2);
-  EXPECT_EQ(tables.relation_lines.size(), 3u);
+  EXPECT_EQ(figure_data.relation_lines.size(), 3u);
   EXPECT_EQ(relation_line_at(2).points_on.count, 0);
 }
 

@@ -13,14 +13,14 @@ class TangentsTest : public PaintedFigureTest {
     place from, to;
   };
   static ends mark(int k) {
-    const auto& m = tables.guide_segments[k];
+    const auto& m = figure_data.guide_segments[k];
     return {{m.x1, m.y1}, {m.x2, m.y2}};
   }
   static void expect_marks(const ends (&want)[4]) {
     for (int k = 4; k <= 7; ++k) {
       EXPECT_EQ(mark(k).from, want[k - 4].from) << "mark " << k;
       EXPECT_EQ(mark(k).to, want[k - 4].to) << "mark " << k;
-      EXPECT_EQ(tables.guide_segments[k].state, mark_to_paint) << "mark " << k;
+      EXPECT_EQ(figure_data.guide_segments[k].state, mark_to_paint) << "mark " << k;
     }
   }
 };
@@ -44,7 +44,7 @@ TEST_F(TangentsTest, EqualRadii) {
   EXPECT_EQ(mark(4).to, (place{100, -10}));
   EXPECT_EQ(mark(5).from, (place{0, 10}));
   EXPECT_EQ(mark(5).to, (place{100, 10}));
-  EXPECT_EQ(tables.guide_segments[4].state, mark_to_paint);
+  EXPECT_EQ(figure_data.guide_segments[4].state, mark_to_paint);
 }
 
 TEST_F(TangentsTest, ACircleInsideAnotherHasNoTangents) {
@@ -54,15 +54,15 @@ TEST_F(TangentsTest, ACircleInsideAnotherHasNoTangents) {
     EXPECT_EQ(mark(k).from, (place{-1000, -1000}));
     EXPECT_EQ(mark(k).to, (place{-1000, -1000}));
   }
-  EXPECT_EQ(tables.guide_segments[6].state, mark_none);
-  EXPECT_EQ(tables.guide_segments[7].state, mark_none);
+  EXPECT_EQ(figure_data.guide_segments[6].state, mark_none);
+  EXPECT_EQ(figure_data.guide_segments[7].state, mark_none);
 }
 
 TEST_F(TangentsTest, ConcentricCirclesAndTheSkipFlagLeaveTheMarks) {
   const int a = add_circle(50, 50, 10), b = add_circle(50, 50, 30), c = add_circle(150, 50, 10);
   common_tangents_of_two_circles(a, b, 0);
   common_tangents_of_two_circles(a, c, -1);
-  for (int k = 4; k <= 7; ++k) EXPECT_EQ(tables.guide_segments[k].state, mark_none);
+  for (int k = 4; k <= 7; ++k) EXPECT_EQ(figure_data.guide_segments[k].state, mark_none);
 }
 
 TEST_F(TangentsTest, CirclesTouchingAtAFigurePointGetOneInnerMark) {
@@ -73,8 +73,8 @@ TEST_F(TangentsTest, CirclesTouchingAtAFigurePointGetOneInnerMark) {
   common_tangents_of_two_circles(a, b, 0);
   EXPECT_EQ(mark(6).from, (place{70, 140}));
   EXPECT_EQ(mark(6).to, (place{70, 20}));
-  EXPECT_EQ(tables.guide_segments[6].state, mark_to_paint);
-  EXPECT_EQ(tables.guide_segments[7].state, mark_none);
+  EXPECT_EQ(figure_data.guide_segments[6].state, mark_to_paint);
+  EXPECT_EQ(figure_data.guide_segments[7].state, mark_none);
 }
 
 }  // namespace

@@ -166,3 +166,30 @@ TEST(Folders, ProgramFolderHoldsTheRunningProgram) {
   EXPECT_TRUE(std::filesystem::exists(program_file("test_platform")));
   EXPECT_EQ(program_file("example.qel"), program_folder() + "/example.qel");
 }
+
+TEST_F(Files, WholeFileIsReplacedOrLeftAsItWas) {
+  write_bytes("regist.dat", "old");
+  ASSERT_TRUE(write_file_bytes(path("regist.dat"), {'n', 'e', 'w', 0}));
+  EXPECT_EQ(bytes_of("regist.dat"), std::string("new\0", 4));
+  EXPECT_EQ(read_file_bytes(path("regist.dat")), (std::vector<std::uint8_t>{'n', 'e', 'w', 0}));
+
+  fail_file_writes(true);
+  EXPECT_FALSE(write_file_bytes(path("regist.dat"), {'x'}));
+  fail_file_writes(false);
+  EXPECT_EQ(bytes_of("regist.dat"), std::string("new\0", 4));
+  // Nothing is left beside it.
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder),
+                          std::filesystem::directory_iterator()),
+            1);
+
+  // A folder that cannot be written leaves the file as well.
+  EXPECT_FALSE(write_file_bytes(path("no_such_folder/regist.dat"), {'x'}));
+  EXPECT_FALSE(read_file_bytes(path("missing.dat")));
+}
+
+TEST_F(Files, ProgramFolderCanBeSetForATest) {
+  use_program_folder(folder.string());
+  EXPECT_EQ(program_file("regist.dat"), path("regist.dat"));
+  reset_platform();
+  EXPECT_TRUE(std::filesystem::exists(program_file("test_platform")));
+}

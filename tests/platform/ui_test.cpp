@@ -52,3 +52,25 @@ TEST_F(Ui, BoundWidgetsFollowEveryChange) {
   set_status(1, "x");
   EXPECT_EQ(panel_text, "1x");
 }
+
+TEST_F(Ui, PopupsAndFocusAreRecordedUnderTestsAndReachTheBoundWindow) {
+  std::vector<std::string> shown;
+  bind_popup([&](const popup_record& p) { shown.push_back(p.menu); });
+  popup_menu("porine", "point", 0, twips_to_pixels(350));
+  ASSERT_EQ(popups_shown().size(), 1u);
+  EXPECT_EQ(popups_shown()[0].menu, "porine");
+  EXPECT_EQ(popups_shown()[0].anchor, "point");
+  EXPECT_EQ(popups_shown()[0].y, 23);
+  // Under the responder no menu waits for a choice.
+  EXPECT_TRUE(shown.empty());
+
+  std::string focused;
+  bind_focus([&](const std::string& name) { focused = name; });
+  set_focus("Draw_form");
+  EXPECT_EQ(focus_name(), "Draw_form");
+  EXPECT_EQ(focused, "Draw_form");
+
+  set_value("StatusBar1", 1);
+  EXPECT_EQ(value_of("StatusBar1"), 1);
+  EXPECT_EQ(pixels_to_twips(16), 240);
+}

@@ -18,7 +18,6 @@ using test_support::two_points;
 
 class ShorteningTest : public ::testing::Test {
  protected:
-  void SetUp() override { facts::report_counts = facts::report_counts_rec{}; }
 
   // A stored fact with the given rule, premises (records of the test kind)
   // and depth.

@@ -7,7 +7,7 @@ namespace {
 
 using statement::compose_complete;
 using statement::compose_incomplete;
-using statement::tables;
+using statement::statement_data;
 
 class BoardSentenceTest : public StatementTest {
  protected:
@@ -28,7 +28,7 @@ class BoardSentenceTest : public StatementTest {
 
   int compose_board_row(int code, const std::string& typed, std::initializer_list<std::pair<int, int>> slots) {
     type_sentence(0, code, typed);
-    for (const auto& [slot, value] : slots) tables.sentences[0].slots[slot] = value;
+    for (const auto& [slot, value] : slots) statement_data.sentences[0].slots[slot] = value;
     return statement::compose_sentence_text(0, statement::compose_stored);
   }
 
@@ -64,7 +64,7 @@ TEST_F(BoardSentenceTest, CircleWithoutNamedCentreIsNamedFromTheFigure) {
   for (const board_case& c : cases) {
     SCOPED_TRACE(c.expected);
     type_sentence(0, c.code, c.typed);
-    for (const auto& [slot, value] : c.slots) tables.sentences[0].slots[slot] = value;
+    for (const auto& [slot, value] : c.slots) statement_data.sentences[0].slots[slot] = value;
     EXPECT_EQ(statement::compose_sentence_text(0, statement::compose_stored), c.result);
     EXPECT_EQ(text(), c.expected);
   }

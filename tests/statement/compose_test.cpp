@@ -1,5 +1,6 @@
 // What composing a sentence does beyond its text: the letters it writes back,
 // when it calls a sentence complete, backspaces, and the bounds of a row.
+#include "figure/registry.h"
 #include "statement_fixture.h"
 
 namespace statement_test {
@@ -8,14 +9,14 @@ namespace {
 using statement::compose_complete;
 using statement::compose_incomplete;
 using statement::compose_row_deleted;
-using statement::tables;
+using statement::statement_data;
 
 TEST_F(StatementTest, MidpointSentenceUpperCasesLettersAndCompletesWithTheThird) {
   EXPECT_EQ(compose_typed(5, "ab"), compose_incomplete);
   EXPECT_EQ(text(), "取线段AB的中点□");
   EXPECT_EQ(letters(0, 0, 2), "AB");
 
-  tables.sentences[0].letters[2] = U'm';
+  statement_data.sentences[0].letters[2] = U'm';
   EXPECT_EQ(statement::compose_sentence_text(0, statement::compose_typing), compose_complete);
   EXPECT_EQ(text(), "取线段AB的中点M.");
   EXPECT_EQ(letters(0, 0, 3), "ABM");
@@ -87,10 +88,10 @@ TEST_F(StatementTest, CompletionWaitsForAnEmptySlotAfterTheLastLetterWhereRequir
 }
 
 TEST_F(StatementTest, BackspaceClearsTheSlotBeforeIt) {
-  tables.current_slot = 1;
+  statement_data.current_slot = 1;
   EXPECT_EQ(compose_typed(-20, "A\b"), compose_incomplete);
   EXPECT_EQ(letters(0, 0, 2), "  ");
-  EXPECT_EQ(tables.current_slot, -1);
+  EXPECT_EQ(statement_data.current_slot, -1);
   EXPECT_EQ(text(), "任意△□□□");
 
   EXPECT_EQ(compose_typed(35, "A\b"), compose_incomplete);
@@ -99,27 +100,27 @@ TEST_F(StatementTest, BackspaceClearsTheSlotBeforeIt) {
 
 TEST_F(StatementTest, BackspaceInTheFirstSlotOfTheOnlyConclusionDeletesTheRow) {
   type_sentence(0, 2, "ABCD");
-  tables.conclusion_header_text = "求证：";
-  construct::tables.applied_sentences_count = 2;
-  construct::tables.conclusions_count = 1;
+  statement_data.conclusion_header_text = "求证：";
+  construct::construct_data.applied_sentences_count = 2;
+  construct::construct_data.conclusions_count = 1;
   type_sentence(1, 25, "\b");
   statement::display_row(1).text = "□□＝□□";
 
   EXPECT_EQ(statement::compose_sentence_text(1, statement::compose_typing), compose_row_deleted);
-  EXPECT_EQ(tables.problem_rows_count, 1);
-  EXPECT_EQ(construct::tables.applied_sentences_count, 1);
-  EXPECT_EQ(construct::tables.conclusions_count, 0);
+  EXPECT_EQ(statement_data.problem_rows_count, 1);
+  EXPECT_EQ(construct::construct_data.applied_sentences_count, 1);
+  EXPECT_EQ(construct::construct_data.conclusions_count, 0);
   EXPECT_EQ(statement::sentence_letter(1, 0), U' ');
 }
 
 TEST_F(StatementTest, BackspaceInTheFirstSlotKeepsEarlierConclusions) {
   type_sentence(0, 25, "ABCD");
-  tables.conclusion_header_text = "求证：";
-  tables.undo_marks[1].conclusions_count = 1;
-  construct::tables.conclusions_count = 1;
+  statement_data.conclusion_header_text = "求证：";
+  statement_data.undo_marks[1].conclusions_count = 1;
+  construct::construct_data.conclusions_count = 1;
   type_sentence(1, 27, "\b");
   EXPECT_EQ(statement::compose_sentence_text(1, statement::compose_typing), compose_row_deleted);
-  EXPECT_EQ(construct::tables.conclusions_count, 1);
+  EXPECT_EQ(construct::construct_data.conclusions_count, 1);
 }
 
 TEST_F(StatementTest, LengthSentenceShowsTheTypedValueInValueMarkup) {
@@ -150,8 +151,8 @@ TEST_F(StatementTest, SlotValuesAreReadAsValueStrings) {
   };
   for (const value_case& c : cases) {
     SCOPED_TRACE(c.typed);
-    statement::reset_statement_tables();
-    tables.entered_sentence_kind = c.entered_kind;
+    figure::reset_for_new_problem();
+    statement_data.entered_sentence_kind = c.entered_kind;
     type_sentence(0, -6, std::string("AB") + c.typed);
     int end = 0;
     EXPECT_EQ(statement::slot_values_text(0, 2, 18, end), c.expected_value);
@@ -202,7 +203,7 @@ TEST_F(StatementTest, DivisionRatioOverOneReadsAsTheWholeNumber) {
 }
 
 TEST_F(StatementTest, EquationFromRootsMarksItsFirstRootClosedAndReadsTheSameAgain) {
-  tables.entered_sentence_kind = 67;
+  statement_data.entered_sentence_kind = 67;
   EXPECT_EQ(compose_typed(67, "3\r4\r"), compose_complete);
   EXPECT_EQ(statement::sentence_letter(0, 1), U';');
   const std::string first = text();
@@ -240,17 +241,17 @@ TEST_F(StatementTest, ValuesThatFillEveryLetterStayOpenWithinTheRow) {
 TEST_F(StatementTest, FreePointsSentenceFillsThePatternForItsPoints) {
   type_sentence(0, 0, "AB");
   statement::free_points_sentence_text(0);
-  EXPECT_EQ(tables.free_points_text, "在平面上任取两个点□、□");
+  EXPECT_EQ(statement_data.free_points_text, "在平面上任取两个点□、□");
   EXPECT_EQ(statement::compose_sentence_text(0, statement::compose_typing), compose_complete);
   EXPECT_EQ(text(), "在平面上任取两个点A、B.");
 
   // A row composed before any pattern was set takes it from its letters.
-  tables.free_points_text.clear();
+  statement_data.free_points_text.clear();
   type_sentence(0, 0, "ABC");
   EXPECT_EQ(statement::compose_sentence_text(0, statement::compose_stored), compose_complete);
   EXPECT_EQ(text(), "在平面上任取三个点A、B、C.");
 
-  tables.free_points_text = "在平面上任取三个点□、□、□";
+  statement_data.free_points_text = "在平面上任取三个点□、□、□";
   type_sentence(0, 0, "AB");
   EXPECT_EQ(statement::compose_sentence_text(0, statement::compose_typing), compose_incomplete);
   EXPECT_EQ(text(), "在平面上任取三个点A、B、□");

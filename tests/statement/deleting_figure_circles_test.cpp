@@ -6,7 +6,7 @@
 namespace statement_test {
 namespace {
 
-using statement::tables;
+using statement::statement_data;
 
 class DeletingCircleTest : public StatementTest {
  protected:
@@ -33,8 +33,8 @@ class DeletingCircleTest : public StatementTest {
   // Row 0: A is where line BC meets the circle of slot 12.
   void write_line_meets_circle_row(int circle) {
     type_sentence(0, 11, "ABCDE");
-    for (int slot = 0; slot < 5; ++slot) tables.sentences[0].slots[slot] = slot + 1;
-    tables.sentences[0].slots[12] = circle;
+    for (int slot = 0; slot < 5; ++slot) statement_data.sentences[0].slots[slot] = slot + 1;
+    statement_data.sentences[0].slots[12] = circle;
   }
 
   static std::string recomposed() {
@@ -56,8 +56,8 @@ TEST_F(DeletingCircleTest, ARowKeepsNamingItsCircleWhenAnEarlierCircleGoes) {
     // Deleting O takes its circle (number 1) with it; the circle through
     // D, E, F becomes number 1.
     figure::delete_point(o, 0, 1);
-    ASSERT_EQ(figure::tables.counts.circles_count, third_circle ? 2 : 1);
-    EXPECT_EQ(tables.sentences[0].slots[12], 1);
+    ASSERT_EQ(figure::table_counts.circles_count, third_circle ? 2 : 1);
+    EXPECT_EQ(statement_data.sentences[0].slots[12], 1);
     EXPECT_EQ(recomposed(), "A是直线BC与过DEF的圆的一个交点.");
   }
 }
@@ -68,7 +68,7 @@ TEST_F(DeletingCircleTest, ARowNamingTheDeletedCircleFallsBackToItsLetters) {
   add_circle_on_ab();
 
   figure::delete_circle(through_def);
-  EXPECT_EQ(tables.sentences[0].slots[12], 0);
+  EXPECT_EQ(statement_data.sentences[0].slots[12], 0);
   // Not the circle on AB that took number 2: the typed centre and point.
   EXPECT_EQ(recomposed(), "A是直线BC与⊙D(E)的一个交点.");
 }
@@ -106,11 +106,11 @@ TEST_F(DeletingCircleTest, OnlyTheCircleSlotsOfEachCodeFollow) {
       // Circle 1 goes; a slot naming circle 3 names it as 2 afterwards, a
       // slot naming circle 1 names nothing.
       type_sentence(0, c.code, "ABCDEF");
-      for (int slot : c.circle_slots) tables.sentences[0].slots[slot] = named;
-      for (int slot : c.other_slots) tables.sentences[0].slots[slot] = named;
+      for (int slot : c.circle_slots) statement_data.sentences[0].slots[slot] = named;
+      for (int slot : c.other_slots) statement_data.sentences[0].slots[slot] = named;
       statement::follow_removed_circle_in_sentences(1);
-      for (int slot : c.circle_slots) EXPECT_EQ(tables.sentences[0].slots[slot], named == 3 ? 2 : 0) << "slot " << slot;
-      for (int slot : c.other_slots) EXPECT_EQ(tables.sentences[0].slots[slot], named) << "slot " << slot;
+      for (int slot : c.circle_slots) EXPECT_EQ(statement_data.sentences[0].slots[slot], named == 3 ? 2 : 0) << "slot " << slot;
+      for (int slot : c.other_slots) EXPECT_EQ(statement_data.sentences[0].slots[slot], named) << "slot " << slot;
     }
   }
 }

@@ -55,7 +55,7 @@ TEST_F(LineCircleSentenceTest, KeepsTheLineTheCircleAndTheMeeting) {
 
     ASSERT_TRUE(statement::add_line_circle_sentence(a, b, circle, p));
 
-    const auto& slots = statement::tables.sentences[0].slots;
+    const auto& slots = statement::statement_data.sentences[0].slots;
     EXPECT_EQ(slots[7], c.selector);
     EXPECT_EQ(slots[10], line);
     EXPECT_EQ(slots[12], circle);

@@ -1,11 +1,12 @@
 // Packing the current problem into one fixed record, and the history of the
 // problem that composing keeps with it.
+#include "figure/registry.h"
 #include "statement_fixture.h"
 
 namespace statement_test {
 namespace {
 
-using statement::tables;
+using statement::statement_data;
 
 class PackedProblemTest : public StatementTest {
  protected:
@@ -66,7 +67,7 @@ TEST_F(PackedProblemTest, PackingCopiesTheSentencesAndTheHeadsOfTheFigure) {
   const int m = add_placed_point("M", 105, 20);
   type_sentence(0, 0, "ABC");
   type_sentence(1, 5, "ABM");
-  tables.sentences[1].slots[2] = m;
+  statement_data.sentences[1].slots[2] = m;
   add_line(figure::line_kind_off, {a, c});           // made again by the sentences
   const int shown = add_line(figure::line_kind_on, {b, c});
   const int through_three = add_line(figure::line_kind_prover, {a, m, b});
@@ -134,12 +135,12 @@ TEST_F(PackedProblemTest, WhatExceedsTheRecordIsLeftOutAndTheCountsSayWhatIsHeld
 
 TEST_F(PackedProblemTest, AfterAProofIsShownOnlyTheSentenceRowsArePacked) {
   for (int row = 0; row < 3; ++row) type_sentence(row, 2, "ABCD");
-  tables.statement_rows_count = 3;
-  tables.problem_rows_count = 9;  // six proof rows follow
-  tables.proof_display_mode = 5;
+  statement_data.statement_rows_count = 3;
+  statement_data.problem_rows_count = 9;  // six proof rows follow
+  statement_data.proof_display_mode = 5;
   EXPECT_EQ(statement::pack_example_record().sentences_count, 3);
 
-  tables.proof_display_mode = 0;
+  statement_data.proof_display_mode = 0;
   EXPECT_EQ(statement::pack_example_record().sentences_count, 9);
 }
 
@@ -157,59 +158,59 @@ TEST_F(PackedProblemTest, EachTypedStepOfASentenceIsKeptInTheHistory) {
   // A value sentence records every step, its value still open or closed.
   type_sentence(0, -6, "AB3");
   statement::compose_sentence_text(0, statement::compose_typing);
-  ASSERT_EQ(tables.problem_snapshot_index, 1);
-  tables.sentences[0].letters[3] = U'\r';
+  ASSERT_EQ(statement_data.problem_snapshot_index, 1);
+  statement_data.sentences[0].letters[3] = U'\r';
   statement::compose_sentence_text(0, statement::compose_typing);
-  ASSERT_EQ(tables.problem_snapshot_index, 2);
-  EXPECT_EQ(packed_letters(tables.problem_snapshots[1], 0, 4), "AB3 ");
-  EXPECT_EQ(packed_letters(tables.problem_snapshots[2], 0, 4), "AB3\r");
+  ASSERT_EQ(statement_data.problem_snapshot_index, 2);
+  EXPECT_EQ(packed_letters(statement_data.problem_snapshots[1], 0, 4), "AB3 ");
+  EXPECT_EQ(packed_letters(statement_data.problem_snapshots[2], 0, 4), "AB3\r");
 
   // A template sentence partly typed records nothing until it is complete.
   type_sentence(1, 5, "AB");
   statement::compose_sentence_text(1, statement::compose_typing);
-  EXPECT_EQ(tables.problem_snapshot_index, 2);
-  tables.sentences[1].letters[2] = U'M';
+  EXPECT_EQ(statement_data.problem_snapshot_index, 2);
+  statement_data.sentences[1].letters[2] = U'M';
   statement::compose_sentence_text(1, statement::compose_typing);
-  ASSERT_EQ(tables.problem_snapshot_index, 3);
-  EXPECT_EQ(tables.problem_snapshots[3].sentences_count, 2);
-  EXPECT_EQ(packed_letters(tables.problem_snapshots[3], 1, 3), "ABM");
+  ASSERT_EQ(statement_data.problem_snapshot_index, 3);
+  EXPECT_EQ(statement_data.problem_snapshots[3].sentences_count, 2);
+  EXPECT_EQ(packed_letters(statement_data.problem_snapshots[3], 1, 3), "ABM");
 
   // Rows shown again leave the history alone; a row appended again steps back.
   statement::compose_sentence_text(1, statement::compose_stored);
-  EXPECT_EQ(tables.problem_snapshot_index, 3);
+  EXPECT_EQ(statement_data.problem_snapshot_index, 3);
   statement::compose_sentence_text(1, statement::compose_appended);
-  EXPECT_EQ(tables.problem_snapshot_index, 2);
+  EXPECT_EQ(statement_data.problem_snapshot_index, 2);
 }
 
 TEST_F(PackedProblemTest, TheHistoryNeverReachesTheSolvingCopy) {
-  tables.problem_snapshots[0].sentences_count = 7;  // taken when solving started
+  statement_data.problem_snapshots[0].sentences_count = 7;  // taken when solving started
   type_sentence(0, 5, "ABM");
   for (int step = 0; step < 3; ++step) statement::compose_sentence_text(0, statement::compose_appended);
-  EXPECT_EQ(tables.problem_snapshot_index, 0);
+  EXPECT_EQ(statement_data.problem_snapshot_index, 0);
   statement::compose_sentence_text(0, statement::compose_typing);
-  EXPECT_EQ(tables.problem_snapshot_index, 1);
-  EXPECT_EQ(tables.problem_snapshots[0].sentences_count, 7);
+  EXPECT_EQ(statement_data.problem_snapshot_index, 1);
+  EXPECT_EQ(statement_data.problem_snapshots[0].sentences_count, 7);
 
   // A reset for a new problem starts the history again but keeps the copy
   // that solving puts back.
-  statement::reset_statement_tables();
-  EXPECT_EQ(tables.problem_snapshot_index, 0);
-  EXPECT_EQ(tables.problem_snapshots[0].sentences_count, 7);
+    figure::reset_for_new_problem();
+  EXPECT_EQ(statement_data.problem_snapshot_index, 0);
+  EXPECT_EQ(statement_data.problem_snapshots[0].sentences_count, 7);
 }
 
 TEST_F(PackedProblemTest, AFullHistoryDropsItsOldestStep) {
-  tables.problem_snapshots[0].sentences_count = 5;
+  statement_data.problem_snapshots[0].sentences_count = 5;
   type_sentence(0, -6, "AB");
   // A parameter slot tells which step an entry was packed at.
   for (int step = 1; step <= 102; ++step) {
-    tables.sentences[0].slots[11] = step;
+    statement_data.sentences[0].slots[11] = step;
     statement::compose_sentence_text(0, statement::compose_typing);
   }
-  EXPECT_EQ(tables.problem_snapshot_index, 100);
-  EXPECT_EQ(tables.problem_snapshots[100].sentences[0].slots[11], 102);
-  EXPECT_EQ(tables.problem_snapshots[99].sentences[0].slots[11], 101);
-  EXPECT_EQ(tables.problem_snapshots[1].sentences[0].slots[11], 3);
-  EXPECT_EQ(tables.problem_snapshots[0].sentences_count, 5);
+  EXPECT_EQ(statement_data.problem_snapshot_index, 100);
+  EXPECT_EQ(statement_data.problem_snapshots[100].sentences[0].slots[11], 102);
+  EXPECT_EQ(statement_data.problem_snapshots[99].sentences[0].slots[11], 101);
+  EXPECT_EQ(statement_data.problem_snapshots[1].sentences[0].slots[11], 3);
+  EXPECT_EQ(statement_data.problem_snapshots[0].sentences_count, 5);
 }
 
 }  // namespace

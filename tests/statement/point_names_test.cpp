@@ -1,11 +1,14 @@
 // Letters typed into a sentence are checked against its other slots; names
 // given, changed or removed on the figure reach every sentence.
+#include <utility>
+#include <vector>
+
 #include "statement_fixture.h"
 
 namespace statement_test {
 namespace {
 
-using statement::tables;
+using statement::statement_data;
 
 struct clash_case {
   int code;
@@ -17,19 +20,19 @@ struct clash_case {
 // message of the last one.
 std::string clash_after_typing(int code, const std::string& typed) {
   const std::u32string letters = statement::characters_of(typed);
-  auto& sentence = tables.sentences[0];
+  auto& sentence = statement_data.sentences[0];
   sentence = statement::sentence_rec{};
   sentence.kind = code;
-  tables.problem_rows_count = 1;
-  tables.clash_message.clear();
+  statement_data.problem_rows_count = 1;
+  statement_data.clash_message.clear();
   int result = 0;
   for (std::size_t slot = 0; slot < letters.size(); ++slot) {
     sentence.letters[slot] = letters[slot];
     sentence.slots[slot] = figure::find_point_by_letter(statement::character_text(letters[slot]));
     result = statement::check_sentence_names(0, static_cast<int>(slot));
-    if (result != 0 && slot + 1 < letters.size()) return "refused early: " + tables.clash_message;
+    if (result != 0 && slot + 1 < letters.size()) return "refused early: " + statement_data.clash_message;
   }
-  return result == 0 ? "" : tables.clash_message;
+  return result == 0 ? "" : statement_data.clash_message;
 }
 
 TEST_F(StatementTest, ClashingLettersAreRefusedWithTheirMessage) {
@@ -76,14 +79,27 @@ TEST_F(StatementTest, ClashingLettersAreRefusedWithTheirMessage) {
 // The point a construction makes must not take the name of a point that
 // already exists.
 TEST_F(StatementTest, NewPointOfAConstructionRefusesAnExistingName) {
-  for (const char* name : {"A", "B", "C"}) add_point(name);
-  EXPECT_EQ(clash_after_typing(5, "ABC"), "重名，请重新给点命名。");
-  EXPECT_EQ(clash_after_typing(5, "ABM"), "");
-  EXPECT_EQ(clash_after_typing(0, "MA"), "重名，请重新给点命名。");
-  EXPECT_EQ(clash_after_typing(-31, "ABC"), "与已知点重名");
-  // Code -30 compares with the centre before it looks for an existing point.
-  EXPECT_EQ(clash_after_typing(-30, "ABA"), "圆周上的点与圆心同名！");
-  EXPECT_EQ(clash_after_typing(-30, "ABC"), "与已知点重名");
+  for (const char* name : {"A", "B", "C", "O", "P", "T"}) add_point(name);
+  const clash_case cases[] = {
+      {5, "ABC", "重名，请重新给点命名。"},
+      {5, "ABM", ""},
+      {0, "MA", "重名，请重新给点命名。"},
+      {-31, "ABC", "与已知点重名"},
+      // Code -30 compares with the centre before it looks for an existing
+      // point.
+      {-30, "ABA", "圆周上的点与圆心同名！"},
+      {-30, "ABC", "与已知点重名"},
+      // The touching point of two circles is their fifth letter, the circle
+      // on a diameter their third.
+      {12, "OAPBT", "重名，请重新给点命名。"},
+      {12, "OAPBM", ""},
+      {15, "ABT", "重名，请重新给点命名。"},
+      {15, "ABM", ""},
+  };
+  for (const clash_case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << "code " << c.code << " typed " << c.typed);
+    EXPECT_EQ(clash_after_typing(c.code, c.typed), c.message);
+  }
 }
 
 TEST_F(StatementTest, FreeLettersAndLookUpsFollowTheFigure) {
@@ -119,10 +135,10 @@ TEST_F(StatementTest, RenamingAPointReachesEverySentenceThatNamesIt) {
   type_sentence(2, -6, "CA3\r");
   for (int row = 0; row < 3; ++row)
     for (int slot = 0; slot < 3; ++slot)
-      tables.sentences[row].slots[slot] = figure::find_point_by_letter(letters(row, slot, 1));
+      statement_data.sentences[row].slots[slot] = figure::find_point_by_letter(letters(row, slot, 1));
   // A value slot past the point letters holds a parameter equal to 3.
-  tables.sentences[2].letters[11] = U'x';
-  tables.sentences[2].slots[11] = 3;
+  statement_data.sentences[2].letters[11] = U'x';
+  statement_data.sentences[2].slots[11] = 3;
 
   figure::point_at(3).name = "E";
   statement::rename_point_in_sentences("E", 3);
@@ -134,9 +150,42 @@ TEST_F(StatementTest, RenamingAPointReachesEverySentenceThatNamesIt) {
   EXPECT_EQ(statement::sentence_letter(2, 11), U'x');
 }
 
+// Board rows keep an element number in slot 8 while letter 8 is part of a
+// value; renaming the point of that number must leave the value alone.
+TEST_F(StatementTest, RenamingAPointLeavesValueCharactersOfBoardRows) {
+  struct rename_case {
+    int code;
+    const char* typed;
+    std::vector<std::pair<int, int>> slots;  // slot, point number
+    int renamed_point;
+    const char* letters_after;
+    const char* text_after;  // empty: not checked
+  };
+  const rename_case cases[] = {
+      {-6, "AB3.4641\r", {{0, 1}, {1, 2}, {8, 5}}, 5, "AB3.4641\r", "AB=!3.4641~."},
+      {-6, "AB3.4641\r", {{0, 1}, {1, 2}, {8, 5}}, 1, "ZB3.4641\r", "ZB=!3.4641~."},
+      {-43, "CDEF2.25\r", {{0, 3}, {1, 4}, {2, 5}, {8, 3}}, 3, "ZDEF2.25\r", ""},
+  };
+  for (const rename_case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << "code " << c.code << " renaming point " << c.renamed_point);
+    SetUp();
+    for (const char* name : {"A", "B", "C", "D", "E"}) add_point(name);
+    type_sentence(0, c.code, c.typed);
+    for (const auto& [slot, point] : c.slots) statement_data.sentences[0].slots[slot] = point;
+
+    figure::point_at(c.renamed_point).name = "Z";
+    statement::rename_point_in_sentences("Z", c.renamed_point);
+
+    EXPECT_EQ(letters(0, 0, 9), c.letters_after);
+    if (*c.text_after == 0) continue;
+    EXPECT_EQ(statement::compose_sentence_text(0, statement::compose_stored), statement::compose_complete);
+    EXPECT_EQ(text(0), c.text_after);
+  }
+}
+
 TEST_F(StatementTest, DeletingAPointDropsTheSentencesThatNameIt) {
   type_sentence(0, 0, "ABCD");
-  tables.free_points_text = "在平面上任取四个点□、□、□、□";
+  statement_data.free_points_text = "在平面上任取四个点□、□、□、□";
   type_sentence(1, 2, "ABCD");
   type_sentence(2, 5, "ABM");
   type_sentence(3, 2, "MDAC");
@@ -145,12 +194,12 @@ TEST_F(StatementTest, DeletingAPointDropsTheSentencesThatNameIt) {
 
   statement::rename_point_everywhere("C");
 
-  ASSERT_EQ(tables.problem_rows_count, 2);
+  ASSERT_EQ(statement_data.problem_rows_count, 2);
   EXPECT_EQ(letters(0, 0, 4), "ABD ");
   EXPECT_EQ(text(0), "在平面上任取三个点A、B、D.");
-  EXPECT_EQ(tables.sentences[1].kind, 5);
+  EXPECT_EQ(statement_data.sentences[1].kind, 5);
   EXPECT_EQ(text(1), "取线段AB的中点M.");
-  EXPECT_EQ(tables.sentences[2].kind, statement::empty_sentence_kind);
+  EXPECT_EQ(statement_data.sentences[2].kind, statement::empty_sentence_kind);
   EXPECT_EQ(letters(2, 0, 4), "    ");
 }
 
@@ -158,8 +207,8 @@ TEST_F(StatementTest, DeletingTheOnlyFreePointRemovesTheFreePointsSentence) {
   type_sentence(0, 0, "A");
   type_sentence(1, 7, "OAP");
   statement::rename_point_everywhere("A");
-  EXPECT_EQ(tables.problem_rows_count, 0);
-  EXPECT_EQ(tables.sentences[0].kind, statement::empty_sentence_kind);
+  EXPECT_EQ(statement_data.problem_rows_count, 0);
+  EXPECT_EQ(statement_data.sentences[0].kind, statement::empty_sentence_kind);
 }
 
 }  // namespace

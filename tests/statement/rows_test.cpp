@@ -1,4 +1,5 @@
 // Row kinds, completeness of a shown text, and the start-up template table.
+#include "figure/registry.h"
 #include "statement_fixture.h"
 
 namespace statement_test {
@@ -30,18 +31,18 @@ TEST_F(StatementTest, FreePointsPatternCountsTheLeadingNamedSlots) {
       {"ABCDEF", "在平面上任取六个点□、□、□、□、□、□"},
   };
   for (const auto& [typed, pattern] : cases) {
-    statement::tables.free_points_text.clear();
+    statement::statement_data.free_points_text.clear();
     type_sentence(0, 0, typed);
     statement::free_points_sentence_text(0);
-    EXPECT_EQ(statement::tables.free_points_text, pattern) << typed;
+    EXPECT_EQ(statement::statement_data.free_points_text, pattern) << typed;
   }
-  statement::tables.free_points_text = "kept";
+  statement::statement_data.free_points_text = "kept";
   type_sentence(0, 0, "");
   statement::free_points_sentence_text(0);
-  EXPECT_EQ(statement::tables.free_points_text, "kept");
+  EXPECT_EQ(statement::statement_data.free_points_text, "kept");
   type_sentence(0, 5, "AB");
   statement::free_points_sentence_text(0);
-  EXPECT_EQ(statement::tables.free_points_text, "kept");
+  EXPECT_EQ(statement::statement_data.free_points_text, "kept");
 }
 
 TEST_F(StatementTest, TemplatesAreLoadedForEveryCode) {
@@ -52,7 +53,7 @@ TEST_F(StatementTest, TemplatesAreLoadedForEveryCode) {
   EXPECT_EQ(statement::sentence_template(-44), "");
   EXPECT_EQ(statement::sentence_template(500), "");
   // A reset for a new problem keeps them.
-  statement::reset_statement_tables();
+    figure::reset_for_new_problem();
   EXPECT_EQ(statement::sentence_template(5), "取线段□□的中点□");
 }
 

@@ -1,6 +1,7 @@
 // The composed text of every sentence code while its letters are typed one
 // by one, and once its value is typed and closed: what the problem window
 // shows after each key.
+#include "figure/registry.h"
 #include "statement_fixture.h"
 
 namespace statement_test {
@@ -686,7 +687,7 @@ const typed_case typed_cases[] = {
 TEST_F(StatementTest, EveryCodeShowsItsTextForEveryNumberOfTypedLetters) {
   for (const typed_case& c : typed_cases) {
     SCOPED_TRACE(::testing::Message() << "code " << c.code << " typed \"" << c.typed << "\"");
-    statement::reset_statement_tables();
+    figure::reset_for_new_problem();
     const int result = compose_typed(c.code, c.typed);
     EXPECT_EQ(text(), c.expected_text);
     EXPECT_EQ(result, c.expected_result);

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "construct/counts.h"
+#include "figure/registry.h"
 #include "figure/tables.h"
 #include "statement/statement.h"
 
@@ -16,20 +17,18 @@ class StatementTest : public ::testing::Test {
  protected:
   void SetUp() override {
     statement::load_sentence_templates();
-    statement::reset_statement_tables();
-    construct::reset_construct_tables();
-    figure::reset_figure_tables();
+    figure::reset_for_new_problem();
   }
 
   // Makes `row` the last row of the statement, of the given code, with the
   // characters typed so far ("\r" is Enter, "\b" a backspace).
   static void type_sentence(int row, int code, const std::string& typed) {
-    auto& sentence = statement::tables.sentences[row];
+    auto& sentence = statement::statement_data.sentences[row];
     sentence = statement::sentence_rec{};
     sentence.kind = code;
     const std::u32string characters = statement::characters_of(typed);
     for (std::size_t i = 0; i < characters.size(); ++i) sentence.letters[i] = characters[i];
-    if (statement::tables.problem_rows_count <= row) statement::tables.problem_rows_count = row + 1;
+    if (statement::statement_data.problem_rows_count <= row) statement::statement_data.problem_rows_count = row + 1;
   }
 
   // Types and composes row 0; gives the result.

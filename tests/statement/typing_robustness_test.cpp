@@ -2,12 +2,13 @@
 // row's 20 letters, and gives well-formed text: random keys into every code.
 #include <random>
 
+#include "figure/registry.h"
 #include "statement_fixture.h"
 
 namespace statement_test {
 namespace {
 
-using statement::tables;
+using statement::statement_data;
 
 bool is_utf8(const std::string& text) {
   for (std::size_t i = 0; i < text.size();) {
@@ -28,13 +29,13 @@ TEST_F(StatementTest, RandomTypingIntoEveryCodeStaysWithinTheRow) {
   std::uniform_int_distribution<int> length(0, 20);
   for (int code = -54; code <= 69; ++code) {
     for (int round = 0; round < 40; ++round) {
-      statement::reset_statement_tables();
-      auto& sentence = tables.sentences[0];
+    figure::reset_for_new_problem();
+      auto& sentence = statement_data.sentences[0];
       sentence.kind = code;
       std::u32string typed;
       for (int n = length(random); n > 0; --n) typed += keys[key(random)];
       for (std::size_t i = 0; i < typed.size(); ++i) sentence.letters[i] = typed[i];
-      tables.problem_rows_count = 1;
+      statement_data.problem_rows_count = 1;
       const auto letters_before = sentence.letters;
       const int result = statement::compose_sentence_text(0, statement::compose_typing);
       SCOPED_TRACE(::testing::Message() << "code " << code << " round " << round);
@@ -43,7 +44,7 @@ TEST_F(StatementTest, RandomTypingIntoEveryCodeStaysWithinTheRow) {
       // Composing rewrites letters only in place (case, a closing ";", a
       // backspace's blank), never by shifting them.
       for (std::size_t i = typed.size(); i < letters_before.size(); ++i)
-        EXPECT_EQ(tables.sentences[0].letters[i], letters_before[i]) << "letter " << i;
+        EXPECT_EQ(statement_data.sentences[0].letters[i], letters_before[i]) << "letter " << i;
     }
   }
 }

@@ -1,10 +1,28 @@
 // Every test executable runs inside a Qt application on the offscreen platform,
 // so canvas, font and window tests behave as they do in the program; the
-// platform's responder answers every dialog.
+// platform's responder answers every dialog. Every test starts from the state
+// of a freshly started program, so that the tests pass in any order.
 #include <QApplication>
 #include <gtest/gtest.h>
 
+#include "app/settings.h"
+#include "app/stored_settings.h"
+#include "figure/registry.h"
 #include "platform/dialogs.h"
+#include "platform/platform_state.h"
+
+namespace {
+
+class FreshProgram : public ::testing::EmptyTestEventListener {
+  void OnTestStart(const ::testing::TestInfo&) override {
+    platform::reset_platform();
+    figure::reset_for_new_problem();
+    app::settings = app::settings_rec{};
+    app::stored_settings = app::stored_settings_rec{};
+  }
+};
+
+}  // namespace
 
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -12,5 +30,6 @@ int main(int argc, char** argv) {
   // Dialogs are answered from the queued replies and programs only recorded.
   platform::use_responder(true);
   ::testing::InitGoogleTest(&argc, argv);
+  ::testing::UnitTest::GetInstance()->listeners().Append(new FreshProgram);
   return RUN_ALL_TESTS();
 }

@@ -28,29 +28,22 @@ int compare_groups(const rules::angle_group_layer_rec& key, const rules::angle_g
   return compare_keys(group_lines(key, order), group_lines(other, order));
 }
 
-int& angles_count() { return figure::tables.counts.angles_count; }
-int& angles_unindexed() { return unindexed_counts.angles_count; }
+int& angles_count() { return figure::table_counts.angles_count; }
+int& angles_unindexed() { return figure::unindexed_counts.angles_count; }
 int& angle_slot(int record, int order) { return angle_at(record).sort_slots[order]; }
 int& angle_status(int record) { return angle_at(record).status; }
-int find_angle_record(int record, int order, int& q) { return find_in_angles(angle_at(record), order, q, 1); }
+int find_angle_record(int record, int order, int& q) { return find_in_angles(angle_at(record), order, q, give_position); }
 int compare_angle_records(int a, int b, int order) { return compare_angles(angle_at(a), angle_at(b), order); }
-bool angle_zero_blank() {
-  const auto& layers = figure::tables.angles[0].layers;
-  return layers[0].number == 0 && layers[0].vertex == 0 && layers[0].sort_slots == std::array<int, 2>{} &&
-         layers[0].value.empty() && layers[0].status == 0;
-}
+bool angle_zero_blank() { return figure::figure_data.angles[0] == figure::angle_rec{}; }
 
-int& groups_count() { return rules::tables.angle_groups_count; }
-int& groups_unindexed() { return unindexed_counts.angle_groups_count; }
+int& groups_count() { return figure::table_counts.angle_groups_count; }
+int& groups_unindexed() { return figure::unindexed_counts.angle_groups_count; }
 int& group_slot(int record, int order) { return angle_group_at(record).sort_slots[order]; }
 int find_group_record(int record, int order, int& q) {
-  return find_in_angle_groups(angle_group_at(record), order, q, 1);
+  return find_in_angle_groups(angle_group_at(record), order, q, give_position);
 }
 int compare_group_records(int a, int b, int order) { return compare_groups(angle_group_at(a), angle_group_at(b), order); }
-bool group_zero_blank() {
-  const auto& zero = rules::tables.angle_groups[0].layers[0];
-  return zero.group_lines == std::array<int, 2>{} && zero.sort_slots == std::array<int, 2>{} && zero.group_value.empty();
-}
+bool group_zero_blank() { return rules::rule_data.angle_groups[0] == rules::angle_group_rec{}; }
 
 }  // namespace
 

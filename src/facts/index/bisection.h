@@ -33,6 +33,15 @@ int compare_keys(const T& x, const T& y) {
   return 0;
 }
 
+// `position_flag` of the look-ups: a key found gives its record, or its
+// sorted position - 1 (where a new record goes in after it).
+constexpr int give_record = 0;
+constexpr int give_position = 1;
+
+// Sort orders of the angle and angle-group look-ups.
+constexpr int first_order = 0;
+constexpr int second_order = 1;
+
 // Bisects positions low..n of a column. `record_at(position)` gives the
 // record a position names; `compare(record)` gives 1 when the key sorts
 // before that record, -1 after it, 0 equal. With `skip_empty` the search

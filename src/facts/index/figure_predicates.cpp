@@ -8,9 +8,7 @@
 
 namespace facts {
 
-using namespace figure;
-
-int point_position_on_line(int point, const line_layer_rec& line, int& position) {
+int point_position_on_line(int point, const figure::line_layer_rec& line, int& position) {
   const int found = line.points_on.position_of_abs(point);
   if (found == 0) return 0;
   position = found;
@@ -18,14 +16,14 @@ int point_position_on_line(int point, const line_layer_rec& line, int& position)
 }
 
 int point_on_circle(int point, int circle) {
-  if (!valid_circle(circle)) return 0;
-  return circle_at(circle).points_on.contains(point) ? -1 : 0;
+  if (!figure::valid_circle(circle)) return 0;
+  return figure::circle_at(circle).points_on.contains(point) ? -1 : 0;
 }
 
 int common_point_of_lines(int a, int b, int& position_a, int& position_b) {
-  if (!valid_line(a) || !valid_line(b)) return 0;
-  const auto& la = line_at(a);
-  const auto& lb = line_at(b);
+  if (!figure::valid_line(a) || !figure::valid_line(b)) return 0;
+  const auto& la = figure::line_at(a);
+  const auto& lb = figure::line_at(b);
   if (la.own_index >= 1 && la.own_index == lb.own_index) return 0;
   for (int i = 1; i <= la.points_on.count; ++i)
     for (int j = 1; j <= lb.points_on.count; ++j) {
@@ -39,16 +37,16 @@ int common_point_of_lines(int a, int b, int& position_a, int& position_b) {
 }
 
 int lines_coincide_on_board(int a, int b) {
-  if (!valid_line(a) || !valid_line(b)) return 0;
-  const auto& la = line_at(a);
-  const auto& lb = line_at(b);
-  if (la.line_kind == line_kind_prover || lb.line_kind == line_kind_prover) return 0;
-  const place a1 = place_of(la.end1), a2 = place_of(la.end2);
+  if (!figure::valid_line(a) || !figure::valid_line(b)) return 0;
+  const auto& la = figure::line_at(a);
+  const auto& lb = figure::line_at(b);
+  if (la.line_kind == figure::line_kind_prover || lb.line_kind == figure::line_kind_prover) return 0;
+  const figure::place a1 = figure::place_of(la.end1), a2 = figure::place_of(la.end2);
   for (int end : {lb.end1, lb.end2}) {
-    const place p = place_of(end);
+    const figure::place p = figure::place_of(end);
     int fx, fy;
     float t;
-    if (!foot_on_segment(a1, a2, p.x, p.y, fx, fy, t, 6)) return 0;
+    if (!figure::foot_on_segment(a1, a2, p.x, p.y, fx, fy, t, 6)) return 0;
   }
   return -1;
 }
@@ -56,8 +54,8 @@ int lines_coincide_on_board(int a, int b) {
 int points_degenerate(int a, int b, int c, int& line, int& position_a, int& position_b,
                       int& position_c) {
   if (a == b || b == c || a == c) return -1;
-  line = line_of_two_points(a, b, position_a, position_b);
-  const int other = line_of_two_points(b, c, position_b, position_c);
+  line = figure::line_of_two_points(a, b, position_a, position_b);
+  const int other = figure::line_of_two_points(b, c, position_b, position_c);
   if (line == other) return -1;
   line = position_a = position_b = position_c = 0;
   return 0;

@@ -4,6 +4,8 @@
 #include <utility>
 
 #include "facts/index/bisection.h"
+#include "figure/lines.h"
+#include "figure/registry.h"
 #include "figure/tables.h"
 
 namespace facts {
@@ -19,85 +21,60 @@ point_pair_line_layer_rec& entry_at(int record) {
 // Record named at sorted position `position`.
 int record_at(int position) { return entry_at(position).sort_slot; }
 
-int& pairs_count() { return fact_index.point_pair_lines_count; }
-int& pairs_unindexed() { return unindexed_counts.point_pair_lines_count; }
+int& pairs_count() { return figure::table_counts.point_pair_lines_count; }
+int& pairs_unindexed() { return figure::unindexed_counts.point_pair_lines_count; }
 int& pair_slot(int record, int) { return entry_at(record).sort_slot; }
 int& pair_status(int record) { return entry_at(record).status; }
 int find_pair_record(int record, int, int& q) {
   const auto& e = entry_at(record);
-  return find_in_point_pair_lines(e.point1, e.point2, q, 1);
+  return find_in_point_pair_lines(e.point1, e.point2, q, give_position);
 }
 int compare_pair_records(int a, int b, int) {
   return compare_pairs(entry_at(a).point1, entry_at(a).point2, entry_at(b).point1, entry_at(b).point2);
 }
-bool pair_zero_blank() {
-  const auto& zero = entry_at(0);
-  return zero.point1 == 0 && zero.point2 == 0 && zero.line == 0 && zero.sort_slot == 0 && zero.status == 0;
-}
+bool pair_zero_blank() { return fact_index.point_pair_lines[0] == point_pair_line_rec{}; }
 
-struct kept_entry {
-  point_pair_line_layer_rec entry;
-  bool indexed = false;
-};
-
-std::vector<kept_entry> live_entries() {
-  std::vector<kept_entry> entries;
-  for (int r = 1; r <= pairs_count(); ++r)
-    entries.push_back({entry_at(r), indexed_position(point_pair_line_table, r, 0) != 0});
-  return entries;
-}
-
-// Writes the surviving entries back as records 1..n: those out of the index
-// stay out, behind zeros at the front of the column.
-void rebuild(const std::vector<kept_entry>& kept) {
-  const int n = static_cast<int>(kept.size());
-  fact_index.point_pair_lines.assign(n + 1, point_pair_line_rec{});
-  for (int i = 0; i < n; ++i) {
-    entry_at(i + 1) = kept[i].entry;
-    entry_at(i + 1).sort_slot = i + 1;
+// Takes the records that `leaves` picks out of the table in place: the
+// records that stay close up on the live layer, the sorted order keeps its
+// sequence with the kept records that were out of the index still out, and
+// the layers of the auxiliary levels are not touched, so that a level
+// restores the index it saved.
+template <typename Leaves>
+void remove_entries_if(Leaves leaves) {
+  int& n = pairs_count();
+  int& u = pairs_unindexed();
+  std::vector<int> new_number(n + 1, 0);
+  int kept = 0;
+  for (int r = 1; r <= n; ++r) {
+    if (leaves(entry_at(r))) continue;
+    new_number[r] = ++kept;
+    const int slot = entry_at(kept).sort_slot;  // sorted positions are rewritten below
+    entry_at(kept) = entry_at(r);
+    entry_at(kept).sort_slot = slot;
   }
-  pairs_count() = n;
-  // A column of every record in key order, then the ones out of the index
-  // are taken out of it.
-  pairs_unindexed() = 0;
-  rebuild_sort_columns(point_pair_line_table);
-  for (int i = 0; i < n; ++i)
-    if (!kept[i].indexed) {
-      take_out_of_sort_column(indexed_position(point_pair_line_table, i + 1, 0),
-                              [](int position) -> int& { return entry_at(position).sort_slot; });
-      ++pairs_unindexed();
-    }
+  std::vector<int> indexed;
+  for (int position = u + 1; position <= n; ++position)
+    if (new_number[record_at(position)] != 0) indexed.push_back(new_number[record_at(position)]);
+  const int out = kept - static_cast<int>(indexed.size());
+  for (int position = 1; position <= out; ++position) entry_at(position).sort_slot = 0;
+  for (int i = 0; i < static_cast<int>(indexed.size()); ++i) entry_at(out + 1 + i).sort_slot = indexed[i];
+  for (int r = kept + 1; r <= n; ++r) entry_at(r) = {};
+  n = kept;
+  u = out;
 }
 
 }  // namespace
-
-const sorted_table_rec point_pair_line_table{"point_pair_lines", 1,         1u,         pairs_count,
-                                             pairs_unindexed,    pair_slot, pair_status, find_pair_record,
-                                             compare_pair_records, pair_zero_blank};
-
-void reset_fact_index() {
-  fact_index = fact_index_tables{};
-  unindexed_counts = unindexed_counts_rec{};
-}
 
 int same_pair(int a, int b, int c, int d) {
   return ((a == c && b == d) || (a == d && b == c)) ? -1 : 0;
 }
 
 int find_in_point_pair_lines(int a, int b, int& q, int position_flag) {
-  if (a >= first_unindexed_point || b >= first_unindexed_point) {
-    using namespace figure;
-    for (int line = 1; line <= tables.counts.lines_count; ++line) {
-      const auto& list = line_at(line).points_on;
-      for (int i = 1; i <= list.count; ++i)
-        for (int j = i + 1; j <= list.count; ++j)
-          if (same_pair(list.at(i), list.at(j), a, b)) {
-            q = line;
-            return -1;
-          }
-    }
-    q = 0;
-    return 0;
+  if (!figure::enters_point_pair_index(a) || !figure::enters_point_pair_index(b)) {
+    int pos_a = 0;
+    int pos_b = 0;
+    q = a == b ? 0 : figure::find_figure_line(a, b, pos_a, pos_b);
+    return q != 0 ? -1 : 0;
   }
   if (a > b) std::swap(a, b);
   const auto compare = [a, b](int record) { return compare_pairs(a, b, entry_at(record).point1, entry_at(record).point2); };
@@ -112,8 +89,9 @@ int insert_point_pair_line(const point_pair_line_layer_rec& entry, int after) {
   if (static_cast<int>(table.size()) < n + 2) table.resize(n + 2);
   ++n;
   const int record = n;
-  table[record] = point_pair_line_rec{};
-  // The slot in the new record belongs to the sorted order, not to the entry.
+  // The slot in the new record belongs to the sorted order, not to the
+  // entry. Only the live layer is written: the others may hold an auxiliary
+  // level's copy of the record that had this number.
   entry_at(record) = entry;
   entry_at(record).sort_slot = 0;
   insert_into_sort_column(n, after, record, [](int position) -> int& { return entry_at(position).sort_slot; });
@@ -121,24 +99,21 @@ int insert_point_pair_line(const point_pair_line_layer_rec& entry, int after) {
 }
 
 void remove_point_pair_lines_of_line(int line) {
-  auto entries = live_entries();
-  std::erase_if(entries, [line](const auto& e) { return e.entry.line == line; });
-  rebuild(entries);
+  remove_entries_if([line](const auto& e) { return e.line == line; });
 }
 
 void renumber_point_pair_lines_after_line_removal(int line) {
-  auto entries = live_entries();
-  std::erase_if(entries, [line](const auto& e) { return e.entry.line == line; });
-  for (auto& e : entries)
-    if (e.entry.line > line) --e.entry.line;
-  rebuild(entries);
+  remove_point_pair_lines_of_line(line);
+  // Lowering every later line keeps the pairs, so the sorted order stands.
+  for (int r = 1; r <= pairs_count(); ++r)
+    if (entry_at(r).line > line) --entry_at(r).line;
 }
 
 void renumber_point_pair_lines_after_point_removal(int point) {
-  auto entries = live_entries();
-  std::erase_if(entries, [point](const auto& e) { return e.entry.point1 == point || e.entry.point2 == point; });
-  for (auto& kept : entries) {
-    auto& e = kept.entry;
+  remove_entries_if([point](const auto& e) { return e.point1 == point || e.point2 == point; });
+  // Lowering every later point keeps the pairs in their order.
+  for (int r = 1; r <= pairs_count(); ++r) {
+    auto& e = entry_at(r);
     if (e.point1 > point) --e.point1;
     if (e.point2 > point) --e.point2;
     e.position1 = e.position2 = 0;
@@ -147,8 +122,22 @@ void renumber_point_pair_lines_after_point_removal(int point) {
     e.position1 = list.position_of(e.point1);
     e.position2 = list.position_of(e.point2);
   }
-  std::erase_if(entries, [](const auto& e) { return e.entry.position1 == 0 || e.entry.position2 == 0; });
-  rebuild(entries);
+  remove_entries_if([](const auto& e) { return e.position1 == 0 || e.position2 == 0; });
 }
+
+const sorted_table_rec point_pair_line_table{"point_pair_lines", 1,         1u,         pairs_count,
+                                             pairs_unindexed,    pair_slot, pair_status, find_pair_record,
+                                             compare_pair_records, pair_zero_blank};
+
+const bool registered = figure::register_table(
+    {"point_pair_lines",
+     [](int layer) {
+       figure::save_records(fact_index.point_pair_lines, figure::table_counts.point_pair_lines_count, layer);
+     },
+     [](int layer, const figure::table_counts_rec& saved) {
+       figure::restore_records(fact_index.point_pair_lines, saved.point_pair_lines_count,
+                               figure::table_counts.point_pair_lines_count, layer);
+     },
+     [] { fact_index = fact_index_tables{}; }});
 
 }  // namespace facts

@@ -8,12 +8,9 @@
 #include <vector>
 
 #include "facts/index/sorted_tables.h"
-#include "figure/tables.h"
+#include "figure/layers.h"
 
 namespace facts {
-
-// Points numbered from here on are auxiliary and never indexed.
-constexpr int first_unindexed_point = 91;
 
 struct point_pair_line_layer_rec {
   int point1 = 0;  // the smaller number
@@ -23,21 +20,26 @@ struct point_pair_line_layer_rec {
   int line = 0;
   int sort_slot = 0;
   int status = 0;  // 255 once deleted from the index for good
+
+  bool operator==(const point_pair_line_layer_rec&) const = default;
 };
 
 struct point_pair_line_rec {
   std::array<point_pair_line_layer_rec, figure::layer_count> layers{};
+
+  bool operator==(const point_pair_line_rec&) const = default;
 };
 
 struct fact_index_tables {
   std::vector<point_pair_line_rec> point_pair_lines = std::vector<point_pair_line_rec>(1);
-  int point_pair_lines_count = 0;
+
+  bool operator==(const fact_index_tables&) const = default;
 };
 
-// The one index of the program.
+// The one index of the program; its count is
+// figure::table_counts.point_pair_lines_count, its entries out of the index
+// figure::unindexed_counts.point_pair_lines_count.
 extern fact_index_tables fact_index;
-
-void reset_fact_index();
 
 // -1 when the unordered pairs {a, b} and {c, d} are equal, else 0.
 int same_pair(int a, int b, int c, int d);
@@ -51,7 +53,7 @@ int same_pair(int a, int b, int c, int d);
 int find_in_point_pair_lines(int a, int b, int& q, int position_flag);
 
 // Puts a new record for the ordered pair after sorted position `after`.
-// Gives the record number.
+// Gives the record number; 0 when the table is full.
 int insert_point_pair_line(const point_pair_line_layer_rec& entry, int after);
 
 // Drops every entry for `line` from the table; entries that were out of the

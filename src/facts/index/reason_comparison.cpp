@@ -92,7 +92,7 @@ int cites_fact_at_next_depth(int kind, int record, int depth, int base_depth, co
 
 void find_redundant_condition() {
   auto& state = prover::state;
-  const int last = std::min(statement::tables.first_conclusion_row, prover::condition_capacity);
+  const int last = std::min(statement::statement_data.first_conclusion_row, prover::condition_capacity);
   for (int condition = 1; condition <= last; ++condition)
     if (state.used_conditions[condition] == 0) {
       state.redundant_condition_number = condition;

@@ -12,8 +12,6 @@
 
 namespace facts {
 
-unindexed_counts_rec unindexed_counts;
-
 int compare_pairs(int a, int b, int c, int d) {
   if (a != c) return a < c ? 1 : -1;
   if (b != d) return b < d ? 1 : -1;

@@ -33,17 +33,6 @@ inline bool order_is_searched(const sorted_table_rec& table, int order) {
   return (table.searched_orders >> order) & 1u;
 }
 
-// Records of the angles, angle groups and point-pair lines out of their
-// index, the u of each table's columns. Fact tables keep theirs with their
-// own counts.
-struct unindexed_counts_rec {
-  int angles_count = 0;
-  int angle_groups_count = 0;
-  int point_pair_lines_count = 0;
-};
-
-extern unindexed_counts_rec unindexed_counts;
-
 // The tables the index deletion and insertion name. They share numbers with
 // the fact kinds where a table holds facts, but are not fact kinds: the
 // terms have one selector to take out and another to put back, and the

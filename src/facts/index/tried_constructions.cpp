@@ -3,12 +3,17 @@
 #include <tuple>
 
 #include "facts/index/bisection.h"
+#include "figure/registry.h"
 
 namespace facts {
 
 tried_constructions_tables tried_constructions;
 
-void reset_tried_constructions() { tried_constructions = tried_constructions_tables{}; }
+namespace {
+// The registries have no layers: a level neither saves nor restores them.
+const bool registered = figure::register_table(
+    {"tried_constructions", nullptr, nullptr, [] { tried_constructions = tried_constructions_tables{}; }});
+}  // namespace
 
 namespace {
 

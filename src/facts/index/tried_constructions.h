@@ -66,9 +66,8 @@ struct tried_constructions_tables {
   int tried_constructions5_count = 0;
 };
 
+// Emptied for a new problem through the table registry.
 extern tried_constructions_tables tried_constructions;
-
-void reset_tried_constructions();
 
 // Each bisects its registry's sorted positions 1..count: -1 found, q the
 // matching entry; 0 not found, q the position after which the key belongs

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "facts/index/figure_predicates.h"
+#include "figure/flags.h"
 #include "figure/hit_test.h"
 #include "figure/line_order.h"
 #include "figure/lines.h"
@@ -10,12 +11,11 @@
 
 namespace facts {
 
-using namespace figure;
 
 namespace {
 
 bool usable(int point) {
-  return point >= 1 && point <= tables.counts.points_count && !point_at(point).name.empty();
+  return point >= 1 && point <= figure::table_counts.points_count && !figure::point_at(point).name.empty();
 }
 
 bool strictly_between(int middle, int end1, int end2) {
@@ -24,9 +24,10 @@ bool strictly_between(int middle, int end1, int end2) {
 
 }  // namespace
 
-int straight_angle_value(int a, int b, int c, angle_layer_rec& angle, std::string& text) {
+int straight_angle_value(int a, int b, int c, figure::angle_layer_rec& angle, std::string& text) {
   if (a == b || b == c || a == c || !usable(a) || !usable(b) || !usable(c)) return 0;
-  if (point_at(b).exclusion != exclusion_ordinary || point_at(a).exclusion >= 2 || point_at(c).exclusion >= 2)
+  if (figure::point_at(b).exclusion != figure::exclusion_ordinary || figure::point_at(a).exclusion >= figure::exclusion_auxiliary_centre ||
+      figure::point_at(c).exclusion >= figure::exclusion_auxiliary_centre)
     return 0;
 
   int line = 0, pa = 0, pb = 0, pc = 0;
@@ -40,13 +41,13 @@ int straight_angle_value(int a, int b, int c, angle_layer_rec& angle, std::strin
   // both namings of the three points agree.
   int fx = 0, fy = 0;
   float t = 0;
-  const place vertex = place_of(b);
-  if (foot_on_segment(place_of(a), place_of(c), vertex.x, vertex.y, fx, fy, t, 6) &&
-      compare_points_on_line(a, b, a, c) == 1 && compare_points_on_line(b, c, a, c) == 1)
+  const figure::place vertex = figure::place_of(b);
+  if (figure::foot_on_segment(figure::place_of(a), figure::place_of(c), vertex.x, vertex.y, fx, fy, t, 6) &&
+      figure::compare_points_on_line(a, b, a, c) == 1 && figure::compare_points_on_line(b, c, a, c) == 1)
     return 0;
 
-  const std::int64_t d = std::int64_t(point_at(a).y - vertex.y) * (point_at(c).x - vertex.x) -
-                         std::int64_t(point_at(c).y - vertex.y) * (point_at(a).x - vertex.x);
+  const std::int64_t d = std::int64_t(figure::point_at(a).y - vertex.y) * (figure::point_at(c).x - vertex.x) -
+                         std::int64_t(figure::point_at(c).y - vertex.y) * (figure::point_at(a).x - vertex.x);
   if (d == 0) return 0;
   const int sign = d > 0 ? 1 : -1;
   angle.first_point = sign > 0 ? a : c;
@@ -54,8 +55,10 @@ int straight_angle_value(int a, int b, int c, angle_layer_rec& angle, std::strin
   angle.second_point = sign > 0 ? c : a;
 
   int first_ray = 0, vertex_on_first = 0, vertex_on_second = 0, second_ray = 0;
-  angle.first_line = add_line_record(angle.first_point, b, first_ray, vertex_on_first, 1, 0, 0);
-  angle.second_line = add_line_record(b, angle.second_point, vertex_on_second, second_ray, 1, 0, 0);
+  angle.first_line = figure::add_line_record(angle.first_point, b, first_ray, vertex_on_first, figure::figure_line_mode,
+                                              figure::tables_only, figure::arrow_none);
+  angle.second_line = figure::add_line_record(b, angle.second_point, vertex_on_second, second_ray, figure::figure_line_mode,
+                                               figure::tables_only, figure::arrow_none);
   if (angle.first_line != angle.second_line && angle.first_line != 0 && angle.second_line != 0) {
     angle.first_forward = vertex_on_first < first_ray ? 1 : 0;
     angle.second_forward = vertex_on_second < second_ray ? 1 : 0;

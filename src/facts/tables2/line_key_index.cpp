@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "facts/index/bisection.h"
 #include "facts/index/point_pair_lines.h"
 #include "figure/tables.h"
 
@@ -20,13 +21,13 @@ bool every_point_on(int from, int to) {
 }  // namespace
 
 void update_line_key_index(int a, int b, int pa, int pb, int line) {
-  if (a > figure::indexed_point_limit || b > figure::indexed_point_limit) return;
+  if (!figure::enters_point_pair_index(a) || !figure::enters_point_pair_index(b)) return;
   if (a > b) {
     std::swap(a, b);
     std::swap(pa, pb);
   }
   int q = 0;
-  if (find_in_point_pair_lines(a, b, q, 0)) {
+  if (find_in_point_pair_lines(a, b, q, facts::give_record)) {
     auto& entry = fact_index.point_pair_lines[q].layers[0];
     const int old_line = entry.line;
     if (old_line == line) return;

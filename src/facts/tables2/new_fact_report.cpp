@@ -1,13 +1,12 @@
 #include "facts/tables2/new_fact_report.h"
 
+#include "figure/table_counts.h"
 #include "platform/messages.h"
 #include "platform/ui.h"
 #include "prover/prover_state.h"
 #include "resources/string_table.h"
 
 namespace facts {
-
-report_counts_rec report_counts;
 
 namespace {
 
@@ -19,7 +18,7 @@ constexpr int text_new_fact = 1229;  // "新增信息:"
 }  // namespace
 
 int report_new_fact(const std::string& text, int kind, int record) {
-  const int count = ++report_counts.reported_facts_count;
+  const int count = ++figure::table_counts.reported_facts_count;
   using resources::string_text;
   platform::set_status(status_panel, string_text(text_derived) + " " + std::to_string(count) + string_text(text_facts) +
                                          string_text(text_new_fact) + text);

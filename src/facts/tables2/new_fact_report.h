@@ -7,21 +7,14 @@
 
 namespace facts {
 
-// Counts of the report, saved and restored with the other table counts.
-struct report_counts_rec {
-  int reported_facts_count = 0;  // facts announced in the current problem
-};
-
-extern report_counts_rec report_counts;
-
 // Result bytes of the stores and their consequences.
 constexpr int result_nothing = 0;
 constexpr int result_stored = 1;
 constexpr int result_conclusions_reached = 2;
 constexpr int result_stopped = 5;
 
-// Counts fact (kind, record) and writes panel 1 of the status bar: the
-// running total and `text`. Then pumps the window messages once, and while
+// Counts fact (kind, record) in `reported_facts_count` of the table counts
+// and writes panel 1 of the status bar: the running total and `text`. Then pumps the window messages once, and while
 // a pause is requested, until it is released. Gives 5 when a stop is
 // requested, else 1 (also once the program is closing).
 int report_new_fact(const std::string& text, int kind, int record);

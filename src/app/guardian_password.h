@@ -1,0 +1,40 @@
+// The guardian password with which a parent hides the proof from the pupil.
+// It is never kept in the clear: the settings file holds only whether one
+// is in force, and the per-user setting holds its salted, iterated digest.
+// A password is the first five characters typed, lower-cased, and never
+// contains "*".
+#pragma once
+
+#include <string>
+
+namespace app {
+
+// The settings file's password field while a password is in force, and
+// while none is.
+constexpr const char* guardian_password_in_force = "*****";
+inline constexpr const char* no_guardian_password = "58214";
+
+// What has been typed of the password since the fact base was cleared is
+// the counts record's `guardian_password_entry`: clearing the record locks.
+struct guardian_lock_rec {
+  // "58214" while no password is in force, else "*****".
+  std::string guardian_password = no_guardian_password;
+};
+
+extern guardian_lock_rec guardian_lock;
+
+// Closes the lock again, as clearing the fact base does.
+void reset_guardian_entry();
+
+// A password is in force and its entry still holds the "*": the proof stays
+// hidden and clicks on the problem text do nothing.
+bool guardian_lock_closed();
+
+// True when a digest is stored and the entry's first five characters,
+// lower-cased, give it.
+bool guardian_password_matches(const std::string& entry);
+bool guardian_password_stored();
+// Stores the digest of the password made from `entry`.
+void store_guardian_password(const std::string& entry);
+
+}  // namespace app

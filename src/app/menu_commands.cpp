@@ -1,0 +1,131 @@
+#include "app/menu_commands.h"
+
+#include <map>
+
+#include "app/menu_tree.h"
+#include "app/reset.h"
+#include "app/solve_commands.h"
+#include "app/stored_settings.h"
+#include "board/tool_state.h"
+#include "construct/counts.h"
+#include "figure/paint.h"
+#include "figure/selection.h"
+#include "platform/canvas.h"
+#include "platform/dialogs.h"
+#include "platform/ui.h"
+#include "prover/prover_state.h"
+#include "statement/sentences.h"
+#include "statement/solving.h"
+#include "statement/entry_state.h"
+
+namespace app {
+
+namespace {
+
+std::map<std::string, std::function<void()>>& commands() {
+  static std::map<std::string, std::function<void()>> table = {
+      {"solve", solve_clicked},
+      {"method0", whole_proof_clicked},
+      {"method1", step_proof_clicked},
+      {"delete_last_op", un_do},
+      {"set_mode",
+       [] {
+         platform::set_visible("set_form", true);
+         show_settings();
+       }},
+  };
+  return table;
+}
+
+void hide_inform_window() { platform::set_visible("inform", false); }
+
+// Waiting for the problem window to take the sentence: the template chosen
+// is kept as the sentence being entered.
+void start_sentence(int code) {
+  if (prover::state.prover_phase != 0) return;
+  auto& st = statement::statement_data;
+  if (st.problem_rows_count >= problem_rows_capacity) {
+    platform::message_box(problem_full_message);
+    return;
+  }
+  st.entered_sentence_kind = code;
+}
+
+void draw_menu_opened() {
+  hide_inform_window();
+  auto& shown = board::tool_state.transform_preview_shown;
+  if (!shown) return;
+  platform::canvas& board = figure::board();
+  platform::clear_canvas(board);
+  platform::copy_picture(board, platform::picture("Draw_form.Picture1"),
+                         platform::raster_op::source_copy);
+  shown = false;
+}
+
+}  // namespace
+
+void set_menu_command(const std::string& name, std::function<void()> command) {
+  commands()[name] = std::move(command);
+}
+
+void menu_opened(const std::string& name) {
+  int& mode = statement::entry.input_mode;
+  if (name == "File") {
+    if (prover::prover_running()) return;
+    hide_inform_window();
+    clear_current_operation();
+  } else if (name == "Inputcond") {
+    if (statement::typing_input(mode)) {
+      platform::set_focus("Wenti_form.Picture1");
+      return;
+    }
+    clear_current_operation();
+    mode = statement::mode_sentence_may_start;
+  } else if (name == "conclusion") {
+    clear_current_operation();
+    mode = statement::mode_sentence_may_start;
+  } else if (name == "Draw") {
+    draw_menu_opened();
+  } else if (name == "examp") {
+    if (prover::prover_running()) return;
+    hide_inform_window();
+    clear_current_operation();
+  } else if (name == "dbase") {
+    mode = statement::mode_information_base;
+  } else if (name == "Help") {
+    hide_inform_window();
+    figure::set_board_mode(board::tool_state.previous_operation);
+    clear_current_operation();
+  }
+}
+
+void menu_item_clicked(const std::string& name) {
+  if (find_sentence_item(name)) {
+    sentence_item_clicked(name);
+    return;
+  }
+  auto found = commands().find(name);
+  if (found == commands().end() || !found->second) return;
+  auto command = found->second;  // a copy: the command may set commands
+  command();
+}
+
+void sentence_item_clicked(const std::string& name) {
+  const sentence_menu_rec* item = find_sentence_item(name);
+  if (!item) return;
+  const int mode = statement::entry.input_mode;
+  if (item->also == also_focus_first && statement::typing_input(mode)) {
+    platform::set_focus("Wenti_form.Picture1");
+    return;
+  }
+  if (item->also == also_focus_first && mode == statement::mode_waiting_for_board_click) {
+    platform::set_focus("Draw_form");
+    return;
+  }
+  if (item->also == also_clear_choice) statement::solving.choice_problem = 0;
+  start_sentence(item->code);
+  if (item->also == also_mark_computation && construct::construct_data.conclusions_count == 0)
+    statement::statement_data.calculation_problem = 1;
+}
+
+}  // namespace app

@@ -1,0 +1,24 @@
+// Returning the program to an empty problem: windows, state words and every
+// table of the figure and the fact base. Only the settings, the theorem
+// texts, the sentence templates and the textbook contents survive.
+#pragma once
+
+namespace app {
+
+// The full reset before a new problem is entered, opened or solved again.
+void initial_all();
+// The drawing, proving and display state, then every table.
+void reset_drawing_state();
+// Empties every program table through its subsystem's own reset.
+void clear_data_base();
+
+// -1 switches projector mode on (large images, bold texts, wide pen),
+// anything else off.
+void set_projector_mode(int flag);
+// -1 shows the information window's reason tree, anything else its list.
+void set_info_tree_display(int flag);
+// The information-base items stay disabled until a proof has facts to list.
+void disable_inform_menus();
+void clear_current_operation();
+
+}  // namespace app

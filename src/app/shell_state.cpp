@@ -1,0 +1,7 @@
+#include "app/shell_state.h"
+
+namespace app {
+
+shell_state_rec shell;
+
+}  // namespace app

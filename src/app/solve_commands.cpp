@@ -1,0 +1,168 @@
+#include "app/solve_commands.h"
+
+#include <algorithm>
+
+#include "app/reset.h"
+#include "app/toolbar.h"
+#include "board/tool_state.h"
+#include "construct/counts.h"
+#include "figure/deletion.h"
+#include "figure/lines.h"
+#include "figure/paint.h"
+#include "figure/selection.h"
+#include "figure/tables.h"
+#include "platform/dialogs.h"
+#include "platform/ui.h"
+#include "prover/prover_state.h"
+#include "resources/string_table.h"
+#include "statement/packed_problem.h"
+#include "statement/replay.h"
+#include "statement/sentences.h"
+#include "statement/solving.h"
+#include "statement/entry_state.h"
+
+namespace app {
+
+namespace {
+
+constexpr int proof_display_whole = 1;
+constexpr int proof_display_steps = 2;
+constexpr int proof_display_solved = 5;
+constexpr int no_conclusion_text = 712;  // "未输入问题的结论！"
+constexpr int tangent_circles_kind = 12;
+
+bool conclusion_entered() { return construct::construct_data.conclusions_count > 0; }
+
+// What every way of solving does before the solve driver takes over; false
+// when there is nothing to solve.
+bool prepare_solving() {
+  // A multiple-choice problem is answered choice by choice by the prover.
+  if (statement::solving.choice_problem == 1) return false;
+  if (!conclusion_entered()) return false;
+  statement::entry.input_mode = statement::mode_solving;
+  statement::entry.entry_mode = 0;
+  statement::solving.step_by_step_display = 0;
+  return true;
+}
+
+void choose_display(const char* checked, const char* unchecked, int mode) {
+  platform::set_checked(checked, true);
+  platform::set_checked(unchecked, false);
+  platform::set_enabled("re_name", false);
+  statement::statement_data.proof_display_mode = mode;
+}
+
+void delete_points_down_to(int from, int to) {
+  for (int point = from; point >= to; --point) figure::delete_point(point, -1, 1);
+}
+
+// Takes the last row off the statement: the row count, its text and the
+// relation lines and conclusions it made.
+void remove_last_row(int n) {
+  auto& st = statement::statement_data;
+  const auto& mark = st.undo_marks[n];
+  const auto& before = st.undo_marks[n - 1];
+  st.problem_rows_count = n - 1;
+  auto& row = st.sentences[n - 1];
+  row.letters = statement::sentence_rec::blank_letters();
+  row.slots = {};
+
+  for (int r = mark.relation_lines_count; r > before.relation_lines_count; --r) {
+    if (!figure::valid_relation_line(r)) continue;
+    figure::line_layer_rec& relation = figure::relation_line_at(r);
+    figure::paint_line_record(figure::board(), relation, 2, 0);
+    int pos_a = 0, pos_b = 0;
+    const int line = figure::search_line_with_two_points(
+        relation.defining_points[0], relation.defining_points[1], pos_a, pos_b, 0);
+    if (line > 0) figure::paint_line_record(figure::board(), figure::line_at(line), 1, 0);
+    relation = figure::blank_line_layer;
+  }
+
+  auto& conclusions = construct::construct_data.conclusions_count;
+  if (conclusions > 0) construct::construct_data.applied_sentences_count -= 1;
+  conclusions = before.conclusions_count;
+}
+
+}  // namespace
+
+void run_() {
+  auto& st = statement::statement_data;
+  if (prover::state.prover_phase > 1) statement::load_example(st.problem_snapshots[0]);
+  st.problem_snapshots[0] = statement::pack_example_record();
+  platform::set_visible("run", false);
+  platform::set_visible("postpone", true);
+  platform::set_visible("stop", true);
+
+  const int solve_state = statement::solving.solve_state;
+  // A shown proof is continued by the prover, where it stopped.
+  if (solve_state == statement::solve_proof_shown || solve_state == statement::solve_resumed_found)
+    return;
+  if (solve_state != statement::solve_none) return;
+  platform::set_enabled("re_name", false);
+  if (st.proof_display_mode != proof_display_solved) {
+    st.proof_display_mode = proof_display_whole;
+    if (!prepare_solving()) return;
+  }
+  // The solve driver takes over from here, with auxiliary constructions.
+}
+
+void solve_clicked() {
+  if (prover::prover_running()) return;
+  run_();
+}
+
+void whole_proof_clicked() {
+  if (prover::prover_running()) return;
+  choose_display("method0", "method1", proof_display_whole);
+  prepare_solving();
+  // The solve driver takes over from here, with auxiliary constructions.
+}
+
+void step_proof_clicked() {
+  if (prover::prover_running()) return;
+  choose_display("method1", "method0", proof_display_steps);
+  if (!conclusion_entered()) {
+    platform::message_box(resources::string_text(no_conclusion_text));
+    return;
+  }
+  statement::entry.input_mode = statement::mode_solving;
+  statement::entry.entry_mode = 0;
+  statement::solving.step_by_step_display = 1;
+  // The solve driver takes over from here, without auxiliary constructions.
+}
+
+void un_do() {
+  // Points and rows must not go from under a running prover.
+  if (prover::prover_running()) return;
+  figure::set_board_mode(board::tool_state.previous_operation);
+  if (platform::image_of("un_do") == undo_none_image) return;
+  auto& st = statement::statement_data;
+  const int n = st.problem_rows_count;
+  if (n == 0) {
+    platform::set_visible("inform", false);
+    initial_all();
+    return;
+  }
+  // Marks are kept for the rows a problem can hold, no more.
+  if (n >= statement::undo_mark_capacity) return;
+
+  const auto& mark = st.undo_marks[n];
+  const auto& before = st.undo_marks[n - 1];
+  if (before.points_count >= mark.points_count) {
+    remove_last_row(n);
+    return;
+  }
+  const statement::sentence_rec& row = st.sentences[n - 1];
+  if (row.kind != tangent_circles_kind) {
+    // The row names the points it made, so it goes with them.
+    delete_points_down_to(mark.points_count, before.points_count + 1);
+    return;
+  }
+  const int lowest = std::max({row.slots[2], row.slots[4], 1});
+  delete_points_down_to(mark.points_count, lowest);
+  // Deleting the points may have taken the row already; it goes once.
+  if (st.problem_rows_count == n && st.sentences[n - 1].kind == tangent_circles_kind)
+    remove_last_row(n);
+}
+
+}  // namespace app

@@ -1,0 +1,18 @@
+// Handing sentences of the statement to the figure and the facts: a typed
+// condition is normalised and drawn; the first conclusion applies every
+// earlier row.
+#pragma once
+
+namespace prover {
+
+// The letters of slots 0 to 10 become point numbers (a letter naming no
+// point stops there); then a row whose first letter is blank or a
+// backspace only sets the input mode to 0, any other is drawn.
+void normalize_problem_record(int row);
+
+// Turns one sentence row into figure objects and given facts. On every
+// exit the main timer is stopped, the row counts as applied and the input
+// mode is 0.
+void apply_problem_record(int row, int budget, int flag);
+
+}  // namespace prover

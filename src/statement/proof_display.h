@@ -1,0 +1,11 @@
+// Showing the proof that the prover wrote below the statement.
+#pragma once
+
+namespace statement {
+
+// Draws the proof rows from statement_rows_count on, each with its "(n)"
+// box, and ends them with "(证毕)". Nothing while the guardian lock hides
+// the proof, and nothing when the same proof is on the screen already.
+void display_proof_result();
+
+}  // namespace statement

@@ -1,0 +1,339 @@
+#include "statement/sentence_entry.h"
+
+#include "app/settings.h"
+#include "construct/counts.h"
+#include "construct/draw_sentence.h"
+#include "figure/tables.h"
+#include "platform/messages.h"
+#include "platform/timers.h"
+#include "platform/ui.h"
+#include "prover/problem_intake.h"
+#include "prover/prover_state.h"
+#include "resources/string_table.h"
+#include "statement/characters.h"
+#include "statement/compose.h"
+#include "statement/entry_state.h"
+#include "statement/hit_tests.h"
+#include "statement/point_names.h"
+#include "statement/problem_rows.h"
+#include "statement/rows.h"
+#include "statement/sentences.h"
+#include "statement/templates.h"
+#include "app/stored_settings.h"
+
+namespace statement {
+
+using platform::palette_colour;
+
+namespace {
+
+constexpr int black = 0;
+constexpr int light_red = 12;
+constexpr int given_header_string = 1134;
+constexpr int prove_header_string = 1044;
+constexpr int find_header_string = 1135;
+constexpr int proof_header_string = 847;
+constexpr int solution_header_string = 848;
+constexpr int free_points_count_position = 6;
+constexpr int first_free_points_position = 9;
+
+bool is_conclusion(int code) { return code >= first_conclusion_code; }
+
+void set_sentence_menus_enabled(bool enabled) {
+  platform::set_enabled(conditions_menu_name, enabled);
+  platform::set_enabled(conclusions_menu_name, enabled);
+}
+
+void stop_caret_timer() { platform::set_timer_enabled(caret_timer_name, false); }
+void hide_clash_label() { platform::set_visible(clash_label_name, false); }
+
+int header_scroll() { return app::stored_settings.keep_statement_fixed != 0 ? 0 : entry.problem_scroll_y; }
+
+void print_header(platform::canvas& target, int string, int colour, int x, int y) {
+  platform::set_font_size(target, row_font_size);
+  platform::set_position(target, x, y);
+  platform::set_fore_colour(target, palette_colour(colour));
+  platform::print_text(target, resources::string_text(string));
+}
+
+// Every row not yet applied is drawn, in order; a row whose drawing comes
+// back with the user typing again ends the loop.
+bool draw_pending_rows() {
+  for (int row = construct::construct_data.applied_sentences_count; row < statement_data.problem_rows_count; ++row) {
+    entry.input_mode = mode_drawing_pending;
+    construct::draw_condition_step(row, 0);
+    if (entry.input_mode == mode_typing) return false;
+  }
+  return true;
+}
+
+int checked_display_mode() {
+  if (platform::is_checked("method0")) return 1;
+  if (platform::is_checked("method1")) return 2;
+  if (platform::is_checked("method2")) return 3;
+  return 0;
+}
+
+void complete_sentence(int row) {
+  statement_data.current_slot = -1;
+  if (statement_data.proof_display_mode < 2) {
+    set_sentence_menus_enabled(true);
+    platform::set_image(undo_button_name, undo_image_ready);
+  } else if (statement_data.proof_display_mode == 3) {
+    platform::set_enabled("method2", true);
+  }
+  if (entry.entry_mode == 2) {
+    // In interactive solving the typed sentence is a step of the proof.
+    construct::draw_condition_step(row, 0);
+    return;
+  }
+  if (is_conclusion(statement_data.sentences[row].kind)) {
+    if (!draw_pending_rows()) return;
+    entry.input_mode = mode_ready_to_solve;
+    statement_data.proof_display_mode = checked_display_mode();
+    return;
+  }
+  prover::normalize_problem_record(row);
+  if (entry.input_mode != mode_slot_clicked) draw_pending_rows();
+}
+
+// The count of free points: "1" to "6" choose the sentence's pattern.
+void choose_free_points(int row, char32_t key) {
+  if (key < U'1' || key > U'6') return;
+  const int count = static_cast<int>(key - U'0');
+  const int string = count <= 4 ? 949 + count : (count == 5 ? 1042 : 1043);
+  platform::canvas& picture = problem_picture();
+  draw_sentences(picture, draw_erase, row, 0, 0, 0);
+  statement_data.free_points_text = resources::string_text(string);
+  display_row(row).text = statement_data.free_points_text;
+  draw_sentences(picture, draw_normal, row, 0, 0, 0);
+  entry.caret_text_position = first_free_points_position;
+}
+
+// The answer to "delete the last sentence?".
+void answer_deletion(char32_t key) {
+  const int row = statement_data.edited_sentence_index;
+  platform::canvas& picture = problem_picture();
+  if (key == U'n' || key == U'N') {
+    hide_clash_label();
+    redraw_sentences(picture, draw_normal, row, row, 0, 0);
+    set_sentence_menus_enabled(true);
+    entry.input_mode = mode_sentence_done;
+    return;
+  }
+  if (key != U'y' && key != U'Y') return;
+  stop_caret_timer();
+  redraw_sentences(picture, draw_erase, row, row, 0, 0);
+  statement_data.sentences[row] = sentence_rec{};
+  display_row(row).sentence_kind = empty_sentence_kind;
+  set_sentence_menus_enabled(true);
+  if (statement_data.problem_rows_count > 0) statement_data.problem_rows_count -= 1;
+  hide_clash_label();
+  entry.input_mode = mode_sentence_done;
+}
+
+void fill_slot(int row, char32_t key) {
+  platform::canvas& picture = problem_picture();
+  draw_sentences(picture, draw_erase, row, 0, 0, 0);
+  if (entry.input_mode == mode_clash_shown) platform::set_timer_enabled(caret_timer_name, true);
+  const int slot = statement_data.current_slot;
+  set_sentence_letter(row, slot, key);
+  upper_case_slot_letter(row, slot);
+  const char32_t letter = sentence_letter(row, slot);
+  bool clash = false;
+  if (letter >= U'A' && letter <= U'Z') {
+    statement_data.sentences[row].slots[slot] = figure::find_point_by_letter(character_text(letter));
+    clash = check_sentence_names(row, slot) != 0;
+  }
+  const int result = compose_sentence_text(row, compose_typing);
+  if (result == compose_row_deleted) {
+    complete_sentence(row);
+    return;
+  }
+  if (clash) {
+    entry.caret_char = character_text(letter);
+    entry.input_mode = mode_clash_shown;
+    show_clash_label();
+  } else {
+    entry.input_mode = mode_typing;
+    if (letter >= U'A' && letter <= U'Z') {
+      const int other = clashing_point(row, slot);
+      if (other != 0) statement_data.sentences[row].slots[slot] = other;
+    }
+    if (result == compose_complete) stop_caret_timer();
+  }
+  draw_sentences(picture, draw_normal, row, 0, 0, 0);
+  if (clash || result != compose_complete) return;
+  complete_sentence(row);
+}
+
+}  // namespace
+
+void start_sentence_input(int menu, int code) {
+  if (prover::state.prover_phase != 0) return;
+  // The sentence table is full: nothing can be appended.
+  if (entry.input_mode == mode_sentence_may_start && !is_sentence_row(statement_data.problem_rows_count)) return;
+  statement_data.entered_sentence_kind = code;
+  set_sentence_menus_enabled(false);
+  platform::set_image(undo_button_name, undo_image_refused);
+  platform::canvas& picture = problem_picture();
+  platform::set_position(picture, platform::current_x(picture), entry.problem_scroll_y);
+
+  if (entry.input_mode == mode_sentence_may_start) {
+    const int row = statement_data.problem_rows_count;
+    statement_data.edited_sentence_index = row;
+    display_row_rec& shown = display_row(row);
+    shown.text = sentence_template(code);
+    shown.sentence_kind = code;
+    statement_data.sentences[row].kind = code;
+    shown.row_kind = row_condition;
+    if (is_conclusion(code)) {
+      if (entry.entry_mode == 0) {
+        entry.entry_mode = 1;
+        for (int earlier = 0; earlier < statement_data.problem_rows_count; ++earlier)
+          prover::apply_problem_record(earlier, 0, -1);
+      }
+      shown.row_kind = row_kind_of_code(code);
+    }
+    redraw_sentences(picture, draw_normal, row, row, -1, 0);
+    statement_data.problem_rows_count += 1;
+    if (statement_data.problem_rows_count < undo_mark_capacity)
+      statement_data.undo_marks[statement_data.problem_rows_count].points_count = figure::table_counts.points_count;
+  } else if (entry.input_mode == mode_offered_for_deletion) {
+    const int row = statement_data.edited_sentence_index;
+    const int questioned = statement_data.sentences[row].kind;
+    display_row(row).row_kind = is_conclusion(questioned) ? row_kind_of_code(questioned) : row_condition;
+    draw_sentences(picture, draw_erase, row, 0, 0, 0);
+    replace_sentence_row(draw_normal, row);
+  }
+  entry.input_mode = mode_typing;
+  wait_while_typing();
+}
+
+void wait_while_typing() {
+  if (entry.input_mode != mode_typing) return;
+  platform::wait_until([] { return entry.input_mode != mode_typing; });
+  if (platform::query_key_state(platform::key_right_arrow) == 1) key_input_in_problem("?");
+}
+
+void replace_sentence_row(int mode, int row) {
+  const int code = statement_data.entered_sentence_kind;
+  platform::canvas& picture = problem_picture();
+  if (!is_conclusion(code)) {
+    // A condition may replace any questioned row, not only the first: it
+    // takes the row's place as a conclusion template does.
+    if (row == 0) print_header(picture, given_header_string, black, entry.problem_scroll_x, entry.problem_scroll_y);
+    display_row(row).row_kind = row_condition;
+  }
+  display_row_rec& shown = display_row(row);
+  shown.sentence_kind = code;
+  shown.text = sentence_template(code);
+  statement_data.sentences[row].kind = code;
+  draw_sentences(picture, mode, row, 0, 0, 0);
+  statement_data.sentences[row].letters = sentence_rec::blank_letters();
+  statement_data.sentences[row].slots.fill(-1);
+  entry.input_mode = mode_typing;
+}
+
+void add_sentence_line(int row, int compose_mode) {
+  if (row < statement_data.problem_rows_count) return;
+  if (statement_data.sentences[row].kind == 0) free_points_sentence_text(row);
+  compose_sentence_text(row, compose_mode);
+  display_row(row).row_kind = is_conclusion(statement_data.sentences[row].kind) ? row_to_prove : row_condition;
+  redraw_sentences(problem_picture(), draw_normal, row, row, 0, 0);
+}
+
+void redraw_sentences(platform::canvas& target, int mode, int first, int last, int rule_boxes,
+                      int proof_headers) {
+  if (first == 0 && mode != draw_erase)
+    print_header(target, given_header_string, black, -entry.problem_scroll_x, -header_scroll());
+  for (int row = first; row <= last; ++row) {
+    const display_row_rec& shown = display_row(row);
+    const int previous_kind = row > 0 ? display_row(row - 1).row_kind : 0;
+    const int header_y = row * row_height + 20 - header_scroll();
+    if (shown.row_kind == row_to_prove) {
+      if (previous_kind == row_condition) {
+        if (mode != draw_erase) print_header(target, prove_header_string, black, -entry.problem_scroll_x, header_y);
+        statement_data.conclusion_header_text = resources::string_text(prove_header_string);
+        statement_data.first_conclusion_row = row;
+      }
+    } else if (shown.row_kind == row_to_find) {
+      if (previous_kind == row_condition) {
+        if (mode != draw_erase) print_header(target, find_header_string, black, 0, header_y);
+        statement_data.conclusion_header_text = resources::string_text(find_header_string);
+        statement_data.first_conclusion_row = row;
+      }
+      statement_data.calculation_problem = 1;
+    }
+    if (proof_headers == 1 && statement_data.statement_rows_count > 0 && row == statement_data.statement_rows_count &&
+        mode != draw_erase) {
+      const int header = previous_kind == row_to_find ? solution_header_string : proof_header_string;
+      print_header(target, header, black, -entry.problem_scroll_x,
+                   row * row_height + 40 - entry.problem_scroll_y);
+    }
+    draw_sentences(target, mode, row, 0, rule_boxes, 0);
+  }
+}
+
+void key_input_in_problem(const std::string& text) {
+  if (entry.input_mode == mode_waiting_for_board_click) entry.input_mode = mode_typing;
+  stop_caret_timer();
+  hide_clash_label();
+  if (text.empty()) return;
+  char32_t key = first_character(text);
+  if (key == U'!') key = U',';
+  const int row = statement_data.edited_sentence_index;
+
+  if (entry.input_mode == mode_offered_for_deletion) {
+    answer_deletion(key);
+    return;
+  }
+  const int mode = entry.input_mode;
+  if (mode != mode_typing && mode != mode_slot_clicked && mode != mode_clash_shown) return;
+  if (mode == mode_slot_clicked) {
+    if (entry.clicked_slot == -1) return;
+    entry.input_mode = mode_typing;
+    statement_data.current_slot = entry.clicked_slot;
+    entry.clicked_slot = -1;
+    set_sentence_letter(row, statement_data.current_slot, blank_letter);
+  }
+  // A slot beyond the row's twenty (as a value rule can name) takes nothing.
+  if (statement_data.current_slot < 0 || statement_data.current_slot >= sentence_slot_count) return;
+  if (statement_data.sentences[row].kind == 0 && entry.caret_text_position == free_points_count_position) {
+    choose_free_points(row, key);
+    return;
+  }
+  fill_slot(row, key);
+}
+
+int clashing_point(int row, int slot) {
+  const char32_t letter = sentence_letter(row, slot);
+  const std::string name = character_text(letter);
+  const int own = statement_data.sentences[row].slots[slot];
+  for (int point = 1; point <= figure::table_counts.points_count; ++point)
+    if (point != own && figure::point_at(point).name == name) return point;
+  return 0;
+}
+
+void show_clash_label() {
+  platform::set_caption(clash_label_name, statement_data.clash_message);
+  platform::set_place(clash_label_name, entry.caret_x, entry.caret_y + 18);
+  platform::set_visible(clash_label_name, true);
+}
+
+void blink_caret() {
+  platform::canvas& picture = problem_picture();
+  entry.caret_lit = !entry.caret_lit;
+  const int mode = entry.input_mode;
+  if (mode == mode_offered_for_deletion) {
+    draw_sentences(picture, entry.caret_lit ? draw_normal : draw_erase, statement_data.edited_sentence_index, 0, 0, 0);
+    return;
+  }
+  if (mode != mode_typing && mode != mode_slot_clicked && mode != mode_clash_shown) return;
+  platform::set_position(picture, entry.caret_x, entry.caret_y);
+  platform::set_font_size(picture, row_font_size);
+  platform::set_fore_colour(picture, palette_colour(entry.caret_lit ? light_red : black));
+  draw_formula_piece(picture, entry.caret_char, entry.caret_font_kind, draw_normal);
+}
+
+}  // namespace statement

@@ -1,0 +1,14 @@
+#include "statement/solving.h"
+
+#include "figure/registry.h"
+
+namespace statement {
+
+solving_rec solving;
+
+namespace {
+const bool registered =
+    figure::register_table({"solving", nullptr, nullptr, [] { solving = solving_rec{}; }});
+}  // namespace
+
+}  // namespace statement

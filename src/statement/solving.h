@@ -1,0 +1,22 @@
+// The state words of solving a problem that the commands and the solve
+// driver share.
+#pragma once
+
+namespace statement {
+
+// solve_state values.
+constexpr int solve_none = 0;
+constexpr int solve_proof_shown = 3;
+constexpr int solve_resumed_found = 4;
+
+struct solving_rec {
+  int solve_state = solve_none;
+  int choice_problem = 0;         // 1: the conclusions are choices A to D
+  int step_by_step_display = 0;   // 1: the proof waits for Enter before each line
+
+  bool operator==(const solving_rec&) const = default;
+};
+
+extern solving_rec solving;
+
+}  // namespace statement

@@ -1,0 +1,132 @@
+// Every paint has its erase and every list its counterpart: after the
+// figure changes, taking off what the tables say is on the board leaves it
+// white, and no list names a line or circle that does not name it back.
+#include "figure/circumcircle.h"
+#include "figure/constructions.h"
+#include "painted_figure_fixture.h"
+
+namespace figure::testing {
+namespace {
+
+class CleanBoardTest : public PaintedFigureTest {
+ protected:
+  // A named point, painted on the board.
+  int painted(const std::string& name, int x, int y) {
+    const int p = point(name, x, y, 1);
+    paint_point(board(), point_at(p));
+    return p;
+  }
+
+  // Takes off every line, circle and point whose state says it is on the
+  // board.
+  void erase_everything() {
+    for (int l = 1; l <= table_counts.lines_count; ++l)
+      if (line_at(l).line_kind == line_kind_on) paint_line_record(board(), line_at(l), 1, 0);
+    for (int c = 1; c <= table_counts.circles_count; ++c)
+      if (circle_at(c).drawn == 2) paint_circle(board(), circle_at(c));
+    for (int p = 1; p <= table_counts.points_count; ++p)
+      if (point_at(p).drawn == 2) paint_point(board(), point_at(p));
+  }
+
+  static void expect_symmetric_lists() {
+    for (int l = 1; l <= table_counts.lines_count; ++l) {
+      const auto& line = line_at(l);
+      for (int i = 1; i <= line.points_on.count; ++i)
+        EXPECT_TRUE(point_at(line.points_on.at(i)).lines_through.contains(l)) << "line " << l;
+      for (int i = 1; i <= line.parallels.count; ++i)
+        EXPECT_TRUE(line_at(line.parallels.at(i)).parallels.contains(l)) << "line " << l;
+      for (int i = 1; i <= line.perpendiculars.count; ++i)
+        EXPECT_TRUE(line_at(line.perpendiculars.at(i)).perpendiculars.contains(l)) << "line " << l;
+      if (line.points_on.count == 0) {
+        EXPECT_EQ(line.parallels.count, 0) << "cleared line " << l;
+        EXPECT_EQ(line.perpendiculars.count, 0) << "cleared line " << l;
+      }
+    }
+    for (int p = 1; p <= table_counts.points_count; ++p) {
+      const auto& through = point_at(p).lines_through;
+      for (int i = 1; i <= through.count; ++i)
+        EXPECT_TRUE(line_at(through.at(i)).points_on.contains(p)) << "point " << p << " line " << through.at(i);
+    }
+  }
+};
+
+TEST_F(CleanBoardTest, ALineLeftWithItsFootAloneIsForgottenByIt) {
+  const int a = painted("A", 20, 50), b = painted("B", 200, 50), p = painted("P", 100, 130);
+  const int base = shown_line({a, b});
+  int foot = 0;
+  add_foot_of_perpendicular(p, a, b, foot, -1);
+  ASSERT_TRUE(valid_point(foot));
+  ASSERT_EQ(point_at(foot).lines_through.count, 2);
+
+  delete_point(p, -1, 1);
+  EXPECT_EQ(point_at(foot - 1).lines_through.count, 1);
+  EXPECT_EQ(line_at(base).perpendiculars.count, 0);
+  expect_symmetric_lists();
+  erase_everything();
+  EXPECT_TRUE(board_is_white());
+}
+
+TEST_F(CleanBoardTest, ACircleShownAgainWithANewRadiusLeavesNoGhost) {
+  const int o = point("O", 100, 80, 0), a = point("A", 140, 80, 0);
+  const int circle = find_and_show_circle(o, a, 0);
+  ASSERT_EQ(circle_at(circle).radius, 40);
+  point_at(a).x = 141;
+  EXPECT_EQ(find_and_show_circle(o, a, 0), circle);
+  EXPECT_EQ(circle_at(circle).radius, 41);
+  erase_everything();
+  EXPECT_TRUE(board_is_white());
+}
+
+TEST_F(CleanBoardTest, AMergeMadeWhileARelationIsPassedOnTakesTheLineOff) {
+  const int a = painted("A", 20, 30), b = painted("B", 200, 30);
+  const int p = painted("P", 20, 100), q = painted("Q", 100, 100), r = painted("R", 180, 100);
+  const int ab = shown_line({a, b}), pq = shown_line({p, q}), qr = shown_line({q, r});
+  mark_lines_parallel(pq, ab, 0);
+  mark_lines_parallel(qr, ab, -1);
+  ASSERT_EQ(table_counts.lines_count, 2);
+  EXPECT_EQ(entries(line_at(pq)), (std::vector<int>{p, q, r}));
+  expect_symmetric_lists();
+  erase_everything();
+  EXPECT_TRUE(board_is_white());
+}
+
+TEST_F(CleanBoardTest, ACentroidNearAMidpointRepaintsItsMedian) {
+  const int a = painted("A", 100, 100), b = painted("B", 130, 100), c = painted("C", 115, 112);
+  int centroid = 0, m_bc = 0, m_ca = 0, m_ab = 0;
+  draw_triangle_medians(a, b, c, centroid, m_bc, m_ca, m_ab, 0);
+  ASSERT_TRUE(valid_point(centroid));
+  expect_symmetric_lists();
+  erase_everything();
+  EXPECT_TRUE(board_is_white());
+}
+
+TEST_F(CleanBoardTest, TheCircleThroughThreePointsIsFoundAgain) {
+  const int a = painted("A", 60, 40), b = painted("B", 140, 40), c = painted("C", 60, 120);
+  int centre = 0;
+  const int circle = add_circle_by_centre_and_point(a, b, c, centre);
+  for (int p : {a, b, c}) {
+    EXPECT_TRUE(circle_at(circle).points_on.contains(p));
+    EXPECT_TRUE(point_at(p).circles_through.contains(circle));
+  }
+  int again = 0;
+  EXPECT_EQ(add_circle_by_centre_and_point(c, a, b, again), circle);
+  EXPECT_EQ(again, centre);
+  EXPECT_EQ(table_counts.circles_count, 1);
+  EXPECT_EQ(table_counts.points_count, 4);
+  EXPECT_EQ(at(100, 80 - 57), palette(3));  // the circle is still on the board
+  erase_everything();
+  EXPECT_TRUE(board_is_white());
+}
+
+TEST_F(CleanBoardTest, AnExistingCircleThroughThreePointsLendsItsCentre) {
+  const int o = painted("O", 100, 80), a = painted("A", 60, 80), b = painted("B", 140, 80), c = painted("C", 100, 40);
+  const int circle = add_circle(100, 80, 40, o);
+  for (int p : {a, b, c}) circle_at(circle).points_on.append(p);
+  int centre = 0;
+  EXPECT_EQ(add_circle_by_centre_and_point(a, b, c, centre), circle);
+  EXPECT_EQ(centre, o);
+  EXPECT_EQ(table_counts.points_count, 4);
+}
+
+}  // namespace
+}  // namespace figure::testing

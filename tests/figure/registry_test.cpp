@@ -1,0 +1,287 @@
+// The registry of program-wide tables: saving a layer and restoring it gives
+// every layered table and both counts records back exactly, whatever was
+// added, merged or deleted in between; every table with layers is
+// registered; the new-problem reset gives a freshly started program's state.
+#include "figure/registry.h"
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <regex>
+#include <set>
+#include <sstream>
+
+#include "board/dynamic_figure.h"
+#include "board/measure_tables.h"
+#include "board/tool_state.h"
+#include "construct/counts.h"
+#include "facts/index/point_pair_lines.h"
+#include "painted_figure_fixture.h"
+#include "prover/prover_state.h"
+#include "statement/sentences.h"
+#include "rules/angle_groups.h"
+
+namespace figure::testing {
+namespace {
+
+// Everything a level saves, copied whole.
+struct program_image {
+  figure_tables figure = figure_data;
+  facts::fact_index_tables index = facts::fact_index;
+  rules::rule_tables rules = rules::rule_data;
+  table_counts_rec counts = table_counts;
+  table_counts_rec unindexed = unindexed_counts;
+};
+
+// Layers a comparison leaves out: the before-move copy while no level holds
+// it (ordinary edits keep it current), and a level that was taken back
+// (its layer keeps the stale copy, as nothing reads it any more).
+using layer_set = std::set<int>;
+
+// "record r layer l" for every record and layer in which the two tables
+// differ; a record missing from one side counts as blank.
+template <typename Table>
+std::vector<std::string> differences(const Table& saved, const Table& now, const layer_set& left_out) {
+  using record = std::decay_t<decltype(saved[0])>;
+  std::vector<std::string> found;
+  const std::size_t size = std::max(std::size(saved), std::size(now));
+  for (std::size_t r = 0; r < size; ++r) {
+    const record& a = r < std::size(saved) ? saved[r] : record{};
+    const record& b = r < std::size(now) ? now[r] : record{};
+    for (int layer = 0; layer < layer_count; ++layer) {
+      if (left_out.contains(layer)) continue;
+      if (!(a.layers[layer] == b.layers[layer]))
+        found.push_back("record " + std::to_string(r) + " layer " + std::to_string(layer));
+    }
+  }
+  return found;
+}
+
+using differ = std::function<std::vector<std::string>(const program_image&, const program_image&, const layer_set&)>;
+
+// The layered tables by their registered names.
+const std::map<std::string, differ>& layered_tables() {
+  static const std::map<std::string, differ> tables = {
+      {"points", [](auto& a, auto& b, const layer_set& l) { return differences(a.figure.points, b.figure.points, l); }},
+      {"lines", [](auto& a, auto& b, const layer_set& l) { return differences(a.figure.lines, b.figure.lines, l); }},
+      {"relation_lines",
+       [](auto& a, auto& b, const layer_set& l) { return differences(a.figure.relation_lines, b.figure.relation_lines, l); }},
+      {"circles", [](auto& a, auto& b, const layer_set& l) { return differences(a.figure.circles, b.figure.circles, l); }},
+      {"angles", [](auto& a, auto& b, const layer_set& l) { return differences(a.figure.angles, b.figure.angles, l); }},
+      {"point_pair_lines",
+       [](auto& a, auto& b, const layer_set& l) { return differences(a.index.point_pair_lines, b.index.point_pair_lines, l); }},
+      {"angle_groups",
+       [](auto& a, auto& b, const layer_set& l) { return differences(a.rules.angle_groups, b.rules.angle_groups, l); }},
+  };
+  return tables;
+}
+
+std::set<std::string> registered_layered_names() {
+  std::set<std::string> names;
+  for (const auto& table : registered_tables())
+    if (table.save) names.insert(table.name);
+  return names;
+}
+
+// Every difference between two images, named by table.
+std::vector<std::string> image_differences(const program_image& saved, const program_image& now,
+                                           const layer_set& left_out = {}) {
+  std::vector<std::string> found;
+  for (const auto& [name, differ] : layered_tables())
+    for (const auto& difference : differ(saved, now, left_out)) found.push_back(name + " " + difference);
+  if (!(saved.counts == now.counts)) found.push_back("table_counts");
+  if (!(saved.unindexed == now.unindexed)) found.push_back("unindexed_counts");
+  return found;
+}
+
+class RegistryTest : public PaintedFigureTest {
+ protected:
+  // A figure with something in every layered table: points A to E, lines
+  // AC (indexed), CE and BD, a relation line AB, a circle about E, and an
+  // angle with its group.
+  void SetUp() override {
+    PaintedFigureTest::SetUp();
+    std::tie(a, b, c, d) = points_in_a_row<4>();
+    e = point("E", 100, 120);
+    int pa = 0, pb = 0;
+    low = line_of_two_points(a, c, pa, pb);
+    shown_line({c, e});
+    high = shown_line({b, d});
+    add_line_record(a, b, pa, pb, 2, -1, 0);
+    find_or_add_circle_by_centre(e, a, 0);
+    std::string text;
+    angle_number(a, c, e, text, 0);
+    unindexed_counts.equations_handover_mark = 3;
+  }
+
+  // A point, two lines through E and a circle added; the line through B
+  // and D made parallel to AC and through C, so that it is merged into AC
+  // and its record deleted; then point B deleted, which renumbers every
+  // later point.
+  void change_everything() {
+    const int f = point("F", 150, 20);
+    int pa = 0, pb = 0;
+    line_of_two_points(f, e, pa, pb);
+    line_of_two_points(d, e, pa, pb);
+    find_or_add_circle_by_centre(f, e, 0);
+    int position = 0;
+    insert_point_on_line(c, high, position, -1);
+    const int lines_before = table_counts.lines_count;
+    ASSERT_EQ(mark_lines_parallel(high, low, -1), 0);
+    ASSERT_EQ(table_counts.lines_count, lines_before - 1);
+    delete_point(b, -1, 1);
+    unindexed_counts.equations_handover_mark = 5;
+  }
+
+  int a = 0, b = 0, c = 0, d = 0, e = 0, low = 0, high = 0;
+};
+
+TEST_F(RegistryTest, EveryLayeredTableComesBackExactlyFromItsLevel) {
+  for (const int level : {first_aid_level, 2, last_aid_level}) {
+    SCOPED_TRACE("level " + std::to_string(level));
+    reset_for_new_problem();
+    SetUp();
+    save_layer(level);
+    const program_image saved;
+    change_everything();
+    // The level must have had something to take back.
+    ASSERT_FALSE(image_differences(saved, program_image{}).empty());
+    restore_layer(level);
+    // While only a higher level is held, the before-move layer is the
+    // figure's own working copy; level 1 holds it and must get it back too.
+    const layer_set left_out = level == first_aid_level ? layer_set{} : layer_set{before_move_layer};
+    EXPECT_EQ(image_differences(saved, program_image{}, left_out), std::vector<std::string>{});
+    EXPECT_FALSE(layer_holds_saved_level(level));
+  }
+}
+
+TEST_F(RegistryTest, NestedLevelsComeBackOneAfterTheOther) {
+  save_layer(1);
+  const program_image first;
+  const int f = point("F", 150, 20);
+  int pa = 0, pb = 0;
+  line_of_two_points(f, a, pa, pb);
+  save_layer(2);
+  const program_image second;
+  delete_point(a, -1, 1);
+  int position = 0;
+  insert_point_on_line(c, high, position, -1);
+  mark_lines_parallel(high, low, -1);
+
+  restore_layer(2);
+  EXPECT_EQ(image_differences(second, program_image{}), std::vector<std::string>{});
+  restore_layer(1);
+  EXPECT_EQ(image_differences(first, program_image{}, {2}), std::vector<std::string>{});
+}
+
+TEST_F(RegistryTest, TheRoundTripChecksEveryRegisteredLayeredTable) {
+  std::set<std::string> checked;
+  for (const auto& [name, differ] : layered_tables()) checked.insert(name);
+  EXPECT_EQ(checked, registered_layered_names());
+}
+
+TEST_F(RegistryTest, ANewProblemStartsFromAFreshProgramsState) {
+  // Something in every part of the state besides the figure of the fixture.
+  save_layer(first_aid_level);
+  delete_point(b, -1, 1);
+  statement::set_sentence_letter(0, 0, U'A');
+  statement::display_row(4).text = "row";
+  statement::statement_data.problem_rows_count = 5;
+  construct::construct_data.applied_sentences_count = 2;
+  board::tool_state.current_operation = "draw_line";
+  board::tool_state.helper_points_count = 1;
+  board::dynamic_figure.animation_stop = -1;
+  table_counts.measured_segments_count = 1;
+  board::measures.measure_texts[1] = "AB = 3";
+  board::measures.pixels_per_unit = 30;
+  tool_picks.picked_points[0] = a;
+  polygon_table.polygons[1].vertex_count = 4;
+  prover::state.prover_phase = 10;
+  round_start_counts = table_counts;
+  previous_round_counts = table_counts;
+  table_counts.guardian_password_entry = "abcde";
+
+  reset_for_new_problem();
+
+  EXPECT_TRUE(figure_data == figure_tables{});
+  EXPECT_TRUE(tool_picks == tool_picks_rec{});
+  EXPECT_TRUE(polygon_table == polygon_tables{});
+  EXPECT_TRUE(facts::fact_index == facts::fact_index_tables{});
+  EXPECT_TRUE(rules::rule_data == rules::rule_tables{});
+  EXPECT_TRUE(construct::construct_data == construct::construct_tables{});
+  EXPECT_TRUE(board::tool_state == board::tool_state_rec{});
+  EXPECT_TRUE(board::dynamic_figure == board::dynamic_figure_rec{});
+  EXPECT_TRUE(prover::state == prover::prover_state_rec{});
+  for (const auto* counts : {&table_counts, &unindexed_counts, &round_start_counts, &previous_round_counts})
+    EXPECT_TRUE(*counts == table_counts_rec{});
+  EXPECT_EQ(table_counts.guardian_password_entry, guardian_locked_entry);
+  EXPECT_FALSE(layer_holds_saved_level(first_aid_level));
+
+  // The sentence templates and the problem's typing history outlive a new
+  // problem (the problem is put back from its first snapshot), and so does
+  // the board's scale.
+  statement::statement_tables fresh_statement;
+  fresh_statement.sentence_templates = statement::statement_data.sentence_templates;
+  fresh_statement.problem_snapshots = statement::statement_data.problem_snapshots;
+  EXPECT_TRUE(statement::statement_data == fresh_statement);
+  board::measure_tables fresh_measures;
+  fresh_measures.pixels_per_unit = 30;
+  EXPECT_TRUE(board::measures == fresh_measures);
+}
+
+// The names of the tables whose records hold layers, found in the sources:
+// every struct with a `layers` array of layer_count entries is a layered
+// record, and every vector or array of such records is a layered table.
+std::set<std::string> layered_tables_in_sources() {
+  std::vector<std::string> headers;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(CORVANE_SOURCE_DIR "/src"))
+    if (entry.path().extension() == ".h") {
+      std::ifstream file(entry.path());
+      std::stringstream text;
+      text << file.rdbuf();
+      headers.push_back(text.str());
+    }
+  std::set<std::string> records;
+  const std::regex record(R"(struct\s+(\w+)\s*\{[\s\S]*?\n\};)");
+  const std::regex layers(R"(layer_count>\s*layers\b)");
+  for (const auto& text : headers)
+    for (std::sregex_iterator m(text.begin(), text.end(), record), end; m != end; ++m)
+      if (std::regex_search(m->str(), layers)) records.insert((*m)[1]);
+  std::set<std::string> tables;
+  const std::regex table(R"(std::(?:vector<(\w+)>|array<(\w+),[^>]*>)\s+(\w+))");
+  for (const auto& text : headers)
+    for (std::sregex_iterator m(text.begin(), text.end(), table), end; m != end; ++m)
+      if (records.contains((*m)[1]) || records.contains((*m)[2])) tables.insert((*m)[3]);
+  return tables;
+}
+
+TEST(Registry, EveryTableWithLayersIsRegistered) {
+  auto declared = layered_tables_in_sources();
+  // A board tool's two temporary circles: scratch records of one tool step,
+  // never part of the figure or of a level.
+  declared.erase("rubber_circles");
+  ASSERT_TRUE(declared.contains("points"));
+  EXPECT_EQ(declared, registered_layered_names());
+}
+
+TEST(Registry, EachTableIsRegisteredOnce) {
+  std::multiset<std::string> names;
+  for (const auto& table : registered_tables()) names.insert(table.name);
+  for (const auto& name : names) EXPECT_EQ(names.count(name), 1u) << name;
+}
+
+TEST(Registry, LevelsOutsideOneToEightChangeNothing) {
+  point_at(append_point()).name = "A";
+  for (const int layer : {live_layer, last_aid_level + 1}) {
+    save_layer(layer);
+    EXPECT_FALSE(layer_holds_saved_level(layer));
+  }
+  point_at(append_point()).name = "B";
+  restore_layer(live_layer);
+  EXPECT_EQ(table_counts.points_count, 2);
+  EXPECT_EQ(point_at(2).name, "B");
+}
+
+}  // namespace
+}  // namespace figure::testing

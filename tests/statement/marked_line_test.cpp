@@ -1,0 +1,120 @@
+// The marked-up line of a row: the degree sign after an angle's value,
+// small circle points, vector arrows, and the information window's boxes.
+#include <tuple>
+
+#include "app/settings.h"
+#include "platform/platform.h"
+#include "statement_fixture.h"
+
+namespace statement_test {
+namespace {
+
+using namespace statement;
+
+class MarkedLineTest : public StatementTest {
+ protected:
+  void SetUp() override {
+    StatementTest::SetUp();
+    platform::reset_platform();
+    app::settings = app::settings_rec{};
+  }
+  // Draws a condition row of the code and text on a fresh picture; gives
+  // the x after it.
+  static int draw_row(int code, const std::string& shown) {
+    display_row_rec& r = display_row(0);
+    r.sentence_kind = code;
+    r.row_kind = row_condition;
+    r.text = shown;
+    statement_data.problem_rows_count = 1;
+    platform::clear_canvas(problem_picture());
+    draw_sentences(problem_picture(), draw_normal, 0, 0, 0, 0);
+    return platform::current_x(problem_picture());
+  }
+  static int longest_run(const platform::canvas& c, int y) {
+    int best = 0, run = 0;
+    for (int x = 0; x < platform::canvas_width(c); ++x) {
+      run = platform::pixel(c, x, y) != 0xFFFFFF ? run + 1 : 0;
+      best = std::max(best, run);
+    }
+    return best;
+  }
+};
+
+TEST_F(MarkedLineTest, AngleValueIsFollowedByTheDegreeSignOnceTyped) {
+  const int with_degree = draw_row(-5, "∠ABC=!30~.");
+  const int without = draw_row(-4, "∠ABC=!30~.");
+  EXPECT_GT(with_degree, without);
+  EXPECT_EQ(draw_row(-5, "∠ABC=!3_~"), draw_row(-4, "∠ABC=!3_~")) << "no sign while the value is open";
+}
+
+TEST_F(MarkedLineTest, CirclePointInParenthesesIsSmall) {
+  display_row(0).text = "⊙O(A)上";
+  struct piece_case {
+    const char* piece;
+    int p;
+    int kind;
+  };
+  for (const piece_case& c : {piece_case{"O", 1, 0}, piece_case{"(", 2, -1}, piece_case{"A", 3, -1},
+                              piece_case{")", 4, -1}, piece_case{"上", 5, 0}}) {
+    measure_formula_piece(c.piece, c.p, 0);
+    EXPECT_EQ(entry.piece_font_kind, c.kind) << c.piece;
+  }
+  measure_formula_piece("^", 0, 0);
+  measure_formula_piece("2", 1, 0);
+  EXPECT_EQ(entry.piece_font_kind, 1) << "the piece after ^ is an exponent";
+}
+
+TEST_F(MarkedLineTest, VectorIsDrawnWithAnArrowOnlyInTheVectorMethod) {
+  platform::canvas_ptr plain = platform::make_canvas(100, 20);
+  platform::set_font_size(*plain, row_font_size);
+  const int width = platform::text_width(*plain, "AB");
+  const int y = 20;  // row 0
+  app::settings.proof_method = app::proof_method_vector;
+  draw_row(2, "?AB}∥?CD}.");
+  EXPECT_GE(longest_run(problem_picture(), y + 3), width);
+  app::settings.proof_method = app::proof_method_traditional;
+  draw_row(2, "?AB}∥?CD}.");
+  EXPECT_LT(longest_run(problem_picture(), y + 3), width);
+}
+
+TEST_F(MarkedLineTest, InformationBoxesAreHitStrictlyInside) {
+  platform::canvas& inform = platform::picture(inform_picture_name);
+  platform::set_position(inform, 40, 16);
+  inform_draw_clickable("(12)", 12, 0);
+  ASSERT_EQ(entry.info_rule_marks.size(), 1u);
+  const rule_mark_rec box = entry.info_rule_marks[0];
+  EXPECT_EQ(box.rule, 12);
+  EXPECT_EQ(box.left, 40);
+  EXPECT_EQ(box.top, 16);
+  EXPECT_EQ(hit_inform_box(41, 20), 1);
+  EXPECT_EQ(hit_inform_box(40, 20), 0);
+  EXPECT_EQ(hit_inform_box(box.right, 20), 0);
+  EXPECT_EQ(hit_inform_box(41, box.bottom), 0);
+  EXPECT_EQ(hit_problem_box(41, 20), 0) << "the problem window's boxes are its own";
+}
+
+TEST_F(MarkedLineTest, ExpressionsForTheReasonTree) {
+  const std::tuple<const char*, int, const char*> cases[] = {
+      {"a@b#c", 1, "a-b+c"}, {"!3~", 1, "3"}, {"=a@b", 254, "a-b=0"}, {"a#b=", 254, "a+b=0"}, {"a=b", 254, "a=b"},
+  };
+  for (const auto& [text, kind, shown] : cases) EXPECT_EQ(expression_to_display(text, kind), shown) << text;
+}
+
+TEST_F(MarkedLineTest, ConclusionHeaderIsErasedWhereItWasPrinted) {
+  for (int scroll : {0, 20}) {
+    platform::clear_canvas(problem_picture());
+    entry.problem_scroll_x = scroll;
+    display_row(0) = {2, row_condition, 0, 0, 0, "AB∥CD.", 0};
+    display_row(1) = {25, row_to_prove, 0, 0, 0, "AB=CD.", 0};
+    statement_data.problem_rows_count = 2;
+    redraw_sentences(problem_picture(), draw_normal, 1, 1, 0, 0);
+    draw_sentences(problem_picture(), draw_erase, 1, 0, 0, 0);
+    statement_data.problem_rows_count = 1;
+    erase_conclusion_header();
+    for (int y = 0; y < 480; ++y)
+      for (int x = 0; x < 640; ++x) ASSERT_EQ(platform::pixel(problem_picture(), x, y), 0xFFFFFFu) << scroll;
+  }
+}
+
+}  // namespace
+}  // namespace statement_test
