@@ -1,5 +1,7 @@
 #include "app/windows/wenti_form.h"
 
+#include "board/windows/picture_view.h"
+
 #include <QGridLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -25,16 +27,6 @@ constexpr int vertical_bar_design_maximum = 100;
 constexpr int palette_width = 77;
 constexpr int palette_height = 94;
 
-// The Windows key code of a Qt key, for the key-down handler.
-int key_code_of(const QKeyEvent* event) {
-  const int key = event->key();
-  if (key == Qt::Key_Return || key == Qt::Key_Enter) return 13;
-  if (key == Qt::Key_Escape) return 27;
-  if (key == Qt::Key_Right) return platform::key_right_arrow;
-  if (key >= 0x20 && key <= 0x7E) return key;
-  return 0;
-}
-
 // The six signs of the palette in their bands: sine, cosine, tangent,
 // cotangent, angle and root.
 void draw_palette(platform::canvas& c) {
@@ -50,53 +42,7 @@ void draw_palette(platform::canvas& c) {
   platform::draw_rectangle(c, 0, 0, palette_width - 1, palette_height - 1, platform::palette_colour(0));
 }
 
-QImage image_of(const char* name) { return platform::canvas_image(platform::picture(name)); }
-
 }  // namespace
-
-picture_view::picture_view(const char* picture_name, QWidget* parent) : QWidget(parent), name_(picture_name) {
-  setFocusPolicy(Qt::StrongFocus);
-  platform::set_change_hook(platform::picture(name_), [this] { update(); });
-}
-
-picture_view::~picture_view() {
-  if (platform::has_picture(name_)) platform::set_change_hook(platform::picture(name_), nullptr);
-}
-
-void picture_view::paintEvent(QPaintEvent*) {
-  QPainter painter(this);
-  painter.fillRect(rect(), Qt::white);
-  painter.drawImage(0, 0, image_of(name_));
-}
-
-void picture_view::resizeEvent(QResizeEvent*) {
-  platform::canvas& c = platform::picture(name_);
-  if (platform::canvas_width(c) < width() || platform::canvas_height(c) < height())
-    platform::resize_canvas(c, std::max(width(), platform::canvas_width(c)),
-                            std::max(height(), platform::canvas_height(c)));
-}
-
-void picture_view::keyPressEvent(QKeyEvent* event) {
-  platform::note_key_state(key_code_of(event), true);
-  platform::input_event down{platform::input_kind::key_down};
-  down.key = key_code_of(event);
-  platform::deliver_input(name_, down);
-  const QString text = event->text();
-  if (text.isEmpty()) return;
-  platform::input_event press{platform::input_kind::key_press};
-  press.key = static_cast<int>(text.at(0).unicode());
-  platform::deliver_input(name_, press);
-}
-
-void picture_view::keyReleaseEvent(QKeyEvent* event) { platform::note_key_state(key_code_of(event), false); }
-
-void picture_view::mousePressEvent(QMouseEvent* event) {
-  platform::input_event down{platform::input_kind::mouse_down};
-  down.x = static_cast<int>(event->position().x());
-  down.y = static_cast<int>(event->position().y());
-  down.button = event->button() == Qt::RightButton ? 2 : 1;
-  platform::deliver_input(name_, down);
-}
 
 Wenti_form::Wenti_form(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("Wenti_form"));
@@ -110,7 +56,7 @@ Wenti_form::Wenti_form(QWidget* parent) : QWidget(parent) {
   auto* grid = new QGridLayout(page1);
   grid->setContentsMargins(0, 0, 0, 0);
   grid->setSpacing(0);
-  picture1_ = new picture_view(statement::problem_picture_name, page1);
+  picture1_ = new board::picture_view(statement::problem_picture_name, page1);
   picture1_->setCursor(Qt::CrossCursor);
   vscroll_ = new QScrollBar(Qt::Vertical, page1);
   vscroll_->setRange(0, vertical_bar_design_maximum);
@@ -120,9 +66,9 @@ Wenti_form::Wenti_form(QWidget* parent) : QWidget(parent) {
   grid->addWidget(vscroll_, 0, 1);
   grid->addWidget(hscroll_, 1, 0);
   tabs_->addTab(page1, QStringLiteral("传统证明"));
-  picture2_ = new picture_view(conclusions_picture_name, tabs_);
+  picture2_ = new board::picture_view(conclusions_picture_name, tabs_);
   tabs_->addTab(picture2_, QStringLiteral("逆向推理"));
-  picture3_ = new picture_view(measures_picture_name, tabs_);
+  picture3_ = new board::picture_view(measures_picture_name, tabs_);
   tabs_->addTab(picture3_, QStringLiteral("测量记录"));
 
   label1_ = new QLabel(picture1_);
@@ -134,7 +80,7 @@ Wenti_form::Wenti_form(QWidget* parent) : QWidget(parent) {
   label1_->hide();
 
   draw_palette(platform::picture(statement::palette_name));
-  palette_ = new picture_view(statement::palette_name, picture1_);
+  palette_ = new board::picture_view(statement::palette_name, picture1_);
   palette_->setFixedSize(palette_width, palette_height);
   palette_->hide();
   platform::set_visible(statement::palette_name, false);

@@ -11,9 +11,9 @@ class QLabel;
 class QScrollBar;
 class QTabWidget;
 
-namespace app {
+#include "board/windows/picture_view.h"
 
-class picture_view;
+namespace app {
 
 class Wenti_form : public QWidget {
   Q_OBJECT
@@ -23,41 +23,22 @@ class Wenti_form : public QWidget {
   ~Wenti_form() override;
 
   QTabWidget* SSTab1() const { return tabs_; }
-  picture_view* Picture1() const { return picture1_; }
+  board::picture_view* Picture1() const { return picture1_; }
   QScrollBar* VScroll1() const { return vscroll_; }
   QScrollBar* HScroll1() const { return hscroll_; }
   QLabel* Label1() const { return label1_; }
-  picture_view* Picture4() const { return palette_; }
+  board::picture_view* Picture4() const { return palette_; }
 
  private:
   QTabWidget* tabs_ = nullptr;
-  picture_view* picture1_ = nullptr;
-  picture_view* picture2_ = nullptr;
-  picture_view* picture3_ = nullptr;
+  board::picture_view* picture1_ = nullptr;
+  board::picture_view* picture2_ = nullptr;
+  board::picture_view* picture3_ = nullptr;
   QScrollBar* vscroll_ = nullptr;
   QScrollBar* hscroll_ = nullptr;
   QLabel* label1_ = nullptr;
-  picture_view* palette_ = nullptr;
+  board::picture_view* palette_ = nullptr;
 };
 
-// Shows one of the platform's pictures and hands its keys and clicks on.
-class picture_view : public QWidget {
-  Q_OBJECT
-
- public:
-  picture_view(const char* picture_name, QWidget* parent);
-  ~picture_view() override;
-  const char* picture_name() const { return name_; }
-
- protected:
-  void paintEvent(QPaintEvent* event) override;
-  void resizeEvent(QResizeEvent* event) override;
-  void keyPressEvent(QKeyEvent* event) override;
-  void keyReleaseEvent(QKeyEvent* event) override;
-  void mousePressEvent(QMouseEvent* event) override;
-
- private:
-  const char* name_;
-};
 
 }  // namespace app
