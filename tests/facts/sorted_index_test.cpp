@@ -112,6 +112,23 @@ TEST_F(SortedIndexTest, DeletingForGoodMarksTheRecordOnce) {
   EXPECT_EQ(figure::unindexed_counts.angles_count, 1);
 }
 
+TEST_F(SortedIndexTest, RecordWhoseKeyChangedLeavesItsOwnEntries) {
+  triangle();
+  // The key of ∠ABC changes in place, so that a look-up by key would name
+  // another record's place.
+  angle_at(abc).vertex = c;
+  angle_at(abc).value = "65";
+  delete_fact_from_indexes(index_selector::angles, abc, keep_record::yes);
+  EXPECT_EQ(figure::unindexed_counts.angles_count, 1);
+  EXPECT_TRUE(found(bca));
+  EXPECT_TRUE(found(cab));
+  EXPECT_TRUE(index_is_sound(angle_table));
+  // Filed again under its new key.
+  insert_fact_into_indexes(index_selector::angles, abc);
+  EXPECT_TRUE(found(abc));
+  EXPECT_TRUE(index_is_sound(angle_table));
+}
+
 TEST_F(SortedIndexTest, WithEveryRecordOutAnInsertionLandsLast) {
   triangle();
   for (int record : {abc, bca, cab}) delete_fact_from_indexes(index_selector::angles, record, keep_record::yes);

@@ -6,6 +6,7 @@
 
 #include <vector>
 
+#include "facts/index/sorted_tables.h"
 #include "facts/tables1/store_skeleton.h"
 #include "facts/tables2/new_fact_report.h"
 #include "platform/platform.h"
@@ -158,6 +159,34 @@ TEST_F(StoreVariantsTest, ReasonThroughPairRecordsIsReplaced) {
   EXPECT_EQ(head.conclusion_mark, 3);
   EXPECT_EQ(status(stored), 3);
   EXPECT_EQ(test_facts.records[stored].tail.conclusion_number, 0);
+  EXPECT_TRUE(test_support::index_is_sound(test_support::two_point_table.index));
+}
+
+}  // namespace
+}  // namespace facts
+
+namespace facts {
+namespace {
+
+TEST_F(StoreVariantsTest, FactTablesAreTakenOutByTheirKind) {
+  int first = 0, second = 0;
+  add(1, 2, 0, first);
+  add(3, 4, 0, second);
+  const auto selector = static_cast<index_selector>(test_support::test_kind);
+  delete_fact_from_indexes(selector, first, keep_record::no);
+  EXPECT_EQ(status(first), prover::status_deleted);
+  EXPECT_EQ(test_facts.unindexed, 1);
+  EXPECT_TRUE(test_support::index_is_sound(test_support::two_point_table.index));
+  // A new fact is filed behind the empty front.
+  int third = 0;
+  add(5, 6, 0, third);
+  EXPECT_EQ(two_points(1).head.sort_slots[0], 0);
+  EXPECT_EQ(two_points(1).head.sort_slots[1], 0);
+  EXPECT_TRUE(test_support::index_is_sound(test_support::two_point_table.index));
+
+  insert_fact_into_indexes(selector, first);
+  EXPECT_EQ(test_facts.unindexed, 0);
+  EXPECT_EQ(status(first), prover::status_deleted) << "putting back leaves the status";
   EXPECT_TRUE(test_support::index_is_sound(test_support::two_point_table.index));
 }
 
