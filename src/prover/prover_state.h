@@ -21,9 +21,6 @@ struct prover_state_rec {
   // construction phase of the auxiliary search, 11 a proof being stopped.
   int prover_phase = 0;
   int pause_request = pause_none;
-  // 0 not solved, 1 solving, 2 all goals reached, 3 proof displayed, 4 and
-  // 5 a continued run found further facts, 6 it found nothing new.
-  int solve_state = 0;
   // 1 the conditions may contradict each other, 4 a condition was not
   // needed (`redundant_condition_number`).
   int diagnosis = 0;

@@ -31,8 +31,8 @@ auto slots_of(const sorted_table_rec& table, int order) {
   return [&table, order](int position) -> int& { return table.sort_slot(position, order); };
 }
 
-}  // namespace
-
+// The description a selector names for deleting or for inserting; nullptr
+// for a table not built or not accepted by that operation.
 const sorted_table_rec* table_to_delete_from(index_selector selector) {
   switch (selector) {
     case index_selector::angles:
@@ -60,6 +60,8 @@ const sorted_table_rec* table_to_insert_into(index_selector selector) {
   }
 }
 
+// The position of `record` in the indexed part of `order`; 0 when it is not
+// there.
 int indexed_position(const sorted_table_rec& table, int record, int order) {
   // An unsearched order may file new records in front of the zeros.
   const int first = order_is_searched(table, order) ? table.unindexed() + 1 : 1;
@@ -68,11 +70,14 @@ int indexed_position(const sorted_table_rec& table, int record, int order) {
   return 0;
 }
 
+}  // namespace
+
 void delete_fact_from_indexes(index_selector selector, int record, keep_record keep) {
   const sorted_table_rec* table = table_to_delete_from(selector);
   if (!table || !valid_record(*table, record)) return;
-  // Everything is checked before anything changes, so that a record out of
-  // the index, or filed under another key, leaves the columns whole.
+  // The record is found by its number, not by its key, which may have
+  // changed since it was filed; everything is checked before anything
+  // changes, so that a record out of the index leaves the columns whole.
   std::array<int, prover::sort_slot_capacity> positions{};
   for (int order = 0; order < table->order_count; ++order) {
     positions[order] = indexed_position(*table, record, order);

@@ -69,11 +69,6 @@ enum class index_selector : int {
   equations = 254,
 };
 
-// The description a selector names for deleting or for inserting; nullptr
-// for a table not built or not accepted by that operation.
-const sorted_table_rec* table_to_delete_from(index_selector selector);
-const sorted_table_rec* table_to_insert_into(index_selector selector);
-
 // Whether the record deleted from the index stays a fact.
 enum class keep_record { no = 0, yes = 1 };
 
@@ -88,10 +83,6 @@ void delete_fact_from_indexes(index_selector selector, int record, keep_record k
 // one. A record already in an order, or a table with no record out, changes
 // nothing.
 void insert_fact_into_indexes(index_selector selector, int record);
-
-// The position of `record` in the indexed part of `order`; 0 when it is not
-// there.
-int indexed_position(const sorted_table_rec& table, int record, int order);
 
 // Every column of the table written anew in key order from the records that
 // are indexed now, after keys changed in place; records out of the index
