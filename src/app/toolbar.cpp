@@ -8,6 +8,7 @@
 #include "figure/measures.h"
 #include "figure/paint.h"
 #include "figure/selection.h"
+#include "figure/table_counts.h"
 #include "platform/canvas.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
@@ -97,7 +98,7 @@ void end_transform_preview() {
 
 void report_facts(int text) {
   // A count shown as text carries a blank in place of a sign.
-  const int count = prover::state.reported_facts_count;
+  const int count = figure::table_counts.reported_facts_count;
   platform::set_status(1, resources::string_text(text) + (count >= 0 ? " " : "") +
                               std::to_string(count) + resources::string_text(facts_text));
 }

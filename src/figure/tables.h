@@ -157,6 +157,7 @@ struct angle_layer_rec {
   std::array<int, 2> sort_slots{}; // order 0 by vertex, lines, rays; order 1 by size
   std::string value;               // size in degrees as a value string; "" unknown
   int value_relation = 0;          // the angle relation that gives the size
+  int status = 0;                  // 255 once deleted from the index for good
 
   bool operator==(const angle_layer_rec&) const = default;
 };

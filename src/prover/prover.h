@@ -1,6 +1,10 @@
 // Umbrella header of the prover core.
 #pragma once
 
+#include "prover/fact_kinds.h"
 #include "prover/point_letters.h"
 #include "prover/problem_intake.h"
 #include "prover/prover_state.h"
+#include "prover/reason_records.h"
+#include "prover/reasons.h"
+#include "prover/shortening.h"

@@ -1,23 +1,38 @@
 // The prover's state words that other subsystems read.
 #pragma once
 
+#include <array>
+
 namespace prover {
+
+// `pause_request` values the toolbar writes.
+constexpr int pause_none = 0;
+constexpr int pause_requested = 4006;
+constexpr int stop_requested = 4007;
+
+// `diagnosis` once a condition of the problem was not needed by the proof.
+constexpr int diagnosis_redundant_condition = 4;
+
+// Conditions are numbered by their sentence rows, 1 to 500.
+constexpr int condition_capacity = 500;
 
 struct prover_state_rec {
   // 0 while no proof runs; 1 to 9 the phases of a proof, 10 the
   // construction phase of the auxiliary search, 11 a proof being stopped.
   int prover_phase = 0;
-  // 4006 the user paused the run, 4007 stopped it; 0 otherwise.
-  int pause_request = 0;
-  int reported_facts_count = 0;  // facts derived and reported in this run
+  int pause_request = pause_none;
+  // 1 the conditions may contradict each other, 4 a condition was not
+  // needed (`redundant_condition_number`).
+  int diagnosis = 0;
+  int redundant_condition_number = 0;
+  // Entry v is 1 once the shown proof used the condition of row v - 1.
+  std::array<int, condition_capacity + 1> used_conditions{};
 
   bool operator==(const prover_state_rec&) const = default;
 };
 
 extern prover_state_rec state;
 
-constexpr int pause_requested = 4006;
-constexpr int stop_requested = 4007;
 constexpr int first_running_phase = 1;
 constexpr int last_running_phase = 10;
 constexpr int phase_finished = 11;

@@ -2,6 +2,7 @@
 // keyword: they come first.
 #include "board/tool_state.h"
 #include "construct/counts.h"
+#include "figure/table_counts.h"
 #include "prover/prover_state.h"
 #include "shell_fixture.h"
 #include "statement/sentences.h"
@@ -137,7 +138,7 @@ TEST_F(MainWindow, ToolButtonsPopTheirMenuUnderTheButtonUnlessAProofRuns) {
 
 TEST_F(MainWindow, PostponeTwiceReportsTheFactsAndTurnsItsImageBack) {
   platform::set_visible("postpone", true);  // as while a proof runs
-  prover::state.reported_facts_count = 7;
+  figure::table_counts.reported_facts_count = 7;
   window->toolbar_button("postpone")->click();
   EXPECT_EQ(platform::status_text(1), "暂停.已推出 7条信息.");
   EXPECT_EQ(platform::image_of("postpone"), 18);

@@ -8,63 +8,68 @@ namespace facts {
 
 namespace {
 
-// 1 when a sorts before b, -1 after, 0 equal.
-template <typename T>
-int compare_keys(const T& a, const T& b) {
-  if (a < b) return 1;
-  if (b < a) return -1;
-  return 0;
-}
+using figure::angle_at;
+using rules::angle_group_at;
 
 auto angle_order0(const figure::angle_layer_rec& a) {
   return std::tuple(a.vertex, a.first_line, a.second_line, a.first_forward, a.second_forward);
+}
+
+int compare_angles(const figure::angle_layer_rec& key, const figure::angle_layer_rec& other, int order) {
+  // Texts compare by character codes, a shorter prefix first.
+  return order == 0 ? compare_keys(angle_order0(key), angle_order0(other)) : compare_keys(key.value, other.value);
 }
 
 auto group_lines(const rules::angle_group_layer_rec& g, int order) {
   return order == 0 ? std::tuple(g.group_lines[0], g.group_lines[1]) : std::tuple(g.group_lines[1], g.group_lines[0]);
 }
 
+int compare_groups(const rules::angle_group_layer_rec& key, const rules::angle_group_layer_rec& other, int order) {
+  return compare_keys(group_lines(key, order), group_lines(other, order));
+}
+
+int& angles_count() { return figure::table_counts.angles_count; }
+int& angles_unindexed() { return figure::unindexed_counts.angles_count; }
+int& angle_slot(int record, int order) { return angle_at(record).sort_slots[order]; }
+int& angle_status(int record) { return angle_at(record).status; }
+int find_angle_record(int record, int order, int& q) { return find_in_angles(angle_at(record), order, q, give_position); }
+int compare_angle_records(int a, int b, int order) { return compare_angles(angle_at(a), angle_at(b), order); }
+bool angle_zero_blank() { return figure::figure_data.angles[0] == figure::angle_rec{}; }
+
+int& groups_count() { return figure::table_counts.angle_groups_count; }
+int& groups_unindexed() { return figure::unindexed_counts.angle_groups_count; }
+int& group_slot(int record, int order) { return angle_group_at(record).sort_slots[order]; }
+int find_group_record(int record, int order, int& q) {
+  return find_in_angle_groups(angle_group_at(record), order, q, give_position);
+}
+int compare_group_records(int a, int b, int order) { return compare_groups(angle_group_at(a), angle_group_at(b), order); }
+bool group_zero_blank() { return rules::rule_data.angle_groups[0] == rules::angle_group_rec{}; }
+
 }  // namespace
 
+const sorted_table_rec angle_table{"angles",          2,          0b11u,           angles_count,
+                                   angles_unindexed,  angle_slot, angle_status,    find_angle_record,
+                                   compare_angle_records, angle_zero_blank};
+
+// Angle groups have no status byte: they are never marked deleted.
+const sorted_table_rec angle_group_table{"angle_groups",   2,          0b11u,   groups_count,
+                                         groups_unindexed, group_slot, nullptr, find_group_record,
+                                         compare_group_records, group_zero_blank};
+
 int find_in_angles(const figure::angle_layer_rec& key, int order, int& q, int position_flag) {
-  using figure::angle_at;
   const auto record_at = [order](int position) { return angle_at(position).sort_slots[order]; };
-  const auto compare = [&key, order](int record) {
-    const auto& other = angle_at(record);
-    // Texts compare by character codes, a shorter prefix first.
-    return order == 0 ? compare_keys(angle_order0(key), angle_order0(other)) : compare_keys(key.value, other.value);
-  };
-  // No angle has left the index yet, so the indexed range starts at 1.
-  return bisect_sort_column(figure::table_counts.angles_count, 1, false, record_at, compare, q, position_flag);
+  const auto compare = [&key, order](int record) { return compare_angles(key, angle_at(record), order); };
+  return bisect_sort_column(angles_count(), angles_unindexed() + 1, false, record_at, compare, q, position_flag);
 }
 
 int find_in_angle_groups(const rules::angle_group_layer_rec& key, int order, int& q, int position_flag) {
-  using rules::angle_group_at;
   const auto record_at = [order](int position) { return angle_group_at(position).sort_slots[order]; };
-  const auto compare = [&](int record) {
-    return compare_keys(group_lines(key, order), group_lines(angle_group_at(record), order));
-  };
-  return bisect_sort_column(figure::table_counts.angle_groups_count, 1, true, record_at, compare, q, position_flag);
+  const auto compare = [&key, order](int record) { return compare_groups(key, angle_group_at(record), order); };
+  return bisect_sort_column(groups_count(), groups_unindexed(), true, record_at, compare, q, position_flag);
 }
 
-void rebuild_angle_orders() {
-  using figure::angle_at;
-  const int n = figure::table_counts.angles_count;
-  rebuild_sort_column(
-      n, [](int position) -> int& { return angle_at(position).sort_slots[0]; },
-      [](int x, int y) { return angle_order0(angle_at(x)) < angle_order0(angle_at(y)); });
-  rebuild_sort_column(
-      n, [](int position) -> int& { return angle_at(position).sort_slots[1]; },
-      [](int x, int y) { return angle_at(x).value < angle_at(y).value; });
-}
+void rebuild_angle_orders() { rebuild_sort_columns(angle_table); }
 
-void rebuild_angle_group_orders() {
-  using rules::angle_group_at;
-  const int n = figure::table_counts.angle_groups_count;
-  for (int order : {0, 1})
-    rebuild_sort_column(
-        n, [order](int position) -> int& { return angle_group_at(position).sort_slots[order]; },
-        [order](int x, int y) { return group_lines(angle_group_at(x), order) < group_lines(angle_group_at(y), order); });
-}
+void rebuild_angle_group_orders() { rebuild_sort_columns(angle_group_table); }
 
 }  // namespace facts

@@ -4,21 +4,28 @@
 // position flag), 0 not found (q the position after which the key belongs).
 #pragma once
 
+#include "facts/index/sorted_tables.h"
 #include "figure/tables.h"
 #include "rules/angle_groups.h"
 
 namespace facts {
 
 // Order 0 compares the vertex, the two lines and the two ray directions;
-// order 1 the size text, angles of unknown size first.
+// order 1 the size text, angles of unknown size first. Both search the
+// indexed positions only.
 int find_in_angles(const figure::angle_layer_rec& key, int order, int& q, int position_flag);
 
+// Order 0 compares the two lines as given, order 1 the second line first.
+// The search starts at the unindexed count and moves past empty entries.
+int find_in_angle_groups(const rules::angle_group_layer_rec& key, int order, int& q, int position_flag);
+
 // Both orders of the angles and of the angle groups built anew from the
-// records, after lines named in them changed.
+// records, after lines named in them changed; angles out of the index stay
+// out.
 void rebuild_angle_orders();
 void rebuild_angle_group_orders();
 
-// Order 0 compares the two lines as given, order 1 the second line first.
-int find_in_angle_groups(const rules::angle_group_layer_rec& key, int order, int& q, int position_flag);
+extern const sorted_table_rec angle_table;
+extern const sorted_table_rec angle_group_table;
 
 }  // namespace facts

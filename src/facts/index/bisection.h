@@ -1,14 +1,37 @@
 // The sorted orders of the fact and figure tables live inside the records:
-// sort slot k of record j names the record at position j of order k. These
-// two routines find a key in such a column by bisection and enter a new
-// record into it.
+// sort slot k of record j names the record at position j of order k.
+// Positions 1..u of every order hold 0 (records taken out of the index,
+// u the table's unindexed count); positions u+1..n name the indexed records
+// in key order. Record 0 is never written, so an empty entry names a record
+// whose all-zero key sorts before every real key. One bisection finds a key
+// in such a column; the four ways a column changes are below it.
 #pragma once
 
 #include <algorithm>
-#include <numeric>
 #include <vector>
 
 namespace facts {
+
+// Sentinels of range look-ups: every number in a column a range look-up
+// varies lies in 0..29999.
+constexpr int sort_key_low = -1;
+constexpr int sort_key_high = 30000;
+
+// Positions and record numbers are 16-bit; a table holding this many
+// records refuses another.
+constexpr int max_table_records = 29999;
+
+// 1 when (a, b) sorts before (c, d), -1 after, 0 equal.
+int compare_pairs(int a, int b, int c, int d);
+
+// 1 when x sorts before y, -1 after, 0 equal, for anything with `<`
+// (numbers, texts by character codes, tuples of them).
+template <typename T>
+int compare_keys(const T& x, const T& y) {
+  if (x < y) return 1;
+  if (y < x) return -1;
+  return 0;
+}
 
 // `position_flag` of the look-ups: a key found gives its record, or its
 // sorted position - 1 (where a new record goes in after it).
@@ -22,10 +45,11 @@ constexpr int second_order = 1;
 // Bisects positions low..n of a column. `record_at(position)` gives the
 // record a position names; `compare(record)` gives 1 when the key sorts
 // before that record, -1 after it, 0 equal. With `skip_empty` the search
-// starts past the empty entries (record 0) at the front.
+// first moves past the empty entries at low.
 //
 // Found: -1 with q = the record (position_flag 0) or its position - 1.
-// Not found: 0 with q = the position after which the key belongs.
+// Not found: 0 with q = the position after which the key belongs; an empty
+// range gives low - 1.
 template <typename RecordAt, typename Compare>
 int bisect_sort_column(int n, int low, bool skip_empty, RecordAt record_at, Compare compare, int& q,
                        int position_flag) {
@@ -33,7 +57,7 @@ int bisect_sort_column(int n, int low, bool skip_empty, RecordAt record_at, Comp
   if (skip_empty)
     while (low < n && record_at(low) == 0) ++low;
   if (n == 0 || high < low) {
-    q = low - 1;
+    q = std::max(low - 1, 0);
     return 0;
   }
   for (;;) {
@@ -67,23 +91,44 @@ int bisect_sort_column(int n, int low, bool skip_empty, RecordAt record_at, Comp
   }
 }
 
-// Enters `record` (the table's new last record, number n) at position
-// after + 1 of a column of n positions; the later positions move up one.
+// Appending: enters `record` (the table's new last record, number n) at
+// position after + 1 of a column of n positions; the later positions move
+// up one.
 template <typename SlotAt>
 void insert_into_sort_column(int n, int after, int record, SlotAt slot_at) {
   for (int position = n; position > after + 1; --position) slot_at(position) = slot_at(position - 1);
   slot_at(after + 1) = record;
 }
 
-// Writes records 1..n into a column of n positions anew, in the order that
-// `before(x, y)` (record x sorts before record y) gives; records with equal
-// keys keep their numbers' order. For when keys changed in place.
-template <typename SlotAt, typename Before>
-void rebuild_sort_column(int n, SlotAt slot_at, Before before) {
-  std::vector<int> records(std::max(n, 0));
-  std::iota(records.begin(), records.end(), 1);
-  std::stable_sort(records.begin(), records.end(), before);
-  for (int position = 1; position <= n; ++position) slot_at(position) = records[position - 1];
+// Taking out: the entry at `position` leaves; the entries in front of it
+// move one position back and a 0 enters at position 1.
+template <typename SlotAt>
+void take_out_of_sort_column(int position, SlotAt slot_at) {
+  for (int j = position; j > 1; --j) slot_at(j) = slot_at(j - 1);
+  slot_at(1) = 0;
+}
+
+// Putting back: the zero at position 1 is used up, positions 2..after move
+// one position forward and `record` stands at `after`, directly behind every
+// entry that sorts before it. `after` is at least 1 (there is a zero).
+template <typename SlotAt>
+void put_back_into_sort_column(int after, int record, SlotAt slot_at) {
+  for (int j = 1; j < after; ++j) slot_at(j) = slot_at(j + 1);
+  slot_at(after) = record;
+}
+
+// Moving after a key change: the record's entry stands at from + 1 and its
+// new key belongs after position `to` (both taken while the entry is still
+// in the column).
+template <typename SlotAt>
+void move_in_sort_column(int from, int to, int record, SlotAt slot_at) {
+  if (to < from) {
+    for (int j = from + 1; j > to + 1; --j) slot_at(j) = slot_at(j - 1);
+    slot_at(to + 1) = record;
+  } else if (from < to) {
+    for (int j = from + 1; j < to; ++j) slot_at(j) = slot_at(j + 1);
+    slot_at(to) = record;
+  }
 }
 
 }  // namespace facts

@@ -5,4 +5,7 @@
 #include "facts/index/point_pair_lines.h"
 #include "facts/index/angle_index.h"
 #include "facts/index/bisection.h"
+#include "facts/index/sorted_tables.h"
 #include "facts/index/line_judgements.h"
+#include "facts/index/reason_comparison.h"
+#include "facts/index/tried_constructions.h"

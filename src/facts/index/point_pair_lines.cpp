@@ -21,20 +21,28 @@ point_pair_line_layer_rec& entry_at(int record) {
 // Record named at sorted position `position`.
 int record_at(int position) { return entry_at(position).sort_slot; }
 
-// 1 when (a, b) sorts before (c, d), -1 after, 0 equal.
-int compare_pairs(int a, int b, int c, int d) {
-  if (a != c) return a < c ? 1 : -1;
-  if (b != d) return b < d ? 1 : -1;
-  return 0;
+int& pairs_count() { return figure::table_counts.point_pair_lines_count; }
+int& pairs_unindexed() { return figure::unindexed_counts.point_pair_lines_count; }
+int& pair_slot(int record, int) { return entry_at(record).sort_slot; }
+int& pair_status(int record) { return entry_at(record).status; }
+int find_pair_record(int record, int, int& q) {
+  const auto& e = entry_at(record);
+  return find_in_point_pair_lines(e.point1, e.point2, q, give_position);
 }
+int compare_pair_records(int a, int b, int) {
+  return compare_pairs(entry_at(a).point1, entry_at(a).point2, entry_at(b).point1, entry_at(b).point2);
+}
+bool pair_zero_blank() { return fact_index.point_pair_lines[0] == point_pair_line_rec{}; }
 
-// Takes the records that `leaves` picks out of the index in place: the
-// records that stay close up in their order on the live layer, the sorted
-// order keeps its sequence, and the layers of the auxiliary levels are not
-// touched, so that a level restores the index it saved.
+// Takes the records that `leaves` picks out of the table in place: the
+// records that stay close up on the live layer, the sorted order keeps its
+// sequence with the kept records that were out of the index still out, and
+// the layers of the auxiliary levels are not touched, so that a level
+// restores the index it saved.
 template <typename Leaves>
 void remove_entries_if(Leaves leaves) {
-  int& n = figure::table_counts.point_pair_lines_count;
+  int& n = pairs_count();
+  int& u = pairs_unindexed();
   std::vector<int> new_number(n + 1, 0);
   int kept = 0;
   for (int r = 1; r <= n; ++r) {
@@ -44,13 +52,15 @@ void remove_entries_if(Leaves leaves) {
     entry_at(kept) = entry_at(r);
     entry_at(kept).sort_slot = slot;
   }
-  std::vector<int> order;
-  for (int position = 1; position <= n; ++position) order.push_back(record_at(position));
-  int position = 0;
-  for (const int record : order)
-    if (new_number[record] != 0) entry_at(++position).sort_slot = new_number[record];
+  std::vector<int> indexed;
+  for (int position = u + 1; position <= n; ++position)
+    if (new_number[record_at(position)] != 0) indexed.push_back(new_number[record_at(position)]);
+  const int out = kept - static_cast<int>(indexed.size());
+  for (int position = 1; position <= out; ++position) entry_at(position).sort_slot = 0;
+  for (int i = 0; i < static_cast<int>(indexed.size()); ++i) entry_at(out + 1 + i).sort_slot = indexed[i];
   for (int r = kept + 1; r <= n; ++r) entry_at(r) = {};
   n = kept;
+  u = out;
 }
 
 }  // namespace
@@ -67,32 +77,14 @@ int find_in_point_pair_lines(int a, int b, int& q, int position_flag) {
     return q != 0 ? -1 : 0;
   }
   if (a > b) std::swap(a, b);
-  // Bisection over sorted positions 1..n for the first position whose pair
-  // is not below (a, b).
-  int low = 1;
-  int high = figure::table_counts.point_pair_lines_count + 1;
-  while (low < high) {
-    const int mid = (low + high) / 2;
-    const auto& e = entry_at(record_at(mid));
-    if (compare_pairs(e.point1, e.point2, a, b) == 1)
-      low = mid + 1;
-    else
-      high = mid;
-  }
-  if (low <= figure::table_counts.point_pair_lines_count) {
-    const auto& e = entry_at(record_at(low));
-    if (e.point1 == a && e.point2 == b) {
-      q = position_flag ? low - 1 : record_at(low);
-      return -1;
-    }
-  }
-  q = low - 1;
-  return 0;
+  const auto compare = [a, b](int record) { return compare_pairs(a, b, entry_at(record).point1, entry_at(record).point2); };
+  return bisect_sort_column(pairs_count(), pairs_unindexed() + 1, false, record_at, compare, q, position_flag);
 }
 
 int insert_point_pair_line(const point_pair_line_layer_rec& entry, int after) {
   auto& table = fact_index.point_pair_lines;
-  int& n = figure::table_counts.point_pair_lines_count;
+  int& n = pairs_count();
+  if (n >= max_table_records) return 0;
   if (n % 10 == 0 && static_cast<int>(table.size()) < n + 11) table.resize(n + 11);
   if (static_cast<int>(table.size()) < n + 2) table.resize(n + 2);
   ++n;
@@ -113,14 +105,14 @@ void remove_point_pair_lines_of_line(int line) {
 void renumber_point_pair_lines_after_line_removal(int line) {
   remove_point_pair_lines_of_line(line);
   // Lowering every later line keeps the pairs, so the sorted order stands.
-  for (int r = 1; r <= figure::table_counts.point_pair_lines_count; ++r)
+  for (int r = 1; r <= pairs_count(); ++r)
     if (entry_at(r).line > line) --entry_at(r).line;
 }
 
 void renumber_point_pair_lines_after_point_removal(int point) {
   remove_entries_if([point](const auto& e) { return e.point1 == point || e.point2 == point; });
   // Lowering every later point keeps the pairs in their order.
-  for (int r = 1; r <= figure::table_counts.point_pair_lines_count; ++r) {
+  for (int r = 1; r <= pairs_count(); ++r) {
     auto& e = entry_at(r);
     if (e.point1 > point) --e.point1;
     if (e.point2 > point) --e.point2;
@@ -132,6 +124,10 @@ void renumber_point_pair_lines_after_point_removal(int point) {
   }
   remove_entries_if([](const auto& e) { return e.position1 == 0 || e.position2 == 0; });
 }
+
+const sorted_table_rec point_pair_line_table{"point_pair_lines", 1,         1u,         pairs_count,
+                                             pairs_unindexed,    pair_slot, pair_status, find_pair_record,
+                                             compare_pair_records, pair_zero_blank};
 
 const bool registered = figure::register_table(
     {"point_pair_lines",

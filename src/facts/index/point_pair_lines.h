@@ -7,6 +7,7 @@
 #include <array>
 #include <vector>
 
+#include "facts/index/sorted_tables.h"
 #include "figure/layers.h"
 
 namespace facts {
@@ -18,6 +19,7 @@ struct point_pair_line_layer_rec {
   int position2 = 0;
   int line = 0;
   int sort_slot = 0;
+  int status = 0;  // 255 once deleted from the index for good
 
   bool operator==(const point_pair_line_layer_rec&) const = default;
 };
@@ -35,13 +37,15 @@ struct fact_index_tables {
 };
 
 // The one index of the program; its count is
-// figure::table_counts.point_pair_lines_count.
+// figure::table_counts.point_pair_lines_count, its entries out of the index
+// figure::unindexed_counts.point_pair_lines_count.
 extern fact_index_tables fact_index;
 
 // -1 when the unordered pairs {a, b} and {c, d} are equal, else 0.
 int same_pair(int a, int b, int c, int d);
 
-// Look-up of the pair (a, b) in either order. Both points below 91: found
+// Look-up of the pair (a, b) in either order. Both points below 91: the
+// indexed positions are bisected; found
 // gives -1 and q = the record (position_flag 0) or its sorted position - 1
 // (position_flag non-zero); not found gives 0 and q = the position after
 // which the pair belongs. A point of 91 or above: the figure lines are
@@ -49,20 +53,23 @@ int same_pair(int a, int b, int c, int d);
 int find_in_point_pair_lines(int a, int b, int& q, int position_flag);
 
 // Puts a new record for the ordered pair after sorted position `after`.
-// Gives the record number.
+// Gives the record number; 0 when the table is full.
 int insert_point_pair_line(const point_pair_line_layer_rec& entry, int after);
 
-// Takes every entry for `line` out of the index.
+// Drops every entry for `line` from the table; entries that were out of the
+// index stay out.
 void remove_point_pair_lines_of_line(int line);
 
 // After line `line` left the line table and the later lines moved down by
-// one: entries for it leave the index, entries above it are lowered.
+// one: entries for it leave the table, entries above it are lowered.
 void renumber_point_pair_lines_after_line_removal(int line);
 
 // After point `point` left the figure and the later points moved down by
-// one: its pairs leave the index, later numbers are lowered, and every
+// one: its pairs leave the table, later numbers are lowered, and every
 // entry takes its points' present positions on its line (an entry whose line
 // no longer holds both leaves).
 void renumber_point_pair_lines_after_point_removal(int point);
+
+extern const sorted_table_rec point_pair_line_table;
 
 }  // namespace facts

@@ -2,3 +2,6 @@
 #pragma once
 
 #include "facts/tables1/angle_descriptor.h"
+#include "facts/tables1/fact_tables.h"
+#include "facts/tables1/store_skeleton.h"
+#include "facts/tables1/vertex_codes.h"

@@ -2,3 +2,4 @@
 #pragma once
 
 #include "facts/tables2/line_key_index.h"
+#include "facts/tables2/new_fact_report.h"

@@ -1,0 +1,13 @@
+#include "auxiliary/aid_state.h"
+
+#include "figure/registry.h"
+
+namespace auxiliary {
+
+aid_state_rec aid_state;
+
+namespace {
+const bool registered = figure::register_table({"aid_state", nullptr, nullptr, [] { aid_state = aid_state_rec{}; }});
+}  // namespace
+
+}  // namespace auxiliary

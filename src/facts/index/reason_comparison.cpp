@@ -1,0 +1,104 @@
+#include "facts/index/reason_comparison.h"
+
+#include <algorithm>
+
+#include "prover/fact_kinds.h"
+#include "prover/prover_state.h"
+#include "prover/reasons.h"
+#include "statement/sentences.h"
+
+namespace facts {
+
+using prover::premise_rec;
+using prover::reason_head_rec;
+using prover::reason_rec;
+
+namespace {
+
+reason_head_rec stored_reason(const premise_rec& fact) {
+  reason_rec block;
+  prover::fact_reason(fact.kind, fact.record, block, false, prover::reason_access::read);
+  return block.head;
+}
+
+bool derived(const reason_head_rec& reason) {
+  return reason.premise_count >= 1 && reason.premise_count <= prover::premise_capacity;
+}
+
+int single_premise_depth(const reason_head_rec& reason) { return stored_reason(reason.premises[0]).depth + 1; }
+
+bool pair_record(const premise_rec& premise) {
+  return premise.kind == prover::kind_congruence_correspondences ||
+         premise.kind == prover::kind_similarity_correspondences;
+}
+
+}  // namespace
+
+int compare_reason_depth(reason_head_rec& first, reason_head_rec& second) {
+  prover::reason_depth(first);
+  prover::reason_depth(second);
+  if (first.premise_count == 1) return second.depth < single_premise_depth(first) ? -1 : 1;
+  if (second.premise_count == 1) return single_premise_depth(second) < first.depth ? -1 : 1;
+  return first.premise_count >= second.premise_count && second.depth < first.depth ? -1 : 1;
+}
+
+int same_derivation(int k1, int r1, int k2, int r2) {
+  if (k1 != k2) return 0;
+  const reason_head_rec first = stored_reason({k1, r1});
+  reason_head_rec second = stored_reason({k2, r2});
+  if (first.premise_count != second.premise_count) return 0;
+  if (first.premise_count == 0) return -1;
+  const int count = std::min(first.premise_count, prover::premise_capacity);
+  for (int i = 0; i < count; ++i) {
+    int j = i;
+    while (j < count && !same_derivation(first.premises[i].kind, first.premises[i].record, second.premises[j].kind,
+                                         second.premises[j].record))
+      ++j;
+    if (j == count) return 0;
+    // Each premise of the second is matched once: the match moves to i.
+    std::rotate(second.premises.begin() + i, second.premises.begin() + j, second.premises.begin() + j + 1);
+  }
+  return -1;
+}
+
+int fact_among_reasons(int kind, int record, const reason_head_rec& reason) {
+  if (!derived(reason)) return 0;
+  const premise_rec fact{kind, record};
+  for (int i = 0; i < reason.premise_count; ++i) {
+    if (reason.premises[i] == fact) return 1;
+    if (fact_among_reasons(kind, record, stored_reason(reason.premises[i]))) return 1;
+  }
+  return 0;
+}
+
+int reason_avoids_pair_records(const reason_head_rec& reason) {
+  if (reason.premise_count == 1) {
+    if (pair_record(reason.premises[0])) return 0;
+    return reason_avoids_pair_records(stored_reason(reason.premises[0]));
+  }
+  if (!derived(reason)) return -1;
+  for (int i = 0; i < reason.premise_count; ++i)
+    if (reason_avoids_pair_records(stored_reason(reason.premises[i])) == 0) return 0;
+  return -1;
+}
+
+int cites_fact_at_next_depth(int kind, int record, int depth, int base_depth, const reason_head_rec& reason) {
+  if (reason.depth <= depth || reason.depth != base_depth + 1 || reason.rule != prover::rule_substitution) return 0;
+  if (!derived(reason)) return 0;
+  const premise_rec fact{kind, record};
+  const auto end = reason.premises.begin() + reason.premise_count;
+  return std::find(reason.premises.begin(), end, fact) != end ? -1 : 0;
+}
+
+void find_redundant_condition() {
+  auto& state = prover::state;
+  const int last = std::min(statement::statement_data.first_conclusion_row, prover::condition_capacity);
+  for (int condition = 1; condition <= last; ++condition)
+    if (state.used_conditions[condition] == 0) {
+      state.redundant_condition_number = condition;
+      state.diagnosis = prover::diagnosis_redundant_condition;
+      return;
+    }
+}
+
+}  // namespace facts

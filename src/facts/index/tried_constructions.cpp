@@ -1,0 +1,62 @@
+#include "facts/index/tried_constructions.h"
+
+#include <tuple>
+
+#include "facts/index/bisection.h"
+#include "figure/registry.h"
+
+namespace facts {
+
+tried_constructions_tables tried_constructions;
+
+namespace {
+// The registries have no layers: a level neither saves nor restores them.
+const bool registered = figure::register_table(
+    {"tried_constructions", nullptr, nullptr, [] { tried_constructions = tried_constructions_tables{}; }});
+}  // namespace
+
+namespace {
+
+template <typename Entry, typename Key>
+int find_in_registry(const std::vector<Entry>& entries, int count, const Entry& key, Key sort_key, int& q) {
+  const auto record_at = [&entries](int position) { return entries[position].sort_slot; };
+  const auto compare = [&](int entry) { return compare_keys(sort_key(key), sort_key(entries[entry])); };
+  return bisect_sort_column(count, 1, false, record_at, compare, q, 0);
+}
+
+}  // namespace
+
+int find_in_tried_constructions1(const tried_construction1_rec& key, int& q) {
+  const auto sort_key = [](const tried_construction1_rec& e) { return std::tuple(e.line1, e.line2, e.point, e.kind); };
+  return find_in_registry(tried_constructions.tried_constructions1, tried_constructions.tried_constructions1_count, key,
+                          sort_key, q);
+}
+
+int find_in_tried_constructions2(const tried_construction2_rec& key, int& q) {
+  const auto sort_key = [](const tried_construction2_rec& e) { return std::tuple(e.a, e.b); };
+  return find_in_registry(tried_constructions.tried_constructions2, tried_constructions.tried_constructions2_count, key,
+                          sort_key, q);
+}
+
+int find_in_tried_constructions3(const tried_construction3_rec& key, int& q) {
+  // Without a point the flag means nothing.
+  const auto sort_key = [](const tried_construction3_rec& e) {
+    return std::tuple(e.n2, e.n3, e.n1, e.n1 == 0 ? 0 : e.flag);
+  };
+  return find_in_registry(tried_constructions.tried_constructions3, tried_constructions.tried_constructions3_count, key,
+                          sort_key, q);
+}
+
+int find_in_tried_constructions4(const tried_construction4_rec& key, int& q) {
+  const auto sort_key = [](const tried_construction4_rec& e) { return std::tuple(e.p1, e.p2, e.p3); };
+  return find_in_registry(tried_constructions.tried_constructions4, tried_constructions.tried_constructions4_count, key,
+                          sort_key, q);
+}
+
+int find_in_tried_constructions5(const tried_construction5_rec& key, int& q) {
+  const auto sort_key = [](const tried_construction5_rec& e) { return std::tuple(e.a, e.b, e.n1, e.n2, e.f); };
+  return find_in_registry(tried_constructions.tried_constructions5, tried_constructions.tried_constructions5_count, key,
+                          sort_key, q);
+}
+
+}  // namespace facts

@@ -1,0 +1,87 @@
+// Registries of keys the prover has already handled, so that a candidate
+// auxiliary construction is proposed once only: a line through a point
+// parallel or perpendicular to another, a point pair, a point quadruple, a
+// point triple on a line, an equal-segment pair. Each is a one-based array
+// of entries that only grows, with one sort slot per entry (the slot of
+// entry j names the entry at sorted position j) and a count of its own. No
+// layers, no reasons; emptied for a new problem.
+#pragma once
+
+#include <vector>
+
+namespace facts {
+
+constexpr int tried_parallel = 1;
+constexpr int tried_perpendicular = 0;
+
+struct tried_construction1_rec {
+  int point = 0;  // 0 for none
+  int kind = 0;   // tried_parallel or tried_perpendicular
+  int line1 = 0;
+  int line2 = 0;
+  int sort_slot = 0;
+};
+
+struct tried_construction2_rec {
+  int a = 0;  // a < b
+  int b = 0;
+  int sort_slot = 0;
+};
+
+struct tried_construction3_rec {
+  int n1 = 0;  // a point, or 0
+  int flag = 0;
+  int n2 = 0;
+  int n3 = 0;
+  int sort_slot = 0;
+};
+
+struct tried_construction4_rec {
+  int line = 0;
+  int p1 = 0;  // the outer two in their order along the line
+  int p2 = 0;
+  int p3 = 0;
+  int sort_slot = 0;
+};
+
+struct tried_construction5_rec {
+  int a = 0;  // a < b
+  int b = 0;
+  int n1 = 0;
+  int n2 = 0;
+  int f = 0;
+  int sort_slot = 0;
+};
+
+struct tried_constructions_tables {
+  std::vector<tried_construction1_rec> tried_constructions1 = std::vector<tried_construction1_rec>(1);
+  std::vector<tried_construction2_rec> tried_constructions2 = std::vector<tried_construction2_rec>(1);
+  std::vector<tried_construction3_rec> tried_constructions3 = std::vector<tried_construction3_rec>(1);
+  std::vector<tried_construction4_rec> tried_constructions4 = std::vector<tried_construction4_rec>(1);
+  std::vector<tried_construction5_rec> tried_constructions5 = std::vector<tried_construction5_rec>(1);
+  int tried_constructions1_count = 0;
+  int tried_constructions2_count = 0;
+  int tried_constructions3_count = 0;
+  int tried_constructions4_count = 0;
+  int tried_constructions5_count = 0;
+};
+
+// Emptied for a new problem through the table registry.
+extern tried_constructions_tables tried_constructions;
+
+// Each bisects its registry's sorted positions 1..count: -1 found, q the
+// matching entry; 0 not found, q the position after which the key belongs
+// (0 for an empty registry).
+// Sorted by line1, line2, point, kind.
+int find_in_tried_constructions1(const tried_construction1_rec& key, int& q);
+// Sorted by a, b.
+int find_in_tried_constructions2(const tried_construction2_rec& key, int& q);
+// Sorted by n2, n3, then n1 with 0 before every point; two keys with n1 0
+// are equal whatever their flags, equal points compare their flags.
+int find_in_tried_constructions3(const tried_construction3_rec& key, int& q);
+// Sorted by p1, p2, p3; the line is not compared.
+int find_in_tried_constructions4(const tried_construction4_rec& key, int& q);
+// Sorted by a, b, n1, n2, f.
+int find_in_tried_constructions5(const tried_construction5_rec& key, int& q);
+
+}  // namespace facts

@@ -1,0 +1,208 @@
+#include "facts/tables1/store_skeleton.h"
+
+#include "facts/index/bisection.h"
+#include "facts/index/reason_comparison.h"
+#include "facts/tables2/new_fact_report.h"
+#include "figure/tables.h"
+#include "prover/fact_kinds.h"
+#include "prover/prover_state.h"
+#include "prover/reasons.h"
+#include "prover/shortening.h"
+
+namespace facts {
+
+using prover::reason_head_rec;
+using prover::reason_rec;
+
+namespace {
+
+constexpr int construction_phase = 10;
+constexpr int drawing_freedom = 3;  // freedom of points of a sentence being drawn
+constexpr int table_growth = 10;
+constexpr int rerun_budget = 2;
+
+bool in_construction_phase() { return prover::state.prover_phase == construction_phase; }
+
+int& status_of(const fact_kind_rec& table, int record) { return table.tail(record).status; }
+
+bool cites_pair_record(const reason_head_rec& head) {
+  for (int i = 0; i < head.premise_count && i < prover::premise_capacity; ++i)
+    if (head.premises[i].kind == prover::kind_congruence_correspondences ||
+        head.premises[i].kind == prover::kind_similarity_correspondences)
+      return true;
+  return false;
+}
+
+// The local reason takes the stored one's place; the record's sort slots,
+// status and the rest of its tail stay.
+void replace_stored_reason(const fact_kind_rec& table, int record, const reason_rec& local) {
+  reason_head_rec& head = table.head(record);
+  head.premise_count = local.head.premise_count;
+  head.premises = local.head.premises;
+  head.extra_premise = local.head.extra_premise;
+  head.depth = local.head.depth;
+  head.rule = local.head.rule;
+  head.product_form = local.head.product_form;
+  table.tail(record).step_number = local.tail.step_number;
+}
+
+// The consequences of `record`: its rules while they are pending (or, after
+// a shorter reason, again), then its combiners while it is not combined.
+// `result` is what the call has so far; each consequence run replaces it.
+int run_consequences(const store_rec& store, int record, int budget, int result, bool rules_whatever_status) {
+  const fact_kind_rec& table = *store.table;
+  const int kind = table.kind;
+  // Consequences may add records to this table and move it, so the status
+  // is read afresh each time.
+  const auto status = [&table, record]() -> int& { return status_of(table, record); };
+  if (status() == prover::status_deleted) return result;
+  const int s = status();
+  if (rules_whatever_status || s == 0 || s == 2 || s == 4) {
+    if (budget >= 1 && budget < budget_nothing && !store.first_rule_lowers_budget) --budget;
+    if (store.single_pass)
+      status() = prover::status_deleted;
+    else
+      prover::set_fact_status(status(), prover::status_flag::rules_applied);
+    reason_rec fresh;
+    prover::add_premise(kind, record, 0, 0, fresh.head);
+    for (rule_consequence rule : store.rules) {
+      if (!rule) break;
+      result = rule(record, fresh, budget);
+      if (result > result_stored) return result;
+    }
+  }
+  if (store.single_pass || status() >= prover::status_combined) return result;
+  if (!store.combined_after_chain) prover::set_fact_status(status(), prover::status_flag::combined);
+  for (combiner_consequence combiner : store.combiners) {
+    if (!combiner) break;
+    result = combiner(record, budget);
+    if (result > result_stored) return result;
+  }
+  if (store.combined_after_chain && status() < prover::status_combined) status() += prover::status_combined;
+  return result;
+}
+
+// A fact found stored: a shorter reason replaces the stored one and may run
+// the consequences again.
+int known_fact(const store_rec& store, const store_call& call, const judgement_rec& judgement,
+               const reason_rec& local, int& fact_number, int budget) {
+  const fact_kind_rec& table = *store.table;
+  const int found = judgement.found_record;
+  const bool handled = found >= 1 && judgement.found_kind == table.kind && stored_record(table, found) &&
+                       (!in_construction_phase() || store.known_in_construction_phase);
+  fact_number = found;
+  if (!handled) {
+    if (budget == budget_store_only) fact_number = 0;
+    return result_nothing;
+  }
+  if (store.replaces_pair_reasons && cites_pair_record(table.head(found)) &&
+      fact_among_reasons(table.kind, found, local.head) == 0) {
+    replace_stored_reason(table, found, local);
+    return result_nothing;
+  }
+  if (call.check_value) {
+    const int result = call.check_value(found, budget);
+    if (result > result_stored) return result;
+  }
+  const int old_depth = table.head(found).depth;
+  if (prover::keep_shorter_reason(table.kind, found, local.head, table.head(found)) == 0) {
+    if (budget == budget_store_only) fact_number = 0;
+    return result_nothing;
+  }
+  prover::shorten_dependent_derivations(table.kind, found, table.head(found).depth, old_depth);
+  if (budget == budget_store_only) return result_nothing;
+  switch (store.rerun) {
+    case rerun_after_shorter::none:
+      return result_nothing;
+    case rerun_after_shorter::from_status_test:
+      return run_consequences(store, found, budget_store_only, result_nothing, false);
+    case rerun_after_shorter::rules_again:
+      return run_consequences(store, found, rerun_budget, result_nothing, true);
+  }
+  return result_nothing;
+}
+
+}  // namespace
+
+bool refused_value(const std::string& value) { return value.empty() || value.find('F') != std::string::npos; }
+
+bool refused_point(int point) {
+  if (!figure::valid_point(point)) return true;
+  return figure::point_at(point).freedom >= drawing_freedom && prover::state.prover_phase < construction_phase;
+}
+
+int append_fact(const fact_kind_rec& table, const reason_rec& reason, int status,
+                const std::array<int, prover::sort_slot_capacity>& after, const std::function<void(int)>& write) {
+  int& count = table.index.count();
+  if (count >= max_table_records) return 0;
+  if (count % table_growth == 0) table.resize(count + table_growth);
+  const int record = ++count;
+  write(record);
+  reason_head_rec& head = table.head(record);
+  head = reason.head;
+  head.sort_slots = {};
+  table.tail(record) = reason.tail;
+  table.tail(record).status = status;
+  for (int order = 0; order < table.index.order_count; ++order)
+    insert_into_sort_column(record, after[order], record,
+                            [&table, order](int position) -> int& { return table.index.sort_slot(position, order); });
+  return record;
+}
+
+int run_store(const store_rec& store, const store_call& call, reason_rec& reason, int& fact_number, int& kind,
+              int budget) {
+  const fact_kind_rec& table = *store.table;
+  if (fact_number >= 1) {
+    if (!stored_record(table, fact_number)) return result_nothing;
+    return run_consequences(store, fact_number, budget, result_nothing, false);
+  }
+  if (budget == budget_nothing) return result_nothing;
+  // Typed steps are never judged: a store asked to judge one finds or adds.
+  fact_number = 0;
+  if (call.refuse) {
+    const int result = call.refuse();
+    if (result != go_on) return result;
+  }
+  reason_rec local = reason;
+  prover::reason_depth(local.head);
+  if (store.depth_limit != 0 && local.head.depth > store.depth_limit) return result_nothing;
+
+  const judgement_rec judgement = call.judge(local);
+  if (judgement.verdict == judged::passed_up) return judgement.result;
+  if (judgement.verdict == judged::known) {
+    kind = judgement.found_kind;
+    return known_fact(store, call, judgement, local, fact_number, budget);
+  }
+
+  if (call.before_insert) {
+    const int result = call.before_insert();
+    if (result != go_on) return result;
+  }
+  const int status = judgement.hidden ? prover::status_deleted : prover::status_new;
+  if (judgement.hidden) ++table.index.unindexed();
+  const int record = append_fact(table, local, status, judgement.after, call.write);
+  if (record == 0) {
+    if (judgement.hidden) --table.index.unindexed();
+    return result_nothing;
+  }
+  fact_number = record;
+  kind = table.kind;
+
+  auto& aid = auxiliary::aid_state;
+  if (in_construction_phase() && aid.aid_level > 0 && store.uses_older_objects) {
+    auto& level = aid.aid_snapshots[aid.aid_level];
+    if (level.useful == 0 && store.uses_older_objects(record, level)) level.useful = -1;
+  }
+
+  int result = report_new_fact(store.text ? store.text(record) : std::string(), table.kind, record);
+  if (result > result_stored) return result;
+  result = result_stored;
+  if (store.after_report) {
+    const int after = store.after_report(record, budget);
+    if (after > result_stored) return after;
+  }
+  if (budget == budget_store_only) return result;
+  return run_consequences(store, record, budget, result, false);
+}
+
+}  // namespace facts

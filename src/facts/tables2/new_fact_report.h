@@ -1,0 +1,22 @@
+// Announcing every new fact: it is counted and shown in the status bar, and
+// the windows get to process input, which is where the toolbar's pause and
+// stop reach a run. The prover yields to the user nowhere else.
+#pragma once
+
+#include <string>
+
+namespace facts {
+
+// Result bytes of the stores and their consequences.
+constexpr int result_nothing = 0;
+constexpr int result_stored = 1;
+constexpr int result_conclusions_reached = 2;
+constexpr int result_stopped = 5;
+
+// Counts fact (kind, record) in `reported_facts_count` of the table counts
+// and writes panel 1 of the status bar: the running total and `text`. Then pumps the window messages once, and while
+// a pause is requested, until it is released. Gives 5 when a stop is
+// requested, else 1 (also once the program is closing).
+int report_new_fact(const std::string& text, int kind, int record);
+
+}  // namespace facts

@@ -1,0 +1,164 @@
+#include "prover/reasons.h"
+
+#include <algorithm>
+
+#include "facts/index/reason_comparison.h"
+#include "facts/tables1/fact_tables.h"
+#include "prover/fact_kinds.h"
+#include "prover/shortening.h"
+
+namespace prover {
+
+namespace {
+
+constexpr int unreadable_premise_count = 200;
+constexpr int full_head_count = 5;
+
+void place_premise(int kind, int record, reason_head_rec& head) {
+  if (record <= 0 || head.premise_count >= premise_capacity) return;
+  int at = 0;
+  for (; at < head.premise_count; ++at) {
+    const premise_rec& held = head.premises[at];
+    if (held.kind == kind && held.record == record) return;
+    if (held.kind > kind || (held.kind == kind && held.record < record)) break;
+  }
+  for (int i = head.premise_count; i > at; --i) head.premises[i] = head.premises[i - 1];
+  head.premises[at] = {kind, record};
+  ++head.premise_count;
+}
+
+bool pair_record(const premise_rec& premise) {
+  return premise.kind == kind_congruence_correspondences || premise.kind == kind_similarity_correspondences;
+}
+
+// Kinds whose tables keep no reason of their own.
+bool keeps_no_reason(int kind) {
+  return kind == kind_auxiliary_element_texts || kind == kind_arc_values || kind == kind_double_segment_sums ||
+         kind == kind_coincidences || kind == kind_terms;
+}
+
+bool has_second_value(int kind) { return kind == kind_segment_lengths || kind == kind_areas; }
+
+}  // namespace
+
+void add_premise(int kind, int record1, int record2, int record3, reason_head_rec& head) {
+  if (head.premise_count > unreadable_premise_count) head.premise_count = 0;
+  if (head.premise_count >= full_head_count || kind == 0) return;
+  for (int record : {record1, record2, record3}) place_premise(kind, record, head);
+}
+
+void add_premises(reason_head_rec& head, int k1, int k2, int k3, int r1, int r2, int r3, int r4, int r5, int r6,
+                  int r7) {
+  if (k1 == kind_proportional_segments) {
+    add_premise(k1, r1, 0, 0, head);
+    return;
+  }
+  if (k2 == kind_segment_lengths)
+    add_premise(k2, r4, r5, 0, head);
+  else
+    add_premise(k2, r2, 0, 0, head);
+  if (k3 == kind_segment_lengths)
+    add_premise(k3, r6, r7, 0, head);
+  else
+    add_premise(k3, r3, 0, 0, head);
+}
+
+void merge_premises(const reason_head_rec& source, reason_head_rec& target) {
+  if (source.premise_count < 1 || source.premise_count > premise_capacity) return;
+  for (int i = 0; i < source.premise_count; ++i)
+    add_premise(source.premises[i].kind, source.premises[i].record, 0, 0, target);
+}
+
+int stored_depth(int kind, int number) {
+  reason_rec block;
+  fact_reason(kind, number, block, false, reason_access::read);
+  return block.head.depth;
+}
+
+int reason_depth(reason_head_rec& head) {
+  if (head.premise_count == 0 || head.premise_count >= given_premise_count_floor) {
+    head.depth = 1;
+    return 0;
+  }
+  int deepest = 0;
+  for (int i = 0; i < head.premise_count; ++i)
+    if (head.premises[i].record > 0)
+      deepest = std::max(deepest, stored_depth(head.premises[i].kind, head.premises[i].record));
+  head.depth = 1 + deepest;
+  return head.depth;
+}
+
+int keep_shorter_reason(int kind, int record, const reason_head_rec& fresh, reason_head_rec& stored) {
+  if (fresh.depth >= stored.depth) return 0;
+  if (pair_record(stored.premises[0])) {
+    if (facts::reason_avoids_pair_records(fresh) == -1) {
+      stored.premises = fresh.premises;
+      stored.premise_count = fresh.premise_count;
+      stored.rule = fresh.rule;
+      return 0;
+    }
+  } else if (pair_record(fresh.premises[0])) {
+    return 0;
+  }
+  stored.premises = fresh.premises;
+  stored.premise_count = fresh.premise_count;
+  stored.rule = fresh.rule;
+  stored.depth = fresh.depth;
+  stored.product_form = fresh.product_form;
+  // The citing facts read this fact's depth, so it is written first.
+  propagate_shorter_reason(kind, record);
+  return -1;
+}
+
+void set_fact_status(int& status, status_flag flag) {
+  switch (flag) {
+    case status_flag::rules_applied:
+      if (status == 0 || status == 2 || status == 4) status += 1;
+      return;
+    case status_flag::combined:
+      if (status < 2) status += 2;
+      return;
+    case status_flag::consumed:
+      if (status < 4) status += 4;
+      return;
+  }
+}
+
+void fact_reason(int kind, int number, reason_rec& block, bool clear_step, reason_access access) {
+  const facts::fact_kind_rec* table = keeps_no_reason(kind) ? nullptr : facts::declared_fact_kind(kind);
+  if (table && number < 0 && has_second_value(kind) && facts::stored_record(*table, -number)) {
+    if (access != reason_access::read) return;
+    block = reason_rec{};
+    block.head.premise_count = 2;
+    block.head.premises[0] = {kind, -number};
+    block.head.premises[1] = table->head(-number).extra_premise;
+    block.head.rule = rule_substitution;
+    block.tail.step_number = table->tail(-number).value_step_number;
+    return;
+  }
+  if (!table || !facts::stored_record(*table, number)) {
+    if (access == reason_access::read) block.head.premise_count = 0;
+    return;
+  }
+  reason_head_rec& head = table->head(number);
+  fact_tail_rec& tail = table->tail(number);
+  switch (access) {
+    case reason_access::read:
+      block.head = head;
+      block.tail = tail;
+      if (clear_step && tail.step_number >= 1) tail.step_number = 0;
+      return;
+    case reason_access::write_head:
+      head.premise_count = block.head.premise_count;
+      head.premises = block.head.premises;
+      head.extra_premise = block.head.extra_premise;
+      head.depth = block.head.depth;
+      head.rule = block.head.rule;
+      return;
+    case reason_access::write_tail:
+      tail = block.tail;
+      return;
+  }
+}
+
+}  // namespace prover

@@ -1,0 +1,117 @@
+// Comparing derivations: their shape, the facts they rest on, pair records
+// below them, their depths, and the condition a shown proof left unused.
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+
+#include "facts/index/reason_comparison.h"
+#include "facts/tables2/new_fact_report.h"
+#include "prover/fact_kinds.h"
+#include "prover/prover_state.h"
+#include "statement/sentences.h"
+#include "support/test_fact_kind.h"
+
+namespace facts {
+namespace {
+
+using prover::premise_rec;
+using prover::reason_head_rec;
+using test_support::add_two_points;
+using test_support::test_kind;
+using test_support::two_points;
+
+reason_head_rec head_with(std::initializer_list<premise_rec> premises, int depth = 0) {
+  reason_head_rec head;
+  for (const premise_rec& p : premises) head.premises[head.premise_count++] = p;
+  head.depth = depth;
+  return head;
+}
+
+class ReasonComparisonTest : public ::testing::Test {
+ protected:
+  // A stored fact of the test kind with the given premises and depth.
+  int fact(std::initializer_list<premise_rec> premises, int depth = 1) {
+    prover::reason_rec reason;
+    int number = 0;
+    add_two_points(1, ++next_point, reason, number, 0);
+    two_points(number).head = head_with(premises, depth);
+    return number;
+  }
+  test_support::test_kind_declared declared;
+  int next_point = 1;
+};
+
+TEST_F(ReasonComparisonTest, SameDerivationByShape) {
+  const int given1 = fact({}), given2 = fact({});
+  EXPECT_EQ(same_derivation(test_kind, given1, test_kind, given2), -1);
+  EXPECT_EQ(same_derivation(test_kind, given1, prover::kind_equal_segments, given2), 0);
+
+  const int derived = fact({{test_kind, given1}}, 2);
+  EXPECT_EQ(same_derivation(test_kind, given1, test_kind, derived), 0);
+
+  // Premises matched one to one whatever their order; kinds not built read
+  // as given facts of their kind.
+  const int a = fact({{test_kind, given1}, {prover::kind_equal_segments, 3}}, 2);
+  const int b = fact({{prover::kind_equal_segments, 8}, {test_kind, given2}}, 2);
+  EXPECT_EQ(same_derivation(test_kind, a, test_kind, b), -1);
+  const int c = fact({{prover::kind_equal_segments, 8}, {test_kind, derived}}, 3);
+  EXPECT_EQ(same_derivation(test_kind, a, test_kind, c), 0);
+  const int d = fact({{test_kind, given1}, {prover::kind_equal_segments, 3}, {test_kind, given2}}, 2);
+  EXPECT_EQ(same_derivation(test_kind, a, test_kind, d), 0);
+}
+
+TEST_F(ReasonComparisonTest, FactAmongTheReasonsBelow) {
+  const int given = fact({});
+  const int middle = fact({{test_kind, given}}, 2);
+  const int top = fact({{prover::kind_equal_segments, 2}, {test_kind, middle}}, 3);
+  EXPECT_EQ(fact_among_reasons(test_kind, middle, two_points(top).head), 1);
+  EXPECT_EQ(fact_among_reasons(test_kind, given, two_points(top).head), 1);
+  EXPECT_EQ(fact_among_reasons(test_kind, top, two_points(top).head), 0);
+  EXPECT_EQ(fact_among_reasons(test_kind, given, two_points(given).head), 0);
+}
+
+TEST_F(ReasonComparisonTest, PairRecordsBelowAChainOfSinglePremises) {
+  const int given = fact({});
+  const int pair_based = fact({{prover::kind_congruence_correspondences, 1}}, 2);
+  const int above = fact({{test_kind, pair_based}}, 3);
+  EXPECT_EQ(reason_avoids_pair_records(two_points(above).head), 0);
+  // A pair record among two premises counts by its own reason (not built:
+  // a given fact).
+  EXPECT_EQ(reason_avoids_pair_records(head_with({{prover::kind_similarity_correspondences, 1}, {test_kind, given}})),
+            -1);
+  EXPECT_EQ(reason_avoids_pair_records(head_with({{test_kind, above}, {test_kind, given}})), 0);
+  EXPECT_EQ(reason_avoids_pair_records(reason_head_rec{}), -1);
+}
+
+TEST_F(ReasonComparisonTest, ShallowerOfTwoReasons) {
+  const int two = fact({}, 2), four = fact({}, 4);
+  reason_head_rec first = head_with({{test_kind, four}, {test_kind, two}});
+  reason_head_rec second = head_with({{test_kind, two}, {test_kind, 1}});
+  EXPECT_EQ(compare_reason_depth(first, second), -1);
+  EXPECT_EQ(first.depth, 5);
+  EXPECT_EQ(second.depth, 3);
+  EXPECT_EQ(compare_reason_depth(second, first), 1);
+  reason_head_rec same = first;
+  EXPECT_EQ(compare_reason_depth(first, same), 1) << "equal depths";
+  reason_head_rec single = head_with({{test_kind, four}});
+  EXPECT_EQ(compare_reason_depth(single, second), -1);
+}
+
+TEST(RedundantCondition, FirstUnusedConditionIsReported) {
+  statement::statement_data.first_conclusion_row = 3;
+  auto& used = prover::state.used_conditions;
+  used[1] = 1;
+  used[3] = 1;
+  find_redundant_condition();
+  EXPECT_EQ(prover::state.redundant_condition_number, 2);
+  EXPECT_EQ(prover::state.diagnosis, prover::diagnosis_redundant_condition);
+
+  prover::state = prover::prover_state_rec{};
+  used[1] = used[2] = used[3] = 1;
+  find_redundant_condition();
+  EXPECT_EQ(prover::state.redundant_condition_number, 0);
+  EXPECT_EQ(prover::state.diagnosis, 0);
+}
+
+}  // namespace
+}  // namespace facts

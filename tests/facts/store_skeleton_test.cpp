@@ -1,0 +1,341 @@
+// The steps every store shares, run through a store of the tests' own kind:
+// refusals, the depth limit, growth of the table, known facts and shorter
+// reasons, the report, and the consequences with their budget and status.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "auxiliary/aid_state.h"
+#include "facts/index/bisection.h"
+#include "facts/tables1/store_skeleton.h"
+#include "facts/tables2/new_fact_report.h"
+#include "figure/tables.h"
+#include "platform/platform.h"
+#include "prover/prover_state.h"
+#include "prover/reasons.h"
+#include "support/index_checker.h"
+#include "support/test_fact_kind.h"
+
+namespace facts {
+namespace {
+
+using prover::premise_rec;
+using prover::reason_rec;
+using test_support::add_two_points;
+using test_support::consequence_call;
+using test_support::test_facts;
+using test_support::test_kind;
+using test_support::two_point_table;
+using test_support::two_points;
+
+class StoreSkeletonTest : public ::testing::Test {
+ protected:
+  // Stores the fact (a, b) with a given reason; gives the record.
+  static int given(int a, int b, int budget = budget_store_only) {
+    reason_rec reason;
+    int number = 0;
+    EXPECT_EQ(add_two_points(a, b, reason, number, budget), result_stored);
+    return number;
+  }
+  // A reason citing fact `record` of the test kind.
+  static reason_rec citing(int record, int rule = 7) {
+    reason_rec reason;
+    prover::add_premise(test_kind, record, 0, 0, reason.head);
+    reason.head.rule = rule;
+    return reason;
+  }
+  static int status(int record) { return test_facts.records[record].tail.status; }
+  static std::vector<int> call_order() {
+    std::vector<int> order;
+    for (const consequence_call& call : test_facts.calls) order.push_back(call.what);
+    return order;
+  }
+
+  test_support::test_kind_declared declared;
+};
+
+TEST_F(StoreSkeletonTest, RefusalsChangeNothing) {
+  reason_rec reason;
+  struct refusal_case {
+    const char* what;
+    int a, b, budget;
+  };
+  const std::vector<refusal_case> cases{{"budget 255", 1, 2, budget_nothing}, {"equal points", 3, 3, 0}, {"point 0", 0, 4, 0}};
+  for (const refusal_case& c : cases) {
+    int number = 0;
+    EXPECT_EQ(add_two_points(c.a, c.b, reason, number, c.budget), result_nothing) << c.what;
+    EXPECT_EQ(number, 0) << c.what;
+  }
+  EXPECT_EQ(test_facts.count, 0);
+  EXPECT_EQ(figure::table_counts.reported_facts_count, 0);
+  EXPECT_EQ(platform::status_text(1), "");
+}
+
+TEST_F(StoreSkeletonTest, DepthLimitOfThirty) {
+  const int deep = given(1, 2);
+  two_points(deep).head.depth = 29;
+  reason_rec reason = citing(deep);
+  int number = 0;
+  EXPECT_EQ(add_two_points(1, 3, reason, number, 0), result_stored);
+  EXPECT_EQ(two_points(number).head.depth, 30);
+  EXPECT_EQ(reason.head.depth, 0) << "the caller's reason is not changed";
+
+  two_points(deep).head.depth = 30;
+  number = 0;
+  EXPECT_EQ(add_two_points(1, 4, reason, number, 0), result_nothing);
+  EXPECT_EQ(number, 0);
+  EXPECT_EQ(test_facts.count, 2);
+}
+
+TEST_F(StoreSkeletonTest, TableGrowsByTenAndKeepsItsOrders) {
+  for (int b = 20; b > 10; --b) given(1, b);
+  EXPECT_EQ(test_facts.records.size(), 11u);
+  const int eleventh = given(2, 5);
+  EXPECT_EQ(eleventh, 11);
+  EXPECT_EQ(test_facts.records.size(), 21u);
+  EXPECT_EQ(two_points(11).point1, 2);
+  EXPECT_TRUE(test_support::index_is_sound(two_point_table.index));
+}
+
+TEST_F(StoreSkeletonTest, FullTableRefuses) {
+  test_facts.count = max_table_records;
+  store_call call;
+  call.judge = [](reason_rec&) { return judgement_rec{}; };  // new, filed first
+  call.write = [](int) { FAIL() << "nothing is written"; };
+  reason_rec reason;
+  int number = 0, kind = 0;
+  EXPECT_EQ(run_store(test_support::two_point_store, call, reason, number, kind, 0), result_nothing);
+  EXPECT_EQ(number, 0);
+  EXPECT_EQ(test_facts.count, max_table_records);
+  EXPECT_EQ(figure::table_counts.reported_facts_count, 0);
+}
+
+TEST_F(StoreSkeletonTest, KnownFactNotShallowerKeepsItsReason) {
+  const int premise = given(5, 6);
+  const int stored = given(1, 2);
+  two_points(stored).head.depth = 1;
+  for (int budget : {0, 2}) {
+    reason_rec again = citing(premise);
+    int number = 0;
+    EXPECT_EQ(add_two_points(2, 1, again, number, budget), result_nothing) << "budget " << budget;
+    EXPECT_EQ(number, budget == 0 ? 0 : stored) << "budget " << budget;
+  }
+  EXPECT_EQ(two_points(stored).head.premise_count, 0);
+  EXPECT_EQ(test_facts.count, 2);
+  EXPECT_TRUE(test_facts.calls.empty());
+}
+
+TEST_F(StoreSkeletonTest, ShallowerReasonReplacesPremisesRuleAndDepth) {
+  const int premise = given(5, 6);
+  const int stored = given(1, 2);
+  auto& head = two_points(stored).head;
+  head.premise_count = 2;
+  head.premises[0] = {9, 4};
+  head.premises[1] = {9, 3};
+  head.depth = 6;
+  head.rule = 40;
+  head.conclusion_mark = 3;
+  test_facts.records[stored].tail.status = 3;
+  const auto slots = head.sort_slots;
+
+  reason_rec shorter = citing(premise, 12);
+  int number = 0;
+  EXPECT_EQ(add_two_points(1, 2, shorter, number, 0), result_nothing);
+  EXPECT_EQ(number, stored);
+  EXPECT_EQ(head.premise_count, 1);
+  EXPECT_EQ(head.premises[0], (premise_rec{test_kind, premise}));
+  EXPECT_EQ(head.rule, 12);
+  EXPECT_EQ(head.depth, 2);
+  EXPECT_EQ(head.sort_slots, slots);
+  EXPECT_EQ(head.conclusion_mark, 3);
+  EXPECT_EQ(status(stored), 3);
+  EXPECT_TRUE(test_facts.calls.empty()) << "budget 0 runs nothing";
+}
+
+TEST_F(StoreSkeletonTest, ShallowerReasonWithABudgetRunsTheRulesAgain) {
+  const int premise = given(5, 6);
+  const int stored = given(1, 2);
+  two_points(stored).head.depth = 6;
+  test_facts.records[stored].tail.status = 3;
+  reason_rec shorter = citing(premise);
+  int number = 0;
+  add_two_points(1, 2, shorter, number, 7);
+  ASSERT_EQ(call_order(), std::vector<int>{0}) << "the combiners ran already";
+  EXPECT_EQ(test_facts.calls[0].budget, 1);
+}
+
+TEST_F(StoreSkeletonTest, BudgetRunsRuleThenCombinersInOrder) {
+  reason_rec reason;
+  int number = 0;
+  EXPECT_EQ(add_two_points(1, 2, reason, number, 2), result_stored);
+  ASSERT_EQ(call_order(), (std::vector<int>{0, 1, 2, 3}));
+  for (const consequence_call& call : test_facts.calls) EXPECT_EQ(call.budget, 1);
+  const auto& rule_reason = test_facts.calls[0].reason;
+  EXPECT_EQ(rule_reason.premise_count, 1);
+  EXPECT_EQ(rule_reason.premises[0], (premise_rec{test_kind, number}));
+  EXPECT_EQ(status(number), 3);
+}
+
+TEST_F(StoreSkeletonTest, ConclusionsReachedStopTheChain) {
+  test_facts.results[2] = result_conclusions_reached;
+  reason_rec reason;
+  int number = 0;
+  EXPECT_EQ(add_two_points(1, 2, reason, number, 2), result_conclusions_reached);
+  EXPECT_EQ(call_order(), (std::vector<int>{0, 1, 2}));
+}
+
+TEST_F(StoreSkeletonTest, ResultOfTheLastConsequence) {
+  test_facts.results = {5, 1, 1, 1};
+  reason_rec reason;
+  int number = 0;
+  EXPECT_EQ(add_two_points(1, 2, reason, number, 2), result_stopped);
+  EXPECT_EQ(call_order(), std::vector<int>{0});
+
+  test_facts.results = {1, 1, 1, 0};
+  number = 0;
+  EXPECT_EQ(add_two_points(1, 3, reason, number, 2), result_nothing);
+}
+
+TEST_F(StoreSkeletonTest, BudgetZeroLeavesTheConsequencesToTheMainLoop) {
+  const int record = given(1, 2, budget_store_only);
+  EXPECT_EQ(status(record), 0);
+  EXPECT_TRUE(test_facts.calls.empty());
+
+  reason_rec unused;
+  int number = record;
+  EXPECT_EQ(add_two_points(0, 0, unused, number, 1), result_stored);
+  ASSERT_EQ(call_order(), (std::vector<int>{0, 1, 2, 3}));
+  EXPECT_EQ(test_facts.calls[0].budget, 0);
+  EXPECT_EQ(status(record), 3);
+
+  test_facts.calls.clear();
+  EXPECT_EQ(add_two_points(0, 0, unused, number, 1), result_nothing);
+  EXPECT_TRUE(test_facts.calls.empty());
+
+  test_facts.records[record].tail.status = prover::status_deleted;
+  EXPECT_EQ(add_two_points(0, 0, unused, number, 1), result_nothing);
+  EXPECT_TRUE(test_facts.calls.empty());
+}
+
+TEST_F(StoreSkeletonTest, StopDuringTheReportRunsNothing) {
+  prover::state.pause_request = prover::stop_requested;
+  reason_rec reason;
+  int number = 0;
+  EXPECT_EQ(add_two_points(1, 2, reason, number, 2), result_stopped);
+  EXPECT_EQ(number, 1);
+  EXPECT_EQ(test_facts.count, 1);
+  EXPECT_TRUE(test_facts.calls.empty());
+  EXPECT_EQ(status(1), 0);
+}
+
+TEST_F(StoreSkeletonTest, ConsequencesKeepWhatTheyStored) {
+  test_facts.rule_action = [](int record) {
+    if (record != 1) return;
+    prover::state.pause_request = prover::stop_requested;
+    reason_rec nested;
+    int number = 0;
+    add_two_points(3, 4, nested, number, 0);
+  };
+  test_facts.results[0] = result_stopped;
+  reason_rec reason;
+  int number = 0;
+  EXPECT_EQ(add_two_points(1, 2, reason, number, 2), result_stopped);
+  EXPECT_EQ(test_facts.count, 2);
+  int q = 0;
+  test_support::two_point_layer_rec key;
+  key.point1 = 3;
+  key.point2 = 4;
+  EXPECT_EQ(test_support::find_in_two_points(key, 0, q, 0), -1);
+  EXPECT_TRUE(test_support::index_is_sound(two_point_table.index));
+}
+
+TEST_F(StoreSkeletonTest, ReportCountsAndShowsEveryFact) {
+  for (int b = 2; b <= 13; ++b) given(1, b);
+  EXPECT_EQ(figure::table_counts.reported_facts_count, 12);
+  EXPECT_EQ(platform::status_text(1), "共推出 12条信息.新增信息:P1P13");
+}
+
+TEST_F(StoreSkeletonTest, PauseHoldsTheReportUntilReleased) {
+  struct pause_case {
+    int release_to;
+    int result;
+  };
+  for (const pause_case& c : {pause_case{prover::pause_none, result_stored}, pause_case{prover::stop_requested, result_stopped}}) {
+    platform::reset_platform();
+    prover::state.pause_request = prover::pause_requested;
+    const int release_to = c.release_to;
+    int delivered = 0;
+    platform::set_input_receiver("MDIForm1", [&delivered, release_to](const platform::input_event&) {
+      if (++delivered == 2) prover::state.pause_request = release_to;
+    });
+    platform::script_input("MDIForm1", {});
+    platform::script_input("MDIForm1", {});
+    EXPECT_EQ(report_new_fact("AB", test_kind, 1), c.result);
+    EXPECT_EQ(delivered, 2) << "the report waited for the second event";
+  }
+}
+
+TEST_F(StoreSkeletonTest, UsefulLevelWhenTheFactUsesOlderPoints) {
+  store_rec store = test_support::two_point_store;
+  store.uses_older_objects = [](int record, const auxiliary::aid_snapshot_rec& level) {
+    return two_points(record).point2 <= level.points_count;
+  };
+  prover::state.prover_phase = 10;
+  auto& aid = auxiliary::aid_state;
+  aid.aid_level = 1;
+  aid.aid_snapshots[1].points_count = 5;
+  reason_rec reason;
+  int number = 0;
+  add_two_points(3, 7, reason, number, 0, store);
+  EXPECT_EQ(aid.aid_snapshots[1].useful, 0);
+  number = 0;
+  add_two_points(3, 5, reason, number, 0, store);
+  EXPECT_EQ(aid.aid_snapshots[1].useful, -1);
+}
+
+TEST_F(StoreSkeletonTest, ConstructionPhaseSkipsTheKnownPath) {
+  const int stored = given(1, 2);
+  two_points(stored).head.depth = 9;
+  prover::state.prover_phase = 10;
+  reason_rec reason;
+  int number = 0;
+  EXPECT_EQ(add_two_points(1, 2, reason, number, 0), result_nothing);
+  EXPECT_EQ(two_points(stored).head.depth, 9);
+}
+
+TEST_F(StoreSkeletonTest, RangeLookUpBetweenSentinels) {
+  for (auto [a, b] : std::vector<std::pair<int, int>>{{1, 2}, {2, 3}, {2, 7}, {4, 5}}) given(a, b);
+  test_support::two_point_layer_rec key;
+  key.point1 = 2;
+  int low = 0, high = 0;
+  key.point2 = sort_key_low;
+  test_support::find_in_two_points(key, 0, low, 1);
+  key.point2 = sort_key_high;
+  test_support::find_in_two_points(key, 0, high, 1);
+  EXPECT_EQ(low, 1);
+  EXPECT_EQ(high, 3);
+  key.point1 = 3;
+  key.point2 = sort_key_low;
+  test_support::find_in_two_points(key, 0, low, 1);
+  key.point2 = sort_key_high;
+  test_support::find_in_two_points(key, 0, high, 1);
+  EXPECT_EQ(low, high);
+}
+
+TEST(StoreRefusals, ValuesAndPoints) {
+  for (const char* value : {"", "F", "2F"}) EXPECT_TRUE(refused_value(value)) << value;
+  for (const char* value : {"0", "'3&2", "1.5"}) EXPECT_FALSE(refused_value(value)) << value;
+
+  const int p = figure::append_point();
+  prover::state.prover_phase = 1;
+  EXPECT_FALSE(refused_point(p));
+  EXPECT_TRUE(refused_point(0));
+  figure::point_at(p).freedom = 3;
+  EXPECT_TRUE(refused_point(p));
+  prover::state.prover_phase = 10;
+  EXPECT_FALSE(refused_point(p));
+}
+
+}  // namespace
+}  // namespace facts
