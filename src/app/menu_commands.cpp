@@ -40,9 +40,8 @@ std::map<std::string, std::function<void()>>& commands() {
 
 void hide_inform_window() { platform::set_visible("inform", false); }
 
-// Waiting for the problem window to take the sentence: the template chosen
-// is kept as the sentence being entered.
-void start_sentence(int code) {
+// A sentence item: the sentence is typed in the problem window.
+void start_sentence(const sentence_menu_rec& item) {
   if (prover::state.prover_phase != 0) return;
   auto& st = statement::statement_data;
   if (st.problem_rows_count >= problem_rows_capacity) {
@@ -51,7 +50,7 @@ void start_sentence(int code) {
   }
   // Typing the sentence happens in the problem window; this returns once it
   // is complete, taken back, or the program resets or quits.
-  statement::start_sentence_input(code < statement::first_conclusion_code ? 1 : 2, code);
+  statement::start_sentence_input(item.kind, item.code);
 }
 
 void draw_menu_opened() {
@@ -126,7 +125,7 @@ void sentence_item_clicked(const std::string& name) {
     return;
   }
   if (item->also == also_clear_choice) statement::solving.choice_problem = 0;
-  start_sentence(item->code);
+  start_sentence(*item);
   if (item->also == also_mark_computation && construct::construct_data.conclusions_count == 0)
     statement::statement_data.calculation_problem = 1;
 }

@@ -22,6 +22,8 @@
 
 #include "app/windows/main_window.h"
 #include "statement/entry_state.h"
+#include "resources/string_table.h"
+#include "platform/system.h"
 
 namespace {
 
@@ -276,6 +278,91 @@ TEST_F(MainWindow, SettingsBoxesActOnEveryChange) {
 TEST_F(MainWindow, SettingsItemShowsTheDialog) {
   item("set_mode")->trigger();
   EXPECT_TRUE(window->settings_form()->isVisible());
+}
+
+}  // namespace
+
+namespace {
+
+platform::input_event key_press(char c) {
+  platform::input_event e{platform::input_kind::key_press};
+  e.key = c;
+  return e;
+}
+
+void queue_board_click(int x, int y) {
+  platform::input_event e{platform::input_kind::mouse_down};
+  e.x = x;
+  e.y = y;
+  platform::script_input("Draw_form", e);
+  e.kind = platform::input_kind::mouse_up;
+  platform::script_input("Draw_form", e);
+}
+
+TEST_F(MainWindow, SentenceFromTheConditionsMenuIsTypedAndDrawn) {
+  std::string first_text;
+  int first_mode = 0, first_slot = -2, first_image = 0;
+  bool menus_off = false;
+  platform::set_input_receiver("test.look", [&](const platform::input_event&) {
+    first_text = statement::display_row(0).text;
+    first_mode = statement::entry.input_mode;
+    first_slot = statement::statement_data.current_slot;
+    first_image = platform::image_of("un_do");
+    menus_off = !platform::is_enabled("Inputcond") && !platform::is_enabled("conclusion");
+  });
+  platform::script_input("test.look", {});
+  for (char c : std::string("abcd")) platform::script_input("Wenti_form.Picture1", key_press(c));
+  // A, C and D are placed by clicks, then B on the parallel to CD through A.
+  queue_board_click(100, 100);
+  queue_board_click(100, 200);
+  queue_board_click(300, 200);
+  queue_board_click(300, 100);
+
+  open_menu("Inputcond");
+  item("S22")->trigger();  // 条件 → 直线和直线上的点 → □□∥□□; returns when done
+
+  EXPECT_EQ(first_text, "□□∥□□");
+  EXPECT_EQ(first_mode, statement::mode_typing);
+  EXPECT_EQ(first_slot, 0);
+  EXPECT_TRUE(menus_off);
+  EXPECT_EQ(first_image, 34);
+  EXPECT_EQ(statement::display_row(0).text, "AB∥CD.");
+  EXPECT_TRUE(platform::is_enabled("Inputcond"));
+  EXPECT_TRUE(platform::is_enabled("conclusion"));
+  EXPECT_EQ(platform::image_of("un_do"), 33);
+  EXPECT_EQ(construct::construct_data.applied_sentences_count, 1);
+  EXPECT_EQ(figure::table_counts.points_count, 4);
+}
+
+TEST_F(MainWindow, OpeningTheHelpMenuEndsTheToolInUse) {
+  board::tool_state.current_operation = "draw_circle";
+  platform::set_visible("inform", true);
+  open_menu("Help");
+  EXPECT_EQ(board::tool_state.current_operation, "");
+  EXPECT_FALSE(platform::is_visible("inform"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ShellTest, MainWindowShowsTheTipWindowUnlessTurnedOff) {
+  for (const char* stored : {"", "0"}) {
+    if (*stored) platform::save_user_setting("corvane", resources::string_text(249), resources::string_text(717), stored);
+    app::main_window* window = app::show_main_window("");
+    QWidget* tip = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (w->objectName() == "frmTip" && w->isVisible()) tip = w;
+    if (*stored) {
+      EXPECT_EQ(tip, nullptr);
+    } else {
+      ASSERT_NE(tip, nullptr);
+      EXPECT_EQ(tip->windowTitle().toStdString(), "日积月累");
+      EXPECT_EQ(tip->parentWidget(), window);
+      tip->close();
+    }
+    delete window;
+  }
 }
 
 }  // namespace
