@@ -27,6 +27,10 @@ using platform::palette_colour;
 
 namespace {
 
+// Expression sentences, typed through the symbol palette.
+constexpr int expression_code = 38;
+constexpr int typed_expression_code = 50;
+
 constexpr int black = 0;
 constexpr int light_red = 12;
 constexpr int given_header_string = 1134;
@@ -207,7 +211,11 @@ void start_sentence_input(int menu, int code) {
     replace_sentence_row(draw_normal, row);
   }
   entry.input_mode = mode_typing;
+  // The keys go to the rows' picture: a menu closing hands the focus back to
+  // whatever had it, often a toolbar button.
+  platform::set_focus(problem_picture_name);
   wait_while_typing();
+  if (code != expression_code && code != typed_expression_code) platform::set_focus(problem_picture_name);
 }
 
 void wait_while_typing() {
