@@ -365,28 +365,41 @@ void draw_formula_piece(platform::canvas& target, const std::string& piece, int 
   platform::set_position(target, platform::current_x(target) + (shown == "_" ? 2 : 0), y);
 }
 
-void measure_formula_piece(const std::string& piece, int p, int row) {
-  if (entry.exponent_pending) {
+namespace {
+
+// The font kind of the next piece of a marked-up text: an exponent after
+// "^", small letters for a circle's name after "⊙", normal otherwise. The
+// rows read a letter as part of "⊙O(A)" only right after its "(", the
+// information window already two places after "⊙".
+void set_piece_font_kind(const std::string& piece, int p, const std::u32string& text, bool& exponent_pending,
+                         bool circle_letter_needs_parenthesis) {
+  if (exponent_pending) {
     entry.piece_font_kind = 1;
-    entry.exponent_pending = false;
+    exponent_pending = false;
     return;
   }
   if (piece == "^") {
-    entry.exponent_pending = true;
+    exponent_pending = true;
     return;
   }
   if (!piece.empty() && piece[0] == '?') return;
-  const std::u32string text = characters_of(display_row(row).text);
   auto at = [&](int i) { return i >= 0 && i < static_cast<int>(text.size()) ? text[i] : U'\0'; };
   const char32_t c = first_character(piece);
   if (piece.size() == 1 && ((c >= U'A' && c <= U'Z') || c == U'_'))
-    entry.piece_font_kind = (p > 2 && at(p - 3) == U'⊙' && at(p - 1) == U'(') ? -1 : 0;
+    entry.piece_font_kind =
+        (p > 2 && at(p - 3) == U'⊙' && (!circle_letter_needs_parenthesis || at(p - 1) == U'(')) ? -1 : 0;
   else if (piece == "(")
     entry.piece_font_kind = (p > 1 && at(p - 2) == U'⊙') ? -1 : 0;
   else if (piece == ")")
     entry.piece_font_kind = (p > 3 && at(p - 4) == U'⊙') ? -1 : 0;
   else
     entry.piece_font_kind = 0;
+}
+
+}  // namespace
+
+void measure_formula_piece(const std::string& piece, int p, int row) {
+  set_piece_font_kind(piece, p, characters_of(display_row(row).text), entry.exponent_pending, true);
 }
 
 namespace {
@@ -450,27 +463,7 @@ std::string expression_to_display(const std::string& text, int fact_kind) {
 }
 
 void inform_piece_state(const std::string& piece, int p, const std::string& text) {
-  if (entry.info_exponent_pending) {
-    entry.piece_font_kind = 1;
-    entry.info_exponent_pending = false;
-    return;
-  }
-  if (piece == "^") {
-    entry.info_exponent_pending = true;
-    return;
-  }
-  if (!piece.empty() && piece[0] == '?') return;
-  const std::u32string chars = characters_of(text);
-  auto at = [&](int i) { return i >= 0 && i < static_cast<int>(chars.size()) ? chars[i] : U'\0'; };
-  const char32_t c = first_character(piece);
-  if (piece.size() == 1 && ((c >= U'A' && c <= U'Z') || c == U'_'))
-    entry.piece_font_kind = (p > 2 && at(p - 3) == U'⊙') ? -1 : 0;
-  else if (piece == "(")
-    entry.piece_font_kind = (p > 1 && at(p - 2) == U'⊙') ? -1 : 0;
-  else if (piece == ")")
-    entry.piece_font_kind = (p > 3 && at(p - 4) == U'⊙') ? -1 : 0;
-  else
-    entry.piece_font_kind = 0;
+  set_piece_font_kind(piece, p, characters_of(text), entry.info_exponent_pending, false);
 }
 
 void inform_draw_piece(const std::string& piece, int font_kind) {
