@@ -2,8 +2,12 @@
 // small exponents, the caret on an open value slot.
 #include "platform/platform.h"
 #include "statement_fixture.h"
+#include "support/ink.h"
 
 namespace statement_test {
+using test_support::ink;
+using test_support::longest_run;
+
 namespace {
 
 using namespace statement;
@@ -20,21 +24,6 @@ class FormulaTest : public StatementTest {
     platform::set_position(c, 10, 20);
     draw_formula(c, text, platform::palette_colour(0), 0, mode);
     return platform::current_x(c);
-  }
-  static int ink(const platform::canvas& c) {
-    int n = 0;
-    for (int y = 0; y < platform::canvas_height(c); ++y)
-      for (int x = 0; x < platform::canvas_width(c); ++x) n += platform::pixel(c, x, y) != 0xFFFFFF;
-    return n;
-  }
-  // The longest run of ink along row y.
-  static int longest_run(const platform::canvas& c, int y) {
-    int best = 0, run = 0;
-    for (int x = 0; x < platform::canvas_width(c); ++x) {
-      run = platform::pixel(c, x, y) != 0xFFFFFF ? run + 1 : 0;
-      best = std::max(best, run);
-    }
-    return best;
   }
 };
 

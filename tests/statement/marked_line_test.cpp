@@ -5,8 +5,11 @@
 #include "app/settings.h"
 #include "platform/platform.h"
 #include "statement_fixture.h"
+#include "support/ink.h"
 
 namespace statement_test {
+using test_support::longest_run;
+
 namespace {
 
 using namespace statement;
@@ -29,14 +32,6 @@ class MarkedLineTest : public StatementTest {
     platform::clear_canvas(problem_picture());
     draw_sentences(problem_picture(), draw_normal, 0, 0, 0, 0);
     return platform::current_x(problem_picture());
-  }
-  static int longest_run(const platform::canvas& c, int y) {
-    int best = 0, run = 0;
-    for (int x = 0; x < platform::canvas_width(c); ++x) {
-      run = platform::pixel(c, x, y) != 0xFFFFFF ? run + 1 : 0;
-      best = std::max(best, run);
-    }
-    return best;
   }
 };
 
