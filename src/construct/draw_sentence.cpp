@@ -1,13 +1,16 @@
 #include "construct/draw_sentence.h"
 
+#include "construct/bisectors.h"
 #include "construct/centres.h"
 #include "construct/counts.h"
 #include "construct/free_points.h"
 #include "construct/input_wait.h"
+#include "construct/length_points.h"
 #include "construct/meeting_points.h"
 #include "construct/perpendiculars.h"
 #include "construct/relation_conditions.h"
 #include "construct/shape_conditions.h"
+#include "construct/tangents.h"
 #include "construct/construction_steps.h"
 #include "figure/tables.h"
 #include "platform/timers.h"
@@ -70,6 +73,15 @@ bool draw_by_kind(int row, int budget, int kind) {
     case -13:
     case -11:
     case -10: draw_special_quadrilateral_condition(row, budget); break;
+    case -31: draw_equal_length_point_on_line(row, budget); break;
+    case -30: draw_equal_length_point_on_circle(row, budget); break;
+    case -43: draw_given_length_point_on_line(row, budget); break;
+    case -22:
+    case -23: draw_line_through_point_meets_line(row, budget); break;
+    case -33: draw_tangent_from_point(row, budget); break;
+    case -50: draw_bisector_condition(row, budget); break;
+    case -51: draw_bisector_meets_line(row, budget); break;
+    case -52: draw_bisector_meets_circle(row, budget); break;
     default: break;
   }
   return false;
