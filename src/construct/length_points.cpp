@@ -59,15 +59,36 @@ bool is_meeting(const click_rec& c, int one, int other) {
   return (c.first == one && c.second == other) || (c.first == other && c.second == one);
 }
 
+int nearer_of(figure::place p, figure::place first, figure::place second) {
+  const auto squared = [&](figure::place q) {
+    return double(q.x - p.x) * (q.x - p.x) + double(q.y - p.y) * (q.y - p.y);
+  };
+  return squared(second) < squared(first) ? 2 : 1;
+}
+
 // Which meeting of line AB with the circle, in the order the recomputation
-// finds them from A towards B, lies nearer the point: 1 or 2.
-int meeting_selector(int a, int b, int circle, int point) {
-  int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-  figure::intersect_line_circle_points(figure::place_of(a), figure::place_of(b), figure::circle_at(circle), x1, y1, x2,
-                                       y2);
-  const figure::place p = figure::place_of(point);
-  const auto squared = [&](int x, int y) { return double(x - p.x) * (x - p.x) + double(y - p.y) * (y - p.y); };
-  return squared(x2, y2) < squared(x1, y1) ? 2 : 1;
+// finds them from A towards B, lies nearer the point: 1 or 2; 3 when A
+// itself lies on the circle, so that the point is the other meeting.
+int line_meeting_selector(int a, int b, int circle, int point) {
+  const auto& layer = figure::circle_at(circle);
+  const figure::place pa = figure::place_of(a);
+  if (figure::round_even(std::hypot(double(pa.x - layer.cx), double(pa.y - layer.cy))) == layer.radius) return 3;
+  figure::place first, second;
+  figure::intersect_line_circle_points(pa, figure::place_of(b), layer, first.x, first.y, second.x, second.y);
+  return nearer_of(figure::place_of(point), first, second);
+}
+
+// Which meeting of the given circle with the circle about D, in the order
+// the recomputation finds them, lies nearer the point: 1 or 2.
+int circle_meeting_selector(int given, int about, int point) {
+  const auto& g = figure::circle_at(given);
+  const auto& d = figure::circle_at(about);
+  figure::place first, second;
+  std::int64_t square = 0;
+  float distance = 0;
+  figure::intersect_two_circles_xy(g.cx, g.cy, g.radius, d.cx, d.cy, d.radius, first.x, first.y, second.x, second.y,
+                                   square, distance);
+  return nearer_of(figure::place_of(point), first, second);
 }
 
 }  // namespace
@@ -90,7 +111,7 @@ void draw_equal_length_point_on_line(int row, int) {
   if (!constrained_click(picked_point(1), on_meeting, click)) return;
   s[2] = click.point;
   figure::point_at(click.point).name = letter_name(sentence.letters[2]);
-  s[10] = meeting_selector(s[0], s[1], circle, click.point);
+  s[10] = line_meeting_selector(s[0], s[1], circle, click.point);
   paint_dotted_circle(circle);
   figure::paint_point_letter(click.point);
 }
@@ -114,7 +135,7 @@ void draw_equal_length_point_on_circle(int row, int) {
   if (!constrained_click(picked_point(1), on_meeting, click)) return;
   s[2] = click.point;
   figure::point_at(click.point).name = letter_name(sentence.letters[2]);
-  s[10] = click.click_class == first_circle_meeting ? 1 : 2;
+  s[10] = circle_meeting_selector(given, circle, click.point);
   paint_dotted_circle(circle);
   figure::paint_point_letter(click.point);
 }
