@@ -1,5 +1,9 @@
 // Angle bisectors: a point on the bisector of angle ABC (vertex B), its
 // meetings with a line and a circle, and the sentences built on them.
+//
+// Slots beyond the letters: -50 5 the bisector line, 7 1000 |BD| / (|BA| +
+// |BC|); -52 9 the circle, 10 which solution of bisector_meets_circle F is
+// nearest: 0 the first, 1 the second.
 #pragma once
 
 #include "figure/geometry.h"

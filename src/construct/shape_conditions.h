@@ -1,6 +1,11 @@
 // Condition sentences that state a shape: triangles and quadrilaterals by
 // their outline, isosceles triangles, regular polygons, trapezoids and the
 // special quadrilaterals built on one side.
+//
+// Slots beyond the letters: -17 10 the side of AB the triangle lies on (1
+// or 0); regular polygons 10 the polygon record; -15 4 = 1, 5 D's ratio
+// along the parallel in thousandths; rectangles, parallelograms, isosceles
+// trapezoids and rhombi 4 the vertex constructed (1 D, 2 C).
 #pragma once
 
 namespace construct {

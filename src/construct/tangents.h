@@ -1,4 +1,10 @@
 // The tangent from a point to a circle.
+//
+// Slots of the row beyond the letters P, O, S, T: 8 the circle; 10 0 for
+// the tangent at P, else 1 or 2 as tangent_points_from_point orders the
+// touch points; 11 the touch point; 12 the other of P and T; 13 empty;
+// 7 floor(1000 t) with slot 12 = slot 11 + t rot(slot 11 - O),
+// rot(x, y) = (y, -x).
 #pragma once
 
 namespace construct {
