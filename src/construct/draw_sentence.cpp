@@ -74,7 +74,6 @@ bool draw_by_kind(int row, int budget, int kind) {
     case -11:
     case -10: draw_special_quadrilateral_condition(row, budget); break;
     case -31: draw_equal_length_point_on_line(row, budget); break;
-    case -30: draw_equal_length_point_on_circle(row, budget); break;
     case -43: draw_given_length_point_on_line(row, budget); break;
     case -22:
     case -23: draw_line_through_point_meets_line(row, budget); break;

@@ -5,7 +5,6 @@
 #include "app/settings.h"
 #include "construct/construction_steps.h"
 #include "construct/input_wait.h"
-#include "figure/circles.h"
 #include "figure/hit_test.h"
 #include "figure/intersections.h"
 #include "figure/line_classes.h"
@@ -25,7 +24,6 @@ namespace {
 
 constexpr int parallel_meets_kind = -22;
 constexpr int first_meeting = 14, second_meeting = 18;
-constexpr int first_circle_meeting = 26, second_circle_meeting = 30;
 
 statement::sentence_rec& sentence_of(int row) { return statement::statement_data.sentences[row]; }
 
@@ -55,10 +53,6 @@ void paint_dotted_circle(int c) {
   platform::set_pen_style(board, platform::pen_style::solid);
 }
 
-bool is_meeting(const click_rec& c, int one, int other) {
-  return (c.first == one && c.second == other) || (c.first == other && c.second == one);
-}
-
 int nearer_of(figure::place p, figure::place first, figure::place second) {
   const auto squared = [&](figure::place q) {
     return double(q.x - p.x) * (q.x - p.x) + double(q.y - p.y) * (q.y - p.y);
@@ -75,19 +69,6 @@ int line_meeting_selector(int a, int b, int circle, int point) {
   if (figure::round_even(std::hypot(double(pa.x - layer.cx), double(pa.y - layer.cy))) == layer.radius) return 3;
   figure::place first, second;
   figure::intersect_line_circle_points(pa, figure::place_of(b), layer, first.x, first.y, second.x, second.y);
-  return nearer_of(figure::place_of(point), first, second);
-}
-
-// Which meeting of the given circle with the circle about D, in the order
-// the recomputation finds them, lies nearer the point: 1 or 2.
-int circle_meeting_selector(int given, int about, int point) {
-  const auto& g = figure::circle_at(given);
-  const auto& d = figure::circle_at(about);
-  figure::place first, second;
-  std::int64_t square = 0;
-  float distance = 0;
-  figure::intersect_two_circles_xy(g.cx, g.cy, g.radius, d.cx, d.cy, d.radius, first.x, first.y, second.x, second.y,
-                                   square, distance);
   return nearer_of(figure::place_of(point), first, second);
 }
 
@@ -112,30 +93,6 @@ void draw_equal_length_point_on_line(int row, int) {
   s[2] = click.point;
   figure::point_at(click.point).name = letter_name(sentence.letters[2]);
   s[10] = line_meeting_selector(s[0], s[1], circle, click.point);
-  paint_dotted_circle(circle);
-  figure::paint_point_letter(click.point);
-}
-
-void draw_equal_length_point_on_circle(int row, int) {
-  auto& sentence = sentence_of(row);
-  auto& s = sentence.slots;
-  if (place_input_points(sentence, {0, 1}, {0, 1})) return;
-  if (place_input_points(sentence, {3, 4, 5})) return;
-  const int circle = circle_about(s[3], s[4], s[5]);
-  s[13] = circle;
-  s[12] = figure::find_and_show_circle(s[0], s[1], 0.0f);
-  const int given = s[12];
-  if (circle == 0 || given == 0 || s[2] != 0) return;
-  paint_dotted_circle(circle);
-  click_rec click;
-  const auto on_meeting = [&](const click_rec& c) {
-    return (c.click_class == first_circle_meeting || c.click_class == second_circle_meeting) &&
-           is_meeting(c, given, circle);
-  };
-  if (!constrained_click(picked_point(1), on_meeting, click)) return;
-  s[2] = click.point;
-  figure::point_at(click.point).name = letter_name(sentence.letters[2]);
-  s[10] = circle_meeting_selector(given, circle, click.point);
   paint_dotted_circle(circle);
   figure::paint_point_letter(click.point);
 }

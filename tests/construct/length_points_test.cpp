@@ -2,9 +2,6 @@
 // a parallel or perpendicular through a point with a line.
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <vector>
-
 #include "construct/draw_sentence.h"
 #include "construct_fixture.h"
 #include "statement/compose.h"
@@ -67,35 +64,6 @@ TEST_F(LengthPointTest, PointOnALineFromAPointOfTheCircleIsTheOtherMeeting) {
 
   EXPECT_EQ(place_of(slot(row, 2)), (figure::place{260, 200}));
   EXPECT_EQ(slot(row, 10), 3);
-}
-
-TEST_F(LengthPointTest, PointOnACircleAtTheLengthOfASegmentTellsTheTwoMeetingsApart) {
-  struct {
-    figure::place press, c;
-  } const cases[] = {{{251, 114}, {250, 113}}, {{251, 286}, {250, 287}}};
-  std::vector<int> selectors;
-  for (const auto& c : cases) {
-    figure::reset_for_new_problem();
-    statement::statement_data = {};
-    point("O", 200, 200);
-    point("S", 200, 100);
-    const int d = point("D", 300, 200);
-    point("E", 20, 20);
-    point("F", 120, 20);
-    const int row = sentence(-30, U"OSCDEF");
-    press(c.press.x, c.press.y);
-
-    draw_condition_step(row, 0);
-
-    ASSERT_TRUE(figure::valid_point(slot(row, 2)));
-    EXPECT_EQ(figure::point_at(slot(row, 2)).name, "C");
-    EXPECT_EQ(place_of(slot(row, 2)), c.c);
-    EXPECT_TRUE(figure::valid_circle(slot(row, 12)));
-    EXPECT_EQ(figure::circle_at(slot(row, 13)).centre, d);
-    selectors.push_back(slot(row, 10));
-  }
-  std::sort(selectors.begin(), selectors.end());
-  EXPECT_EQ(selectors, (std::vector<int>{1, 2}));
 }
 
 TEST_F(LengthPointTest, PointOnALineAtAGivenLengthKeepsTheLineOutOfTheLengthSlot) {
