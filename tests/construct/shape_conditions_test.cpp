@@ -238,5 +238,15 @@ TEST_F(ShapeConditionTest, ParallelogramWithAGivenVertexTakesNoPress) {
   }
 }
 
+TEST_F(ShapeConditionTest, IsoscelesTriangleWithCOnAKeepsC) {
+  // C on A gives no direction for AC to be measured along.
+  point("A", 100, 100);
+  point("B", 160, 100);
+  const int c = point("C", 100, 100);
+  const int isosceles = sentence(-18, U"ABC");
+  draw_condition_step(isosceles, 0);
+  EXPECT_EQ(place_of(c), (figure::place{100, 100}));
+}
+
 }  // namespace
 }  // namespace construct::testing
