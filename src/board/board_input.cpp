@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "board/quad_preview.h"
 #include "board/tool_state.h"
 #include "construct/input_wait.h"
 #include "figure/hit_test.h"
@@ -41,6 +42,7 @@ void board_mouse_up(int button, int, int) {
 void board_mouse_move(int button, int x, int y) {
   platform::set_visible("Draw_form.Label2", false);
   if (tool_state.awaiting_typed_value || button != no_button) return;
+  follow_quad_preview(x, y);
   if (!drawing_tool_in_use() && !awaiting_click()) return;
   int first = 0, second = 0;
   figure::place at{x, y};

@@ -17,7 +17,7 @@ void board_mouse_down(int button, int x, int y);
 // press position.
 void board_mouse_up(int button, int x, int y);
 // The mouse moved, `button` held (no_button when none): the hover hint is
-// hidden, and while a drawing tool is in use or a construction waits for a
+// hidden, a quadrilateral's rubber band follows the mouse, and while a drawing tool is in use or a construction waits for a
 // click, the measuring guides follow what lies under the mouse.
 void board_mouse_move(int button, int x, int y);
 // A character typed on the board; outside the renaming tool it ends a wait

@@ -1,12 +1,16 @@
 #include "construct/draw_sentence.h"
 
+#include "construct/bisectors.h"
 #include "construct/centres.h"
 #include "construct/counts.h"
 #include "construct/free_points.h"
 #include "construct/input_wait.h"
+#include "construct/length_points.h"
 #include "construct/meeting_points.h"
 #include "construct/perpendiculars.h"
 #include "construct/relation_conditions.h"
+#include "construct/shape_conditions.h"
+#include "construct/tangents.h"
 #include "construct/construction_steps.h"
 #include "figure/tables.h"
 #include "platform/timers.h"
@@ -52,6 +56,31 @@ bool draw_by_kind(int row, int budget, int kind) {
     case 19:
     case 20:
     case 21: return draw_triangle_centre(row, budget);
+    case -20: draw_any_triangle_condition(row, budget); break;
+    case -48:
+    case -47: draw_triangle_measure_condition(row, budget); break;
+    case -19: draw_any_quadrilateral_condition(row, budget); break;
+    case -46:
+    case -45: draw_quadrilateral_measure_condition(row, budget); break;
+    case -18:
+    case -17: return draw_isosceles_triangle_condition(row, budget) < 0;
+    case -16:
+    case -12:
+    case -9:
+    case -8: draw_regular_polygon_condition(row, budget); break;
+    case -15: draw_trapezoid_condition(row, budget); break;
+    case -14:
+    case -13:
+    case -11:
+    case -10: draw_special_quadrilateral_condition(row, budget); break;
+    case -31: draw_equal_length_point_on_line(row, budget); break;
+    case -43: draw_given_length_point_on_line(row, budget); break;
+    case -22:
+    case -23: draw_line_through_point_meets_line(row, budget); break;
+    case -33: draw_tangent_from_point(row, budget); break;
+    case -50: draw_bisector_condition(row, budget); break;
+    case -51: draw_bisector_meets_line(row, budget); break;
+    case -52: draw_bisector_meets_circle(row, budget); break;
     default: break;
   }
   return false;

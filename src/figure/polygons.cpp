@@ -33,19 +33,20 @@ int append_polygon_record() {
 }
 
 place regular_polygon_vertex(place v0, place v1, int n, int orientation, int i) {
-  // Each vertex turns the previous side through the interior angle. The
-  // turns are made on unrounded places, so that rounding each vertex once
-  // lets no error build up along the polygon.
-  const double h = std::acos(-1.0) * (n - 2) / n;
-  const double c = std::cos(h), s = std::sin(h);
-  double x2 = v0.x, y2 = v0.y, x1 = v1.x, y1 = v1.y;
+  // Each vertex turns the previous side through the interior angle, from
+  // the two vertices before it as they stand rounded on the board, so that
+  // a polygon recomputed from its stored places comes out the same.
+  const float h = float(3.141592654 * (n - 2) / n);
+  const double c = std::cos(double(h)), s = std::sin(double(h));
+  place before = v0, last = v1;
   for (int k = 2; k <= i; ++k) {
-    const double dx = x2 - x1, dy = y2 - y1;
-    const double x = orientation != 0 ? x1 + dx * c + dy * s : x1 + dx * c - dy * s;
-    const double y = orientation != 0 ? y1 - dx * s + dy * c : y1 + dx * s + dy * c;
-    x2 = x1, y2 = y1, x1 = x, y1 = y;
+    const double dx = before.x - last.x, dy = before.y - last.y;
+    const double x = orientation != 0 ? last.x + dx * c + dy * s : last.x + dx * c - dy * s;
+    const double y = orientation != 0 ? last.y - dx * s + dy * c : last.y + dx * s + dy * c;
+    before = last;
+    last = {round_even(x), round_even(y)};
   }
-  return {round_even(x1), round_even(y1)};
+  return last;
 }
 
 void regular_polygon_vertices(int n, polygon_rec& polygon) {

@@ -16,14 +16,16 @@ struct circle_slots_rec {
 
 // Slots 7 to 13 carry other parameters in other codes (ratios, lines,
 // meeting-point choices), so a code lists only the slots its writers and
-// readers use for circles. For -42 the circle the text names is in slot 9
-// and the circle the point is measured on in slot 8; for -43 slot 8 is a
-// line and slot 9 the circle.
+// readers use for circles. For -42 the circle the text names is in slot 8
+// and the circle about the point measured from in slot 9; for -43 slot 8 is
+// a line and slot 9 that circle. -31 and -30 keep the circle about the
+// point measured from in slot 13.
 constexpr circle_slots_rec circle_slot_table[] = {
     {7, {7, 0}, 1},    {-33, {8, 0}, 1},   {-52, {9, 0}, 1},   {-53, {9, 0}, 1},
-    {-3, {9, 0}, 1},   {-43, {9, 0}, 1},   {-42, {9, 8}, 2},   {10, {10, 0}, 1},
-    {16, {10, 0}, 1},  {15, {10, 0}, 1},   {11, {12, 0}, 1},   {-30, {12, 0}, 1},
+    {-3, {9, 0}, 1},   {-43, {9, 0}, 1},   {-42, {8, 9}, 2},   {10, {10, 0}, 1},
+    {16, {10, 0}, 1},  {15, {10, 0}, 1},   {11, {12, 0}, 1},   {-30, {12, 13}, 2},
     {-32, {12, 0}, 1}, {12, {12, 13}, 2},  {13, {12, 13}, 2},  {-2, {12, 13}, 2},
+    {-31, {13, 0}, 1},
 };
 }  // namespace
 

@@ -35,8 +35,9 @@ TEST_F(PolygonsTest, DraggingVertexOneOfAHexagonMovesTheOthersButNotVertexZero) 
   hexagon.vertices[1] = add_point("B", 140, 100);
   for (int i = 2; i < 6; ++i) hexagon.vertices[i] = add_point(std::string(1, char('A' + i)), 0, 0);
   regular_polygon_vertices(6, hexagon);
-  // Side 40: heights 34.64 and 69.28, each vertex rounded once.
-  const place expected[] = {{100, 100}, {140, 100}, {160, 135}, {140, 169}, {100, 169}, {80, 135}};
+  // Side 40: each vertex is turned from the two rounded vertices before it,
+  // so the far side lies at 170, not at the exact height 169.28.
+  const place expected[] = {{100, 100}, {140, 100}, {160, 135}, {140, 170}, {100, 170}, {80, 135}};
   for (int i = 0; i < 6; ++i)
     EXPECT_EQ((place{point_at(hexagon.vertices[i]).x, point_at(hexagon.vertices[i]).y}), expected[i]) << i;
   EXPECT_EQ(hexagon.vertex_count, 6);
