@@ -17,6 +17,7 @@ namespace {
 
 constexpr int band_colour = 12;
 int points_before_placement = 0;
+int refusals = 0;
 
 }  // namespace
 
@@ -38,8 +39,13 @@ int place_pick(int step, int x, int y, bool highlight) {
 }
 
 bool report_pick(int point) {
-  return from_draw_to_input(board_state.click_class, point, board_state.click_element1, board_state.click_element2);
+  const bool taken =
+      from_draw_to_input(board_state.click_class, point, board_state.click_element1, board_state.click_element2);
+  if (!taken) ++refusals;
+  return taken;
 }
+
+int refused_reports() { return refusals; }
 
 bool made_by_last_placement(int point) {
   return point > points_before_placement && point <= figure::table_counts.points_count;

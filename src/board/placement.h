@@ -12,6 +12,8 @@ namespace board {
 int place_pick(int step, int x, int y, bool highlight);
 // The placement just made goes to the statement; false when it was refused.
 bool report_pick(int point);
+// How many placements the statement refused so far.
+int refused_reports();
 // True when the last placement made `point` rather than finding it.
 bool made_by_last_placement(int point);
 // Takes off a point the last placement made; a point that stood stays.

@@ -381,9 +381,7 @@ void release_bisector(int x, int y) {
   }
 }
 
-}  // namespace
-
-void point_line_press(int x, int y) {
+void dispatch_press(int x, int y) {
   switch (tool_state.operation_submode) {
     case point_and_line:
       report_pick(place_pick(step(), x, y, true));
@@ -403,6 +401,23 @@ void point_line_press(int x, int y) {
       break;
     default:
       break;
+  }
+}
+
+// A press whose point the full statement refused ends the act: its release
+// places nothing.
+bool press_refused = false;
+
+}  // namespace
+
+
+void point_line_press(int x, int y) {
+  const int refused_before = refused_reports();
+  dispatch_press(x, y);
+  press_refused = refused_reports() != refused_before;
+  if (press_refused) {
+    end_band();
+    figure::clear_selection();
   }
 }
 
@@ -430,6 +445,10 @@ void point_line_move(int x, int y) {
 }
 
 void point_line_release(int x, int y) {
+  if (press_refused) {
+    press_refused = false;
+    return;
+  }
   switch (tool_state.operation_submode) {
     case point_and_line: {
       const int at_step = step();

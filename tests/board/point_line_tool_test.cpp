@@ -1,0 +1,172 @@
+// The point-and-line tool: points, lines, midpoints and bisectors drawn with
+// the mouse, and the sentences the board writes for where points land.
+#include <gtest/gtest.h>
+
+#include "app/menu_commands.h"
+#include "board_tool_fixture.h"
+#include "figure/hit_test.h"
+
+namespace board {
+namespace {
+
+using PointLineTool = testing::BoardToolTest;
+
+TEST_F(PointLineTool, DragsDrawTheTriangleAndAClickOnASideStatesItsPoint) {
+  choose("pandline");
+  EXPECT_EQ(platform::status_text(1), "画点或直线，鼠标点击画点，拖动画直线");
+  left_drag(100, 60, 40, 160);
+  left_drag(40, 160, 160, 160);
+  left_drag(160, 160, 100, 60);
+  ASSERT_EQ(points_count(), 3);
+  EXPECT_EQ(rows(), 0);
+  for (const char* name : {"A", "B", "C"}) EXPECT_EQ(figure::point_at(named(name)).freedom, 2) << name;
+  for (auto [a, b] : {std::pair{"A", "B"}, {"B", "C"}, {"C", "A"}}) {
+    const int line = line_through(named(a), named(b));
+    ASSERT_NE(line, 0) << a << b;
+    EXPECT_EQ(figure::line_at(line).line_kind, figure::line_kind_on);
+  }
+
+  left_click(100, 160);
+  ASSERT_EQ(rows(), 1);
+  const int d = named("D");
+  EXPECT_EQ(figure::point_at(d).freedom, 1);
+  EXPECT_EQ(row_of(0).kind, 1);
+  EXPECT_EQ(slot(0, 0), named("B"));
+  EXPECT_EQ(slot(0, 1), named("C"));
+  EXPECT_EQ(slot(0, 2), d);
+  EXPECT_EQ(slot(0, 3), 500);
+  EXPECT_EQ(text_of_row(0), "直线BC上任取一点D.");
+
+  choose("midpoint");
+  left_drag(100, 60, 100, 160);
+  ASSERT_EQ(rows(), 2);
+  EXPECT_EQ(where("E").x, 100);
+  EXPECT_EQ(where("E").y, 110);
+  EXPECT_EQ(text_of_row(1), "取线段AD的中点E.");
+  EXPECT_EQ(statement::statement_data.undo_marks[1].points_count, 4);
+  EXPECT_EQ(statement::statement_data.undo_marks[2].points_count, 5);
+
+  // The same midpoint asked for again writes nothing new.
+  left_drag(100, 60, 100, 160);
+  EXPECT_EQ(rows(), 2);
+  EXPECT_EQ(points_count(), 5);
+}
+
+TEST_F(PointLineTool, ADragBeginsBeyondEightPixels) {
+  choose("pandline");
+  left_drag(300, 300, 308, 300);
+  EXPECT_EQ(points_count(), 1);
+  EXPECT_EQ(figure::table_counts.lines_count, 0);
+
+  left_drag(300, 300, 309, 300);
+  EXPECT_EQ(points_count(), 2);
+  EXPECT_NE(line_through(named("A"), named("B")), 0);
+}
+
+TEST_F(PointLineTool, ACrossingThatFindsAStandingPointStatesNothing) {
+  const int a = point("A", 100, 100);
+  const int b = point("B", 300, 100);
+  const int c = point("C", 300, 110);
+  shown_line({a, b});
+  shown_line({a, c});
+  choose("pandline");
+  left_click(150, 103);
+  EXPECT_EQ(points_count(), 3);
+  EXPECT_EQ(rows(), 0);
+}
+
+class LineMeetsCircle : public PointLineTool {
+ protected:
+  void figure_with_centre_at(int centre_y) {
+    const int a = point("A", 100, 100);
+    const int b = point("B", 300, 100);
+    shown_line({a, b});
+    o = point("O", 200, centre_y);
+    p = point("P", 250, centre_y);
+    circle = add_circle(200, centre_y, 50, o);
+    figure::add_point_to_circle(p, circle);
+    figure::circle_at(circle).drawn = 1;
+    choose("pandline");
+  }
+  int o = 0, p = 0, circle = 0;
+};
+
+TEST_F(LineMeetsCircle, ALineNearlyTouchingAsksAndNoWritesTheMeetingPoint) {
+  figure_with_centre_at(146);
+  platform::queue_reply(platform::box_reply::no);
+  left_click(180, 100);
+  ASSERT_EQ(platform::questions_asked().size(), 1u);
+  EXPECT_EQ(platform::questions_asked()[0].text, "直线AB与圆O相切?");
+  const int c = named("C");
+  EXPECT_EQ(figure::place_of(c).x, 180);
+  EXPECT_EQ(figure::place_of(c).y, 100);
+  ASSERT_EQ(rows(), 1);
+  EXPECT_EQ(row_of(0).kind, 11);
+  EXPECT_EQ(text_of_row(0), "C是直线AB与⊙O(P)的一个交点.");
+  const int expected[] = {c, named("A"), named("B"), o, p};
+  for (int i = 0; i < 5; ++i) EXPECT_EQ(slot(0, i), expected[i]) << i;
+  EXPECT_EQ(slot(0, 10), line_through(named("A"), named("B")));
+  EXPECT_EQ(slot(0, 12), circle);
+}
+
+TEST_F(LineMeetsCircle, YesMakesTheLineATangent) {
+  figure_with_centre_at(146);
+  platform::queue_reply(platform::box_reply::yes);
+  left_click(180, 100);
+  ASSERT_EQ(rows(), 1);
+  EXPECT_EQ(row_of(0).kind, -33);
+  const int expected[] = {named("A"), o, p, named("B")};
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(slot(0, i), expected[i]) << i;
+  EXPECT_EQ(slot(0, 8), circle);
+  EXPECT_EQ(slot(0, 11), named("C"));
+}
+
+TEST_F(LineMeetsCircle, ALineFivePixelsOffAsksNothing) {
+  figure_with_centre_at(145);
+  left_click(180, 100);
+  EXPECT_TRUE(platform::questions_asked().empty());
+  EXPECT_EQ(row_of(0).kind, 11);
+}
+
+TEST_F(PointLineTool, TheBisectorEndsOnlyOnTheBisector) {
+  choose("equal_angle_line");
+  left_click(200, 100);
+  board_mouse_down(left_button, 100, 100);
+  board_mouse_up(left_button, 100, 100);
+  board_mouse_down(left_button, 100, 100);  // the vertex again changes nothing
+  board_mouse_down(left_button, 100, 200);
+  board_mouse_down(left_button, 160, 100);  // on a side, off the bisector
+  EXPECT_EQ(points_count(), 3);
+  EXPECT_EQ(rows(), 0);
+
+  board_mouse_down(left_button, 150, 150);
+  board_mouse_up(left_button, 150, 150);
+  ASSERT_EQ(points_count(), 4);
+  const int d = named("D");
+  EXPECT_EQ(figure::place_of(d).x, 150);
+  EXPECT_EQ(figure::place_of(d).y, 150);
+  ASSERT_EQ(rows(), 1);
+  EXPECT_EQ(row_of(0).kind, -50);
+  const int expected[] = {named("B"), d, named("A"), named("C")};
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(slot(0, i), expected[i]) << i;
+  EXPECT_EQ(slot(0, 7), 354);
+  EXPECT_NE(line_through(named("B"), d), 0);
+  EXPECT_TRUE(figure::figure_data.selection.guide_points == decltype(figure::figure_data.selection.guide_points){});
+  EXPECT_EQ(tool_state.operation_step, 0);
+}
+
+TEST_F(PointLineTool, AtThirtyRowsAClickOnALineAddsNothing) {
+  const int a = point("A", 20, 20);
+  const int b = point("B", 120, 20);
+  shown_line({a, b});
+  statement::statement_data.problem_rows_count = 30;
+  choose("pandline");
+  left_click(70, 20);
+  EXPECT_EQ(points_count(), 2);
+  EXPECT_EQ(rows(), 30);
+  ASSERT_EQ(platform::questions_asked().size(), 1u);
+  EXPECT_EQ(platform::questions_asked()[0].text, app::problem_full_message);
+}
+
+}  // namespace
+}  // namespace board
