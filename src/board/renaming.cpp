@@ -47,15 +47,15 @@ void recompose_and_draw_sentences() {
     statement::redraw_sentences(statement::problem_picture(), statement::draw_normal, 0, rows - 1, 0, 0);
 }
 
-// The letters of points in the sentences become empty slots; the slots
-// keep the points, so the new letters find their way back.
+// The letters of points in the sentences become the renaming mark; the
+// slots keep the points, so the new letters find their way back.
 void blank_point_letters() {
   auto& st = statement::statement_data;
   for (int row = 0; row < st.problem_rows_count; ++row) {
     auto& sentence = st.sentences[row];
     for (int slot = 0; slot <= 10; ++slot) {
       const char32_t letter = sentence.letters[slot];
-      if (letter >= U'A' && letter <= U'Z' && sentence.slots[slot] >= 1) sentence.letters[slot] = U' ';
+      if (letter >= U'A' && letter <= U'Z') sentence.letters[slot] = statement::renamed_letter_mark;
     }
   }
 }
