@@ -170,3 +170,45 @@ TEST_F(PointLineTool, AtThirtyRowsAClickOnALineAddsNothing) {
 
 }  // namespace
 }  // namespace board
+
+namespace board {
+namespace {
+
+class EqualSegment : public testing::BoardToolTest {
+ protected:
+  // The standard AB by a drag, then the new segment's start C.
+  void SetUp() override {
+    BoardToolTest::SetUp();
+    choose("equal_line");
+    left_drag(100, 100, 160, 100);
+    EXPECT_EQ(platform::status_text(1), "作等长线段，确定要画线段的一个端点");
+    left_click(100, 200);
+    circle = figure::tool_picks.picked_circles[0];
+  }
+  int circle = 0;
+};
+
+TEST_F(EqualSegment, TheEndOnTheGreyCircleStatesTheEqualSegments) {
+  ASSERT_NE(circle, 0);
+  EXPECT_EQ(figure::circle_at(circle).radius, 60);
+  EXPECT_EQ(figure::circle_at(circle).centre, named("C"));
+  EXPECT_EQ(platform::status_text(1), "画等长线段，在灰色圆周上作线段的另一端点");
+
+  left_click(300, 300);  // off the circle: taken off again
+  EXPECT_EQ(points_count(), 3);
+  EXPECT_EQ(rows(), 0);
+
+  left_click(160, 200);
+  ASSERT_EQ(points_count(), 4);
+  ASSERT_EQ(rows(), 1);
+  EXPECT_EQ(row_of(0).kind, -1);
+  const int expected[] = {named("A"), named("B"), named("C"), named("D")};
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(slot(0, i), expected[i]) << i;
+  EXPECT_EQ(slot(0, 8), circle);
+  EXPECT_NE(line_through(named("C"), named("D")), 0);
+  EXPECT_EQ(tool_state.operation_submode, 0);
+  EXPECT_EQ(platform::status_text(1), "画点或直线");
+}
+
+}  // namespace
+}  // namespace board
