@@ -212,3 +212,35 @@ TEST_F(EqualSegment, TheEndOnTheGreyCircleStatesTheEqualSegments) {
 
 }  // namespace
 }  // namespace board
+
+namespace board {
+namespace {
+
+using BisectorEnd = testing::BoardToolTest;
+
+TEST_F(BisectorEnd, WhereTheBisectorCrossesALineItStatesTheCrossing) {
+  const int x = point("X", 150, 40);
+  const int y = point("Y", 150, 240);
+  const int side = shown_line({x, y});
+  choose("equal_angle_line");
+  left_click(200, 100);
+  left_click(100, 100);
+  left_click(100, 200);
+  board_mouse_down(left_button, 151, 150);
+  board_mouse_up(left_button, 151, 150);
+  ASSERT_EQ(rows(), 1);
+  EXPECT_EQ(row_of(0).kind, -51);
+  const int d = slot(0, 5);
+  EXPECT_EQ(figure::place_of(d).x, 150);
+  EXPECT_EQ(figure::place_of(d).y, 150);
+  // The crossed line is named by its ends, in the line's own order.
+  const int u = figure::line_at(side).end1, v = figure::line_at(side).end2;
+  const int expected[] = {named("A"), named("B"), named("C"), u, v};
+  for (int i = 0; i < 5; ++i) EXPECT_EQ(slot(0, i), expected[i]) << i;
+  EXPECT_EQ(figure::point_at(d).description,
+            "∠ABC的平分线与直线" + figure::point_name(u) + figure::point_name(v) + "的交点");
+  EXPECT_EQ(tool_state.operation_step, 0);
+}
+
+}  // namespace
+}  // namespace board

@@ -72,7 +72,9 @@ TEST_F(ValueBox, TheRatioPointRefusesWhatItCannotMake) {
     EXPECT_TRUE(platform::is_visible("MDIForm1.Text2"));
     EXPECT_EQ(platform::caption_of("MDIForm1.Text2"), "");
     EXPECT_FALSE(platform::status_text(1).empty());
-    if (r.message) EXPECT_EQ(platform::status_text(1), r.message);
+    if (r.message) {
+      EXPECT_EQ(platform::status_text(1), r.message);
+    }
   }
 }
 
