@@ -156,7 +156,10 @@ void board_mouse_move(int button, int x, int y) {
     hover(x, y);
     return;
   }
-  if (point_line_tool()) point_line_move(x, y);
+  if (!point_line_tool()) return;
+  point_line_move(x, y);
+  // The guides show where the band's end will snap.
+  if (band_shown()) hover(x, y);
 }
 
 void board_key_press(int character) {

@@ -483,6 +483,8 @@ void point_line_release(int x, int y) {
   }
 }
 
+bool band_shown() { return band_from != 0; }
+
 void draw_given_length_circle() {
   const int centre = pick(0);
   const int radius = int(std::lround(double(board_state.typed_value) * board::measures.pixels_per_unit));

@@ -9,6 +9,8 @@ namespace board {
 void point_line_press(int x, int y);
 void point_line_move(int x, int y);  // the left button held
 void point_line_release(int x, int y);
+// True while a drag's rubber band is on the board.
+bool band_shown();
 
 // After the value box took a length: the given-length circle about the
 // segment's first end, dotted, waiting for the other end.

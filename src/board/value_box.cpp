@@ -146,6 +146,9 @@ void take_depth(const std::string& entry) {
     return;
   }
   app::shell.depth_setting = int(std::nearbyint(depth));
+  // The depth took the box from a tool that waited for its number: the
+  // board is free again.
+  tool_state.awaiting_typed_value = false;
   show_box(false);
 }
 

@@ -86,6 +86,7 @@ TEST_F(ValueBox, TheDepthPromptOnlySetsTheDepth) {
   EXPECT_EQ(app::shell.depth_setting, 5);
   EXPECT_EQ(points_count(), 2);
   EXPECT_FALSE(platform::is_visible("MDIForm1.Text2"));
+  EXPECT_FALSE(tool_state.awaiting_typed_value);
 
   platform::set_visible("MDIForm1.Text2", true);
   type_value("300");

@@ -198,9 +198,12 @@ main_window::main_window(const std::string& command_line) {
     prompt_placed->setVisible(item.visible);
     prompt->setText(text_of(item.caption));
   });
-  // The entry's text is its caption, which the value box reads on Enter.
-  QObject::connect(value, &QLineEdit::textEdited,
-                   [](const QString& text) { platform::set_caption("MDIForm1.Text2", text.toStdString()); });
+  // The entry's text is its caption, which the value box reads on Enter;
+  // every typed key is a key of the box too.
+  QObject::connect(value, &QLineEdit::textEdited, [](const QString& text) {
+    platform::set_caption("MDIForm1.Text2", text.toStdString());
+    board::value_box_key(0);
+  });
   QObject::connect(value, &QLineEdit::returnPressed, [] { board::value_box_key(13); });
   appliers["MDIForm1.Text2"].push_back([value, value_placed](const platform::ui_item& item) {
     value_placed->setVisible(item.visible);
