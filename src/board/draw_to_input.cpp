@@ -245,11 +245,7 @@ void two_circles_meet(int click_class, int p, int circle1, int circle2) {
   const std::string question =
       text(151) + figure::point_name(c1.centre) + text(149) + figure::point_name(c2.centre) + text(150);
   if (touching && asks_yes(question)) {
-    auto& sentence = start_row(12, {c1.centre, first_point_of(circle1), c2.centre, first_point_of(circle2), p});
-    sentence.slots[12] = circle1;
-    sentence.slots[13] = circle2;
-    lower_slots(sentence, 0, 4);
-    complete_inline_row();
+    statement::add_tangent_circles_sentence(circle1, circle2, p, 1);
     return;
   }
   auto& sentence = start_row(13, {p, c1.centre, first_point_of(circle1), c2.centre, first_point_of(circle2)});

@@ -6,6 +6,7 @@
 
 #include "construct/counts.h"
 #include "figure/hit_test.h"
+#include "figure/line_classes.h"
 #include "figure/intersections.h"
 #include "figure/circles.h"
 #include "figure/line_order.h"
@@ -37,6 +38,8 @@ constexpr int bisector_meets_line_kind = -51;
 constexpr int bisector_meets_circle_kind = -52;
 constexpr int point_at_length_on_line_kind = -43;
 constexpr int point_on_line_with_condition_kind = -31;
+constexpr int tangent_circles_kind = 12;
+constexpr int common_tangent_line_kind = 10;
 
 bool writable(int row) { return board_row_writable(row); }
 
@@ -345,6 +348,43 @@ bool add_point_with_condition_sentence(const int (&points)[6], int kind, int h, 
     describe(points[2], names({points[0], points[1]}) + text(1198) + equation);
   else
     describe(points[2], text(192) + figure::point_name(points[0]) + text(1200) + equation);
+  finish_row(row);
+  return true;
+}
+
+bool add_tangent_circles_sentence(int a, int b, int t, int d) {
+  const int row = statement_data.problem_rows_count;
+  if (!writable(row) || !figure::valid_circle(a) || !figure::valid_circle(b) || !figure::valid_point(t)) return false;
+  const auto ca = figure::circle_at(a);
+  const auto cb = figure::circle_at(b);
+  int pos1 = 0, pos2 = 0, position = 0;
+  int centres_line = 0;
+  if (ca.centre >= 1 && cb.centre >= 1) {
+    centres_line = figure::search_line_with_two_points(ca.centre, cb.centre, pos1, pos2, 0);
+    if (figure::valid_line(centres_line)) figure::insert_point_on_line(t, centres_line, position, 0);
+  }
+  const figure::place at = figure::place_of(t);
+  const int dx = cb.cy - ca.cy, dy = ca.cx - cb.cx;
+  const int n1 = figure::new_point_at({at.x + dx, at.y + dy}, figure::freedom_constructed);
+  const int n2 = figure::new_point_at({at.x - dx, at.y - dy}, figure::freedom_constructed);
+  const int tangent = figure::search_line_with_two_points(n1, n2, pos1, pos2, 0);
+  if (figure::valid_line(tangent)) {
+    figure::insert_point_on_line(t, tangent, position, 0);
+    figure::line_at(tangent).line_kind = common_tangent_line_kind;
+  }
+  give_point_name(n1);
+  give_point_name(n2);
+  if (figure::valid_line(tangent) && figure::valid_line(centres_line))
+    figure::mark_lines_perpendicular(tangent, centres_line, 1);
+  sentence_rec& sentence = start_row(row, tangent_circles_kind,
+                                     {ca.centre, first_point_of(a), cb.centre, first_point_of(b), t});
+  sentence.slots[12] = a;
+  sentence.slots[13] = b;
+  sentence.slots[9] = d;
+  sentence.slots[10] = tangent;
+  sentence.slots[15] = n1;
+  sentence.slots[16] = n2;
+  lower_slots(sentence, 0, 4);
   finish_row(row);
   return true;
 }

@@ -65,4 +65,10 @@ bool add_point_at_length_sentence(int p, int q, double length, int kind, int ele
 // slot 2, telling which meeting with helper circle `h` it is.
 bool add_point_with_condition_sentence(const int (&points)[6], int kind, int h, int code);
 
+// "⊙A_和⊙B_相切于点T" for circles a and b touching at t: the common
+// tangent at T is drawn through two new points as far from T as the centres
+// are apart, on both sides, and made perpendicular to the line of centres.
+// `d` is kept in slot 9.
+bool add_tangent_circles_sentence(int a, int b, int t, int d);
+
 }  // namespace statement

@@ -244,3 +244,60 @@ TEST_F(BisectorEnd, WhereTheBisectorCrossesALineItStatesTheCrossing) {
 
 }  // namespace
 }  // namespace board
+
+namespace board {
+namespace {
+
+class TwoCircles : public testing::BoardToolTest {
+ protected:
+  // ⊙O(P) of radius 50 and ⊙Q(R) of radius 100, 146 pixels apart.
+  void SetUp() override {
+    BoardToolTest::SetUp();
+    o = point("O", 100, 150);
+    const int p = point("P", 50, 150);
+    q = point("Q", 246, 150);
+    const int r = point("R", 346, 150);
+    first = add_circle(100, 150, 50, o);
+    second = add_circle(246, 150, 100, q);
+    figure::add_point_to_circle(p, first);
+    figure::add_point_to_circle(r, second);
+    choose("pandline");
+  }
+  int o = 0, q = 0, first = 0, second = 0;
+};
+
+TEST_F(TwoCircles, NearlyTouchingCirclesAskAndNoWritesTheMeetingPoint) {
+  platform::queue_reply(platform::box_reply::no);
+  left_click(147, 134);
+  ASSERT_EQ(platform::questions_asked().size(), 1u);
+  EXPECT_EQ(platform::questions_asked()[0].text, "圆O与圆Q相切?");
+  ASSERT_EQ(rows(), 1);
+  EXPECT_EQ(row_of(0).kind, 13);
+  EXPECT_EQ(slot(0, 1), o);
+  EXPECT_EQ(slot(0, 3), q);
+  EXPECT_EQ(slot(0, 12), first);
+  EXPECT_EQ(slot(0, 13), second);
+  EXPECT_EQ(figure::point_at(slot(0, 0)).description, "⊙O和⊙Q的一个交点");
+}
+
+TEST_F(TwoCircles, YesDrawsTheCommonTangentThroughTwoNewPoints) {
+  platform::queue_reply(platform::box_reply::yes);
+  left_click(147, 134);
+  ASSERT_EQ(rows(), 1);
+  EXPECT_EQ(row_of(0).kind, 12);
+  const int t = slot(0, 4);
+  EXPECT_EQ(slot(0, 0), o);
+  EXPECT_EQ(slot(0, 2), q);
+  const int n1 = slot(0, 15), n2 = slot(0, 16);
+  ASSERT_NE(n1, 0);
+  ASSERT_NE(n2, 0);
+  EXPECT_EQ(points_count(), 7);
+  // The tangent stands across the line of centres, through T.
+  EXPECT_EQ(figure::place_of(n1).x, figure::place_of(t).x);
+  EXPECT_EQ(figure::place_of(n2).x, figure::place_of(t).x);
+  EXPECT_EQ(slot(0, 10), line_through(n1, n2));
+  EXPECT_TRUE(figure::line_at(slot(0, 10)).points_on.contains(t));
+}
+
+}  // namespace
+}  // namespace board
