@@ -10,7 +10,6 @@
 #include "construct/construction_steps.h"
 #include "figure/deletion.h"
 #include "figure/hit_test.h"
-#include "figure/line_order.h"
 #include "figure/lines.h"
 #include "figure/new_circle.h"
 #include "figure/paint.h"

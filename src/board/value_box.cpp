@@ -18,7 +18,6 @@
 #include "platform/dialogs.h"
 #include "platform/ui.h"
 #include "resources/string_table.h"
-#include "statement/board_sentences.h"
 #include "statement/line_tool_sentences.h"
 #include "statement/sentences.h"
 

@@ -155,6 +155,29 @@ TEST_F(PointLineTool, TheBisectorEndsOnlyOnTheBisector) {
   EXPECT_EQ(tool_state.operation_step, 0);
 }
 
+TEST_F(PointLineTool, BothArmsOfTheBisectorMayBeDragged) {
+  choose("equal_angle_line");
+  left_drag(200, 100, 100, 100);
+  left_drag(100, 100, 100, 200);
+  EXPECT_EQ(points_count(), 3);
+  EXPECT_EQ(tool_state.operation_step, 4);
+  left_click(150, 150);
+  ASSERT_EQ(rows(), 1);
+  EXPECT_EQ(row_of(0).kind, -50);
+  EXPECT_EQ(slot(0, 0), named("B"));
+  EXPECT_EQ(slot(0, 7), 354);
+}
+
+TEST_F(PointLineTool, AMidpointByTwoClicks) {
+  choose("midpoint");
+  left_click(100, 100);
+  left_click(200, 100);
+  ASSERT_EQ(rows(), 1);
+  EXPECT_EQ(where("C").x, 150);
+  EXPECT_EQ(text_of_row(0), "取线段AB的中点C.");
+  EXPECT_EQ(tool_state.operation_step, 0);
+}
+
 TEST_F(PointLineTool, AtThirtyRowsAClickOnALineAddsNothing) {
   const int a = point("A", 20, 20);
   const int b = point("B", 120, 20);
