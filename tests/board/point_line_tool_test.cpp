@@ -63,6 +63,19 @@ TEST_F(PointLineTool, ADragBeginsBeyondEightPixels) {
   EXPECT_NE(line_through(named("A"), named("B")), 0);
 }
 
+TEST_F(PointLineTool, TheBandFollowsTheMouseAndLeavesNoTrace) {
+  choose("pandline");
+  const platform::colour band = figure::palette(12);
+  board_mouse_down(left_button, 100, 100);
+  board_mouse_move(left_button, 200, 200);
+  EXPECT_EQ(at(150, 150), band);
+  board_mouse_move(left_button, 200, 100);
+  EXPECT_EQ(at(150, 150), white);
+  EXPECT_EQ(at(150, 100), band);
+  board_mouse_up(left_button, 200, 100);
+  EXPECT_EQ(at(150, 100), figure::palette(app::settings.condition_colour));
+}
+
 TEST_F(PointLineTool, ACrossingThatFindsAStandingPointStatesNothing) {
   const int a = point("A", 100, 100);
   const int b = point("B", 300, 100);
