@@ -6,6 +6,7 @@
 #include "app/reset.h"
 #include "app/solve_commands.h"
 #include "app/stored_settings.h"
+#include "board/renaming.h"
 #include "board/tool_state.h"
 #include "construct/counts.h"
 #include "figure/paint.h"
@@ -115,6 +116,7 @@ void menu_item_clicked(const std::string& name) {
 void sentence_item_clicked(const std::string& name) {
   const sentence_menu_rec* item = find_sentence_item(name);
   if (!item) return;
+  board::end_renaming();
   const int mode = statement::entry.input_mode;
   if (item->also == also_focus_first && statement::typing_input(mode)) {
     platform::set_focus("Wenti_form.Picture1");

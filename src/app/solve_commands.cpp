@@ -4,6 +4,7 @@
 
 #include "app/reset.h"
 #include "app/toolbar.h"
+#include "board/renaming.h"
 #include "board/tool_state.h"
 #include "construct/counts.h"
 #include "figure/deletion.h"
@@ -108,6 +109,7 @@ void run_() {
 
 void solve_clicked() {
   if (prover::prover_running()) return;
+  board::end_renaming();
   run_();
 }
 

@@ -4,6 +4,7 @@
 #include "app/solve_commands.h"
 #include "board/measure_tables.h"
 #include "construct/counts.h"
+#include "board/renaming.h"
 #include "board/tool_state.h"
 #include "figure/measures.h"
 #include "figure/paint.h"
@@ -134,6 +135,7 @@ void start_marker_pen() {
 
 // The keys that start work; they wait while a proof runs.
 void tool_button(const std::string& key) {
+  board::end_renaming();
   std::string& operation = board::tool_state.current_operation;
   if (key == "point") {
     operation = "draw_point_and_line";

@@ -1,18 +1,36 @@
 #include "board/board_input.h"
 
+#include <cstdlib>
 #include <string>
 
 #include "board/quad_preview.h"
+#include "board/board_state.h"
+#include "board/panning.h"
+#include "board/point_line_tool.h"
+#include "board/renaming.h"
 #include "board/tool_state.h"
 #include "construct/input_wait.h"
 #include "figure/hit_test.h"
 #include "figure/measures.h"
+#include "figure/paint.h"
+#include "figure/points.h"
+#include "figure/tables.h"
 #include "platform/messages.h"
+#include "platform/timers.h"
 #include "platform/ui.h"
+#include "resources/string_table.h"
+#include "statement/sentence_entry.h"
 
 namespace board {
 
 namespace {
+
+constexpr int query_operation_text = 140;
+constexpr int label_gap = 4;
+constexpr int top_band = 50;
+constexpr int popup_offset = 5;
+constexpr const char* board_timer = "Draw_form.Timer1";
+constexpr int board_timer_interval = 300;
 
 int upper_case(int character) {
   return character >= 'a' && character <= 'z' ? character - 'a' + 'A' : character;
@@ -20,9 +38,82 @@ int upper_case(int character) {
 
 bool awaiting_click() { return statement::entry.input_mode == construct::mode_awaiting_click; }
 
+// A sentence is typed, or a point named, in the problem window.
+bool typing_in_problem() {
+  const int mode = statement::entry.input_mode;
+  return mode == statement::mode_typing || mode == statement::mode_slot_clicked;
+}
+
 bool drawing_tool_in_use() {
   const std::string& tool = tool_state.current_operation;
   return tool == "draw_point_and_line" || tool == "draw_circle" || tool == "verti_midpoint" || tool == "paral_verti";
+}
+
+bool point_line_tool() { return tool_state.current_operation == "draw_point_and_line"; }
+
+// The menu each tool offers on the right button.
+std::string tool_menu(const std::string& operation) {
+  if (operation == "draw_point_and_line") return "porine";
+  if (operation == "draw_circle") return "draw_circle";
+  if (operation == "paral_verti" || operation == "verti_midpoint") return "paralandverti0";
+  if (operation == "epolygon") return "E_polygon";
+  if (operation == "measure") return "mea_and_cal";
+  if (operation == "set") return "set_for_measure";
+  if (operation == "re_name") return "re_name";
+  if (operation == "move_point" || operation == "move_point_") return "move_picture";
+  if (operation == "change_picture") return "change_picture";
+  return "";
+}
+
+void erase_guide_segments() {
+  for (int k : {0, 1})
+    if (figure::figure_data.guide_segments[k].state == figure::mark_on_board) figure::paint_measure_mark(k);
+}
+
+// While a sentence is typed, a point clicked on the board types its letter.
+void click_while_typing(int x, int y) {
+  const int points_before = figure::table_counts.points_count;
+  int first = 0, second = 0, point = 0;
+  int click_class = figure::place_point_at_click(x, y, first, second, point);
+  if (click_class == figure::click_two_lines && point <= points_before) click_class = figure::click_point;
+  if (click_class == figure::click_point) statement::key_input_in_problem(figure::point_name(point));
+}
+
+void right_press(int x, int y) {
+  const bounds_rec box = figure_bounds();
+  const bool outside = x < box.left || x > box.right || y < box.top || y > box.bottom;
+  if (!outside) return;  // inside the figure the right button drags it
+  const std::string menu = tool_menu(tool_state.current_operation);
+  if (!menu.empty()) platform::popup_menu(menu, "Draw_form", x + popup_offset, y + popup_offset);
+}
+
+// The point query: the point's description beside it, on the side with room.
+void show_query_label(int x, int y, int point) {
+  const figure::place p = figure::place_of(point);
+  const std::string caption = platform::caption_of("Draw_form.Label2");
+  const platform::canvas& board = figure::board();
+  const int width = platform::text_width(board, caption) + 2;
+  const int height = platform::text_height(board, caption) + 2;
+  const int left = width > x ? p.x + label_gap : p.x - width - label_gap;
+  const int top = y < top_band ? p.y + label_gap : p.y - height - label_gap;
+  platform::set_place("Draw_form.Label2", left, top);
+  platform::set_visible("Draw_form.Label2", true);
+}
+
+void hover(int x, int y) {
+  const bool query = tool_state.current_operation == resources::string_text(query_operation_text);
+  if (!query && !drawing_tool_in_use() && !awaiting_click()) return;
+  int first = 0, second = 0;
+  figure::place at{x, y};
+  const int snap_case = figure::snap_to_figure(x, y, first, second, at);
+  board_state.click_class = snap_case;
+  board_state.click_element1 = first;
+  board_state.click_element2 = second;
+  if (query) {
+    if (snap_case == figure::click_point) show_query_label(x, y, first);
+    return;
+  }
+  figure::track_measure_marks(snap_case, first, second, at);
 }
 
 }  // namespace
@@ -31,33 +122,66 @@ void board_mouse_down(int button, int x, int y) {
   if (tool_state.awaiting_typed_value) return;
   construct::input_wait.last_click_x = x;
   construct::input_wait.last_click_y = y;
-  if (button == left_button && awaiting_click()) statement::entry.input_mode = construct::mode_pressed;
+  if (typing_in_problem()) {
+    click_while_typing(x, y);
+    return;
+  }
+  board_state.press_x = board_state.mouse_x = x;
+  board_state.press_y = board_state.mouse_y = y;
+  erase_guide_segments();
+  if (button == right_button) {
+    right_press(x, y);
+    return;
+  }
+  if (button != left_button) return;
+  if (awaiting_click()) statement::entry.input_mode = construct::mode_pressed;
+  if (point_line_tool()) point_line_press(x, y);
+  else if (tool_state.current_operation == "re_name") renaming_press(x, y);
 }
 
-void board_mouse_up(int button, int, int) {
+void board_mouse_up(int button, int x, int y) {
   if (tool_state.awaiting_typed_value) return;
-  if (button == left_button && awaiting_click()) statement::entry.input_mode = construct::mode_released;
+  if (button != left_button) return;
+  if (awaiting_click()) statement::entry.input_mode = construct::mode_released;
+  if (point_line_tool()) point_line_release(x, y);
 }
 
 void board_mouse_move(int button, int x, int y) {
   platform::set_visible("Draw_form.Label2", false);
-  if (tool_state.awaiting_typed_value || button != no_button) return;
-  follow_quad_preview(x, y);
-  if (!drawing_tool_in_use() && !awaiting_click()) return;
-  int first = 0, second = 0;
-  figure::place at{x, y};
-  const int snap_case = figure::snap_to_figure(x, y, first, second, at);
-  figure::track_measure_marks(snap_case, first, second, at);
+  if (tool_state.awaiting_typed_value) return;
+  if (button == right_button) {
+    if (drawing_tool_in_use()) pan_to(x, y);
+    return;
+  }
+  if (button == no_button) {
+    follow_quad_preview(x, y);
+    hover(x, y);
+    return;
+  }
+  if (!point_line_tool()) return;
+  point_line_move(x, y);
+  // The guides show where the band's end will snap.
+  if (band_shown()) hover(x, y);
 }
 
 void board_key_press(int character) {
-  if (tool_state.current_operation == "re_name") return;
+  if (typing_in_problem()) {
+    statement::key_input_in_problem(std::string(1, char(character)));
+    return;
+  }
+  const int key = upper_case(character);
+  if (tool_state.current_operation == "re_name") {
+    renaming_key(key);
+    return;
+  }
   if (!awaiting_click()) return;
-  construct::input_wait.typed_key_code = upper_case(character);
+  construct::input_wait.typed_key_code = key;
   statement::entry.input_mode = construct::mode_key_typed;
 }
 
 void install_board_input_receiver() {
+  platform::set_timer_handler(board_timer, board_timer_tick);
+  platform::set_timer_interval(board_timer, board_timer_interval);
   platform::set_input_receiver("Draw_form", [](const platform::input_event& e) {
     switch (e.kind) {
       case platform::input_kind::mouse_down: board_mouse_down(e.button, e.x, e.y); break;

@@ -1,11 +1,24 @@
-// The condition sentences that the board's line tool writes when the user
-// confirms that a point lies on the line just drawn: the point-on-a-line
-// sentence, two lines meeting at a point, and a line meeting a circle. Each
-// fills the next sentence row (or the row given), gives the sentence its
-// text and advances the statement.
+// The condition sentences that the board's tools write for what the user
+// built with the mouse: a point on a line, two lines or a line and a circle
+// meeting, a midpoint, a segment of given length, an angle bisector and the
+// points found on a tool's helper circle. Each fills the next sentence row
+// (or the row given), gives the constructed point its hover text, shows the
+// row, applies it at once when a conclusion already stands, and advances
+// the statement; each gives false and writes nothing when the statement is
+// full.
 #pragma once
 
+#include <string>
+
 namespace statement {
+
+// The steps every board row ends with: the row is shown, applied to the
+// figure and the facts when a conclusion already stands (`apply`), counted,
+// and undo remembers the points that stood when it was written.
+void complete_board_row(int row, bool apply);
+
+// True when `row` is the next free row and the statement has room for it.
+bool board_row_writable(int row);
 
 // "直线AB上任取一点P" in `row`: slot 3 keeps where P lies from A towards B,
 // in thousandths, so that P follows the line when the figure moves. P's
@@ -20,5 +33,42 @@ bool add_five_point_sentence(int p0, int p1, int p2, int p3, int p4);
 // point, slot 4 its first point, slot 12 the circle itself, which names a
 // circle without a centre point ("P是直线AB与过DEF的圆的一个交点").
 bool add_line_circle_sentence(int a, int b, int circle, int p);
+
+// "取线段AB的中点M" (kind 5) or, for kind 15, the circle on diameter AB
+// whose centre M is. A midpoint of AB that the statement already gives is
+// reused; for kind 5 nothing is written then. The midpoint, or 0 when none
+// was written.
+int add_midpoint_sentence(int a, int b, int circle, int kind);
+
+// "BD是∠ABC的平分线": slot 7 keeps |BD| / (|BA| + |BC|) in thousandths.
+bool add_angle_bisector_sentence(int a, int b, int c, int d, double ratio);
+
+// "∠ABC的平分线交UV于D", UV naming `line` through D.
+bool add_bisector_meets_line_sentence(int a, int b, int c, int d, int line);
+
+// "∠ABC的平分线交⊙E_于D", F the circle's first point; `second` tells the
+// second meeting along the bisector.
+bool add_bisector_meets_circle_sentence(int a, int b, int c, int d, int e, int f, int circle, bool second);
+
+// The row's kind (-6) stands already: "AB=length". The length text goes
+// into the letters from letter 2 on; slot 8 keeps `element` and slots 17,
+// 18 the offset of B from A in pixels.
+bool add_segment_length_sentence(int a, int b, const std::string& length, int element);
+
+// "在UV上取一点P使得PQ=length" (kind -43, UV naming line `element` through
+// P) or the point on circle `element` (kind -42). `code` is the click that
+// placed P, telling which meeting with `element2` it is.
+bool add_point_at_length_sentence(int p, int q, double length, int kind, int element, int element2, int code);
+
+// "在UV上取一点P使得PQ=RS" (kind -31) or on a circle (kind -30): the
+// points in slots 0 to 5; `code` is the click that placed the point in
+// slot 2, telling which meeting with helper circle `h` it is.
+bool add_point_with_condition_sentence(const int (&points)[6], int kind, int h, int code);
+
+// "⊙A_和⊙B_相切于点T" for circles a and b touching at t: the common
+// tangent at T is drawn through two new points as far from T as the centres
+// are apart, on both sides, and made perpendicular to the line of centres.
+// `d` is kept in slot 9.
+bool add_tangent_circles_sentence(int a, int b, int t, int d);
 
 }  // namespace statement

@@ -242,7 +242,9 @@ void rename_point_in_sentences(const std::string& name, int point) {
   for (int row = 0; row < statement_data.problem_rows_count && is_sentence_row(row); ++row) {
     sentence_rec& sentence = statement_data.sentences[row];
     for (int slot = 0; slot <= last_point_letter_slot; ++slot)
-      if (is_point_letter(sentence.letters[slot]) && sentence.slots[slot] == point) sentence.letters[slot] = letter;
+      if ((is_point_letter(sentence.letters[slot]) || sentence.letters[slot] == renamed_letter_mark) &&
+          sentence.slots[slot] == point)
+        sentence.letters[slot] = letter;
   }
 }
 

@@ -26,7 +26,12 @@ bool point_name_exists(const std::string& name);
 // The first point bearing the name; 0 when none does.
 int point_index_by_name(const std::string& name);
 
-// Every point letter (slots 0 to 10) that refers to `point` becomes `name`.
+// The mark a point's letter leaves in the sentences while the points are
+// named anew.
+constexpr char32_t renamed_letter_mark = U'□';
+
+// Every point letter (slots 0 to 10) that refers to `point`, or the mark it
+// left, becomes `name`.
 void rename_point_in_sentences(const std::string& name, int point);
 
 // After the point named `name` was deleted: drops the letter from the

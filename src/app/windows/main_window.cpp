@@ -29,6 +29,8 @@
 #include "app/windows/frm_tip.h"
 #include "app/windows/wenti_form.h"
 #include "board/board_input.h"
+#include "board/board_menus.h"
+#include "board/value_box.h"
 #include "board/windows/draw_form.h"
 #include "board/windows/picture_view.h"
 #include "platform/messages.h"
@@ -196,6 +198,13 @@ main_window::main_window(const std::string& command_line) {
     prompt_placed->setVisible(item.visible);
     prompt->setText(text_of(item.caption));
   });
+  // The entry's text is its caption, which the value box reads on Enter;
+  // every typed key is a key of the box too.
+  QObject::connect(value, &QLineEdit::textEdited, [](const QString& text) {
+    platform::set_caption("MDIForm1.Text2", text.toStdString());
+    board::value_box_key(0);
+  });
+  QObject::connect(value, &QLineEdit::returnPressed, [] { board::value_box_key(13); });
   appliers["MDIForm1.Text2"].push_back([value, value_placed](const platform::ui_item& item) {
     value_placed->setVisible(item.visible);
     if (value->text() != text_of(item.caption)) value->setText(text_of(item.caption));
@@ -261,6 +270,7 @@ main_window::main_window(const std::string& command_line) {
   set_menu_command("knowl", knowl_Click);
   set_menu_command("index", index_Click);
   board::install_board_input_receiver();
+  for (auto& [name, command] : board::board_menu_commands()) set_menu_command(name, command);
   // The problem window's caption follows the reset's.
   platform::bind_item("Wenti_form", [this](const platform::ui_item& item) {
     if (problem_child) problem_child->setWindowTitle(text_of(item.caption));
@@ -277,6 +287,7 @@ main_window::~main_window() {
   platform::bind_popup(nullptr);
   platform::bind_focus(nullptr);
   for (const char* name : {"Exit", "about", "calc", "knowl", "index"}) set_menu_command(name, nullptr);
+  for (auto& [name, command] : board::board_menu_commands()) set_menu_command(name, nullptr);
 }
 
 QMenu* main_window::menu(const std::string& name) const {

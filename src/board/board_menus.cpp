@@ -1,0 +1,51 @@
+#include "board/board_menus.h"
+
+#include "board/renaming.h"
+#include "board/tool_state.h"
+#include "figure/selection.h"
+#include "platform/ui.h"
+#include "resources/string_table.h"
+
+namespace board {
+
+namespace {
+
+struct point_line_item_rec {
+  const char* name;
+  int submode;
+  int hint;
+};
+
+constexpr point_line_item_rec point_line_items[] = {
+    {"pandline", 1, 164},         {"midpoint", 2, 165},   {"ratio_point", 3, 166},
+    {"line_given_length", 4, 167}, {"equal_line", 5, 168}, {"equal_angle_line", 6, 282},
+};
+
+void choose_point_line_tool(int submode, int hint) {
+  end_renaming();
+  tool_state.current_operation = "draw_point_and_line";
+  figure::set_board_mode(tool_state.previous_operation);
+  tool_state.operation_submode = submode;
+  tool_state.previous_operation = tool_state.current_operation;
+  platform::set_status(1, resources::string_text(hint));
+  platform::set_focus("Draw_form");
+}
+
+}  // namespace
+
+std::vector<std::pair<std::string, std::function<void()>>> board_menu_commands() {
+  std::vector<std::pair<std::string, std::function<void()>>> commands;
+  for (const auto& item : point_line_items)
+    commands.emplace_back(item.name, [item] { choose_point_line_tool(item.submode, item.hint); });
+  commands.emplace_back("re_name_all", rename_all_clicked);
+  commands.emplace_back("re_name_one", rename_one_clicked);
+  commands.emplace_back("remove_point_", [] {
+    end_renaming();
+    remove_point_clicked();
+  });
+  commands.emplace_back("yes", judge_yes_clicked);
+  commands.emplace_back("no", judge_no_clicked);
+  return commands;
+}
+
+}  // namespace board

@@ -1,0 +1,16 @@
+// Every point a board tool places or picks is handed here, so that the
+// statement follows the figure: the point gets a letter, and the one
+// condition sentence its place implies (on a line, on a circle, where two
+// lines, a line and a circle or two circles meet) is written, with a
+// question first when a line or circle touches a circle.
+#pragma once
+
+namespace board {
+
+// `click_class`, `point`, `element1`, `element2` as the placement gave them;
+// reads the tool's operation, sub-mode and step as they are now. False when
+// the statement is full: then the refusal is shown and a point the
+// placement made is taken off again.
+bool from_draw_to_input(int click_class, int point, int element1, int element2);
+
+}  // namespace board
