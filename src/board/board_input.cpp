@@ -181,6 +181,8 @@ void board_key_press(int character) {
 
 void install_board_input_receiver() {
   platform::set_timer_handler(board_timer, board_timer_tick);
+  // Disabled at design: the reset and the tools that blink start it.
+  platform::set_timer_enabled(board_timer, false);
   platform::set_timer_interval(board_timer, board_timer_interval);
   platform::set_input_receiver("Draw_form", [](const platform::input_event& e) {
     switch (e.kind) {
