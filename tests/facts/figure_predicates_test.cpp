@@ -75,3 +75,51 @@ TEST_F(FigurePredicatesTest, DrawnLinesLyingOnEachOther) {
 
 }  // namespace
 }  // namespace facts
+
+namespace facts {
+namespace {
+
+using namespace figure;
+
+class BoardPredicatesTest : public FigurePredicatesTest {};
+
+TEST_F(BoardPredicatesTest, ClickNearACircle) {
+  circle_layer_rec circle;
+  circle.cx = circle.cy = 100;
+  circle.radius = 50;
+  EXPECT_EQ(point_near_circle(155, 100, circle), -1);  // 5 pixels off
+  EXPECT_EQ(point_near_circle(156, 100, circle), 0);
+  EXPECT_EQ(point_near_circle(100, 45, circle), -1);
+  EXPECT_EQ(point_near_circle(100, 100, circle), 0);
+}
+
+TEST_F(BoardPredicatesTest, KindOfAnAngleAtItsVertex) {
+  const int l = point(10, 0);
+  EXPECT_EQ(angle_sign_at_vertex(point(0, 0), l, point(10, 10)), 0);
+  EXPECT_GT(angle_sign_at_vertex(point(0, 5), l, point(10, 10)), 0);
+  EXPECT_LT(angle_sign_at_vertex(point(0, -5), l, point(10, 10)), 0);
+}
+
+TEST_F(BoardPredicatesTest, FootAlongOrAcrossALine) {
+  const int a = point(0, 0), b = point(10, 0);
+  struct Case {
+    int mode;
+    int x, y;
+    float ratio;
+  };
+  for (const Case& c : {Case{0, 4, 0, 0.4f}, Case{1, 0, 7, -0.7f}}) {
+    int x = -1, y = -1;
+    float ratio = 0;
+    EXPECT_EQ(perpendicular_foot_coordinates(4, 7, a, b, 0, c.mode, x, y, ratio), -1) << c.mode;
+    EXPECT_EQ(std::pair(x, y), std::pair(c.x, c.y)) << c.mode;
+    EXPECT_FLOAT_EQ(ratio, c.ratio) << c.mode;
+  }
+  const int near = point(1, 0);
+  int x = -1, y = -1;
+  float ratio = 9;
+  EXPECT_EQ(perpendicular_foot_coordinates(4, 7, a, near, 0, 0, x, y, ratio), 0);
+  EXPECT_EQ(std::tuple(x, y, ratio), std::tuple(-1, -1, 9.0f));
+}
+
+}  // namespace
+}  // namespace facts

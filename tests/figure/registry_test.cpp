@@ -16,7 +16,9 @@
 #include "board/measure_tables.h"
 #include "board/tool_state.h"
 #include "construct/counts.h"
+#include "combine/line_merges.h"
 #include "facts/index/point_pair_lines.h"
+#include "facts/tables1/line_fact_tables.h"
 #include "painted_figure_fixture.h"
 #include "prover/prover_state.h"
 #include "statement/sentences.h"
@@ -30,6 +32,8 @@ struct program_image {
   figure_tables figure = figure_data;
   facts::fact_index_tables index = facts::fact_index;
   rules::rule_tables rules = rules::rule_data;
+  facts::line_fact_tables line_facts = facts::line_facts;
+  std::vector<combine::line_merge_rec> line_merges = combine::line_merges;
   table_counts_rec counts = table_counts;
   table_counts_rec unindexed = unindexed_counts;
 };
@@ -73,6 +77,21 @@ const std::map<std::string, differ>& layered_tables() {
        [](auto& a, auto& b, const layer_set& l) { return differences(a.index.point_pair_lines, b.index.point_pair_lines, l); }},
       {"angle_groups",
        [](auto& a, auto& b, const layer_set& l) { return differences(a.rules.angle_groups, b.rules.angle_groups, l); }},
+      {"line_merges", [](auto& a, auto& b, const layer_set& l) { return differences(a.line_merges, b.line_merges, l); }},
+      {"parallel_lines",
+       [](auto& a, auto& b, const layer_set& l) { return differences(a.line_facts.parallel_lines, b.line_facts.parallel_lines, l); }},
+      {"perpendicular_lines",
+       [](auto& a, auto& b, const layer_set& l) {
+         return differences(a.line_facts.perpendicular_lines, b.line_facts.perpendicular_lines, l);
+       }},
+      {"collinear_points",
+       [](auto& a, auto& b, const layer_set& l) {
+         return differences(a.line_facts.collinear_points, b.line_facts.collinear_points, l);
+       }},
+      {"point_quadruples",
+       [](auto& a, auto& b, const layer_set& l) {
+         return differences(a.line_facts.point_quadruples, b.line_facts.point_quadruples, l);
+       }},
   };
   return tables;
 }
@@ -249,7 +268,8 @@ std::set<std::string> layered_tables_in_sources() {
     for (std::sregex_iterator m(text.begin(), text.end(), record), end; m != end; ++m)
       if (std::regex_search(m->str(), layers)) records.insert((*m)[1]);
   std::set<std::string> tables;
-  const std::regex table(R"(std::(?:vector<(\w+)>|array<(\w+),[^>]*>)\s+(\w+))");
+  // A vector of a record template over a layer type counts too.
+  const std::regex table(R"(std::(?:vector<(\w+)(?:<\w+>)?>|array<(\w+),[^>]*>)\s+(\w+))");
   for (const auto& text : headers)
     for (std::sregex_iterator m(text.begin(), text.end(), table), end; m != end; ++m)
       if (records.contains((*m)[1]) || records.contains((*m)[2])) tables.insert((*m)[3]);

@@ -1,6 +1,9 @@
 #include "facts/index/figure_predicates.h"
 
+#include <cmath>
 #include <cstdlib>
+
+#include "figure/geometry.h"
 
 #include "figure/hit_test.h"
 #include "figure/lines.h"
@@ -59,6 +62,45 @@ int points_degenerate(int a, int b, int c, int& line, int& position_a, int& posi
   if (line == other) return -1;
   line = position_a = position_b = position_c = 0;
   return 0;
+}
+
+long long angle_sign_at_vertex(int p, int l, int n) {
+  const figure::place P = figure::place_of(p), L = figure::place_of(l), N = figure::place_of(n);
+  const auto square = [](figure::place u, figure::place v) {
+    const double dx = double(u.x) - v.x, dy = double(u.y) - v.y;
+    return dx * dx + dy * dy;
+  };
+  return static_cast<long long>(figure::round_even(square(P, L) + square(N, L) - square(P, N)));
+}
+
+int point_near_circle(int x, int y, const figure::circle_layer_rec& circle) {
+  const double dx = double(x) - circle.cx, dy = double(y) - circle.cy;
+  const int distance = figure::round_even(std::sqrt(dx * dx + dy * dy));
+  return std::abs(distance - circle.radius) < 6 ? -1 : 0;
+}
+
+int perpendicular_foot_coordinates(int x, int y, int a, int b, int c, int mode, int& out_x, int& out_y,
+                                   float& ratio) {
+  const figure::place A = figure::place_of(a), B = figure::place_of(b);
+  const double dx = double(B.x) - A.x, dy = double(B.y) - A.y;
+  const double s = static_cast<double>(figure::round_even(dx * dx + dy * dy));
+  if (s < 4) return 0;
+  const figure::place C = c == 0 ? A : figure::place_of(c);
+  const double px = double(x) - C.x, py = double(y) - C.y;
+  double t, fx, fy;
+  if (mode == 0) {
+    t = (dx * px + dy * py) / s;
+    fx = C.x + dx * t;
+    fy = C.y + dy * t;
+  } else {
+    t = (dy * px - dx * py) / s;
+    fx = C.x + dy * t;
+    fy = C.y - dx * t;
+  }
+  out_x = figure::round_even(fx);
+  out_y = figure::round_even(fy);
+  ratio = static_cast<float>(t);
+  return -1;
 }
 
 }  // namespace facts

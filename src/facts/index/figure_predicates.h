@@ -31,4 +31,18 @@ int points_degenerate(int a, int b, int c, int& line, int& position_a, int& posi
 // whole line through a's ends.
 int lines_coincide_on_board(int a, int b);
 
+// |PL|^2 + |NL|^2 - |PN|^2, twice |PL|·|NL|·cos PLN: positive when the angle
+// at L is acute, 0 right, negative obtuse.
+long long angle_sign_at_vertex(int p, int l, int n);
+
+// -1 when the board position (x, y) lies on the circle's line within 5
+// pixels.
+int point_near_circle(int x, int y, const figure::circle_layer_rec& circle);
+
+// The point through C (0: A) along AB (mode 0) or perpendicular to AB (any
+// other mode) nearest to (x, y), with its ratio t along the direction: -1.
+// 0 with the outs unchanged when A and B are closer than 2 pixels.
+int perpendicular_foot_coordinates(int x, int y, int a, int b, int c, int mode, int& out_x, int& out_y,
+                                   float& ratio);
+
 }  // namespace facts

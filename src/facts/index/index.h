@@ -9,3 +9,5 @@
 #include "facts/index/line_judgements.h"
 #include "facts/index/reason_comparison.h"
 #include "facts/index/tried_constructions.h"
+#include "facts/index/convex_order.h"
+#include "facts/index/segment_judgements.h"

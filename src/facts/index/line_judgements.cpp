@@ -1,18 +1,138 @@
 #include "facts/index/line_judgements.h"
 
+#include <algorithm>
+
+#include "combine/line_merges.h"
+#include "facts/index/figure_predicates.h"
+#include "facts/tables1/line_fact_tables.h"
+#include "figure/lines.h"
+#include "figure/points.h"
+
 namespace facts {
 
-int judge_parallel(int a, int b, int& record) {
+namespace {
+
+// The common end of judge_parallel and judge_perpendicular: the key looked
+// up in order 0 with the position flag, found or filed.
+template <typename Table>
+int look_up_line_pair(const typename Table::layer& key, int& record, int& position, int& position1) {
+  int q = 0;
+  if (Table::find(key, 0, q, give_position)) {
+    if (position == position_store_unindexed) {
+      record = position = q;
+      Table::find(key, 1, position1, give_position);
+    } else {
+      record = Table::live(q + 1).head.sort_slots[0];
+    }
+    return -1;
+  }
   record = 0;
-  if (a == 0 || b == 0) return 0;
-  // Equal lines count as parallel; other pairs would be looked up among the
-  // stored parallel facts, of which there are none yet.
-  return a == b ? -1 : 0;
+  if (position == position_test_only) return 0;
+  position = q;
+  Table::find(key, 1, position1, give_position);
+  return 0;
 }
 
-int judge_perpendicular(int, int, int& record) {
-  // No perpendicular fact is stored yet: nothing to look up.
+long long cross_of_directions(int a, int b) {
+  const auto direction = [](int line) {
+    const auto& rec = figure::line_at(line);
+    const figure::place e1 = figure::place_of(rec.end1), e2 = figure::place_of(rec.end2);
+    return std::pair<long long, long long>(e2.x - e1.x, e2.y - e1.y);
+  };
+  const auto [ax, ay] = direction(a);
+  const auto [bx, by] = direction(b);
+  return ax * by - bx * ay;
+}
+
+}  // namespace
+
+int judge_parallel(int a, int b, int& record, int& position, int& position1, int& l1, int& l2) {
   record = 0;
+  a = combine::line_after_merges(a);
+  b = combine::line_after_merges(b);
+  if (a == 0 || b == 0) return 0;
+  if (a == b) return -1;
+  if (figure::table_counts.parallel_lines_count == 0 && position == position_test_only) return 0;
+  parallel_lines_layer_rec key;
+  key.lines = {std::min(a, b), std::max(a, b)};
+  l1 = key.lines[0];
+  l2 = key.lines[1];
+  return look_up_line_pair<parallel_lines_table>(key, record, position, position1);
+}
+
+int judge_perpendicular(int a, int b, int& record, int& position, int& position1, int& l1, int& l2) {
+  if (figure::table_counts.perpendicular_lines_count == 0 && position == position_test_only) return 0;
+  record = 0;
+  a = combine::line_after_merges(a);
+  b = combine::line_after_merges(b);
+  if (a == b || a == 0 || b == 0) {
+    position = position1 = 0;
+    return 0;
+  }
+  const long long cross = cross_of_directions(a, b);
+  if (cross == 0) return position == position_test_only ? 0 : -1;
+  perpendicular_lines_layer_rec key;
+  key.lines = cross < 0 ? std::array{a, b} : std::array{b, a};
+  l1 = key.lines[0];
+  l2 = key.lines[1];
+  int in_first = 0, in_second = 0;
+  key.foot = common_point_of_lines(key.lines[0], key.lines[1], in_first, in_second);
+  return look_up_line_pair<perpendicular_lines_table>(key, record, position, position1);
+}
+
+int lines_known_parallel(int a, int b, int& record) {
+  int position = position_test_only, position1 = 0, l1 = 0, l2 = 0;
+  return judge_parallel(a, b, record, position, position1, l1, l2);
+}
+
+int lines_known_perpendicular(int a, int b, int& record) {
+  int position = position_test_only, position1 = 0, l1 = 0, l2 = 0;
+  record = 0;
+  return judge_perpendicular(a, b, record, position, position1, l1, l2);
+}
+
+int judge_collinear_points(int a, int b, int c, int& record, int& position, std::array<int, 2>& positions,
+                           int& line, prover::reason_head_rec& reason, int& p1, int& p2, int& p3) {
+  // Eight premises make a full reason; only a given fact's count is above.
+  if (reason.premise_count > prover::premise_capacity) reason.premise_count = 0;
+  record = 0;
+  if (a == b || b == c || a == c) return -1;
+  for (int p : {a, b, c})
+    if (figure::point_at(p).exclusion >= 2) return 0;
+  std::array<int, 3> sorted{a, b, c};
+  std::sort(sorted.begin(), sorted.end());
+  p1 = sorted[0];
+  p2 = sorted[1];
+  p3 = sorted[2];
+  collinear_points_layer_rec key;
+  key.fact_points = sorted;
+  int q = 0;
+  if (collinear_points_table::find(key, 0, q, give_record)) {
+    record = q;
+    line = collinear_points_table::live(q).line;
+    return -1;
+  }
+  if (position == position_test_only) return 0;
+  position = q;
+  collinear_points_table::find(key, 1, positions[0], give_position);
+  collinear_points_table::find(key, 2, positions[1], give_position);
+  return 0;
+}
+
+int judge_point_quadruple(const std::array<int, 4>& numbers, int& record, std::array<int, 4>& key,
+                          std::array<int, 4>& sort_slots) {
+  const int first = static_cast<int>(std::min_element(numbers.begin(), numbers.end()) - numbers.begin());
+  for (int i = 0; i < 4; ++i) key[i] = numbers[(first + i) % 4];
+  if (key[3] < key[1]) std::swap(key[1], key[3]);
+  point_quadruple_layer_rec entry;
+  entry.numbers = key;
+  int q = 0;
+  if (find_in_point_quadruples(entry, 0, q, give_record)) {
+    record = q;
+    return -1;
+  }
+  sort_slots[0] = q;
+  for (int order = 1; order < 4; ++order) find_in_point_quadruples(entry, order, sort_slots[order], give_position);
   return 0;
 }
 
