@@ -170,3 +170,63 @@ TEST_F(LineJudgementTest, MeetingLineUsesAStoredParallel) {
 
 }  // namespace
 }  // namespace facts::testing
+
+namespace facts::testing {
+namespace {
+
+// Line 6 holds points 4, 8 and 9 in this order.
+class TangentTest : public JudgementTest {
+ protected:
+  void SetUp() override {
+    JudgementTest::SetUp();
+    for (int i = 1; i <= 9; ++i) point(std::string(1, char('A' + i - 1)), 10 * i, 0);
+    for (int l = 1; l <= 5; ++l) figure::append_line_record();
+    tangent_line = line({4, 8, 9});
+  }
+  int judge(int t1, int c1, int t2, int c2, tangent_layer_rec& key, int& record) {
+    prover::reason_head_rec reason;
+    reason.premise_count = 1;
+    reason.premises[0] = {prover::kind_parallel_lines, 3};
+    return judge_tangent(tangent_line, t1, c1, t2, c2, key, record, reason);
+  }
+  static int store_tangent(const tangent_layer_rec& key) {
+    const int record = ++figure::table_counts.tangents_count;
+    segment_facts.tangents.resize(record + 1);
+    segment_facts.tangents[record].layers[0] = key;
+    return record;
+  }
+  int tangent_line = 0;
+};
+
+TEST_F(TangentTest, OneCircleGrowsIntoACommonTangent) {
+  ASSERT_EQ(tangent_line, 6);
+  tangent_layer_rec key;
+  int record = 0;
+  EXPECT_EQ(judge(4, 2, 0, 0, key, record), tangent_not_known);
+  EXPECT_EQ(key.touch_points, (std::array{4, 0}));
+  EXPECT_EQ(key.touch_positions, (std::array{1, 0}));
+  const int stored = store_tangent(key);
+
+  EXPECT_EQ(judge(4, 2, 8, 5, key, record), tangent_extended);
+  EXPECT_EQ(record, stored);
+  const auto& grown = segment_facts.tangents[stored].layers[0];
+  EXPECT_EQ(grown.circles, (std::array{2, 5}));
+  EXPECT_EQ(grown.touch_points, (std::array{4, 8}));
+  EXPECT_EQ(grown.touch_positions, (std::array{1, 2}));
+  EXPECT_EQ(grown.head.premise_count, 1);
+
+  const tangent_layer_rec before = grown;
+  record = 0;
+  EXPECT_EQ(judge(9, 7, 8, 2, key, record), tangent_not_known);
+  EXPECT_EQ(record, 0);
+  EXPECT_EQ(segment_facts.tangents[stored].layers[0], before);  // its tangency to 5 kept
+  EXPECT_EQ(key.touch_points, (std::array{8, 9}));  // in their order along the line
+  EXPECT_EQ(key.circles, (std::array{2, 7}));
+
+  EXPECT_EQ(judge(8, 5, 4, 2, key, record), tangent_known);
+  EXPECT_EQ(judge(8, 5, 0, 0, key, record), tangent_known);
+  EXPECT_EQ(record, stored);
+}
+
+}  // namespace
+}  // namespace facts::testing

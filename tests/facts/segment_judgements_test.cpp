@@ -2,6 +2,7 @@
 #include "facts/index/segment_judgements.h"
 
 #include "judgement_fixture.h"
+#include "support/index_checker.h"
 
 namespace facts::testing {
 namespace {
@@ -64,6 +65,105 @@ TEST_F(SegmentJudgementTest, SegmentsOnDifferentLines) {
   EXPECT_EQ(code, 1);  // the line of AB is the older
   EXPECT_EQ(out.points, (std::array{a, b, e, f}));
   EXPECT_EQ(out.lines, (std::array{row, other}));
+}
+
+}  // namespace
+}  // namespace facts::testing
+
+namespace facts::testing {
+namespace {
+
+class EqualSegmentsTest : public SegmentJudgementTest {
+ protected:
+  struct answer {
+    int result = 0, record = 0, kind = 0, position = 0;
+    equal_segments_layer_rec key;
+    prover::reason_head_rec reason;
+  };
+  static answer judge(int p, int q, int r, int s, int position = 0) {
+    answer out;
+    out.position = position;
+    std::array<int, 3> positions{};
+    int length1 = 0, length2 = 0;
+    out.result = judge_equal_segments(p, q, r, s, 0, 0, 0, 0, 0, 0, out.record, out.position, positions, out.key,
+                                      length1, length2, out.kind, out.reason);
+    return out;
+  }
+  static int store_length(int p, int q, const std::string& value) {
+    std::string text = value;
+    int record = 0, position = 0;
+    std::array<int, 3> positions{};
+    segment_length_layer_rec key;
+    if (judge_segment_length(p, q, 0, 0, 0, text, record, position, positions, key) != 0) return record;
+    return store<segment_lengths_traits>(key, {position, positions[0], positions[1], positions[2]});
+  }
+};
+
+TEST_F(EqualSegmentsTest, KeysAndWhatTheFactRestsOn) {
+  const answer overlapping = judge(a, c, b, d);
+  EXPECT_EQ(overlapping.result, 0);
+  EXPECT_EQ(overlapping.key.points, (std::array{a, b, c, d}));
+  EXPECT_EQ(overlapping.kind, 14);
+
+  const answer adjacent = judge(a, b, b, c);
+  EXPECT_EQ(adjacent.result, 0);
+  EXPECT_EQ(adjacent.kind, 9);
+  EXPECT_EQ(adjacent.record, 0);
+  midpoint_layer_rec midpoint;
+  midpoint.ends = {a, b, c};
+  int q = 0;
+  midpoints_table::find(midpoint, 0, q, give_position);
+  const int stored = store<midpoints_traits>(midpoint, {q, 0, 0});
+  const answer known = judge(b, c, b, a);
+  EXPECT_EQ(known.result, -1);
+  EXPECT_EQ(known.kind, 9);
+  EXPECT_EQ(known.record, stored);
+
+  const answer nested = judge(a, b, a, c);
+  EXPECT_EQ(nested.result, -1);
+  EXPECT_EQ(nested.record, 0);
+  EXPECT_EQ(judge(a, b, a, c, position_test_only).result, 0);
+  EXPECT_EQ(judge(a, b, b, a).kind, 0);
+}
+
+TEST_F(EqualSegmentsTest, EqualKnownLengths) {
+  const int e = point("E", 0, 50), f = point("F", 30, 50), g = point("G", 0, 90), h = point("H", 30, 90);
+  line({e, f});
+  line({g, h});
+  const int ef = store_length(f, e, "3"), gh = store_length(g, h, "3");
+  ASSERT_NE(ef * gh, 0);
+  std::array<int, 3> positions{};
+  for (int position : {0, -1}) {
+    int record = 0, length1 = 0, length2 = 0, kind = 0, asked = position;
+    equal_segments_layer_rec key;
+    prover::reason_head_rec reason;
+    EXPECT_EQ(judge_equal_segments(e, f, g, h, 0, 0, 0, 0, 0, 0, record, asked, positions, key, length1, length2, kind,
+                                   reason),
+              -1);
+    EXPECT_EQ(kind, 71);
+    EXPECT_EQ(std::pair(length1, length2), std::pair(ef, gh));
+    EXPECT_EQ(reason.premise_count, position < 0 ? 2 : 0) << position;
+  }
+  EXPECT_EQ(store_length(e, f, "4"), ef);  // a known length is found, whatever value is asked
+}
+
+TEST_F(EqualSegmentsTest, StoredPairsFoundWhateverTheOrder) {
+  const int e = point("E", 0, 50), f = point("F", 30, 50);
+  line({e, f});
+  const answer fresh = judge(f, e, b, a);
+  ASSERT_EQ(fresh.result, 0);
+  std::array<int, 3> positions{};
+  int record = 0, length1 = 0, length2 = 0, kind = 0, position = 0;
+  equal_segments_layer_rec key;
+  prover::reason_head_rec reason;
+  judge_equal_segments(f, e, b, a, 0, 0, 0, 0, 0, 0, record, position, positions, key, length1, length2, kind, reason);
+  const int stored = store<equal_segments_traits>(key, {position, positions[0], positions[1], positions[2]});
+  EXPECT_TRUE(test_support::index_is_sound(equal_segments_table::kind.index));
+  for (auto [p, q, r, s] : {std::tuple(a, b, e, f), std::tuple(e, f, b, a), std::tuple(f, e, a, b)}) {
+    const answer found = judge(p, q, r, s, position_test_only);
+    EXPECT_EQ(found.result, -1);
+    EXPECT_EQ(found.record, stored);
+  }
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include "combine/line_merges.h"
 #include "facts/index/point_pair_lines.h"
 #include "facts/tables1/line_fact_tables.h"
+#include "facts/tables1/segment_fact_tables.h"
 #include "painted_figure_fixture.h"
 #include "prover/prover_state.h"
 #include "statement/sentences.h"
@@ -33,6 +34,7 @@ struct program_image {
   facts::fact_index_tables index = facts::fact_index;
   rules::rule_tables rules = rules::rule_data;
   facts::line_fact_tables line_facts = facts::line_facts;
+  facts::segment_fact_tables segment_facts = facts::segment_facts;
   std::vector<combine::line_merge_rec> line_merges = combine::line_merges;
   table_counts_rec counts = table_counts;
   table_counts_rec unindexed = unindexed_counts;
@@ -88,6 +90,14 @@ const std::map<std::string, differ>& layered_tables() {
        [](auto& a, auto& b, const layer_set& l) {
          return differences(a.line_facts.collinear_points, b.line_facts.collinear_points, l);
        }},
+      {"midpoints",
+       [](auto& a, auto& b, const layer_set& l) { return differences(a.segment_facts.midpoints, b.segment_facts.midpoints, l); }},
+      {"equal_segments",
+       [](auto& a, auto& b, const layer_set& l) { return differences(a.segment_facts.equal_segments, b.segment_facts.equal_segments, l); }},
+      {"segment_lengths",
+       [](auto& a, auto& b, const layer_set& l) { return differences(a.segment_facts.segment_lengths, b.segment_facts.segment_lengths, l); }},
+      {"tangents",
+       [](auto& a, auto& b, const layer_set& l) { return differences(a.segment_facts.tangents, b.segment_facts.tangents, l); }},
       {"point_quadruples",
        [](auto& a, auto& b, const layer_set& l) {
          return differences(a.line_facts.point_quadruples, b.line_facts.point_quadruples, l);

@@ -7,6 +7,8 @@
 #include "facts/tables1/line_fact_tables.h"
 #include "figure/lines.h"
 #include "figure/points.h"
+#include "facts/index/point_pair_lines.h"
+#include "prover/reasons.h"
 
 namespace facts {
 
@@ -134,6 +136,69 @@ int judge_point_quadruple(const std::array<int, 4>& numbers, int& record, std::a
   sort_slots[0] = q;
   for (int order = 1; order < 4; ++order) find_in_point_quadruples(entry, order, sort_slots[order], give_position);
   return 0;
+}
+
+namespace {
+
+// Positions of t1 and t2 on `line`: of the pair when they differ, else of
+// the one point, twice.
+std::array<int, 2> touch_positions(int line, int t1, int t2) {
+  std::array<int, 2> positions{};
+  if (t1 != t2) {
+    figure::line_of_two_points(t1, t2, positions[0], positions[1]);
+  } else {
+    point_position_on_line(t1, figure::line_at(line), positions[0]);
+    positions[1] = positions[0];
+  }
+  return positions;
+}
+
+}  // namespace
+
+int judge_tangent(int line, int t1, int c1, int t2, int c2, tangent_layer_rec& key, int& record,
+                  const prover::reason_head_rec& reason) {
+  auto& tangents = segment_facts.tangents;
+  for (int i = 1; i <= figure::table_counts.tangents_count; ++i) {
+    auto& stored = tangents[i].layers[figure::live_layer];
+    if (stored.line != line) continue;
+    if (c1 < 1 || c2 < 1) {
+      const int circle = c1 >= 1 ? c1 : c2;
+      if (stored.circles[0] != circle && stored.circles[1] != circle) continue;
+      record = i;
+      return tangent_known;
+    }
+    if (same_pair(stored.circles[0], stored.circles[1], c1, c2)) {
+      record = i;
+      return tangent_known;
+    }
+    // Only a tangent to one circle grows into a common tangent; a record
+    // that already names two circles keeps its tangency.
+    if (stored.circles[1] != 0 || (stored.circles[0] != c1 && stored.circles[0] != c2)) continue;
+    stored.touch_points = {t1, t2};
+    stored.touch_positions = touch_positions(line, t1, t2);
+    stored.circles = {c1, c2};
+    prover::merge_premises(reason, stored.head);
+    record = i;
+    return tangent_extended;
+  }
+  key = {};
+  key.line = line;
+  if (t1 > 0 && t2 > 0) {
+    key.touch_points = {t1, t2};
+    key.touch_positions = touch_positions(line, t1, t2);
+    key.circles = {c1, c2};
+    if (key.touch_positions[0] > key.touch_positions[1]) {
+      std::swap(key.touch_points[0], key.touch_points[1]);
+      std::swap(key.touch_positions[0], key.touch_positions[1]);
+      std::swap(key.circles[0], key.circles[1]);
+    }
+  } else if (t1 > 0 || t2 > 0) {
+    const int point = t1 > 0 ? t1 : t2;
+    key.touch_points[0] = point;
+    point_position_on_line(point, figure::line_at(line), key.touch_positions[0]);
+    key.circles[0] = t1 > 0 ? c1 : c2;
+  }
+  return tangent_not_known;
 }
 
 }  // namespace facts

@@ -7,6 +7,7 @@
 
 #include <array>
 
+#include "facts/tables1/segment_fact_tables.h"
 #include "prover/reason_records.h"
 
 namespace facts {
@@ -41,5 +42,18 @@ int judge_collinear_points(int a, int b, int c, int& record, int& position, std:
 // the insertion positions of orders 0-3 in `sort_slots`.
 int judge_point_quadruple(const std::array<int, 4>& numbers, int& record, std::array<int, 4>& key,
                           std::array<int, 4>& sort_slots);
+
+// Answers of judge_tangent.
+constexpr int tangent_not_known = 0;
+constexpr int tangent_extended = 1;
+constexpr int tangent_known = 2;
+
+// Line `line` touching circle c1 at t1 (and c2 at t2; 0 for one circle).
+// Known: the record. A stored tangent to one of the two circles alone on
+// the same line is extended to both (the reason's premises merged into
+// its reason). Else the key of a new record, its points in their order
+// along the line.
+int judge_tangent(int line, int t1, int c1, int t2, int c2, tangent_layer_rec& key, int& record,
+                  const prover::reason_head_rec& reason);
 
 }  // namespace facts

@@ -1,11 +1,16 @@
 #include "facts/index/segment_judgements.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "facts/index/line_judgements.h"
+#include "facts/index/point_pair_lines.h"
 #include "facts/tables1/line_fact_tables.h"
 #include "figure/lines.h"
+#include "arith/multiply.h"
+#include "prover/fact_kinds.h"
 #include "prover/prover_state.h"
+#include "prover/reasons.h"
 
 namespace facts {
 
@@ -122,6 +127,135 @@ int segments_on_line_relation(int a, int b, int c, int d, int pos_a, int pos_b, 
     put(P0, P1, P2, P3, x0, x1, x2, x3);
   }
   return -1;
+}
+
+int judge_segment_length(int a, int b, int pos_a, int pos_b, int line, std::string& value, int& record, int& position,
+                         std::array<int, 3>& positions, segment_length_layer_rec& key) {
+  key = {};
+  record = 0;
+  if (a == b || a == 0 || b == 0) return 0;
+  const segment s = normal_segment(a, b, pos_a, pos_b, line);
+  key.line = s.line;
+  key.points = {s.p, s.q};
+  key.positions = {s.pos_p, s.pos_q};
+  key.value = key.stored_value = value;
+  if (position == position_store_unindexed) position = 0;
+  if (position == position_normal_form_only) return 0;
+  const bool test_only = position == position_test_only;
+  if (value.find('F') != std::string::npos) return test_only ? 0 : 1;
+  int q = 0;
+  if (segment_lengths_table::find(key, 0, q, give_record)) {
+    record = q;
+    if (value.empty()) value = segment_lengths_table::live(q).value;
+    return 1;
+  }
+  if (test_only) return 0;
+  position = q;
+  int approximate = 0;
+  key.squared_value = arith::multiply_value(value, value, -1, approximate);
+  if (key.squared_value.find('F') != std::string::npos) return 1;
+  for (int order = 1; order <= 3; ++order) segment_lengths_table::find(key, order, positions[order - 1], give_position);
+  return 0;
+}
+
+namespace {
+
+// The stored length of segment `index` of the key, or 0.
+int known_length(const equal_segments_layer_rec& key, int index, std::string& value) {
+  int record = 0, position = position_test_only;
+  std::array<int, 3> positions{};
+  segment_length_layer_rec length;
+  const int first = 2 * index;
+  judge_segment_length(key.points[first], key.points[first + 1], key.positions[first], key.positions[first + 1],
+                       key.lines[index], value, record, position, positions, length);
+  return record;
+}
+
+bool nested_with_common_end(int code) {
+  return code == second_is_far_end_of_first || code == first_is_far_end_of_second ||
+         code == first_is_near_end_of_second || code == second_is_near_end_of_first;
+}
+
+}  // namespace
+
+int judge_equal_segments(int a, int b, int c, int d, int pos_a, int pos_b, int pos_c, int pos_d, int line1, int line2,
+                         int& record, int& position, std::array<int, 3>& positions, equal_segments_layer_rec& key,
+                         int& length1, int& length2, int& kind, prover::reason_head_rec& reason) {
+  key = {};
+  record = length1 = length2 = kind = 0;
+  if (same_pair(a, b, c, d)) return -1;
+  const bool test_only = position == position_test_only;
+  segment_pair_rec pair;
+  int code = 0, premise_flag = 0;
+  prover::reason_head_rec premises;
+  const int related =
+      segments_on_line_relation(a, b, c, d, pos_a, pos_b, pos_c, pos_d, line1, line2, pair, code, premises, premise_flag);
+  key.points = pair.points;
+  key.positions = pair.positions;
+  key.lines = pair.lines;
+  if (related == -1) {
+    if (premise_flag == 1 && position == 0) prover::merge_premises(premises, reason);
+    if (nested_with_common_end(code)) {
+      if (test_only) return 0;
+      kind = prover::kind_equal_segments;
+      return -1;
+    }
+  } else if (key.lines[0] == 0 || key.lines[1] == 0) {
+    return test_only ? 0 : -1;
+  }
+
+  if (position != position_store_unindexed) {
+    const bool missing = key.lines[0] == 0 || key.lines[1] == 0 ||
+                         std::find(key.points.begin(), key.points.end(), 0) != key.points.end();
+    if (missing && !test_only) {
+      kind = prover::kind_equal_segments;
+      return -1;
+    }
+    if (position != position_normal_form_only) {
+      std::string value1, value2;
+      const int first = known_length(key, 0, value1);
+      const int second = first ? known_length(key, 1, value2) : 0;
+      if (first && second && value1 == value2) {
+        length1 = first;
+        length2 = second;
+        kind = prover::kind_segment_lengths;
+        if (position < 0) prover::add_premise(prover::kind_segment_lengths, first, second, 0, reason);
+        return -1;
+      }
+    }
+    if (key.lines[0] == key.lines[1]) {
+      if (code == second_follows_first || code == first_follows_second) {
+        kind = prover::kind_midpoints;
+        if (position == position_normal_form_only) return 0;
+        midpoint_layer_rec midpoint;
+        midpoint.ends = {key.points[0], key.points[1], key.points[3]};
+        int q = 0;
+        if (midpoints_table::find(midpoint, 0, q, give_record)) {
+          record = q;
+          return -1;
+        }
+        return 0;
+      }
+      if (key.positions[2] < key.positions[1]) {
+        std::swap(key.points[1], key.points[2]);
+        std::swap(key.positions[1], key.positions[2]);
+      }
+    }
+    kind = prover::kind_equal_segments;
+  }
+
+  int q = 0;
+  if (equal_segments_table::find(key, 0, q, give_record)) {
+    record = q;
+    if (position == position_store_unindexed) {
+      equal_segments_table::find(key, 0, position, give_position);
+      for (int order = 1; order <= 3; ++order) equal_segments_table::find(key, order, positions[order - 1], give_position);
+    }
+    return -1;
+  }
+  position = q;
+  for (int order = 1; order <= 3; ++order) equal_segments_table::find(key, order, positions[order - 1], give_position);
+  return 0;
 }
 
 }  // namespace facts

@@ -6,6 +6,10 @@
 
 #include <array>
 
+#include <string>
+
+#include "facts/index/line_judgements.h"
+#include "facts/tables1/segment_fact_tables.h"
 #include "prover/reason_records.h"
 
 namespace facts {
@@ -45,5 +49,23 @@ enum segment_relation_code : int {
 int segments_on_line_relation(int a, int b, int c, int d, int pos_a, int pos_b, int pos_c, int pos_d, int line1,
                               int line2, segment_pair_rec& out, int& code, prover::reason_head_rec& premises,
                               int& premise_flag);
+
+// What a judgement of equal segments rests on.
+constexpr int rests_on_same_segment = 0;
+
+// Length of AB = value: 1 when the length is known (the stored value into
+// an empty `value`) or the value must not be stored ("F" outside a test),
+// else 0 with the insertion positions of orders 0 (in `position`) and 1-3.
+int judge_segment_length(int a, int b, int pos_a, int pos_b, int line, std::string& value, int& record, int& position,
+                         std::array<int, 3>& positions, segment_length_layer_rec& key);
+
+// AB = CD. -1 when it holds or nothing is to be stored, with `kind` telling
+// what it rests on: 14 equal segments, 9 a midpoint (adjacent segments), 71
+// two equal known lengths (their records in length1, length2), 0 the same
+// segment. Overlapping segments are keyed as their outer and inner parts;
+// nested segments sharing an end are refused.
+int judge_equal_segments(int a, int b, int c, int d, int pos_a, int pos_b, int pos_c, int pos_d, int line1, int line2,
+                         int& record, int& position, std::array<int, 3>& positions, equal_segments_layer_rec& key,
+                         int& length1, int& length2, int& kind, prover::reason_head_rec& reason);
 
 }  // namespace facts
