@@ -20,6 +20,7 @@
 #include "facts/index/point_pair_lines.h"
 #include "facts/tables1/line_fact_tables.h"
 #include "facts/tables1/segment_fact_tables.h"
+#include "facts/tables1/triangle_tables.h"
 #include "painted_figure_fixture.h"
 #include "prover/prover_state.h"
 #include "statement/sentences.h"
@@ -35,6 +36,7 @@ struct program_image {
   rules::rule_tables rules = rules::rule_data;
   facts::line_fact_tables line_facts = facts::line_facts;
   facts::segment_fact_tables segment_facts = facts::segment_facts;
+  facts::triangle_tables triangle_data = facts::triangle_data;
   std::vector<combine::line_merge_rec> line_merges = combine::line_merges;
   table_counts_rec counts = table_counts;
   table_counts_rec unindexed = unindexed_counts;
@@ -98,6 +100,12 @@ const std::map<std::string, differ>& layered_tables() {
        [](auto& a, auto& b, const layer_set& l) { return differences(a.segment_facts.segment_lengths, b.segment_facts.segment_lengths, l); }},
       {"tangents",
        [](auto& a, auto& b, const layer_set& l) { return differences(a.segment_facts.tangents, b.segment_facts.tangents, l); }},
+      {"triangles",
+       [](auto& a, auto& b, const layer_set& l) { return differences(a.triangle_data.triangles, b.triangle_data.triangles, l); }},
+      {"congruent_triangles",
+       [](auto& a, auto& b, const layer_set& l) { return differences(a.triangle_data.congruent_triangles, b.triangle_data.congruent_triangles, l); }},
+      {"similar_triangles",
+       [](auto& a, auto& b, const layer_set& l) { return differences(a.triangle_data.similar_triangles, b.triangle_data.similar_triangles, l); }},
       {"point_quadruples",
        [](auto& a, auto& b, const layer_set& l) {
          return differences(a.line_facts.point_quadruples, b.line_facts.point_quadruples, l);

@@ -11,3 +11,4 @@
 #include "facts/index/tried_constructions.h"
 #include "facts/index/convex_order.h"
 #include "facts/index/segment_judgements.h"
+#include "facts/index/triangle_judgements.h"

@@ -74,6 +74,12 @@ struct fact_table_of {
   // gives true for a namespace-scope constant.
   static bool declare() {
     declare_fact_kind(T::kind, &kind);
+    return register_layers();
+  }
+
+  // Registers the layers alone, for a table of the figure that holds no
+  // facts.
+  static bool register_layers() {
     return figure::register_table(
         {T::name, [](int l) { figure::save_records(T::records(), T::count(), l); },
          [](int l, const figure::table_counts_rec& saved) {
