@@ -21,6 +21,8 @@
 #include "facts/tables1/line_fact_tables.h"
 #include "facts/tables1/segment_fact_tables.h"
 #include "facts/tables1/triangle_tables.h"
+#include "facts/tables1/quadrilateral_fact_tables.h"
+#include "rules/quadrilaterals.h"
 #include "painted_figure_fixture.h"
 #include "prover/prover_state.h"
 #include "statement/sentences.h"
@@ -37,6 +39,8 @@ struct program_image {
   facts::line_fact_tables line_facts = facts::line_facts;
   facts::segment_fact_tables segment_facts = facts::segment_facts;
   facts::triangle_tables triangle_data = facts::triangle_data;
+  facts::quadrilateral_fact_tables quadrilateral_facts = facts::quadrilateral_facts;
+  std::vector<rules::quadrilateral_rec> quadrilaterals = rules::quadrilaterals;
   std::vector<combine::line_merge_rec> line_merges = combine::line_merges;
   table_counts_rec counts = table_counts;
   table_counts_rec unindexed = unindexed_counts;
@@ -106,6 +110,28 @@ const std::map<std::string, differ>& layered_tables() {
        [](auto& a, auto& b, const layer_set& l) { return differences(a.triangle_data.congruent_triangles, b.triangle_data.congruent_triangles, l); }},
       {"similar_triangles",
        [](auto& a, auto& b, const layer_set& l) { return differences(a.triangle_data.similar_triangles, b.triangle_data.similar_triangles, l); }},
+      {"quadrilaterals",
+       [](auto& a, auto& b, const layer_set& l) { return differences(a.quadrilaterals, b.quadrilaterals, l); }},
+      {"parallelograms",
+       [](auto& a, auto& b, const layer_set& l) {
+         return differences(a.quadrilateral_facts.parallelograms, b.quadrilateral_facts.parallelograms, l);
+       }},
+      {"rhombi",
+       [](auto& a, auto& b, const layer_set& l) {
+         return differences(a.quadrilateral_facts.rhombi, b.quadrilateral_facts.rhombi, l);
+       }},
+      {"rectangles",
+       [](auto& a, auto& b, const layer_set& l) {
+         return differences(a.quadrilateral_facts.rectangles, b.quadrilateral_facts.rectangles, l);
+       }},
+      {"squares",
+       [](auto& a, auto& b, const layer_set& l) {
+         return differences(a.quadrilateral_facts.squares, b.quadrilateral_facts.squares, l);
+       }},
+      {"trapezoids",
+       [](auto& a, auto& b, const layer_set& l) {
+         return differences(a.quadrilateral_facts.trapezoids, b.quadrilateral_facts.trapezoids, l);
+       }},
       {"point_quadruples",
        [](auto& a, auto& b, const layer_set& l) {
          return differences(a.line_facts.point_quadruples, b.line_facts.point_quadruples, l);

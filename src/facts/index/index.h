@@ -12,3 +12,4 @@
 #include "facts/index/convex_order.h"
 #include "facts/index/segment_judgements.h"
 #include "facts/index/triangle_judgements.h"
+#include "facts/index/quadrilateral_judgements.h"
