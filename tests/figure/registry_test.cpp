@@ -23,6 +23,7 @@
 #include "facts/tables1/triangle_tables.h"
 #include "facts/tables1/quadrilateral_fact_tables.h"
 #include "rules/quadrilaterals.h"
+#include "facts/tables1/polygon_fact_tables.h"
 #include "painted_figure_fixture.h"
 #include "prover/prover_state.h"
 #include "statement/sentences.h"
@@ -41,6 +42,7 @@ struct program_image {
   facts::triangle_tables triangle_data = facts::triangle_data;
   facts::quadrilateral_fact_tables quadrilateral_facts = facts::quadrilateral_facts;
   std::vector<rules::quadrilateral_rec> quadrilaterals = rules::quadrilaterals;
+  facts::polygon_fact_tables polygon_facts = facts::polygon_facts;
   std::vector<combine::line_merge_rec> line_merges = combine::line_merges;
   table_counts_rec counts = table_counts;
   table_counts_rec unindexed = unindexed_counts;
@@ -132,6 +134,10 @@ const std::map<std::string, differ>& layered_tables() {
        [](auto& a, auto& b, const layer_set& l) {
          return differences(a.quadrilateral_facts.trapezoids, b.quadrilateral_facts.trapezoids, l);
        }},
+      {"regular_polygons",
+       [](auto& a, auto& b, const layer_set& l) { return differences(a.polygon_facts.regular_polygons, b.polygon_facts.regular_polygons, l); }},
+      {"concyclic_points",
+       [](auto& a, auto& b, const layer_set& l) { return differences(a.polygon_facts.concyclic_points, b.polygon_facts.concyclic_points, l); }},
       {"point_quadruples",
        [](auto& a, auto& b, const layer_set& l) {
          return differences(a.line_facts.point_quadruples, b.line_facts.point_quadruples, l);

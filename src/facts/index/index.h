@@ -13,3 +13,4 @@
 #include "facts/index/segment_judgements.h"
 #include "facts/index/triangle_judgements.h"
 #include "facts/index/quadrilateral_judgements.h"
+#include "facts/index/regular_polygons.h"
