@@ -168,3 +168,49 @@ TEST_F(EqualSegmentsTest, StoredPairsFoundWhateverTheOrder) {
 
 }  // namespace
 }  // namespace facts::testing
+
+#include "facts/index/segment_relations.h"
+
+namespace facts::testing {
+namespace {
+
+TEST_F(SegmentJudgementTest, KnownRelationsAsTwoSegmentSums) {
+  const auto relation_of = [this](int p, int q, int r, int s, prover::reason_head_rec& reason,
+                                  segment_sum_layer_rec& sum) {
+    const auto& list = figure::line_at(row).points_on;
+    return segment_pair_relation(p, q, r, s, list.position_of(p), list.position_of(q), list.position_of(r),
+                                 list.position_of(s), row, row, reason, sum);
+  };
+  prover::reason_head_rec reason;
+  segment_sum_layer_rec sum;
+  EXPECT_EQ(relation_of(a, b, c, d, reason, sum), 0);
+  EXPECT_EQ(reason.premise_count, 0);
+
+  segment_ratio_layer_rec ratio;
+  ratio.points = {a, b, c, d};
+  ratio.positions = {1, 2, 3, 4};
+  ratio.lines = {row, row};
+  ratio.value = "2";
+  const int stored = store<segment_ratios_traits>(ratio, {});
+  EXPECT_EQ(relation_of(a, b, c, d, reason, sum), 1);
+  EXPECT_EQ(sum.coefficients, (std::array<std::string, 2>{"1", "-2"}));
+  EXPECT_EQ(sum.value, "0");
+  EXPECT_EQ(sum.points, (std::array{a, b, c, d}));
+  EXPECT_EQ(reason.premise_count, 1);
+  EXPECT_EQ(reason.premises[0], (prover::premise_rec{7, stored}));
+
+  // Adjacent segments: known only through a midpoint.
+  prover::reason_head_rec other;
+  EXPECT_EQ(relation_of(a, b, b, c, other, sum), 0);
+  midpoint_layer_rec midpoint;
+  midpoint.ends = {a, b, c};
+  midpoint.positions = {1, 2, 3};
+  midpoint.line = row;
+  const int middle = store<midpoints_traits>(midpoint, {});
+  EXPECT_EQ(relation_of(a, b, b, c, other, sum), 1);
+  EXPECT_EQ(sum.coefficients, (std::array<std::string, 2>{"1", "-1"}));
+  EXPECT_EQ(other.premises[0], (prover::premise_rec{9, middle}));
+}
+
+}  // namespace
+}  // namespace facts::testing

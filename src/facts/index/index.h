@@ -14,3 +14,4 @@
 #include "facts/index/triangle_judgements.h"
 #include "facts/index/quadrilateral_judgements.h"
 #include "facts/index/regular_polygons.h"
+#include "facts/index/segment_relations.h"

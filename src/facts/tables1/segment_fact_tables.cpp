@@ -8,6 +8,7 @@ namespace {
 
 const bool declared =
     midpoints_table::declare() && equal_segments_table::declare() && segment_lengths_table::declare() &&
+    segment_ratios_table::declare() && segment_sums_table::declare() &&
     figure::register_table({"tangents",
                             [](int layer) {
                               figure::save_records(segment_facts.tangents, figure::table_counts.tangents_count, layer);

@@ -1,5 +1,6 @@
 // The fact tables about segments: midpoints (kind 9), equal segments
-// (kind 14), segment lengths (kind 71), and the tangents (kind 81), whose
+// (kind 14), segment lengths (kind 71), segment ratios (kind 7), two-segment
+// sums (kind 82), and the tangents (kind 81), whose
 // records are walked rather than looked up. Segments are kept in normal
 // form: their line and their ends in the order of their positions on it.
 #pragma once
@@ -55,11 +56,36 @@ struct tangent_layer_rec {
   bool operator==(const tangent_layer_rec&) const = default;
 };
 
+// AB : CD = value.
+struct segment_ratio_layer_rec {
+  std::array<int, 4> points{};
+  std::array<int, 4> positions{};
+  std::array<int, 2> lines{};
+  std::string value;
+  prover::reason_head_rec head;
+
+  bool operator==(const segment_ratio_layer_rec&) const = default;
+};
+
+// c1·AB + c2·CD = value.
+struct segment_sum_layer_rec {
+  std::array<int, 4> points{};
+  std::array<int, 4> positions{};
+  std::array<std::string, 2> coefficients;
+  std::array<int, 2> lines{};
+  std::string value;
+  prover::reason_head_rec head;
+
+  bool operator==(const segment_sum_layer_rec&) const = default;
+};
+
 struct segment_fact_tables {
   std::vector<fact_rec<midpoint_layer_rec>> midpoints = std::vector<fact_rec<midpoint_layer_rec>>(1);
   std::vector<fact_rec<equal_segments_layer_rec>> equal_segments = std::vector<fact_rec<equal_segments_layer_rec>>(1);
   std::vector<fact_rec<segment_length_layer_rec>> segment_lengths = std::vector<fact_rec<segment_length_layer_rec>>(1);
   std::vector<fact_rec<tangent_layer_rec>> tangents = std::vector<fact_rec<tangent_layer_rec>>(1);
+  std::vector<fact_rec<segment_ratio_layer_rec>> segment_ratios = std::vector<fact_rec<segment_ratio_layer_rec>>(1);
+  std::vector<fact_rec<segment_sum_layer_rec>> segment_sums = std::vector<fact_rec<segment_sum_layer_rec>>(1);
 
   bool operator==(const segment_fact_tables&) const = default;
 };
@@ -132,7 +158,57 @@ struct segment_lengths_traits {
   static search_start start(int order) { return {order == 0 ? 1 : unindexed() + 1, false}; }
 };
 
+struct segment_ratios_traits {
+  using layer = segment_ratio_layer_rec;
+  static constexpr int kind = prover::kind_segment_ratios;
+  static constexpr const char* name = "segment_ratios";
+  static constexpr int orders = 4;
+  static constexpr unsigned searched = 0b1111u;
+  static auto& records() { return segment_facts.segment_ratios; }
+  static int& count() { return figure::table_counts.segment_ratios_count; }
+  static int& unindexed() { return figure::unindexed_counts.segment_ratios_count; }
+  static int count_in(const figure::table_counts_rec& c) { return c.segment_ratios_count; }
+  // S1 = AB, S2 = CD and S3 = AD, so that every point pair can lead.
+  static auto key(const layer& r, int order) {
+    using columns = std::tuple<const std::string&, int, int, int, int, int, int>;
+    static const std::string none;
+    const auto& p = r.points;
+    switch (order) {
+      case 0: return columns(none, p[0], p[1], p[2], p[3], p[0], p[3]);
+      case 1: return columns(none, p[2], p[3], p[0], p[3], p[0], p[1]);
+      case 2: return columns(none, p[0], p[3], p[0], p[1], p[2], p[3]);
+      default: return columns(r.value, p[0], p[1], p[2], p[3], 0, 0);
+    }
+  }
+  static search_start start(int order) { return {order == 0 ? 1 : unindexed() + 1, false}; }
+};
+
+struct segment_sums_traits {
+  using layer = segment_sum_layer_rec;
+  static constexpr int kind = prover::kind_segment_sums;
+  static constexpr const char* name = "segment_sums";
+  static constexpr int orders = 4;
+  static constexpr unsigned searched = 0b1111u;
+  static auto& records() { return segment_facts.segment_sums; }
+  static int& count() { return figure::table_counts.segment_sums_count; }
+  static int& unindexed() { return figure::unindexed_counts.segment_sums_count; }
+  static int count_in(const figure::table_counts_rec& c) { return c.segment_sums_count; }
+  static auto key(const layer& r, int order) {
+    const auto& p = r.points;
+    const auto& l = r.lines;
+    switch (order) {
+      case 0: return std::tuple(0, 0, p[0], p[1], p[2], p[3]);
+      case 1: return std::tuple(0, 0, p[2], p[3], p[0], p[1]);
+      case 2: return std::tuple(l[0], l[1], p[0], p[1], p[2], p[3]);
+      default: return std::tuple(l[1], l[0], p[2], p[3], p[0], p[1]);
+    }
+  }
+  static search_start start(int) { return {1, false}; }
+};
+
 using midpoints_table = fact_table_of<midpoints_traits>;
+using segment_ratios_table = fact_table_of<segment_ratios_traits>;
+using segment_sums_table = fact_table_of<segment_sums_traits>;
 using equal_segments_table = fact_table_of<equal_segments_traits>;
 using segment_lengths_table = fact_table_of<segment_lengths_traits>;
 
