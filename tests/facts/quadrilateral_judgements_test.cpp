@@ -91,3 +91,35 @@ TEST_F(QuadrilateralJudgementTest, AQuestionNeverChangesTheClass) {
 
 }  // namespace
 }  // namespace facts::testing
+
+namespace facts::testing {
+namespace {
+
+TEST_F(QuadrilateralJudgementTest, SquaresAndIsoscelesTrapezoids) {
+  int record = 0, quadrilateral = 0;
+  EXPECT_FALSE(judge_square(a, b, c, d, record, position_test_only, quadrilateral));
+  EXPECT_TRUE(judge_square(a, a, c, d, record, 0, quadrilateral));  // nothing to store
+  EXPECT_FALSE(judge_square(a, a, c, d, record, position_test_only, quadrilateral));
+  const int q = rules::find_or_add_quadrilateral(a, b, c, d);
+  int position = position_test_only;
+  EXPECT_EQ(quadrilateral_is_square(0, position), 0);
+  position = 7;
+  EXPECT_EQ(quadrilateral_is_square(0, position), -1);
+  EXPECT_EQ(position, 0);
+
+  std::array<int, 4> vertices{};
+  EXPECT_EQ(isosceles_trapezoid_of_quadrilateral(q, record, vertices), 0);
+  const int trapezoid = file_class(quadrilateral_facts.trapezoids, figure::table_counts.trapezoids_count, q,
+                                   rules::class_isosceles_trapezoid);
+  rules::quadrilateral_at(q).shifted = 1;
+  EXPECT_EQ(isosceles_trapezoid_of_quadrilateral(q, record, vertices), -1);
+  EXPECT_EQ(record, trapezoid);
+  EXPECT_EQ(vertices, (std::array{d, c, b, a}));  // A D C B read from D
+
+  const int square = file_class(quadrilateral_facts.squares, figure::table_counts.squares_count, q, rules::class_square);
+  EXPECT_TRUE(judge_square(c, b, a, d, record, position_test_only, quadrilateral));
+  EXPECT_EQ(record, square);
+}
+
+}  // namespace
+}  // namespace facts::testing

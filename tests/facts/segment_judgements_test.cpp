@@ -214,3 +214,24 @@ TEST_F(SegmentJudgementTest, KnownRelationsAsTwoSegmentSums) {
 
 }  // namespace
 }  // namespace facts::testing
+
+namespace facts::testing {
+namespace {
+
+TEST_F(SegmentJudgementTest, SegmentsTakingPartInStoredFacts) {
+  const int e = point("E", 0, 40), f = point("F", 10, 40);
+  EXPECT_EQ(segment_has_known_relation(a, c), 0);
+  midpoint_layer_rec midpoint;
+  midpoint.ends = {a, b, c};
+  store<midpoints_traits>(midpoint, {});
+  equal_segments_layer_rec equal;
+  equal.points = {c, d, e, f};
+  store<equal_segments_traits>(equal, {});
+  for (auto [p, q] : {std::pair(c, a), std::pair(b, a), std::pair(c, b), std::pair(f, e), std::pair(d, c)})
+    EXPECT_EQ(segment_has_known_relation(p, q), -1) << p << q;
+  EXPECT_EQ(segment_has_known_relation(a, d), 0);
+  EXPECT_EQ(segment_has_known_relation(b, d), 0);
+}
+
+}  // namespace
+}  // namespace facts::testing

@@ -80,3 +80,19 @@ TEST_F(TriangleJudgementTest, SimilarityBecomesAPremiseWhenStoring) {
 
 }  // namespace
 }  // namespace facts::testing
+
+namespace facts::testing {
+namespace {
+
+TEST_F(TriangleJudgementTest, FindingNeverAdds) {
+  triangle_layer_rec key;
+  key.vertices = {a, b, c};
+  EXPECT_EQ(find_triangle(key), 0);
+  EXPECT_EQ(figure::table_counts.triangles_count, 0);
+  int code = 0;
+  const int t = find_or_add_triangle(b, c, a, code);
+  EXPECT_EQ(find_triangle(key), t);
+}
+
+}  // namespace
+}  // namespace facts::testing

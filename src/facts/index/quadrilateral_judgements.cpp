@@ -162,4 +162,35 @@ int judge_rhombus(int a, int b, int c, int d, int& record, int& quadrilateral, i
   return quadrilateral_is_rhombus(quadrilateral, record, position, class_code);
 }
 
+int quadrilateral_is_square(int quadrilateral, int& position) {
+  if (quadrilateral == 0) {
+    const bool test_only = position == position_test_only;
+    position = 0;
+    return test_only ? 0 : -1;
+  }
+  return class_record_of(quadrilateral_facts.squares, figure::table_counts.squares_count, quadrilateral) ? -1 : 0;
+}
+
+bool judge_square(int a, int b, int c, int d, int& record, int position, int& quadrilateral) {
+  quadrilateral = rules::find_or_add_quadrilateral(a, b, c, d);
+  if (quadrilateral == 0) return no_quadrilateral(position) != 0;
+  const auto& q = rules::quadrilateral_at(quadrilateral);
+  if (q.class_code == rules::class_square) {
+    record = q.class_number;
+    return true;
+  }
+  return quadrilateral_is_square(quadrilateral, position) != 0;
+}
+
+int isosceles_trapezoid_of_quadrilateral(int quadrilateral, int& record, std::array<int, 4>& vertices) {
+  record = 0;
+  if (quadrilateral == 0) return -1;
+  const auto& q = rules::quadrilateral_at(quadrilateral);
+  const int shift = q.shifted ? 1 : 0;
+  for (int k = 0; k < 4; ++k) vertices[k] = q.vertices[(k + shift) % 4];
+  if (q.class_code != rules::class_isosceles_trapezoid) return 0;
+  record = class_record_of(quadrilateral_facts.trapezoids, figure::table_counts.trapezoids_count, quadrilateral);
+  return record ? -1 : 0;
+}
+
 }  // namespace facts

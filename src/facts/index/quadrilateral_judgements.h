@@ -33,4 +33,17 @@ int judge_parallelogram(int a, int b, int c, int d, int& record, int& position, 
 int judge_rectangle(int a, int b, int c, int d, int& record, int& quadrilateral, int position, int& class_code);
 int judge_rhombus(int a, int b, int c, int d, int& record, int& quadrilateral, int position, int& class_code);
 
+// A square: true when known (the square's record in `record` when its class
+// says so); points that make no quadrilateral answer false in a test and
+// true otherwise.
+bool judge_square(int a, int b, int c, int d, int& record, int position, int& quadrilateral);
+
+// -1 when a square record of the quadrilateral exists; quadrilateral 0 sets
+// the position to 0 and answers -1 unless asked in a test.
+int quadrilateral_is_square(int quadrilateral, int& position);
+
+// -1 with its trapezoid record when the quadrilateral is a stored isosceles
+// trapezoid; its vertices from the first of the parallel sides.
+int isosceles_trapezoid_of_quadrilateral(int quadrilateral, int& record, std::array<int, 4>& vertices);
+
 }  // namespace facts

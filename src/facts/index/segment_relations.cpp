@@ -5,6 +5,7 @@
 
 #include "arith/multiply.h"
 #include "facts/index/bisection.h"
+#include "facts/index/point_pair_lines.h"
 #include "prover/fact_kinds.h"
 #include "prover/reasons.h"
 
@@ -75,6 +76,28 @@ int segment_pair_relation(int a, int b, int c, int d, int pos_a, int pos_b, int 
       hand_out(points, positions, line1, line2, "-1", sum);
       return 1;
     }
+  }
+  return 0;
+}
+
+int segment_has_known_relation(int a, int b) {
+  const auto& t = figure::table_counts;
+  const auto pair_in = [a, b](int p, int q) { return same_pair(a, b, p, q) != 0; };
+  for (int r = 1; r <= t.segment_lengths_count; ++r) {
+    const auto& p = segment_lengths_table::live(r).points;
+    if (pair_in(p[0], p[1])) return -1;
+  }
+  for (int r = 1; r <= t.midpoints_count; ++r) {
+    const auto& e = midpoints_table::live(r).ends;
+    if (pair_in(e[0], e[1]) || pair_in(e[1], e[2]) || pair_in(e[0], e[2])) return -1;
+  }
+  for (int r = 1; r <= t.segment_ratios_count; ++r) {
+    const auto& p = segment_ratios_table::live(r).points;
+    if (pair_in(p[0], p[1]) || pair_in(p[2], p[3])) return -1;
+  }
+  for (int r = 1; r <= t.equal_segments_count; ++r) {
+    const auto& p = equal_segments_table::live(r).points;
+    if (pair_in(p[0], p[1]) || pair_in(p[2], p[3])) return -1;
   }
   return 0;
 }

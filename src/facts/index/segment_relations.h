@@ -14,4 +14,9 @@ namespace facts {
 int segment_pair_relation(int a, int b, int c, int d, int pos_a, int pos_b, int pos_c, int pos_d, int line1,
                           int line2, prover::reason_head_rec& reason, segment_sum_layer_rec& sum);
 
+// -1 when segment ab (either order) is the segment of a stored length, one
+// of the three point pairs of a midpoint fact, or a segment of a stored
+// ratio or equal-segments fact.
+int segment_has_known_relation(int a, int b);
+
 }  // namespace facts

@@ -65,6 +65,11 @@ int find_or_add_triangle(int a, int b, int c, int& code) {
   return add_triangle(key);
 }
 
+int find_triangle(const triangle_layer_rec& key) {
+  int q = 0;
+  return triangles_table::find(key, 0, q, give_record) ? q : 0;
+}
+
 int judge_congruent_triangles(int t1, int t2, int code1, int code2, int& record, int& position, int& position1,
                               triangle_pair_layer_rec& key, bool any_correspondence) {
   record = 0;

@@ -17,6 +17,10 @@ int order_triangle_vertices(int a, int b, int c, triangle_layer_rec& key);
 // naming; 0 when they form none.
 int find_or_add_triangle(int a, int b, int c, int& code);
 
+// The record of the triangle whose vertices `key` holds ascending; 0 when
+// absent. Never adds.
+int find_triangle(const triangle_layer_rec& key);
+
 // Triangles t1 (named with code1) and t2 (code2) congruent. -1 when known;
 // with `any_correspondence` a stored pair of the two matches whatever its
 // correspondence. Else 0 with the insertion positions of orders 0 and 1
