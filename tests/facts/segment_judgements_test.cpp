@@ -1,6 +1,7 @@
 // Segments in normal form and how two segments on one line lie.
 #include "facts/index/segment_judgements.h"
 
+#include "facts/index/segment_relations.h"
 #include "judgement_fixture.h"
 #include "support/index_checker.h"
 
@@ -168,8 +169,6 @@ TEST_F(EqualSegmentsTest, StoredPairsFoundWhateverTheOrder) {
 
 }  // namespace
 }  // namespace facts::testing
-
-#include "facts/index/segment_relations.h"
 
 namespace facts::testing {
 namespace {
