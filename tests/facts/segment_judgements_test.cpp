@@ -234,3 +234,44 @@ TEST_F(SegmentJudgementTest, SegmentsTakingPartInStoredFacts) {
 
 }  // namespace
 }  // namespace facts::testing
+
+namespace facts::testing {
+namespace {
+
+TEST_F(SegmentJudgementTest, MidpointsAndRatiosAlongTheLine) {
+  midpoint_layer_rec midpoint;
+  midpoint.ends = {a, b, c};
+  midpoint.positions = {1, 2, 3};
+  midpoint.line = row;
+  int q = 0;
+  midpoints_table::find(midpoint, 0, q, give_position);
+  std::array<int, 3> after{q};
+  for (int order : {1, 2}) midpoints_table::find(midpoint, order, after[order], give_position);
+  const int stored = store<midpoints_traits>(midpoint, {after[0], after[1], after[2]});
+
+  struct Case {
+    int a, m, b;
+    int found;
+  };
+  for (const Case& k : {Case{a, 0, c, b}, Case{c, 0, a, b}, Case{c, b, 0, a}, Case{a, b, 0, c}, Case{a, 0, d, 0}}) {
+    int pa = 0, pm = 0, pb = 0, line = 0, record = -1;
+    EXPECT_EQ(find_midpoint(k.a, k.m, k.b, pa, pm, pb, line, record), k.found) << k.a << k.m << k.b;
+    EXPECT_EQ(record, k.found ? stored : 0);
+  }
+
+  segment_ratio_layer_rec ratio;
+  ratio.points = {a, b, b, d};
+  ratio.lines = {row, row};
+  ratio.value = "1/2";
+  store<segment_ratios_traits>(ratio, {});
+  struct Known {
+    int p, q, c, d;
+    int result;
+  };
+  for (const Known& k : {Known{a, c, 1, 1, -1}, Known{c, a, 1, 1, -1}, Known{b, d, 1, 1, 0}, Known{a, d, 2, 4, -1},
+                         Known{d, a, 2, 1, -1}, Known{a, d, 1, 3, 0}, Known{a, d, 0, 0, -1}, Known{a, d, 0, 2, 0}})
+    EXPECT_EQ(segment_ratio_on_line_known(k.p, k.q, k.c, k.d), k.result) << k.p << k.q << k.c << k.d;
+}
+
+}  // namespace
+}  // namespace facts::testing

@@ -6,6 +6,7 @@
 #include "facts/index/line_judgements.h"
 #include "facts/index/point_pair_lines.h"
 #include "facts/tables1/line_fact_tables.h"
+#include "figure/fractions.h"
 #include "figure/lines.h"
 #include "arith/multiply.h"
 #include "prover/fact_kinds.h"
@@ -255,6 +256,89 @@ int judge_equal_segments(int a, int b, int c, int d, int pos_a, int pos_b, int p
   }
   position = q;
   for (int order = 1; order <= 3; ++order) equal_segments_table::find(key, order, positions[order - 1], give_position);
+  return 0;
+}
+
+namespace {
+
+// Order `order` of the midpoints looked up by its first two columns alone:
+// the record of the one midpoint fact whose segment they name, or 0.
+int midpoint_by_segment(int order, int first, int second) {
+  midpoint_layer_rec key;
+  const auto leading = [order](const midpoint_layer_rec& r) {
+    const auto [x, y, z] = midpoints_traits::key(r, order);
+    (void)z;
+    return std::pair(x, y);
+  };
+  if (order == 0) key.ends = {first, second, 0};
+  if (order == 1) key.ends = {0, first, second};
+  if (order == 2) key.ends = {first, 0, second};
+  const auto record_at = [order](int position) { return midpoints_table::live(position).head.sort_slots[order]; };
+  const auto compare = [&](int record) { return compare_keys(leading(key), leading(midpoints_table::live(record))); };
+  const search_start start = midpoints_traits::start(order);
+  int q = 0;
+  return bisect_sort_column(figure::table_counts.midpoints_count, start.low, start.skip_empty, record_at, compare, q,
+                            give_record)
+             ? q
+             : 0;
+}
+
+}  // namespace
+
+int find_midpoint(int a, int m, int b, int& pos_a, int& pos_m, int& pos_b, int& line, int& record) {
+  record = 0;
+  if (m == 0 && b != 0) {
+    line = figure::line_of_two_points(a, b, pos_a, pos_b);
+    if (pos_b < pos_a) {
+      std::swap(a, b);
+      std::swap(pos_a, pos_b);
+    }
+    record = midpoint_by_segment(2, a, b);
+    if (record == 0) return 0;
+    pos_m = midpoints_table::live(record).positions[1];
+    return midpoints_table::live(record).ends[1];
+  }
+  if (b == 0 && m != 0) {
+    line = figure::line_of_two_points(a, m, pos_a, pos_m);
+    if (pos_m < pos_a) {
+      record = midpoint_by_segment(1, m, a);
+      if (record == 0) return 0;
+      pos_b = midpoints_table::live(record).positions[0];
+      return midpoints_table::live(record).ends[0];
+    }
+    record = midpoint_by_segment(0, a, m);
+    if (record == 0) return 0;
+    pos_b = midpoints_table::live(record).positions[2];
+    line = midpoints_table::live(record).line;
+    return midpoints_table::live(record).ends[2];
+  }
+  return 0;
+}
+
+int segment_ratio_on_line_known(int a, int b, int c, int d) {
+  int pos_a = 0, pos_b = 0;
+  const int line = figure::search_line_with_two_points(a, b, pos_a, pos_b, 0);
+  if (pos_b < pos_a) {
+    std::swap(a, b);
+    std::swap(c, d);
+  }
+  figure::reduce_fraction(c, d);
+  if (c == 0) return d == 0 ? -1 : 0;
+  const auto& t = figure::table_counts;
+  if (c == 1 && d == 1) {
+    for (int r = 1; r <= t.midpoints_count; ++r) {
+      const auto& e = midpoints_table::live(r).ends;
+      if (e[0] == a && e[2] == b) return -1;
+    }
+    return 0;
+  }
+  const std::string value = d == 1 ? std::to_string(c) : std::to_string(c) + "/" + std::to_string(d);
+  for (int r = 1; r <= t.segment_ratios_count; ++r) {
+    const auto& ratio = segment_ratios_table::live(r);
+    if (ratio.lines == std::array{line, line} && ratio.points[0] == a && ratio.points[3] == b &&
+        ratio.points[1] == ratio.points[2] && ratio.value == value)
+      return -1;
+  }
   return 0;
 }
 

@@ -68,4 +68,14 @@ int judge_equal_segments(int a, int b, int c, int d, int pos_a, int pos_b, int p
                          int& record, int& position, std::array<int, 3>& positions, equal_segments_layer_rec& key,
                          int& length1, int& length2, int& kind, prover::reason_head_rec& reason);
 
+// With m 0: the stored midpoint of AB; with b 0: the other end of the
+// segment with end a and midpoint m. The point found (its position and the
+// line written) or 0; `record` the midpoint fact.
+int find_midpoint(int a, int m, int b, int& pos_a, int& pos_m, int& pos_b, int& line, int& record);
+
+// -1 when a point dividing AB in the ratio c : d is known on the line of A
+// and B: their midpoint for 1 : 1, a stored ratio AM : MB otherwise; 0 : 0
+// counts as known.
+int segment_ratio_on_line_known(int a, int b, int c, int d);
+
 }  // namespace facts
