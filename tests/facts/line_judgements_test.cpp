@@ -6,6 +6,7 @@
 #include "combine/line_merges.h"
 #include "facts/index/convex_order.h"
 #include "facts/tables1/line_fact_tables.h"
+#include "figure/circles.h"
 #include "figure/intersections.h"
 #include "support/index_checker.h"
 #include "judgement_fixture.h"
@@ -226,6 +227,56 @@ TEST_F(TangentTest, OneCircleGrowsIntoACommonTangent) {
   EXPECT_EQ(judge(8, 5, 4, 2, key, record), tangent_known);
   EXPECT_EQ(judge(8, 5, 0, 0, key, record), tangent_known);
   EXPECT_EQ(record, stored);
+}
+
+}  // namespace
+}  // namespace facts::testing
+
+namespace facts::testing {
+namespace {
+
+// A, B, C on one line, B the midpoint; a circle about B through A and C.
+class DiameterTest : public JudgementTest {
+ protected:
+  void SetUp() override {
+    JudgementTest::SetUp();
+    a = point("A", 0, 100);
+    b = point("B", 50, 100);
+    c = point("C", 100, 100);
+    d = point("D", 50, 50);
+    row = line({a, b, c});
+  }
+  int a = 0, b = 0, c = 0, d = 0, row = 0;
+};
+
+TEST_F(DiameterTest, PerpendicularBisectorKeyAlongTheLine) {
+  int record = 0, position = 0, position1 = 0;
+  perpendicular_bisector_layer_rec key;
+  EXPECT_EQ(judge_perpendicular_bisector(c, b, a, d, record, position, position1, key), 0);
+  EXPECT_EQ(std::tuple(key.end1, key.foot, key.end2, key.point, key.line), std::tuple(a, b, c, d, row));
+  EXPECT_EQ(key.positions, (std::array{1, 2, 3}));
+  const int stored = store<perpendicular_bisectors_traits>(key, {position, position1});
+  EXPECT_EQ(judge_perpendicular_bisector(a, b, c, d, record, position, position1, key), -1);
+  EXPECT_EQ(record, stored);
+}
+
+TEST_F(DiameterTest, CircleOnADiameterOnlyThroughAStoredCollinearity) {
+  const int circle = figure::find_or_add_circle_by_centre(b, a, 0);
+  ASSERT_NE(circle, 0);
+  figure::circle_at(circle).points_on.append(c);
+  EXPECT_EQ(circle_with_diameter(a, b, c), 0);
+  int record = 0, position = 0, line = 0, p1 = 0, p2 = 0, p3 = 0;
+  std::array<int, 2> positions{};
+  prover::reason_head_rec reason;
+  judge_collinear_points(a, b, c, record, position, positions, line, reason, p1, p2, p3);
+  collinear_points_layer_rec data;
+  data.fact_points = {p1, p2, p3};
+  store<collinear_points_traits>(data, {position, positions[0], positions[1]});
+  EXPECT_EQ(circle_with_diameter(a, b, c), circle);
+  EXPECT_EQ(circle_with_diameter(c, b, a), circle);
+  figure::circle_at(circle).points_on = {};
+  figure::circle_at(circle).points_on.append(a);
+  EXPECT_EQ(circle_with_diameter(a, b, c), 0);  // C not on it
 }
 
 }  // namespace

@@ -275,3 +275,22 @@ TEST_F(SegmentJudgementTest, MidpointsAndRatiosAlongTheLine) {
 
 }  // namespace
 }  // namespace facts::testing
+
+namespace facts::testing {
+namespace {
+
+TEST_F(SegmentJudgementTest, DoubleSegmentSumsWhateverTheOrder) {
+  std::array<int, 6> key{};
+  int record = 0;
+  EXPECT_FALSE(find_double_segment_sum(d, c, b, a, 2, 1, key, record));
+  EXPECT_EQ(key, (std::array{a, b, c, d, 1, 2}));
+  EXPECT_EQ(record, 0);
+  const int stored = ++figure::table_counts.double_segment_sums_count;
+  segment_facts.double_segment_sums.resize(stored + 1);
+  segment_facts.double_segment_sums[stored].layers[0].points = key;
+  EXPECT_FALSE(find_double_segment_sum(b, a, c, d, 1, 2, key, record));
+  EXPECT_EQ(record, stored);
+}
+
+}  // namespace
+}  // namespace facts::testing

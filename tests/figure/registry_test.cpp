@@ -142,6 +142,10 @@ const std::map<std::string, differ>& layered_tables() {
        [](auto& a, auto& b, const layer_set& l) { return differences(a.segment_facts.segment_ratios, b.segment_facts.segment_ratios, l); }},
       {"segment_sums",
        [](auto& a, auto& b, const layer_set& l) { return differences(a.segment_facts.segment_sums, b.segment_facts.segment_sums, l); }},
+      {"double_segment_sums",
+       [](auto& a, auto& b, const layer_set& l) { return differences(a.segment_facts.double_segment_sums, b.segment_facts.double_segment_sums, l); }},
+      {"perpendicular_bisectors",
+       [](auto& a, auto& b, const layer_set& l) { return differences(a.segment_facts.perpendicular_bisectors, b.segment_facts.perpendicular_bisectors, l); }},
       {"point_quadruples",
        [](auto& a, auto& b, const layer_set& l) {
          return differences(a.line_facts.point_quadruples, b.line_facts.point_quadruples, l);

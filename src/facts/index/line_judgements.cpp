@@ -5,6 +5,7 @@
 #include "combine/line_merges.h"
 #include "facts/index/figure_predicates.h"
 #include "facts/tables1/line_fact_tables.h"
+#include "figure/circles.h"
 #include "figure/lines.h"
 #include "figure/points.h"
 #include "facts/index/point_pair_lines.h"
@@ -199,6 +200,45 @@ int judge_tangent(int line, int t1, int c1, int t2, int c2, tangent_layer_rec& k
     key.circles[0] = t1 > 0 ? c1 : c2;
   }
   return tangent_not_known;
+}
+
+int judge_perpendicular_bisector(int a, int b, int c, int d, int& record, int& position, int& position1,
+                                 perpendicular_bisector_layer_rec& key) {
+  record = 0;
+  key = {};
+  key.point = d;
+  int pos_a = 0, pos_c = 0;
+  key.line = figure::line_of_two_points(a, c, pos_a, pos_c);
+  key.foot = b;
+  if (figure::valid_line(key.line)) point_position_on_line(b, figure::line_at(key.line), key.positions[1]);
+  if (pos_a < pos_c) {
+    key.end1 = a;
+    key.end2 = c;
+    key.positions[0] = pos_a;
+    key.positions[2] = pos_c;
+  } else {
+    key.end1 = c;
+    key.end2 = a;
+    key.positions[0] = pos_c;
+    key.positions[2] = pos_a;
+  }
+  int q = 0;
+  if (perpendicular_bisectors_table::find(key, 0, q, give_record)) {
+    record = q;
+    return -1;
+  }
+  position = q;
+  perpendicular_bisectors_table::find(key, 1, position1, give_position);
+  return 0;
+}
+
+int circle_with_diameter(int a, int b, int c) {
+  int record = 0, position = position_test_only, line = 0, p1 = 0, p2 = 0, p3 = 0;
+  std::array<int, 2> positions{};
+  prover::reason_head_rec given;
+  if (!judge_collinear_points(a, b, c, record, position, positions, line, given, p1, p2, p3)) return 0;
+  const int circle = figure::find_circle_of_centre_and_point(b, a);
+  return circle > 0 && point_on_circle(c, circle) ? circle : 0;
 }
 
 }  // namespace facts

@@ -43,6 +43,16 @@ int judge_collinear_points(int a, int b, int c, int& record, int& position, std:
 int judge_point_quadruple(const std::array<int, 4>& numbers, int& record, std::array<int, 4>& key,
                           std::array<int, 4>& sort_slots);
 
+// D on the perpendicular bisector of AC, meeting AC at B: -1 with the
+// record, or 0 with the insertion positions of orders 0 and 1. There is
+// no test-only form.
+int judge_perpendicular_bisector(int a, int b, int c, int d, int& record, int& position, int& position1,
+                                 perpendicular_bisector_layer_rec& key);
+
+// The circle with diameter AC and centre B when A, B, C are known collinear
+// and the figure has it; else 0.
+int circle_with_diameter(int a, int b, int c);
+
 // Answers of judge_tangent.
 constexpr int tangent_not_known = 0;
 constexpr int tangent_extended = 1;

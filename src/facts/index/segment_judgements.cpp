@@ -342,4 +342,18 @@ int segment_ratio_on_line_known(int a, int b, int c, int d) {
   return 0;
 }
 
+bool find_double_segment_sum(int a, int b, int c, int d, int e, int f, std::array<int, 6>& key, int& record) {
+  const auto ordered = [](int p, int q) { return std::pair<int, int>(std::min(p, q), std::max(p, q)); };
+  std::pair<int, int> first = ordered(a, b), second = ordered(c, d);
+  if (second < first) std::swap(first, second);
+  const std::pair<int, int> third = ordered(e, f);
+  key = {first.first, first.second, second.first, second.second, third.first, third.second};
+  for (int r = 1; r <= figure::table_counts.double_segment_sums_count; ++r) {
+    if (segment_facts.double_segment_sums[r].layers[figure::live_layer].points != key) continue;
+    record = r;
+    break;
+  }
+  return false;
+}
+
 }  // namespace facts

@@ -78,4 +78,9 @@ int find_midpoint(int a, int m, int b, int& pos_a, int& pos_m, int& pos_b, int& 
 // counts as known.
 int segment_ratio_on_line_known(int a, int b, int c, int d);
 
+// AB + CD = 2·EF: the key (each pair smaller first, the first two pairs in
+// order) into `key`; a stored record equal to it into `record`. Always
+// false: the caller reads the record.
+bool find_double_segment_sum(int a, int b, int c, int d, int e, int f, std::array<int, 6>& key, int& record);
+
 }  // namespace facts

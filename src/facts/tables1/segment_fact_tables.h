@@ -79,6 +79,28 @@ struct segment_sum_layer_rec {
   bool operator==(const segment_sum_layer_rec&) const = default;
 };
 
+// AB + CD = 2·EF: the pairs each smaller point first, the first two pairs
+// in ascending order.
+struct double_segment_sum_layer_rec {
+  std::array<int, 6> points{};
+  prover::reason_head_rec head;
+
+  bool operator==(const double_segment_sum_layer_rec&) const = default;
+};
+
+// D on the perpendicular bisector of E1E2, which it meets at F.
+struct perpendicular_bisector_layer_rec {
+  int end1 = 0;  // before end2 along their line
+  int foot = 0;
+  int end2 = 0;
+  std::array<int, 3> positions{};  // of end1, foot, end2
+  int point = 0;
+  int line = 0;
+  prover::reason_head_rec head;
+
+  bool operator==(const perpendicular_bisector_layer_rec&) const = default;
+};
+
 struct segment_fact_tables {
   std::vector<fact_rec<midpoint_layer_rec>> midpoints = std::vector<fact_rec<midpoint_layer_rec>>(1);
   std::vector<fact_rec<equal_segments_layer_rec>> equal_segments = std::vector<fact_rec<equal_segments_layer_rec>>(1);
@@ -86,6 +108,10 @@ struct segment_fact_tables {
   std::vector<fact_rec<tangent_layer_rec>> tangents = std::vector<fact_rec<tangent_layer_rec>>(1);
   std::vector<fact_rec<segment_ratio_layer_rec>> segment_ratios = std::vector<fact_rec<segment_ratio_layer_rec>>(1);
   std::vector<fact_rec<segment_sum_layer_rec>> segment_sums = std::vector<fact_rec<segment_sum_layer_rec>>(1);
+  std::vector<fact_rec<double_segment_sum_layer_rec>> double_segment_sums =
+      std::vector<fact_rec<double_segment_sum_layer_rec>>(1);
+  std::vector<fact_rec<perpendicular_bisector_layer_rec>> perpendicular_bisectors =
+      std::vector<fact_rec<perpendicular_bisector_layer_rec>>(1);
 
   bool operator==(const segment_fact_tables&) const = default;
 };
@@ -206,7 +232,24 @@ struct segment_sums_traits {
   static search_start start(int) { return {1, false}; }
 };
 
+// Both orders read the key A C D; order 1 searches behind the unindexed
+// front.
+struct perpendicular_bisectors_traits {
+  using layer = perpendicular_bisector_layer_rec;
+  static constexpr int kind = prover::kind_perpendicular_bisectors;
+  static constexpr const char* name = "perpendicular_bisectors";
+  static constexpr int orders = 2;
+  static constexpr unsigned searched = 0b11u;
+  static auto& records() { return segment_facts.perpendicular_bisectors; }
+  static int& count() { return figure::table_counts.perpendicular_bisectors_count; }
+  static int& unindexed() { return figure::unindexed_counts.perpendicular_bisectors_count; }
+  static int count_in(const figure::table_counts_rec& c) { return c.perpendicular_bisectors_count; }
+  static auto key(const layer& r, int) { return std::tuple(r.end1, r.end2, r.point); }
+  static search_start start(int order) { return {order == 0 ? 1 : unindexed() + 1, false}; }
+};
+
 using midpoints_table = fact_table_of<midpoints_traits>;
+using perpendicular_bisectors_table = fact_table_of<perpendicular_bisectors_traits>;
 using segment_ratios_table = fact_table_of<segment_ratios_traits>;
 using segment_sums_table = fact_table_of<segment_sums_traits>;
 using equal_segments_table = fact_table_of<equal_segments_traits>;
