@@ -62,6 +62,12 @@ TEST_F(TriangleJudgementTest, CongruenceByCorrespondence) {
   prover::reason_head_rec reason;
   EXPECT_EQ(judge_similar_triangles(t1, t2, code1, code2, record, position, position1, key, reason, kind, false), -1);
   EXPECT_EQ(kind, 10);
+  kind = 0;
+  EXPECT_EQ(judge_similar_by_points(f, e, d, c, b, a, record, position, position1, key, reason, kind, false), -1);
+  EXPECT_EQ(kind, 10);
+  position = position_test_only;
+  EXPECT_EQ(judge_similar_by_points(a, b, c, e, d, f, record, position, position1, key, reason, kind, false), 0);
+  EXPECT_EQ(judge_similar_by_points(a, b, c, e, d, f, record, position, position1, key, reason, kind, true), -1);
 }
 
 TEST_F(TriangleJudgementTest, SimilarityBecomesAPremiseWhenStoring) {

@@ -13,10 +13,10 @@ namespace facts {
 
 namespace {
 
-// Order 0 of a pair table; without the code when any correspondence does.
+// Order 0 of a pair table by the two triangles alone: a pair is stored
+// once, whatever its correspondence.
 template <typename Table>
-int find_pair(const triangle_pair_layer_rec& key, bool any_correspondence, int& q) {
-  if (!any_correspondence) return Table::find(key, 0, q, give_record);
+int find_pair(const triangle_pair_layer_rec& key, int& q) {
   const auto record_at = [](int position) { return Table::live(position).head.sort_slots[0]; };
   const auto compare = [&key](int record) {
     const auto& stored = Table::live(record);
@@ -76,12 +76,16 @@ int judge_congruent_triangles(int t1, int t2, int code1, int code2, int& record,
   if (t1 == t2) return -1;
   key = pair_key(t1, t2, code1, code2);
   int q = 0;
-  if (!find_pair<congruent_triangles_table>(key, any_correspondence, q)) {
+  if (!find_pair<congruent_triangles_table>(key, q)) {
     if (position == position_test_only) return 0;
     position = q;
     congruent_triangles_table::find(key, 1, position1, give_position);
     return 0;
   }
+  // Stored under another correspondence, both triangles have a symmetry;
+  // asked for this correspondence alone, the fact is not known.
+  if (position == position_test_only && !any_correspondence && congruent_triangles_table::live(q).code != key.code)
+    return 0;
   record = q;
   return -1;
 }
@@ -104,14 +108,21 @@ int judge_similar_triangles(int t1, int t2, int code1, int code2, int& record, i
   key = pair_key(t1, t2, code1, code2);
   const bool test_only = position == position_test_only;
   int q = 0;
-  if (find_pair<congruent_triangles_table>(key, true, q)) {
+  // A congruence under another correspondence answers a test of this one
+  // only with the correspondence flag: it says nothing of these vertices.
+  if (find_pair<congruent_triangles_table>(key, q) &&
+      (!test_only || any_correspondence || congruent_triangles_table::live(q).code == key.code)) {
     record = test_only ? q : 0;
     kind = prover::kind_congruent_triangles;
     return -1;
   }
-  if (find_pair<similar_triangles_table>(key, any_correspondence, q)) {
+  if (find_pair<similar_triangles_table>(key, q)) {
     record = q;
     kind = prover::kind_similar_triangles;
+    if (test_only && !any_correspondence && similar_triangles_table::live(q).code != key.code) {
+      record = 0;
+      return 0;
+    }
     if (!test_only) prover::add_premise(prover::kind_similar_triangles, q, 0, 0, reason);
     return -1;
   }
@@ -119,6 +130,16 @@ int judge_similar_triangles(int t1, int t2, int code1, int code2, int& record, i
   position = q;
   similar_triangles_table::find(key, 1, position1, give_position);
   return 0;
+}
+
+int judge_similar_by_points(int a, int b, int c, int d, int e, int f, int& record, int& position, int& position1,
+                            triangle_pair_layer_rec& key, prover::reason_head_rec& reason, int& kind,
+                            bool any_correspondence) {
+  int code1 = 0, code2 = 0;
+  const int t1 = find_or_add_triangle(a, b, c, code1);
+  const int t2 = find_or_add_triangle(d, e, f, code2);
+  return judge_similar_triangles(t1, t2, code1, code2, record, position, position1, key, reason, kind,
+                                 any_correspondence);
 }
 
 }  // namespace facts

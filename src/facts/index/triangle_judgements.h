@@ -39,4 +39,9 @@ int judge_similar_triangles(int t1, int t2, int code1, int code2, int& record, i
                             triangle_pair_layer_rec& key, prover::reason_head_rec& reason, int& kind,
                             bool any_correspondence);
 
+// Triangles abc and def similar with a-d, b-e, c-f.
+int judge_similar_by_points(int a, int b, int c, int d, int e, int f, int& record, int& position, int& position1,
+                            triangle_pair_layer_rec& key, prover::reason_head_rec& reason, int& kind,
+                            bool any_correspondence);
+
 }  // namespace facts
