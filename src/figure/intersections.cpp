@@ -266,7 +266,7 @@ int meet_parallel_or_perpendicular_with_line(int p, bool parallel, int r, int s,
     for (int i = 1; i <= through.count; ++i) {
       int record = 0;
       const int line = through.at(i);
-      if (parallel ? facts::judge_parallel(line, r, record) : facts::judge_perpendicular(line, r, record))
+      if (parallel ? facts::lines_known_parallel(line, r, record) : facts::lines_known_perpendicular(line, r, record))
         related = line;
     }
   }

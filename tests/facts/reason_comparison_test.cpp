@@ -70,6 +70,24 @@ TEST_F(ReasonComparisonTest, FactAmongTheReasonsBelow) {
   EXPECT_EQ(fact_among_reasons(test_kind, given, two_points(given).head), 0);
 }
 
+// Only a premise cited by a fact derived by substitution counts, down to
+// the budget's depth.
+TEST_F(ReasonComparisonTest, FactCitedThroughSubstitution) {
+  const int given = fact({});
+  const int middle = fact({{test_kind, given}}, 2);
+  two_points(middle).head.rule = prover::rule_substitution;
+  const int top = fact({{prover::kind_equal_segments, 2}, {test_kind, middle}}, 3);
+  const reason_head_rec& head = two_points(top).head;
+  EXPECT_EQ(fact_among_combined_reasons(test_kind, given, head, 2), -1);
+  EXPECT_EQ(fact_among_combined_reasons(test_kind, given, head, 1), 0);  // the own premises only
+  EXPECT_EQ(fact_among_combined_reasons(test_kind, middle, head, 2), 0);  // top is no substitution
+  two_points(top).head.rule = prover::rule_substitution;
+  EXPECT_EQ(fact_among_combined_reasons(test_kind, middle, two_points(top).head, 1), -1);
+  reason_head_rec given_reason = head;
+  given_reason.premise_count = 9;
+  EXPECT_EQ(fact_among_combined_reasons(test_kind, middle, given_reason, 5), 0);
+}
+
 TEST_F(ReasonComparisonTest, PairRecordsBelowAChainOfSinglePremises) {
   const int given = fact({});
   const int pair_based = fact({{prover::kind_congruence_correspondences, 1}}, 2);

@@ -74,11 +74,11 @@ TEST_F(MeetLinesTest, ComputedOrFoundOrRefused) {
 
 TEST_F(MeetLinesTest, TestOnlyJudgementsOfLines) {
   int record = 5;
-  EXPECT_EQ(facts::judge_parallel(r, r, record), -1);
+  EXPECT_EQ(facts::lines_known_parallel(r, r, record), -1);
   EXPECT_EQ(record, 0);
-  EXPECT_EQ(facts::judge_parallel(r, s, record), 0);
-  EXPECT_EQ(facts::judge_parallel(0, 0, record), 0);
-  EXPECT_EQ(facts::judge_perpendicular(r, r, record), 0);  // not to itself
+  EXPECT_EQ(facts::lines_known_parallel(r, s, record), 0);
+  EXPECT_EQ(facts::lines_known_parallel(0, 0, record), 0);
+  EXPECT_EQ(facts::lines_known_perpendicular(r, r, record), 0);  // not to itself
 }
 
 }  // namespace

@@ -16,7 +16,14 @@
 #include "board/measure_tables.h"
 #include "board/tool_state.h"
 #include "construct/counts.h"
+#include "combine/line_merges.h"
 #include "facts/index/point_pair_lines.h"
+#include "facts/tables1/line_fact_tables.h"
+#include "facts/tables1/segment_fact_tables.h"
+#include "facts/tables1/triangle_tables.h"
+#include "facts/tables1/quadrilateral_fact_tables.h"
+#include "rules/quadrilaterals.h"
+#include "facts/tables1/polygon_fact_tables.h"
 #include "painted_figure_fixture.h"
 #include "prover/prover_state.h"
 #include "statement/sentences.h"
@@ -30,6 +37,13 @@ struct program_image {
   figure_tables figure = figure_data;
   facts::fact_index_tables index = facts::fact_index;
   rules::rule_tables rules = rules::rule_data;
+  facts::line_fact_tables line_facts = facts::line_facts;
+  facts::segment_fact_tables segment_facts = facts::segment_facts;
+  facts::triangle_tables triangle_data = facts::triangle_data;
+  facts::quadrilateral_fact_tables quadrilateral_facts = facts::quadrilateral_facts;
+  std::vector<rules::quadrilateral_rec> quadrilaterals = rules::quadrilaterals;
+  facts::polygon_fact_tables polygon_facts = facts::polygon_facts;
+  std::vector<combine::line_merge_rec> line_merges = combine::line_merges;
   table_counts_rec counts = table_counts;
   table_counts_rec unindexed = unindexed_counts;
 };
@@ -73,6 +87,69 @@ const std::map<std::string, differ>& layered_tables() {
        [](auto& a, auto& b, const layer_set& l) { return differences(a.index.point_pair_lines, b.index.point_pair_lines, l); }},
       {"angle_groups",
        [](auto& a, auto& b, const layer_set& l) { return differences(a.rules.angle_groups, b.rules.angle_groups, l); }},
+      {"line_merges", [](auto& a, auto& b, const layer_set& l) { return differences(a.line_merges, b.line_merges, l); }},
+      {"parallel_lines",
+       [](auto& a, auto& b, const layer_set& l) { return differences(a.line_facts.parallel_lines, b.line_facts.parallel_lines, l); }},
+      {"perpendicular_lines",
+       [](auto& a, auto& b, const layer_set& l) {
+         return differences(a.line_facts.perpendicular_lines, b.line_facts.perpendicular_lines, l);
+       }},
+      {"collinear_points",
+       [](auto& a, auto& b, const layer_set& l) {
+         return differences(a.line_facts.collinear_points, b.line_facts.collinear_points, l);
+       }},
+      {"midpoints",
+       [](auto& a, auto& b, const layer_set& l) { return differences(a.segment_facts.midpoints, b.segment_facts.midpoints, l); }},
+      {"equal_segments",
+       [](auto& a, auto& b, const layer_set& l) { return differences(a.segment_facts.equal_segments, b.segment_facts.equal_segments, l); }},
+      {"segment_lengths",
+       [](auto& a, auto& b, const layer_set& l) { return differences(a.segment_facts.segment_lengths, b.segment_facts.segment_lengths, l); }},
+      {"tangents",
+       [](auto& a, auto& b, const layer_set& l) { return differences(a.segment_facts.tangents, b.segment_facts.tangents, l); }},
+      {"triangles",
+       [](auto& a, auto& b, const layer_set& l) { return differences(a.triangle_data.triangles, b.triangle_data.triangles, l); }},
+      {"congruent_triangles",
+       [](auto& a, auto& b, const layer_set& l) { return differences(a.triangle_data.congruent_triangles, b.triangle_data.congruent_triangles, l); }},
+      {"similar_triangles",
+       [](auto& a, auto& b, const layer_set& l) { return differences(a.triangle_data.similar_triangles, b.triangle_data.similar_triangles, l); }},
+      {"quadrilaterals",
+       [](auto& a, auto& b, const layer_set& l) { return differences(a.quadrilaterals, b.quadrilaterals, l); }},
+      {"parallelograms",
+       [](auto& a, auto& b, const layer_set& l) {
+         return differences(a.quadrilateral_facts.parallelograms, b.quadrilateral_facts.parallelograms, l);
+       }},
+      {"rhombi",
+       [](auto& a, auto& b, const layer_set& l) {
+         return differences(a.quadrilateral_facts.rhombi, b.quadrilateral_facts.rhombi, l);
+       }},
+      {"rectangles",
+       [](auto& a, auto& b, const layer_set& l) {
+         return differences(a.quadrilateral_facts.rectangles, b.quadrilateral_facts.rectangles, l);
+       }},
+      {"squares",
+       [](auto& a, auto& b, const layer_set& l) {
+         return differences(a.quadrilateral_facts.squares, b.quadrilateral_facts.squares, l);
+       }},
+      {"trapezoids",
+       [](auto& a, auto& b, const layer_set& l) {
+         return differences(a.quadrilateral_facts.trapezoids, b.quadrilateral_facts.trapezoids, l);
+       }},
+      {"regular_polygons",
+       [](auto& a, auto& b, const layer_set& l) { return differences(a.polygon_facts.regular_polygons, b.polygon_facts.regular_polygons, l); }},
+      {"concyclic_points",
+       [](auto& a, auto& b, const layer_set& l) { return differences(a.polygon_facts.concyclic_points, b.polygon_facts.concyclic_points, l); }},
+      {"segment_ratios",
+       [](auto& a, auto& b, const layer_set& l) { return differences(a.segment_facts.segment_ratios, b.segment_facts.segment_ratios, l); }},
+      {"segment_sums",
+       [](auto& a, auto& b, const layer_set& l) { return differences(a.segment_facts.segment_sums, b.segment_facts.segment_sums, l); }},
+      {"double_segment_sums",
+       [](auto& a, auto& b, const layer_set& l) { return differences(a.segment_facts.double_segment_sums, b.segment_facts.double_segment_sums, l); }},
+      {"perpendicular_bisectors",
+       [](auto& a, auto& b, const layer_set& l) { return differences(a.segment_facts.perpendicular_bisectors, b.segment_facts.perpendicular_bisectors, l); }},
+      {"point_quadruples",
+       [](auto& a, auto& b, const layer_set& l) {
+         return differences(a.line_facts.point_quadruples, b.line_facts.point_quadruples, l);
+       }},
   };
   return tables;
 }
@@ -249,7 +326,8 @@ std::set<std::string> layered_tables_in_sources() {
     for (std::sregex_iterator m(text.begin(), text.end(), record), end; m != end; ++m)
       if (std::regex_search(m->str(), layers)) records.insert((*m)[1]);
   std::set<std::string> tables;
-  const std::regex table(R"(std::(?:vector<(\w+)>|array<(\w+),[^>]*>)\s+(\w+))");
+  // A vector of a record template over a layer type counts too.
+  const std::regex table(R"(std::(?:vector<(\w+)(?:<\w+>)?>|array<(\w+),[^>]*>)\s+(\w+))");
   for (const auto& text : headers)
     for (std::sregex_iterator m(text.begin(), text.end(), table), end; m != end; ++m)
       if (records.contains((*m)[1]) || records.contains((*m)[2])) tables.insert((*m)[3]);

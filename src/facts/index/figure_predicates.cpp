@@ -1,6 +1,11 @@
 #include "facts/index/figure_predicates.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
+
+#include "facts/tables1/line_fact_tables.h"
+#include "figure/geometry.h"
 
 #include "figure/hit_test.h"
 #include "figure/lines.h"
@@ -58,6 +63,109 @@ int points_degenerate(int a, int b, int c, int& line, int& position_a, int& posi
   const int other = figure::line_of_two_points(b, c, position_b, position_c);
   if (line == other) return -1;
   line = position_a = position_b = position_c = 0;
+  return 0;
+}
+
+long long angle_sign_at_vertex(int p, int l, int n) {
+  const figure::place P = figure::place_of(p), L = figure::place_of(l), N = figure::place_of(n);
+  const auto square = [](figure::place u, figure::place v) {
+    const double dx = double(u.x) - v.x, dy = double(u.y) - v.y;
+    return dx * dx + dy * dy;
+  };
+  return static_cast<long long>(figure::round_even(square(P, L) + square(N, L) - square(P, N)));
+}
+
+int point_near_circle(int x, int y, const figure::circle_layer_rec& circle) {
+  const double dx = double(x) - circle.cx, dy = double(y) - circle.cy;
+  const int distance = figure::round_even(std::sqrt(dx * dx + dy * dy));
+  return std::abs(distance - circle.radius) < 6 ? -1 : 0;
+}
+
+int perpendicular_foot_coordinates(int x, int y, int a, int b, int c, int mode, int& out_x, int& out_y,
+                                   float& ratio) {
+  const figure::place A = figure::place_of(a), B = figure::place_of(b);
+  const double dx = double(B.x) - A.x, dy = double(B.y) - A.y;
+  const double s = static_cast<double>(figure::round_even(dx * dx + dy * dy));
+  if (s < 4) return 0;
+  const figure::place C = c == 0 ? A : figure::place_of(c);
+  const double px = double(x) - C.x, py = double(y) - C.y;
+  double t, fx, fy;
+  if (mode == 0) {
+    t = (dx * px + dy * py) / s;
+    fx = C.x + dx * t;
+    fy = C.y + dy * t;
+  } else {
+    t = (dy * px - dx * py) / s;
+    fx = C.x + dy * t;
+    fy = C.y - dx * t;
+  }
+  out_x = figure::round_even(fx);
+  out_y = figure::round_even(fy);
+  ratio = static_cast<float>(t);
+  return -1;
+}
+
+int line_in_perpendicular_list(int a, int b) {
+  if (!figure::valid_line(a)) return 0;
+  return figure::line_at(a).perpendiculars.contains(b) ? -1 : 0;
+}
+
+int find_circle_through_point(int start, int p) {
+  for (int c = std::max(start, 1); c <= figure::table_counts.circles_count; ++c)
+    if (figure::circle_at(c).points_on.contains(p)) return c;
+  return 0;
+}
+
+int circle_with_centre_through_point(int p, int q) {
+  for (int c = 1; c <= figure::table_counts.circles_count; ++c) {
+    const auto& circle = figure::circle_at(c);
+    if (circle.centre == q && circle.points_on.contains(p)) return c;
+  }
+  return 0;
+}
+
+int two_common_points_of_circles(int a, int b, int& p, int& q) {
+  if (!figure::valid_circle(a) || !figure::valid_circle(b)) return 0;
+  const auto& first = figure::circle_at(a).points_on;
+  const auto& second = figure::circle_at(b).points_on;
+  bool one = false;
+  for (int i = 1; i <= first.count; ++i) {
+    if (!second.contains(first.at(i))) continue;
+    if (!one) {
+      p = first.at(i);
+      one = true;
+      continue;
+    }
+    q = first.at(i);
+    return -1;
+  }
+  return 0;
+}
+
+int two_common_points_of_line_and_circle(const figure::line_layer_rec& line, const figure::circle_layer_rec& circle,
+                                         int& r, int& s) {
+  r = s = 0;
+  int count = 0;
+  for (int i = 1; i <= line.points_on.count && count < 2; ++i) {
+    const int point = line.points_on.at(i);
+    if (!circle.points_on.contains(point)) continue;
+    (count == 0 ? r : s) = point;
+    ++count;
+  }
+  return count;
+}
+
+int find_parallel_line_through_point(int p, int& fact, int& line) {
+  for (int i = 1; i <= figure::table_counts.parallel_lines_count; ++i) {
+    const auto& lines = line_facts.parallel_lines[i].layers[figure::live_layer].lines;
+    for (int l : lines) {
+      int position = 0;
+      if (!figure::valid_line(l) || !point_position_on_line(p, figure::line_at(l), position)) continue;
+      fact = i;
+      line = l;
+      return -1;
+    }
+  }
   return 0;
 }
 

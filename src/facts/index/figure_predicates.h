@@ -31,4 +31,40 @@ int points_degenerate(int a, int b, int c, int& line, int& position_a, int& posi
 // whole line through a's ends.
 int lines_coincide_on_board(int a, int b);
 
+// -1 when b is in a's list of perpendicular lines.
+int line_in_perpendicular_list(int a, int b);
+
+// The first circle from `start` on whose list holds p; 0 when none.
+int find_circle_through_point(int start, int p);
+
+// The first circle with centre q whose list holds p; 0 when none.
+int circle_with_centre_through_point(int p, int q);
+
+// -1 with the first two points circles a and b both list (in a's order);
+// 0 with fewer (p may be written).
+int two_common_points_of_circles(int a, int b, int& p, int& q);
+
+// How many points (up to 2) the line and the circle both list, the first
+// in r and the second in s (0 where none).
+int two_common_points_of_line_and_circle(const figure::line_layer_rec& line, const figure::circle_layer_rec& circle,
+                                         int& r, int& s);
+
+// -1 with the first stored parallel-lines fact one of whose lines holds p,
+// and that line.
+int find_parallel_line_through_point(int p, int& fact, int& line);
+
+// |PL|^2 + |NL|^2 - |PN|^2, twice |PL|·|NL|·cos PLN: positive when the angle
+// at L is acute, 0 right, negative obtuse.
+long long angle_sign_at_vertex(int p, int l, int n);
+
+// -1 when the board position (x, y) lies on the circle's line within 5
+// pixels.
+int point_near_circle(int x, int y, const figure::circle_layer_rec& circle);
+
+// The point through C (0: A) along AB (mode 0) or perpendicular to AB (any
+// other mode) nearest to (x, y), with its ratio t along the direction: -1.
+// 0 with the outs unchanged when A and B are closer than 2 pixels.
+int perpendicular_foot_coordinates(int x, int y, int a, int b, int c, int mode, int& out_x, int& out_y,
+                                   float& ratio);
+
 }  // namespace facts

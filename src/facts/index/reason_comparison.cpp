@@ -101,4 +101,17 @@ void find_redundant_condition() {
     }
 }
 
+int fact_among_combined_reasons(int kind, int record, const prover::reason_head_rec& reason, int budget) {
+  const int count = reason.premise_count;
+  if (count == 0 || count >= prover::given_premise_count_floor || budget <= 0) return 0;
+  for (int i = 0; i < count; ++i) {
+    const prover::premise_rec& premise = reason.premises[i];
+    if (premise.kind == kind && premise.record == record && reason.rule == prover::rule_substitution) return -1;
+    prover::reason_rec below;
+    prover::fact_reason(premise.kind, premise.record, below, false, prover::reason_access::read);
+    if (fact_among_combined_reasons(kind, record, below.head, budget - 1)) return -1;
+  }
+  return 0;
+}
+
 }  // namespace facts

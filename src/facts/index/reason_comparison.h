@@ -33,6 +33,11 @@ int reason_avoids_pair_records(const prover::reason_head_rec& reason);
 // record) among its own premises; else 0.
 int cites_fact_at_next_depth(int kind, int record, int depth, int base_depth, const prover::reason_head_rec& reason);
 
+// -1 when fact (kind, record) is cited, by a fact derived by substitution
+// (rule 1), in the reason tree below `reason` down to `budget` levels; a
+// given fact's reason (9 or more premises) is never searched.
+int fact_among_combined_reasons(int kind, int record, const prover::reason_head_rec& reason, int budget);
+
 // The first condition 1..`first_conclusion_row` the shown proof left
 // unused becomes `redundant_condition_number`, and `diagnosis` becomes 4.
 // With every condition used nothing changes.

@@ -1,0 +1,49 @@
+// Quadrilaterals named by four points, and the judgements of their classes:
+// parallelogram, rectangle, rhombus, square.
+#pragma once
+
+#include "rules/quadrilaterals.h"
+
+namespace facts {
+
+// The canonical key of a, b, c, d (from the smallest point, turning the way
+// of a non-negative first angle, then the largest point) looked up among
+// the quadrilaterals: -1 with the record, or 0 with the position after which
+// it belongs and the key's vertex angles. A repeated point gives 0 and
+// writes nothing.
+int find_quadrilateral_by_points(int a, int b, int c, int d, rules::quadrilateral_layer_rec& key, int& record,
+                                 int& position);
+
+// The same after putting a and b in the order that makes the quadrilateral
+// simple.
+int find_quadrilateral_reordered(int a, int b, int c, int d, rules::quadrilateral_layer_rec& key, int& record,
+                                 int& position);
+
+// Class tests of quadrilateral `quadrilateral`: -1 with the class record and
+// class, else 0.
+int quadrilateral_is_rectangle(int quadrilateral, int& record, int position, int& class_code);
+int quadrilateral_is_rhombus(int quadrilateral, int& record, int position, int& class_code);
+int quadrilateral_is_parallelogram(int quadrilateral, int& record, int& position, int& class_code);
+
+// Class judgements of four points. Points that make no quadrilateral answer
+// 0 in a test and -1 otherwise, so that nothing is stored. A more special
+// class answers for a less special one. None writes the quadrilateral's
+// class: only the class stores change it.
+int judge_parallelogram(int a, int b, int c, int d, int& record, int& position, int& quadrilateral, int& class_code);
+int judge_rectangle(int a, int b, int c, int d, int& record, int& quadrilateral, int position, int& class_code);
+int judge_rhombus(int a, int b, int c, int d, int& record, int& quadrilateral, int position, int& class_code);
+
+// A square: true when known (the square's record in `record` when its class
+// says so); points that make no quadrilateral answer false in a test and
+// true otherwise.
+bool judge_square(int a, int b, int c, int d, int& record, int position, int& quadrilateral);
+
+// -1 when a square record of the quadrilateral exists; quadrilateral 0 sets
+// the position to 0 and answers -1 unless asked in a test.
+int quadrilateral_is_square(int quadrilateral, int& position);
+
+// -1 with its trapezoid record when the quadrilateral is a stored isosceles
+// trapezoid; its vertices from the first of the parallel sides.
+int isosceles_trapezoid_of_quadrilateral(int quadrilateral, int& record, std::array<int, 4>& vertices);
+
+}  // namespace facts

@@ -1,0 +1,359 @@
+#include "facts/index/segment_judgements.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "facts/index/line_judgements.h"
+#include "facts/index/point_pair_lines.h"
+#include "facts/tables1/line_fact_tables.h"
+#include "figure/fractions.h"
+#include "figure/lines.h"
+#include "arith/multiply.h"
+#include "prover/fact_kinds.h"
+#include "prover/prover_state.h"
+#include "prover/reasons.h"
+
+namespace facts {
+
+namespace {
+
+constexpr int construction_phase = 10;
+
+struct segment {
+  int p = 0, q = 0, pos_p = 0, pos_q = 0, line = 0;
+};
+
+// The segment's line (found when not given, or always while auxiliary
+// points are tried) and its ends in the order of their positions.
+segment normal_segment(int p, int q, int pos_p, int pos_q, int line) {
+  if (line == 0 || prover::state.prover_phase == construction_phase) line = figure::line_of_two_points(p, q, pos_p, pos_q);
+  segment s{p, q, pos_p, pos_q, line};
+  if (line != 0 && s.pos_p >= s.pos_q) {
+    std::swap(s.p, s.q);
+    std::swap(s.pos_p, s.pos_q);
+  }
+  return s;
+}
+
+void write_pair(const segment& first, const segment& second, int line1, int line2, segment_pair_rec& out) {
+  out.points = {first.p, first.q, second.p, second.q};
+  out.positions = {first.pos_p, first.pos_q, second.pos_p, second.pos_q};
+  out.lines = {line1, line2};
+}
+
+// The premises of the first derived collinearity among the ends' triples.
+bool derived_collinearity(int a, int b, int c, int d, prover::reason_head_rec& premises) {
+  const std::array<std::array<int, 3>, 4> triples{{{a, b, c}, {a, b, d}, {a, d, c}, {b, d, c}}};
+  for (const auto& t : triples) {
+    int record = 0, position = position_test_only, line = 0, p1 = 0, p2 = 0, p3 = 0;
+    std::array<int, 2> positions{};
+    prover::reason_head_rec used;
+    if (!judge_collinear_points(t[0], t[1], t[2], record, position, positions, line, used, p1, p2, p3) || record == 0)
+      continue;
+    const auto& head = collinear_points_table::live(record);
+    if (head.derived_flag != 1) continue;
+    premises.premise_count = head.head.premise_count;
+    premises.premises = head.head.premises;
+    return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+int segments_on_line_relation(int a, int b, int c, int d, int pos_a, int pos_b, int pos_c, int pos_d, int line1,
+                              int line2, segment_pair_rec& out, int& code, prover::reason_head_rec& premises,
+                              int& premise_flag) {
+  premises.premise_count = 0;
+  const segment s1 = normal_segment(a, b, pos_a, pos_b, line1);
+  const segment s2 = normal_segment(c, d, pos_c, pos_d, line2);
+  const segment none;
+  if (s1.line == 0 && s2.line == 0) return 0;
+  if (s2.line == 0) {
+    code = segments_apart;
+    write_pair(s1, none, s1.line, 0, out);
+    return -1;
+  }
+  if (s1.line == 0) {
+    code = segments_apart_exchanged;
+    write_pair(s2, none, s2.line, 0, out);
+    return 0;
+  }
+  if (s1.line != s2.line) {
+    code = s1.line < s2.line ? segments_apart : segments_apart_exchanged;
+    if (s1.line < s2.line)
+      write_pair(s1, s2, s1.line, s2.line, out);
+    else
+      write_pair(s2, s1, s2.line, s1.line, out);
+    return 0;
+  }
+
+  if (derived_collinearity(a, b, c, d, premises)) premise_flag = 1;
+  const int line = s1.line;
+  const int x0 = s1.pos_p, x1 = s1.pos_q, x2 = s2.pos_p, x3 = s2.pos_q;
+  const int P0 = s1.p, P1 = s1.q, P2 = s2.p, P3 = s2.q;
+  const auto put = [&](int p, int q, int r, int s, int u, int v, int w, int x) {
+    out.points = {p, q, r, s};
+    out.positions = {u, v, w, x};
+    out.lines = {line, line};
+  };
+  if (x0 == x2 && x1 == x3) {
+    code = segments_same;
+    put(P0, P1, P2, P3, x0, x1, x2, x3);
+    return 0;
+  }
+  if (x1 == x2) {
+    code = second_follows_first;
+    put(P0, P1, P2, P3, x0, x1, x2, x3);
+  } else if (x1 == x3 && x0 < x2) {
+    code = second_is_far_end_of_first;
+    put(P0, P2, P2, P1, x0, x2, x2, x1);
+  } else if (x3 == x0) {
+    code = first_follows_second;
+    put(P2, P3, P0, P1, x2, x3, x0, x1);
+  } else if (x3 == x1 && x0 > x2) {
+    code = first_is_far_end_of_second;
+    put(P2, P0, P0, P1, x2, x0, x0, x1);
+  } else if (x0 == x2 && x1 < x3) {
+    code = first_is_near_end_of_second;
+    put(P0, P1, P1, P3, x0, x1, x1, x3);
+  } else if (x0 == x2 && x1 > x3) {
+    code = second_is_near_end_of_first;
+    put(P0, P3, P3, P1, x0, x3, x3, x1);
+  } else if (x0 > x2) {
+    code = segments_apart_exchanged;
+    put(P2, P3, P0, P1, x2, x3, x0, x1);
+  } else {
+    code = segments_apart;
+    put(P0, P1, P2, P3, x0, x1, x2, x3);
+  }
+  return -1;
+}
+
+int judge_segment_length(int a, int b, int pos_a, int pos_b, int line, std::string& value, int& record, int& position,
+                         std::array<int, 3>& positions, segment_length_layer_rec& key) {
+  key = {};
+  record = 0;
+  if (a == b || a == 0 || b == 0) return 0;
+  const segment s = normal_segment(a, b, pos_a, pos_b, line);
+  key.line = s.line;
+  key.points = {s.p, s.q};
+  key.positions = {s.pos_p, s.pos_q};
+  key.value = key.stored_value = value;
+  if (position == position_store_unindexed) position = 0;
+  if (position == position_normal_form_only) return 0;
+  const bool test_only = position == position_test_only;
+  if (value.find('F') != std::string::npos) return test_only ? 0 : 1;
+  int q = 0;
+  if (segment_lengths_table::find(key, 0, q, give_record)) {
+    record = q;
+    if (value.empty()) value = segment_lengths_table::live(q).value;
+    return 1;
+  }
+  if (test_only) return 0;
+  position = q;
+  int approximate = 0;
+  key.squared_value = arith::multiply_value(value, value, -1, approximate);
+  if (key.squared_value.find('F') != std::string::npos) return 1;
+  for (int order = 1; order <= 3; ++order) segment_lengths_table::find(key, order, positions[order - 1], give_position);
+  return 0;
+}
+
+namespace {
+
+// The stored length of segment `index` of the key, or 0.
+int known_length(const equal_segments_layer_rec& key, int index, std::string& value) {
+  int record = 0, position = position_test_only;
+  std::array<int, 3> positions{};
+  segment_length_layer_rec length;
+  const int first = 2 * index;
+  judge_segment_length(key.points[first], key.points[first + 1], key.positions[first], key.positions[first + 1],
+                       key.lines[index], value, record, position, positions, length);
+  return record;
+}
+
+bool nested_with_common_end(int code) {
+  return code == second_is_far_end_of_first || code == first_is_far_end_of_second ||
+         code == first_is_near_end_of_second || code == second_is_near_end_of_first;
+}
+
+}  // namespace
+
+int judge_equal_segments(int a, int b, int c, int d, int pos_a, int pos_b, int pos_c, int pos_d, int line1, int line2,
+                         int& record, int& position, std::array<int, 3>& positions, equal_segments_layer_rec& key,
+                         int& length1, int& length2, int& kind, prover::reason_head_rec& reason) {
+  key = {};
+  record = length1 = length2 = kind = 0;
+  if (same_pair(a, b, c, d)) return -1;
+  const bool test_only = position == position_test_only;
+  segment_pair_rec pair;
+  int code = 0, premise_flag = 0;
+  prover::reason_head_rec premises;
+  const int related =
+      segments_on_line_relation(a, b, c, d, pos_a, pos_b, pos_c, pos_d, line1, line2, pair, code, premises, premise_flag);
+  key.points = pair.points;
+  key.positions = pair.positions;
+  key.lines = pair.lines;
+  if (related == -1) {
+    if (premise_flag == 1 && position == 0) prover::merge_premises(premises, reason);
+    if (nested_with_common_end(code)) {
+      if (test_only) return 0;
+      kind = prover::kind_equal_segments;
+      return -1;
+    }
+  } else if (key.lines[0] == 0 || key.lines[1] == 0) {
+    return test_only ? 0 : -1;
+  }
+
+  if (position != position_store_unindexed) {
+    const bool missing = key.lines[0] == 0 || key.lines[1] == 0 ||
+                         std::find(key.points.begin(), key.points.end(), 0) != key.points.end();
+    if (missing && !test_only) {
+      kind = prover::kind_equal_segments;
+      return -1;
+    }
+    if (position != position_normal_form_only) {
+      std::string value1, value2;
+      const int first = known_length(key, 0, value1);
+      const int second = first ? known_length(key, 1, value2) : 0;
+      if (first && second && value1 == value2) {
+        length1 = first;
+        length2 = second;
+        kind = prover::kind_segment_lengths;
+        if (position < 0) prover::add_premise(prover::kind_segment_lengths, first, second, 0, reason);
+        return -1;
+      }
+    }
+    if (key.lines[0] == key.lines[1]) {
+      if (code == second_follows_first || code == first_follows_second) {
+        kind = prover::kind_midpoints;
+        if (position == position_normal_form_only) return 0;
+        midpoint_layer_rec midpoint;
+        midpoint.ends = {key.points[0], key.points[1], key.points[3]};
+        int q = 0;
+        if (midpoints_table::find(midpoint, 0, q, give_record)) {
+          record = q;
+          return -1;
+        }
+        return 0;
+      }
+      if (key.positions[2] < key.positions[1]) {
+        std::swap(key.points[1], key.points[2]);
+        std::swap(key.positions[1], key.positions[2]);
+      }
+    }
+    kind = prover::kind_equal_segments;
+  }
+
+  int q = 0;
+  if (equal_segments_table::find(key, 0, q, give_record)) {
+    record = q;
+    if (position == position_store_unindexed) {
+      equal_segments_table::find(key, 0, position, give_position);
+      for (int order = 1; order <= 3; ++order) equal_segments_table::find(key, order, positions[order - 1], give_position);
+    }
+    return -1;
+  }
+  position = q;
+  for (int order = 1; order <= 3; ++order) equal_segments_table::find(key, order, positions[order - 1], give_position);
+  return 0;
+}
+
+namespace {
+
+// Order `order` of the midpoints looked up by its first two columns alone:
+// the record of the one midpoint fact whose segment they name, or 0.
+int midpoint_by_segment(int order, int first, int second) {
+  midpoint_layer_rec key;
+  const auto leading = [order](const midpoint_layer_rec& r) {
+    const auto [x, y, z] = midpoints_traits::key(r, order);
+    (void)z;
+    return std::pair(x, y);
+  };
+  if (order == 0) key.ends = {first, second, 0};
+  if (order == 1) key.ends = {0, first, second};
+  if (order == 2) key.ends = {first, 0, second};
+  const auto record_at = [order](int position) { return midpoints_table::live(position).head.sort_slots[order]; };
+  const auto compare = [&](int record) { return compare_keys(leading(key), leading(midpoints_table::live(record))); };
+  const search_start start = midpoints_traits::start(order);
+  int q = 0;
+  return bisect_sort_column(figure::table_counts.midpoints_count, start.low, start.skip_empty, record_at, compare, q,
+                            give_record)
+             ? q
+             : 0;
+}
+
+}  // namespace
+
+int find_midpoint(int a, int m, int b, int& pos_a, int& pos_m, int& pos_b, int& line, int& record) {
+  record = 0;
+  if (m == 0 && b != 0) {
+    line = figure::line_of_two_points(a, b, pos_a, pos_b);
+    if (pos_b < pos_a) {
+      std::swap(a, b);
+      std::swap(pos_a, pos_b);
+    }
+    record = midpoint_by_segment(2, a, b);
+    if (record == 0) return 0;
+    pos_m = midpoints_table::live(record).positions[1];
+    return midpoints_table::live(record).ends[1];
+  }
+  if (b == 0 && m != 0) {
+    line = figure::line_of_two_points(a, m, pos_a, pos_m);
+    if (pos_m < pos_a) {
+      record = midpoint_by_segment(1, m, a);
+      if (record == 0) return 0;
+      pos_b = midpoints_table::live(record).positions[0];
+      return midpoints_table::live(record).ends[0];
+    }
+    record = midpoint_by_segment(0, a, m);
+    if (record == 0) return 0;
+    pos_b = midpoints_table::live(record).positions[2];
+    line = midpoints_table::live(record).line;
+    return midpoints_table::live(record).ends[2];
+  }
+  return 0;
+}
+
+int segment_ratio_on_line_known(int a, int b, int c, int d) {
+  int pos_a = 0, pos_b = 0;
+  const int line = figure::search_line_with_two_points(a, b, pos_a, pos_b, 0);
+  if (pos_b < pos_a) {
+    std::swap(a, b);
+    std::swap(c, d);
+  }
+  figure::reduce_fraction(c, d);
+  if (c == 0) return d == 0 ? -1 : 0;
+  const auto& t = figure::table_counts;
+  if (c == 1 && d == 1) {
+    for (int r = 1; r <= t.midpoints_count; ++r) {
+      const auto& e = midpoints_table::live(r).ends;
+      if (e[0] == a && e[2] == b) return -1;
+    }
+    return 0;
+  }
+  const std::string value = d == 1 ? std::to_string(c) : std::to_string(c) + "/" + std::to_string(d);
+  for (int r = 1; r <= t.segment_ratios_count; ++r) {
+    const auto& ratio = segment_ratios_table::live(r);
+    if (ratio.lines == std::array{line, line} && ratio.points[0] == a && ratio.points[3] == b &&
+        ratio.points[1] == ratio.points[2] && ratio.value == value)
+      return -1;
+  }
+  return 0;
+}
+
+bool find_double_segment_sum(int a, int b, int c, int d, int e, int f, std::array<int, 6>& key, int& record) {
+  const auto ordered = [](int p, int q) { return std::pair<int, int>(std::min(p, q), std::max(p, q)); };
+  std::pair<int, int> first = ordered(a, b), second = ordered(c, d);
+  if (second < first) std::swap(first, second);
+  const std::pair<int, int> third = ordered(e, f);
+  key = {first.first, first.second, second.first, second.second, third.first, third.second};
+  for (int r = 1; r <= figure::table_counts.double_segment_sums_count; ++r) {
+    if (segment_facts.double_segment_sums[r].layers[figure::live_layer].points != key) continue;
+    record = r;
+    break;
+  }
+  return false;
+}
+
+}  // namespace facts

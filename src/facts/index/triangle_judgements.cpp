@@ -1,0 +1,145 @@
+#include "facts/index/triangle_judgements.h"
+
+#include <algorithm>
+#include <array>
+
+#include "facts/index/bisection.h"
+#include "facts/index/line_judgements.h"
+#include "facts/tables1/vertex_codes.h"
+#include "prover/fact_kinds.h"
+#include "prover/reasons.h"
+
+namespace facts {
+
+namespace {
+
+// Order 0 of a pair table by the two triangles alone: a pair is stored
+// once, whatever its correspondence.
+template <typename Table>
+int find_pair(const triangle_pair_layer_rec& key, int& q) {
+  const auto record_at = [](int position) { return Table::live(position).head.sort_slots[0]; };
+  const auto compare = [&key](int record) {
+    const auto& stored = Table::live(record);
+    return compare_pairs(key.triangles[0], key.triangles[1], stored.triangles[0], stored.triangles[1]);
+  };
+  return bisect_sort_column(Table::kind.index.count(), 1, true, record_at, compare, q, give_record);
+}
+
+// The key of t1, t2 smaller first, with the code that maps its first
+// triangle's vertices onto the second's.
+triangle_pair_layer_rec pair_key(int t1, int t2, int code1, int code2) {
+  triangle_pair_layer_rec key;
+  if (t2 < t1) {
+    std::swap(t1, t2);
+    std::swap(code1, code2);
+  }
+  key.triangles = {t1, t2};
+  key.code = relative_vertex_map(code1, code2);
+  return key;
+}
+
+}  // namespace
+
+int order_triangle_vertices(int a, int b, int c, triangle_layer_rec& key) {
+  if (a == b || b == c || a == c || a == 0 || b == 0 || c == 0) return 0;
+  int record = 0, position = position_test_only, line = 0, p1 = 0, p2 = 0, p3 = 0;
+  std::array<int, 2> positions{};
+  prover::reason_head_rec reason;
+  if (judge_collinear_points(a, b, c, record, position, positions, line, reason, p1, p2, p3)) return 0;
+  const std::array<int, 3> given{a, b, c};
+  key.vertices = {p1, p2, p3};
+  for (int code : {1, 2, 3, -1, -2, -3}) {
+    int i0 = 0, i1 = 0, i2 = 0;
+    vertex_map_order(code, i0, i1, i2);
+    if (std::array{given[i0], given[i1], given[i2]} == key.vertices) return code;
+  }
+  return 0;
+}
+
+int find_or_add_triangle(int a, int b, int c, int& code) {
+  triangle_layer_rec key;
+  code = order_triangle_vertices(a, b, c, key);
+  if (code == 0) return 0;
+  int q = 0;
+  if (triangles_table::find(key, 0, q, give_record)) return q;
+  return add_triangle(key);
+}
+
+int find_triangle(const triangle_layer_rec& key) {
+  int q = 0;
+  return triangles_table::find(key, 0, q, give_record) ? q : 0;
+}
+
+int judge_congruent_triangles(int t1, int t2, int code1, int code2, int& record, int& position, int& position1,
+                              triangle_pair_layer_rec& key, bool any_correspondence) {
+  record = 0;
+  if (t1 == t2) return -1;
+  key = pair_key(t1, t2, code1, code2);
+  int q = 0;
+  if (!find_pair<congruent_triangles_table>(key, q)) {
+    if (position == position_test_only) return 0;
+    position = q;
+    congruent_triangles_table::find(key, 1, position1, give_position);
+    return 0;
+  }
+  // Stored under another correspondence, both triangles have a symmetry;
+  // asked for this correspondence alone, the fact is not known.
+  if (position == position_test_only && !any_correspondence && congruent_triangles_table::live(q).code != key.code)
+    return 0;
+  record = q;
+  return -1;
+}
+
+int judge_congruent_by_points(int a, int b, int c, int d, int e, int f, int& record, int& position, int& position1,
+                              triangle_pair_layer_rec& key, bool any_correspondence) {
+  int code1 = 0, code2 = 0;
+  const int t1 = find_or_add_triangle(a, b, c, code1);
+  const int t2 = find_or_add_triangle(d, e, f, code2);
+  record = 0;
+  if (t1 == 0 || t2 == 0) return 0;
+  return judge_congruent_triangles(t1, t2, code1, code2, record, position, position1, key, any_correspondence);
+}
+
+int judge_similar_triangles(int t1, int t2, int code1, int code2, int& record, int& position, int& position1,
+                            triangle_pair_layer_rec& key, prover::reason_head_rec& reason, int& kind,
+                            bool any_correspondence) {
+  record = 0;
+  if (t1 == t2) return -1;
+  key = pair_key(t1, t2, code1, code2);
+  const bool test_only = position == position_test_only;
+  int q = 0;
+  // A congruence under another correspondence answers a test of this one
+  // only with the correspondence flag: it says nothing of these vertices.
+  if (find_pair<congruent_triangles_table>(key, q) &&
+      (!test_only || any_correspondence || congruent_triangles_table::live(q).code == key.code)) {
+    record = test_only ? q : 0;
+    kind = prover::kind_congruent_triangles;
+    return -1;
+  }
+  if (find_pair<similar_triangles_table>(key, q)) {
+    record = q;
+    kind = prover::kind_similar_triangles;
+    if (test_only && !any_correspondence && similar_triangles_table::live(q).code != key.code) {
+      record = 0;
+      return 0;
+    }
+    if (!test_only) prover::add_premise(prover::kind_similar_triangles, q, 0, 0, reason);
+    return -1;
+  }
+  if (test_only) return 0;
+  position = q;
+  similar_triangles_table::find(key, 1, position1, give_position);
+  return 0;
+}
+
+int judge_similar_by_points(int a, int b, int c, int d, int e, int f, int& record, int& position, int& position1,
+                            triangle_pair_layer_rec& key, prover::reason_head_rec& reason, int& kind,
+                            bool any_correspondence) {
+  int code1 = 0, code2 = 0;
+  const int t1 = find_or_add_triangle(a, b, c, code1);
+  const int t2 = find_or_add_triangle(d, e, f, code2);
+  return judge_similar_triangles(t1, t2, code1, code2, record, position, position1, key, reason, kind,
+                                 any_correspondence);
+}
+
+}  // namespace facts

@@ -1,0 +1,47 @@
+// Triangles named by three points in any order, and the judgements of
+// congruent and similar triangles from triangle numbers and vertex
+// correspondence codes.
+#pragma once
+
+#include "facts/tables1/triangle_tables.h"
+#include "prover/reason_records.h"
+
+namespace facts {
+
+// Sorts a, b, c into the key's vertices and gives the code of the naming
+// (stored vertex j is the caller's point of position row j of the code);
+// 0 when two points coincide or the three are known collinear.
+int order_triangle_vertices(int a, int b, int c, triangle_layer_rec& key);
+
+// The triangle record of a, b, c, found or added, and the code of the
+// naming; 0 when they form none.
+int find_or_add_triangle(int a, int b, int c, int& code);
+
+// The record of the triangle whose vertices `key` holds ascending; 0 when
+// absent. Never adds.
+int find_triangle(const triangle_layer_rec& key);
+
+// Triangles t1 (named with code1) and t2 (code2) congruent. -1 when known;
+// with `any_correspondence` a stored pair of the two matches whatever its
+// correspondence. Else 0 with the insertion positions of orders 0 and 1
+// (none in a test).
+int judge_congruent_triangles(int t1, int t2, int code1, int code2, int& record, int& position, int& position1,
+                              triangle_pair_layer_rec& key, bool any_correspondence);
+
+// Triangles abc and def congruent with a-d, b-e, c-f.
+int judge_congruent_by_points(int a, int b, int c, int d, int e, int f, int& record, int& position, int& position1,
+                              triangle_pair_layer_rec& key, bool any_correspondence);
+
+// Similar triangles: a stored congruence answers with kind 10, a stored
+// similarity with kind 11; outside a test a similarity found becomes a
+// premise of `reason`.
+int judge_similar_triangles(int t1, int t2, int code1, int code2, int& record, int& position, int& position1,
+                            triangle_pair_layer_rec& key, prover::reason_head_rec& reason, int& kind,
+                            bool any_correspondence);
+
+// Triangles abc and def similar with a-d, b-e, c-f.
+int judge_similar_by_points(int a, int b, int c, int d, int e, int f, int& record, int& position, int& position1,
+                            triangle_pair_layer_rec& key, prover::reason_head_rec& reason, int& kind,
+                            bool any_correspondence);
+
+}  // namespace facts

@@ -1,0 +1,11 @@
+#include "facts/tables1/polygon_fact_tables.h"
+
+namespace facts {
+
+polygon_fact_tables polygon_facts;
+
+namespace {
+const bool declared = regular_polygons_table::declare() && concyclic_points_table::declare();
+}  // namespace
+
+}  // namespace facts

@@ -1,0 +1,35 @@
+#include "facts/tables1/segment_fact_tables.h"
+
+namespace facts {
+
+segment_fact_tables segment_facts;
+
+namespace {
+
+const bool declared =
+    midpoints_table::declare() && equal_segments_table::declare() && segment_lengths_table::declare() &&
+    segment_ratios_table::declare() && segment_sums_table::declare() && perpendicular_bisectors_table::declare() &&
+    figure::register_table({"double_segment_sums",
+                            [](int layer) {
+                              figure::save_records(segment_facts.double_segment_sums,
+                                                   figure::table_counts.double_segment_sums_count, layer);
+                            },
+                            [](int layer, const figure::table_counts_rec& saved) {
+                              figure::restore_records(segment_facts.double_segment_sums,
+                                                      saved.double_segment_sums_count,
+                                                      figure::table_counts.double_segment_sums_count, layer);
+                            },
+                            [] { segment_facts.double_segment_sums.assign(1, {}); }}) &&
+    figure::register_table({"tangents",
+                            [](int layer) {
+                              figure::save_records(segment_facts.tangents, figure::table_counts.tangents_count, layer);
+                            },
+                            [](int layer, const figure::table_counts_rec& saved) {
+                              figure::restore_records(segment_facts.tangents, saved.tangents_count,
+                                                      figure::table_counts.tangents_count, layer);
+                            },
+                            [] { segment_facts.tangents.assign(1, {}); }});
+
+}  // namespace
+
+}  // namespace facts

@@ -1,0 +1,258 @@
+// The fact tables about segments: midpoints (kind 9), equal segments
+// (kind 14), segment lengths (kind 71), segment ratios (kind 7), two-segment
+// sums (kind 82), and the tangents (kind 81), whose
+// records are walked rather than looked up. Segments are kept in normal
+// form: their line and their ends in the order of their positions on it.
+#pragma once
+
+#include <array>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "facts/tables1/fact_table.h"
+#include "figure/table_counts.h"
+#include "prover/fact_kinds.h"
+
+namespace facts {
+
+struct midpoint_layer_rec {
+  std::array<int, 3> ends{};  // first end, midpoint, second end
+  std::array<int, 3> positions{};
+  int line = 0;
+  prover::reason_head_rec head;
+
+  bool operator==(const midpoint_layer_rec&) const = default;
+};
+
+struct equal_segments_layer_rec {
+  std::array<int, 4> points{};  // segments P0P1 and P2P3
+  std::array<int, 2> lines{};
+  std::array<int, 4> positions{};
+  prover::reason_head_rec head;
+
+  bool operator==(const equal_segments_layer_rec&) const = default;
+};
+
+struct segment_length_layer_rec {
+  std::array<int, 2> points{};
+  std::array<int, 2> positions{};
+  int line = 0;
+  std::string value;
+  std::string stored_value;  // the value as it was when the fact was stored
+  std::string squared_value;
+  prover::reason_head_rec head;
+
+  bool operator==(const segment_length_layer_rec&) const = default;
+};
+
+struct tangent_layer_rec {
+  int line = 0;
+  std::array<int, 2> touch_points{};  // where the line touches circles[0] and circles[1]
+  std::array<int, 2> touch_positions{};
+  std::array<int, 2> circles{};  // the second 0 for a tangent to one circle
+  prover::reason_head_rec head;
+
+  bool operator==(const tangent_layer_rec&) const = default;
+};
+
+// AB : CD = value.
+struct segment_ratio_layer_rec {
+  std::array<int, 4> points{};
+  std::array<int, 4> positions{};
+  std::array<int, 2> lines{};
+  std::string value;
+  prover::reason_head_rec head;
+
+  bool operator==(const segment_ratio_layer_rec&) const = default;
+};
+
+// c1·AB + c2·CD = value.
+struct segment_sum_layer_rec {
+  std::array<int, 4> points{};
+  std::array<int, 4> positions{};
+  std::array<std::string, 2> coefficients;
+  std::array<int, 2> lines{};
+  std::string value;
+  prover::reason_head_rec head;
+
+  bool operator==(const segment_sum_layer_rec&) const = default;
+};
+
+// AB + CD = 2·EF: the pairs each smaller point first, the first two pairs
+// in ascending order.
+struct double_segment_sum_layer_rec {
+  std::array<int, 6> points{};
+  prover::reason_head_rec head;
+
+  bool operator==(const double_segment_sum_layer_rec&) const = default;
+};
+
+// D on the perpendicular bisector of E1E2, which it meets at F.
+struct perpendicular_bisector_layer_rec {
+  int end1 = 0;  // before end2 along their line
+  int foot = 0;
+  int end2 = 0;
+  std::array<int, 3> positions{};  // of end1, foot, end2
+  int point = 0;
+  int line = 0;
+  prover::reason_head_rec head;
+
+  bool operator==(const perpendicular_bisector_layer_rec&) const = default;
+};
+
+struct segment_fact_tables {
+  std::vector<fact_rec<midpoint_layer_rec>> midpoints = std::vector<fact_rec<midpoint_layer_rec>>(1);
+  std::vector<fact_rec<equal_segments_layer_rec>> equal_segments = std::vector<fact_rec<equal_segments_layer_rec>>(1);
+  std::vector<fact_rec<segment_length_layer_rec>> segment_lengths = std::vector<fact_rec<segment_length_layer_rec>>(1);
+  std::vector<fact_rec<tangent_layer_rec>> tangents = std::vector<fact_rec<tangent_layer_rec>>(1);
+  std::vector<fact_rec<segment_ratio_layer_rec>> segment_ratios = std::vector<fact_rec<segment_ratio_layer_rec>>(1);
+  std::vector<fact_rec<segment_sum_layer_rec>> segment_sums = std::vector<fact_rec<segment_sum_layer_rec>>(1);
+  std::vector<fact_rec<double_segment_sum_layer_rec>> double_segment_sums =
+      std::vector<fact_rec<double_segment_sum_layer_rec>>(1);
+  std::vector<fact_rec<perpendicular_bisector_layer_rec>> perpendicular_bisectors =
+      std::vector<fact_rec<perpendicular_bisector_layer_rec>>(1);
+
+  bool operator==(const segment_fact_tables&) const = default;
+};
+
+extern segment_fact_tables segment_facts;
+
+struct midpoints_traits {
+  using layer = midpoint_layer_rec;
+  static constexpr int kind = prover::kind_midpoints;
+  static constexpr const char* name = "midpoints";
+  static constexpr int orders = 3;
+  static constexpr unsigned searched = 0b111u;
+  static auto& records() { return segment_facts.midpoints; }
+  static int& count() { return figure::table_counts.midpoints_count; }
+  static int& unindexed() { return figure::unindexed_counts.midpoints_count; }
+  static int count_in(const figure::table_counts_rec& c) { return c.midpoints_count; }
+  static auto key(const layer& r, int order) {
+    const auto& e = r.ends;
+    if (order == 0) return std::tuple(e[0], e[1], e[2]);
+    if (order == 1) return std::tuple(e[1], e[2], e[0]);
+    return std::tuple(e[0], e[2], e[1]);
+  }
+  static search_start start(int order) { return {order == 0 ? 1 : unindexed() + 1, false}; }
+};
+
+struct equal_segments_traits {
+  using layer = equal_segments_layer_rec;
+  static constexpr int kind = prover::kind_equal_segments;
+  static constexpr const char* name = "equal_segments";
+  static constexpr int orders = 4;
+  static constexpr unsigned searched = 0b1111u;
+  static auto& records() { return segment_facts.equal_segments; }
+  static int& count() { return figure::table_counts.equal_segments_count; }
+  static int& unindexed() { return figure::unindexed_counts.equal_segments_count; }
+  static int count_in(const figure::table_counts_rec& c) { return c.equal_segments_count; }
+  static auto key(const layer& r, int order) {
+    const auto& p = r.points;
+    const auto& l = r.lines;
+    switch (order) {
+      case 0: return std::tuple(0, 0, p[0], p[1], p[2], p[3]);
+      case 1: return std::tuple(0, 0, p[2], p[3], p[0], p[1]);
+      case 2: return std::tuple(l[0], l[1], p[0], p[1], p[2], p[3]);
+      default: return std::tuple(l[1], l[0], p[2], p[3], p[0], p[1]);
+    }
+  }
+  static search_start start(int) { return {unindexed() + 1, false}; }
+};
+
+struct segment_lengths_traits {
+  using layer = segment_length_layer_rec;
+  static constexpr int kind = prover::kind_segment_lengths;
+  static constexpr const char* name = "segment_lengths";
+  static constexpr int orders = 4;
+  static constexpr unsigned searched = 0b1111u;
+  static auto& records() { return segment_facts.segment_lengths; }
+  static int& count() { return figure::table_counts.segment_lengths_count; }
+  static int& unindexed() { return figure::unindexed_counts.segment_lengths_count; }
+  static int count_in(const figure::table_counts_rec& c) { return c.segment_lengths_count; }
+  static auto key(const layer& r, int order) {
+    const auto& p = r.points;
+    using columns = std::tuple<const std::string&, int, int, int>;
+    static const std::string none;
+    switch (order) {
+      case 0: return columns(none, 0, p[0], p[1]);
+      case 1: return columns(none, 0, p[1], p[0]);
+      case 2: return columns(none, r.line, p[0], p[1]);
+      default: return columns(r.value, 0, p[0], p[1]);
+    }
+  }
+  static search_start start(int order) { return {order == 0 ? 1 : unindexed() + 1, false}; }
+};
+
+struct segment_ratios_traits {
+  using layer = segment_ratio_layer_rec;
+  static constexpr int kind = prover::kind_segment_ratios;
+  static constexpr const char* name = "segment_ratios";
+  static constexpr int orders = 4;
+  static constexpr unsigned searched = 0b1111u;
+  static auto& records() { return segment_facts.segment_ratios; }
+  static int& count() { return figure::table_counts.segment_ratios_count; }
+  static int& unindexed() { return figure::unindexed_counts.segment_ratios_count; }
+  static int count_in(const figure::table_counts_rec& c) { return c.segment_ratios_count; }
+  // S1 = AB, S2 = CD and S3 = AD, so that every point pair can lead.
+  static auto key(const layer& r, int order) {
+    using columns = std::tuple<const std::string&, int, int, int, int, int, int>;
+    static const std::string none;
+    const auto& p = r.points;
+    switch (order) {
+      case 0: return columns(none, p[0], p[1], p[2], p[3], p[0], p[3]);
+      case 1: return columns(none, p[2], p[3], p[0], p[3], p[0], p[1]);
+      case 2: return columns(none, p[0], p[3], p[0], p[1], p[2], p[3]);
+      default: return columns(r.value, p[0], p[1], p[2], p[3], 0, 0);
+    }
+  }
+  static search_start start(int order) { return {order == 0 ? 1 : unindexed() + 1, false}; }
+};
+
+struct segment_sums_traits {
+  using layer = segment_sum_layer_rec;
+  static constexpr int kind = prover::kind_segment_sums;
+  static constexpr const char* name = "segment_sums";
+  static constexpr int orders = 4;
+  static constexpr unsigned searched = 0b1111u;
+  static auto& records() { return segment_facts.segment_sums; }
+  static int& count() { return figure::table_counts.segment_sums_count; }
+  static int& unindexed() { return figure::unindexed_counts.segment_sums_count; }
+  static int count_in(const figure::table_counts_rec& c) { return c.segment_sums_count; }
+  static auto key(const layer& r, int order) {
+    const auto& p = r.points;
+    const auto& l = r.lines;
+    switch (order) {
+      case 0: return std::tuple(0, 0, p[0], p[1], p[2], p[3]);
+      case 1: return std::tuple(0, 0, p[2], p[3], p[0], p[1]);
+      case 2: return std::tuple(l[0], l[1], p[0], p[1], p[2], p[3]);
+      default: return std::tuple(l[1], l[0], p[2], p[3], p[0], p[1]);
+    }
+  }
+  static search_start start(int) { return {1, false}; }
+};
+
+// Both orders read the key A C D; order 1 searches behind the unindexed
+// front.
+struct perpendicular_bisectors_traits {
+  using layer = perpendicular_bisector_layer_rec;
+  static constexpr int kind = prover::kind_perpendicular_bisectors;
+  static constexpr const char* name = "perpendicular_bisectors";
+  static constexpr int orders = 2;
+  static constexpr unsigned searched = 0b11u;
+  static auto& records() { return segment_facts.perpendicular_bisectors; }
+  static int& count() { return figure::table_counts.perpendicular_bisectors_count; }
+  static int& unindexed() { return figure::unindexed_counts.perpendicular_bisectors_count; }
+  static int count_in(const figure::table_counts_rec& c) { return c.perpendicular_bisectors_count; }
+  static auto key(const layer& r, int) { return std::tuple(r.end1, r.end2, r.point); }
+  static search_start start(int order) { return {order == 0 ? 1 : unindexed() + 1, false}; }
+};
+
+using midpoints_table = fact_table_of<midpoints_traits>;
+using perpendicular_bisectors_table = fact_table_of<perpendicular_bisectors_traits>;
+using segment_ratios_table = fact_table_of<segment_ratios_traits>;
+using segment_sums_table = fact_table_of<segment_sums_traits>;
+using equal_segments_table = fact_table_of<equal_segments_traits>;
+using segment_lengths_table = fact_table_of<segment_lengths_traits>;
+
+}  // namespace facts

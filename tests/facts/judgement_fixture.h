@@ -1,0 +1,55 @@
+// A small figure for the judgements: named points at board places, lines
+// through listed points, and facts filed where the judgement said.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <string>
+
+#include "facts/tables1/fact_table.h"
+#include "facts/tables1/store_skeleton.h"
+#include "figure/lines.h"
+#include "figure/registry.h"
+#include "figure/tables.h"
+
+namespace facts::testing {
+
+class JudgementTest : public ::testing::Test {
+ protected:
+  void SetUp() override { figure::reset_for_new_problem(); }
+
+  static int point(const std::string& name, int x, int y) {
+    const int p = figure::append_point();
+    auto& layer = figure::point_at(p);
+    layer.name = name;
+    layer.x = x;
+    layer.y = y;
+    return p;
+  }
+  // A drawn line listing `points` in this order, ends the first and last.
+  static int line(std::initializer_list<int> points) {
+    const int l = figure::append_line_record();
+    auto& rec = figure::line_at(l);
+    for (int p : points) {
+      rec.points_on.append(p);
+      figure::point_at(p).lines_through.append(l);
+    }
+    rec.end1 = rec.points_on.first();
+    rec.end2 = rec.points_on.last();
+    rec.line_kind = figure::line_kind_on;
+    rec.own_index = l;
+    return l;
+  }
+  // Files `data` as a new record of table T after the positions `after`
+  // (order by order) that its judgement gave.
+  template <typename T>
+  static int store(const typename T::layer& data, std::array<int, prover::sort_slot_capacity> after) {
+    prover::reason_rec reason;
+    reason.head.depth = 1;
+    return append_fact(fact_table_of<T>::kind, reason, prover::status_new, after,
+                       [&data](int record) { fact_table_of<T>::live(record) = data; });
+  }
+};
+
+}  // namespace facts::testing
