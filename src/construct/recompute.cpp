@@ -36,8 +36,9 @@ void mark_and_follow(int point) {
   move_circles_with_points(point, move_state.drag_delta);
 }
 
-bool thousandths(double k, bool nearest, int& slot) {
-  const double v = nearest ? std::nearbyint(1000 * k) : std::floor(1000 * k);
+bool thousandths(float k, bool nearest, int& slot) {
+  const float product = 1000.0f * k;
+  const double v = nearest ? std::nearbyint(product) : std::floor(product);
   if (!std::isfinite(v) || v < std::numeric_limits<std::int16_t>::min() ||
       v > std::numeric_limits<std::int16_t>::max())
     return false;

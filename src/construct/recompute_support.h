@@ -20,9 +20,9 @@ bool any_marked(const slots_t& s, std::initializer_list<int> slot_numbers);
 // beyond 16 bits.
 bool put(int point, double x, double y);
 void mark_and_follow(int point);
-// floor (nearest when `nearest`) of 1000 k as a 16-bit slot value; false
-// when it does not fit.
-bool thousandths(double k, bool nearest, int& slot);
+// floor (nearest when `nearest`) of 1000 k, the product in single precision
+// as the ratio is, as a 16-bit slot value; false when it does not fit.
+bool thousandths(float k, bool nearest, int& slot);
 
 // The rules by family, each for one row already known to be of its kinds.
 void recompute_ratio_point(statement::sentence_rec& row);
