@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "board/dynamic_figure.h"
 #include "board/tool_state.h"
 #include "construct/input_wait.h"
 #include "figure/hit_test.h"
@@ -30,17 +31,21 @@ void board_mouse_down(int button, int x, int y) {
   if (tool_state.awaiting_typed_value) return;
   construct::input_wait.last_click_x = x;
   construct::input_wait.last_click_y = y;
+  if (dynamic_figure_mouse_down(button, x, y)) return;
   if (button == left_button && awaiting_click()) statement::entry.input_mode = construct::mode_pressed;
 }
 
-void board_mouse_up(int button, int, int) {
+void board_mouse_up(int button, int x, int y) {
   if (tool_state.awaiting_typed_value) return;
+  if (dynamic_figure_mouse_up(button, x, y)) return;
   if (button == left_button && awaiting_click()) statement::entry.input_mode = construct::mode_released;
 }
 
 void board_mouse_move(int button, int x, int y) {
   platform::set_visible("Draw_form.Label2", false);
-  if (tool_state.awaiting_typed_value || button != no_button) return;
+  if (tool_state.awaiting_typed_value) return;
+  if (dynamic_figure_mouse_move(button, x, y)) return;
+  if (button != no_button) return;
   if (!drawing_tool_in_use() && !awaiting_click()) return;
   int first = 0, second = 0;
   figure::place at{x, y};
@@ -56,6 +61,7 @@ void board_key_press(int character) {
 }
 
 void install_board_input_receiver() {
+  install_dynamic_figure_commands();
   platform::set_input_receiver("Draw_form", [](const platform::input_event& e) {
     switch (e.kind) {
       case platform::input_kind::mouse_down: board_mouse_down(e.button, e.x, e.y); break;
