@@ -218,6 +218,62 @@ TEST_F(CircleRecomputeTest, PointOnCircleKeepsItsDirectionFromTheCentre) {
   EXPECT_EQ(place_of(p), (place{200, 200}));
 }
 
+TEST_F(RecomputeTest, CentroidMarksOnlyTheMidpointsOfTheSidesThroughTheMovedVertex) {
+  const int a = point("A", 100, 100), b = point("B", 400, 100), c = point("C", 100, 400);
+  const int g = point("G", 0, 0), ma = point("D", 0, 0), mb = point("E", 0, 0), mc = point("F", 0, 0);
+  row_with(18, {{0, g}, {1, a}, {2, b}, {3, c}, {4, ma}, {5, mb}, {6, mc}});
+  drag(c, 100, 400);
+  EXPECT_EQ(place_of(g), (place{200, 200}));
+  EXPECT_EQ(place_of(ma), (place{250, 250}));
+
+  move_without_repaint(a, 130, 100);
+  EXPECT_EQ(place_of(g), (place{210, 200}));
+  EXPECT_EQ(place_of(mb), (place{115, 250}));
+  EXPECT_EQ(place_of(mc), (place{265, 100}));
+  EXPECT_TRUE(marked(g));
+  EXPECT_TRUE(marked(mb));
+  EXPECT_TRUE(marked(mc));
+  EXPECT_FALSE(marked(ma));
+}
+
+TEST_F(RecomputeTest, CircumcentreAndDiameterCentreCarryTheirCircles) {
+  const int a = point("A", 100, 100), b = point("B", 300, 100), c = point("C", 100, 300), o = point("O", 200, 200);
+  const int circumcircle = circle_about(o, a);
+  for (int p : {b, c}) figure::circle_at(circumcircle).points_on.append(p);
+  row_with(19, {{0, o}, {1, a}, {2, b}, {3, c}, {10, circumcircle}});
+  const int p = point("P", 100, 200), q = point("Q", 300, 200), m = point("M", 200, 200);
+  const int on_diameter = circle_about(m, p);
+  row_with(15, {{0, p}, {1, q}, {2, m}});
+
+  drag(a, 120, 140);
+  EXPECT_EQ(place_of(o), (place{236, 236}));
+  EXPECT_EQ(figure::circle_at(circumcircle).radius, 151);
+  drag(q, 300, 300);
+  EXPECT_EQ(place_of(m), (place{200, 250}));
+  const auto& moved = figure::circle_at(on_diameter);
+  EXPECT_EQ((place{moved.cx, moved.cy}), (place{200, 250}));
+  EXPECT_EQ(moved.radius, 112);
+}
+
+TEST_F(RecomputeTest, MeetingOfTwoCirclesKeepsItsSideAndItsMirror) {
+  const int o1 = point("O", 200, 200), q1 = point("Q", 250, 200);
+  const int o2 = point("R", 260, 200), q2 = point("S", 310, 200);
+  const int c1 = circle_about(o1, q1), c2 = circle_about(o2, q2);
+  const int x = point("X", 0, 0), y = point("Y", 0, 0);
+  const int first = row_with(13, {{0, x}, {7, 1}, {12, c1}, {13, c2}});
+  row_with(13, {{0, y}, {7, 0}, {12, c1}, {13, c2}, {15, x}});
+  drag(o2, 270, 200);  // its defining point stays: radius 40
+  EXPECT_EQ(place_of(x), (place{241, 228}));
+  EXPECT_EQ(place_of(y), (place{241, 172}));
+  row_of(first).slots[7] = 2;
+  drag(o2, 260, 200);
+  EXPECT_EQ(place_of(x), (place{230, 160}));
+  EXPECT_EQ(place_of(y), (place{230, 240}));
+  // Circles apart: no meeting, the point leaves the board.
+  drag(o2, 400, 200);
+  EXPECT_EQ(place_of(x), (place{10000, 10000}));
+}
+
 TEST_F(RecomputeTest, MovedFigureRepaintsAsAFreshDrawing) {
   const int a = point("A", 100, 100), b = point("B", 300, 100), c = point("C", 300, 300);
   const int e = point("E", 0, 0), m = point("M", 0, 0);
