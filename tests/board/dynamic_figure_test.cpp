@@ -42,7 +42,7 @@ class DynamicFigureTest : public construct::testing::ConstructTest {
     row({0, {{0, a}, {1, b}, {2, c}, {3, d}}});
     row({9, {{0, a}, {1, c}, {2, b}, {3, d}, {4, e}}});
     row({5, {{0, a}, {1, b}, {2, m}}});
-    row({8, {{0, a}, {1, b}, {2, d}, {3, o}, {4, circle}}});
+    row({8, {{0, a}, {1, b}, {2, d}, {3, o}, {12, circle}}});
     construct::redraw_whole_figure(*picture);
   }
 
