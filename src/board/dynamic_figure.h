@@ -28,4 +28,23 @@ struct dynamic_figure_rec {
 
 extern dynamic_figure_rec dynamic_figure;
 
+// The tool's name while it is chosen; with observed points the board's cover
+// receives the mouse under the second name.
+inline constexpr const char* move_point_operation = "move_point";
+inline constexpr const char* move_point_on_cover_operation = "move_point_";
+constexpr int submode_by_hand = 1;
+
+// "手动": dragging a point by hand. With observed points only the cover
+// takes the mouse; otherwise the tool starts afresh.
+void by_hand_Click();
+
+// The board's mouse while the tool drags by hand; each returns false when
+// the tool is not in that state, so the board handles the event itself.
+bool dynamic_figure_mouse_down(int button, int x, int y);
+bool dynamic_figure_mouse_move(int button, int x, int y);
+bool dynamic_figure_mouse_up(int button, int x, int y);
+
+// Makes the menu items of the tool run their commands.
+void install_dynamic_figure_commands();
+
 }  // namespace board

@@ -4,7 +4,8 @@
 #include <cstdlib>
 
 #include "construct/input_wait.h"
-#include "construct/moved_figure.h"
+#include "construct/move_figure.h"
+#include "figure/paint.h"
 #include "figure/points.h"
 #include "figure/selection.h"
 #include "figure/tables.h"
@@ -44,10 +45,10 @@ void pan_to(int x, int y) {
     point.y += dy;
     point.changed = figure::changed_mark;
   }
-  construct::move_circles_with_points();
+  construct::move_circles_with_points(0, {dx, dy});
   click.last_click_x = x;
   click.last_click_y = y;
-  construct::redraw_moved_figure();
+  construct::redraw_moved_figure(figure::board());
 }
 
 }  // namespace board

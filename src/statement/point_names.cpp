@@ -271,6 +271,13 @@ void rename_point_everywhere(const std::string& name) {
       // first two as before: AO = BO.
       const auto slots = sentence.slots;
       set_equal_segments_sentence(slots[0], slots[3], slots[1], slots[3], row);
+      // What a later drag ties to this row: the centre, turning about
+      // itself at the length OA, on the circle; no direction kept yet.
+      auto& tie = statement_data.sentences[row].slots;
+      tie[4] = tie[5] = tie[6] = slots[3];
+      tie[7] = slots[0];
+      tie[8] = slots[12];
+      tie[9] = tie[10] = 0;
       compose_sentence_text(row, compose_stored);
       continue;
     }

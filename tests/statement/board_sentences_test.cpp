@@ -1,5 +1,7 @@
 // The equal-segments sentence written in place of a circle through three
 // points, and its announcement to the recomputation of the figure.
+#include <array>
+
 #include "statement_fixture.h"
 
 namespace statement_test {
@@ -113,6 +115,16 @@ TEST_F(CircleLosesAPointTest, ItsCentreKeepsItsDistanceFromTheOtherTwo) {
   EXPECT_EQ(statement_data.problem_rows_count, 1);
   EXPECT_EQ(construct::construct_data.equal_segment_sentence_pending, 0);
   EXPECT_EQ(figure::table_counts.equal_segment_sentences_count, 0);
+}
+
+TEST_F(CircleLosesAPointTest, TheNewRowKeepsWhatADragTiesToIt) {
+  const int circle = 7;
+  statement_data.sentences[2].slots[12] = circle;
+  statement_data.sentences[2].slots[9] = 55;  // whatever the circle row held there
+  statement::rename_point_everywhere("C");
+
+  const auto& s = statement_data.sentences[1].slots;
+  EXPECT_EQ((std::array{s[4], s[5], s[6], s[7], s[8], s[9], s[10]}), (std::array{o, o, o, a, circle, 0, 0}));
 }
 
 TEST_F(CircleLosesAPointTest, WithoutACentrePointTheCircleSentenceIsRemoved) {

@@ -1,0 +1,14 @@
+// Putting the points that a sentence row constructs back in their place
+// after an input of the row moved: one row, once per move step.
+#pragma once
+
+namespace construct {
+
+// Row `row` of the statement (0-based): when an input of its construction
+// carries the change mark, its constructed points, circles and stored
+// parameters are computed again from the present places, and each point
+// written is marked and its circles follow it at once. Dragging a
+// constructed point that keeps a stored parameter stores the new one.
+void update_construction_step(int row);
+
+}  // namespace construct
