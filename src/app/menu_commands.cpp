@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "app/file_commands.h"
 #include "app/menu_tree.h"
 #include "app/reset.h"
 #include "app/solve_commands.h"
@@ -25,6 +26,10 @@ namespace {
 
 std::map<std::string, std::function<void()>>& commands() {
   static std::map<std::string, std::function<void()>> table = {
+      {"new", new_clicked},
+      {"Open", open_clicked},
+      {"save", save_clicked},
+      {"save_as", save_as_clicked},
       {"solve", solve_clicked},
       {"method0", whole_proof_clicked},
       {"method1", step_proof_clicked},
