@@ -134,3 +134,42 @@ TEST_F(ExampleLibraryTest, ALibraryThatCannotBeRewrittenKeepsTheExample) {
 }
 
 }  // namespace
+
+namespace {
+
+// The library the build made from the shipped examples.
+class ShippedExamplesTest : public ShellTest {
+ protected:
+  void SetUp() override {
+    ShellTest::SetUp();
+    std::filesystem::copy_file(EXAMPLE_LIBRARY, folder / "example.qel");
+    start();
+    platform::use_responder(true);
+  }
+};
+
+TEST_F(ShippedExamplesTest, TheBuildPacksThreeExamplesOfOurOwn) {
+  const auto bytes = platform::read_file_bytes((folder / "example.qel").string()).value();
+  ASSERT_EQ(bytes.size(), 10995u);
+  const std::vector<std::uint8_t> title = {0xB5, 0xC8, 0xD1, 0xFC, 0xC8, 0xFD, 0xBD, 0xC7, 0xD0, 0xCE,
+                                           0xB5, 0xC4, 0xB5, 0xD7, 0xBD, 0xC7, 0x20, 0x20, 0x20, 0x20};
+  EXPECT_EQ(std::vector<std::uint8_t>(bytes.begin(), bytes.begin() + 20), title);
+  EXPECT_EQ(std::vector<std::uint8_t>(bytes.begin() + 276, bytes.begin() + 279),
+            (std::vector<std::uint8_t>{0x02, 0x00, 0x00}));
+  EXPECT_EQ(app::shell.example_titles,
+            (std::vector<std::string>{"等腰三角形的底角    ", "平行四边形的对边    ", "三角形的中位线      "}));
+
+  app::example_list_double_click(0);
+  EXPECT_EQ(platform::caption_of("Wenti_form"), "答题板—等腰三角形的底角(自动解题)");
+  EXPECT_EQ(statement::display_row(0).text, "AB=AC.");
+  EXPECT_EQ(statement::display_row(1).text, "∠ABC=∠ACB.");
+  EXPECT_FALSE(platform::is_enabled("Inputcond"));
+  EXPECT_FALSE(platform::is_enabled("conclusion"));
+
+  // Packed again from the loaded problem, the record is the same.
+  statement::example_rec again{"等腰三角形的底角", "", statement::pack_example_record()};
+  const auto repacked = statement::encode_example(again).value();
+  EXPECT_EQ(repacked, std::vector<std::uint8_t>(bytes.begin(), bytes.begin() + 3665));
+}
+
+}  // namespace
