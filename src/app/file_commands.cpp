@@ -11,6 +11,8 @@ namespace app {
 
 namespace {
 
+constexpr int save_question = 250;
+constexpr int save_question_end = 251;
 constexpr int overwrite_question = 728;
 const std::string document_filter = "问题文件 (*.tvk);;所有文件 (*)";
 const std::string save_failed_message = "未能保存问题文件：";
@@ -36,10 +38,29 @@ void save_as_document(const std::string& path) {
   }
 }
 
+// Before the problem is replaced: results not yet saved in the named
+// document (or the one named on the command line) may be saved first.
+void offer_to_save() {
+  if (shell.results_unsaved != 1) return;
+  std::string path = shell.document_path;
+  std::string shown = path;
+  if (path.empty()) {
+    path = shell.command_line_document;
+    shown = path.substr(path.find_last_of("/\\") + 1);
+  }
+  if (path.empty()) return;
+  const std::string question =
+      resources::string_text(save_question) + shown + resources::string_text(save_question_end);
+  if (platform::message_box(question, platform::box_buttons::yes_no) != platform::box_reply::yes) return;
+  if (statement::save_problem(path) == statement::save_outcome::failed)
+    platform::message_box(save_failed_message + path);
+}
+
 }  // namespace
 
 void new_clicked() {
   if (prover::prover_running()) return;
+  offer_to_save();
   initial_all();
 }
 
@@ -47,6 +68,7 @@ void new_clicked() {
 // a cancelled or refused open keeps the problem.
 void open_clicked() {
   if (prover::prover_running()) return;
+  offer_to_save();
   const std::string path = platform::open_file_box("打开", document_filter);
   if (path.empty()) return;
   if (statement::load_problem(path)) shell.document_path = path;

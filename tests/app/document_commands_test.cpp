@@ -159,4 +159,23 @@ TEST_F(DocumentCommandsTest, ARefusedOrCancelledOpenKeepsTheProblem) {
   EXPECT_EQ(statement::statement_data.sentences[0].slots[5], 7);
 }
 
+TEST_F(DocumentCommandsTest, UnsavedResultsAreOfferedForSavingBeforeANewProblem) {
+  state_isosceles();
+  const std::string path = (folder / "iso.tvk").string();
+  app::shell.document_path = path;
+  app::shell.results_unsaved = 1;
+  platform::queue_reply(platform::box_reply::yes);
+  app::menu_item_clicked("new");
+  EXPECT_EQ(platform::questions_asked().back().text, "是否要保存" + path + "新的运行结果?");
+  EXPECT_EQ(file_text(path), isosceles_document());
+  EXPECT_EQ(statement::statement_data.problem_rows_count, 0);
+
+  state_isosceles();
+  app::shell.document_path = path;
+  app::shell.results_unsaved = 0;
+  const auto asked = platform::questions_asked().size();
+  app::menu_item_clicked("new");
+  EXPECT_EQ(platform::questions_asked().size(), asked);
+}
+
 }  // namespace
