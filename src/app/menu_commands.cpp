@@ -6,6 +6,7 @@
 #include "app/menu_tree.h"
 #include "app/reset.h"
 #include "app/solve_commands.h"
+#include "app/theorem_choice.h"
 #include "app/stored_settings.h"
 #include "board/tool_state.h"
 #include "construct/counts.h"
@@ -31,6 +32,7 @@ std::map<std::string, std::function<void()>>& commands() {
       {"save", save_clicked},
       {"save_as", save_as_clicked},
       {"solve", solve_clicked},
+      {"chose_law", choose_law_clicked},
       {"method0", whole_proof_clicked},
       {"method1", step_proof_clicked},
       {"delete_last_op", un_do},
