@@ -100,6 +100,8 @@ void menu_opened(const std::string& name) {
     if (prover::prover_running()) return;
     hide_inform_window();
     clear_current_operation();
+    platform::set_place("exam_form", platform::twips_to_pixels(5780), platform::twips_to_pixels(580));
+    platform::set_visible("exam_form", true);
   } else if (name == "dbase") {
     mode = statement::mode_information_base;
   } else if (name == "Help") {

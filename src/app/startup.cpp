@@ -96,6 +96,7 @@ void set_design_state() {
   platform::set_visible("run", false);
   platform::set_value("StatusBar1", status_bar_bottom);
   platform::set_visible("set_form", false);
+  for (const char* window : {"exam_form", "ch_ruler", "password"}) platform::set_visible(window, false);
 }
 
 void load_main_window(const std::string& command_line, int width_twips, int height_twips) {
