@@ -16,6 +16,7 @@
 #include "platform/system.h"
 #include "platform/ui.h"
 #include "statement/example_record.h"
+#include "statement/problem_document.h"
 #include "statement/sentences.h"
 #include "statement/templates.h"
 #include "statement/entry_state.h"
@@ -63,10 +64,10 @@ void choose_printer() {
 void take_command_line(const std::string& command_line) {
   shell.command_line_document = command_line;
   if (!command_line.empty()) {
-    // The document itself is opened by the problem documents' loader.
     const std::string name = command_line.substr(command_line.find_last_of("/\\") + 1);
     platform::set_caption("Draw_form", name);
     platform::set_caption("Wenti_form", name);
+    statement::load_problem(command_line);
     return;
   }
   shell.document_path.clear();

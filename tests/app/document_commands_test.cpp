@@ -179,3 +179,23 @@ TEST_F(DocumentCommandsTest, UnsavedResultsAreOfferedForSavingBeforeANewProblem)
 }
 
 }  // namespace
+
+namespace {
+
+class CommandLineDocumentTest : public ShellTest {};
+
+TEST_F(CommandLineDocumentTest, ADocumentNamedOnTheCommandLineIsOpenedAtStart) {
+  std::string sentence = "0-1A00001B00002A00001C00003";
+  for (int i = 0; i < 16; ++i) sentence += ";00000";
+  const std::string text = "RVK_TAVO\r\n001001003000000000\r\n" + sentence +
+                           "\r\n00001000040A1\r\n00000600120B1\r\n00001400120C1\r\n";
+  const std::string path = (folder / "iso.tvk").string();
+  ASSERT_TRUE(platform::write_file_bytes(path, std::vector<std::uint8_t>(text.begin(), text.end())));
+  app::set_design_state();
+  app::load_main_window(path, 9420, 6432);
+  EXPECT_EQ(statement::display_row(0).text, "AB=AC.");
+  EXPECT_EQ(figure::table_counts.points_count, 3);
+  EXPECT_EQ(platform::caption_of("Wenti_form"), "答题板—" + path + "(自动解题)");
+}
+
+}  // namespace
