@@ -19,3 +19,7 @@
 #include "app/stored_settings.h"
 #include "app/theorems.h"
 #include "app/toolbar.h"
+#include "app/example_library.h"
+#include "app/file_commands.h"
+#include "app/password_window.h"
+#include "app/theorem_choice.h"

@@ -2,9 +2,11 @@
 
 #include <map>
 
+#include "app/file_commands.h"
 #include "app/menu_tree.h"
 #include "app/reset.h"
 #include "app/solve_commands.h"
+#include "app/theorem_choice.h"
 #include "app/stored_settings.h"
 #include "board/renaming.h"
 #include "board/tool_state.h"
@@ -26,7 +28,12 @@ namespace {
 
 std::map<std::string, std::function<void()>>& commands() {
   static std::map<std::string, std::function<void()>> table = {
+      {"new", new_clicked},
+      {"Open", open_clicked},
+      {"save", save_clicked},
+      {"save_as", save_as_clicked},
       {"solve", solve_clicked},
+      {"chose_law", choose_law_clicked},
       {"method0", whole_proof_clicked},
       {"method1", step_proof_clicked},
       {"delete_last_op", un_do},
@@ -93,6 +100,8 @@ void menu_opened(const std::string& name) {
     if (prover::prover_running()) return;
     hide_inform_window();
     clear_current_operation();
+    platform::set_place("exam_form", platform::twips_to_pixels(5780), platform::twips_to_pixels(580));
+    platform::set_visible("exam_form", true);
   } else if (name == "dbase") {
     mode = statement::mode_information_base;
   } else if (name == "Help") {

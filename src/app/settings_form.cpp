@@ -1,5 +1,6 @@
 #include "app/settings_form.h"
 
+#include "app/password_window.h"
 #include "app/reset.h"
 #include "app/settings.h"
 #include "app/shell_state.h"
@@ -37,8 +38,7 @@ void act(int box, bool ticked) {
       set_info_tree_display(switch_value(ticked));
       break;
     case settings_guardian:
-      // The password window asks for the password here; until it is there
-      // the box only stores its state.
+      open_password_window(ticked);
       break;
     case settings_tip_window:
       s.show_tip_window = switch_value(ticked);

@@ -27,7 +27,9 @@ struct shell_state_rec {
   std::string document_path;
   int timer2_ticks = 0;  // ticks while solving was asked for with the prover idle
   std::vector<std::string> example_titles;  // of the example library, in file order
+  std::vector<int> example_record_numbers;  // the library record of each listed title
   int next_example_record = 1;
+  bool example_delete_mode = false;  // clicks on the example list delete
 };
 
 extern shell_state_rec shell;

@@ -1,5 +1,6 @@
 #include "app/startup.h"
 
+#include "app/example_library.h"
 #include "app/main_timer.h"
 #include "app/reset.h"
 #include "app/shell_state.h"
@@ -14,6 +15,8 @@
 #include "platform/printer.h"
 #include "platform/system.h"
 #include "platform/ui.h"
+#include "statement/example_record.h"
+#include "statement/problem_document.h"
 #include "statement/sentences.h"
 #include "statement/templates.h"
 #include "statement/entry_state.h"
@@ -26,28 +29,27 @@ constexpr int design_timer1_interval = 1500;
 constexpr int design_timer2_interval = 5000;
 constexpr int board_timer_interval = 300;
 constexpr const char* design_caption = "Orvelle：《Corvane》";
-constexpr const char* example_library_name = "example.qel";
-constexpr int example_record_length = 3665;
-constexpr int example_title_width = 20;
 // The last title character marking a multiple-choice example.
 constexpr const char* choice_mark = "~";
 
 void read_example_titles() {
   shell.example_titles.clear();
+  shell.example_record_numbers.clear();
   shell.next_example_record = 1;
   const std::string path = platform::program_file(example_library_name);
   // A missing library is made, empty.
   if (!platform::file_readable(path)) platform::write_file_bytes(path, {});
-  const int records = platform::record_count(path, example_record_length);
+  const int records = platform::record_count(path, statement::example_record_length);
   for (int number = 1; number <= records; ++number) {
-    const auto bytes = platform::read_record(path, example_record_length, number);
+    const auto bytes = platform::read_record(path, statement::example_record_length, number);
     if (!bytes || (*bytes)[0] == 0) continue;
     platform::record_reader reader{&*bytes};
-    std::string title = platform::get_text(reader, example_title_width);
+    std::string title = platform::get_text(reader, statement::example_title_width);
     const int length = platform::count_characters(title);
     if (platform::take_characters(title, length - 1, 1) == choice_mark)
       title = platform::take_characters(title, 0, length - 1);
     shell.example_titles.push_back(title);
+    shell.example_record_numbers.push_back(number);
     ++shell.next_example_record;
   }
 }
@@ -62,10 +64,10 @@ void choose_printer() {
 void take_command_line(const std::string& command_line) {
   shell.command_line_document = command_line;
   if (!command_line.empty()) {
-    // The document itself is opened by the problem documents' loader.
     const std::string name = command_line.substr(command_line.find_last_of("/\\") + 1);
     platform::set_caption("Draw_form", name);
     platform::set_caption("Wenti_form", name);
+    statement::load_problem(command_line);
     return;
   }
   shell.document_path.clear();
@@ -95,6 +97,7 @@ void set_design_state() {
   platform::set_visible("run", false);
   platform::set_value("StatusBar1", status_bar_bottom);
   platform::set_visible("set_form", false);
+  for (const char* window : {"exam_form", "ch_ruler", "password"}) platform::set_visible(window, false);
 }
 
 void load_main_window(const std::string& command_line, int width_twips, int height_twips) {

@@ -1,5 +1,6 @@
 #include "app/toolbar.h"
 
+#include "app/menu_commands.h"
 #include "app/shell_state.h"
 #include "app/solve_commands.h"
 #include "board/measure_tables.h"
@@ -172,6 +173,10 @@ void tool_button(const std::string& key) {
   } else if (key == "name") {
     pop_up_under("re_name", key);
     operation = "re_name";
+  } else if (key == "new" || key == "save") {
+    menu_item_clicked(key);
+  } else if (key == "open") {
+    menu_item_clicked("Open");
   }
 }
 

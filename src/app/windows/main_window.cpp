@@ -26,6 +26,7 @@
 #include "app/toolbar.h"
 #include "app/help_commands.h"
 #include "app/windows/frm_about.h"
+#include "app/windows/document_windows.h"
 #include "app/windows/frm_tip.h"
 #include "app/windows/wenti_form.h"
 #include "board/board_input.h"
@@ -232,8 +233,11 @@ main_window::main_window(const std::string& command_line) {
       [this](const platform::ui_item& item) { setWindowTitle(text_of(item.caption)); });
 
   set_form = make_settings_form(this);
+  make_exam_form(this);
+  make_ch_ruler(this);
+  make_password_form(this);
   // Bound where the windows are made.
-  bound_names = {"Draw_form", "Wenti_form"};
+  bound_names = {"Draw_form", "Wenti_form", "exam_form", "ch_ruler", "password", "password.Text1"};
   for (int box = 1; box <= settings_check_count; ++box)
     bound_names.push_back(settings_check_name(box));
   appliers["set_form"].push_back(

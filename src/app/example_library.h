@@ -1,0 +1,17 @@
+// The example library "example.qel" beside the program: loading an example
+// from the list window by a double click, and deleting examples by clicks
+// once a right press has asked for it.
+#pragma once
+
+namespace app {
+
+inline constexpr const char* example_library_name = "example.qel";
+inline constexpr const char* example_working_copy_name = "example.qe_";
+
+// Double click on entry `index` (0-based) of the list.
+void example_list_double_click(int index);
+// A press on the list: the right button asks to start deleting; the left
+// one, while deleting, offers entry `index` for deletion.
+void example_list_mouse_down(int button, int index);
+
+}  // namespace app

@@ -1,0 +1,175 @@
+// The example library as the list window uses it: loading by a double
+// click, deleting by clicks, and records that cannot be used.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "app/app.h"
+#include "app/example_library.h"
+#include "figure/table_counts.h"
+#include "platform/platform.h"
+#include "prover/prover_state.h"
+#include "shell_fixture.h"
+#include "statement/example_record.h"
+#include "statement/sentences.h"
+
+namespace {
+
+std::vector<std::uint8_t> record(const std::string& title, int first_point_x) {
+  statement::example_rec example;
+  example.title = title;
+  auto& p = example.problem;
+  p.sentences_count = 1;
+  p.sentences[0].kind = -1;
+  const std::u32string letters = U"ABAC";
+  for (size_t i = 0; i < letters.size(); ++i) p.sentences[0].letters[i] = letters[i];
+  p.sentences[0].slots = {1, 2, 1, 3};
+  p.points_count = 3;
+  p.points[1] = {"A", first_point_x, 40, 0, 1};
+  p.points[2] = {"B", 60, 120, 0, 1};
+  p.points[3] = {"C", 140, 120, 0, 1};
+  return *statement::encode_example(example);
+}
+
+class ExampleLibraryTest : public ShellTest {
+ protected:
+  void SetUp() override {
+    ShellTest::SetUp();
+    records = {record("第一题", 101), record("平行四边形的对边", 102), record("第三题", 103)};
+    write_library(records);
+    start();
+    platform::use_responder(true);
+  }
+
+  void write_library(const std::vector<std::vector<std::uint8_t>>& list) const {
+    std::vector<std::uint8_t> bytes;
+    for (const auto& r : list) bytes.insert(bytes.end(), r.begin(), r.end());
+    ASSERT_TRUE(platform::write_file_bytes(library(), bytes));
+  }
+  std::string library() const { return (folder / "example.qel").string(); }
+  std::string working_copy() const { return (folder / "example.qe_").string(); }
+  std::vector<std::uint8_t> library_bytes() const { return platform::read_file_bytes(library()).value_or(std::vector<std::uint8_t>{}); }
+  static std::string last_message() { return platform::questions_asked().back().text; }
+
+  std::vector<std::vector<std::uint8_t>> records;
+};
+
+TEST_F(ExampleLibraryTest, ADoubleClickLoadsTheExampleOfItsEntry) {
+  app::example_list_double_click(1);
+  EXPECT_EQ(figure::point_at(1).x, 102);
+  EXPECT_EQ(statement::display_row(0).text, "AB=AC.");
+  EXPECT_EQ(platform::caption_of("Wenti_form"), "答题板—平行四边形的对边(自动解题)");
+  EXPECT_EQ(platform::caption_of("Draw_form"), "作图板—平行四边形的对边    ");
+  EXPECT_FALSE(platform::is_enabled("Inputcond"));
+  EXPECT_FALSE(platform::is_enabled("conclusion"));
+}
+
+TEST_F(ExampleLibraryTest, AnUnlistedRecordKeepsTheOthersAtTheirRecords) {
+  records[1][0] = 0;
+  write_library(records);
+  start();
+  ASSERT_EQ(app::shell.example_titles.size(), 2u);
+  app::example_list_double_click(1);
+  EXPECT_EQ(figure::point_at(1).x, 103);
+}
+
+TEST_F(ExampleLibraryTest, ABadRecordOrARunningProofLoadsNothing) {
+  records[0][276] = 31;  // 31 sentences
+  write_library(records);
+  statement::statement_data.sentences[0].slots[9] = 7;
+  app::example_list_double_click(0);
+  EXPECT_EQ(last_message(), "例题数据有误，未能调入。");
+  EXPECT_EQ(statement::statement_data.sentences[0].slots[9], 7);
+
+  prover::state.prover_phase = prover::first_running_phase;
+  app::example_list_double_click(1);
+  prover::state.prover_phase = 0;
+  EXPECT_EQ(statement::statement_data.sentences[0].slots[9], 7);
+}
+
+TEST_F(ExampleLibraryTest, DeletingAnEntryRewritesTheLibraryWithoutIt) {
+  platform::write_file_bytes(working_copy(), {'s', 't', 'a', 'l', 'e'});
+  platform::queue_reply(platform::box_reply::yes);
+  app::example_list_mouse_down(2, 0);
+  EXPECT_EQ(platform::status_text(1), "用鼠标点击要删除的例题。");
+
+  platform::queue_reply(platform::box_reply::yes);
+  platform::queue_reply(platform::box_reply::no);
+  app::example_list_mouse_down(1, 1);
+  const auto& asked = platform::questions_asked();
+  ASSERT_GE(asked.size(), 3u);
+  EXPECT_EQ(asked[asked.size() - 2].text, "是否要删除例题《平行四边形的对边》");
+  EXPECT_EQ(asked.back().text, "是否要继续删除操作。");
+
+  std::vector<std::uint8_t> expected = records[0];
+  expected.insert(expected.end(), records[2].begin(), records[2].end());
+  EXPECT_EQ(library_bytes().size(), 7330u);
+  EXPECT_EQ(library_bytes(), expected);
+  EXPECT_FALSE(std::filesystem::exists(working_copy()));
+  EXPECT_EQ(app::shell.example_titles.size(), 2u);
+  EXPECT_EQ(app::shell.next_example_record, 3);
+
+  // Delete mode ended with the No: a click loads nothing and deletes nothing.
+  app::example_list_mouse_down(1, 0);
+  EXPECT_EQ(library_bytes(), expected);
+  app::example_list_double_click(1);
+  EXPECT_EQ(figure::point_at(1).x, 103);
+}
+
+TEST_F(ExampleLibraryTest, ALibraryThatCannotBeRewrittenKeepsTheExample) {
+  platform::queue_reply(platform::box_reply::yes);
+  app::example_list_mouse_down(2, 0);
+  platform::fail_file_writes(true);
+  platform::queue_reply(platform::box_reply::yes);
+  platform::queue_reply(platform::box_reply::no);
+  app::example_list_mouse_down(1, 1);
+  platform::fail_file_writes(false);
+  const auto& asked = platform::questions_asked();
+  EXPECT_EQ(asked[asked.size() - 2].text, "例题库未能改写，例题没有删除。");
+  EXPECT_EQ(library_bytes().size(), 3u * 3665u);
+  EXPECT_FALSE(std::filesystem::exists(working_copy()));
+  EXPECT_EQ(app::shell.example_titles.size(), 3u);
+}
+
+}  // namespace
+
+namespace {
+
+// The library the build made from the shipped examples.
+class ShippedExamplesTest : public ShellTest {
+ protected:
+  void SetUp() override {
+    ShellTest::SetUp();
+    std::filesystem::copy_file(EXAMPLE_LIBRARY, folder / "example.qel");
+    start();
+    platform::use_responder(true);
+  }
+};
+
+TEST_F(ShippedExamplesTest, TheBuildPacksThreeExamplesOfOurOwn) {
+  const auto bytes = platform::read_file_bytes((folder / "example.qel").string()).value();
+  ASSERT_EQ(bytes.size(), 10995u);
+  const std::vector<std::uint8_t> title = {0xB5, 0xC8, 0xD1, 0xFC, 0xC8, 0xFD, 0xBD, 0xC7, 0xD0, 0xCE,
+                                           0xB5, 0xC4, 0xB5, 0xD7, 0xBD, 0xC7, 0x20, 0x20, 0x20, 0x20};
+  EXPECT_EQ(std::vector<std::uint8_t>(bytes.begin(), bytes.begin() + 20), title);
+  EXPECT_EQ(std::vector<std::uint8_t>(bytes.begin() + 276, bytes.begin() + 279),
+            (std::vector<std::uint8_t>{0x02, 0x00, 0x00}));
+  EXPECT_EQ(app::shell.example_titles,
+            (std::vector<std::string>{"等腰三角形的底角    ", "平行四边形的对边    ", "三角形的中位线      "}));
+
+  app::example_list_double_click(0);
+  EXPECT_EQ(platform::caption_of("Wenti_form"), "答题板—等腰三角形的底角(自动解题)");
+  EXPECT_EQ(statement::display_row(0).text, "AB=AC.");
+  EXPECT_EQ(statement::display_row(1).text, "∠ABC=∠ACB.");
+  EXPECT_FALSE(platform::is_enabled("Inputcond"));
+  EXPECT_FALSE(platform::is_enabled("conclusion"));
+
+  // Packed again from the loaded problem, the record is the same.
+  statement::example_rec again{"等腰三角形的底角", "", statement::pack_example_record()};
+  const auto repacked = statement::encode_example(again).value();
+  EXPECT_EQ(repacked, std::vector<std::uint8_t>(bytes.begin(), bytes.begin() + 3665));
+}
+
+}  // namespace
