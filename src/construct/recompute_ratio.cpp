@@ -5,7 +5,7 @@
 
 #include "construct/move_state.h"
 #include "construct/recompute_support.h"
-#include "facts/index/foot_coordinates.h"
+#include "facts/index/figure_predicates.h"
 #include "figure/geometry.h"
 #include "figure/hit_test.h"
 #include "figure/tables.h"
@@ -56,7 +56,7 @@ void far_end_of_drawn_line(statement::sentence_rec& row) {  // kinds 2, 3
   if (!point_marked(s[14])) return;
   int x = 0, y = 0;
   float k = 0;
-  if (facts::perpendicular_foot_coordinates(mouse(), s[11], s[12], s[13], perpendicular ? -1 : 0, x, y, k) !=
+  if (facts::perpendicular_foot_coordinates(mouse().x, mouse().y, s[11], s[12], s[13], perpendicular ? -1 : 0, x, y, k) !=
       0)
     put(s[14], x, y);
   thousandths(k, false, s[7]);
@@ -79,7 +79,7 @@ void point_on_perpendicular_bisector(statement::sentence_rec& row) {  // kind 4
   if (!dragged(s[2])) return;
   int x = 0, y = 0;
   float k = 0;
-  if (facts::perpendicular_foot_coordinates(mouse(), s[0], s[1], s[3], -1, x, y, k) == 0) return;
+  if (facts::perpendicular_foot_coordinates(mouse().x, mouse().y, s[0], s[1], s[3], -1, x, y, k) == 0) return;
   if (put(s[2], x, y)) thousandths(k, false, s[7]);
 }
 
