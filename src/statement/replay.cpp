@@ -3,11 +3,15 @@
 #include <algorithm>
 
 #include "app/reset.h"
+#include "construct/move_figure.h"
+#include "figure/paint.h"
 #include "figure/tables.h"
 #include "platform/ui.h"
 #include "statement/compose.h"
 #include "statement/entry_state.h"
+#include "statement/problem_rows.h"
 #include "statement/rows.h"
+#include "statement/sentence_entry.h"
 #include "statement/sentences.h"
 #include "statement/solving.h"
 
@@ -97,12 +101,13 @@ void load_example(const problem_rec& record) {
     if (statement_data.sentences[row].kind == 0) free_points_sentence_text(row);
     compose_sentence_text(row, compose_stored);
   }
+  if (statement_data.problem_rows_count > 0)
+    redraw_sentences(problem_picture(), draw_normal, 0, statement_data.problem_rows_count - 1, -1, 0);
   platform::set_visible("exam_form", false);
   platform::set_visible("Draw_form", true);
   for (int line = 1; line <= figure::table_counts.lines_count; ++line)
     if (figure::line_at(line).own_index == 0) figure::line_at(line).own_index = line;
-  // The figure is painted and each sentence's objects and facts are built
-  // again by the construction once it replays rows.
+  construct::redraw_whole_figure(figure::board());
   statement::entry.entry_mode = 1;
 }
 
