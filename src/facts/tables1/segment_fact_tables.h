@@ -137,6 +137,20 @@ struct midpoints_traits {
   static search_start start(int order) { return {order == 0 ? 1 : unindexed() + 1, false}; }
 };
 
+// Two segments on their lines, AB then CD: either segment can lead, with or
+// without its line.
+template <typename Layer>
+auto two_segments_key(const Layer& r, int order) {
+    const auto& p = r.points;
+    const auto& l = r.lines;
+    switch (order) {
+      case 0: return std::tuple(0, 0, p[0], p[1], p[2], p[3]);
+      case 1: return std::tuple(0, 0, p[2], p[3], p[0], p[1]);
+      case 2: return std::tuple(l[0], l[1], p[0], p[1], p[2], p[3]);
+      default: return std::tuple(l[1], l[0], p[2], p[3], p[0], p[1]);
+    }
+}
+
 struct equal_segments_traits {
   using layer = equal_segments_layer_rec;
   static constexpr int kind = prover::kind_equal_segments;
@@ -147,16 +161,7 @@ struct equal_segments_traits {
   static int& count() { return figure::table_counts.equal_segments_count; }
   static int& unindexed() { return figure::unindexed_counts.equal_segments_count; }
   static int count_in(const figure::table_counts_rec& c) { return c.equal_segments_count; }
-  static auto key(const layer& r, int order) {
-    const auto& p = r.points;
-    const auto& l = r.lines;
-    switch (order) {
-      case 0: return std::tuple(0, 0, p[0], p[1], p[2], p[3]);
-      case 1: return std::tuple(0, 0, p[2], p[3], p[0], p[1]);
-      case 2: return std::tuple(l[0], l[1], p[0], p[1], p[2], p[3]);
-      default: return std::tuple(l[1], l[0], p[2], p[3], p[0], p[1]);
-    }
-  }
+  static auto key(const layer& r, int order) { return two_segments_key(r, order); }
   static search_start start(int) { return {unindexed() + 1, false}; }
 };
 
@@ -219,16 +224,7 @@ struct segment_sums_traits {
   static int& count() { return figure::table_counts.segment_sums_count; }
   static int& unindexed() { return figure::unindexed_counts.segment_sums_count; }
   static int count_in(const figure::table_counts_rec& c) { return c.segment_sums_count; }
-  static auto key(const layer& r, int order) {
-    const auto& p = r.points;
-    const auto& l = r.lines;
-    switch (order) {
-      case 0: return std::tuple(0, 0, p[0], p[1], p[2], p[3]);
-      case 1: return std::tuple(0, 0, p[2], p[3], p[0], p[1]);
-      case 2: return std::tuple(l[0], l[1], p[0], p[1], p[2], p[3]);
-      default: return std::tuple(l[1], l[0], p[2], p[3], p[0], p[1]);
-    }
-  }
+  static auto key(const layer& r, int order) { return two_segments_key(r, order); }
   static search_start start(int) { return {1, false}; }
 };
 
