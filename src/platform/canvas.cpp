@@ -10,7 +10,24 @@ namespace platform {
 
 namespace {
 constexpr QRgb opaque = 0xFF000000u;
+
+// Aliased drawing leaves alpha 0 or 255; the threshold keeps the set exact
+// even if a font engine shades glyph edges anyway.
+bool is_member(QRgb cover) { return qAlpha(cover) >= 128; }
+
+const QRgb* row_of(const QImage& image, int v) {
+  return reinterpret_cast<const QRgb*>(image.constBits() + qsizetype(v) * image.bytesPerLine());
 }
+
+QRgb painted(QRgb p, colour value, draw_mode mode) {
+  switch (mode) {
+    case draw_mode::copy_pen: return opaque | value;
+    case draw_mode::xor_pen: return opaque | ((p ^ value) & 0xFFFFFF);
+    case draw_mode::not_xor_pen: return opaque | (~(p ^ value) & 0xFFFFFF);
+  }
+  return p;
+}
+}  // namespace
 
 colour palette_colour(int number) {
   // Colours 1 to 6 and 8 at channel level 128, 7 at 192, the bright ones at 255.
@@ -112,17 +129,6 @@ pixel_set make_pixel_set(const canvas& c, int left, int top, int right, int bott
   return set;
 }
 
-bool contains(const pixel_set& set, int x, int y) {
-  int u = x - set.left;
-  int v = y - set.top;
-  if (set.covered.isNull() || u < 0 || v < 0 || u >= set.covered.width() ||
-      v >= set.covered.height())
-    return false;
-  // Aliased drawing leaves alpha 0 or 255; the threshold keeps the set exact
-  // even if a font engine shades glyph edges anyway.
-  return qAlpha(reinterpret_cast<const QRgb*>(set.covered.constScanLine(v))[u]) >= 128;
-}
-
 void add_pixel(pixel_set& set, int x, int y) {
   int u = x - set.left;
   int v = y - set.top;
@@ -151,20 +157,32 @@ void paint_pixel_set(canvas& c, const pixel_set& set, colour value, draw_mode mo
                      const pixel_set* except, fill_style pattern) {
   if (set.covered.isNull()) return;
   value &= 0xFFFFFF;
-  for (int v = 0; v < set.covered.height(); ++v) {
-    int y = set.top + v;
-    QRgb* row = reinterpret_cast<QRgb*>(c.image.scanLine(y));
-    for (int u = 0; u < set.covered.width(); ++u) {
-      int x = set.left + u;
-      if (!contains(set, x, y)) continue;
-      if (except && contains(*except, x, y)) continue;
-      if (!in_fill_pattern(pattern, x, y)) continue;
-      QRgb& p = row[x];
-      switch (mode) {
-        case draw_mode::copy_pen: p = opaque | value; break;
-        case draw_mode::xor_pen: p = opaque | ((p ^ value) & 0xFFFFFF); break;
-        case draw_mode::not_xor_pen: p = opaque | (~(p ^ value) & 0xFFFFFF); break;
+  // This runs for every pixel of every shape, and a drag repaints the whole
+  // figure twice per step: the rows are addressed directly, once per row.
+  const int width = set.covered.width();
+  const int height = set.covered.height();
+  const bool has_except = except && !except->covered.isNull();
+  const int except_width = has_except ? except->covered.width() : 0;
+  const int except_height = has_except ? except->covered.height() : 0;
+  uchar* bits = c.image.bits();
+  const qsizetype stride = c.image.bytesPerLine();
+  for (int v = 0; v < height; ++v) {
+    const int y = set.top + v;
+    const QRgb* cover = row_of(set.covered, v);
+    const int except_v = y - (has_except ? except->top : 0);
+    const QRgb* except_cover = has_except && except_v >= 0 && except_v < except_height
+                                   ? row_of(except->covered, except_v)
+                                   : nullptr;
+    QRgb* row = reinterpret_cast<QRgb*>(bits + qsizetype(y) * stride);
+    for (int u = 0; u < width; ++u) {
+      if (!is_member(cover[u])) continue;
+      const int x = set.left + u;
+      if (except_cover) {
+        const int except_u = x - except->left;
+        if (except_u >= 0 && except_u < except_width && is_member(except_cover[except_u])) continue;
       }
+      if (pattern != fill_style::solid && !in_fill_pattern(pattern, x, y)) continue;
+      row[x] = painted(row[x], value, mode);
     }
   }
 }

@@ -53,7 +53,6 @@ struct pixel_set {
 // An empty set over `area` clipped to the picture (a null image when the
 // clipped area is empty).
 pixel_set make_pixel_set(const canvas& c, int left, int top, int right, int bottom);
-bool contains(const pixel_set& set, int x, int y);
 void add_pixel(pixel_set& set, int x, int y);
 // Applies the draw mode with `value` to every pixel of `set`, skipping those
 // in `except` when given. `pattern` limits the pixels to a fill style's.
