@@ -22,4 +22,5 @@
 #include "app/example_library.h"
 #include "app/file_commands.h"
 #include "app/password_window.h"
+#include "app/pen_settings.h"
 #include "app/theorem_choice.h"

@@ -10,6 +10,7 @@
 #include "construct/move_figure.h"
 #include "construct/move_state.h"
 #include "construct/recompute.h"
+#include "construct/pen_settings.h"
 #include "construct/perpendiculars.h"
 #include "construct/relation_conditions.h"
 #include "construct/sort_points_on_line.h"

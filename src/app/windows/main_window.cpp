@@ -21,6 +21,7 @@
 
 #include "app/menu_commands.h"
 #include "app/menu_tree.h"
+#include "app/pen_settings.h"
 #include "app/settings_form.h"
 #include "app/startup.h"
 #include "app/toolbar.h"
@@ -29,6 +30,7 @@
 #include "app/windows/document_windows.h"
 #include "app/windows/frm_tip.h"
 #include "app/windows/wenti_form.h"
+#include "app/windows/widthform.h"
 #include "board/board_input.h"
 #include "board/board_menus.h"
 #include "board/value_box.h"
@@ -236,8 +238,9 @@ main_window::main_window(const std::string& command_line) {
   make_exam_form(this);
   make_ch_ruler(this);
   make_password_form(this);
+  make_widthform(this);
   // Bound where the windows are made.
-  bound_names = {"Draw_form", "Wenti_form", "exam_form", "ch_ruler", "password", "password.Text1"};
+  bound_names = {"Draw_form", "Wenti_form", "exam_form", "ch_ruler", "password", "password.Text1", "widthform"};
   for (int box = 1; box <= settings_check_count; ++box)
     bound_names.push_back(settings_check_name(box));
   appliers["set_form"].push_back(
@@ -273,6 +276,7 @@ main_window::main_window(const std::string& command_line) {
   set_menu_command("calc", calc_Click);
   set_menu_command("knowl", knowl_Click);
   set_menu_command("index", index_Click);
+  set_menu_command("set_p", set_p_Click);
   board::install_board_input_receiver();
   for (auto& [name, command] : board::board_menu_commands()) set_menu_command(name, command);
   // The problem window's caption follows the reset's.
@@ -290,7 +294,7 @@ main_window::~main_window() {
   platform::bind_status(nullptr);
   platform::bind_popup(nullptr);
   platform::bind_focus(nullptr);
-  for (const char* name : {"Exit", "about", "calc", "knowl", "index"}) set_menu_command(name, nullptr);
+  for (const char* name : {"Exit", "about", "calc", "knowl", "index", "set_p"}) set_menu_command(name, nullptr);
   for (auto& [name, command] : board::board_menu_commands()) set_menu_command(name, nullptr);
 }
 

@@ -1,0 +1,102 @@
+#include "app/pen_settings.h"
+
+#include "app/board_attributes.h"
+#include "app/settings.h"
+#include "construct/pen_settings.h"
+#include "figure/pen_preview.h"
+#include "platform/ui.h"
+
+namespace app {
+
+namespace {
+
+void take_pens_in_force() {
+  board_attributes.edit_pen_width = settings.pen_width;
+  board_attributes.edit_condition_colour = settings.condition_colour;
+  board_attributes.edit_conclusion_colour = settings.conclusion_colour;
+  board_attributes.edit_auxiliary_colour = settings.auxiliary_colour;
+}
+
+// The palette's width rows beside the colour cells: {first y, last y, width}.
+struct width_row {
+  int top, bottom, width;
+};
+constexpr width_row width_rows[] = {{7, 9, 1}, {11, 14, 2}, {16, 20, 3}, {22, 27, 4}, {29, 36, 5}};
+constexpr int width_rows_right = 30;
+
+// The colour cells: 8 columns 21 pixels wide from x = 28, 2 rows 12 pixels
+// high from y = 8 with a one-pixel gap.
+constexpr int cells_left = 28;
+constexpr int cell_width = 21;
+constexpr int cell_columns = 8;
+constexpr int cell_rows_top[] = {8, 21};
+constexpr int cell_height = 12;
+
+void pick_width(int x, int y) {
+  if (x < width_rows_right) {
+    for (const width_row& row : width_rows)
+      if (y >= row.top && y <= row.bottom) board_attributes.edit_pen_width = row.width;
+  }
+  figure::refresh_pen_previews();
+}
+
+// The colour number under (x, y); 0 (black) and the gaps choose nothing.
+int colour_at(int x, int y) {
+  if (x < cells_left || x >= cells_left + cell_columns * cell_width) return 0;
+  const int column = (x - cells_left) / cell_width;
+  for (int row = 0; row < 2; ++row)
+    if (y >= cell_rows_top[row] && y < cell_rows_top[row] + cell_height) return 8 * row + column;
+  return 0;
+}
+
+}  // namespace
+
+void set_p_Click() {
+  platform::set_visible("widthform", true);
+  take_pens_in_force();
+  figure::refresh_pen_previews();
+}
+
+void widthform_choose_item(int item) {
+  reset_width_form_labels();
+  board_attributes.pen_dialog_item = item;
+}
+
+void widthform_sample_click() { figure::refresh_pen_previews(); }
+
+void widthform_palette_down(int x, int y) {
+  const int item = board_attributes.pen_dialog_item;
+  if (item == pen_item_width) {
+    pick_width(x, y);
+    return;
+  }
+  if (item == pen_item_none) return;
+  const int colour = colour_at(x, y);
+  if (colour == 0) return;
+  if (item == pen_item_condition) {
+    board_attributes.edit_condition_colour = colour;
+    figure::preview_pen_colour1();
+    figure::preview_point_letters();
+  } else if (item == pen_item_conclusion) {
+    board_attributes.edit_conclusion_colour = colour;
+    figure::preview_pen_colour2();
+    figure::preview_point_letters();
+  } else {
+    board_attributes.edit_auxiliary_colour = colour;
+    figure::preview_pen_colour3();
+  }
+}
+
+void widthform_command1() {
+  construct::apply_pen_settings();
+  platform::set_visible("widthform", false);
+}
+
+// What was chosen is dropped: the previews show the pens in force again.
+void widthform_command2() {
+  take_pens_in_force();
+  figure::refresh_pen_previews();
+  platform::set_visible("widthform", false);
+}
+
+}  // namespace app
