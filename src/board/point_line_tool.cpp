@@ -135,6 +135,17 @@ void release_midpoint_or_ratio(int x, int y) {
   figure::clear_selection();
 }
 
+// A press on the helper circle about `from` ends the segment there: it is
+// drawn, the marks come off and the tool rests.
+int end_segment_on_helper_circle(int from, int p) {
+  const int line = draw_segment(from, p, 0);
+  figure::unselect_point(from);
+  figure::unselect_point(p);
+  figure::unmark_circle_dotted(helper_circle());
+  rest();
+  return line;
+}
+
 void press_given_length(int x, int y) {
   if (step() == 0) {
     report_pick(place_pick(0, x, y, true));
@@ -145,11 +156,7 @@ void press_given_length(int x, int y) {
   const int p = place_pick(2, x, y, true);
   report_pick(p);
   if (on_helper_circle()) {
-    draw_segment(pick(0), p, 0);
-    figure::unmark_circle_dotted(helper_circle());
-    figure::unselect_point(figure::circle_at(helper_circle()).centre);
-    figure::unselect_point(p);
-    rest();
+    end_segment_on_helper_circle(pick(0), p);
     return;
   }
   figure::unselect_point(p);
@@ -190,11 +197,7 @@ void press_equal_segment(int x, int y) {
   }
   report_pick(p);
   if (on_helper_circle()) {
-    picked_line(1) = draw_segment(pick(3), p, 0);
-    figure::unselect_point(pick(3));
-    figure::unselect_point(p);
-    figure::unmark_circle_dotted(helper_circle());
-    rest();
+    picked_line(1) = end_segment_on_helper_circle(pick(3), p);
     return;
   }
   figure::unselect_point(p);
