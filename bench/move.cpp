@@ -103,15 +103,8 @@ int build_figure() {
 
 // One pixel to the right, then back, so that the figure stays put.
 void place_next(int a, int& direction) {
-  auto& move = construct::move_state;
-  figure::save_figure_layers();
-  auto& live = figure::point_at(a);
-  move.moving_point = a;
-  move.drag_delta = {direction, 0};
-  live.x += direction;
-  move.mouse_x = live.x;
-  move.mouse_y = live.y;
-  live.changed = construct::change_mark;
+  const auto& live = figure::point_at(a);
+  construct::place_moving_point(a, live.x + direction, live.y);
   direction = -direction;
 }
 

@@ -66,12 +66,7 @@ bool dynamic_figure_mouse_move(int button, int x, int y) {
   // A point fixed by its construction is picked but never moved by hand.
   if (point <= 0 || figure::point_at(point).freedom == figure::freedom_constructed || drag_busy) return true;
   drag_busy = true;
-  figure::save_figure_layers();
-  auto& live = figure::point_at(point);
-  move.drag_delta = {x - live.x, y - live.y};
-  live.x = x;
-  live.y = y;
-  live.changed = construct::change_mark;
+  construct::place_moving_point(point, x, y);
   construct::restore_and_update_figure(point, move.drag_delta);
   drag_busy = false;
   figure::list_measures();

@@ -8,6 +8,7 @@
 #include "figure/line_order.h"
 #include "figure/paint.h"
 #include "figure/points.h"
+#include "figure/selection.h"
 #include "rules/circumcentre.h"
 #include "statement/sentences.h"
 
@@ -67,6 +68,18 @@ void move_circle_with_point(int point, figure::place displacement, figure::circl
 void move_circles_with_points(int point, figure::place displacement) {
   for (int c = 1; c <= figure::table_counts.circles_count; ++c)
     move_circle_with_point(point, displacement, figure::circle_at(c));
+}
+
+void place_moving_point(int point, int x, int y) {
+  figure::save_figure_layers();
+  auto& live = figure::point_at(point);
+  move_state.moving_point = point;
+  move_state.mouse_x = x;
+  move_state.mouse_y = y;
+  move_state.drag_delta = {x - live.x, y - live.y};
+  live.x = x;
+  live.y = y;
+  live.changed = change_mark;
 }
 
 void restore_and_update_figure(int point, figure::place displacement) {

@@ -9,6 +9,10 @@
 
 namespace construct {
 
+// The start of a move step: the figure is saved into layer 1, and `point`
+// is placed at the mouse (x, y) and marked, the step's displacement kept.
+void place_moving_point(int point, int x, int y);
+
 // The board has saved the figure into layer 1 and placed and marked the
 // moved points; `point` is the dragged point (0 when the whole figure moved).
 void restore_and_update_figure(int point, figure::place displacement);

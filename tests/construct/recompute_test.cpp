@@ -44,29 +44,13 @@ class RecomputeTest : public ConstructTest {
   // The first half of the board's move step: the figure saved, the point
   // placed at the mouse and marked, every row recomputed; nothing repainted.
   static void move_without_repaint(int point, int x, int y) {
-    figure::save_figure_layers();
-    auto& p = figure::point_at(point);
-    move_state.moving_point = point;
-    move_state.mouse_x = x;
-    move_state.mouse_y = y;
-    move_state.drag_delta = {x - p.x, y - p.y};
-    p.x = x;
-    p.y = y;
-    p.changed = change_mark;
+    place_moving_point(point, x, y);
     move_circles_with_points(point, move_state.drag_delta);
     for (int row = 0; row < statement::statement_data.problem_rows_count; ++row) update_construction_step(row);
   }
   // A whole move step as the board makes it.
   static void drag(int point, int x, int y) {
-    figure::save_figure_layers();
-    auto& p = figure::point_at(point);
-    move_state.moving_point = point;
-    move_state.mouse_x = x;
-    move_state.mouse_y = y;
-    move_state.drag_delta = {x - p.x, y - p.y};
-    p.x = x;
-    p.y = y;
-    p.changed = change_mark;
+    place_moving_point(point, x, y);
     restore_and_update_figure(point, move_state.drag_delta);
   }
   static bool marked(int point) { return figure::point_at(point).changed == change_mark; }
