@@ -1,0 +1,20 @@
+// A fact already stored arrives with another value: either the problem's
+// conditions contradict each other, or the difference holds the unknown "x"
+// and says what x is.
+#pragma once
+
+#include <string>
+
+#include "prover/reason_records.h"
+
+namespace facts {
+
+// Compares `stored` with `fresh`, the values of fact (kind, record). Two
+// different exact values set the prover's `diagnosis` to 1 unless
+// approximate computation is selected; a difference holding "x" waits for
+// the equation solver and changes nothing. `reason` is the caller's; the
+// stored fact joins a copy of it as a premise. Gives a result byte (0 here).
+int check_value_conflict(const std::string& stored, const std::string& fresh, int kind, int record,
+                         const prover::reason_head_rec& reason, int& budget);
+
+}  // namespace facts
