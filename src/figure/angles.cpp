@@ -1,5 +1,7 @@
 #include "figure/angles.h"
 
+#include <utility>
+
 #include "arith/add.h"
 #include "facts/index/angle_index.h"
 #include "facts/index/bisection.h"
@@ -77,6 +79,23 @@ int angle_number(int a, int b, int c, std::string& text, int group) {
   const int sign = facts::straight_angle_value(a, b, c, descriptor, text);
   if (sign == 0) return 0;
   return find_or_add_angle(descriptor, sign, group);
+}
+
+int common_point_of_rays(int p, int line1, int side1, int q, int line2, int side2) {
+  if (line1 == line2 || !valid_line(line1) || !valid_line(line2)) return 0;
+  const auto& first = line_at(line1).points_on;
+  const auto& second = line_at(line2).points_on;
+  const int i = first.position_of(p), j = second.position_of(q);
+  if (i == 0 || j == 0) return 0;
+  const auto range = [](int position, int count, int side) {
+    return side == 1 ? std::pair(position + 1, count) : std::pair(1, position - 1);
+  };
+  const auto [from1, to1] = range(i, first.count, side1);
+  const auto [from2, to2] = range(j, second.count, side2);
+  for (int m = from1; m <= to1; ++m)
+    for (int n = from2; n <= to2; ++n)
+      if (first.at(m) == second.at(n)) return first.at(m);
+  return 0;
 }
 
 }  // namespace figure

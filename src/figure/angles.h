@@ -20,4 +20,10 @@ int angle_number(int a, int b, int c, std::string& text, int group);
 // or added, times `sign`.
 int find_or_add_angle(const angle_layer_rec& descriptor, int sign, int group);
 
+// The first point that lies on both rays: the points of line1 beyond p in
+// its list order (side1 1) or before p (side1 otherwise), and the same for
+// q on line2. 0 when none, when the lines are one, or when p or q is not
+// on its line.
+int common_point_of_rays(int p, int line1, int side1, int q, int line2, int side2);
+
 }  // namespace figure

@@ -16,6 +16,7 @@
 #include "board/measure_tables.h"
 #include "board/tool_state.h"
 #include "construct/counts.h"
+#include "figure/arcs.h"
 #include "combine/line_merges.h"
 #include "facts/index/point_pair_lines.h"
 #include "facts/tables1/line_fact_tables.h"
@@ -44,6 +45,7 @@ struct program_image {
   std::vector<rules::quadrilateral_rec> quadrilaterals = rules::quadrilaterals;
   facts::polygon_fact_tables polygon_facts = facts::polygon_facts;
   std::vector<combine::line_merge_rec> line_merges = combine::line_merges;
+  std::vector<arc_rec> arcs = figure::arcs;
   table_counts_rec counts = table_counts;
   table_counts_rec unindexed = unindexed_counts;
 };
@@ -83,6 +85,7 @@ const std::map<std::string, differ>& layered_tables() {
        [](auto& a, auto& b, const layer_set& l) { return differences(a.figure.relation_lines, b.figure.relation_lines, l); }},
       {"circles", [](auto& a, auto& b, const layer_set& l) { return differences(a.figure.circles, b.figure.circles, l); }},
       {"angles", [](auto& a, auto& b, const layer_set& l) { return differences(a.figure.angles, b.figure.angles, l); }},
+      {"arcs", [](auto& a, auto& b, const layer_set& l) { return differences(a.arcs, b.arcs, l); }},
       {"point_pair_lines",
        [](auto& a, auto& b, const layer_set& l) { return differences(a.index.point_pair_lines, b.index.point_pair_lines, l); }},
       {"angle_groups",

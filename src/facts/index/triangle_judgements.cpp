@@ -2,10 +2,14 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdlib>
+#include <string>
 
 #include "facts/index/bisection.h"
 #include "facts/index/line_judgements.h"
 #include "facts/tables1/vertex_codes.h"
+#include "figure/angles.h"
+#include "figure/lines.h"
 #include "prover/fact_kinds.h"
 #include "prover/reasons.h"
 
@@ -47,7 +51,18 @@ int order_triangle_vertices(int a, int b, int c, triangle_layer_rec& key) {
   prover::reason_head_rec reason;
   if (judge_collinear_points(a, b, c, record, position, positions, line, reason, p1, p2, p3)) return 0;
   const std::array<int, 3> given{a, b, c};
-  key.vertices = {p1, p2, p3};
+  const std::array<int, 3> v{p1, p2, p3};
+  // Three points on one line, though no fact says so, make no angle.
+  for (int k = 0; k < 3; ++k) {
+    std::string size;
+    const int angle = std::abs(figure::angle_number(v[(k + 2) % 3], v[k], v[(k + 1) % 3], size, 0));
+    if (angle == 0) return 0;
+    key.vertex_angles[k] = angle;
+  }
+  int pa = 0, pb = 0;
+  key.side_lines = {figure::line_of_two_points(v[1], v[2], pa, pb), figure::line_of_two_points(v[0], v[2], pa, pb),
+                    figure::line_of_two_points(v[1], v[0], pa, pb)};
+  key.vertices = v;
   for (int code : {1, 2, 3, -1, -2, -3}) {
     int i0 = 0, i1 = 0, i2 = 0;
     vertex_map_order(code, i0, i1, i2);
@@ -56,13 +71,27 @@ int order_triangle_vertices(int a, int b, int c, triangle_layer_rec& key) {
   return 0;
 }
 
-int find_or_add_triangle(int a, int b, int c, int& code) {
+int find_or_add_triangle(int a, int b, int c, std::array<int, 3>& sides, std::array<int, 3>& angles, int& code) {
   triangle_layer_rec key;
   code = order_triangle_vertices(a, b, c, key);
   if (code == 0) return 0;
   int q = 0;
-  if (triangles_table::find(key, 0, q, give_record)) return q;
-  return add_triangle(key);
+  if (triangles_table::find(key, 0, q, give_record)) {
+    std::array<int, 3> vertices{}, indices{};
+    triangle_parts_by_case(q, code, vertices, angles, sides, indices);
+    return q;
+  }
+  const prover::reason_rec given;
+  std::array<int, 3> unwritten{};
+  add_triangle(0, 0, 0, key, q, unwritten, code, given, 0);
+  std::array<int, 3> vertices{}, indices{}, new_angles{};
+  triangle_parts_by_case(q, code, vertices, new_angles, sides, indices);
+  return q;
+}
+
+int find_or_add_triangle(int a, int b, int c, int& code) {
+  std::array<int, 3> sides{}, angles{};
+  return find_or_add_triangle(a, b, c, sides, angles, code);
 }
 
 int find_triangle(const triangle_layer_rec& key) {

@@ -3,18 +3,25 @@
 // correspondence codes.
 #pragma once
 
+#include <array>
+
 #include "facts/tables1/triangle_tables.h"
 #include "prover/reason_records.h"
 
 namespace facts {
 
-// Sorts a, b, c into the key's vertices and gives the code of the naming
-// (stored vertex j is the caller's point of position row j of the code);
-// 0 when two points coincide or the three are known collinear.
+// Sorts a, b, c into the key's vertices, with the lines of its sides and
+// its angles, and gives the code of the naming (stored vertex j is the
+// caller's point of position row j of the code); 0 when two points
+// coincide, the three are known collinear or an angle is missing.
 int order_triangle_vertices(int a, int b, int c, triangle_layer_rec& key);
 
 // The triangle record of a, b, c, found or added, and the code of the
-// naming; 0 when they form none.
+// naming; 0 when they form none. `sides` and `angles` receive the side
+// lengths (the larger of the value passed in and the stored one) and the
+// angles in the caller's order; a triangle just added writes its sides
+// only.
+int find_or_add_triangle(int a, int b, int c, std::array<int, 3>& sides, std::array<int, 3>& angles, int& code);
 int find_or_add_triangle(int a, int b, int c, int& code);
 
 // The record of the triangle whose vertices `key` holds ascending; 0 when

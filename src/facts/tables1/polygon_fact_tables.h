@@ -26,6 +26,7 @@ struct regular_polygon_layer_rec {
 };
 
 struct concyclic_points_layer_rec {
+  int circle = 0;                      // the circle through the four
   std::array<int, 4> points{};         // in convex order from the smallest
   std::array<int, 4> vertex_angles{};  // at each point, between its neighbours
   std::array<int, 4> side_lengths{};   // length records of the four sides, 0 unknown

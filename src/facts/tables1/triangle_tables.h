@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <string>
 #include <tuple>
 #include <vector>
 
@@ -13,9 +14,33 @@
 
 namespace facts {
 
+// A triangle with what is known of its elements. Entry k of a per-vertex
+// field belongs to vertex k; a side k is the side opposite vertex k; 0 is
+// "none" or "unknown".
 struct triangle_layer_rec {
-  std::array<int, 3> vertices{};  // ascending
+  std::array<int, 3> vertices{};       // ascending
+  std::array<int, 3> side_lines{};     // V1V2, V0V2, V1V0
+  std::array<int, 3> vertex_angles{};  // angle numbers, never negative
+  std::array<int, 3> side_lengths{};   // segment-length facts of the sides
+  std::array<int, 3> side_midpoints{}; // midpoint facts of the sides
+  // The facts that give the ratio of the two sides at a vertex: one fact,
+  // or two length facts (the second kind 0 when one fact gives it).
+  std::array<std::array<prover::premise_rec, 2>, 3> ratio_premises{};
+  std::array<int, 3> altitude_facts{};      // perpendicular facts
+  std::array<int, 3> bisector_relations{};  // angle relations
+  std::array<int, 3> altitudes{};  // lines through the vertex
+  std::array<int, 3> bisectors{};
+  std::array<int, 3> medians{};
+  int incentre = 0;
+  int orthocentre = 0;
+  int centroid = 0;
+  // |Vk V(k+1)| / |Vk V(k+2)| as a value string, "" unknown; every reader
+  // and writer keeps this direction.
+  std::array<std::string, 3> side_ratio_texts{};
+  int right_vertex = -1;  // vertex of the right angle, -1 none
+  int elements_mark = 0;  // -1 while the triangle rules have yet to run on it
   prover::reason_head_rec head;   // its sort slots keep the three orders
+  prover::premise_rec origin_premise;  // the first premise of the reason it was added with
 
   bool operator==(const triangle_layer_rec&) const = default;
 };
@@ -95,9 +120,24 @@ using similar_triangles_table = fact_table_of<similar_triangles_traits>;
 
 namespace facts {
 
-// Appends the triangle of `key` (vertices ascending) and files it in its
-// three orders; the record, or 0 when the table is full. Its sides and
-// angles are not kept yet.
-int add_triangle(const triangle_layer_rec& key);
+// Adds the triangle a, b, c with what the stored facts tell of its sides,
+// medians and altitudes, and the centroid and orthocentre where two of
+// those lines meet (rules 160 and 161, while selected). `scratch` takes the
+// key from order_triangle_vertices when all three points are above 0 (a
+// caller passing a point 0 fills it and `code` itself) and the record's
+// live layer on return. `number` comes in 0, or as the position in order 0
+// after which a caller that searched already files the triangle; it leaves
+// as the triangle. `angles` receive the angles in the caller's order. 0
+// when the triangle exists (its number and angles given) or the points
+// form none, 1 when it was added.
+int add_triangle(int a, int b, int c, triangle_layer_rec& scratch, int& number, std::array<int, 3>& angles, int& code,
+                 const prover::reason_rec& reason, int budget);
+
+// The vertices, angles and side-length facts of triangle t in the order of a
+// caller who named it with `code`, with the vertices' indices; each side
+// becomes the larger of the value passed in and the stored one. An unknown
+// code leaves them unchanged.
+void triangle_parts_by_case(int t, int code, std::array<int, 3>& vertices, std::array<int, 3>& angles,
+                            std::array<int, 3>& sides, std::array<int, 3>& indices);
 
 }  // namespace facts

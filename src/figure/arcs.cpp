@@ -1,0 +1,74 @@
+#include "figure/arcs.h"
+
+#include <tuple>
+
+#include "facts/index/bisection.h"
+#include "figure/hit_test.h"
+#include "figure/points.h"
+#include "figure/registry.h"
+#include "figure/tables.h"
+
+namespace figure {
+
+std::vector<arc_rec> arcs(1);
+
+namespace {
+
+constexpr int table_growth = 10;
+constexpr int diameter_tolerance = 6;  // pixels between the chord and the centre
+
+const bool registered = register_table(
+    {"arcs", [](int layer) { save_records(arcs, table_counts.arcs_count, layer); },
+     [](int layer, const table_counts_rec& saved) {
+       restore_records(arcs, saved.arcs_count, table_counts.arcs_count, layer);
+     },
+     [] { arcs.assign(1, {}); }});
+
+auto arc_key(const arc_layer_rec& arc, int order) {
+  return order == 0 ? std::tuple(arc.circle, arc.first_end, arc.second_end)
+                    : std::tuple(arc.circle, arc.second_end, arc.first_end);
+}
+
+int find_in_arcs(const arc_layer_rec& key, int order, int& q, int position_flag) {
+  const auto record_at = [order](int position) { return arc_at(position).sort_slots[order]; };
+  const auto compare = [&key, order](int record) { return facts::compare_keys(arc_key(key, order), arc_key(arc_at(record), order)); };
+  return facts::bisect_sort_column(table_counts.arcs_count, 1, false, record_at, compare, q, position_flag);
+}
+
+place centre_of(const circle_layer_rec& circle) {
+  if (circle.centre > 0) return place_of(circle.centre);
+  return {circle.cx, circle.cy};
+}
+
+}  // namespace
+
+arc_layer_rec& arc_at(int arc, int layer) { return arcs[arc].layers[layer]; }
+
+int arc_number(int a, int b, int c) {
+  if (a == c || !valid_point(a) || !valid_point(c) || !valid_circle(b)) return 0;
+  const place o = centre_of(circle_at(b));
+  const place pa = place_of(a), pc = place_of(c);
+  int fx = 0, fy = 0;
+  float t = 0;
+  if (foot_on_segment(pa, pc, o.x, o.y, fx, fy, t, diameter_tolerance)) return 0;
+  const long long r = (long long)(pa.x - o.x) * (pc.y - o.y) - (long long)(pa.y - o.y) * (pc.x - o.x);
+  arc_layer_rec key;
+  key.circle = b;
+  key.first_end = r > 0 ? a : c;
+  key.second_end = r > 0 ? c : a;
+  key.reversed = r > 0 ? 0 : -1;
+  int q = 0;
+  if (find_in_arcs(key, 0, q, facts::give_record)) return q;
+  std::array<int, 2> after{q, 0};
+  find_in_arcs(key, 1, after[1], facts::give_position);
+  int& count = table_counts.arcs_count;
+  if (count % table_growth == 0) arcs.resize(count + table_growth + 1);
+  const int arc = ++count;
+  arcs[arc] = {};
+  arc_at(arc) = key;
+  for (int order = 0; order < 2; ++order)
+    facts::insert_into_sort_column(arc, after[order], arc, [order](int position) -> int& { return arc_at(position).sort_slots[order]; });
+  return arc;
+}
+
+}  // namespace figure

@@ -1,0 +1,120 @@
+#include "figure/collinear_points.h"
+
+#include <algorithm>
+#include <array>
+
+#include "facts/index/line_judgements.h"
+#include "facts/tables1/line_fact_tables.h"
+#include "facts/tables1/store_skeleton.h"
+#include "facts/tables2/new_fact_report.h"
+#include "figure/lines.h"
+#include "figure/points.h"
+#include "figure/tables.h"
+#include "prover/fact_kinds.h"
+#include "prover/reasons.h"
+#include "resources/string_table.h"
+
+namespace figure {
+
+namespace {
+
+using facts::collinear_points_table;
+
+constexpr int transitivity_rule = 1;
+constexpr int list_separator = 828;     // "、"
+constexpr int collinear_ending = 1206;  // "三点共线。"
+
+int store_collinear(int a, int b, int c, prover::reason_rec& reason, int& q, int budget, int marked);
+
+// Two facts that share two neighbouring points of their ascending triples,
+// S1 and S2, with third points T and U, put T and U on the line of S1 and
+// S2: S1, T, U and S2, T, U are collinear too.
+int collinear_transitivity(int record, const prover::reason_rec& reason, int& budget) {
+  const std::array<int, 3> own = collinear_points_table::live(record).fact_points;
+  const int last = table_counts.collinear_points_count;
+  int result = facts::result_nothing;
+  for (int t = 1; t <= last; ++t) {
+    if (t == record || facts::stored_record(collinear_points_table::kind, t) == false) continue;
+    const auto& other = collinear_points_table::live(t);
+    const std::array<int, 3>& theirs = other.fact_points;
+    for (int i : {0, 1})
+      for (int j : {0, 1}) {
+        if (own[i] != theirs[j] || own[i + 1] != theirs[j + 1]) continue;
+        const int s1 = own[i], s2 = own[i + 1];
+        const int own_third = own[i == 0 ? 2 : 0], their_third = theirs[j == 0 ? 2 : 0];
+        if (own_third == their_third) continue;
+        prover::reason_rec local = reason;
+        prover::add_premise(prover::kind_collinear_points, t, 0, 0, local.head);
+        local.head.rule = transitivity_rule;
+        for (int s : {s1, s2}) {
+          int fact = 0;
+          result = store_collinear(s, own_third, their_third, local, fact, budget, other.derived_flag == 1 ? 1 : 0);
+          if (result > facts::result_stored) return result;
+        }
+      }
+  }
+  return result;
+}
+
+bool uses_older_points(int record, const auxiliary::aid_snapshot_rec& level) {
+  const auto& points = collinear_points_table::live(record).fact_points;
+  return std::all_of(points.begin(), points.end(), [&level](int p) { return p <= level.points_count; });
+}
+
+const facts::store_rec collinear_store = [] {
+  facts::store_rec store;
+  store.table = &collinear_points_table::kind;
+  store.rerun = facts::rerun_after_shorter::from_status_test;
+  store.text = collinear_points_text;
+  store.uses_older_objects = uses_older_points;
+  store.rules[0] = collinear_transitivity;
+  return store;
+}();
+
+int store_collinear(int a, int b, int c, prover::reason_rec& reason, int& q, int budget, int marked) {
+  facts::collinear_points_layer_rec key;
+  facts::store_call call;
+  call.refuse = [a, b, c] {
+    for (int p : {a, b, c})
+      if (!valid_point(p) || point_at(p).exclusion >= exclusion_auxiliary_centre) return facts::result_nothing;
+    return facts::go_on;
+  };
+  call.judge = [&](prover::reason_rec& local) {
+    facts::judgement_rec judgement;
+    int record = 0, position = 0, line = 0;
+    std::array<int, 2> positions{};
+    auto& p = key.fact_points;
+    if (facts::judge_collinear_points(a, b, c, record, position, positions, line, local.head, p[0], p[1], p[2])) {
+      judgement.verdict = facts::judged::known;
+      judgement.found_record = record;
+      judgement.found_kind = prover::kind_collinear_points;
+      return judgement;
+    }
+    judgement.after = {position, positions[0], positions[1]};
+    return judgement;
+  };
+  call.write = [&key, marked](int record) {
+    auto& stored = collinear_points_table::live(record);
+    stored.fact_points = key.fact_points;
+    int pa = 0, pb = 0;
+    stored.line = line_of_two_points(key.fact_points[0], key.fact_points[1], pa, pb);
+    stored.derived_flag = marked;
+  };
+  int kind = 0;
+  return facts::run_store(collinear_store, call, reason, q, kind, budget);
+}
+
+}  // namespace
+
+int add_collinear_points(int a, int b, int c, prover::reason_rec& reason, int& q, int budget, int marked) {
+  return store_collinear(a, b, c, reason, q, budget, marked);
+}
+
+std::string collinear_points_text(int record) {
+  const auto& points = collinear_points_table::live(record).fact_points;
+  const std::string& separator = resources::string_text(list_separator);
+  return point_name(points[0]) + separator + point_name(points[1]) + separator + point_name(points[2]) +
+         resources::string_text(collinear_ending);
+}
+
+}  // namespace figure

@@ -1,0 +1,19 @@
+// A point that joins the figure while facts are derived (a point of the
+// auxiliary search or of a rule) enters the fact base here.
+#pragma once
+
+#include "prover/reason_records.h"
+
+namespace figure {
+
+// Tells the prover what new point a brings: its lines to every other
+// point, its triangles with every two others, the collinear facts on the
+// lines l1 and l2 it was put on and the facts of lying on the circles c1
+// and c2 (0 for none). Every fact keeps a copy of `reason`. `position1`
+// and `position2` are the point's positions on l1 and l2. With budget 255
+// nothing is done and the result is 0; otherwise a result byte, the run
+// stopping above 1.
+int register_new_point(int a, const prover::reason_rec& reason, int l1, int l2, int c1, int c2, int position1,
+                       int position2, int& budget, int& marked);
+
+}  // namespace figure

@@ -1,0 +1,205 @@
+// The figure's own fact kinds: three points on a line and four on a circle,
+// stored, refused and reported, and the facts a point put on a circle
+// brings.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <string>
+
+#include "facts/tables1/line_fact_tables.h"
+#include "facts/tables1/polygon_fact_tables.h"
+#include "facts/tables1/store_skeleton.h"
+#include "facts/tables2/new_fact_report.h"
+#include "prover/reasons.h"
+#include "figure/circles.h"
+#include "figure/collinear_points.h"
+#include "figure/concyclic_points.h"
+#include "figure/lines.h"
+#include "figure/points_on_circles.h"
+#include "figure_fixture.h"
+#include "platform/platform.h"
+#include "support/index_checker.h"
+
+namespace figure {
+namespace {
+
+using facts::collinear_points_table;
+using facts::concyclic_points_table;
+
+class FigureFactsTest : public FigureTest {
+ protected:
+  void SetUp() override {
+    FigureTest::SetUp();
+    platform::set_status(1, "");
+  }
+  static int collinear(int a, int b, int c, prover::reason_rec reason = {}, int budget = 0) {
+    int q = 0;
+    return add_collinear_points(a, b, c, reason, q, budget, 0);
+  }
+  // A(150,100), B(100,50), C(50,100), D(100,150): round (100,100), radius 50.
+  void circle_points() {
+    a = add_point("A", 150, 100);
+    b = add_point("B", 100, 50);
+    c = add_point("C", 50, 100);
+    d = add_point("D", 100, 150);
+  }
+  int a = 0, b = 0, c = 0, d = 0;
+};
+
+TEST_F(FigureFactsTest, CollinearPointsStoredOnceAscendingAndReported) {
+  const int pa = add_point("A", 0, 0), pb = add_point("B", 50, 0), pc = add_point("C", 100, 0);
+  int q = 0;
+  prover::reason_rec given;
+  EXPECT_EQ(add_collinear_points(pc, pa, pb, given, q, 0, 0), facts::result_stored);
+  ASSERT_EQ(q, 1);
+  const auto& stored = collinear_points_table::live(1);
+  EXPECT_EQ(stored.fact_points, (std::array<int, 3>{pa, pb, pc}));
+  int p1 = 0, p2 = 0;
+  EXPECT_EQ(stored.line, line_of_two_points(pa, pb, p1, p2));
+  EXPECT_EQ(collinear_points_table::kind.tail(1).status, prover::status_new);
+  EXPECT_EQ(platform::status_text(1), "共推出 1条信息.新增信息:A、B、C三点共线。");
+
+  EXPECT_EQ(collinear(pb, pa, pc), facts::result_nothing);
+  EXPECT_EQ(table_counts.collinear_points_count, 1);
+  EXPECT_EQ(table_counts.reported_facts_count, 1);
+  EXPECT_TRUE(test_support::index_is_sound(collinear_points_table::kind.index));
+}
+
+TEST_F(FigureFactsTest, CollinearRefusalsReportNothing) {
+  const int pa = add_point("A", 0, 0), pb = add_point("B", 50, 0), pc = add_point("C", 100, 0);
+  const int pd = add_point("D", 150, 0);
+  // A fact of depth 30 to cite.
+  prover::reason_rec deep;
+  deep.head.depth = 30;
+  const int record = facts::append_fact(collinear_points_table::kind, deep, prover::status_new, {}, [&](int r) {
+    collinear_points_table::live(r).fact_points = {pa, pb, pd};
+  });
+  platform::set_status(1, "");
+  prover::reason_rec too_deep;
+  prover::add_premise(prover::kind_collinear_points, record, 0, 0, too_deep.head);
+  EXPECT_EQ(collinear(pa, pb, pc, too_deep), facts::result_nothing);
+
+  for (std::uint8_t exclusion : {exclusion_auxiliary_centre, exclusion_unnamed}) {
+    point_at(pc).exclusion = exclusion;
+    EXPECT_EQ(collinear(pa, pb, pc), facts::result_nothing) << int(exclusion);
+  }
+  point_at(pc).exclusion = exclusion_prover;  // a point of the prover is taken
+  EXPECT_EQ(collinear(pa, pc, pb, {}, facts::budget_nothing), facts::result_nothing);
+  EXPECT_EQ(table_counts.collinear_points_count, 1);
+  EXPECT_EQ(platform::status_text(1), "");
+  EXPECT_EQ(collinear(pa, pc, pb), facts::result_stored);
+}
+
+// Two facts sharing two neighbouring points put both third points on the
+// same line: the consequences, run by record number with points 0, add
+// the triples of each shared point with the two third points.
+TEST_F(FigureFactsTest, CollinearTransitivityByRecordNumber) {
+  const int pa = add_point("A", 0, 0), pb = add_point("B", 50, 0), pc = add_point("C", 100, 0);
+  const int pd = add_point("D", 150, 0);
+  prover::reason_rec given;
+  int first = 0, second = 0;
+  ASSERT_EQ(add_collinear_points(pa, pb, pc, given, first, 0, 0), facts::result_stored);
+  ASSERT_EQ(add_collinear_points(pa, pb, pd, given, second, 0, 1), facts::result_stored);
+  int q = first;
+  prover::reason_rec none;
+  EXPECT_EQ(add_collinear_points(0, 0, 0, none, q, 1, 0), facts::result_stored);
+  EXPECT_EQ(collinear_points_table::kind.tail(first).status & prover::status_rules_applied, prover::status_rules_applied);
+  ASSERT_EQ(table_counts.collinear_points_count, 4);
+  // (B, C, D) from A and B shared; (A, C, D) follows from the first.
+  const std::array<std::array<int, 3>, 2> expected{{{pa, pc, pd}, {pb, pc, pd}}};
+  for (int r = 3; r <= 4; ++r) {
+    const auto& derived = collinear_points_table::live(r);
+    EXPECT_EQ(derived.fact_points, expected[r - 3]);
+    EXPECT_EQ(derived.head.rule, 1);
+    EXPECT_EQ(derived.head.premise_count, 2);
+    EXPECT_EQ(derived.derived_flag, 1);  // the other fact was marked
+  }
+  EXPECT_TRUE(test_support::index_is_sound(collinear_points_table::kind.index));
+}
+
+TEST_F(FigureFactsTest, ConcyclicPointsMakeTheirCircle) {
+  circle_points();
+  prover::reason_rec given;
+  int q = 0;
+  EXPECT_EQ(add_concyclic_points(a, b, c, d, 0, given, q, 0), facts::result_stored);
+  ASSERT_EQ(q, 1);
+  ASSERT_EQ(table_counts.circles_count, 1);
+  const auto& circle = circle_at(1);
+  EXPECT_EQ(circle.centre, 0);
+  EXPECT_EQ(circle.cx, 100);
+  EXPECT_EQ(circle.cy, 100);
+  EXPECT_EQ(circle.radius, 50);
+  for (int p : {a, b, c, d}) EXPECT_TRUE(circle.points_on.contains(p)) << p;
+  EXPECT_EQ(concyclic_points_table::live(1).circle, 1);
+  EXPECT_EQ(platform::status_text(1), "共推出 1条信息.新增信息:A、D、C、B四点共圆");
+
+  // Known in another naming: nothing more.
+  q = 0;
+  EXPECT_EQ(add_concyclic_points(d, c, b, a, 0, given, q, 0), facts::result_nothing);
+  EXPECT_EQ(table_counts.concyclic_points_count, 1);
+  EXPECT_EQ(table_counts.circles_count, 1);
+  EXPECT_TRUE(test_support::index_is_sound(concyclic_points_table::kind.index));
+}
+
+TEST_F(FigureFactsTest, ConcyclicRefusals) {
+  circle_points();
+  prover::reason_rec deep;
+  deep.head.depth = 30;
+  const int record = facts::append_fact(concyclic_points_table::kind, deep, prover::status_new, {}, [&](int r) {
+    concyclic_points_table::live(r).points = {20, 21, 22, 23};
+  });
+  platform::set_status(1, "");
+  prover::reason_rec too_deep;
+  prover::add_premise(prover::kind_concyclic_points, record, 0, 0, too_deep.head);
+  int q = 0;
+  EXPECT_EQ(add_concyclic_points(a, b, c, d, 0, too_deep, q, 0), facts::result_nothing);
+  prover::reason_rec given;
+  EXPECT_EQ(add_concyclic_points(a, b, c, d, 0, given, q, facts::budget_nothing), facts::result_nothing);
+  EXPECT_EQ(add_concyclic_points(a, b, c, c, 0, given, q, 0), facts::result_nothing);
+  EXPECT_EQ(table_counts.concyclic_points_count, 1);
+  EXPECT_EQ(table_counts.circles_count, 0);
+  EXPECT_EQ(platform::status_text(1), "");
+}
+
+TEST_F(FigureFactsTest, PointPutOnADrawnCircle) {
+  circle_points();
+  const int o = add_point("O", 100, 100);
+  const int circle = add_circle(100, 100, 50, o);
+  for (int p : {a, b, c}) add_point_to_circle(p, circle);
+  prover::reason_rec given;
+
+  circle_at(circle).drawn = 0;
+  EXPECT_EQ(put_point_on_circle(d, circle, given, 0), facts::result_nothing);
+  EXPECT_FALSE(circle_at(circle).points_on.contains(d));
+
+  circle_at(circle).drawn = 1;
+  EXPECT_EQ(put_point_on_circle(d, circle, given, 0), facts::result_stored);
+  EXPECT_TRUE(circle_at(circle).points_on.contains(d));
+  EXPECT_TRUE(point_at(d).circles_through.contains(circle));
+  ASSERT_EQ(table_counts.concyclic_points_count, 1);
+  EXPECT_EQ(concyclic_points_table::live(1).circle, circle);
+  EXPECT_EQ(platform::status_text(1), "共推出 1条信息.新增信息:A、D、C、B四点共圆");
+
+  EXPECT_EQ(put_point_on_circle(d, circle, given, 0), facts::result_nothing);
+  EXPECT_EQ(circle_at(circle).points_on.count, 4);
+  EXPECT_EQ(table_counts.concyclic_points_count, 1);
+  EXPECT_EQ(table_counts.reported_facts_count, 1);
+}
+
+// Only triples of points numbered below the new one are stated with it.
+TEST_F(FigureFactsTest, NewPointOnCircleTakesOlderTriplesOnly) {
+  circle_points();
+  const int e = add_point("E", 135, 135);  // on the circle, numbered last
+  const int circle = add_circle(100, 100, 50);
+  for (int p : {a, e, b, c}) add_point_to_circle(p, circle);
+  prover::reason_rec given;
+  int budget = 0;
+  EXPECT_EQ(new_point_on_circle_consequences(c, circle, given, budget), facts::result_nothing);
+  EXPECT_EQ(table_counts.concyclic_points_count, 0);
+  add_point_to_circle(d, circle);
+  EXPECT_EQ(new_point_on_circle_consequences(e, circle, given, budget), facts::result_stored);
+  EXPECT_EQ(table_counts.concyclic_points_count, 4);  // every three of A, B, C, D with E
+}
+
+}  // namespace
+}  // namespace figure
