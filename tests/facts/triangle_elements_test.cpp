@@ -1,0 +1,153 @@
+// Triangles added once whatever the naming, with their angles in the
+// caller's order and what the stored facts tell of their sides.
+#include <array>
+#include <string>
+
+#include "app/theorems.h"
+#include "facts/index/figure_predicates.h"
+#include "facts/index/line_judgements.h"
+#include "facts/index/segment_judgements.h"
+#include "facts/index/triangle_judgements.h"
+#include "facts/tables1/line_fact_tables.h"
+#include "facts/tables1/segment_fact_tables.h"
+#include "facts/tables1/triangle_tables.h"
+#include "figure/angles.h"
+#include "judgement_fixture.h"
+#include "support/index_checker.h"
+
+namespace facts::testing {
+namespace {
+
+class TriangleElementsTest : public JudgementTest {
+ protected:
+  static int add(int a, int b, int c, std::array<int, 3>& angles, int& number) {
+    triangle_layer_rec scratch;
+    int code = 0;
+    number = 0;
+    return add_triangle(a, b, c, scratch, number, angles, code, prover::reason_rec{}, 0);
+  }
+  static int angle(int a, int b, int c) {
+    std::string text;
+    return std::abs(figure::angle_number(a, b, c, text, 0));
+  }
+  // Length |ab| = value, filed where its judgement says.
+  static int length(int a, int b, const std::string& value) {
+    std::string v = value;
+    int record = 0, position = 0;
+    std::array<int, 3> positions{};
+    segment_length_layer_rec key;
+    EXPECT_EQ(judge_segment_length(a, b, 0, 0, 0, v, record, position, positions, key), 0);
+    return store<segment_lengths_traits>(key, {position, positions[0], positions[1], positions[2]});
+  }
+};
+
+TEST_F(TriangleElementsTest, FoundAgainInAnotherNamingWithItsAngles) {
+  const int a = point("A", 0, 0), b = point("B", 40, 0), c = point("C", 0, 30);
+  std::array<int, 3> angles{};
+  int first = 0, again = 0;
+  EXPECT_EQ(add(a, b, c, angles, first), 1);
+  EXPECT_EQ(angles, (std::array{angle(c, a, b), angle(a, b, c), angle(b, c, a)}));
+  EXPECT_EQ(add(c, a, b, angles, again), 0);
+  EXPECT_EQ(again, first);
+  EXPECT_EQ(angles, (std::array{angle(b, c, a), angle(c, a, b), angle(a, b, c)}));
+  const auto& stored = triangles_table::live(first);
+  EXPECT_EQ(stored.elements_mark, -1);
+  EXPECT_EQ(stored.right_vertex, -1);
+  int pa = 0, pb = 0;
+  EXPECT_EQ(stored.side_lines, (std::array{figure::line_of_two_points(b, c, pa, pb),
+                                           figure::line_of_two_points(a, c, pa, pb),
+                                           figure::line_of_two_points(a, b, pa, pb)}));
+  EXPECT_EQ(figure::table_counts.triangles_count, 1);
+  EXPECT_TRUE(test_support::index_is_sound(triangles_table::kind.index));
+}
+
+TEST_F(TriangleElementsTest, ThreePointsOnALineMakeNone) {
+  const int a = point("A", 0, 0), b = point("B", 40, 0), c = point("C", 80, 0);
+  line({a, b, c});
+  std::array<int, 3> angles{7, 8, 9};
+  int number = 0;
+  EXPECT_EQ(add(a, c, b, angles, number), 0);
+  EXPECT_EQ(figure::table_counts.triangles_count, 0);
+}
+
+// The ratio of the two sides at a vertex runs from the side towards the
+// next vertex to the side towards the previous one, however the triangle
+// was named when it was added.
+TEST_F(TriangleElementsTest, SideRatioKeepsOneDirectionWhateverTheNaming) {
+  struct naming {
+    const char* what;
+    int first, second, third;  // 0 A, 1 C, 2 B and so on
+  };
+  for (const naming& n : {naming{"A, C, B", 0, 2, 1}, naming{"B, C, A", 1, 2, 0}}) {
+    figure::reset_for_new_problem();
+    const int a = point("A", 0, 0), b = point("B", 30, 0), c = point("C", 0, 60);
+    const int ab = length(a, b, "3"), ac = length(a, c, "6");
+    const std::array<int, 3> p{a, b, c};
+    std::array<int, 3> angles{};
+    int number = 0;
+    ASSERT_EQ(add(p[n.first], p[n.second], p[n.third], angles, number), 1) << n.what;
+    const auto& t = triangles_table::live(number);
+    EXPECT_EQ(t.side_ratio_texts[0], "1/2") << n.what;
+    EXPECT_EQ(t.ratio_premises[0][0], (prover::premise_rec{prover::kind_segment_lengths, ab})) << n.what;
+    EXPECT_EQ(t.ratio_premises[0][1], (prover::premise_rec{prover::kind_segment_lengths, ac})) << n.what;
+    EXPECT_EQ(t.side_lengths, (std::array{0, ac, ab})) << n.what;
+    EXPECT_EQ(t.side_ratio_texts[1], "") << n.what;  // BC unknown
+  }
+}
+
+TEST_F(TriangleElementsTest, PartsInTheCallersOrder) {
+  const int a = point("A", 0, 0), b = point("B", 30, 0), c = point("C", 0, 60);
+  const int ab = length(a, b, "3");
+  int code = 0;
+  std::array<int, 3> sides{}, angles{};
+  const int t = find_or_add_triangle(b, c, a, sides, angles, code);
+  ASSERT_GT(t, 0);
+  EXPECT_EQ(code, 2);
+  EXPECT_EQ(sides, (std::array{0, ab, 0}));  // opposite B, C, A
+  EXPECT_EQ(angles, (std::array{0, 0, 0}));  // not written for a new triangle
+  sides = {0, 0, 5};
+  EXPECT_EQ(find_or_add_triangle(c, b, a, sides, angles, code), t);
+  EXPECT_EQ(code, -3);
+  EXPECT_EQ(sides, (std::array{ab, 0, 5}));  // the larger of given and stored
+  EXPECT_EQ(angles, (std::array{angle(b, c, a), angle(a, b, c), angle(c, a, b)}));
+
+  std::array<int, 3> vertices{}, indices{};
+  triangle_parts_by_case(t, -2, vertices, angles, sides, indices);
+  EXPECT_EQ(vertices, (std::array{b, a, c}));
+  EXPECT_EQ(indices, (std::array{1, 0, 2}));
+  triangle_parts_by_case(t, 4, vertices, angles, sides, indices);  // no code: unchanged
+  EXPECT_EQ(vertices, (std::array{b, a, c}));
+}
+
+// A stored perpendicular makes each of its lines the altitude through the
+// vertex it holds; two altitudes meet at the orthocentre, while its
+// theorem is selected.
+TEST_F(TriangleElementsTest, AltitudesAndOrthocentreFromAStoredPerpendicular) {
+  const int a = point("A", 0, 0), b = point("B", 60, 0), c = point("C", 0, 60);
+  const int ab = line({a, b}), ac = line({a, c});
+  int record = 0, position = 0, position1 = 0, l1 = 0, l2 = 0;
+  perpendicular_lines_layer_rec right;
+  ASSERT_EQ(judge_perpendicular(ab, ac, record, position, position1, l1, l2), 0);
+  right.lines = {l1, l2};
+  int pa = 0, pb = 0;
+  right.foot = common_point_of_lines(l1, l2, pa, pb);
+  const int fact = store<perpendicular_lines_traits>(right, {position, position1});
+  auto& orthocentre_rule = app::rule(161).selected;
+  const auto was_selected = orthocentre_rule;
+  for (std::uint8_t selected : {0, 1}) {
+    orthocentre_rule = selected;
+    std::array<int, 3> angles{};
+    int number = 0;
+    ASSERT_EQ(add(a, b, c, angles, number), 1);
+    const auto t = triangles_table::live(number);
+    // AC is the altitude from C onto AB and AB the one from B onto AC.
+    EXPECT_EQ(t.altitudes, (std::array{0, ab, ac}));
+    EXPECT_EQ(t.altitude_facts, (std::array{0, fact, fact}));
+    EXPECT_EQ(t.orthocentre, selected ? a : 0);
+    figure::table_counts.triangles_count = 0;
+  }
+  orthocentre_rule = was_selected;
+}
+
+}  // namespace
+}  // namespace facts::testing
