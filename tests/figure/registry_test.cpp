@@ -16,6 +16,7 @@
 #include "board/measure_tables.h"
 #include "board/tool_state.h"
 #include "construct/counts.h"
+#include "facts/tables2/terms.h"
 #include "figure/arcs.h"
 #include "combine/line_merges.h"
 #include "facts/index/point_pair_lines.h"
@@ -46,6 +47,7 @@ struct program_image {
   facts::polygon_fact_tables polygon_facts = facts::polygon_facts;
   std::vector<combine::line_merge_rec> line_merges = combine::line_merges;
   std::vector<arc_rec> arcs = figure::arcs;
+  std::vector<facts::term_rec> terms = facts::terms;
   table_counts_rec counts = table_counts;
   table_counts_rec unindexed = unindexed_counts;
 };
@@ -86,6 +88,7 @@ const std::map<std::string, differ>& layered_tables() {
       {"circles", [](auto& a, auto& b, const layer_set& l) { return differences(a.figure.circles, b.figure.circles, l); }},
       {"angles", [](auto& a, auto& b, const layer_set& l) { return differences(a.figure.angles, b.figure.angles, l); }},
       {"arcs", [](auto& a, auto& b, const layer_set& l) { return differences(a.arcs, b.arcs, l); }},
+      {"terms", [](auto& a, auto& b, const layer_set& l) { return differences(a.terms, b.terms, l); }},
       {"point_pair_lines",
        [](auto& a, auto& b, const layer_set& l) { return differences(a.index.point_pair_lines, b.index.point_pair_lines, l); }},
       {"angle_groups",
