@@ -34,7 +34,7 @@ int collinear_transitivity(int record, const prover::reason_rec& reason, int& bu
   const int last = table_counts.collinear_points_count;
   int result = facts::result_nothing;
   for (int t = 1; t <= last; ++t) {
-    if (t == record || facts::stored_record(collinear_points_table::kind, t) == false) continue;
+    if (t == record || collinear_points_table::kind.tail(t).status == prover::status_deleted) continue;
     const auto& other = collinear_points_table::live(t);
     const std::array<int, 3>& theirs = other.fact_points;
     for (int i : {0, 1})

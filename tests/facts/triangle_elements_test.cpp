@@ -149,5 +149,38 @@ TEST_F(TriangleElementsTest, AltitudesAndOrthocentreFromAStoredPerpendicular) {
   orthocentre_rule = was_selected;
 }
 
+// Stored midpoints give the medians; two medians meet at the centroid,
+// while its theorem is selected.
+TEST_F(TriangleElementsTest, MediansAndCentroidFromStoredMidpoints) {
+  const int a = point("A", 0, 0), b = point("B", 60, 0), c = point("C", 0, 60);
+  const int m = point("M", 30, 30), n = point("N", 0, 30), g = point("G", 20, 20);
+  const int bc = line({b, m, c}), ac = line({a, n, c});
+  const int am = line({a, g, m}), bn = line({b, g, n});
+  const auto midpoint = [](int end1, int middle, int end2, int on) {
+    midpoint_layer_rec key;
+    key.ends = {end1, middle, end2};
+    key.positions = {1, 2, 3};
+    key.line = on;
+    std::array<int, prover::sort_slot_capacity> after{};
+    for (int order = 0; order < 3; ++order) midpoints_table::find(key, order, after[order], give_position);
+    return store<midpoints_traits>(key, after);
+  };
+  const int on_bc = midpoint(b, m, c, bc), on_ac = midpoint(a, n, c, ac);
+  auto& centroid_rule = app::rule(160).selected;
+  const auto was_selected = centroid_rule;
+  for (std::uint8_t selected : {0, 1}) {
+    centroid_rule = selected;
+    std::array<int, 3> angles{};
+    int number = 0;
+    ASSERT_EQ(add(a, b, c, angles, number), 1);
+    const auto t = triangles_table::live(number);
+    EXPECT_EQ(t.side_midpoints, (std::array{on_bc, on_ac, 0}));
+    EXPECT_EQ(t.medians, (std::array{am, bn, 0}));
+    EXPECT_EQ(t.centroid, selected ? g : 0);
+    figure::table_counts.triangles_count = 0;
+  }
+  centroid_rule = was_selected;
+}
+
 }  // namespace
 }  // namespace facts::testing
