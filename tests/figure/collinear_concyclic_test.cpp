@@ -65,6 +65,30 @@ TEST_F(FigureFactsTest, CollinearPointsStoredOnceAscendingAndReported) {
   EXPECT_TRUE(test_support::index_is_sound(collinear_points_table::kind.index));
 }
 
+// A known fact met again with a shorter reason keeps the shorter one.
+TEST_F(FigureFactsTest, KnownCollinearFactKeepsTheShorterReason) {
+  const int pa = add_point("A", 0, 0), pb = add_point("B", 50, 0), pc = add_point("C", 100, 0);
+  const int pd = add_point("D", 150, 0);
+  prover::reason_rec deep;
+  deep.head.depth = 5;
+  const int cited = facts::append_fact(collinear_points_table::kind, deep, prover::status_new, {}, [&](int r) {
+    collinear_points_table::live(r).fact_points = {pb, pc, pd};
+  });
+  prover::reason_rec derived;
+  prover::add_premise(prover::kind_collinear_points, cited, 0, 0, derived.head);
+  derived.head.rule = 1;
+  int q = 0;
+  ASSERT_EQ(add_collinear_points(pa, pb, pc, derived, q, 0, 1), facts::result_stored);
+  EXPECT_EQ(collinear_points_table::live(q).head.depth, 6);
+  const int stored = q;
+  q = 0;
+  prover::reason_rec given;
+  EXPECT_EQ(add_collinear_points(pb, pa, pc, given, q, 0, 0), facts::result_nothing);
+  EXPECT_EQ(collinear_points_table::live(stored).head.depth, 1);
+  EXPECT_EQ(collinear_points_table::live(stored).head.premise_count, 0);
+  EXPECT_EQ(table_counts.collinear_points_count, 2);
+}
+
 TEST_F(FigureFactsTest, CollinearRefusalsReportNothing) {
   const int pa = add_point("A", 0, 0), pb = add_point("B", 50, 0), pc = add_point("C", 100, 0);
   const int pd = add_point("D", 150, 0);
@@ -184,6 +208,18 @@ TEST_F(FigureFactsTest, PointPutOnADrawnCircle) {
   EXPECT_EQ(circle_at(circle).points_on.count, 4);
   EXPECT_EQ(table_counts.concyclic_points_count, 1);
   EXPECT_EQ(table_counts.reported_facts_count, 1);
+}
+
+// A full list refuses the point on both sides: nothing changes.
+TEST_F(FigureFactsTest, FullCircleTakesNoFurtherPoint) {
+  const int circle = add_circle(100, 100, 50);
+  circle_at(circle).drawn = 1;
+  for (int i = 0; i < circle_points_capacity; ++i) add_point_to_circle(add_point("P", 100 + i, 50), circle);
+  const int extra = add_point("Q", 150, 100);
+  EXPECT_EQ(put_point_on_circle(extra, circle, {}, 0), facts::result_nothing);
+  EXPECT_FALSE(circle_at(circle).points_on.contains(extra));
+  EXPECT_FALSE(point_at(extra).circles_through.contains(circle));
+  EXPECT_EQ(table_counts.concyclic_points_count, 0);
 }
 
 // Only triples of points numbered below the new one are stated with it.

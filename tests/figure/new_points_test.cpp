@@ -8,6 +8,8 @@
 #include "facts/tables1/store_skeleton.h"
 #include "facts/tables1/triangle_tables.h"
 #include "facts/tables2/new_fact_report.h"
+#include "facts/tables1/polygon_fact_tables.h"
+#include "figure/circles.h"
 #include "figure/fractions.h"
 #include "figure/line_order.h"
 #include "figure/lines.h"
@@ -60,6 +62,22 @@ TEST_F(NewPointTest, BudgetOfNothingDoesNothing) {
   EXPECT_EQ(table_counts.collinear_points_count, 0);
   EXPECT_EQ(table_counts.triangles_count, 0);
   EXPECT_EQ(point_at(e).defining_lines, (std::array{0, 0}));
+}
+
+// A new point on a circle: its concyclic facts with the older points, and
+// the circle recorded as one it was put on.
+TEST_F(FigureTest, NewPointOnACircleGivesItsConcyclicFacts) {
+  const int a = add_point("A", 150, 100), b = add_point("B", 100, 50), c = add_point("C", 50, 100);
+  const int d = add_point("D", 100, 150);
+  const int circle = add_circle(100, 100, 50);
+  for (int p : {a, b, c, d}) add_point_to_circle(p, circle);
+  prover::reason_rec given;
+  int budget = 0, marked = 0;
+  EXPECT_EQ(register_new_point(d, given, 0, 0, circle, 0, 0, 0, budget, marked), facts::result_stored);
+  EXPECT_EQ(table_counts.concyclic_points_count, 1);
+  EXPECT_EQ(point_at(d).defining_circles, (std::array{circle, 0}));
+  EXPECT_EQ(point_at(d).meeting_circles, (std::array{circle, 0}));
+  EXPECT_EQ(table_counts.triangles_count, 3);  // D with A-B, A-C and B-C
 }
 
 TEST(Fractions, LowestTermsWithTheSignOnTheSecond) {
