@@ -16,6 +16,7 @@
 #include "board/measure_tables.h"
 #include "board/tool_state.h"
 #include "construct/counts.h"
+#include "combine/coincidences.h"
 #include "combine/line_merges.h"
 #include "facts/index/point_pair_lines.h"
 #include "facts/tables1/line_fact_tables.h"
@@ -44,6 +45,7 @@ struct program_image {
   std::vector<rules::quadrilateral_rec> quadrilaterals = rules::quadrilaterals;
   facts::polygon_fact_tables polygon_facts = facts::polygon_facts;
   std::vector<combine::line_merge_rec> line_merges = combine::line_merges;
+  std::vector<combine::coincidence_rec> coincidences = combine::coincidences;
   table_counts_rec counts = table_counts;
   table_counts_rec unindexed = unindexed_counts;
 };
@@ -88,6 +90,7 @@ const std::map<std::string, differ>& layered_tables() {
       {"angle_groups",
        [](auto& a, auto& b, const layer_set& l) { return differences(a.rules.angle_groups, b.rules.angle_groups, l); }},
       {"line_merges", [](auto& a, auto& b, const layer_set& l) { return differences(a.line_merges, b.line_merges, l); }},
+      {"coincidences", [](auto& a, auto& b, const layer_set& l) { return differences(a.coincidences, b.coincidences, l); }},
       {"parallel_lines",
        [](auto& a, auto& b, const layer_set& l) { return differences(a.line_facts.parallel_lines, b.line_facts.parallel_lines, l); }},
       {"perpendicular_lines",
@@ -140,6 +143,8 @@ const std::map<std::string, differ>& layered_tables() {
        [](auto& a, auto& b, const layer_set& l) { return differences(a.polygon_facts.concyclic_points, b.polygon_facts.concyclic_points, l); }},
       {"segment_ratios",
        [](auto& a, auto& b, const layer_set& l) { return differences(a.segment_facts.segment_ratios, b.segment_facts.segment_ratios, l); }},
+      {"proportional_segments",
+       [](auto& a, auto& b, const layer_set& l) { return differences(a.segment_facts.proportional_segments, b.segment_facts.proportional_segments, l); }},
       {"segment_sums",
        [](auto& a, auto& b, const layer_set& l) { return differences(a.segment_facts.segment_sums, b.segment_facts.segment_sums, l); }},
       {"double_segment_sums",
