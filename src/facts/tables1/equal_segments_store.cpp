@@ -23,7 +23,7 @@ constexpr int construction_phase = 10;
 // (`angle_rules`), then the combiners with lengths, terms, equal segments,
 // midpoints, ratios, segment sums, segment relations and proportions, join
 // the lists below as they are built.
-const store_rec equal_segments_store = [] {
+store_rec equal_segments_store_description = [] {
   store_rec store;
   store.table = &equal_segments_table::kind;
   store.rerun = rerun_after_shorter::rules_again;
@@ -63,6 +63,8 @@ bool open_equal_segments_goal(const equal_segments_layer_rec& key) {
 }
 
 }  // namespace
+
+store_rec& equal_segments_store() { return equal_segments_store_description; }
 
 int add_equal_segments(int a, int b, int c, int d, const std::array<int, 4>& positions, const std::array<int, 2>& lines,
                        const prover::reason_rec& reason, int& fact_number, int& kind, length_records& lengths,
@@ -129,7 +131,7 @@ int add_equal_segments(int a, int b, int c, int d, const std::array<int, 4>& pos
     fill_shared_end(r);
   };
   prover::reason_rec local = reason;
-  return run_store(equal_segments_store, call, local, fact_number, kind, budget);
+  return run_store(equal_segments_store_description, call, local, fact_number, kind, budget);
 }
 
 }  // namespace facts

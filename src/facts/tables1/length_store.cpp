@@ -42,7 +42,7 @@ int record_coincidence(int record, int) {
 // `length_consequences`), then the combiners with lengths on its line,
 // midpoints, ratios, proportions, equal segments, terms, segment relations
 // and sums, join the lists below as they are built.
-const store_rec length_store = [] {
+store_rec length_store_description = [] {
   store_rec store;
   store.table = &segment_lengths_table::kind;
   store.rerun = rerun_after_shorter::from_status_test;
@@ -59,6 +59,8 @@ const store_rec length_store = [] {
 }();
 
 }  // namespace
+
+store_rec& segment_length_store() { return length_store_description; }
 
 int add_segment_length(int a, int b, const std::string& v, int pos_a, int pos_b, int line,
                        const prover::reason_rec& reason, int& fact_number, int budget) {
@@ -105,7 +107,7 @@ int add_segment_length(int a, int b, const std::string& v, int pos_a, int pos_b,
   };
   prover::reason_rec local = reason;
   int kind = 0;
-  return run_store(length_store, call, local, fact_number, kind, budget);
+  return run_store(length_store_description, call, local, fact_number, kind, budget);
 }
 
 }  // namespace facts

@@ -20,7 +20,7 @@ namespace {
 // quadrilaterals and the combiners with terms, midpoints, equal segments,
 // ratios, proportions, segment sums, segment relations and lengths, join
 // the lists below as they are built.
-const store_rec midpoint_store = [] {
+store_rec midpoint_store_description = [] {
   store_rec store;
   store.table = &midpoints_table::kind;
   store.rerun = rerun_after_shorter::from_status_test;
@@ -47,6 +47,8 @@ bool halves_have_a_ratio(const midpoint_layer_rec& midpoint) {
 }
 
 }  // namespace
+
+store_rec& midpoint_store() { return midpoint_store_description; }
 
 int add_midpoint(int a, int m, int b, int pos_a, int pos_m, int pos_b, int line, bool hidden,
                  const prover::reason_rec& reason, int& fact_number, int& kind, length_records& lengths, int budget) {
@@ -92,7 +94,7 @@ int add_midpoint(int a, int m, int b, int pos_a, int pos_m, int pos_b, int line,
   };
   call.write = [&](int record) { midpoints_table::live(record) = out.key; };
   prover::reason_rec local = reason;
-  const int result = run_store(midpoint_store, call, local, fact_number, kind, budget);
+  const int result = run_store(midpoint_store_description, call, local, fact_number, kind, budget);
   return result;
 }
 

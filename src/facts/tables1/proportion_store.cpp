@@ -19,7 +19,7 @@ namespace {
 // (`proportion_to_equations`), then the combiners with midpoints, lengths,
 // equal segments, ratios, proportions and terms, join the lists below as
 // they are built.
-const store_rec proportion_store = [] {
+store_rec proportion_store_description = [] {
   store_rec store;
   store.table = &proportional_segments_table::kind;
   store.rerun = rerun_after_shorter::rules_again;
@@ -87,6 +87,8 @@ bool same_segment(const proportion_layer_rec& k, int i, int j) {
 
 }  // namespace
 
+store_rec& proportion_store() { return proportion_store_description; }
+
 int add_proportional_segments(const std::array<int, 8>& points, const std::array<int, 8>& positions,
                               const std::array<int, 4>& lines, int product_form, const prover::reason_rec& reason,
                               int& fact_number, int similar_pair, int& kind, int budget) {
@@ -141,7 +143,7 @@ int add_proportional_segments(const std::array<int, 8>& points, const std::array
   prover::reason_rec local = reason;
   // Shown as products or as quotients: the form travels with the reason.
   local.head.product_form = product_form;
-  const int result = run_store(proportion_store, call, local, fact_number, kind, budget);
+  const int result = run_store(proportion_store_description, call, local, fact_number, kind, budget);
   return result;
 }
 

@@ -23,7 +23,7 @@ constexpr int construction_phase = 10;
 // (`ratio_consequences_in_triangle`), then the combiners with lengths,
 // terms, midpoints, ratios, proportions, equal segments, segment sums and
 // segment relations, join the lists below as they are built.
-const store_rec ratio_store = [] {
+store_rec ratio_store_description = [] {
   store_rec store;
   store.table = &segment_ratios_table::kind;
   store.rerun = rerun_after_shorter::rules_again;
@@ -59,6 +59,8 @@ std::array<int, prover::sort_slot_capacity> insertion_positions(const segment_ra
 }
 
 }  // namespace
+
+store_rec& segment_ratio_store() { return ratio_store_description; }
 
 int add_segment_ratio(int a, int b, int c, int d, const std::array<int, 4>& positions, const std::array<int, 2>& lines,
                       const std::string& v, const prover::reason_rec& reason, int& fact_number, int& kind,
@@ -142,7 +144,7 @@ int add_segment_ratio(int a, int b, int c, int d, const std::array<int, 4>& posi
   };
   call.write = [&](int record) { segment_ratios_table::live(record) = out.key; };
   prover::reason_rec local = reason;
-  return run_store(ratio_store, call, local, fact_number, kind, budget);
+  return run_store(ratio_store_description, call, local, fact_number, kind, budget);
 }
 
 int insert_segment_ratio(int a, int b, int c, int d, const std::string& v, int& fact_number, int& kind,

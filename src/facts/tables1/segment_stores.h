@@ -9,9 +9,18 @@
 #include <array>
 #include <string>
 
+#include "facts/tables1/store_skeleton.h"
 #include "prover/reason_records.h"
 
 namespace facts {
+
+// What each store does after a new fact: the rule steps and combiners of
+// its kind take their places in these lists as they are built.
+store_rec& segment_length_store();
+store_rec& midpoint_store();
+store_rec& equal_segments_store();
+store_rec& segment_ratio_store();
+store_rec& proportion_store();
 
 // Length of AB = v.
 int add_segment_length(int a, int b, const std::string& v, int pos_a, int pos_b, int line,
