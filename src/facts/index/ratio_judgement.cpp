@@ -90,6 +90,10 @@ int find_in_segment_ratios(const segment_ratio_layer_rec& key, int order, int& q
   return segment_ratios_table::find(key, order, q, position_flag);
 }
 
+int find_in_equal_segments(const equal_segments_layer_rec& key, int order, int& q, int position_flag) {
+  return equal_segments_table::find(key, order, q, position_flag);
+}
+
 bool judge_segment_ratio(int a, int b, int c, int d, int pos_a, int pos_b, int pos_c, int pos_d, int line1,
                          int line2, std::string& v, ratio_judgement_rec& out, prover::reason_head_rec& reason,
                          bool keep_code) {
@@ -163,7 +167,7 @@ bool judge_segment_ratio(int a, int b, int c, int d, int pos_a, int pos_b, int p
         }
       }
       int e = 0;
-      if (equal_segments_table::find(equal_segments_key(key), 0, e, give_record)) {
+      if (find_in_equal_segments(equal_segments_key(key), 0, e, give_record)) {
         out.kind = prover::kind_equal_segments;
         out.fact_number = e;
         if (holds(key.value, 'y')) v = arith::solve_equation_for_unknown(key.value, "1", unknown);

@@ -37,7 +37,10 @@ bool judge_segment_ratio(int a, int b, int c, int d, int pos_a, int pos_b, int p
                          int line2, std::string& v, ratio_judgement_rec& out, prover::reason_head_rec& reason,
                          bool keep_code = false);
 
-// Looks a ratio's key up in order `order` of `segment_ratios`.
+// Look-ups of a key in one order of `segment_ratios` and
+// `equal_segments`: -1 found (q the record, or its position - 1 with the
+// position flag), 0 not (q the position the key follows).
 int find_in_segment_ratios(const segment_ratio_layer_rec& key, int order, int& q, int position_flag);
+int find_in_equal_segments(const equal_segments_layer_rec& key, int order, int& q, int position_flag);
 
 }  // namespace facts
