@@ -11,6 +11,7 @@
 #include "judgement_fixture.h"
 #include "platform/platform.h"
 #include "prover/fact_kinds.h"
+#include "prover/reasons.h"
 
 namespace facts::testing {
 namespace {
@@ -146,6 +147,63 @@ TEST_F(SegmentConsequencesTest, EachStoreRunsItsListsForAStoredRecord) {
     ASSERT_FALSE(calls.empty()) << k.what;
     EXPECT_EQ(calls[0].budget, 1) << k.what;
   }
+}
+
+TEST_F(SegmentConsequencesTest, AShorterReasonRerunsTheConsequencesAsEachKindDoes) {
+  // A reason three facts deep, then the same fact given.
+  int deep_length = 0;
+  add_segment_length(B, C, "7", 0, 0, 0, {}, deep_length, 0);
+  prover::reason_rec deep;
+  prover::add_premise(prover::kind_segment_lengths, deep_length, 0, 0, deep.head);
+  segment_facts.segment_lengths[deep_length].layers[0].head.depth = 2;
+
+  {
+    recording recorded(equal_segments_store());
+    int number = 0, kind = 0;
+    length_records lengths;
+    add_equal_segments(A, B, A, C, {}, {}, deep, number, kind, lengths, 1);
+    calls.clear();
+    number = 0;
+    add_equal_segments(A, C, A, B, {}, {}, {}, number, kind, lengths, 1);
+    // Way R2: the rules again from budget 2 (one less for the rule step)
+    // whatever the status; combined already, so no combiner.
+    EXPECT_EQ(order(), (std::vector<int>{0}));
+    ASSERT_FALSE(calls.empty());
+    EXPECT_EQ(calls[0].budget, 1);
+    EXPECT_EQ(equal_segments_table::live(number).head.depth, 1);
+  }
+  {
+    recording recorded(segment_length_store());
+    int number = 0;
+    add_segment_length(A, B, "5", 0, 0, 0, deep, number, 0);
+    number = 0;
+    add_segment_length(B, A, "5", 0, 0, 0, {}, number, 1);
+    // Way R1: from the status test with budget 0; the new record is pending.
+    EXPECT_EQ(order(), (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 8}));
+    ASSERT_FALSE(calls.empty());
+    EXPECT_EQ(calls[0].budget, 0);
+  }
+}
+
+TEST_F(SegmentConsequencesTest, AReasonThroughACongruenceGivesWayToAnotherReason) {
+  prover::reason_rec through_pair;
+  prover::add_premise(prover::kind_congruence_correspondences, 1, 0, 0, through_pair.head);
+  int number = 0;
+  add_segment_length(A, B, "5", 0, 0, 0, through_pair, number, 0);
+  ASSERT_EQ(number, 1);
+  int other = 0;
+  add_segment_length(B, C, "4", 0, 0, 0, {}, other, 0);
+  const auto slots = segment_lengths_table::live(1).head.sort_slots;
+  prover::reason_rec direct;
+  prover::add_premise(prover::kind_segment_lengths, other, 0, 0, direct.head);
+  direct.head.rule = 12;
+  number = 0;
+  EXPECT_EQ(add_segment_length(A, B, "5", 0, 0, 0, direct, number, 0), 0);
+  const auto& head = segment_lengths_table::live(1).head;
+  EXPECT_EQ(head.premises[0], (prover::premise_rec{prover::kind_segment_lengths, other}));
+  EXPECT_EQ(head.rule, 12);
+  // Only the reason is replaced: the record keeps its place in the orders.
+  EXPECT_EQ(segment_lengths_table::live(1).head.sort_slots, slots);
 }
 
 }  // namespace
