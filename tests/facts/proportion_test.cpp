@@ -7,6 +7,7 @@
 
 #include "facts/index/line_judgements.h"
 #include "facts/index/proportion_judgement.h"
+#include "facts/index/segment_candidates.h"
 #include "facts/tables1/segment_fact_tables.h"
 #include "facts/tables1/segment_stores.h"
 #include "figure/fractions.h"
@@ -256,6 +257,42 @@ TEST_F(FourLineProportionTest, JudgementCases) {
   EXPECT_EQ(out.case_code, 0);
   EXPECT_EQ(out.fact_number, 0);
   EXPECT_EQ(proof.premise_count, 2);
+}
+
+}  // namespace
+}  // namespace facts::testing
+
+namespace facts::testing {
+namespace {
+
+TEST_F(TwoLineProportionTest, CandidatesPutAsideAreFoundInAnyForm) {
+  points8 points{B, C, A, B, E, F, D, E};
+  std::array<int, 8> positions{};
+  std::array<int, 4> lines{};
+  proportion_layer_rec record;
+  EXPECT_EQ(build_proportion_record(points, positions, lines, record), -1);
+  EXPECT_EQ(lines, (std::array{first, first, second, second}));
+  EXPECT_EQ(positions[0], 2);  // B's place on the first line
+
+  int entry = -1;
+  proportion_layer_rec found;
+  EXPECT_EQ(find_proportion_candidate({A, B, B, C, D, E, E, F}, entry, found), 0);
+  EXPECT_EQ(entry, 0);
+  auto& list = segment_candidates.proportion_candidates;
+  list.resize(2);
+  list[1].layers[0] = record;
+  figure::table_counts.proportion_candidates_count = 1;
+  EXPECT_EQ(find_proportion_candidate({A, B, B, C, D, E, E, F}, entry, found), -1);
+  EXPECT_EQ(entry, 1);
+
+  equal_segments_layer_rec key;
+  EXPECT_EQ(find_equal_segment_candidate(E, F, B, A, entry, key), 0);
+  auto& equalities = segment_candidates.equal_segment_candidates;
+  equalities.resize(2);
+  equalities[1].layers[0] = key;
+  figure::table_counts.equal_segment_candidates_count = 1;
+  EXPECT_EQ(find_equal_segment_candidate(A, B, F, E, entry, key), -1);
+  EXPECT_EQ(entry, 1);
 }
 
 }  // namespace

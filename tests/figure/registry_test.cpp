@@ -17,6 +17,7 @@
 #include "board/tool_state.h"
 #include "construct/counts.h"
 #include "combine/coincidences.h"
+#include "facts/index/segment_candidates.h"
 #include "combine/line_merges.h"
 #include "facts/index/point_pair_lines.h"
 #include "facts/tables1/line_fact_tables.h"
@@ -46,6 +47,7 @@ struct program_image {
   facts::polygon_fact_tables polygon_facts = facts::polygon_facts;
   std::vector<combine::line_merge_rec> line_merges = combine::line_merges;
   std::vector<combine::coincidence_rec> coincidences = combine::coincidences;
+  facts::segment_candidate_tables segment_candidates = facts::segment_candidates;
   table_counts_rec counts = table_counts;
   table_counts_rec unindexed = unindexed_counts;
 };
@@ -91,6 +93,10 @@ const std::map<std::string, differ>& layered_tables() {
        [](auto& a, auto& b, const layer_set& l) { return differences(a.rules.angle_groups, b.rules.angle_groups, l); }},
       {"line_merges", [](auto& a, auto& b, const layer_set& l) { return differences(a.line_merges, b.line_merges, l); }},
       {"coincidences", [](auto& a, auto& b, const layer_set& l) { return differences(a.coincidences, b.coincidences, l); }},
+      {"proportion_candidates",
+       [](auto& a, auto& b, const layer_set& l) { return differences(a.segment_candidates.proportion_candidates, b.segment_candidates.proportion_candidates, l); }},
+      {"equal_segment_candidates",
+       [](auto& a, auto& b, const layer_set& l) { return differences(a.segment_candidates.equal_segment_candidates, b.segment_candidates.equal_segment_candidates, l); }},
       {"parallel_lines",
        [](auto& a, auto& b, const layer_set& l) { return differences(a.line_facts.parallel_lines, b.line_facts.parallel_lines, l); }},
       {"perpendicular_lines",
