@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "construct/counts.h"
+#include "construct/goal_registry.h"
 #include "facts/index/line_judgements.h"
 #include "facts/index/proportion_judgement.h"
 #include "facts/index/segment_candidates.h"
@@ -221,6 +223,18 @@ TEST_F(FourLineProportionTest, ANewProportionIsStoredWithItsText) {
   EXPECT_EQ(again.result, 0);
   EXPECT_EQ(again.fact_number, 1);
   EXPECT_EQ(again.kind, prover::kind_proportional_segments);
+}
+
+TEST_F(FourLineProportionTest, AProportionAnOpenGoalStatesIsStoredAsAProportion) {
+  const auto [A, B, C, D, E, F, G, H] = p;
+  ratio(A, B, C, D, "2");
+  construct::construct_data.conclusions_count = 1;
+  construct::goal_registry.conclusion_kinds[0] = prover::kind_proportional_segments;
+  construct::goal_registry.conclusion_proportional_segments[0] = {A, B, C, D, E, F, G, H};
+  const outcome o = proportion({A, B, C, D, E, F, G, H});
+  EXPECT_EQ(o.result, 1);
+  EXPECT_EQ(o.kind, prover::kind_proportional_segments);
+  EXPECT_EQ(figure::table_counts.segment_ratios_count, 1);
 }
 
 TEST_F(FourLineProportionTest, JudgementCases) {

@@ -9,6 +9,7 @@
 #include "facts/tables1/segment_fact_tables.h"
 #include "facts/tables1/segment_stores.h"
 #include "judgement_fixture.h"
+#include "support/index_checker.h"
 #include "platform/platform.h"
 #include "prover/fact_kinds.h"
 #include "prover/reasons.h"
@@ -62,6 +63,11 @@ class recording {
 
 class SegmentConsequencesTest : public JudgementTest {
  protected:
+  void TearDown() override {
+    for (int kind : {prover::kind_segment_lengths, prover::kind_midpoints, prover::kind_equal_segments,
+                     prover::kind_segment_ratios, prover::kind_proportional_segments})
+      EXPECT_TRUE(test_support::index_is_sound(declared_fact_kind(kind)->index, true));
+  }
   void SetUp() override {
     JudgementTest::SetUp();
     A = point("A", 200, 50);

@@ -14,6 +14,7 @@
 #include "facts/tables1/segment_fact_tables.h"
 #include "facts/tables1/segment_stores.h"
 #include "judgement_fixture.h"
+#include "support/index_checker.h"
 #include "prover/fact_kinds.h"
 #include "prover/prover_state.h"
 
@@ -22,6 +23,11 @@ namespace {
 
 class SegmentFactJudgementTest : public JudgementTest {
  protected:
+  void TearDown() override {
+    for (int kind : {prover::kind_segment_lengths, prover::kind_midpoints, prover::kind_equal_segments,
+                     prover::kind_segment_ratios, prover::kind_proportional_segments})
+      EXPECT_TRUE(test_support::index_is_sound(declared_fact_kind(kind)->index, true));
+  }
   void SetUp() override {
     JudgementTest::SetUp();
     a = point("A", 0, 0);

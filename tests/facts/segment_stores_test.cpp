@@ -116,6 +116,25 @@ TEST_F(SegmentStoreTest, ALengthIsStoredOnceAndAnotherValueIsAContradiction) {
   EXPECT_EQ(prover::state.diagnosis, 0);
 }
 
+TEST_F(SegmentStoreTest, ALengthAskedForWaitsForTheEquationSolver) {
+  length(A, B, "x");
+  EXPECT_EQ(length(A, B, "3").result, 0);
+  EXPECT_EQ(length_record(1).value, "x");
+  EXPECT_EQ(figure::table_counts.segment_lengths_count, 1);
+  EXPECT_EQ(prover::state.diagnosis, 0);
+}
+
+TEST_F(SegmentStoreTest, ARatioAnOpenGoalStatesIsStoredDespiteAMidpoint) {
+  midpoint(A, C, B);
+  construct::construct_data.conclusions_count = 1;
+  construct::goal_registry.conclusion_kinds[0] = prover::kind_segment_ratios;
+  construct::goal_registry.conclusion_segment_ratios[0] = {A, C, C, B};
+  const outcome o = ratio(A, C, C, B, "2");
+  EXPECT_EQ(o.result, 1);
+  EXPECT_EQ(o.kind, prover::kind_segment_ratios);
+  EXPECT_EQ(prover::state.diagnosis, 0);
+}
+
 TEST_F(SegmentStoreTest, ALengthOfZeroRecordsACoincidenceAndGivesZero) {
   EXPECT_EQ(length(A, C, "0").result, 0);
   EXPECT_EQ(figure::table_counts.segment_lengths_count, 1);

@@ -115,7 +115,10 @@ int add_segment_ratio(int a, int b, int c, int d, const std::array<int, 4>& posi
     }
     const segment_ratio_layer_rec& key = out.key;
     if (key.lines[0] == 0 || key.lines[1] == 0) return pass_up(result_nothing);
-    if (open_ratio_goal(key) && out.kind != prover::kind_segment_lengths) {
+    // A ratio an open goal states is kept as stated; what amounts to a length,
+    // equal segments or a midpoint keeps its own kind, so that no ratio of 1
+    // or of a length's value is stored.
+    if (out.kind == prover::kind_segment_ratios && open_ratio_goal(key)) {
       judgement.after = insertion_positions(key);
       return judgement;
     }
