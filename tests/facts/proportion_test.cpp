@@ -237,6 +237,17 @@ TEST_F(FourLineProportionTest, AProportionAnOpenGoalStatesIsStoredAsAProportion)
   EXPECT_EQ(figure::table_counts.segment_ratios_count, 1);
 }
 
+TEST_F(FourLineProportionTest, RefusalsChangeNothing) {
+  const auto [A, B, C, D, E, F, G, H] = p;
+  EXPECT_EQ(proportion({A, B, C, D, E, F, G, H}, 0, budget_nothing).result, 0);
+  EXPECT_EQ(proportion({0, B, C, D, E, F, G, H}).result, 0);
+  EXPECT_EQ(proportion({A, B, C, D, E, 0, G, H}).result, 0);
+  figure::point_at(H).freedom = 3;
+  EXPECT_EQ(proportion({A, B, C, D, E, F, G, H}).result, 0);
+  EXPECT_EQ(figure::table_counts.proportional_segments_count, 0);
+  EXPECT_EQ(figure::table_counts.reported_facts_count, 0);
+}
+
 TEST_F(FourLineProportionTest, JudgementCases) {
   const auto [A, B, C, D, E, F, G, H] = p;
   proportion_judgement_rec out;

@@ -49,6 +49,9 @@ store_rec length_store_description = [] {
   store.combined_after_chain = true;
   store.first_rule_lowers_budget = true;
   store.replaces_pair_reasons = true;
+  // A length found again while auxiliary points are tried still keeps the
+  // shorter reason.
+  store.known_in_construction_phase = true;
   store.text = length_text;
   store.uses_older_objects = [](int record, const auxiliary::aid_snapshot_rec& level) {
     const auto& p = segment_lengths_table::live(record).points;
