@@ -5,6 +5,8 @@
 #include <initializer_list>
 
 #include "construct/counts.h"
+#include "facts/index/line_judgements.h"
+#include "facts/index/midpoint_judgement.h"
 #include "figure/hit_test.h"
 #include "figure/line_classes.h"
 #include "figure/intersections.h"
@@ -76,8 +78,15 @@ void naming_pair(int line, int x, int& u, int& v) {
   if (x == l.end2 && l.points_on.count >= 2) v = l.points_on.at(l.points_on.count - 1);
 }
 
-// The midpoint of AB that an earlier row of the statement gives; 0 when none.
+// The midpoint of AB: a stored midpoint fact, else one that an earlier row
+// of the statement gives (rows become facts only once a conclusion is
+// entered); 0 when none.
 int stated_midpoint(int a, int b) {
+  facts::midpoint_judgement_rec known;
+  known.mode = facts::position_test_only;
+  prover::reason_head_rec reason;
+  int m = 0;
+  if (facts::judge_midpoint(a, m, b, 0, 0, 0, 0, known, reason) && m != 0) return m;
   for (int row = 0; row < statement_data.problem_rows_count; ++row) {
     const sentence_rec& s = statement_data.sentences[row];
     if (s.kind != midpoint_kind && s.kind != diameter_circle_kind) continue;

@@ -16,6 +16,8 @@
 #include "board/measure_tables.h"
 #include "board/tool_state.h"
 #include "construct/counts.h"
+#include "combine/coincidences.h"
+#include "facts/index/segment_candidates.h"
 #include "facts/tables2/terms.h"
 #include "figure/arcs.h"
 #include "combine/line_merges.h"
@@ -48,6 +50,8 @@ struct program_image {
   std::vector<combine::line_merge_rec> line_merges = combine::line_merges;
   std::vector<arc_rec> arcs = figure::arcs;
   std::vector<facts::term_rec> terms = facts::terms;
+  std::vector<combine::coincidence_rec> coincidences = combine::coincidences;
+  facts::segment_candidate_tables segment_candidates = facts::segment_candidates;
   table_counts_rec counts = table_counts;
   table_counts_rec unindexed = unindexed_counts;
 };
@@ -94,6 +98,11 @@ const std::map<std::string, differ>& layered_tables() {
       {"angle_groups",
        [](auto& a, auto& b, const layer_set& l) { return differences(a.rules.angle_groups, b.rules.angle_groups, l); }},
       {"line_merges", [](auto& a, auto& b, const layer_set& l) { return differences(a.line_merges, b.line_merges, l); }},
+      {"coincidences", [](auto& a, auto& b, const layer_set& l) { return differences(a.coincidences, b.coincidences, l); }},
+      {"proportion_candidates",
+       [](auto& a, auto& b, const layer_set& l) { return differences(a.segment_candidates.proportion_candidates, b.segment_candidates.proportion_candidates, l); }},
+      {"equal_segment_candidates",
+       [](auto& a, auto& b, const layer_set& l) { return differences(a.segment_candidates.equal_segment_candidates, b.segment_candidates.equal_segment_candidates, l); }},
       {"parallel_lines",
        [](auto& a, auto& b, const layer_set& l) { return differences(a.line_facts.parallel_lines, b.line_facts.parallel_lines, l); }},
       {"perpendicular_lines",
@@ -146,6 +155,8 @@ const std::map<std::string, differ>& layered_tables() {
        [](auto& a, auto& b, const layer_set& l) { return differences(a.polygon_facts.concyclic_points, b.polygon_facts.concyclic_points, l); }},
       {"segment_ratios",
        [](auto& a, auto& b, const layer_set& l) { return differences(a.segment_facts.segment_ratios, b.segment_facts.segment_ratios, l); }},
+      {"proportional_segments",
+       [](auto& a, auto& b, const layer_set& l) { return differences(a.segment_facts.proportional_segments, b.segment_facts.proportional_segments, l); }},
       {"segment_sums",
        [](auto& a, auto& b, const layer_set& l) { return differences(a.segment_facts.segment_sums, b.segment_facts.segment_sums, l); }},
       {"double_segment_sums",

@@ -139,7 +139,7 @@ int judge_segment_length(int a, int b, int pos_a, int pos_b, int line, std::stri
   key.line = s.line;
   key.points = {s.p, s.q};
   key.positions = {s.pos_p, s.pos_q};
-  key.value = key.stored_value = value;
+  key.value = key.current_value = value;
   if (position == position_store_unindexed) position = 0;
   if (position == position_normal_form_only) return 0;
   const bool test_only = position == position_test_only;

@@ -48,6 +48,7 @@ int segment_pair_relation(int a, int b, int c, int d, int pos_a, int pos_b, int 
   ratio_key.points = points;
   ratio_key.positions = positions;
   ratio_key.lines = {line1, line2};
+  fill_whole_segment(ratio_key);
   if (segment_ratios_table::find(ratio_key, 0, q, give_record)) {
     prover::add_premise(prover::kind_segment_ratios, q, 0, 0, reason);
     int approximate = 0;

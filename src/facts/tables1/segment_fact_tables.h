@@ -1,6 +1,6 @@
 // The fact tables about segments: midpoints (kind 9), equal segments
-// (kind 14), segment lengths (kind 71), segment ratios (kind 7), two-segment
-// sums (kind 82), and the tangents (kind 81), whose
+// (kind 14), segment lengths (kind 71), segment ratios (kind 7), proportional
+// segments (kind 8), two-segment sums (kind 82), and the tangents (kind 81), whose
 // records are walked rather than looked up. Segments are kept in normal
 // form: their line and their ends in the order of their positions on it.
 #pragma once
@@ -8,6 +8,7 @@
 #include <array>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "facts/tables1/fact_table.h"
@@ -29,6 +30,10 @@ struct equal_segments_layer_rec {
   std::array<int, 4> points{};  // segments P0P1 and P2P3
   std::array<int, 2> lines{};
   std::array<int, 4> positions{};
+  // An end the two segments share, with their other ends (smaller point
+  // first); 0 when they share none. Filled once the fact is stored.
+  int shared_end = 0;
+  std::array<int, 2> other_ends{};
   prover::reason_head_rec head;
 
   bool operator==(const equal_segments_layer_rec&) const = default;
@@ -39,7 +44,9 @@ struct segment_length_layer_rec {
   std::array<int, 2> positions{};
   int line = 0;
   std::string value;
-  std::string stored_value;  // the value as it was when the fact was stored
+  // The value with a solved unknown put in; the value itself otherwise.
+  // Known facts are compared by it.
+  std::string current_value;
   std::string squared_value;
   prover::reason_head_rec head;
 
@@ -56,15 +63,47 @@ struct tangent_layer_rec {
   bool operator==(const tangent_layer_rec&) const = default;
 };
 
-// AB : CD = value.
+// AB : CD = value. When the two segments meet on one line (B = C) the
+// whole segment AD is kept too, so that the ratio is found from the whole.
 struct segment_ratio_layer_rec {
   std::array<int, 4> points{};
   std::array<int, 4> positions{};
   std::array<int, 2> lines{};
   std::string value;
+  std::array<int, 2> whole{};
+  std::array<int, 2> whole_positions{};
+  int whole_line = 0;
+  std::string spare_text;  // compared with a new value; never set
+  int position_code = 0;  // 3 when the segments meet on one line, else 0
   prover::reason_head_rec head;
 
   bool operator==(const segment_ratio_layer_rec&) const = default;
+};
+
+// Fills the whole segment of a ratio whose two segments meet on one line.
+inline void fill_whole_segment(segment_ratio_layer_rec& ratio) {
+  ratio.whole = {};
+  ratio.whole_positions = {};
+  ratio.whole_line = 0;
+  if (ratio.lines[0] == 0 || ratio.lines[0] != ratio.lines[1] || ratio.points[1] != ratio.points[2]) return;
+  ratio.whole = {ratio.points[0], ratio.points[3]};
+  ratio.whole_positions = {ratio.positions[0], ratio.positions[3]};
+  ratio.whole_line = ratio.lines[0];
+}
+
+// S1 : S2 = S3 : S4 (segment k is ends 2k-2, 2k-1), then the whole
+// segments S5 and S6 of the two ratios where their segments meet.
+struct proportion_layer_rec {
+  std::array<int, 12> ends{};
+  std::array<int, 12> positions{};
+  std::array<int, 2> position_codes{};
+  std::array<int, 6> lines{};
+  int form = 0;  // 2 with the whole segments filled; 1 a special arrangement
+  // The similar-triangles record found behind the proportion, 0 none.
+  int similar_pair = 0;
+  prover::reason_head_rec head;
+
+  bool operator==(const proportion_layer_rec&) const = default;
 };
 
 // c1·AB + c2·CD = value.
@@ -107,6 +146,7 @@ struct segment_fact_tables {
   std::vector<fact_rec<segment_length_layer_rec>> segment_lengths = std::vector<fact_rec<segment_length_layer_rec>>(1);
   std::vector<fact_rec<tangent_layer_rec>> tangents = std::vector<fact_rec<tangent_layer_rec>>(1);
   std::vector<fact_rec<segment_ratio_layer_rec>> segment_ratios = std::vector<fact_rec<segment_ratio_layer_rec>>(1);
+  std::vector<fact_rec<proportion_layer_rec>> proportional_segments = std::vector<fact_rec<proportion_layer_rec>>(1);
   std::vector<fact_rec<segment_sum_layer_rec>> segment_sums = std::vector<fact_rec<segment_sum_layer_rec>>(1);
   std::vector<fact_rec<double_segment_sum_layer_rec>> double_segment_sums =
       std::vector<fact_rec<double_segment_sum_layer_rec>>(1);
@@ -199,16 +239,44 @@ struct segment_ratios_traits {
   static int& count() { return figure::table_counts.segment_ratios_count; }
   static int& unindexed() { return figure::unindexed_counts.segment_ratios_count; }
   static int count_in(const figure::table_counts_rec& c) { return c.segment_ratios_count; }
-  // S1 = AB, S2 = CD and S3 = AD, so that every point pair can lead.
+  // The first, the second and the whole segment in turn lead.
   static auto key(const layer& r, int order) {
     using columns = std::tuple<const std::string&, int, int, int, int, int, int>;
     static const std::string none;
     const auto& p = r.points;
+    const auto& w = r.whole;
     switch (order) {
-      case 0: return columns(none, p[0], p[1], p[2], p[3], p[0], p[3]);
-      case 1: return columns(none, p[2], p[3], p[0], p[3], p[0], p[1]);
-      case 2: return columns(none, p[0], p[3], p[0], p[1], p[2], p[3]);
+      case 0: return columns(none, p[0], p[1], p[2], p[3], w[0], w[1]);
+      case 1: return columns(none, p[2], p[3], w[0], w[1], p[0], p[1]);
+      case 2: return columns(none, w[0], w[1], p[0], p[1], p[2], p[3]);
       default: return columns(r.value, p[0], p[1], p[2], p[3], 0, 0);
+    }
+  }
+  static search_start start(int order) { return {order == 0 ? 1 : unindexed() + 1, false}; }
+};
+
+// Orders 0 to 3 turn the four segments round; 4 and 5 lead with the whole
+// segments; 6 is unsearched and lists the records newest first.
+struct proportional_segments_traits {
+  using layer = proportion_layer_rec;
+  static constexpr int kind = prover::kind_proportional_segments;
+  static constexpr const char* name = "proportional_segments";
+  static constexpr int orders = 7;
+  static constexpr unsigned searched = 0b0111111u;
+  static auto& records() { return segment_facts.proportional_segments; }
+  static int& count() { return figure::table_counts.proportional_segments_count; }
+  static int& unindexed() { return figure::unindexed_counts.proportional_segments_count; }
+  static int count_in(const figure::table_counts_rec& c) { return c.proportional_segments_count; }
+  static auto key(const layer& r, int order) {
+    const auto& e = r.ends;
+    const auto segment = [&e](int k) { return std::pair(e[2 * k], e[2 * k + 1]); };
+    switch (order) {
+      case 0: return std::tuple(segment(0), segment(1), segment(2), segment(3));
+      case 1: return std::tuple(segment(1), segment(2), segment(3), segment(0));
+      case 2: return std::tuple(segment(2), segment(3), segment(0), segment(1));
+      case 3: return std::tuple(segment(3), segment(0), segment(1), segment(2));
+      case 4: return std::tuple(segment(4), segment(5), segment(0), segment(2));
+      default: return std::tuple(segment(5), segment(4), segment(2), segment(0));
     }
   }
   static search_start start(int order) { return {order == 0 ? 1 : unindexed() + 1, false}; }
@@ -247,6 +315,7 @@ struct perpendicular_bisectors_traits {
 using midpoints_table = fact_table_of<midpoints_traits>;
 using perpendicular_bisectors_table = fact_table_of<perpendicular_bisectors_traits>;
 using segment_ratios_table = fact_table_of<segment_ratios_traits>;
+using proportional_segments_table = fact_table_of<proportional_segments_traits>;
 using segment_sums_table = fact_table_of<segment_sums_traits>;
 using equal_segments_table = fact_table_of<equal_segments_traits>;
 using segment_lengths_table = fact_table_of<segment_lengths_traits>;

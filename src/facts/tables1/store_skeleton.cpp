@@ -106,7 +106,7 @@ int known_fact(const store_rec& store, const store_call& call, const judgement_r
   }
   const int old_depth = table.head(found).depth;
   if (prover::keep_shorter_reason(table.kind, found, local.head, table.head(found)) == 0) {
-    if (budget == budget_store_only) fact_number = 0;
+    if (budget == budget_store_only && !store.known_keeps_fact_number) fact_number = 0;
     return result_nothing;
   }
   prover::shorten_dependent_derivations(table.kind, found, table.head(found).depth, old_depth);
@@ -200,6 +200,7 @@ int run_store(const store_rec& store, const store_call& call, reason_rec& reason
   if (store.after_report) {
     const int after = store.after_report(record, budget);
     if (after > result_stored) return after;
+    result = after;
   }
   if (budget == budget_store_only) return result;
   return run_consequences(store, record, budget, result, false);

@@ -40,7 +40,7 @@ using rule_consequence = int (*)(int record, const prover::reason_rec& reason, i
 using combiner_consequence = int (*)(int record, int budget);
 
 constexpr int rule_capacity = 8;
-constexpr int combiner_capacity = 8;
+constexpr int combiner_capacity = 9;
 
 // What a kind's store does differently, declared once per kind.
 struct store_rec {
@@ -56,6 +56,8 @@ struct store_rec {
   bool combined_after_chain = false;
   // The first rule lowers the budget itself.
   bool first_rule_lowers_budget = false;
+  // A known fact whose reason stays hands back its record at budget 0 too.
+  bool known_keeps_fact_number = false;
   // Stored reasons may rest on triangle-pair records; a new reason that does
   // not rest on the stored fact replaces such a reason.
   bool replaces_pair_reasons = false;
@@ -63,7 +65,8 @@ struct store_rec {
   // True when every point (every line, for facts about lines) of the stored
   // record existed before the auxiliary level was pushed.
   bool (*uses_older_objects)(int record, const auxiliary::aid_snapshot_rec& level) = nullptr;
-  // Steps after the report of a new record; a result above 1 is returned.
+  // Steps after the report of a new record; their result becomes the
+  // store's (a result above 1 is returned at once).
   int (*after_report)(int record, int budget) = nullptr;
   std::array<rule_consequence, rule_capacity> rules{};
   std::array<combiner_consequence, combiner_capacity> combiners{};

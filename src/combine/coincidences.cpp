@@ -1,0 +1,41 @@
+#include "combine/coincidences.h"
+
+#include <algorithm>
+
+#include "figure/registry.h"
+#include "figure/table_counts.h"
+
+namespace combine {
+
+std::vector<coincidence_rec> coincidences(1);
+
+namespace {
+
+constexpr int table_growth = 10;
+
+const bool registered = figure::register_table(
+    {"coincidences",
+     [](int layer) { figure::save_records(coincidences, figure::table_counts.coincidences_count, layer); },
+     [](int layer, const figure::table_counts_rec& saved) {
+       figure::restore_records(coincidences, saved.coincidences_count, figure::table_counts.coincidences_count, layer);
+     },
+     [] { coincidences.assign(1, {}); }});
+
+}  // namespace
+
+int find_or_add_coincidence(int p, int q, int& record, const prover::reason_rec& reason) {
+  const std::array<int, 2> pair{std::min(p, q), std::max(p, q)};
+  int& count = figure::table_counts.coincidences_count;
+  for (int r = 1; r <= count; ++r) {
+    if (coincidences[r].layers[figure::live_layer].pair != pair) continue;
+    record = r;
+    return 0;
+  }
+  if (static_cast<int>(coincidences.size()) < count + 2) coincidences.resize(count + 1 + table_growth);
+  record = ++count;
+  coincidences[record].layers[figure::live_layer] = {pair, reason.head};
+  coincidences[record].tail = reason.tail;
+  return 0;
+}
+
+}  // namespace combine

@@ -1,0 +1,34 @@
+// The goals of the problem's conclusions as the stores read them while a
+// proof runs: each goal's fact kind, the fact that reached it (0 while it
+// is open), and the segments of the ratio, proportion and equal-segments
+// goals, so that a fact a goal asks for is stored as that goal states it.
+// The goal count is construct_data.conclusions_count.
+#pragma once
+
+#include <array>
+
+namespace construct {
+
+constexpr int goal_capacity = 4;
+
+struct goal_registry_rec {
+  std::array<int, goal_capacity> conclusion_kinds{};
+  // Row 0: the fact that proves goal i, 0 while open; row 1: the goal
+  // check's own mark.
+  std::array<std::array<int, goal_capacity>, 2> conclusion_status{};
+  // The ends of the first and second segment of a ratio goal, in normal form.
+  std::array<std::array<int, 4>, goal_capacity> conclusion_segment_ratios{};
+  // The ends S1 to S4 of a proportion goal, in normal form.
+  std::array<std::array<int, 8>, goal_capacity> conclusion_proportional_segments{};
+  // The four ends of an equal-segments goal, in normal form.
+  std::array<std::array<int, 4>, goal_capacity> conclusion_equal_segments{};
+
+  bool operator==(const goal_registry_rec&) const = default;
+};
+
+extern goal_registry_rec goal_registry;
+
+// True when goal i (0-based, below the goal count) is of `kind` and open.
+bool open_goal(int i, int kind);
+
+}  // namespace construct

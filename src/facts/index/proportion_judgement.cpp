@@ -1,0 +1,183 @@
+#include "facts/index/proportion_judgement.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "facts/index/line_judgements.h"
+#include "facts/index/ratio_judgement.h"
+#include "figure/lines.h"
+#include "prover/fact_kinds.h"
+#include "prover/prover_state.h"
+#include "prover/reasons.h"
+
+namespace facts {
+
+namespace {
+
+constexpr int construction_phase = 10;
+
+struct ratio_answer {
+  bool usable = false;
+  known_ratio_rec known;
+};
+
+// Ratio S(i) : S(j) of the key, asked in a test.
+ratio_answer judge_ratio(const proportion_layer_rec& key, int i, int j) {
+  ratio_answer answer;
+  const auto& e = key.ends;
+  const auto& x = key.positions;
+  ratio_judgement_rec out;
+  out.mode = position_test_only;
+  prover::reason_head_rec scratch;
+  std::string value;
+  const bool known = judge_segment_ratio(e[2 * i], e[2 * i + 1], e[2 * j], e[2 * j + 1], x[2 * i], x[2 * i + 1],
+                                         x[2 * j], x[2 * j + 1], key.lines[i], key.lines[j], value, out, scratch);
+  answer.known = {out.fact_number, out.kind, out.length1, out.length2, value};
+  answer.usable = known && !value.empty() && value.find('F') == std::string::npos;
+  return answer;
+}
+
+void add_ratio_premise(const known_ratio_rec& ratio, prover::reason_head_rec& reason) {
+  if (ratio.kind == prover::kind_segment_lengths)
+    prover::add_premise(ratio.kind, ratio.length1, ratio.length2, 0, reason);
+  else
+    prover::add_premise(ratio.kind, ratio.fact_number, 0, 0, reason);
+}
+
+int start(const proportion_layer_rec& k, int s) { return k.positions[2 * s]; }
+int finish(const proportion_layer_rec& k, int s) { return k.positions[2 * s + 1]; }
+
+// Whole segment `whole` (4 or 5) from the start of segment `from` to the
+// end of segment `to`.
+void whole_segment(proportion_layer_rec& k, int whole, int from, int to, int line) {
+  k.ends[2 * whole] = k.ends[2 * from];
+  k.ends[2 * whole + 1] = k.ends[2 * to + 1];
+  k.positions[2 * whole] = k.positions[2 * from];
+  k.positions[2 * whole + 1] = k.positions[2 * to + 1];
+  k.lines[whole] = line;
+}
+
+void fill_whole_segments(proportion_layer_rec& k) {
+  const auto& l = k.lines;
+  const bool one_line = l[0] == l[1] && l[1] == l[2] && l[2] == l[3];
+  if (one_line && start(k, 0) == start(k, 1) && finish(k, 2) == finish(k, 3) && finish(k, 0) == start(k, 2) &&
+      finish(k, 2) == start(k, 3)) {
+    k.form = 1;
+    return;
+  }
+  if (!one_line && !(l[0] == l[1] && l[2] == l[3])) return;
+  const bool first_meets = finish(k, 0) == start(k, 1);
+  if (first_meets && finish(k, 2) == start(k, 3)) {
+    whole_segment(k, 4, 0, 1, l[0]);
+    whole_segment(k, 5, 2, 3, l[2]);
+    k.form = 2;
+  } else if (first_meets && start(k, 2) == finish(k, 3)) {
+    whole_segment(k, 4, 0, 1, l[0]);
+    whole_segment(k, 5, 3, 2, l[2]);
+    k.form = 2;
+  }
+}
+
+}  // namespace
+
+figure::proportion_rec as_relation_record(const proportion_layer_rec& key) {
+  figure::proportion_rec r;
+  r.end_points = key.ends;
+  r.end_positions = key.positions;
+  r.merge_codes = key.position_codes;
+  r.segment_lines = key.lines;
+  return r;
+}
+
+void take_relation_record(const figure::proportion_rec& record, proportion_layer_rec& key) {
+  key.ends = record.end_points;
+  key.positions = record.end_positions;
+  key.position_codes = record.merge_codes;
+  key.lines = record.segment_lines;
+}
+
+proportion_layer_rec proportion_key(const std::array<int, 8>& points, const std::array<int, 8>& positions,
+                                    const std::array<int, 4>& lines, bool normalize) {
+  proportion_layer_rec key;
+  for (int s = 0; s < 4; ++s) {
+    int p = points[2 * s], q = points[2 * s + 1];
+    int pos_p = positions[2 * s], pos_q = positions[2 * s + 1];
+    int line = lines[s];
+    if (line == 0 || prover::state.prover_phase == construction_phase) line = figure::line_of_two_points(p, q, pos_p, pos_q);
+    if (pos_q < pos_p) {
+      std::swap(p, q);
+      std::swap(pos_p, pos_q);
+    }
+    key.ends[2 * s] = p;
+    key.ends[2 * s + 1] = q;
+    key.positions[2 * s] = pos_p;
+    key.positions[2 * s + 1] = pos_q;
+    key.lines[s] = line;
+  }
+  if (normalize) take_relation_record(figure::normalize_relation_record(as_relation_record(key)), key);
+  return key;
+}
+
+bool judge_proportional_segments(const std::array<int, 8>& points, const std::array<int, 8>& positions,
+                                 const std::array<int, 4>& lines, proportion_judgement_rec& out,
+                                 prover::reason_head_rec& reason) {
+  int mode = out.mode;
+  if (std::any_of(points.begin(), points.end(), [](int p) { return p < 1; })) return mode > position_test_only;
+  out.fact_number = 0;
+  out.case_code = 0;
+  out.ratios = {};
+  out.positions = {};
+  out.key = proportion_key(points, positions, lines, mode != position_skip_normal_form);
+  proportion_layer_rec& key = out.key;
+  if (mode == position_normal_form_only) return false;
+  if (mode == position_store_unindexed || mode == position_skip_normal_form) mode = 0;
+
+  int q = 0;
+  if (proportional_segments_table::find(key, 0, q, give_record)) {
+    out.case_code = proportion_stored;
+    out.fact_number = q;
+    return true;
+  }
+
+  std::array<ratio_answer, 5> r{judge_ratio(key, 0, 1), judge_ratio(key, 2, 3), judge_ratio(key, 0, 2),
+                                judge_ratio(key, 1, 3), ratio_answer{}};
+  const auto meets = [](int code) { return code == 3 || code == 5; };
+  if (meets(key.position_codes[0]) && meets(key.position_codes[1])) r[4] = judge_ratio(key, 4, 5);
+
+  // Two ratios of one value that give the proportion.
+  const std::array<std::pair<int, int>, 4> proofs{{{0, 1}, {2, 4}, {4, 3}, {2, 3}}};
+  for (const auto& [i, j] : proofs) {
+    if (!r[i].usable || !r[j].usable || r[i].known.value != r[j].known.value) continue;
+    out.ratios = {r[i].known, r[j].known};
+    add_ratio_premise(r[i].known, reason);
+    add_ratio_premise(r[j].known, reason);
+    return true;
+  }
+
+  int first = -1, second = -1;
+  if (r[0].usable || r[1].usable) {
+    first = r[0].usable ? 0 : 1;
+    second = r[2].usable ? 2 : (r[3].usable ? 3 : -1);
+    out.case_code = first == 0 ? (second == 2 ? 5 : second == 3 ? 6 : 1) : (second == 2 ? 7 : second == 3 ? 8 : 2);
+  } else if (r[2].usable) {
+    first = 2, out.case_code = 3;
+  } else if (r[3].usable) {
+    first = 3, out.case_code = 4;
+  } else if (r[4].usable) {
+    first = 4, out.case_code = proportion_case_whole_segments;
+  }
+  if (first >= 0) {
+    out.ratios[0] = r[first].known;
+    add_ratio_premise(r[first].known, reason);
+  }
+  if (second >= 0) out.ratios[1] = r[second].known;
+
+  if (mode <= position_test_only) return false;
+  proportional_segments_table::find(key, 0, out.mode, give_position);
+  fill_whole_segments(key);
+  for (int order = 1; order <= 5; ++order)
+    proportional_segments_table::find(key, order, out.positions[order - 1], give_position);
+  return false;
+}
+
+}  // namespace facts

@@ -1,0 +1,87 @@
+#include "facts/index/segment_candidates.h"
+
+#include <algorithm>
+
+#include "facts/index/proportion_judgement.h"
+#include "facts/index/segment_judgements.h"
+#include "figure/lines.h"
+#include "figure/registry.h"
+#include "prover/prover_state.h"
+
+namespace facts {
+
+segment_candidate_tables segment_candidates;
+
+namespace {
+
+constexpr int construction_phase = 10;
+
+auto& proportions() { return segment_candidates.proportion_candidates; }
+auto& equalities() { return segment_candidates.equal_segment_candidates; }
+
+const bool registered =
+    figure::register_table(
+        {"proportion_candidates",
+         [](int layer) { figure::save_records(proportions(), figure::table_counts.proportion_candidates_count, layer); },
+         [](int layer, const figure::table_counts_rec& saved) {
+           figure::restore_records(proportions(), saved.proportion_candidates_count,
+                                   figure::table_counts.proportion_candidates_count, layer);
+         },
+         [] { proportions().assign(1, {}); }}) &&
+    figure::register_table(
+        {"equal_segment_candidates",
+         [](int layer) {
+           figure::save_records(equalities(), figure::table_counts.equal_segment_candidates_count, layer);
+         },
+         [](int layer, const figure::table_counts_rec& saved) {
+           figure::restore_records(equalities(), saved.equal_segment_candidates_count,
+                                   figure::table_counts.equal_segment_candidates_count, layer);
+         },
+         [] { equalities().assign(1, {}); }});
+
+}  // namespace
+
+int build_proportion_record(const std::array<int, 8>& points, std::array<int, 8>& positions,
+                            std::array<int, 4>& lines, proportion_layer_rec& record) {
+  for (int s = 0; s < 4; ++s)
+    if (lines[s] == 0 || prover::state.prover_phase == construction_phase)
+      lines[s] = figure::line_of_two_points(points[2 * s], points[2 * s + 1], positions[2 * s], positions[2 * s + 1]);
+  record = proportion_key(points, positions, lines, true);
+  return std::find(lines.begin(), lines.end(), 0) == lines.end() ? -1 : 0;
+}
+
+int find_proportion_candidate(const std::array<int, 8>& points, int& entry, proportion_layer_rec& record) {
+  entry = 0;
+  std::array<int, 8> positions{};
+  std::array<int, 4> lines{};
+  build_proportion_record(points, positions, lines, record);
+  const auto& list = segment_candidates.proportion_candidates;
+  for (int e = 1; e <= figure::table_counts.proportion_candidates_count; ++e) {
+    const auto& ends = list[e].layers[figure::live_layer].ends;
+    if (!std::equal(ends.begin(), ends.begin() + 8, record.ends.begin())) continue;
+    entry = e;
+    return -1;
+  }
+  return 0;
+}
+
+int find_equal_segment_candidate(int a, int b, int c, int d, int& entry, equal_segments_layer_rec& key) {
+  entry = 0;
+  key = {};
+  segment_pair_rec pair;
+  int code = 0, premise_flag = 0;
+  prover::reason_head_rec used_premises;
+  segments_on_line_relation(a, b, c, d, 0, 0, 0, 0, 0, 0, pair, code, used_premises, premise_flag);
+  key.points = pair.points;
+  key.positions = pair.positions;
+  key.lines = pair.lines;
+  const auto& list = segment_candidates.equal_segment_candidates;
+  for (int e = 1; e <= figure::table_counts.equal_segment_candidates_count; ++e) {
+    if (list[e].layers[figure::live_layer].points != key.points) continue;
+    entry = e;
+    return -1;
+  }
+  return 0;
+}
+
+}  // namespace facts

@@ -1,0 +1,116 @@
+#include <algorithm>
+
+#include "arith/display_text.h"
+#include "arith/multiply.h"
+#include "combine/coincidences.h"
+#include "facts/index/line_judgements.h"
+#include "facts/index/segment_judgements.h"
+#include "facts/tables1/segment_fact_tables.h"
+#include "facts/tables1/segment_stores.h"
+#include "facts/tables1/store_skeleton.h"
+#include "facts/tables2/new_fact_report.h"
+#include "facts/tables2/segment_texts.h"
+#include "facts/tables2/value_conflict.h"
+#include "prover/fact_kinds.h"
+#include "prover/reasons.h"
+
+namespace facts {
+
+namespace {
+
+bool older_points(std::initializer_list<int> points, const auxiliary::aid_snapshot_rec& level) {
+  return std::all_of(points.begin(), points.end(), [&level](int p) { return p <= level.points_count; });
+}
+
+// A length of 0: its two ends are one point.
+int record_coincidence(int record, int) {
+  const auto& r = segment_lengths_table::live(record);
+  if (r.value != "0") return result_stored;
+  prover::reason_rec reason;
+  reason.head = r.head;
+  reason.head.sort_slots = {};
+  reason.head.premise_count = 0;
+  reason.head.premises = {};
+  prover::add_premise(prover::kind_segment_lengths, record, 0, 0, reason.head);
+  reason.head.rule = 0;
+  int coincidence = 0;
+  return combine::find_or_add_coincidence(r.points[0], r.points[1], coincidence, reason);
+}
+
+// The consequences of a new length: the regular-polygon lengths and the
+// triangle and quadrilateral rules (`regular_polygon_lengths`,
+// `length_consequences`), then the combiners with lengths on its line,
+// midpoints, ratios, proportions, equal segments, terms, segment relations
+// and sums, join the lists below as they are built.
+store_rec length_store_description = [] {
+  store_rec store;
+  store.table = &segment_lengths_table::kind;
+  store.rerun = rerun_after_shorter::from_status_test;
+  store.combined_after_chain = true;
+  store.first_rule_lowers_budget = true;
+  store.replaces_pair_reasons = true;
+  // A length found again while auxiliary points are tried still keeps the
+  // shorter reason.
+  store.known_in_construction_phase = true;
+  store.text = length_text;
+  store.uses_older_objects = [](int record, const auxiliary::aid_snapshot_rec& level) {
+    const auto& p = segment_lengths_table::live(record).points;
+    return older_points({p[0], p[1]}, level);
+  };
+  store.after_report = record_coincidence;
+  return store;
+}();
+
+}  // namespace
+
+store_rec& segment_length_store() { return length_store_description; }
+
+int add_segment_length(int a, int b, const std::string& v, int pos_a, int pos_b, int line,
+                       const prover::reason_rec& reason, int& fact_number, int budget) {
+  segment_length_layer_rec key;
+  std::array<int, 3> positions{};
+  store_call call;
+  call.refuse = [&] {
+    if (refused_value(v) || a == b || refused_point(a) || refused_point(b)) return result_nothing;
+    return go_on;
+  };
+  call.judge = [&](prover::reason_rec&) {
+    judgement_rec judgement;
+    std::string value = v;
+    int record = 0, position = 0;
+    if (judge_segment_length(a, b, pos_a, pos_b, line, value, record, position, positions, key) != 0) {
+      judgement.verdict = judged::known;
+      judgement.found_record = record;
+      judgement.found_kind = prover::kind_segment_lengths;
+      return judgement;
+    }
+    judgement.after[0] = position;
+    for (int order = 1; order <= 3; ++order) judgement.after[order] = positions[order - 1];
+    return judgement;
+  };
+  call.check_value = [&](int record, int budget_now) {
+    const auto& stored = segment_lengths_table::live(record);
+    if (stored.current_value == v) return result_nothing;
+    prover::reason_rec copy = reason;
+    // Values shown with roots are compared through their squares.
+    if (arith::has_double_byte_char(v) || arith::has_double_byte_char(stored.current_value)) {
+      int approximate = 0;
+      const std::string square = arith::multiply_value(v, v, 1, approximate);
+      return check_value_conflict(stored.squared_value, square, prover::kind_segment_lengths, record, copy.head,
+                                  budget_now);
+    }
+    return check_value_conflict(stored.current_value, v, prover::kind_segment_lengths, record, copy.head, budget_now);
+  };
+  call.write = [&](int record) {
+    auto& r = segment_lengths_table::live(record);
+    r = key;
+    r.value = r.current_value = v;
+    int approximate = 0;
+    r.squared_value = arith::multiply_value(v, v, 1, approximate);
+  };
+  prover::reason_rec local = reason;
+  int kind = 0;
+  return run_store(length_store_description, call, local, fact_number, kind, budget);
+}
+
+}  // namespace facts

@@ -1,0 +1,101 @@
+#include <algorithm>
+
+#include "facts/index/line_judgements.h"
+#include "facts/index/midpoint_judgement.h"
+#include "facts/index/ratio_judgement.h"
+#include "facts/tables1/segment_fact_tables.h"
+#include "facts/tables1/segment_stores.h"
+#include "facts/tables1/store_skeleton.h"
+#include "facts/tables2/new_fact_report.h"
+#include "facts/tables2/segment_texts.h"
+#include "prover/fact_kinds.h"
+#include "prover/prover_state.h"
+
+namespace facts {
+
+namespace {
+
+// The consequences of a new midpoint: the midpoint rules
+// (`chain_equal_and_proportional_segments`), then the midpoints of
+// quadrilaterals and the combiners with terms, midpoints, equal segments,
+// ratios, proportions, segment sums, segment relations and lengths, join
+// the lists below as they are built.
+store_rec midpoint_store_description = [] {
+  store_rec store;
+  store.table = &midpoints_table::kind;
+  store.rerun = rerun_after_shorter::from_status_test;
+  store.text = midpoint_text;
+  store.uses_older_objects = [](int record, const auxiliary::aid_snapshot_rec& level) {
+    const auto& e = midpoints_table::live(record).ends;
+    return std::all_of(e.begin(), e.end(), [&level](int p) { return p <= level.points_count; });
+  };
+  return store;
+}();
+
+// A stored ratio of the two halves, which a midpoint contradicts (a stored
+// ratio is never 1).
+bool halves_have_a_ratio(const midpoint_layer_rec& midpoint) {
+  segment_ratio_layer_rec key;
+  const auto& e = midpoint.ends;
+  const auto& x = midpoint.positions;
+  key.points = {e[0], e[1], e[1], e[2]};
+  key.positions = {x[0], x[1], x[1], x[2]};
+  key.lines = {midpoint.line, midpoint.line};
+  fill_whole_segment(key);
+  int q = 0;
+  return find_in_segment_ratios(key, 0, q, give_record) != 0;
+}
+
+}  // namespace
+
+store_rec& midpoint_store() { return midpoint_store_description; }
+
+int add_midpoint(int a, int m, int b, int pos_a, int pos_m, int pos_b, int line, bool hidden,
+                 const prover::reason_rec& reason, int& fact_number, int& kind, length_records& lengths, int budget) {
+  midpoint_judgement_rec out;
+  store_call call;
+  call.refuse = [&] {
+    if (a == b || m == a || m == b || refused_point(a) || refused_point(m) || refused_point(b)) return result_nothing;
+    return go_on;
+  };
+  call.judge = [&](prover::reason_rec& local) {
+    judgement_rec judgement;
+    out.mode = hidden ? position_store_unindexed : 0;
+    out.length1 = lengths.first;
+    int midpoint = m;
+    const bool known = judge_midpoint(a, midpoint, b, pos_a, pos_m, pos_b, line, out, local.head);
+    lengths = {out.length1, out.length2};
+    kind = out.kind;
+    if (known) {
+      judgement.verdict = judged::known;
+      judgement.found_record = out.kind == prover::kind_midpoints ? out.fact_number : 0;
+      judgement.found_kind = out.kind;
+      return judgement;
+    }
+    const auto pass_up = [&judgement](int result) {
+      judgement.verdict = judged::passed_up;
+      judgement.result = result;
+      return judgement;
+    };
+    if (out.key.ends[1] == 0) return pass_up(result_nothing);
+    if (halves_have_a_ratio(out.key)) {
+      prover::state.diagnosis = 1;
+      return pass_up(result_nothing);
+    }
+    if (out.kind == prover::kind_segment_lengths) {
+      int length = 0;
+      return pass_up(add_segment_length(out.key.ends[0], out.key.ends[1], out.value, 0, 0, 0, local, length, budget));
+    }
+    judgement.after[0] = out.mode;
+    judgement.after[1] = out.positions[0];
+    judgement.after[2] = out.positions[1];
+    judgement.hidden = hidden;
+    return judgement;
+  };
+  call.write = [&](int record) { midpoints_table::live(record) = out.key; };
+  prover::reason_rec local = reason;
+  const int result = run_store(midpoint_store_description, call, local, fact_number, kind, budget);
+  return result;
+}
+
+}  // namespace facts

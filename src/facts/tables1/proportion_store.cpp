@@ -1,0 +1,150 @@
+#include <algorithm>
+
+#include "construct/goal_registry.h"
+#include "facts/index/line_judgements.h"
+#include "facts/index/proportion_judgement.h"
+#include "facts/tables1/segment_fact_tables.h"
+#include "facts/tables1/segment_stores.h"
+#include "facts/tables1/store_skeleton.h"
+#include "facts/tables2/new_fact_report.h"
+#include "facts/tables2/segment_texts.h"
+#include "prover/fact_kinds.h"
+#include "prover/reasons.h"
+
+namespace facts {
+
+namespace {
+
+// The consequences of a new proportion: its terms and equations
+// (`proportion_to_equations`), then the combiners with midpoints, lengths,
+// equal segments, ratios, proportions and terms, join the lists below as
+// they are built.
+store_rec proportion_store_description = [] {
+  store_rec store;
+  store.table = &proportional_segments_table::kind;
+  store.rerun = rerun_after_shorter::rules_again;
+  store.known_keeps_fact_number = true;
+  store.text = proportion_text;
+  store.uses_older_objects = [](int record, const auxiliary::aid_snapshot_rec& level) {
+    const auto& e = proportional_segments_table::live(record).ends;
+    return std::all_of(e.begin(), e.begin() + 8, [&level](int point) { return point <= level.points_count; });
+  };
+  return store;
+}();
+
+bool open_proportion_goal(const proportion_layer_rec& key) {
+  std::array<int, 8> ends{};
+  std::copy(key.ends.begin(), key.ends.begin() + 8, ends.begin());
+  for (int i = 0; i < construct::goal_capacity; ++i)
+    if (construct::open_goal(i, prover::kind_proportional_segments) &&
+        construct::goal_registry.conclusion_proportional_segments[i] == ends)
+      return true;
+  return false;
+}
+
+// What each case of known ratios stores: the ratio S(i) : S(j) takes the
+// value of known ratio `from` (0 the first, 1 the second).
+struct derived_ratio {
+  int i, j, from;
+};
+constexpr std::array<std::array<derived_ratio, 2>, 9> derived_ratios{{
+    {},
+    {{{2, 3, 0}, {-1, -1, -1}}},
+    {{{0, 1, 0}, {-1, -1, -1}}},
+    {{{1, 3, 0}, {-1, -1, -1}}},
+    {{{0, 2, 0}, {-1, -1, -1}}},
+    {{{2, 3, 0}, {1, 3, 1}}},
+    {{{2, 3, 0}, {0, 2, 1}}},
+    {{{0, 1, 0}, {1, 3, 1}}},
+    {{{0, 1, 0}, {0, 2, 1}}},
+}};
+
+int store_derived_ratios(const proportion_judgement_rec& out, const prover::reason_rec& reason, int& kind,
+                         int budget) {
+  int result = result_nothing;
+  for (const derived_ratio& r : derived_ratios[out.case_code]) {
+    if (r.i < 0 || result > result_stored) break;
+    const known_ratio_rec& known = out.ratios[r.from];
+    prover::reason_rec derived = reason;
+    if (known.kind == prover::kind_segment_lengths)
+      prover::add_premise(known.kind, known.length1, known.length2, 0, derived.head);
+    else
+      prover::add_premise(known.kind, known.fact_number, 0, 0, derived.head);
+    const auto& k = out.key;
+    int fact_number = 0;
+    length_records lengths;
+    result = add_segment_ratio(k.ends[2 * r.i], k.ends[2 * r.i + 1], k.ends[2 * r.j], k.ends[2 * r.j + 1],
+                               {k.positions[2 * r.i], k.positions[2 * r.i + 1], k.positions[2 * r.j],
+                                k.positions[2 * r.j + 1]},
+                               {k.lines[r.i], k.lines[r.j]}, known.value, derived, fact_number, kind, lengths, budget);
+  }
+  return result;
+}
+
+bool same_segment(const proportion_layer_rec& k, int i, int j) {
+  return k.ends[2 * i] == k.ends[2 * j] && k.ends[2 * i + 1] == k.ends[2 * j + 1];
+}
+
+}  // namespace
+
+store_rec& proportion_store() { return proportion_store_description; }
+
+int add_proportional_segments(const std::array<int, 8>& points, const std::array<int, 8>& positions,
+                              const std::array<int, 4>& lines, int product_form, const prover::reason_rec& reason,
+                              int& fact_number, int similar_pair, int& kind, int budget) {
+  kind = 0;
+  proportion_judgement_rec out;
+  store_call call;
+  call.refuse = [&] {
+    for (int p : points)
+      if (refused_point(p)) return result_nothing;
+    return go_on;
+  };
+  call.judge = [&](prover::reason_rec& local) {
+    judgement_rec judgement;
+    prover::reason_head_rec judged_head = local.head;
+    out.mode = 0;
+    const bool known = judge_proportional_segments(points, positions, lines, out, judged_head);
+    const auto pass_up = [&judgement](int result) {
+      judgement.verdict = judged::passed_up;
+      judgement.result = result;
+      return judgement;
+    };
+    if (known) {
+      judgement.verdict = judged::known;
+      judgement.found_record = out.case_code == proportion_stored ? out.fact_number : 0;
+      judgement.found_kind = prover::kind_proportional_segments;
+      if (judgement.found_record >= 1)
+        proportional_segments_table::live(judgement.found_record).similar_pair = similar_pair;
+      return judgement;
+    }
+    const auto& k = out.key;
+    const bool ratios_known = out.case_code >= 1 && out.case_code <= 8;
+    if (ratios_known && !open_proportion_goal(k)) return pass_up(store_derived_ratios(out, reason, kind, budget));
+    if (same_segment(k, 0, 3) && same_segment(k, 1, 2)) {
+      int equal = 0;
+      length_records lengths;
+      return pass_up(add_equal_segments(k.ends[0], k.ends[1], k.ends[2], k.ends[3],
+                                        {k.positions[0], k.positions[1], k.positions[2], k.positions[3]},
+                                        {k.lines[0], k.lines[1]}, local, equal, kind, lengths, budget));
+    }
+    if (!ratios_known) local.head = judged_head;
+    prover::reason_depth(local.head);
+    judgement.after[0] = out.mode;
+    for (int order = 1; order <= 5; ++order) judgement.after[order] = out.positions[order - 1];
+    judgement.after[6] = 0;  // newest first
+    return judgement;
+  };
+  call.write = [&](int record) {
+    auto& r = proportional_segments_table::live(record);
+    r = out.key;
+    r.similar_pair = similar_pair;
+  };
+  prover::reason_rec local = reason;
+  // Shown as products or as quotients: the form travels with the reason.
+  local.head.product_form = product_form;
+  const int result = run_store(proportion_store_description, call, local, fact_number, kind, budget);
+  return result;
+}
+
+}  // namespace facts

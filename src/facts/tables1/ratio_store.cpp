@@ -1,0 +1,187 @@
+#include <algorithm>
+
+#include "construct/goal_registry.h"
+#include "facts/index/line_judgements.h"
+#include "facts/index/ratio_judgement.h"
+#include "facts/tables1/segment_fact_tables.h"
+#include "facts/tables1/segment_stores.h"
+#include "facts/tables1/store_skeleton.h"
+#include "facts/tables2/new_fact_report.h"
+#include "facts/tables2/segment_texts.h"
+#include "figure/lines.h"
+#include "prover/fact_kinds.h"
+#include "prover/prover_state.h"
+#include "prover/reasons.h"
+
+namespace facts {
+
+namespace {
+
+constexpr int construction_phase = 10;
+
+// The consequences of a new ratio: the triangle and area rules
+// (`ratio_consequences_in_triangle`), then the combiners with lengths,
+// terms, midpoints, ratios, proportions, equal segments, segment sums and
+// segment relations, join the lists below as they are built.
+store_rec ratio_store_description = [] {
+  store_rec store;
+  store.table = &segment_ratios_table::kind;
+  store.rerun = rerun_after_shorter::rules_again;
+  store.text = ratio_text;
+  store.uses_older_objects = [](int record, const auxiliary::aid_snapshot_rec& level) {
+    const auto& p = segment_ratios_table::live(record).points;
+    return std::all_of(p.begin(), p.end(), [&level](int point) { return point <= level.points_count; });
+  };
+  return store;
+}();
+
+bool open_ratio_goal(const segment_ratio_layer_rec& key) {
+  for (int i = 0; i < construct::goal_capacity; ++i)
+    if (construct::open_goal(i, prover::kind_segment_ratios) &&
+        construct::goal_registry.conclusion_segment_ratios[i] == key.points)
+      return true;
+  return false;
+}
+
+// M the midpoint of AB while AM : MB is another ratio than 1.
+bool halves_of_a_midpoint(const segment_ratio_layer_rec& key) {
+  if (key.whole_line <= 0 || key.points[1] != key.points[2]) return false;
+  midpoint_layer_rec midpoint;
+  midpoint.ends = {key.points[0], key.points[1], key.points[3]};
+  int q = 0;
+  return midpoints_table::find(midpoint, 0, q, give_record) != 0;
+}
+
+std::array<int, prover::sort_slot_capacity> insertion_positions(const segment_ratio_layer_rec& key) {
+  std::array<int, prover::sort_slot_capacity> after{};
+  for (int order = 0; order <= 3; ++order) find_in_segment_ratios(key, order, after[order], give_position);
+  return after;
+}
+
+}  // namespace
+
+store_rec& segment_ratio_store() { return ratio_store_description; }
+
+int add_segment_ratio(int a, int b, int c, int d, const std::array<int, 4>& positions, const std::array<int, 2>& lines,
+                      const std::string& v, const prover::reason_rec& reason, int& fact_number, int& kind,
+                      length_records& lengths, int budget) {
+  ratio_judgement_rec out;
+  store_call call;
+  call.refuse = [&] {
+    // Approximate ratios are never stored; an empty one says nothing.
+    if (refused_value(v) || v.find('.') != std::string::npos) return result_nothing;
+    if (a == b || c == d) return result_nothing;
+    for (int p : {a, b, c, d})
+      if (refused_point(p)) return result_nothing;
+    if (v == "1") return add_equal_segments(a, b, c, d, positions, lines, reason, fact_number, kind, lengths, budget);
+    return go_on;
+  };
+  call.judge = [&](prover::reason_rec& local) {
+    judgement_rec judgement;
+    std::string value = v;
+    out.mode = 0;
+    const bool known = judge_segment_ratio(a, b, c, d, positions[0], positions[1], positions[2], positions[3],
+                                           lines[0], lines[1], value, out, local.head);
+    lengths = {out.length1, out.length2};
+    kind = out.kind;
+    prover::reason_depth(local.head);
+    const auto pass_up = [&judgement](int result) {
+      judgement.verdict = judged::passed_up;
+      judgement.result = result;
+      return judgement;
+    };
+    if (known) {
+      const bool running = prover::state.prover_phase < construction_phase && out.fact_number >= 1;
+      if (running && (out.kind == prover::kind_equal_segments || out.kind == prover::kind_midpoints)) {
+        // Found as another kind: a shorter reason reruns that fact.
+        fact_number = out.fact_number;
+        if (out.kind == prover::kind_equal_segments) {
+          auto& head = equal_segments_table::live(out.fact_number).head;
+          if (prover::keep_shorter_reason(out.kind, out.fact_number, local.head, head) == 0) return pass_up(0);
+          const auto& e = equal_segments_table::live(out.fact_number);
+          return pass_up(add_equal_segments(e.points[0], e.points[1], e.points[2], e.points[3], e.positions, e.lines,
+                                            reason, fact_number, kind, lengths, budget));
+        }
+        auto& head = midpoints_table::live(out.fact_number).head;
+        if (prover::keep_shorter_reason(out.kind, out.fact_number, local.head, head) == 0) return pass_up(0);
+        const auto& m = midpoints_table::live(out.fact_number);
+        return pass_up(add_midpoint(m.ends[0], m.ends[1], m.ends[2], m.positions[0], m.positions[1], m.positions[2],
+                                    m.line, false, reason, fact_number, kind, lengths, budget));
+      }
+      judgement.verdict = judged::known;
+      judgement.found_record = out.kind == prover::kind_segment_ratios ? out.fact_number : 0;
+      judgement.found_kind = out.kind;
+      return judgement;
+    }
+    const segment_ratio_layer_rec& key = out.key;
+    if (key.lines[0] == 0 || key.lines[1] == 0) return pass_up(result_nothing);
+    // A ratio an open goal states is kept as stated; what amounts to a length,
+    // equal segments or a midpoint keeps its own kind, so that no ratio of 1
+    // or of a length's value is stored.
+    if (out.kind == prover::kind_segment_ratios && open_ratio_goal(key)) {
+      judgement.after = insertion_positions(key);
+      return judgement;
+    }
+    if (halves_of_a_midpoint(key)) {
+      prover::state.diagnosis = 1;
+      return pass_up(result_nothing);
+    }
+    if (out.kind == prover::kind_segment_lengths) {
+      lengths.second = 0;
+      return pass_up(add_segment_length(key.points[0], key.points[1], key.value, key.positions[0], key.positions[1],
+                                        key.lines[0], local, lengths.second, budget));
+    }
+    if (out.kind == prover::kind_equal_segments) {
+      fact_number = 0;
+      return pass_up(add_equal_segments(key.points[0], key.points[1], key.points[2], key.points[3], key.positions,
+                                        key.lines, local, fact_number, kind, lengths, budget));
+    }
+    if (out.kind == prover::kind_midpoints) {
+      fact_number = 0;
+      return pass_up(add_midpoint(key.points[0], key.points[1], key.points[3], key.positions[0], key.positions[1],
+                                  key.positions[3], key.lines[0], false, local, fact_number, kind, lengths, budget));
+    }
+    judgement.after[0] = out.mode;
+    for (int order = 1; order <= 3; ++order) judgement.after[order] = out.positions[order - 1];
+    return judgement;
+  };
+  call.write = [&](int record) { segment_ratios_table::live(record) = out.key; };
+  prover::reason_rec local = reason;
+  return run_store(ratio_store_description, call, local, fact_number, kind, budget);
+}
+
+int insert_segment_ratio(int a, int b, int c, int d, const std::string& v, int& fact_number, int& kind,
+                         const prover::reason_rec& reason) {
+  if (v == "1") return 0;
+  segment_ratio_layer_rec key;
+  const auto segment = [](int p, int q, int& line, std::array<int, 2>& points, std::array<int, 2>& places) {
+    int pos_p = 0, pos_q = 0;
+    line = figure::line_of_two_points(p, q, pos_p, pos_q);
+    if (pos_q < pos_p) {
+      std::swap(p, q);
+      std::swap(pos_p, pos_q);
+    }
+    points = {p, q};
+    places = {pos_p, pos_q};
+  };
+  std::array<int, 2> first{}, second{}, first_places{}, second_places{};
+  segment(a, b, key.lines[0], first, first_places);
+  segment(c, d, key.lines[1], second, second_places);
+  key.points = {first[0], first[1], second[0], second[1]};
+  key.positions = {first_places[0], first_places[1], second_places[0], second_places[1]};
+  key.value = v;
+  kind = prover::kind_segment_ratios;
+  int q = 0;
+  if (find_in_segment_ratios(key, 0, q, give_record)) {
+    fact_number = q;
+    return 1;
+  }
+  prover::reason_rec filed;
+  filed.head = reason.head;
+  const int record = append_fact(segment_ratios_table::kind, filed, prover::status_new, insertion_positions(key),
+                                 [&key](int r) { segment_ratios_table::live(r) = key; });
+  fact_number = record;
+  return record != 0 ? 1 : 0;
+}
+
+}  // namespace facts

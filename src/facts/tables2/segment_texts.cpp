@@ -1,0 +1,49 @@
+#include "facts/tables2/segment_texts.h"
+
+#include "arith/display_text.h"
+#include "facts/tables1/segment_fact_tables.h"
+#include "figure/tables.h"
+
+namespace facts {
+
+namespace {
+
+std::string name(int point) { return figure::valid_point(point) ? figure::point_at(point).name : std::string(); }
+
+std::string segment(int p, int q) { return name(p) + name(q); }
+
+}  // namespace
+
+std::string length_text(int record) {
+  const auto& r = segment_lengths_table::live(record);
+  return segment(r.points[0], r.points[1]) + "=" + arith::value_to_display_text(r.value);
+}
+
+std::string midpoint_text(int record) {
+  const auto& r = midpoints_table::live(record);
+  return name(r.ends[1]) + "是" + segment(r.ends[0], r.ends[2]) + "的中点";
+}
+
+std::string equal_segments_text(int record) {
+  const auto& r = equal_segments_table::live(record);
+  return segment(r.points[0], r.points[1]) + "=" + segment(r.points[2], r.points[3]);
+}
+
+std::string ratio_text(int record) {
+  const auto& r = segment_ratios_table::live(record);
+  return segment(r.points[0], r.points[1]) + "/" + segment(r.points[2], r.points[3]) + "=" +
+         arith::value_to_display_text(r.value);
+}
+
+std::string proportion_text(int record) {
+  const auto& r = proportional_segments_table::live(record);
+  const auto& e = r.ends;
+  const std::string s1 = segment(e[0], e[1]), s2 = segment(e[2], e[3]), s3 = segment(e[4], e[5]),
+                    s4 = segment(e[6], e[7]);
+  if (r.head.product_form != 1) return s1 + "/" + s2 + "=" + s3 + "/" + s4;
+  // S1·S4 = S2·S3; a segment times itself is its square.
+  const auto product = [](const std::string& x, const std::string& y) { return x == y ? x + "^2" : x + "*" + y; };
+  return product(s1, s4) + "=" + product(s2, s3);
+}
+
+}  // namespace facts

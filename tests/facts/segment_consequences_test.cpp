@@ -1,0 +1,216 @@
+// What a new segment fact runs after it is stored: its rule step with one
+// budget less and the fact as the only premise, then its combiners in
+// order while none of them ends the run.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "facts/tables1/segment_fact_tables.h"
+#include "facts/tables1/segment_stores.h"
+#include "judgement_fixture.h"
+#include "support/index_checker.h"
+#include "platform/platform.h"
+#include "prover/fact_kinds.h"
+#include "prover/reasons.h"
+
+namespace facts::testing {
+namespace {
+
+struct call_rec {
+  int what = 0;  // 0 the rule step, 1 to 9 the combiners
+  int record = 0;
+  int budget = 0;
+  prover::reason_head_rec reason;
+};
+
+std::vector<call_rec> calls;
+int failing_combiner = 0;  // the combiner that gives 2, 0 none
+
+int record_rule(int record, const prover::reason_rec& reason, int& budget) {
+  calls.push_back({0, record, budget, reason.head});
+  return 1;
+}
+
+template <int Which>
+int record_combiner(int record, int budget) {
+  calls.push_back({Which, record, budget, {}});
+  return Which == failing_combiner ? 2 : 1;
+}
+
+// Puts recording procedures into a store's lists for the life of the
+// object, and the store's own lists back afterwards.
+class recording {
+ public:
+  explicit recording(store_rec& store) : store_(store), saved_(store) {
+    calls.clear();
+    failing_combiner = 0;
+    store.rules = {record_rule};
+    store.combiners = {record_combiner<1>, record_combiner<2>, record_combiner<3>, record_combiner<4>,
+                       record_combiner<5>, record_combiner<6>, record_combiner<7>, record_combiner<8>};
+  }
+  ~recording() {
+    store_ = saved_;
+    calls.clear();
+  }
+  recording(const recording&) = delete;
+  recording& operator=(const recording&) = delete;
+
+ private:
+  store_rec& store_;
+  store_rec saved_;
+};
+
+class SegmentConsequencesTest : public JudgementTest {
+ protected:
+  void TearDown() override {
+    for (int kind : {prover::kind_segment_lengths, prover::kind_midpoints, prover::kind_equal_segments,
+                     prover::kind_segment_ratios, prover::kind_proportional_segments})
+      EXPECT_TRUE(test_support::index_is_sound(declared_fact_kind(kind)->index, true));
+  }
+  void SetUp() override {
+    JudgementTest::SetUp();
+    A = point("A", 200, 50);
+    B = point("B", 100, 250);
+    C = point("C", 300, 250);
+    line({A, B});
+    line({A, C});
+    line({B, C});
+  }
+  static std::vector<int> order() {
+    std::vector<int> whats;
+    for (const call_rec& c : calls) whats.push_back(c.what);
+    return whats;
+  }
+  int A = 0, B = 0, C = 0;
+};
+
+TEST_F(SegmentConsequencesTest, AGivenEqualityRunsItsRuleStepThenItsCombiners) {
+  recording recorded(equal_segments_store());
+  prover::reason_rec given;
+  given.tail.step_number = -1;
+  int number = 0, kind = 0;
+  length_records lengths;
+  const int result = add_equal_segments(A, B, A, C, {}, {}, given, number, kind, lengths, 1);
+  EXPECT_EQ(result, 1);
+  ASSERT_EQ(number, 1);
+  const auto& r = equal_segments_table::live(1);
+  EXPECT_EQ(r.points, (std::array{A, B, A, C}));
+  EXPECT_EQ(r.shared_end, A);
+  EXPECT_EQ(r.other_ends, (std::array{B, C}));
+  EXPECT_EQ(r.head.depth, 1);
+  EXPECT_EQ(r.head.premise_count, 0);
+  EXPECT_EQ(segment_facts.equal_segments[1].tail.step_number, -1);
+  EXPECT_NE(platform::status_text(1).find("AB=AC"), std::string::npos);
+
+  EXPECT_EQ(order(), (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 8}));
+  ASSERT_FALSE(calls.empty());
+  EXPECT_EQ(calls[0].budget, 0);
+  EXPECT_EQ(calls[0].reason.premise_count, 1);
+  EXPECT_EQ(calls[0].reason.premises[0], (prover::premise_rec{prover::kind_equal_segments, 1}));
+  EXPECT_EQ(segment_facts.equal_segments[1].tail.status, 3);
+}
+
+TEST_F(SegmentConsequencesTest, ACombinerThatEndsTheRunLeavesALengthUncombined) {
+  recording recorded(segment_length_store());
+  failing_combiner = 3;
+  int number = 0;
+  const int result = add_segment_length(A, B, "5", 0, 0, 0, {}, number, 1);
+  EXPECT_EQ(result, 2);
+  EXPECT_EQ(order(), (std::vector<int>{0, 1, 2, 3}));
+  EXPECT_EQ(segment_facts.segment_lengths[1].tail.status, 1);
+}
+
+TEST_F(SegmentConsequencesTest, EachStoreRunsItsListsForAStoredRecord) {
+  struct Case {
+    const char* what;
+    store_rec& (*store)();
+    int (*add)(int a, int b, int c);
+  };
+  const Case cases[] = {
+      {"midpoint", midpoint_store,
+       [](int, int b, int c) {
+         const int m = figure::append_point();
+         figure::point_at(m).name = "M";
+         int pos_b = 0, pos_c = 0;
+         const int l = figure::line_of_two_points(b, c, pos_b, pos_c);
+         figure::line_at(l).points_on.append(m);
+         int number = 0, kind = 0;
+         length_records lengths;
+         return add_midpoint(b, m, c, 1, 3, 2, l, false, {}, number, kind, lengths, 2);
+       }},
+      {"ratio", segment_ratio_store,
+       [](int a, int b, int c) {
+         int number = 0, kind = 0;
+         length_records lengths;
+         return add_segment_ratio(a, b, a, c, {}, {}, "2", {}, number, kind, lengths, 2);
+       }},
+  };
+  for (const Case& k : cases) {
+    recording recorded(k.store());
+    k.add(A, B, C);
+    EXPECT_EQ(order(), (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 8})) << k.what;
+    ASSERT_FALSE(calls.empty()) << k.what;
+    EXPECT_EQ(calls[0].budget, 1) << k.what;
+  }
+}
+
+TEST_F(SegmentConsequencesTest, AShorterReasonRerunsTheConsequencesAsEachKindDoes) {
+  // A reason three facts deep, then the same fact given.
+  int deep_length = 0;
+  add_segment_length(B, C, "7", 0, 0, 0, {}, deep_length, 0);
+  prover::reason_rec deep;
+  prover::add_premise(prover::kind_segment_lengths, deep_length, 0, 0, deep.head);
+  segment_facts.segment_lengths[deep_length].layers[0].head.depth = 2;
+
+  {
+    recording recorded(equal_segments_store());
+    int number = 0, kind = 0;
+    length_records lengths;
+    add_equal_segments(A, B, A, C, {}, {}, deep, number, kind, lengths, 1);
+    calls.clear();
+    number = 0;
+    add_equal_segments(A, C, A, B, {}, {}, {}, number, kind, lengths, 1);
+    // Way R2: the rules again from budget 2 (one less for the rule step)
+    // whatever the status; combined already, so no combiner.
+    EXPECT_EQ(order(), (std::vector<int>{0}));
+    ASSERT_FALSE(calls.empty());
+    EXPECT_EQ(calls[0].budget, 1);
+    EXPECT_EQ(equal_segments_table::live(number).head.depth, 1);
+  }
+  {
+    recording recorded(segment_length_store());
+    int number = 0;
+    add_segment_length(A, B, "5", 0, 0, 0, deep, number, 0);
+    number = 0;
+    add_segment_length(B, A, "5", 0, 0, 0, {}, number, 1);
+    // Way R1: from the status test with budget 0; the new record is pending.
+    EXPECT_EQ(order(), (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 8}));
+    ASSERT_FALSE(calls.empty());
+    EXPECT_EQ(calls[0].budget, 0);
+  }
+}
+
+TEST_F(SegmentConsequencesTest, AReasonThroughACongruenceGivesWayToAnotherReason) {
+  prover::reason_rec through_pair;
+  prover::add_premise(prover::kind_congruence_correspondences, 1, 0, 0, through_pair.head);
+  int number = 0;
+  add_segment_length(A, B, "5", 0, 0, 0, through_pair, number, 0);
+  ASSERT_EQ(number, 1);
+  int other = 0;
+  add_segment_length(B, C, "4", 0, 0, 0, {}, other, 0);
+  const auto slots = segment_lengths_table::live(1).head.sort_slots;
+  prover::reason_rec direct;
+  prover::add_premise(prover::kind_segment_lengths, other, 0, 0, direct.head);
+  direct.head.rule = 12;
+  number = 0;
+  EXPECT_EQ(add_segment_length(A, B, "5", 0, 0, 0, direct, number, 0), 0);
+  const auto& head = segment_lengths_table::live(1).head;
+  EXPECT_EQ(head.premises[0], (prover::premise_rec{prover::kind_segment_lengths, other}));
+  EXPECT_EQ(head.rule, 12);
+  // Only the reason is replaced: the record keeps its place in the orders.
+  EXPECT_EQ(segment_lengths_table::live(1).head.sort_slots, slots);
+}
+
+}  // namespace
+}  // namespace facts::testing
