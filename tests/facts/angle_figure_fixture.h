@@ -1,5 +1,7 @@
 // The triangle ABC of the angle tests, and the same triangle with M on BC
-// below A, D on BC beyond C, E on AC beyond C and F between A and C.
+// below A, D on BC beyond C, E on AC beyond C and F between A and C. The
+// lines list their points as the figure orders them: left to right, and
+// bottom to top on the steep lines.
 #pragma once
 
 #include <cstdlib>
@@ -20,8 +22,8 @@ class AngleFigureTest : public JudgementTest {
   }
   // The triangle alone.
   void triangle() {
-    line({a, b});
-    line({a, c});
+    line({b, a});
+    line({c, a});
     line({b, c});
   }
   // The triangle with M, D, E and F.
@@ -30,10 +32,10 @@ class AngleFigureTest : public JudgementTest {
     d = point("D", 360, 260);
     e = point("E", 320, 340);
     f = point("F", 240, 180);
-    line({a, b});
-    line({a, f, c, e});
+    line({b, a});
+    line({e, c, f, a});
     line({b, m, c, d});
-    line({a, m});
+    line({m, a});
   }
   // The angle of three points, its number taken positive.
   static int angle(int p, int q, int r) {
