@@ -159,5 +159,61 @@ TEST_F(AngleJudgementTest, SmallCoefficients) {
   for (const char* large : {"3", "1/2", "", "-3"}) EXPECT_EQ(coefficient_code(large), 0) << large;
 }
 
+// The combination mode, for relations being combined: adjacent angles with
+// matching coefficients become their outer angle, others lose the angle of
+// the greatest group.
+class AngleCombinationTest : public AngleFigureTest {
+ protected:
+  void SetUp() override {
+    AngleFigureTest::SetUp();
+    extended();
+    bac = angle(b, a, c);  // made first: the lowest group
+    bam = angle(b, a, m);
+    mac = angle(m, a, c);
+  }
+  struct relation {
+    int f = 0, s = 0, third = 0, raw_third = 0;
+    std::string kf, ks, v, v2;
+    std::uint8_t code = 0, raw_code = 0;
+    prover::reason_head_rec reason;
+  };
+  relation combine(int f, int s, const std::string& kf, const std::string& ks, const std::string& v) {
+    relation r{f, s, 0, 0, kf, ks, v, v, 0, 0, {}};
+    normalize_angle_relation(r.f, r.s, r.third, r.raw_third, r.kf, r.ks, r.v, r.v2, r.code, r.raw_code, 0, r.reason);
+    return r;
+  }
+  int bac = 0, bam = 0, mac = 0;
+};
+
+TEST_F(AngleCombinationTest, AdjacentAnglesBecomeTheirOuterAngle) {
+  const relation r = combine(bam, mac, "1", "1", "70");
+  EXPECT_EQ(r.f, bac);
+  EXPECT_EQ(r.s, 0);
+  EXPECT_EQ(r.kf, "1");
+  EXPECT_EQ(r.ks, "0");
+  EXPECT_EQ(r.v, "70");
+  EXPECT_EQ(r.code, 0);
+  // The judgement keeps adjacent angles as they are.
+  relation kept{bam, mac, 0, 0, "1", "1", "70", "70", 0, 0, {}};
+  normalize_angle_relation(kept.f, kept.s, kept.third, kept.raw_third, kept.kf, kept.ks, kept.v, kept.v2, kept.code,
+                           kept.raw_code, judgement_mode, kept.reason);
+  EXPECT_EQ(kept.f, bam);
+  EXPECT_EQ(kept.s, mac);
+  EXPECT_EQ(kept.third, bac);
+  EXPECT_EQ(kept.code, 3);
+}
+
+TEST_F(AngleCombinationTest, TheAngleOfTheGreatestGroupGivesWay) {
+  // BAM + 2 MAC = 100 with MAC = BAC - BAM: 2 BAC - BAM = 100.
+  const relation r = combine(bam, mac, "1", "2", "100");
+  EXPECT_EQ(r.f, bac);
+  EXPECT_EQ(r.kf, "2");
+  EXPECT_EQ(r.s, bam);
+  EXPECT_EQ(r.ks, "-1");
+  EXPECT_EQ(r.v, "100");
+  EXPECT_EQ(r.third, mac);
+  EXPECT_EQ(r.code, 4);  // BAC - BAM = MAC
+}
+
 }  // namespace
 }  // namespace facts::testing

@@ -133,6 +133,120 @@ void contradiction(const std::string& value) {
   prover::state.diagnosis = 1;
 }
 
+// The pair's relation as F + S = C + s*T (a sum) or F - S = C + s*T, with
+// C taken from T's size when known.
+struct pair_form {
+  bool sum = true;
+  std::string constant;
+  int sign = 1;
+};
+
+bool form_of(std::uint8_t code, const std::string& t, pair_form& form) {
+  const bool known = !t.empty();
+  switch (code) {
+    case 3: case 5: form = {true, known ? t : "0", 1}; return true;
+    case 9: case 10: form = {true, known ? sub("360", t) : "360", -1}; return true;
+    case 15: case 17: form = {true, known ? sub("180", t) : "180", -1}; return true;
+    case 16: case 18: form = {true, known ? add("180", t) : "180", 1}; return true;
+    case 4: case 8: form = {false, known ? t : "0", 1}; return true;
+    case 6: case 7: form = {false, known ? mul("-1", t) : "0", -1}; return true;
+    case 23: form = {false, known ? sub("180", t) : "180", -1}; return true;
+    case 24: form = {false, known ? sub(t, "180") : "-180", 1}; return true;
+  }
+  return false;
+}
+
+// The code of the pair left after F (or S) gave way to T, the eliminated
+// angle being the new third angle.
+std::uint8_t code_after_elimination(std::uint8_t code, bool first_eliminated) {
+  switch (code) {
+    case 3: case 5: return first_eliminated ? 4 : 6;
+    case 4: case 8: return first_eliminated ? 3 : 4;
+    case 6: case 7: return first_eliminated ? 6 : 3;
+    case 9: case 10: return 9;
+    case 15: case 17: return 15;
+    case 16: case 18: return first_eliminated ? 24 : 23;
+    case 23: return first_eliminated ? 23 : 16;
+    case 24: return first_eliminated ? 16 : 24;
+  }
+  return 0;
+}
+
+std::uint8_t code_swapped(std::uint8_t code) {
+  switch (code) {
+    case 4: return 6;
+    case 6: return 4;
+    case 23: return 24;
+    case 24: return 23;
+  }
+  return code;
+}
+
+// Combination mode: the pair's relation to T replaces the pair by T where
+// the coefficients match, else takes out the angle of the greatest group.
+void combine_over_third(int& f, int& s, int& t, std::string& kf, std::string& ks, std::string& v, std::string& v2,
+                        std::uint8_t& code, reason_head_rec& reason) {
+  pair_form form;
+  if (!form_of(code, t > 0 ? figure::angle_at(t).value : std::string(), form)) return;
+  if (t > 0 && !figure::angle_at(t).value.empty()) {
+    prover::add_premise(prover::kind_angle_relations, figure::angle_at(t).value_relation, 0, 0, reason);
+    t = 0;
+  }
+  const std::string sign = form.sign > 0 ? "1" : "-1";
+  const bool match = form.sum ? kf == ks : opposite(kf, ks);
+  if (match) {
+    v = sub(v, mul(kf, form.constant));
+    v2 = sub(v2, mul(kf, form.constant));
+    const std::string k = t > 0 ? mul(sign, kf) : "0";
+    becomes_third(f, s, t, kf, ks, k);
+    t = 0;
+    code = 0;
+    return;
+  }
+  const int gf = group_of(f), gs = group_of(s), gt = group_of(t);
+  bool first_eliminated = false;
+  if (gt > gf && gt > gs) return;
+  if (gf > gs && gf > gt) {
+    first_eliminated = true;
+  } else if (!(gs > gf && gs > gt)) {
+    return;
+  }
+  const int eliminated = first_eliminated ? f : s;
+  if (first_eliminated) {
+    const std::string k = kf;
+    ks = form.sum ? sub(ks, k) : add(k, ks);
+    kf = mul(sign, k);
+    f = t;
+    v = sub(v, mul(k, form.constant));
+    v2 = sub(v2, mul(k, form.constant));
+  } else {
+    const std::string k = ks;
+    kf = form.sum ? sub(kf, k) : add(kf, k);
+    ks = form.sum ? mul(sign, k) : mul(mul("-1", sign), k);
+    s = t;
+    if (form.sum) {
+      v = sub(v, mul(k, form.constant));
+      v2 = sub(v2, mul(k, form.constant));
+    } else {
+      v = add(v, mul(k, form.constant));
+      v2 = add(v2, mul(k, form.constant));
+    }
+  }
+  if (t == 0) {
+    (first_eliminated ? f : s) = 0;
+    (first_eliminated ? kf : ks) = "0";
+    code = 0;
+    return;
+  }
+  code = code_after_elimination(code, first_eliminated);
+  t = eliminated;
+  if (group_of(s) < group_of(f)) {
+    std::swap(f, s);
+    std::swap(kf, ks);
+    code = code_swapped(code);
+  }
+}
+
 prover::angle_terms_rec relation_terms(const angle_relation_layer_rec& r) {
   return {{r.angle1, r.angle2, r.angle3}, r.coefficients, r.value};
 }
@@ -175,7 +289,10 @@ void normalize_angle_relation(int& f, int& s, int& third, int& raw_third, std::s
   int t = 0;
   if (!rules::classify_angle_pair(f, s, t, raw_third, code, raw_code)) return;
   third = t;
-  if (mode != judgement_mode) return;
+  if (mode != judgement_mode) {
+    combine_over_third(f, s, third, kf, ks, v, v2, code, reason);
+    return;
+  }
   if (straight_code(code) && v.empty()) return;
 
   const auto& a = figure::angle_at(f);
