@@ -7,6 +7,7 @@
 #include "facts/index/angle_index.h"
 #include "facts/tables1/angle_relation_tables.h"
 #include "platform/ui.h"
+#include "prover/prover_state.h"
 #include "rules/angle_groups.h"
 #include "support/index_checker.h"
 
@@ -196,6 +197,50 @@ TEST_F(AngleRelationStoreTest, SumsAndTheirCategories) {
   EXPECT_EQ(r.value, "40");
   EXPECT_EQ(r.head.premise_count, 1);
   EXPECT_EQ(figure::angle_at(abc).value, "40");
+  EXPECT_TRUE(sound());
+}
+
+TEST_F(AngleRelationStoreTest, EqualAdjacentAnglesMarkTheBisector) {
+  extended();
+  const int bam = angle(b, a, m), mac = angle(m, a, c);
+  EXPECT_EQ(given(bam, mac, "1", "-1", "0"), 1);
+  EXPECT_EQ(angle_relation_at(1).pair_codes[0], 3);
+  const int am = figure::angle_at(bam).second_line;
+  EXPECT_EQ(figure::line_at(am).angle_relation, 1);
+}
+
+TEST_F(AngleRelationStoreTest, TwoRelationsOverTheSameThreeAnglesGiveTheirDifference) {
+  // Three angles at three vertices with no line in common: no pair of them
+  // is related through a third angle.
+  const int g = point("G", 0, 0), h = point("H", 40, 80), i = point("I", 80, 0);
+  const int j = point("J", 200, 0), k = point("K", 240, 80), l = point("L", 300, 10);
+  const int n = point("N", 400, 0), o = point("O", 440, 80), q = point("Q", 500, 20);
+  for (const auto& [p1, p2] : {std::pair{g, h}, {h, i}, {j, k}, {k, l}, {n, o}, {o, q}}) line({p1, p2});
+  const int x = angle(g, h, i), y = angle(j, k, l), z = angle(n, o, q);
+  prover::reason_rec reason;
+  int fact_number = 0;
+  EXPECT_EQ(add_angle_relation(x, y, z, "1", "1", "1", "180", reason, fact_number, 0, 0, 0), 1);
+  EXPECT_TRUE(listed(angle_relation_list::three_angle_sums, 1));
+  EXPECT_EQ(angle_relation_at(1).angle_count, 3);
+  fact_number = 0;
+  // x + 2y + z = 200 less x + y + z = 180: y = 20, on the stored relation.
+  EXPECT_EQ(add_angle_relation(x, y, z, "1", "2", "1", "200", reason, fact_number, 0, 0, 0), 0);
+  ASSERT_EQ(figure::table_counts.angle_relations_count, 2);
+  const auto& r = angle_relation_at(2);
+  EXPECT_EQ(r.angle1, y);
+  EXPECT_EQ(r.value, "20");
+  EXPECT_EQ(r.head.premise_count, 1);
+  EXPECT_EQ(r.head.premises[0], (prover::premise_rec{72, 1}));
+  EXPECT_EQ(r.head.depth, 2);
+  EXPECT_EQ(figure::angle_at(y).value, "20");
+  EXPECT_EQ(prover::state.diagnosis, 0);  // no contradiction
+  // The same left side with another value contradicts the conditions.
+  fact_number = 0;
+  EXPECT_EQ(add_angle_relation(x, z, 0, "1", "1", "0", "150", reason, fact_number, 0, 0, 0), 1);
+  fact_number = 0;
+  EXPECT_EQ(add_angle_relation(z, x, 0, "1", "1", "0", "140", reason, fact_number, 0, 0, 0), 0);
+  EXPECT_EQ(figure::table_counts.angle_relations_count, 3);
+  EXPECT_EQ(prover::state.diagnosis, 1);
   EXPECT_TRUE(sound());
 }
 

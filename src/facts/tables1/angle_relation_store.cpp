@@ -275,8 +275,12 @@ int add_angle_relation(int a1, int a2, int a3, const std::string& k1, const std:
     return judgement;
   };
   call.check_value = [&](int record, int check_budget) {
-    return check_value_conflict(angle_relation_at(record).value, normal.value, prover::kind_angle_relations, record,
-                                reason.head, check_budget);
+    // Values of relations with other coefficients are no rivals: the
+    // judgement has already combined the two.
+    const angle_relation_layer_rec& stored = angle_relation_at(record);
+    if (stored.coefficients != normal.coefficients) return int{result_nothing};
+    return check_value_conflict(stored.value, normal.value, prover::kind_angle_relations, record, reason.head,
+                                check_budget);
   };
   call.write = [&](int record) {
     angle_relation_layer_rec& r = angle_relation_at(record);
