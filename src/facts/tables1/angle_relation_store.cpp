@@ -233,7 +233,7 @@ int add_angle_relation(int a1, int a2, int a3, const std::string& k1, const std:
           if (coefficient_code(k)) continue;
           // A derived relation with large coefficients is not worth its cost;
           // a given one is kept, and from then on no relation is refused.
-          if (local.head.premise_count > 0) return judgement;
+          if (reason.head.premise_count > 0) return judgement;
           small = 0;
           break;
         }
