@@ -107,7 +107,8 @@ TEST_F(AngleRelationStoreTest, ASizeSpreadsToTheFourAnglesOfItsGroup) {
   extended();
   const int acb = angle(a, c, b), dce = angle(d, c, e), acd = angle(a, c, d), bce = angle(b, c, e);
   EXPECT_EQ(given_size(acb, "50"), 1);
-  for (const auto& [x, size] : {std::pair{acb, "50"}, std::pair{dce, "50"}, std::pair{acd, "130"}, std::pair{bce, "130"}}) {
+  for (const auto& [x, size] :
+       {std::pair{acb, "50"}, std::pair{dce, "50"}, std::pair{acd, "130"}, std::pair{bce, "130"}}) {
     EXPECT_EQ(figure::angle_at(x).value, size);
     EXPECT_EQ(figure::angle_at(x).value_relation, 1);
   }

@@ -72,7 +72,9 @@ std::string third_size(std::uint8_t code, const std::string& a, const std::strin
   return "F";
 }
 
-bool straight_code(std::uint8_t code) { return code == 15 || code == 16 || code == 17 || code == 18 || code == 23 || code == 24; }
+bool straight_code(std::uint8_t code) {
+  return code == 15 || code == 16 || code == 17 || code == 18 || code == 23 || code == 24;
+}
 
 // The places of a relation, with their coefficients.
 struct places {

@@ -260,7 +260,8 @@ void angle_representatives(int angle, int d, std::vector<angle_representative_re
   const auto ray_points = [](const figure::line_layer_rec& line, int vertex_position, std::uint8_t forward) {
     std::vector<int> points;
     if (forward) {
-      for (int i = vertex_position + 1; i <= line.points_on.count; ++i) points.push_back(std::abs(line.points_on.at(i)));
+      for (int i = vertex_position + 1; i <= line.points_on.count; ++i)
+        points.push_back(std::abs(line.points_on.at(i)));
     } else {
       for (int i = vertex_position - 1; i >= 1; --i) points.push_back(std::abs(line.points_on.at(i)));
     }

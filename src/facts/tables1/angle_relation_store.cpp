@@ -71,7 +71,8 @@ void file_in_categories(int record) {
   angle_relation_layer_rec& r = angle_relation_at(record);
   const auto& k = r.coefficients;
   if (r.angle_count == 3) {
-    if (k[0] == "1" && k[1] == "1" && k[2] == "1") add_to_angle_relation_list(angle_relation_list::three_angle_sums, record);
+    if (k[0] == "1" && k[1] == "1" && k[2] == "1")
+      add_to_angle_relation_list(angle_relation_list::three_angle_sums, record);
     return;
   }
   if (r.angle_count == 2) {
