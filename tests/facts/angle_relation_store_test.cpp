@@ -103,6 +103,26 @@ TEST_F(AngleRelationStoreTest, EqualBaseAnglesOfAKnownApexHalveTheRest) {
   EXPECT_TRUE(sound());
 }
 
+TEST_F(AngleRelationStoreTest, TheMainLoopRunsTheConsequencesLater) {
+  triangle();
+  const int abc = angle(a, b, c), acb = angle(a, c, b), bac = angle(b, a, c);
+  ASSERT_EQ(given_size(bac, "40"), 1);
+  EXPECT_EQ(given(abc, acb, "1", "-1", "0"), 1);  // budget 0: stored and reported only
+  EXPECT_EQ(figure::table_counts.angle_relations_count, 2);
+  EXPECT_EQ(angle_relations_table::kind.tail(2).status, prover::status_new);
+  prover::reason_rec reason;
+  int fact_number = 2;
+  add_angle_relation(abc, acb, 0, "1", "-1", "0", "0", reason, fact_number, 1, 0, 0);
+  EXPECT_EQ(figure::table_counts.angle_relations_count, 4);
+  EXPECT_EQ(figure::angle_at(abc).value, "70");
+  EXPECT_EQ(figure::angle_at(acb).value, "70");
+  EXPECT_NE(angle_relations_table::kind.tail(2).status & prover::status_rules_applied, 0);
+  // Once applied, the rules do not run again.
+  fact_number = 2;
+  add_angle_relation(abc, acb, 0, "1", "-1", "0", "0", reason, fact_number, 1, 0, 0);
+  EXPECT_EQ(figure::table_counts.angle_relations_count, 4);
+}
+
 TEST_F(AngleRelationStoreTest, ASizeSpreadsToTheFourAnglesOfItsGroup) {
   extended();
   const int acb = angle(a, c, b), dce = angle(d, c, e), acd = angle(a, c, d), bce = angle(b, c, e);
