@@ -122,6 +122,19 @@ TEST_F(AngleJudgementTest, ALinearPairIsSupplementaryWithNothingStored) {
   EXPECT_EQ(judge_equal_angles(0, acb, r1, r2), 0);
 }
 
+TEST_F(AngleJudgementTest, TheNormalFormOfTwoTermsComesBack) {
+  int r1 = -1, r2 = -1, x1 = 0, x2 = 0;
+  std::string c1, c2, cv;
+  EXPECT_EQ(judge_angle_relation_texts(mac, bam, "-2", "2", "0", "0", r1, r2, x1, x2, c1, c2, cv), 0);
+  EXPECT_EQ(x1, bam);
+  EXPECT_EQ(x2, mac);
+  EXPECT_EQ(c1, "1");
+  EXPECT_EQ(c2, "-1");
+  EXPECT_EQ(cv, "0");
+  EXPECT_EQ(r1, 0);
+  EXPECT_EQ(figure::table_counts.angle_relations_count, 0);
+}
+
 TEST_F(AngleJudgementTest, AKnownSizeLeavesTheTerm) {
   ASSERT_EQ(given(bam, 0, "1", "0", "30"), 1);
   int term = bam;
