@@ -145,6 +145,7 @@ struct circle_rec {
 // the canonical turning order.
 struct angle_layer_rec {
   int number = 0;  // its own number
+  int replaced_by = 0;  // the angle that stands for this one since a line merge; 0 none
   int first_point = 0;
   int vertex = 0;
   int second_point = 0;

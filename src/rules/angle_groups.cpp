@@ -4,6 +4,8 @@
 #include <utility>
 
 #include "facts/index/angle_index.h"
+#include "facts/index/angle_terms.h"
+#include "facts/tables1/angle_pairs.h"
 #include "facts/index/bisection.h"
 #include "figure/registry.h"
 #include "figure/tables.h"
@@ -74,6 +76,33 @@ void find_or_add_angle_group(const angle_group_layer_rec& templ, int mode, int& 
   facts::insert_into_sort_column(count, after1, count,
                                  [](int position) -> int& { return angle_group_at(position).sort_slots[1]; });
   number = count;
+}
+
+int classify_angle_pair(int a, int b, int& representative, int& third, std::uint8_t& code, std::uint8_t& raw_code) {
+  representative = third = 0;
+  code = raw_code = 0;
+  facts::angle_pair_rec pair;
+  if (!facts::relate_angle_pair(a, b, pair)) return 0;
+  int chosen = 0;
+  std::uint8_t over_supplement = 0;
+  switch (pair.code) {
+    case 3: case 5: chosen = pair.sum_third, over_supplement = 15; break;
+    case 4: case 6: chosen = pair.first, over_supplement = pair.code == 4 ? 23 : 24; break;
+    case 7: case 8: chosen = pair.second, over_supplement = pair.code == 8 ? 23 : 24; break;
+    case 9: case 10: chosen = pair.sum_third, over_supplement = 16; break;
+    case 15: case 17: chosen = pair.straight_third, over_supplement = 3; break;
+    case 16: case 18: chosen = pair.straight_third, over_supplement = 9; break;
+    default: return 0;
+  }
+  raw_code = code = pair.code;
+  // Codes 16 and 18 state their relation through the representative alone.
+  third = pair.code == 16 || pair.code == 18 ? 0 : chosen;
+  representative = chosen;
+  std::string coefficient, v, w;
+  prover::reason_head_rec unused;
+  if (facts::reduce_angle_term(representative, coefficient, v, w, unused, facts::reduce_to_representative) == 1)
+    code = over_supplement;
+  return -1;
 }
 
 }  // namespace rules

@@ -4,10 +4,12 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <string>
 #include <vector>
 
 #include "figure/layers.h"
+#include "prover/reason_records.h"
 
 namespace rules {
 
@@ -18,6 +20,7 @@ struct angle_group_layer_rec {
   std::array<int, 2> sort_slots{};      // order 0: lines as given; order 1: swapped
   std::string group_value;              // size of cases 0 and 2; "" unknown
   int value_relation = 0;               // the angle relation that gave it
+  prover::reason_head_rec value_reason; // that relation's reason when it gave the size
 
   bool operator==(const angle_group_layer_rec&) const = default;
 };
@@ -45,5 +48,14 @@ angle_group_layer_rec& angle_group_at(int group);
 // turned against the first's comes first) and looked up, and added when
 // missing, with the template's other fields and no representative yet.
 void find_or_add_angle_group(const angle_group_layer_rec& templ, int mode, int& number, int flag);
+
+// How angles a and b relate over a third angle R, for the angle-relation
+// normal form: -1 with R (`third`), R as its group's representative
+// (`representative`), the code of the relation over the representative
+// (`code`: 3, 5 a + b = R; 4, 8 a - b = R; 6, 7 a - b = -R; 9, 10
+// a + b = 360 - R; 15, 17 a + b = 180 - R; 16, 18 a + b = 180 + R; 23
+// a - b = 180 - R; 24 a - b = R - 180) and the pair's own code (`raw_code`).
+// 0 with all outputs 0 for a pair with no such relation.
+int classify_angle_pair(int a, int b, int& representative, int& third, std::uint8_t& code, std::uint8_t& raw_code);
 
 }  // namespace rules

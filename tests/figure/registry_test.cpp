@@ -22,6 +22,7 @@
 #include "figure/arcs.h"
 #include "combine/line_merges.h"
 #include "facts/index/point_pair_lines.h"
+#include "facts/tables1/angle_relation_tables.h"
 #include "facts/tables1/line_fact_tables.h"
 #include "facts/tables1/segment_fact_tables.h"
 #include "facts/tables1/triangle_tables.h"
@@ -42,6 +43,7 @@ struct program_image {
   facts::fact_index_tables index = facts::fact_index;
   rules::rule_tables rules = rules::rule_data;
   facts::line_fact_tables line_facts = facts::line_facts;
+  facts::angle_relation_tables angle_relation_data = facts::angle_relation_data;
   facts::segment_fact_tables segment_facts = facts::segment_facts;
   facts::triangle_tables triangle_data = facts::triangle_data;
   facts::quadrilateral_fact_tables quadrilateral_facts = facts::quadrilateral_facts;
@@ -163,6 +165,10 @@ const std::map<std::string, differ>& layered_tables() {
        [](auto& a, auto& b, const layer_set& l) { return differences(a.segment_facts.double_segment_sums, b.segment_facts.double_segment_sums, l); }},
       {"perpendicular_bisectors",
        [](auto& a, auto& b, const layer_set& l) { return differences(a.segment_facts.perpendicular_bisectors, b.segment_facts.perpendicular_bisectors, l); }},
+      {"angle_relations",
+       [](auto& a, auto& b, const layer_set& l) {
+         return differences(a.angle_relation_data.angle_relations, b.angle_relation_data.angle_relations, l);
+       }},
       {"point_quadruples",
        [](auto& a, auto& b, const layer_set& l) {
          return differences(a.line_facts.point_quadruples, b.line_facts.point_quadruples, l);

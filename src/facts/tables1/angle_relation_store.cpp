@@ -1,0 +1,309 @@
+#include "facts/tables1/angle_relation_store.h"
+
+#include <array>
+#include <cstdlib>
+
+#include "arith/add.h"
+#include "arith/divide.h"
+#include "arith/multiply.h"
+#include "facts/index/angle_index.h"
+#include "facts/index/angle_normal_form.h"
+#include "facts/index/angle_terms.h"
+#include "facts/index/bisection.h"
+#include "facts/tables1/angle_pairs.h"
+#include "facts/tables1/angle_relation_tables.h"
+#include "facts/tables2/angle_relation_text.h"
+#include "facts/tables2/new_fact_report.h"
+#include "facts/tables2/value_conflict.h"
+#include "figure/tables.h"
+#include "prover/fact_kinds.h"
+#include "prover/reasons.h"
+#include "rules/angle_groups.h"
+
+namespace facts {
+
+namespace {
+
+using prover::reason_rec;
+
+bool undefined(const std::string& text) { return text.find('F') != std::string::npos; }
+bool minus_one(const std::string& k) { return k == "-1" || k == "@1"; }
+
+std::string divided(const std::string& a, const std::string& b) {
+  int approximate = 0;
+  return arith::divide_value(a, b, -1, approximate);
+}
+
+std::string supplement(const std::string& size) {
+  int approximate = 0;
+  return arith::subtract_value("180", size, -1, approximate);
+}
+
+// The size of the angle of `angle_case` in a group whose case-0 angle
+// measures `group_size`: cases 1 and 3 are its supplements.
+std::string size_in_case(int angle_case, const std::string& group_size) {
+  return angle_case % 2 == 0 ? group_size : supplement(group_size);
+}
+
+// A known size spreads to the angle's group and to the group's other
+// angles that have none.
+void spread_size_to_group(int angle, int record) {
+  const figure::angle_layer_rec& a = figure::angle_at(angle);
+  if (a.group <= 0) return;
+  auto& group = rules::angle_group_at(a.group);
+  group.value_relation = record;
+  if (group.group_value.empty()) {
+    group.group_value = size_in_case(a.angle_case, a.value);
+    group.value_reason = angle_relation_at(record).head;
+    group.value_reason.sort_slots = {};  // they belong to the relation's table
+  }
+  for (int c = 0; c < 4; ++c) {
+    const int other = group.quadrant_angles[c];
+    if (other <= 0 || other == angle) continue;
+    auto& o = figure::angle_at(other);
+    o.value_relation = record;
+    if (o.value.empty()) set_angle_size(other, size_in_case(c, group.group_value), record);
+  }
+}
+
+// The category lists and, for equal adjacent angles, the bisector.
+void file_in_categories(int record) {
+  angle_relation_layer_rec& r = angle_relation_at(record);
+  const auto& k = r.coefficients;
+  if (r.angle_count == 3) {
+    if (k[0] == "1" && k[1] == "1" && k[2] == "1")
+      add_to_angle_relation_list(angle_relation_list::three_angle_sums, record);
+    return;
+  }
+  if (r.angle_count == 2) {
+    add_to_angle_relation_list(angle_relation_list::two_angles, record);
+    if (r.value != "0") {
+      if (k[0] != "1" || k[1] != "1") return;
+      add_to_angle_relation_list(angle_relation_list::sums, record);
+      r.sub_kind = sub_kind_angle_sum;
+      if (r.value == "90") add_to_angle_relation_list(angle_relation_list::complementary, record);
+      if (r.value == "180") add_to_angle_relation_list(angle_relation_list::supplementary, record);
+      add_to_angle_relation_list(angle_relation_list::two_angle_sums, record);
+      return;
+    }
+    if (k[0] == "1" && minus_one(k[1])) {
+      add_to_angle_relation_list(angle_relation_list::equal, record);
+      r.sub_kind = sub_kind_equal_angles;
+      const auto& a1 = figure::angle_at(r.angle1);
+      const auto& a2 = figure::angle_at(r.angle2);
+      // Equal adjacent angles: their shared line halves the outer angle.
+      if (r.pair_codes[0] == 3 && a1.vertex == a2.vertex) {
+        const int shared = a1.second_line == a2.first_line ? a1.second_line : a1.first_line;
+        if (figure::valid_line(shared)) figure::line_at(shared).angle_relation = record;
+      }
+      return;
+    }
+    add_to_angle_relation_list(angle_relation_list::ratios, record);
+    r.sub_kind = sub_kind_angle_ratio;
+    return;
+  }
+  add_to_angle_relation_list(angle_relation_list::known, record);
+  r.sub_kind = sub_kind_angle_size;
+  if (r.value == "90") add_to_angle_relation_list(angle_relation_list::right, record);
+  spread_size_to_group(r.angle1, record);
+}
+
+int after_report(int record, int /*budget*/) {
+  file_in_categories(record);
+  return result_stored;
+}
+
+// Two equal angles of one triangle whose third angle is known: each is half
+// of what the third leaves of 180.
+int equal_angles_of_a_triangle(int record, const reason_rec& /*reason*/, int& /*budget*/) {
+  const angle_relation_layer_rec r = angle_relation_at(record);
+  if (r.value != "0" || r.angle_count != 2 || r.coefficients[0] != "1" || !minus_one(r.coefficients[1]))
+    return result_nothing;
+  angle_pair_rec pair;
+  relate_angle_pair(r.angle1, r.angle2, pair);
+  if (pair.code != 15 || pair.straight_third <= 0) return result_nothing;
+  const figure::angle_layer_rec& third = figure::angle_at(pair.straight_third);
+  if (third.value.empty()) return result_nothing;
+  reason_rec derived;
+  prover::add_premise(prover::kind_angle_relations, record, third.value_relation, 0, derived.head);
+  derived.head.rule = prover::rule_substitution;
+  const std::string half = divided(supplement(third.value), "2");
+  int result = result_nothing;
+  for (int angle : {pair.first, pair.second}) {
+    reason_rec copy = derived;
+    int fact_number = 0;
+    result = add_angle_value(angle, half, copy, fact_number, budget_store_only);
+    if (result > result_stored) return result;
+  }
+  return result;
+}
+
+bool uses_older_objects(int record, const auxiliary::aid_snapshot_rec& level) {
+  const angle_relation_layer_rec& r = angle_relation_at(record);
+  for (int angle : {r.angle1, r.angle2, r.angle3}) {
+    if (angle <= 0) continue;
+    const auto& a = figure::angle_at(angle);
+    for (int p : {a.first_point, a.vertex, a.second_point})
+      if (p > level.points_count) return false;
+  }
+  return true;
+}
+
+const store_rec angle_relation_store = [] {
+  store_rec store;
+  store.table = &angle_relations_table::kind;
+  store.rerun = rerun_after_shorter::from_status_test;
+  // The budget passes to the rules as it came.
+  store.first_rule_lowers_budget = true;
+  store.text = [](int record) { return angle_relation_text(record); };
+  store.uses_older_objects = uses_older_objects;
+  store.after_report = after_report;
+  store.rules[0] = equal_angles_of_a_triangle;
+  return store;
+}();
+
+bool known_size(int angle) { return !figure::angle_at(angle).value.empty(); }
+
+}  // namespace
+
+void set_angle_size(int angle, const std::string& size, int relation) {
+  figure::angle_layer_rec& a = figure::angle_at(angle);
+  a.value_relation = relation;
+  const int n = figure::table_counts.angles_count;
+  const auto slot = [](int position) -> int& { return figure::angle_at(position).sort_slots[second_order]; };
+  int from = 0;
+  for (int position = figure::unindexed_counts.angles_count + 1; position <= n && from == 0; ++position)
+    if (slot(position) == angle) from = position;
+  if (from == 0) {
+    a.value = size;
+    return;
+  }
+  figure::angle_layer_rec key = a;
+  key.value = size;
+  int to = 0;
+  find_in_angles(key, second_order, to, give_position);
+  figure::angle_at(angle).value = size;
+  move_in_sort_column(from - 1, to, angle, slot);
+}
+
+int add_angle_relation(int a1, int a2, int a3, const std::string& k1, const std::string& k2, const std::string& k3,
+                       const std::string& v, reason_rec& reason, int& fact_number, int budget, int source,
+                       int no_combine) {
+  std::array<int, 3> angles{a1, a2, a3};
+  const std::array<std::string, 3> ks{k1, k2, k3};
+  angle_relation_layer_rec normal;
+
+  store_call call;
+  call.refuse = [&]() -> int {
+    if (undefined(k1) || undefined(k2) || undefined(k3) || undefined(v)) return result_nothing;
+    for (int angle : angles)
+      if (angle < 0 || angle > figure::table_counts.angles_count) return result_nothing;
+    bool all_known = true;
+    for (int i = 0; i < 3; ++i) {
+      if (angles[i] == 0) {
+        if (ks[i] != "0") return result_nothing;
+        continue;
+      }
+      if (!known_size(angles[i])) all_known = false;
+    }
+    if (all_known) return result_nothing;
+    if (v == "0" && a3 == 0 && k1 == "1" && minus_one(k2) && a1 == a2) return result_nothing;
+    return go_on;
+  };
+  call.judge = [&](reason_rec& local) {
+    judgement_rec judgement;
+    for (int& angle : angles) {
+      if (angle <= 0) continue;
+      const int replacement = figure::angle_at(angle).replaced_by;
+      if (replacement > 0) angle = replacement;
+    }
+    std::string value = v;
+    std::array<int, 3> records{};
+    std::array<int, 8> positions{};
+    const int known = judge_angle_relation(angles[0], angles[1], angles[2], k1, k2, k3, value, v, records, positions,
+                                           normal, local, source);
+    judgement.verdict = judged::passed_up;
+    judgement.result = result_nothing;
+    if (known == 0) {
+      if (undefined(normal.value) || undefined(normal.coefficients[0]) || undefined(normal.coefficients[1]) ||
+          undefined(normal.coefficients[2]))
+        return judgement;
+      auto& small = angle_relation_data.small_angle_coefficients;
+      if (small != 0) {
+        for (const std::string& k : normal.coefficients) {
+          if (coefficient_code(k)) continue;
+          // A derived relation with large coefficients is not worth its cost;
+          // a given one is kept, and from then on no relation is refused.
+          if (reason.head.premise_count > 0) return judgement;
+          small = 0;
+          break;
+        }
+      }
+      // The result of eliminating a common angle that still holds three
+      // angles is for the combiner, not for the table.
+      if (source == source_eliminated && normal.angle_count == 3) return judgement;
+      // A zero or straight angle is no angle: its two lines are one line.
+      if (normal.angle_count == 1 && (normal.value == "0" || normal.value == "180")) return judgement;
+      judgement.verdict = judged::fresh;
+      for (int order = 0; order < angle_relations_traits::orders; ++order) judgement.after[order] = positions[order];
+      return judgement;
+    }
+    const int r = records[0];
+    if (r < 1) return judgement;
+    if (angles[1] != 0 || figure::angle_at(angles[0]).value_relation != 0) {
+      judgement.verdict = judged::known;
+      judgement.found_record = r;
+      judgement.found_kind = prover::kind_angle_relations;
+      return judgement;
+    }
+    // One angle of no known size whose relation is stored under another
+    // angle of its group: the angle takes the size, or a relation of its own.
+    const int angle = angles[0];
+    const std::string size = divided(v, k1);
+    if (angle_relation_at(r).angle1 == angle) {
+      set_angle_size(angle, size, r);
+      return judgement;
+    }
+    normal = angle_relation_layer_rec{};
+    normal.angle1 = angle;
+    normal.coefficients = {"1", "0", "0"};
+    normal.value = normal.value2 = size;
+    normal.angle_count = 1;
+    local = reason;
+    judgement.verdict = judged::fresh;
+    for (int order = 0; order < angle_relations_traits::orders; ++order)
+      find_in_angle_relations(normal, order, judgement.after[order], give_position);
+    return judgement;
+  };
+  call.check_value = [&](int record, int check_budget) {
+    // Values of relations with other coefficients are no rivals: the
+    // judgement has already combined the two.
+    const angle_relation_layer_rec& stored = angle_relation_at(record);
+    if (stored.coefficients != normal.coefficients) return int{result_nothing};
+    return check_value_conflict(stored.value, normal.value, prover::kind_angle_relations, record, reason.head,
+                                check_budget);
+  };
+  call.write = [&](int record) {
+    angle_relation_layer_rec& r = angle_relation_at(record);
+    r = normal;
+    r.value2 = r.value;
+    r.combine_pending = no_combine ? 0 : -1;
+    if (r.angle_count == 1) set_angle_size(r.angle1, r.value, record);
+  };
+  int kind = 0;
+  return run_store(angle_relation_store, call, reason, fact_number, kind, budget);
+}
+
+int add_angle_value(int angle, const std::string& size, reason_rec& reason, int& fact_number, int budget) {
+  if (angle <= 0) return result_nothing;
+  return add_angle_relation(angle, 0, 0, "1", "0", "0", size, reason, fact_number, budget, source_plain, 0);
+}
+
+int add_angle_ratio(int a, int b, const std::string& m, const std::string& n, reason_rec& reason, int budget) {
+  int approximate = 0;
+  const std::string minus_n = arith::multiply_value("-1", n, -1, approximate);
+  int fact_number = 0;
+  return add_angle_relation(a, b, 0, minus_n, m, "0", "0", reason, fact_number, budget, source_plain, 0);
+}
+
+}  // namespace facts

@@ -1,0 +1,60 @@
+#include "facts/tables1/angle_relation_tables.h"
+
+namespace facts {
+
+angle_relation_tables angle_relation_data;
+
+namespace {
+
+struct list_ref {
+  std::vector<int>* entries;
+  int* count;
+};
+
+list_ref list_of(angle_relation_list list) {
+  auto& l = angle_relation_data.lists;
+  auto& c = figure::table_counts;
+  switch (list) {
+    case angle_relation_list::known: return {&l.known_angle_relations, &c.known_angle_relations_count};
+    case angle_relation_list::right: return {&l.right_angle_relations, &c.right_angle_relations_count};
+    case angle_relation_list::two_angles: return {&l.two_angle_relations, &c.two_angle_relations_count};
+    case angle_relation_list::sums: return {&l.angle_sum_relations, &c.angle_sum_relations_count};
+    case angle_relation_list::equal: return {&l.equal_angle_relations, &c.equal_angle_relations_count};
+    case angle_relation_list::ratios: return {&l.angle_ratio_relations, &c.angle_ratio_relations_count};
+    case angle_relation_list::three_angle_sums: return {&l.three_angle_sums, &c.three_angle_sums_count};
+    case angle_relation_list::complementary:
+      return {&l.complementary_angle_relations, &c.complementary_angle_relations_count};
+    case angle_relation_list::supplementary:
+      return {&l.supplementary_angle_relations, &c.supplementary_angle_relations_count};
+    case angle_relation_list::two_angle_sums: return {&l.two_angle_sums, &c.two_angle_sums_count};
+  }
+  return {&l.known_angle_relations, &c.known_angle_relations_count};
+}
+
+// The lists keep no layers: an auxiliary level restores their counts with
+// the other counts, and entries past a count are written over.
+const bool declared = angle_relations_table::declare() &&
+                      figure::register_table({"angle_relation_lists", nullptr, nullptr, [] {
+                                                angle_relation_data.lists = angle_relation_lists{};
+                                                angle_relation_data.small_angle_coefficients = -1;
+                                              }});
+
+}  // namespace
+
+int find_in_angle_relations(const angle_relation_layer_rec& key, int order, int& q, int position_flag) {
+  return angle_relations_table::find(key, order, q, position_flag);
+}
+
+void add_to_angle_relation_list(angle_relation_list list, int record) {
+  const list_ref ref = list_of(list);
+  const int slot = (*ref.count)++;
+  // Grown by ten as the other tables; the count says how many are in use.
+  if (static_cast<int>(ref.entries->size()) <= slot) ref.entries->resize(slot + 10);
+  (*ref.entries)[slot] = record;
+}
+
+const std::vector<int>& angle_relation_list_entries(angle_relation_list list) { return *list_of(list).entries; }
+
+int angle_relation_list_count(angle_relation_list list) { return *list_of(list).count; }
+
+}  // namespace facts

@@ -1,0 +1,269 @@
+// Storing angle relations: what a stored relation says, what it writes
+// into the figure's angles and groups, what is refused, and the
+// consequences of two equal angles of one triangle.
+#include "facts/tables1/angle_relation_store.h"
+
+#include "angle_figure_fixture.h"
+#include "facts/index/angle_index.h"
+#include "facts/tables1/angle_relation_tables.h"
+#include "platform/ui.h"
+#include "prover/prover_state.h"
+#include "rules/angle_groups.h"
+#include "support/index_checker.h"
+
+namespace facts::testing {
+namespace {
+
+using coefficients = std::array<std::string, 3>;
+
+class AngleRelationStoreTest : public AngleFigureTest {
+ protected:
+  // k1*x + k2*y = v with no premises.
+  static int given(int x, int y, const std::string& kx, const std::string& ky, const std::string& v, int budget = 0,
+                   int no_combine = 0) {
+    prover::reason_rec reason;
+    int fact_number = 0;
+    return add_angle_relation(x, y, 0, kx, ky, "0", v, reason, fact_number, budget, 0, no_combine);
+  }
+  static int given_size(int x, const std::string& v) {
+    prover::reason_rec reason;
+    int fact_number = 0;
+    return add_angle_value(x, v, reason, fact_number, 0);
+  }
+  static bool listed(angle_relation_list list, int record) {
+    const auto& entries = angle_relation_list_entries(list);
+    const int n = angle_relation_list_count(list);
+    for (int i = 0; i < n; ++i)
+      if (entries[i] == record) return true;
+    return false;
+  }
+  static ::testing::AssertionResult sound() {
+    auto result = test_support::index_is_sound(angle_relations_table::kind.index);
+    if (!result) return result;
+    return test_support::index_is_sound(angle_table);
+  }
+};
+
+TEST_F(AngleRelationStoreTest, TwoAnglesOfATriangleGiveTheThirdsSize) {
+  triangle();
+  const int abc = angle(a, b, c), acb = angle(a, c, b), bac = angle(b, a, c);
+  EXPECT_EQ(given(abc, acb, "1", "1", "90"), 1);
+  ASSERT_EQ(figure::table_counts.angle_relations_count, 1);
+  const auto& r = angle_relation_at(1);
+  EXPECT_EQ(r.angle1, bac);
+  EXPECT_EQ(r.angle2, 0);
+  EXPECT_EQ(r.coefficients, (coefficients{"1", "0", "0"}));
+  EXPECT_EQ(r.value, "90");
+  EXPECT_EQ(r.value2, "90");
+  EXPECT_EQ(r.sub_kind, sub_kind_angle_size);
+  EXPECT_TRUE(listed(angle_relation_list::known, 1));
+  EXPECT_TRUE(listed(angle_relation_list::right, 1));
+  EXPECT_FALSE(listed(angle_relation_list::two_angles, 1));
+  EXPECT_EQ(figure::angle_at(bac).value, "90");
+  EXPECT_EQ(figure::angle_at(bac).value_relation, 1);
+  EXPECT_EQ(platform::status_text(1), "共推出 1条信息.新增信息:∠BAC=90°");
+  EXPECT_TRUE(sound());
+}
+
+TEST_F(AngleRelationStoreTest, EqualBaseAnglesAndTheirSizes) {
+  triangle();
+  const int abc = angle(a, b, c), acb = angle(a, c, b), bac = angle(b, a, c);
+  EXPECT_EQ(given(abc, acb, "1", "-1", "0"), 1);
+  const auto& r = angle_relation_at(1);
+  EXPECT_EQ(r.angle1, abc);
+  EXPECT_EQ(r.angle2, acb);
+  EXPECT_EQ(r.sub_kind, sub_kind_equal_angles);
+  EXPECT_EQ(r.pair_codes[0], 15);
+  EXPECT_EQ(r.pair_third_angles[0], bac);
+  EXPECT_EQ(r.combine_pending, -1);
+  EXPECT_TRUE(listed(angle_relation_list::equal, 1));
+  EXPECT_TRUE(listed(angle_relation_list::two_angles, 1));
+  EXPECT_EQ(platform::status_text(1), "共推出 1条信息.新增信息:∠CBA=∠ACB");
+  EXPECT_TRUE(sound());
+}
+
+TEST_F(AngleRelationStoreTest, EqualBaseAnglesOfAKnownApexHalveTheRest) {
+  triangle();
+  const int abc = angle(a, b, c), acb = angle(a, c, b), bac = angle(b, a, c);
+  ASSERT_EQ(given_size(bac, "40"), 1);
+  given(abc, acb, "1", "-1", "0", 1, 1);
+  ASSERT_EQ(figure::table_counts.angle_relations_count, 4);
+  EXPECT_EQ(angle_relation_at(2).combine_pending, 0);
+  for (const auto& [record, target] : {std::pair{3, abc}, std::pair{4, acb}}) {
+    const auto& r = angle_relation_at(record);
+    EXPECT_EQ(r.angle1, target);
+    EXPECT_EQ(r.value, "70");
+    EXPECT_EQ(r.head.premise_count, 2);
+    EXPECT_EQ(r.head.premises[0], (prover::premise_rec{72, 2}));
+    EXPECT_EQ(r.head.premises[1], (prover::premise_rec{72, 1}));
+    EXPECT_EQ(r.head.rule, 1);
+    EXPECT_EQ(r.head.depth, 2);
+    EXPECT_EQ(figure::angle_at(target).value, "70");
+  }
+  EXPECT_TRUE(sound());
+}
+
+TEST_F(AngleRelationStoreTest, TheMainLoopRunsTheConsequencesLater) {
+  triangle();
+  const int abc = angle(a, b, c), acb = angle(a, c, b), bac = angle(b, a, c);
+  ASSERT_EQ(given_size(bac, "40"), 1);
+  EXPECT_EQ(given(abc, acb, "1", "-1", "0"), 1);  // budget 0: stored and reported only
+  EXPECT_EQ(figure::table_counts.angle_relations_count, 2);
+  EXPECT_EQ(angle_relations_table::kind.tail(2).status, prover::status_new);
+  prover::reason_rec reason;
+  int fact_number = 2;
+  add_angle_relation(abc, acb, 0, "1", "-1", "0", "0", reason, fact_number, 1, 0, 0);
+  EXPECT_EQ(figure::table_counts.angle_relations_count, 4);
+  EXPECT_EQ(figure::angle_at(abc).value, "70");
+  EXPECT_EQ(figure::angle_at(acb).value, "70");
+  EXPECT_NE(angle_relations_table::kind.tail(2).status & prover::status_rules_applied, 0);
+  // Once applied, the rules do not run again.
+  fact_number = 2;
+  add_angle_relation(abc, acb, 0, "1", "-1", "0", "0", reason, fact_number, 1, 0, 0);
+  EXPECT_EQ(figure::table_counts.angle_relations_count, 4);
+}
+
+TEST_F(AngleRelationStoreTest, ASizeSpreadsToTheFourAnglesOfItsGroup) {
+  extended();
+  const int acb = angle(a, c, b), dce = angle(d, c, e), acd = angle(a, c, d), bce = angle(b, c, e);
+  EXPECT_EQ(given_size(acb, "50"), 1);
+  for (const auto& [x, size] :
+       {std::pair{acb, "50"}, std::pair{dce, "50"}, std::pair{acd, "130"}, std::pair{bce, "130"}}) {
+    EXPECT_EQ(figure::angle_at(x).value, size);
+    EXPECT_EQ(figure::angle_at(x).value_relation, 1);
+  }
+  const auto& group = rules::angle_group_at(figure::angle_at(acb).group);
+  EXPECT_EQ(group.group_value, "130");
+  EXPECT_EQ(group.value_relation, 1);
+  // Each angle is found by its size.
+  for (const int x : {acb, dce, acd, bce}) {
+    int q = 0;
+    EXPECT_EQ(find_in_angles(figure::angle_at(x), second_order, q, give_record), -1);
+    EXPECT_EQ(figure::angle_at(q).value, figure::angle_at(x).value);
+  }
+  EXPECT_TRUE(sound());
+  // A second size for a known angle adds nothing.
+  const auto before = angle_relation_data;
+  EXPECT_EQ(given_size(acb, "40"), 0);
+  EXPECT_EQ(angle_relation_data, before);
+  EXPECT_EQ(figure::angle_at(acb).value, "50");
+}
+
+TEST_F(AngleRelationStoreTest, RefusedRelationsChangeNothing) {
+  extended();
+  const int abc = angle(a, b, c), acb = angle(a, c, b);
+  const auto angles_before = figure::figure_data.angles;
+  const auto relations_before = angle_relation_data;
+  prover::reason_rec reason;
+  int fact_number = 0;
+  EXPECT_EQ(add_angle_relation(abc, acb, 0, "F", "1", "0", "90", reason, fact_number, 0, 0, 0), 0);
+  EXPECT_EQ(add_angle_relation(-1, acb, 0, "1", "1", "0", "90", reason, fact_number, 0, 0, 0), 0);
+  EXPECT_EQ(add_angle_relation(figure::table_counts.angles_count + 1, 0, 0, "1", "0", "0", "9", reason, fact_number,
+                               0, 0, 0),
+            0);
+  EXPECT_EQ(add_angle_relation(abc, acb, 0, "1", "1", "0", "90", reason, fact_number, 255, 0, 0), 0);
+  EXPECT_EQ(add_angle_relation(abc, abc, 0, "1", "-1", "0", "0", reason, fact_number, 0, 0, 0), 0);
+  EXPECT_EQ(add_angle_relation(abc, 0, 0, "1", "1", "0", "90", reason, fact_number, 0, 0, 0), 0);  // empty place
+  EXPECT_EQ(fact_number, 0);
+  EXPECT_EQ(figure::figure_data.angles, angles_before);
+  EXPECT_EQ(angle_relation_data, relations_before);
+  EXPECT_EQ(figure::table_counts.angle_relations_count, 0);
+}
+
+TEST_F(AngleRelationStoreTest, ARatioOfTwoAngles) {
+  extended();
+  const int bam = angle(b, a, m), mac = angle(m, a, c);
+  ASSERT_LT(bam, mac);
+  prover::reason_rec reason;
+  EXPECT_EQ(add_angle_ratio(bam, mac, "2", "3", reason, 0), 1);
+  const auto& r = angle_relation_at(1);
+  EXPECT_EQ(r.angle1, bam);
+  EXPECT_EQ(r.angle2, mac);
+  EXPECT_EQ(r.coefficients, (coefficients{"3", "-2", "0"}));
+  EXPECT_EQ(r.value, "0");
+  EXPECT_EQ(r.sub_kind, sub_kind_angle_ratio);
+  EXPECT_TRUE(listed(angle_relation_list::ratios, 1));
+  EXPECT_EQ(angle_relation_data.small_angle_coefficients, 0);
+  // An angle is named by the ends of its lines on its rays' sides: MAC by E.
+  EXPECT_EQ(platform::status_text(1), "共推出 1条信息.新增信息:∠BAM/∠MAE=2/3");
+}
+
+TEST_F(AngleRelationStoreTest, ADerivedRelationWithLargeCoefficientsIsRefused) {
+  extended();
+  const int bam = angle(b, a, m), mac = angle(m, a, c);
+  EXPECT_EQ(angle_relation_data.small_angle_coefficients, -1);
+  prover::reason_rec reason;
+  reason.head.premise_count = 1;
+  reason.head.premises[0] = {prover::kind_collinear_points, 1};
+  EXPECT_EQ(add_angle_ratio(bam, mac, "2", "3", reason, 0), 0);
+  EXPECT_EQ(figure::table_counts.angle_relations_count, 0);
+  EXPECT_EQ(angle_relation_data.small_angle_coefficients, -1);
+}
+
+TEST_F(AngleRelationStoreTest, SumsAndTheirCategories) {
+  extended();
+  const int abc = angle(a, b, c), mac = angle(m, a, c);
+  EXPECT_EQ(given(abc, mac, "1", "1", "90"), 1);
+  EXPECT_EQ(angle_relation_at(1).sub_kind, sub_kind_angle_sum);
+  for (const auto list : {angle_relation_list::two_angles, angle_relation_list::sums,
+                          angle_relation_list::complementary, angle_relation_list::two_angle_sums})
+    EXPECT_TRUE(listed(list, 1));
+  EXPECT_FALSE(listed(angle_relation_list::supplementary, 1));
+  EXPECT_EQ(platform::status_text(1), "共推出 1条信息.新增信息:∠DBA+∠MAE=90°");
+  // The same two angles again with another value: the stored relation
+  // eliminates one of them, and the store keeps what the two give.
+  EXPECT_EQ(given(mac, abc, "1", "-1", "10"), 1);
+  const auto& r = angle_relation_at(2);
+  EXPECT_EQ(r.angle1, abc);
+  EXPECT_EQ(r.value, "40");
+  EXPECT_EQ(r.head.premise_count, 1);
+  EXPECT_EQ(figure::angle_at(abc).value, "40");
+  EXPECT_TRUE(sound());
+}
+
+TEST_F(AngleRelationStoreTest, EqualAdjacentAnglesMarkTheBisector) {
+  extended();
+  const int bam = angle(b, a, m), mac = angle(m, a, c);
+  EXPECT_EQ(given(bam, mac, "1", "-1", "0"), 1);
+  EXPECT_EQ(angle_relation_at(1).pair_codes[0], 3);
+  const int am = figure::angle_at(bam).second_line;
+  EXPECT_EQ(figure::line_at(am).angle_relation, 1);
+}
+
+TEST_F(AngleRelationStoreTest, TwoRelationsOverTheSameThreeAnglesGiveTheirDifference) {
+  // Three angles at three vertices with no line in common: no pair of them
+  // is related through a third angle.
+  const int g = point("G", 0, 0), h = point("H", 40, 80), i = point("I", 80, 0);
+  const int j = point("J", 200, 0), k = point("K", 240, 80), l = point("L", 300, 10);
+  const int n = point("N", 400, 0), o = point("O", 440, 80), q = point("Q", 500, 20);
+  for (const auto& [p1, p2] : {std::pair{g, h}, {h, i}, {j, k}, {k, l}, {n, o}, {o, q}}) line({p1, p2});
+  const int x = angle(g, h, i), y = angle(j, k, l), z = angle(n, o, q);
+  prover::reason_rec reason;
+  int fact_number = 0;
+  EXPECT_EQ(add_angle_relation(x, y, z, "1", "1", "1", "180", reason, fact_number, 0, 0, 0), 1);
+  EXPECT_TRUE(listed(angle_relation_list::three_angle_sums, 1));
+  EXPECT_EQ(angle_relation_at(1).angle_count, 3);
+  fact_number = 0;
+  // x + 2y + z = 200 less x + y + z = 180: y = 20, on the stored relation.
+  EXPECT_EQ(add_angle_relation(x, y, z, "1", "2", "1", "200", reason, fact_number, 0, 0, 0), 0);
+  ASSERT_EQ(figure::table_counts.angle_relations_count, 2);
+  const auto& r = angle_relation_at(2);
+  EXPECT_EQ(r.angle1, y);
+  EXPECT_EQ(r.value, "20");
+  EXPECT_EQ(r.head.premise_count, 1);
+  EXPECT_EQ(r.head.premises[0], (prover::premise_rec{72, 1}));
+  EXPECT_EQ(r.head.depth, 2);
+  EXPECT_EQ(figure::angle_at(y).value, "20");
+  EXPECT_EQ(prover::state.diagnosis, 0);  // no contradiction
+  // The same left side with another value contradicts the conditions.
+  fact_number = 0;
+  EXPECT_EQ(add_angle_relation(x, z, 0, "1", "1", "0", "150", reason, fact_number, 0, 0, 0), 1);
+  fact_number = 0;
+  EXPECT_EQ(add_angle_relation(z, x, 0, "1", "1", "0", "140", reason, fact_number, 0, 0, 0), 0);
+  EXPECT_EQ(figure::table_counts.angle_relations_count, 3);
+  EXPECT_EQ(prover::state.diagnosis, 1);
+  EXPECT_TRUE(sound());
+}
+
+}  // namespace
+}  // namespace facts::testing
