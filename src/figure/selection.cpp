@@ -2,6 +2,7 @@
 
 #include "app/settings.h"
 #include "board/measure_tables.h"
+#include "board/dynamic_figure.h"
 #include "board/tool_state.h"
 #include "figure/deletion.h"
 #include "figure/flags.h"
@@ -183,6 +184,8 @@ void set_board_mode(const std::string& mode_name) {
   tool.operation_submode = 0;
   tool.operation_step = 0;
   tool.motion_state = 0;
+  // A point driven along its track stops with the tool it belonged to.
+  board::dynamic_figure.animation_stop = -1;
   table_counts.moving_points_count = 0;
   clear_selection();
   if (mode_name != "change_picture") {
