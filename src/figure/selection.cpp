@@ -197,10 +197,10 @@ void set_board_mode(const std::string& mode_name) {
 
   if (tool.picked_figure_kind != 0 && tool.transform_ready) {
     if (table_counts.transform_figure_kind == board::transform_segment_kind) {
-      select_point(board(), tool.transform_segment[0], 0);
-      select_point(board(), tool.transform_segment[1], 0);
+      select_point(board(), tool.transform_segment.ends[0], 0);
+      select_point(board(), tool.transform_segment.ends[1], 0);
     } else if (table_counts.transform_figure_kind == board::transform_polygon_kind) {
-      const auto& shape = tool.transform_polygon;
+      const auto& shape = tool.transform_polygon.shape;
       const int n = std::min(shape.vertex_count, 16);
       int pa = 0, pb = 0;
       for (int i = 1; i < n; ++i) {
