@@ -32,6 +32,8 @@ bool put(int point, double x, double y) {
 }
 
 void mark_and_follow(int point) {
+  // A slot naming no point: point 0 would carry every circle of the figure.
+  if (!point_in_figure(point)) return;
   mark_point(point);
   move_circles_with_points(point, move_state.drag_delta);
 }

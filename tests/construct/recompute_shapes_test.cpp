@@ -232,3 +232,30 @@ TEST_F(RecomputeTest, FreePointTiedToAnEqualSegmentsRowKeepsTheCentreEquidistant
 
 }  // namespace
 }  // namespace construct::testing
+
+namespace construct::testing {
+namespace {
+
+TEST_F(RecomputeTest, ARowWhosePointSlotNamesNoPointLeavesTheFigureAlone) {
+  struct {
+    int kind;
+    std::initializer_list<std::pair<int, int>> extra;
+  } const cases[] = {{-17, {{10, 0}}}, {9, {{2, 3}, {3, 4}}}, {-22, {{3, 3}, {4, 4}}}};
+  for (const auto& c : cases) {
+    figure::reset_for_new_problem();
+    const int a = point("A", 100, 100), b = point("B", 200, 100);
+    point("C", 150, 300);
+    point("D", 250, 200);
+    const int o = point("O", 300, 300), q = point("Q", 350, 300);
+    const int circle = circle_about(o, q);
+    const int row = row_with(c.kind, {{0, a}, {1, b}});
+    for (auto [k, v] : c.extra) row_of(row).slots[k] = v;
+    drag(b, 220, 130);
+    const auto& moved = figure::circle_at(circle);
+    EXPECT_EQ((place{moved.cx, moved.cy}), (place{300, 300})) << c.kind;
+    EXPECT_EQ(moved.radius, 50) << c.kind;
+  }
+}
+
+}  // namespace
+}  // namespace construct::testing
