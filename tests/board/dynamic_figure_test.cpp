@@ -216,7 +216,12 @@ TEST_F(AutomaticMotionTest, APushedPointStepsAlongItsTrackAndPressesSetThePaceAn
     platform::fire_timer(app::main_timer);
   });
   then([&] { steps.push_back(place_of(p)); press(250, 300); });  // ahead: faster
-  then([&] { intervals.push_back(interval()); press(50, 300); });  // behind: slower
+  then([&] {
+    intervals.push_back(interval());
+    app::menu_item_clicked("by_hand");  // refused while the run drives the point
+    EXPECT_EQ(tool_state.operation_submode, submode_line_track);
+    press(50, 300);  // behind: slower
+  });
   then([&] { intervals.push_back(interval()); press(152, 300); });  // on P: pause
   then([&] {
     EXPECT_EQ(tool_state.motion_state, 25);

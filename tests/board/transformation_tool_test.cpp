@@ -162,5 +162,55 @@ TEST_F(TransformationToolTest, TheUndoTakesOutALineThatASegmentPickMade) {
   EXPECT_EQ(after_undo, snapshot());
 }
 
+TEST_F(TransformationToolTest, SymmetriesMirrorThePickedTriangle) {
+  pick_triangle();
+  app::menu_opened("set_change_type");
+  EXPECT_TRUE(tool_state.transform_menu_drawn);
+  EXPECT_NE(snapshot(), fresh);  // the picked triangle and its copy are shown
+
+  app::menu_item_clicked("zhouduicheng");
+  drag({300, 0}, {300, 400});  // the axis x = 300
+  EXPECT_EQ(copies(), (std::vector<place>{{500, 100}, {400, 100}, {500, 200}}));
+  EXPECT_EQ(tool_state.operation_step, 2);
+
+  app::menu_item_clicked("zhongxinduichen");
+  click_at(200, 200);
+  EXPECT_EQ(copies(), (std::vector<place>{{300, 300}, {200, 300}, {300, 200}}));
+  const auto& motion = tool_state.transform_polygon.motion;
+  EXPECT_EQ(motion.dx, 134);
+  EXPECT_EQ(motion.dy, 134);
+  EXPECT_NEAR(motion.angle, -3.14159f, 1e-4);
+  // A translation goes on from the image: turned by half a turn about its
+  // centre, which is where the central image lies.
+  app::menu_item_clicked("move_part");
+  drag({10, 10}, {10, 10});
+  EXPECT_EQ(copies(), (std::vector<place>{{300, 300}, {200, 300}, {300, 200}}));
+}
+
+TEST_F(TransformationToolTest, APickedCircleIsMovedWithItsPoints) {
+  const int o = point("O", 300, 300), q = point("Q", 350, 300);
+  const int circle = figure::append_circle_record();
+  auto& layer = figure::circle_at(circle);
+  layer = figure::circle_layer_rec{};
+  layer.centre = o;
+  layer.cx = layer.cy = 300;
+  layer.radius = 50;
+  layer.points_on.append(q);
+  layer.colour_kind = figure::circle_condition;
+  layer.drawn = 2;
+  app::menu_item_clicked("set_circle_for_change");
+  EXPECT_EQ(platform::status_text(1), "图形变换,设置变换圆。");
+  click_at(300, 300);
+  EXPECT_EQ(tool_state.picked_figure_kind, transform_circle_kind);
+  app::menu_item_clicked("move_part");
+  EXPECT_EQ(platform::status_text(1), "图形变换,平移圆。");
+  drag({300, 300}, {320, 310});
+  const auto& record = tool_state.transform_circle;
+  EXPECT_EQ(record.copy_centre, (place{320, 310}));
+  EXPECT_EQ(record.copy_radius, 50);
+  EXPECT_EQ((place{record.xs[0], record.ys[0]}), (place{370, 310}));
+  EXPECT_EQ(place_of(q), (place{350, 300}));
+}
+
 }  // namespace
 }  // namespace board
