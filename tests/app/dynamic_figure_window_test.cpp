@@ -9,6 +9,7 @@
 #include "figure/lines.h"
 #include "figure/paint.h"
 #include "figure/points.h"
+#include "figure/selection.h"
 #include "figure/tables.h"
 #include "shell_fixture.h"
 #include "statement/sentences.h"
@@ -162,6 +163,33 @@ TEST_F(DynamicFigureWindow, TheDrawingMenuDragsAFreePointAndTheFigureFollows) {
   EXPECT_EQ(place_of(m), (place{210, 120}));
   EXPECT_EQ(place_of(a), (place{120, 140}));
   EXPECT_EQ(pixels(), fresh_drawing());
+}
+
+TEST_F(DynamicFigureWindow, ObservedPointsArePickedOnTheCoverOverTheBoard) {
+  const int a = add_point("A", 100, 100, figure::freedom_free);
+  const int e = add_point("E", 200, 200, figure::freedom_constructed);
+  for (int p : {a, e}) figure::point_at(p).drawn = 2;
+  fresh_drawing();
+  QAction* observe = menu_path({"作图", "作动态图", "设置观察点"});
+  ASSERT_NE(observe, nullptr);
+  observe->trigger();
+  EXPECT_EQ(platform::status_text(1), "请用鼠标选择观察点");
+  QWidget* cover = nullptr;
+  for (QWidget* widget : window->findChildren<QWidget*>("Draw_form.Picture1")) cover = widget;
+  ASSERT_NE(cover, nullptr);
+  EXPECT_FALSE(cover->isHidden());
+  const QPointF at(200, 200);
+  QMouseEvent press(QEvent::MouseButtonPress, at, cover->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+                    Qt::NoModifier);
+  QApplication::sendEvent(cover, &press);
+  EXPECT_EQ(figure::table_counts.moving_points_count, 1);
+  // By hand then goes on on the cover; another tool takes the cover away.
+  QAction* by_hand = menu_path({"作图", "作动态图", "设置操作方式", "手动"});
+  ASSERT_NE(by_hand, nullptr);
+  by_hand->trigger();
+  EXPECT_FALSE(cover->isHidden());
+  figure::set_board_mode("");
+  EXPECT_TRUE(cover->isHidden());
 }
 
 }  // namespace
