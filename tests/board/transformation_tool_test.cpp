@@ -212,5 +212,22 @@ TEST_F(TransformationToolTest, APickedCircleIsMovedWithItsPoints) {
   EXPECT_EQ(place_of(q), (place{350, 300}));
 }
 
+TEST_F(TransformationToolTest, AFlippedSegmentLandsMirroredAndIsDrawnOverTheBoard) {
+  point("D", 300, 300);
+  point("E", 350, 320);
+  app::menu_item_clicked("set_change_line");
+  click_at(300, 300);
+  click_at(350, 320);
+  const auto picked = snapshot();
+  app::menu_item_clicked("turn_over");
+  EXPECT_EQ(platform::status_text(1), "翻转选取图形");
+  drag({200, 200}, {240, 200});  // about x = 220
+  const auto& seg = tool_state.transform_segment;
+  EXPECT_EQ(seg.copy_end1, (place{140, 300}));
+  EXPECT_EQ(seg.copy_end2, (place{90, 320}));
+  EXPECT_EQ(tool_state.transform_colour_toggle, -1);
+  EXPECT_NE(snapshot(), picked);
+}
+
 }  // namespace
 }  // namespace board
