@@ -229,5 +229,17 @@ TEST_F(TransformationToolTest, AFlippedSegmentLandsMirroredAndIsDrawnOverTheBoar
   EXPECT_NE(snapshot(), picked);
 }
 
+TEST_F(TransformationToolTest, ScalingShrinksTowardsTheCentreAndGrowsAway) {
+  pick_triangle();
+  app::menu_item_clicked("fd_sx_p");
+  mouse(platform::input_kind::mouse_down, 200, 200);
+  // Every move towards the copy's centre, judged from the press, takes 0.01.
+  for (int i = 0; i < 10; ++i) mouse(platform::input_kind::mouse_move, 190, 190);
+  EXPECT_EQ(copies(), (std::vector<place>{{103, 103}, {193, 103}, {103, 193}}));
+  for (int i = 0; i < 10; ++i) mouse(platform::input_kind::mouse_move, 210, 210);
+  mouse(platform::input_kind::mouse_up, 210, 210);
+  EXPECT_EQ(copies(), (std::vector<place>{{100, 100}, {200, 100}, {100, 200}}));
+}
+
 }  // namespace
 }  // namespace board
