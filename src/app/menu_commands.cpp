@@ -108,6 +108,9 @@ void menu_opened(const std::string& name) {
     hide_inform_window();
     figure::set_board_mode(board::tool_state.previous_operation);
     clear_current_operation();
+  } else if (name == "set_opera_type" || name == "set_change_type") {
+    // These submenus' own click acts before their items show.
+    menu_item_clicked(name);
   }
 }
 

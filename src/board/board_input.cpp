@@ -9,6 +9,7 @@
 #include "board/point_line_tool.h"
 #include "board/renaming.h"
 #include "board/dynamic_figure.h"
+#include "board/transformations.h"
 #include "board/tool_state.h"
 #include "construct/input_wait.h"
 #include "figure/hit_test.h"
@@ -131,6 +132,7 @@ void board_mouse_down(int button, int x, int y) {
   board_state.press_y = board_state.mouse_y = y;
   erase_guide_segments();
   if (dynamic_figure_mouse_down(button, x, y)) return;
+  if (transformation_mouse_down(button, x, y)) return;
   if (button == right_button) {
     right_press(x, y);
     return;
@@ -144,6 +146,7 @@ void board_mouse_down(int button, int x, int y) {
 void board_mouse_up(int button, int x, int y) {
   if (tool_state.awaiting_typed_value) return;
   if (dynamic_figure_mouse_up(button, x, y)) return;
+  if (transformation_mouse_up(button, x, y)) return;
   if (button != left_button) return;
   if (awaiting_click()) statement::entry.input_mode = construct::mode_released;
   if (point_line_tool()) point_line_release(x, y);
@@ -153,6 +156,7 @@ void board_mouse_move(int button, int x, int y) {
   platform::set_visible("Draw_form.Label2", false);
   if (tool_state.awaiting_typed_value) return;
   if (dynamic_figure_mouse_move(button, x, y)) return;
+  if (transformation_mouse_move(button, x, y)) return;
   if (button == right_button) {
     if (drawing_tool_in_use()) pan_to(x, y);
     return;
@@ -189,6 +193,7 @@ void install_board_input_receiver() {
   platform::set_timer_enabled(board_timer, false);
   platform::set_timer_interval(board_timer, board_timer_interval);
   install_dynamic_figure_commands();
+  install_transformation_commands();
   platform::set_input_receiver("Draw_form", [](const platform::input_event& e) {
     switch (e.kind) {
       case platform::input_kind::mouse_down: board_mouse_down(e.button, e.x, e.y); break;

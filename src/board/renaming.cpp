@@ -168,10 +168,12 @@ void remove_point_clicked() {
 }
 
 void judge_yes_clicked() {
+  choose_motion_track(true);
   if (renaming() && tool_state.operation_submode == remove_point) delete_picked_point();
 }
 
 void judge_no_clicked() {
+  choose_motion_track(false);
   if (renaming() && tool_state.operation_submode == remove_point)
     figure::unselect_point(figure::tool_picks.picked_points[0]);
 }

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "construct/bisectors.h"
 #include "construct/move_state.h"
 #include "construct/recompute_support.h"
 #include "figure/geometry.h"
@@ -20,6 +21,122 @@ constexpr int second_meeting = 2;
 void put_meeting(int point, int selector, int x1, int y1, int x2, int y2) {
   const bool second = selector == second_meeting;
   if (put(point, second ? x2 : x1, second ? y2 : y1)) mark_and_follow(point);
+}
+
+void put_and_follow(int point, figure::place p) {
+  if (put(point, p.x, p.y)) mark_and_follow(point);
+}
+
+figure::place centre_of(int circle) {
+  const auto& c = figure::circle_at(circle);
+  return {c.cx, c.cy};
+}
+
+// The line through `base` along (or across) q1q2 cut with the circle; the
+// selector 2 takes the second meeting, any other the first.
+void put_line_circle_meeting(int point, figure::place base, bool along, figure::place q1, figure::place q2,
+                             int circle, int selector) {
+  figure::place centre, first_on_circle;
+  int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+  figure::intersect_line_circle(base, along, q1, q2, figure::circle_at(circle), centre, first_on_circle, x1, y1, x2,
+                                y2, selector);
+  put_meeting(point, selector, x1, y1, x2, y2);
+}
+
+// Two circles; the selector 1 takes the first meeting, any other the second.
+void put_circles_meeting(int point, int circle1, int circle2, int selector) {
+  int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+  std::int64_t square = 0;
+  float distance = 0;
+  figure::intersect_two_circles(figure::circle_at(circle1), figure::circle_at(circle2), x1, y1, x2, y2, square,
+                                distance);
+  put_meeting(point, selector == 1 ? 1 : second_meeting, x1, y1, x2, y2);
+}
+
+// The midpoint of P0P1 that a perpendicular-bisector row made, brought up
+// to date when an end moved.
+void bisector_midpoint(const slots_t& s) {
+  if (!any_marked(s, {0, 1})) return;
+  put_and_follow(s[8], figure::midpoint_position(at(s[0]), at(s[1])));
+}
+
+void perpendicular_bisector_meets_line(statement::sentence_rec& row) {  // kind -54
+  auto& s = row.slots;
+  if (!any_marked(s, {0, 1, 2, 3})) return;
+  bisector_midpoint(s);
+  figure::place out;
+  if (figure::intersect_parallel_or_perpendicular_lines(at(s[8]), false, at(s[0]), at(s[1]), at(s[2]), true, at(s[2]),
+                                                        at(s[3]), out))
+    put_and_follow(s[4], out);
+}
+
+void perpendicular_bisector_meets_circle(statement::sentence_rec& row) {  // kind -53
+  auto& s = row.slots;
+  if (!figure::valid_circle(s[9]) || !any_marked(s, {0, 1, 2, 3})) return;
+  bisector_midpoint(s);
+  put_line_circle_meeting(s[4], at(s[8]), false, at(s[0]), at(s[1]), s[9], s[7]);
+}
+
+void line_through_point_meets_line(statement::sentence_rec& row) {  // kinds -23, -22
+  auto& s = row.slots;
+  if (!any_marked(s, {0, 1, 2, 3, 4})) return;
+  figure::place out;
+  if (figure::intersect_parallel_or_perpendicular_lines(at(s[0]), row.kind == -22, at(s[1]), at(s[2]), at(s[3]), true,
+                                                        at(s[3]), at(s[4]), out))
+    put_and_follow(s[5], out);
+}
+
+void point_at_length_on_line(statement::sentence_rec& row) {  // kind -43
+  auto& s = row.slots;
+  if (!figure::valid_circle(s[9])) return;
+  if (!circle_marked(s[9]) && !any_marked(s, {0, 1, 2})) return;
+  put_line_circle_meeting(s[3], at(s[0]), true, at(s[0]), at(s[1]), s[9], s[10]);
+}
+
+void point_at_length_on_circle(statement::sentence_rec& row) {  // kind -42
+  auto& s = row.slots;
+  if (!figure::valid_circle(s[8]) || !figure::valid_circle(s[9])) return;
+  if (!circle_marked(s[8]) && !circle_marked(s[9]) && !point_marked(s[2])) return;
+  put_circles_meeting(s[3], s[8], s[9], s[10]);
+}
+
+void point_at_copied_length(statement::sentence_rec& row) {  // kinds -31, -30
+  auto& s = row.slots;
+  const bool on_line = row.kind == -31;
+  if (!figure::valid_circle(s[13]) || (!on_line && !figure::valid_circle(s[12]))) return;
+  auto& carrier = figure::circle_at(s[13]);
+  if (any_marked(s, {4, 5})) {
+    // The copied segment's length, read as the circle's own when it has no
+    // centre point.
+    const figure::place centre = carrier.centre >= 1 ? at(s[4]) : centre_of(s[13]);
+    int radius = 0;
+    if (figure::round_to_pixel16(std::hypot(double(at(s[5]).x) - centre.x, double(at(s[5]).y) - centre.y), radius)) {
+      carrier.radius = radius;
+      carrier.colour_kind = change_mark;
+    }
+  }
+  if (on_line) {
+    if (!circle_marked(s[13]) && !any_marked(s, {0, 1})) return;
+    put_line_circle_meeting(s[2], at(s[0]), true, at(s[0]), at(s[1]), s[13], s[10]);
+    return;
+  }
+  if (!circle_marked(s[12]) && !circle_marked(s[13])) return;
+  put_circles_meeting(s[2], s[13], s[12], s[10]);
+}
+
+void angle_bisector_meets_line(statement::sentence_rec& row) {  // kind -51
+  auto& s = row.slots;
+  if (!any_marked(s, {0, 1, 2, 3, 4})) return;
+  figure::place out;
+  if (bisector_meets_line(s[0], s[1], s[2], s[3], s[4], out) != 0) put_and_follow(s[5], out);
+}
+
+void angle_bisector_meets_circle(statement::sentence_rec& row) {  // kind -52
+  auto& s = row.slots;
+  if (!figure::valid_circle(s[9]) || !any_marked(s, {0, 1, 2, 3, 4})) return;
+  figure::place first, second;
+  if (!bisector_meets_circle(s[0], s[1], s[2], s[9], first, second)) return;
+  put_and_follow(s[5], s[10] == 0 ? first : second);
 }
 
 void two_lines(statement::sentence_rec& row) {  // kind 9
@@ -114,6 +231,14 @@ void recompute_meeting_point(statement::sentence_rec& row) {
     case 14:
       foot_of_perpendicular(row);
       return;
+    case -54: perpendicular_bisector_meets_line(row); return;
+    case -53: perpendicular_bisector_meets_circle(row); return;
+    case -52: angle_bisector_meets_circle(row); return;
+    case -51: angle_bisector_meets_line(row); return;
+    case -43: point_at_length_on_line(row); return;
+    case -42: point_at_length_on_circle(row); return;
+    case -31: case -30: point_at_copied_length(row); return;
+    case -23: case -22: line_through_point_meets_line(row); return;
   }
 }
 

@@ -1,6 +1,6 @@
 // Points kept by their inputs and one stored number: a ratio along a line,
 // the far end of a drawn parallel or perpendicular, a midpoint, a division
-// point, a point on a circle, a point on a perpendicular bisector.
+// point, a point on a circle.
 #include <cmath>
 
 #include "construct/move_state.h"
@@ -21,9 +21,6 @@ void put_midpoint(int point, figure::place a, figure::place b) {
 }
 
 figure::place mouse() { return {move_state.mouse_x, move_state.mouse_y}; }
-
-// The point is being dragged itself rather than carried by its inputs.
-bool dragged(int point) { return point_marked(point) || point == move_state.moving_point; }
 
 void point_on_line(statement::sentence_rec& row) {  // kind 1
   auto& s = row.slots;
@@ -62,27 +59,6 @@ void far_end_of_drawn_line(statement::sentence_rec& row) {  // kinds 2, 3
   thousandths(k, false, s[7]);
 }
 
-void point_on_perpendicular_bisector(statement::sentence_rec& row) {  // kind 4
-  auto& s = row.slots;
-  if (s[10] != 0) return;  // tied to an equal-segments row
-  const figure::place p0 = at(s[0]), p1 = at(s[1]);
-  if (move_state.moving_point < s[2]) {
-    if (!any_marked(s, {0, 1})) return;
-    const double k = s[7] / 1000.0;
-    const double mx = (double(p0.x) + p1.x) / 2, my = (double(p0.y) + p1.y) / 2;
-    if (!put(s[3], mx, my)) return;
-    mark_and_follow(s[3]);
-    const figure::place m = at(s[3]);
-    if (put(s[2], m.x + k * (p1.y - p0.y), m.y - k * (p1.x - p0.x))) mark_and_follow(s[2]);
-    return;
-  }
-  if (!dragged(s[2])) return;
-  int x = 0, y = 0;
-  float k = 0;
-  if (facts::perpendicular_foot_coordinates(mouse().x, mouse().y, s[0], s[1], s[3], -1, x, y, k) == 0) return;
-  if (put(s[2], x, y)) thousandths(k, false, s[7]);
-}
-
 void division_point(statement::sentence_rec& row) {  // kind 6
   auto& s = row.slots;
   if (!any_marked(s, {1, 2})) return;
@@ -115,9 +91,6 @@ void recompute_ratio_point(statement::sentence_rec& row) {
     case 2:
     case 3:
       far_end_of_drawn_line(row);
-      return;
-    case 4:
-      point_on_perpendicular_bisector(row);
       return;
     case 5:
       if (move_state.moving_point >= s[2] || !any_marked(s, {0, 1})) return;

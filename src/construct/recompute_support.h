@@ -28,5 +28,9 @@ bool thousandths(float k, bool nearest, int& slot);
 void recompute_ratio_point(statement::sentence_rec& row);
 void recompute_meeting_point(statement::sentence_rec& row);
 void recompute_triangle_centre(statement::sentence_rec& row);
+void recompute_shape_point(statement::sentence_rec& row);
+void recompute_tangent_point(statement::sentence_rec& row);
+void point_on_perpendicular_bisector(statement::sentence_rec& row);  // kind 4
+void free_point_tie(statement::sentence_rec& row);                   // kind 0
 
 }  // namespace construct::recompute_detail

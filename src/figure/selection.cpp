@@ -2,6 +2,7 @@
 
 #include "app/settings.h"
 #include "board/measure_tables.h"
+#include "board/dynamic_figure.h"
 #include "board/tool_state.h"
 #include "figure/deletion.h"
 #include "figure/flags.h"
@@ -183,6 +184,8 @@ void set_board_mode(const std::string& mode_name) {
   tool.operation_submode = 0;
   tool.operation_step = 0;
   tool.motion_state = 0;
+  // A point driven along its track stops with the tool it belonged to.
+  board::dynamic_figure.animation_stop = -1;
   table_counts.moving_points_count = 0;
   clear_selection();
   if (mode_name != "change_picture") {
@@ -194,10 +197,10 @@ void set_board_mode(const std::string& mode_name) {
 
   if (tool.picked_figure_kind != 0 && tool.transform_ready) {
     if (table_counts.transform_figure_kind == board::transform_segment_kind) {
-      select_point(board(), tool.transform_segment[0], 0);
-      select_point(board(), tool.transform_segment[1], 0);
+      select_point(board(), tool.transform_segment.ends[0], 0);
+      select_point(board(), tool.transform_segment.ends[1], 0);
     } else if (table_counts.transform_figure_kind == board::transform_polygon_kind) {
-      const auto& shape = tool.transform_polygon;
+      const auto& shape = tool.transform_polygon.shape;
       const int n = std::min(shape.vertex_count, 16);
       int pa = 0, pb = 0;
       for (int i = 1; i < n; ++i) {

@@ -2,13 +2,22 @@
 // mouse, and the figure following as one exclusive-or repaint per step.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <functional>
+
+#include "app/main_timer.h"
 #include "app/menu_commands.h"
+#include "board/board_menus.h"
 #include "board/dynamic_figure.h"
 #include "board/tool_state.h"
 #include "construct/construct_fixture.h"
 #include "construct/move_figure.h"
 #include "construct/move_state.h"
 #include "figure/lines.h"
+#include "figure/paint.h"
+#include "figure/selection.h"
+#include "platform/messages.h"
+#include "platform/timers.h"
 #include "platform/ui.h"
 
 namespace board {
@@ -122,6 +131,231 @@ TEST_F(DynamicFigureTest, MovesWithoutTheToolOrWithoutAPickedPointMoveNothing) {
   release(150, 150);
   for (int p : {a, b, c, d}) EXPECT_NE(place_of(p), (place{150, 150}));
   EXPECT_EQ(construct::move_state.moving_point, 0);
+}
+
+
+// The automatic motion: a track drawn, the point put on it and pushed, each
+// tick of the main timer one step. What the user does during a run arrives
+// as scripted steps, one per pumped message, so the run itself pumps them.
+class AutomaticMotionTest : public DynamicFigureTest {
+ protected:
+  void SetUp() override {
+    DynamicFigureTest::SetUp();
+    p = free_point("P", 150, 250);
+    figure::point_at(p).drawn = 0;
+    platform::set_timer_handler(app::main_timer, app::main_timer_tick);
+    platform::set_input_receiver("test.script", [this](const platform::input_event&) {
+      auto step = script.front();
+      script.erase(script.begin());
+      step();
+    });
+  }
+  // Queues one step of the user's, run while a wait pumps messages.
+  void then(std::function<void()> step) {
+    script.push_back(std::move(step));
+    platform::script_input("test.script", {});
+  }
+  void then_tick() {
+    then([] { platform::fire_timer(app::main_timer); });
+  }
+  // A straight track from (100,300) to (300,300) with P put on it.
+  void p_on_straight_track() {
+    app::menu_item_clicked("auto");
+    judge("yes");
+    press(100, 300);
+    move_held(200, 300);
+    move_held(300, 300);
+    release(300, 300);
+    press(150, 250);
+    move_held(150, 302);
+    release(150, 302);
+  }
+  static int interval() { return platform::timer_interval(app::main_timer); }
+  // An item of the board's yes/no menu, which "自动" captions with the two
+  // kinds of track.
+  static void judge(const std::string& item) {
+    for (auto& [name, command] : board_menu_commands())
+      if (name == item) return command();
+  }
+
+  int p = 0;
+  std::vector<std::function<void()>> script;
+};
+
+TEST_F(AutomaticMotionTest, APushedPointStepsAlongItsTrackAndPressesSetThePaceAndPause) {
+  app::menu_item_clicked("auto");
+  EXPECT_EQ(platform::status_text(1), "作点移动的轨线");
+  EXPECT_EQ(platform::caption_of("yes"), "设置直线轨道");
+  EXPECT_EQ(platform::caption_of("no"), "设置圆形轨道");
+  judge("yes");
+  press(100, 300);
+  move_held(200, 300);
+  move_held(300, 300);
+  release(300, 300);
+  EXPECT_EQ(tool_state.motion_state, 9);
+  EXPECT_EQ(platform::status_text(1), "请将动点移到运动轨迹上");
+
+  press(150, 250);
+  move_held(150, 302);
+  release(150, 302);
+  EXPECT_EQ(tool_state.motion_state, 17);
+  EXPECT_EQ(platform::status_text(1), "请推动动点");
+  EXPECT_EQ(place_of(p), (place{150, 302}));  // not snapped onto the track
+
+  std::vector<place> steps;
+  std::vector<int> intervals;
+  std::string while_running;
+  then([&] {
+    while_running = platform::status_text(1);
+    EXPECT_EQ(interval(), 500);
+    EXPECT_TRUE(platform::timer_enabled(app::main_timer));
+    platform::fire_timer(app::main_timer);
+  });
+  then([&] {
+    steps.push_back(place_of(p));
+    platform::fire_timer(app::main_timer);
+  });
+  then([&] { steps.push_back(place_of(p)); press(250, 300); });  // ahead: faster
+  then([&] {
+    intervals.push_back(interval());
+    app::menu_item_clicked("by_hand");  // refused while the run drives the point
+    EXPECT_EQ(tool_state.operation_submode, submode_line_track);
+    press(50, 300);  // behind: slower
+  });
+  then([&] { intervals.push_back(interval()); press(152, 300); });  // on P: pause
+  then([&] {
+    EXPECT_EQ(tool_state.motion_state, 25);
+    EXPECT_EQ(platform::status_text(1), "暂停动态变化,推动运动点继续，按其它功能键退出");
+    platform::fire_timer(app::main_timer);  // the step under way ends the run
+  });
+  then_tick();  // nothing runs any more: the timer is off
+
+  press(150, 302);  // on P: paused
+  EXPECT_EQ(tool_state.motion_state, 25);
+  release(170, 302);  // pushed forward: the run goes on inside this release
+
+  EXPECT_EQ(while_running, "点击运动顶点暂停，点击前方加速，点击后方减速");
+  EXPECT_EQ(steps, (std::vector<place>{{151, 300}, {152, 300}}));
+  EXPECT_EQ(intervals, (std::vector<int>{450, 500}));
+  EXPECT_EQ(place_of(p), (place{153, 300}));
+  EXPECT_FALSE(platform::timer_enabled(app::main_timer));
+  EXPECT_EQ(tool_state.motion_state, 25);
+  EXPECT_EQ(dynamic_figure.animation_stop, 0);
+  EXPECT_FALSE(dynamic_figure.motion_running);
+}
+
+TEST_F(AutomaticMotionTest, ShortPushesAndPushesDuringARunStartNothing) {
+  p_on_straight_track();
+  press(150, 302);
+  release(158, 310);  // at most 8 pixels each way
+  EXPECT_EQ(tool_state.motion_state, 25);
+  EXPECT_EQ(place_of(p), (place{150, 302}));
+
+  // Paused and pushed again before the run reached its next tick: the run
+  // ends at that tick and the second push has started nothing under it.
+  int runs_seen = 0;
+  then_tick();
+  then([&] { press(151, 300); });
+  then([&] { release(200, 300); });
+  then([&] {
+    runs_seen += dynamic_figure.motion_running ? 1 : 0;
+    platform::fire_timer(app::main_timer);
+  });
+  press(150, 302);
+  release(170, 302);
+  EXPECT_EQ(runs_seen, 1);
+  EXPECT_EQ(place_of(p), (place{152, 300}));
+  EXPECT_FALSE(platform::timer_enabled(app::main_timer));
+  EXPECT_EQ(tool_state.motion_state, 25);
+
+  // By hand is refused only while a run drives the point.
+  app::menu_item_clicked("by_hand");
+  EXPECT_EQ(tool_state.operation_submode, submode_by_hand);
+}
+
+TEST_F(AutomaticMotionTest, ARunEndsWhenANewProblemIsAskedForOrTheToolChanges) {
+  p_on_straight_track();
+  then_tick();
+  then([] { platform::request_reset(); });
+  press(150, 302);
+  release(170, 302);
+  platform::clear_reset_request();
+  EXPECT_EQ(place_of(p), (place{151, 300}));
+  EXPECT_FALSE(platform::timer_enabled(app::main_timer));
+  EXPECT_FALSE(dynamic_figure.motion_running);
+
+  // Choosing the tool again switches the board's mode: the run ends after
+  // the step under way.
+  tool_state.motion_state = 25;
+  then_tick();
+  then([] { app::menu_item_clicked("auto"); });
+  then_tick();
+  then_tick();
+  release(200, 300);
+  EXPECT_EQ(place_of(p), (place{153, 300}));
+  EXPECT_EQ(tool_state.motion_state, 0);
+  EXPECT_FALSE(platform::timer_enabled(app::main_timer));
+}
+
+TEST_F(AutomaticMotionTest, ACircularTrackDrivesThePointRoundItsCentre) {
+  app::menu_item_clicked("auto");
+  judge("no");
+  press(200, 200);
+  move_held(250, 200);
+  release(260, 200);
+  EXPECT_EQ(tool_state.motion_state, 10);
+  EXPECT_EQ(dynamic_figure.circle_track.radius, 60);
+  press(150, 250);
+  move_held(259, 203);
+  release(259, 203);
+  EXPECT_EQ(tool_state.motion_state, 18);
+  press(259, 203);
+  then_tick();
+  then_tick();
+  then([] { dynamic_figure.animation_stop = -1; platform::fire_timer(app::main_timer); });
+  release(259, 230);  // pushed towards growing angles (y downwards)
+  EXPECT_EQ(dynamic_figure.motion_direction, motion_forward);
+  const place at = place_of(p);
+  EXPECT_NEAR(std::hypot(at.x - 200, at.y - 200), 60, 1);
+  EXPECT_GT(at.y, 203);
+}
+
+TEST_F(DynamicFigureTest, ObservedPointsArePickedOnTheCoverAndLeaveTracesWhenDragged) {
+  app::menu_item_clicked("set_view_point");
+  EXPECT_EQ(platform::status_text(1), "请用鼠标选择观察点");
+  EXPECT_TRUE(platform::is_visible(cover_picture));
+  const auto cover = [](platform::input_kind kind, int x, int y) {
+    platform::input_event event;
+    event.kind = kind;
+    event.x = x;
+    event.y = y;
+    event.button = left_button;
+    platform::deliver_input(cover_picture, event);
+  };
+  cover(platform::input_kind::mouse_down, 200, 100);  // M
+  cover(platform::input_kind::mouse_down, 201, 101);  // M again: kept once
+  cover(platform::input_kind::mouse_down, 20, 20);    // nothing
+  EXPECT_EQ(figure::table_counts.moving_points_count, 1);
+  EXPECT_EQ(dynamic_figure.moving_points[1].point, m);
+  // Room for eight: a ninth is ignored.
+  for (int i = 0; i < 9; ++i) free_point(std::string(1, char('F' + i)), 20 + 30 * i, 380);
+  for (int i = 0; i < 9; ++i) cover(platform::input_kind::mouse_down, 20 + 30 * i, 380);
+  EXPECT_EQ(figure::table_counts.moving_points_count, 8);
+
+  app::menu_item_clicked("by_hand");
+  EXPECT_EQ(tool_state.current_operation, "move_point_");
+  cover(platform::input_kind::mouse_down, 100, 100);
+  cover(platform::input_kind::mouse_move, 120, 140);
+  cover(platform::input_kind::mouse_up, 120, 140);
+  EXPECT_EQ(place_of(a), (place{120, 140}));
+  EXPECT_EQ(place_of(e), (place{194, 206}));
+  // M's trace from its old place to its new one lies over the board.
+  EXPECT_EQ(platform::pixel(platform::picture(cover_picture), 205, 110), figure::palette(12));
+
+  // Another tool: nothing is observed any more and the cover is gone.
+  figure::set_board_mode(tool_state.previous_operation);
+  EXPECT_EQ(figure::table_counts.moving_points_count, 0);
+  EXPECT_FALSE(platform::is_visible(cover_picture));
 }
 
 }  // namespace

@@ -27,3 +27,32 @@ TEST(ReflectPointAboutLine, AxisOfNoLengthGivesTheOrigin) {
 
 }  // namespace
 }  // namespace board
+
+namespace board {
+namespace {
+
+using figure::place;
+
+TEST(RecoverRotationAngle, GivesTheTurnFromTheBaseToTheCopyAndKeepsTheAngleWithoutOne) {
+  struct {
+    place t1, t0, b1, b0;
+    float expected;
+  } const cases[] = {
+      {{10, 10}, {20, 10}, {50, 50}, {60, 50}, 0.0f},            // moved, not turned
+      {{0, 0}, {0, 10}, {0, 0}, {10, 0}, 1.5707964f},            // a quarter clockwise on the board
+      {{0, 0}, {0, -10}, {0, 0}, {10, 0}, -1.5707964f},
+      {{0, 0}, {30000, 1}, {0, 0}, {-30000, -1}, 3.1415927f},    // half a turn, the cosine rounded past -1
+      {{0, 0}, {29999, 3}, {5, 5}, {30004, 8}, 0.0f},            // the cosine rounded past 1
+  };
+  for (const auto& c : cases) EXPECT_NEAR(recover_rotation_angle(c.t1, c.t0, c.b1, c.b0, 9.0f), c.expected, 1e-4);
+  // Coincident vertices of the copy or of the base: no direction to turn.
+  EXPECT_EQ(recover_rotation_angle({5, 5}, {5, 5}, {0, 0}, {10, 0}, 0.25f), 0.25f);
+  EXPECT_EQ(recover_rotation_angle({5, 5}, {15, 5}, {3, 3}, {3, 3}, 0.25f), 0.25f);
+}
+
+TEST(ReflectPointThroughCentre, IsTheImageInThePoint) {
+  EXPECT_EQ(reflect_point_through_centre({130, 110}, {200, 200}), (place{270, 290}));
+}
+
+}  // namespace
+}  // namespace board

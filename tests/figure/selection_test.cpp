@@ -147,8 +147,8 @@ TEST_F(SelectionTest, APolygonPickedForATransformationStaysMarked) {
   tool.picked_figure_kind = 1;
   tool.transform_ready = true;
   table_counts.transform_figure_kind = board::transform_polygon_kind;
-  tool.transform_polygon.vertex_count = 4;
-  for (int i = 0; i < 4; ++i) tool.transform_polygon.vertices[i] = v[i];
+  tool.transform_polygon.shape.vertex_count = 4;
+  for (int i = 0; i < 4; ++i) tool.transform_polygon.shape.vertices[i] = v[i];
   set_board_mode("change_picture");
   EXPECT_TRUE(all_empty());
   for (place mid : {place{80, 40}, place{120, 80}, place{80, 120}, place{40, 80}})
