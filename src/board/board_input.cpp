@@ -5,6 +5,7 @@
 
 #include "board/quad_preview.h"
 #include "board/board_state.h"
+#include "board/circle_tool.h"
 #include "board/panning.h"
 #include "board/point_line_tool.h"
 #include "board/renaming.h"
@@ -17,6 +18,7 @@
 #include "figure/points.h"
 #include "figure/tables.h"
 #include "platform/messages.h"
+#include "prover/prover_state.h"
 #include "platform/timers.h"
 #include "platform/ui.h"
 #include "resources/string_table.h"
@@ -51,6 +53,11 @@ bool drawing_tool_in_use() {
 }
 
 bool point_line_tool() { return tool_state.current_operation == "draw_point_and_line"; }
+// The construction tools rest while the prover runs.
+bool circle_tool(int submode) {
+  return tool_state.current_operation == "draw_circle" && tool_state.operation_submode == submode &&
+         !prover::prover_running();
+}
 
 // The menu each tool offers on the right button.
 std::string tool_menu(const std::string& operation) {
@@ -138,15 +145,18 @@ void board_mouse_down(int button, int x, int y) {
   if (button != left_button) return;
   if (awaiting_click()) statement::entry.input_mode = construct::mode_pressed;
   if (point_line_tool()) point_line_press(x, y);
+  else if (circle_tool(1)) circle_press(x, y);
   else if (tool_state.current_operation == "re_name") renaming_press(x, y);
 }
 
 void board_mouse_up(int button, int x, int y) {
   if (tool_state.awaiting_typed_value) return;
   if (dynamic_figure_mouse_up(button, x, y)) return;
+  if (button == right_button && circle_tool(1)) circle_right_release();
   if (button != left_button) return;
   if (awaiting_click()) statement::entry.input_mode = construct::mode_released;
   if (point_line_tool()) point_line_release(x, y);
+  else if (circle_tool(1)) circle_release(x, y);
 }
 
 void board_mouse_move(int button, int x, int y) {
@@ -160,8 +170,10 @@ void board_mouse_move(int button, int x, int y) {
   if (button == no_button) {
     follow_quad_preview(x, y);
     hover(x, y);
+    if (circle_tool(1)) circle_hover(x, y);
     return;
   }
+  if (circle_tool(1)) circle_drag(x, y);
   if (!point_line_tool()) return;
   point_line_move(x, y);
   // The guides show where the band's end will snap.
