@@ -6,6 +6,7 @@
 #include "board/quad_preview.h"
 #include "board/board_state.h"
 #include "board/circle_tool.h"
+#include "board/tangent_tool.h"
 #include "board/panning.h"
 #include "board/point_line_tool.h"
 #include "board/renaming.h"
@@ -146,6 +147,7 @@ void board_mouse_down(int button, int x, int y) {
   if (awaiting_click()) statement::entry.input_mode = construct::mode_pressed;
   if (point_line_tool()) point_line_press(x, y);
   else if (circle_tool(1)) circle_press(x, y);
+  else if (circle_tool(2) || circle_tool(3)) tangent_press(x, y);
   else if (tool_state.current_operation == "re_name") renaming_press(x, y);
 }
 
@@ -157,6 +159,7 @@ void board_mouse_up(int button, int x, int y) {
   if (awaiting_click()) statement::entry.input_mode = construct::mode_released;
   if (point_line_tool()) point_line_release(x, y);
   else if (circle_tool(1)) circle_release(x, y);
+  else if (circle_tool(2) || circle_tool(3)) tangent_release(x, y);
 }
 
 void board_mouse_move(int button, int x, int y) {
@@ -174,6 +177,7 @@ void board_mouse_move(int button, int x, int y) {
     return;
   }
   if (circle_tool(1)) circle_drag(x, y);
+  if (circle_tool(2) || circle_tool(3)) tangent_drag(x, y);
   if (!point_line_tool()) return;
   point_line_move(x, y);
   // The guides show where the band's end will snap.

@@ -1,0 +1,150 @@
+// The tangent tools: tangents at a point of a circle and from a point
+// outside it, and circles touching a given circle.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "board/tool_state.h"
+#include "board_tool_fixture.h"
+#include "figure/circles.h"
+#include "platform/ui.h"
+
+namespace board {
+namespace {
+
+class TangentTool : public testing::BoardToolTest {
+ protected:
+  // O and A, and the circle about O through A, on the board.
+  void circle_about(int ax, int ay) {
+    o = point("O", 100, 100);
+    a = point("A", ax, ay);
+    circle = add_circle(100, 100, 50, o);
+    figure::add_point_to_circle(a, circle);
+    figure::circle_at(circle).radius = int(std::lround(std::hypot(ax - 100.0, ay - 100.0)));
+    figure::circle_at(circle).drawn = 1;
+    figure::circle_at(circle).colour_kind = figure::circle_condition;
+    figure::paint_circle(figure::board(), figure::circle_at(circle));
+  }
+  static bool perpendicular(int line1, int line2) {
+    return figure::line_at(line1).perpendiculars.contains(line2) || figure::line_at(line2).perpendiculars.contains(line1);
+  }
+  static const figure::guide_segment_rec& guide(int k) { return figure::figure_data.guide_segments[k]; }
+  int o = 0, a = 0, circle = 0;
+};
+
+TEST_F(TangentTool, TheTangentAtAPointOfTheCircleEndsOnAClickOnIt) {
+  circle_about(150, 100);
+  choose("tangent_line");
+  EXPECT_EQ(platform::status_text(1), "作圆的切线，用鼠标点击确要作切线的圆的圆心");
+  left_click(100, 100);
+  EXPECT_EQ(at(100, 150), figure::palette(12));
+  left_click(150, 100);
+  left_click(150, 50);
+  const int b = named("B");
+  EXPECT_EQ(where("B"), (figure::place{150, 50}));
+  ASSERT_EQ(rows(), 1);
+  EXPECT_EQ(text_of_row(0), "过A作⊙O(A)的切线AB.");
+  const int expected[] = {a, o, a, b};
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(slot(0, i), expected[i]) << i;
+  EXPECT_EQ(slot(0, 7), 1000);
+  EXPECT_EQ(slot(0, 10), 0);
+  EXPECT_EQ(slot(0, 11), a);
+  EXPECT_EQ(slot(0, 12), b);
+  EXPECT_EQ(figure::point_at(99).name, "");
+  EXPECT_FALSE(figure::valid_line(line_through(a, 99)) && figure::line_at(line_through(a, 99)).points_on.contains(99));
+  const int tangent = line_through(a, b);
+  ASSERT_NE(tangent, 0);
+  EXPECT_EQ(figure::line_at(tangent).line_kind, figure::line_kind_on);
+  EXPECT_TRUE(perpendicular(line_through(o, a), tangent));
+  EXPECT_EQ(at(150, 75), figure::palette(3));
+  EXPECT_EQ(platform::status_text(1), "画圆");
+  EXPECT_EQ(tool_state.operation_step, 0);
+}
+
+TEST_F(TangentTool, ATangentFromOutsideIsChosenByItsGuide) {
+  circle_about(100, 50);
+  choose("tangent_line");
+  left_click(100, 100);
+  left_click(200, 100);
+  const int b = named("B");
+  ASSERT_NE(b, 0);
+  EXPECT_EQ(guide(2).state, figure::mark_on_board);
+  EXPECT_EQ(guide(3).state, figure::mark_on_board);
+  EXPECT_EQ((figure::place{guide(2).x1, guide(2).y1}), (figure::place{200, 100}));
+  EXPECT_EQ((figure::place{guide(2).x2, guide(2).y2}), (figure::place{125, 143}));
+  EXPECT_EQ((figure::place{guide(3).x2, guide(3).y2}), (figure::place{125, 57}));
+  left_click(162, 121);
+  const int c = named("C");
+  EXPECT_EQ(where("C"), (figure::place{125, 143}));
+  ASSERT_EQ(rows(), 1);
+  EXPECT_EQ(text_of_row(0), "过B作⊙O(A)的切线BC.");
+  const int expected[] = {b, o, a, c};
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(slot(0, i), expected[i]) << i;
+  EXPECT_EQ(slot(0, 7), 1744);
+  EXPECT_EQ(slot(0, 10), 1);
+  EXPECT_EQ(slot(0, 11), c);
+  EXPECT_EQ(slot(0, 12), b);
+  EXPECT_TRUE(perpendicular(line_through(o, c), line_through(c, b)));
+  EXPECT_TRUE(figure::circle_at(circle).points_on.contains(c));
+  for (int k = 2; k <= 7; ++k) EXPECT_EQ(guide(k).state, figure::mark_none) << k;
+}
+
+TEST_F(TangentTool, ThePointAtTheGivenCentreOffersNoCommonTangent) {
+  circle_about(100, 50);
+  const int inner = add_circle(100, 100, 20, o);
+  figure::circle_at(inner).drawn = 1;
+  // Two circles about O: the centre click does not pick one.
+  choose("tangent_line");
+  left_click(100, 100);
+  EXPECT_EQ(tool_state.operation_step, 1);
+  EXPECT_EQ(figure::tool_picks.picked_circles[0], 0);
+}
+
+class TouchingCircle : public TangentTool {
+ protected:
+  void SetUp() override {
+    TangentTool::SetUp();
+    circle_about(100, 60);
+    choose("tangent_circle");
+  }
+};
+
+TEST_F(TouchingCircle, TheFarCandidateBecomesTheTouchingCircle) {
+  left_click(100, 100);
+  left_click(200, 100);
+  const int b = named("B");
+  ASSERT_NE(b, 0);
+  EXPECT_EQ(figure::place_of(points_count() - 1), (figure::place{60, 100}));
+  EXPECT_EQ(figure::place_of(points_count()), (figure::place{140, 100}));
+  EXPECT_EQ(at(200, 240), figure::palette(7));
+  EXPECT_EQ(at(200, 160), figure::palette(7));
+  left_click(60, 100);
+  ASSERT_EQ(rows(), 1);
+  EXPECT_EQ(row_of(0).kind, 12);
+  EXPECT_EQ(text_of_row(0), "⊙O(A)和⊙B(C)相切于点C.");
+  ASSERT_EQ(figure::table_counts.circles_count, 2);
+  EXPECT_EQ(figure::circle_at(2).centre, b);
+  EXPECT_EQ(figure::circle_at(2).radius, 140);
+  const int c = named("C");
+  EXPECT_TRUE(figure::circle_at(1).points_on.contains(c));
+  EXPECT_TRUE(figure::circle_at(2).points_on.contains(c));
+  EXPECT_EQ(where("D"), (figure::place{60, 0}));
+  EXPECT_EQ(where("E"), (figure::place{60, 200}));
+  EXPECT_EQ(at(200, 240), figure::palette(3));
+  EXPECT_EQ(at(200, 160), white);
+}
+
+TEST_F(TouchingCircle, ACentreAtTheTouchPointOrTheGivenCentreIsRefused) {
+  for (const auto& [x, y] : {std::pair{100, 60}, std::pair{100, 100}}) {
+    left_click(100, 100);
+    left_click(100, 60);
+    ASSERT_EQ(tool_state.operation_step, 3);
+    left_click(x, y);
+    EXPECT_EQ(rows(), 0) << x << "," << y;
+    EXPECT_EQ(figure::table_counts.circles_count, 1) << x << "," << y;
+    choose("tangent_circle");
+  }
+}
+
+}  // namespace
+}  // namespace board
