@@ -6,6 +6,7 @@
 #include "board/quad_preview.h"
 #include "board/board_state.h"
 #include "board/circle_tool.h"
+#include "board/parallel_tool.h"
 #include "board/tangent_tool.h"
 #include "board/panning.h"
 #include "board/point_line_tool.h"
@@ -55,6 +56,10 @@ bool drawing_tool_in_use() {
 
 bool point_line_tool() { return tool_state.current_operation == "draw_point_and_line"; }
 // The construction tools rest while the prover runs.
+bool parallel_tool() {
+  const std::string& tool = tool_state.current_operation;
+  return (tool == "paral_verti" || tool == "verti_midpoint") && !prover::prover_running();
+}
 bool circle_tool(int submode) {
   return tool_state.current_operation == "draw_circle" && tool_state.operation_submode == submode &&
          !prover::prover_running();
@@ -148,6 +153,7 @@ void board_mouse_down(int button, int x, int y) {
   if (point_line_tool()) point_line_press(x, y);
   else if (circle_tool(1)) circle_press(x, y);
   else if (circle_tool(2) || circle_tool(3)) tangent_press(x, y);
+  else if (parallel_tool()) parallel_press(x, y);
   else if (tool_state.current_operation == "re_name") renaming_press(x, y);
 }
 
@@ -160,6 +166,7 @@ void board_mouse_up(int button, int x, int y) {
   if (point_line_tool()) point_line_release(x, y);
   else if (circle_tool(1)) circle_release(x, y);
   else if (circle_tool(2) || circle_tool(3)) tangent_release(x, y);
+  else if (parallel_tool()) parallel_release(x, y);
 }
 
 void board_mouse_move(int button, int x, int y) {
@@ -178,6 +185,7 @@ void board_mouse_move(int button, int x, int y) {
   }
   if (circle_tool(1)) circle_drag(x, y);
   if (circle_tool(2) || circle_tool(3)) tangent_drag(x, y);
+  if (parallel_tool()) parallel_drag(x, y);
   if (!point_line_tool()) return;
   point_line_move(x, y);
   // The guides show where the band's end will snap.

@@ -50,8 +50,7 @@ TEST_F(TangentTool, TheTangentAtAPointOfTheCircleEndsOnAClickOnIt) {
   EXPECT_EQ(slot(0, 10), 0);
   EXPECT_EQ(slot(0, 11), a);
   EXPECT_EQ(slot(0, 12), b);
-  EXPECT_EQ(figure::point_at(99).name, "");
-  EXPECT_FALSE(figure::valid_line(line_through(a, 99)) && figure::line_at(line_through(a, 99)).points_on.contains(99));
+  EXPECT_FALSE(on_some_line(99));
   const int tangent = line_through(a, b);
   ASSERT_NE(tangent, 0);
   EXPECT_EQ(figure::line_at(tangent).line_kind, figure::line_kind_on);
