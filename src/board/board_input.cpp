@@ -7,6 +7,7 @@
 #include "board/board_state.h"
 #include "board/circle_tool.h"
 #include "board/parallel_tool.h"
+#include "board/polygon_tool.h"
 #include "board/tangent_tool.h"
 #include "board/panning.h"
 #include "board/point_line_tool.h"
@@ -154,6 +155,7 @@ void board_mouse_down(int button, int x, int y) {
   else if (circle_tool(1)) circle_press(x, y);
   else if (circle_tool(2) || circle_tool(3)) tangent_press(x, y);
   else if (parallel_tool()) parallel_press(x, y);
+  else if (tool_state.current_operation == "epolygon" && !prover::prover_running()) polygon_press(x, y);
   else if (tool_state.current_operation == "re_name") renaming_press(x, y);
 }
 
