@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "app/menu_commands.h"
 #include "board/quad_preview.h"
 #include "board/board_state.h"
 #include "board/circle_tool.h"
@@ -20,12 +21,14 @@
 #include "figure/paint.h"
 #include "figure/points.h"
 #include "figure/tables.h"
+#include "platform/dialogs.h"
 #include "platform/messages.h"
 #include "prover/prover_state.h"
 #include "platform/timers.h"
 #include "platform/ui.h"
 #include "resources/string_table.h"
 #include "statement/sentence_entry.h"
+#include "statement/sentences.h"
 
 namespace board {
 
@@ -61,6 +64,19 @@ bool parallel_tool() {
   const std::string& tool = tool_state.current_operation;
   return (tool == "paral_verti" || tool == "verti_midpoint") && !prover::prover_running();
 }
+bool polygon_tool() { return tool_state.current_operation == "epolygon" && !prover::prover_running(); }
+bool circle_tool(int submode);
+bool construction_tool() { return circle_tool(1) || circle_tool(2) || circle_tool(3) || parallel_tool() || polygon_tool(); }
+
+// A construction's first press on a full statement: its sentence could not
+// be written, so nothing is drawn.
+bool statement_full_at_first_press() {
+  if (!construction_tool() || tool_state.operation_step != 0) return false;
+  if (statement::statement_data.problem_rows_count < app::problem_rows_capacity) return false;
+  platform::message_box(app::problem_full_message);
+  return true;
+}
+
 bool circle_tool(int submode) {
   return tool_state.current_operation == "draw_circle" && tool_state.operation_submode == submode &&
          !prover::prover_running();
@@ -151,11 +167,12 @@ void board_mouse_down(int button, int x, int y) {
   }
   if (button != left_button) return;
   if (awaiting_click()) statement::entry.input_mode = construct::mode_pressed;
+  if (statement_full_at_first_press()) return;
   if (point_line_tool()) point_line_press(x, y);
   else if (circle_tool(1)) circle_press(x, y);
   else if (circle_tool(2) || circle_tool(3)) tangent_press(x, y);
   else if (parallel_tool()) parallel_press(x, y);
-  else if (tool_state.current_operation == "epolygon" && !prover::prover_running()) polygon_press(x, y);
+  else if (polygon_tool()) polygon_press(x, y);
   else if (tool_state.current_operation == "re_name") renaming_press(x, y);
 }
 

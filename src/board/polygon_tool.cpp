@@ -1,6 +1,5 @@
 #include "board/polygon_tool.h"
 
-#include "app/menu_commands.h"
 #include "board/placement.h"
 #include "board/tool_state.h"
 #include "figure/geometry.h"
@@ -8,7 +7,6 @@
 #include "figure/polygons.h"
 #include "figure/selection.h"
 #include "figure/tables.h"
-#include "platform/dialogs.h"
 #include "statement/board_sentences.h"
 #include "statement/line_tool_sentences.h"
 #include "statement/sentences.h"
@@ -68,10 +66,6 @@ void polygon_press(int x, int y) {
   const int submode = tool_state.operation_submode;
   if (submode < 1 || submode > 4) return;
   if (step() == 2) return press_side(x, y);
-  if (step() == 0 && statement::statement_data.problem_rows_count >= app::problem_rows_capacity) {
-    platform::message_box(app::problem_full_message);
-    return;
-  }
   const int p = place_pick(step(), x, y, true);
   if (p == 0) return;
   report_pick(p);

@@ -73,14 +73,17 @@ TEST_F(PolygonTool, TheSecondCornerOnTheFirstIsAwaitedAgain) {
   EXPECT_EQ(points_count(), 3);
 }
 
-TEST_F(PolygonTool, AFullStatementRefusesTheFirstCorner) {
+TEST_F(PolygonTool, AFullStatementRefusesEveryConstructionsFirstPress) {
   statement::statement_data.problem_rows_count = app::problem_rows_capacity;
-  choose("e_polygon3");
-  left_click(100, 100);
-  EXPECT_EQ(points_count(), 0);
-  EXPECT_EQ(tool_state.operation_step, 0);
-  ASSERT_EQ(platform::questions_asked().size(), 1u);
-  EXPECT_EQ(platform::questions_asked()[0].text, app::problem_full_message);
+  for (const char* item : {"e_polygon3", "d_circle", "tangent_line", "tangent_circle", "paralandverti", "verti_mid_line"}) {
+    choose(item);
+    const std::size_t asked = platform::questions_asked().size();
+    left_click(100, 100);
+    EXPECT_EQ(points_count(), 0) << item;
+    EXPECT_EQ(tool_state.operation_step, 0) << item;
+    ASSERT_EQ(platform::questions_asked().size(), asked + 1) << item;
+    EXPECT_EQ(platform::questions_asked().back().text, app::problem_full_message) << item;
+  }
 }
 
 }  // namespace
