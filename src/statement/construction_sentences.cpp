@@ -128,13 +128,18 @@ bool place_along_tangent(int b, int f, int g, int& thousandths) {
 }
 
 // Two circles that share a point lying on their line of centres touch there.
-bool touching_at(int g, int h, int e, int f) {
-  if (e != f || !on_circle(e, g) || !on_circle(e, h)) return false;
+bool circles_touch(int g, int h) {
   const auto& cg = figure::circle_at(g);
   const auto& ch = figure::circle_at(h);
-  int distance = 0;
-  if (!figure::signed_distance_point_line(figure::place_of(e), {cg.cx, cg.cy}, {ch.cx, ch.cy}, distance)) return false;
-  return std::abs(distance) <= 1;
+  for (int i = 1; i <= cg.points_on.count; ++i) {
+    const int shared = cg.points_on.at(i);
+    if (!ch.points_on.contains(shared)) continue;
+    int distance = 0;
+    if (figure::signed_distance_point_line(figure::place_of(shared), {cg.cx, cg.cy}, {ch.cx, ch.cy}, distance) &&
+        std::abs(distance) <= 1)
+      return true;
+  }
+  return false;
 }
 
 }  // namespace
@@ -197,7 +202,7 @@ bool add_common_tangent_sentence(const int (&points)[6], int g, int h, int line,
   if (!board_row_writable(row) || !figure::valid_circle(g) || !figure::valid_circle(h)) return false;
   int b = points[1], d = points[3];
   const int e = points[4], f = points[5];
-  const bool at_touch_point = code == touch_point_tangent && touching_at(g, h, e, f);
+  const bool at_touch_point = code == touch_point_tangent && circles_touch(g, h);
   if (!at_touch_point) {
     figure::add_point_to_circle(e, g);
     figure::add_point_to_circle(f, h);

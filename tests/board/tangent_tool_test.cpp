@@ -90,13 +90,60 @@ TEST_F(TangentTool, ATangentFromOutsideIsChosenByItsGuide) {
 
 TEST_F(TangentTool, ThePointAtTheGivenCentreOffersNoCommonTangent) {
   circle_about(100, 50);
-  const int inner = add_circle(100, 100, 20, o);
-  figure::circle_at(inner).drawn = 1;
-  // Two circles about O: the centre click does not pick one.
   choose("tangent_line");
   left_click(100, 100);
-  EXPECT_EQ(tool_state.operation_step, 1);
-  EXPECT_EQ(figure::tool_picks.picked_circles[0], 0);
+  left_click(100, 100);
+  EXPECT_EQ(tool_state.operation_step, 3);
+  EXPECT_EQ(figure::tool_picks.picked_circles[1], 0);
+  for (int k = 2; k <= 7; ++k) EXPECT_EQ(guide(k).state, figure::mark_none) << k;
+}
+
+TEST_F(TangentTool, AStandingPointServingAsDirectionStays) {
+  circle_about(150, 100);
+  const int b = point("B", 151, 4);
+  choose("tangent_line");
+  left_click(100, 100);
+  left_click(150, 100);
+  left_click(150, 50);
+  ASSERT_EQ(rows(), 1);
+  EXPECT_EQ(text_of_row(0), "过A作⊙O(A)的切线AC.");
+  EXPECT_EQ(named("B"), b);
+  EXPECT_EQ(where("B"), (figure::place{151, 4}));
+  EXPECT_TRUE(figure::line_at(line_through(a, named("C"))).points_on.contains(b));
+}
+
+TEST_F(TangentTool, AShownLineAlongTheTangentIsTakenAsItIs) {
+  circle_about(150, 100);
+  const int b = point("B", 150, 0);
+  const int ab = shown_line({a, b});
+  choose("tangent_line");
+  left_click(100, 100);
+  left_click(150, 100);
+  EXPECT_EQ(figure::tool_picks.picked_lines[0], ab);
+  EXPECT_EQ(figure::line_at(ab).line_kind, figure::line_kind_on);
+  left_click(150, 50);
+  ASSERT_EQ(rows(), 1);
+  EXPECT_EQ(text_of_row(0), "过A作⊙O(A)的切线AC.");
+  EXPECT_EQ(figure::line_at(ab).line_kind, figure::line_kind_on);
+}
+
+TEST_F(TangentTool, TheTangentEndingOnAnotherLineStatesWhereItMeetsIt) {
+  circle_about(150, 100);
+  const int c = point("C", 100, 20);
+  const int d = point("D", 200, 20);
+  shown_line({c, d});
+  choose("tangent_line");
+  left_click(100, 100);
+  left_click(150, 100);
+  left_click(150, 20);
+  ASSERT_EQ(rows(), 1);
+  EXPECT_EQ(row_of(0).kind, -32);
+  EXPECT_EQ(text_of_row(0), "过⊙O(A)上的点A的切线交CD于B.");
+  EXPECT_EQ(slot(0, 12), circle);
+  const int tangent = line_through(a, named("B"));
+  ASSERT_NE(tangent, 0);
+  EXPECT_EQ(figure::line_at(tangent).line_kind, figure::line_kind_on);
+  EXPECT_FALSE(on_some_line(99));
 }
 
 class TouchingCircle : public TangentTool {
@@ -143,6 +190,38 @@ TEST_F(TouchingCircle, ACentreAtTheTouchPointOrTheGivenCentreIsRefused) {
     EXPECT_EQ(figure::table_counts.circles_count, 1) << x << "," << y;
     choose("tangent_circle");
   }
+}
+
+TEST_F(TouchingCircle, ADraggedCandidateTouchesTheGivenCircleAtANewPoint) {
+  left_click(100, 100);
+  left_click(200, 100);
+  const int b = named("B");
+  board_mouse_down(left_button, 200, 240);
+  EXPECT_EQ(tool_state.operation_step, 5);
+  EXPECT_EQ(points_count(), 3);
+  board_mouse_move(left_button, 200, 260);
+  board_mouse_up(left_button, 200, 260);
+  ASSERT_EQ(rows(), 1);
+  EXPECT_EQ(row_of(0).kind, 12);
+  EXPECT_EQ(slot(0, 9), 11);
+  const int s = named("C"), u = named("D");
+  ASSERT_EQ(figure::table_counts.circles_count, 2);
+  const auto& touching = figure::circle_at(2);
+  for (int p : {s, b, u}) EXPECT_TRUE(touching.points_on.contains(p)) << p;
+  EXPECT_TRUE(figure::circle_at(1).points_on.contains(u));
+  EXPECT_EQ(slot(0, 4), u);
+}
+
+TEST_F(TouchingCircle, ADragEndingOnItsOwnStartMakesNothing) {
+  left_click(100, 100);
+  left_click(200, 100);
+  board_mouse_down(left_button, 200, 240);
+  board_mouse_move(left_button, 200, 120);
+  board_mouse_up(left_button, 200, 100);
+  EXPECT_EQ(rows(), 0);
+  EXPECT_EQ(figure::table_counts.circles_count, 1);
+  EXPECT_EQ(points_count(), 3);
+  EXPECT_EQ(tool_state.operation_step, 0);
 }
 
 }  // namespace
