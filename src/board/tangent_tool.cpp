@@ -157,7 +157,9 @@ void start_tangent_at(int p) {
   const figure::place at = figure::place_of(p), o = centre_place(given());
   figure::place t{at.x + 2 * (at.y - o.y), at.y - 2 * (at.x - o.x)};
   int fx = 0, fy = 0;
-  const int line = figure::line_under_mouse(1, t.x, t.y, fx, fy);
+  int line = figure::line_under_mouse(1, t.x, t.y, fx, fy);
+  // A line near the direction that misses P is no tangent at P.
+  if (line != 0 && !figure::line_at(line).points_on.contains(p)) line = 0;
   if (line != 0) t = {fx, fy};
   const int standing = figure::point_under_mouse(t.x, t.y);
   pick(1) = standing != 0 && standing != p ? standing : construct::new_helper_point(t);
