@@ -321,14 +321,21 @@ void tangent_from_outside(int x, int y) {
 
 // ---- touching circles ----
 
-// The far and near points of the circle seen from q: where the line from q
-// through the centre leaves and enters it.
-void far_and_near(int circle, figure::place q, figure::place& far, figure::place& near) {
-  const figure::place c = centre_place(circle);
+// Places the far and near points of the circle seen from q: where the line
+// from q through the centre leaves and enters it. `near` 0 places none.
+void draw_tangent_circle(int circle, int q, int far, int near) {
+  const figure::place c = centre_place(circle), at = figure::place_of(q);
   const double r = figure::circle_at(circle).radius;
-  const double d = std::hypot(double(c.x - q.x), double(c.y - q.y));
-  far = {figure::round_even(q.x + (c.x - q.x) * (d + r) / d), figure::round_even(q.y + (c.y - q.y) * (d + r) / d)};
-  near = {figure::round_even(q.x + (c.x - q.x) * (d - r) / d), figure::round_even(q.y + (c.y - q.y) * (d - r) / d)};
+  const double d = std::hypot(double(c.x - at.x), double(c.y - at.y));
+  const auto along = [&](double k) {
+    return figure::place{figure::round_even(at.x + (c.x - at.x) * k / d), figure::round_even(at.y + (c.y - at.y) * k / d)};
+  };
+  for (const auto& [point, k] : {std::pair{far, d + r}, std::pair{near, d - r}}) {
+    if (!figure::valid_point(point)) continue;
+    const figure::place to = along(k);
+    figure::point_at(point).x = to.x;
+    figure::point_at(point).y = to.y;
+  }
 }
 
 void set_candidate(int k, int q, int through) {
@@ -344,13 +351,17 @@ void set_candidate(int k, int q, int through) {
   show_preview(k);
 }
 
-int new_marked_point(figure::place at) {
-  const int p = figure::new_point_at(at, figure::freedom_constructed);
-  if (p == 0) return 0;
-  figure::point_at(p).drawn = 1;
+int new_point() {
+  const int p = figure::new_point_at({0, 0}, figure::freedom_constructed);
+  if (p != 0) figure::point_at(p).drawn = 1;
+  return p;
+}
+
+// The far and near points are shown and highlighted as candidates.
+void show_marked(int p) {
+  if (p == 0) return;
   figure::paint_point(figure::board(), figure::point_at(p));
   figure::select_point(figure::board(), p, 0);
-  return p;
 }
 
 void touching_start(int x, int y) {
@@ -363,10 +374,8 @@ void touching_start(int x, int y) {
     return;
   }
   report_pick(q);
-  figure::place far, near;
-  far_and_near(given(), at, far, near);
   const bool tangency_point = on_circle(q, given());
-  pick(4) = new_marked_point(far);
+  pick(4) = new_point();
   if (tangency_point) {
     const int centre = figure::circle_at(given()).centre;
     if (centre < 1) pick(0) = construct::new_helper_point(o);
@@ -376,8 +385,10 @@ void touching_start(int x, int y) {
   } else {
     picked_line(0) = 0;
     hint(123);
-    pick(5) = new_marked_point(near);
+    pick(5) = new_point();
   }
+  draw_tangent_circle(given(), q, pick(4), pick(5));
+  for (int k : {4, 5}) show_marked(pick(k));
   set_candidate(0, q, pick(4));
   if (pick(5) != 0) set_candidate(1, q, pick(5));
   step() = 3;

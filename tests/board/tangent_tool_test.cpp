@@ -146,6 +146,34 @@ TEST_F(TangentTool, TheTangentEndingOnAnotherLineStatesWhereItMeetsIt) {
   EXPECT_FALSE(on_some_line(99));
 }
 
+TEST_F(TangentTool, ACommonTangentOfTwoCirclesIsChosenByItsGuide) {
+  o = point("O", 100, 100);
+  a = point("A", 130, 100);
+  const int p = point("P", 250, 100);
+  const int b = point("B", 280, 100);
+  for (const auto& [centre, on] : {std::pair{o, a}, std::pair{p, b}}) {
+    const int c = add_circle(figure::place_of(centre).x, 100, 30, centre);
+    figure::add_point_to_circle(on, c);
+    figure::circle_at(c).drawn = 1;
+    figure::circle_at(c).colour_kind = figure::circle_condition;
+    figure::paint_circle(figure::board(), figure::circle_at(c));
+  }
+  choose("tangent_line");
+  left_click(100, 100);
+  left_click(250, 100);
+  for (int k = 4; k <= 7; ++k) EXPECT_EQ(guide(k).state, figure::mark_on_board) << k;
+  left_click(175, 70);
+  ASSERT_EQ(rows(), 1);
+  EXPECT_EQ(row_of(0).kind, -2);
+  EXPECT_EQ(text_of_row(0), "作⊙O(A)和⊙P(B)的公切线CD.");
+  EXPECT_EQ(where("C").y, 70);
+  EXPECT_EQ(where("D").y, 70);
+  EXPECT_NE(slot(0, 15), 0);
+  EXPECT_NE(slot(0, 16), 0);
+  EXPECT_EQ(figure::line_at(line_through(named("C"), named("D"))).line_kind, figure::line_kind_on);
+  for (int k = 2; k <= 7; ++k) EXPECT_EQ(guide(k).state, figure::mark_none) << k;
+}
+
 class TouchingCircle : public TangentTool {
  protected:
   void SetUp() override {
