@@ -208,6 +208,42 @@ TEST_F(TouchingCircle, TheFarCandidateBecomesTheTouchingCircle) {
   EXPECT_EQ(at(200, 160), white);
 }
 
+TEST_F(TouchingCircle, TheNearCandidateOrACentreOnTheRadiusMakesTheCircle) {
+  struct case_rec {
+    const char* what;
+    int qx, qy, rx, ry;
+    figure::place centre;
+    int radius, mode, rows;
+  };
+  // A new centre on the radius is first stated as a point of that line.
+  const case_rec cases[] = {
+      {"the near point", 200, 100, 140, 100, {200, 100}, 60, 1, 1},
+      {"a centre on the radius through the touch point", 100, 60, 100, 10, {100, 10}, 50, 3, 2},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    figure::reset_for_new_problem();
+    platform::clear_canvas(*picture);
+    circle_about(100, 60);
+    choose("tangent_circle");
+    left_click(100, 100);
+    left_click(c.qx, c.qy);
+    left_click(c.rx, c.ry);
+    ASSERT_EQ(rows(), c.rows);
+    const int last = c.rows - 1;
+    EXPECT_EQ(row_of(last).kind, 12);
+    EXPECT_EQ(slot(last, 9), c.mode);
+    ASSERT_EQ(figure::table_counts.circles_count, 2);
+    const auto& made = figure::circle_at(2);
+    EXPECT_EQ((figure::place{made.cx, made.cy}), c.centre);
+    EXPECT_EQ(made.radius, c.radius);
+    EXPECT_TRUE(figure::circle_at(1).points_on.contains(slot(last, 4)));
+    EXPECT_TRUE(made.points_on.contains(slot(last, 4)));
+    EXPECT_EQ(at(200, 240), white);
+    EXPECT_EQ(tool_state.operation_step, 0);
+  }
+}
+
 TEST_F(TouchingCircle, ACentreAtTheTouchPointOrTheGivenCentreIsRefused) {
   for (const auto& [x, y] : {std::pair{100, 60}, std::pair{100, 100}}) {
     left_click(100, 100);
