@@ -107,6 +107,14 @@ void erase_guides(int first, int last) {
     if (figure::figure_data.guide_segments[k].state == figure::mark_on_board) figure::paint_measure_mark(k);
 }
 
+// The act is over: nothing it highlighted stays marked on the board.
+void finish_act() {
+  figure::unselect_point(pick(0));
+  figure::unselect_circle(picked_circle(0));
+  figure::unselect_circle(picked_circle(1));
+  figure::clear_selection();
+}
+
 // The circle pick that both sub-modes start with: a click on its centre, or
 // on three points of it. Clicks that hit no point make nothing.
 void pick_circle(int x, int y) {
@@ -258,7 +266,7 @@ void end_tangent_at_point(int x, int y) {
     discard_if_made(q);
     return;
   }
-  figure::clear_selection();
+  finish_act();
   hint(120);
 }
 
@@ -316,7 +324,7 @@ void tangent_from_outside(int x, int y) {
     statement::add_common_tangent_sentence(points, given(), second, line, k, row());
   }
   erase_guides(0, 7);
-  figure::clear_selection();
+  finish_act();
 }
 
 // ---- touching circles ----
@@ -443,7 +451,7 @@ void centre_on_radius(int r, bool made) {
   const int circle = condition_circle(r, q, 0);
   if (circle != 0) write_touching(circle, q, 3);
   remove_point(pick(4));
-  figure::clear_selection();
+  finish_act();
   hint(0);
 }
 
@@ -527,7 +535,7 @@ void end_reshaping(int x, int y) {
   if (s == 0 || s == q || !touching_circle_through(figure::place_of(q), figure::place_of(s), out)) {
     discard_if_made(s);
     figure::unselect_point(q);
-    figure::clear_selection();
+    finish_act();
     return;
   }
   report_pick(s);
@@ -544,7 +552,7 @@ void end_reshaping(int x, int y) {
     figure::add_point_to_circle(u, given());
     if (circle != 0) write_touching(circle, u, 10 + tool_state.tangent_circle_choice);
   }
-  figure::clear_selection();
+  finish_act();
 }
 
 }  // namespace
@@ -572,7 +580,7 @@ void tangent_drag(int x, int y) {
 
 void tangent_release(int x, int y) {
   if (tool_state.operation_submode == tangent_lines) return;
-  if (step() == 4) figure::clear_selection();
+  if (step() == 4) finish_act();
   else if (step() == 5) end_reshaping(x, y);
 }
 

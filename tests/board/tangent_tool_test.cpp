@@ -56,6 +56,7 @@ TEST_F(TangentTool, TheTangentAtAPointOfTheCircleEndsOnAClickOnIt) {
   EXPECT_EQ(figure::line_at(tangent).line_kind, figure::line_kind_on);
   EXPECT_TRUE(perpendicular(line_through(o, a), tangent));
   EXPECT_EQ(at(150, 75), figure::palette(3));
+  EXPECT_EQ(at(100, 150), figure::palette(3));
   EXPECT_EQ(platform::status_text(1), "画圆");
   EXPECT_EQ(tool_state.operation_step, 0);
 }
@@ -86,6 +87,19 @@ TEST_F(TangentTool, ATangentFromOutsideIsChosenByItsGuide) {
   EXPECT_TRUE(perpendicular(line_through(o, c), line_through(c, b)));
   EXPECT_TRUE(figure::circle_at(circle).points_on.contains(c));
   for (int k = 2; k <= 7; ++k) EXPECT_EQ(guide(k).state, figure::mark_none) << k;
+}
+
+TEST_F(TangentTool, AClickOffTheGuidesAbandonsTheTangentAndItsMarks) {
+  circle_about(100, 50);
+  choose("tangent_line");
+  left_click(100, 100);
+  left_click(200, 100);
+  left_click(300, 300);
+  EXPECT_EQ(rows(), 0);
+  EXPECT_EQ(tool_state.operation_step, 0);
+  for (int k = 2; k <= 3; ++k) EXPECT_EQ(guide(k).state, figure::mark_none) << k;
+  EXPECT_EQ(at(162, 121), white);
+  EXPECT_EQ(at(100, 150), figure::palette(3));
 }
 
 TEST_F(TangentTool, ThePointAtTheGivenCentreOffersNoCommonTangent) {
@@ -206,6 +220,7 @@ TEST_F(TouchingCircle, TheFarCandidateBecomesTheTouchingCircle) {
   EXPECT_EQ(where("E"), (figure::place{60, 200}));
   EXPECT_EQ(at(200, 240), figure::palette(3));
   EXPECT_EQ(at(200, 160), white);
+  EXPECT_EQ(at(100, 140), figure::palette(3));
 }
 
 TEST_F(TouchingCircle, TheNearCandidateOrACentreOnTheRadiusMakesTheCircle) {
