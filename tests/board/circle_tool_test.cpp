@@ -25,6 +25,8 @@ class CircleTool : public testing::BoardToolTest {
 
 TEST_F(CircleTool, ThreeClicksMakeTheCircleAndItsCentre) {
   choose("d_circle");
+  move_to(100, 60);
+  EXPECT_EQ(platform::status_text(1), "画圆,按鼠标左键画三点圆，按鼠标左键画以为圆心的圆。");
   hover_click(100, 60);
   hover_click(60, 100);
   hover_click(140, 100);
@@ -170,6 +172,26 @@ TEST_F(CircleTangency, ANewPointOnTheTouchingLineIsAskedOnce) {
   EXPECT_EQ(row_of(0).kind, -33);
   EXPECT_EQ(slot(0, 11), named("E"));
   EXPECT_EQ(slot(0, 10), 0);
+}
+
+TEST_F(CircleTool, ACircleThroughAPointOfATouchingCircleAsksAboutIt) {
+  const int q = point("Q", 200, 100);
+  const int d = point("D", 150, 100);
+  const int other = add_circle(200, 100, 50, q);
+  figure::add_point_to_circle(d, other);
+  figure::circle_at(other).drawn = 1;
+  choose("d_circle");
+  platform::queue_reply(platform::box_reply::yes);
+  left_drag(100, 100, 150, 100);
+  ASSERT_EQ(platform::questions_asked().size(), 1u);
+  const int a = named("A");
+  EXPECT_EQ(platform::questions_asked()[0].text, "圆A与圆Q相切?");
+  ASSERT_EQ(rows(), 1);
+  EXPECT_EQ(row_of(0).kind, 12);
+  EXPECT_EQ(slot(0, 0), a);
+  EXPECT_EQ(slot(0, 2), q);
+  EXPECT_EQ(slot(0, 4), d);
+  EXPECT_EQ(slot(0, 9), 1);
 }
 
 TEST_F(CircleTool, NothingIsDrawnWhileTheProverRuns) {
