@@ -62,6 +62,29 @@ TEST_F(PolygonTool, TheSquareStatesItsFourRightAngles) {
   }
 }
 
+TEST_F(PolygonTool, PentagonsAndHexagonsNameEveryVertex) {
+  struct case_rec {
+    const char* item;
+    int kind;
+    const char* text;
+  };
+  for (const case_rec c : {case_rec{"e_polygon5", -9, "ABCDE是正五边形."}, case_rec{"e_polygon6", -8, "ABCDEF是正六边形."}}) {
+    SCOPED_TRACE(c.item);
+    figure::reset_for_new_problem();
+    choose(c.item);
+    left_click(150, 200);
+    left_click(200, 200);
+    left_click(175, 150);
+    ASSERT_EQ(rows(), 1);
+    EXPECT_EQ(row_of(0).kind, c.kind);
+    EXPECT_EQ(text_of_row(0), c.text);
+    const int n = c.kind == -9 ? 5 : 6;
+    for (int i = 0; i < n; ++i) EXPECT_EQ(slot(0, i), i + 1) << i;
+    EXPECT_EQ(slot(0, 10), 1);
+    EXPECT_EQ(figure::polygon_table.polygons[1].vertex_count, n);
+  }
+}
+
 TEST_F(PolygonTool, TheSecondCornerOnTheFirstIsAwaitedAgain) {
   choose("e_polygon3");
   left_click(100, 100);
