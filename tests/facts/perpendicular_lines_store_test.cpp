@@ -7,7 +7,9 @@
 #include "facts/tables1/perpendicular_lines_store.h"
 #include "support/index_checker.h"
 #include "judgement_fixture.h"
+#include "auxiliary/aid_state.h"
 #include "platform/ui.h"
+#include "prover/prover_state.h"
 
 namespace facts {
 namespace {
@@ -74,6 +76,25 @@ TEST_F(PerpendicularLinesStore, RefusalsStoreNothing) {
     int fact_number = 0;
     EXPECT_EQ(store(r.first, r.second, r.budget, fact_number), 0) << r.what;
     EXPECT_EQ(figure::table_counts.perpendicular_lines_count, 0) << r.what;
+  }
+}
+
+TEST_F(PerpendicularLinesStore, APairOfOlderLinesMarksTheTrialUseful) {
+  struct case_rec {
+    const char* what;
+    int lines_at_push;
+    int useful;
+  };
+  for (const case_rec c : {case_rec{"both lines older", 3, -1}, case_rec{"a line of the trial", 1, 0}}) {
+    SCOPED_TRACE(c.what);
+    SetUp();
+    prover::state.prover_phase = 10;
+    auxiliary::aid_state.aid_level = 1;
+    auxiliary::aid_state.aid_snapshots[1].lines_count = c.lines_at_push;
+    int fact_number = 0;
+    EXPECT_EQ(store(ab, ac, budget_store_only, fact_number), 1);
+    EXPECT_EQ(auxiliary::aid_state.aid_snapshots[1].useful, c.useful);
+    prover::state.prover_phase = 0;
   }
 }
 

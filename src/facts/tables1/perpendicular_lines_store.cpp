@@ -39,6 +39,11 @@ const store_rec perpendicular_store = [] {
   store.table = &perpendicular_lines_table::kind;
   store.single_pass = true;
   store.text = perpendicular_text;
+  // A pair of lines that stood before the trial shows the trial helped.
+  store.uses_older_objects = [](int record, const auxiliary::aid_snapshot_rec& level) {
+    const auto& lines = pair(record).lines;
+    return lines[0] <= level.lines_count && lines[1] <= level.lines_count;
+  };
   return store;
 }();
 
