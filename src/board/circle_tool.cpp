@@ -37,8 +37,10 @@ constexpr int diameter_kind = 15;
 
 int& step() { return tool_state.operation_step; }
 int& pick(int k) { return figure::tool_picks.picked_points[k]; }
-int& second_click_circle() { return figure::tool_picks.picked_circles[0]; }
 figure::circle_layer_rec& preview() { return figure::tool_picks.rubber_circles[0].layers[0]; }
+// The circle on the first two points as diameter, shown in the auxiliary
+// colour while the third point is awaited.
+figure::circle_layer_rec& diameter_outline() { return figure::tool_picks.rubber_circles[1].layers[0]; }
 std::string text(int number) { return resources::string_text(number); }
 
 // The preview leaves the board or comes on it; its drawn byte always says
@@ -68,20 +70,13 @@ void preview_through_mouse(int x, int y) {
   show_preview();
 }
 
-// The circle made at the second click is shown as a grey outline only while
-// the third point is awaited.
-void erase_second_click_outline() {
-  if (second_click_circle() != 0) figure::paint_circle_in_pen_colour3(second_click_circle());
-}
-
-// A three-point circle left unfinished leaves nothing behind: no preview,
-// no outline and no circle record outside any sentence.
+// A three-point circle left unfinished leaves nothing behind: no preview
+// and no outline.
 void abandon_three_points() {
   erase_preview();
   preview().drawn = 0;
-  erase_second_click_outline();
-  if (second_click_circle() != 0) figure::delete_circle(second_click_circle());
-  second_click_circle() = 0;
+  if (diameter_outline().drawn == 2) figure::paint_circle(figure::board(), diameter_outline());
+  diameter_outline().drawn = 0;
   figure::unselect_point(pick(0));
   figure::unselect_point(pick(2));
 }
@@ -150,39 +145,45 @@ void press_first(int x, int y) {
 void press_second(int x, int y) {
   const int p = place_pick(2, x, y, false);
   // The same point again gives no segment: the second point is still awaited.
+  if (p == pick(0)) pick(2) = 0;
   if (p == 0 || p == pick(0)) return;
   const int click_class = board_state.click_class;
   erase_preview();
   report_pick(p);
   figure::select_point(figure::board(), p, 0);
   const figure::place a = figure::place_of(pick(0)), b = figure::place_of(p);
-  const int radius = figure::round_even(preview().radius / 2.0);
+  const figure::place centre{figure::round_even((a.x + b.x) / 2.0), figure::round_even((a.y + b.y) / 2.0)};
+  int radius = figure::round_even(preview().radius / 2.0);
+  if (radius < 1) radius = figure::round_even(distance(centre, a.x, a.y));
   preview() = figure::circle_layer_rec{};
   preview().radius = radius;
-  preview().cx = figure::round_even((a.x + b.x) / 2.0);
-  preview().cy = figure::round_even((a.y + b.y) / 2.0);
+  preview().cx = centre.x;
+  preview().cy = centre.y;
   preview().colour_kind = figure::circle_auxiliary;
-  preview().drawn = 1;
   preview().points_on.append(pick(0));
   preview().points_on.append(p);
-  second_click_circle() = rules::add_drawn_circle(preview(), 1, app::settings.condition_colour);
-  if (second_click_circle() != 0) figure::paint_circle_in_pen_colour3(second_click_circle());
+  preview().drawn = 1;
+  diameter_outline() = preview();
+  figure::paint_circle(figure::board(), diameter_outline());
   if (click_class != figure::click_point) figure::note_temporary_point(p);
 }
 
-void make_circumcircle(int circle, int p3) {
-  auto& c = figure::circle_at(circle);
-  c.cx = preview().cx;
-  c.cy = preview().cy;
-  c.radius = preview().radius;
-  c.drawn = 1;
-  c.colour_kind = figure::circle_condition;
-  for (int p : {pick(0), pick(2), p3}) figure::add_point_to_circle(p, circle);
-  figure::paint_circle(figure::board(), figure::circle_at(circle));
-  figure::unselect_point(pick(0));
-  figure::unselect_point(pick(2));
+// The circle of the finished act on the first two points, shown in the
+// condition colour.
+int condition_circle(const figure::circle_layer_rec& shape) {
+  const int circle = rules::add_circle_through_three_points({shape.cx, shape.cy}, pick(0), pick(2), 0, shape.radius, 1,
+                                                            app::settings.condition_colour);
+  if (circle != 0) figure::paint_circle(figure::board(), figure::circle_at(circle));
+  return circle;
+}
+
+void make_circumcircle(const figure::circle_layer_rec& shape, int p3) {
+  const int circle = condition_circle(shape);
+  if (circle == 0) return;
+  figure::add_point_to_circle(p3, circle);
   if (tool_state.circle_with_centre == -1) {
-    const int centre = figure::new_point_at({c.cx, c.cy}, figure::freedom_constructed);
+    const figure::place at{figure::circle_at(circle).cx, figure::circle_at(circle).cy};
+    const int centre = figure::new_point_at(at, figure::freedom_constructed);
     if (centre != 0) {
       statement::give_point_name(centre);
       figure::circle_at(circle).centre = centre;
@@ -197,23 +198,16 @@ void press_third(int x, int y) {
   const int p = place_pick(3, x, y, false);
   report_pick(p);
   step() = 4;
-  const int circle = second_click_circle();
-  const int d = figure::round_even(distance({preview().cx, preview().cy}, x, y));
-  if (p == 0 || circle == 0 || std::abs(preview().radius - d) >= preview_tolerance) {
-    abandon_three_points();
+  const figure::circle_layer_rec shape = preview(), diameter = diameter_outline();
+  const int d = figure::round_even(distance({shape.cx, shape.cy}, x, y));
+  abandon_three_points();
+  if (p == 0 || std::abs(shape.radius - d) >= preview_tolerance) return;
+  if (p != pick(0) && p != pick(2)) {
+    make_circumcircle(shape, p);
     return;
   }
-  erase_preview();
-  preview().drawn = 0;
-  erase_second_click_outline();
-  if (p == pick(0) || p == pick(2)) {
-    figure::paint_circle(figure::board(), figure::circle_at(circle));
-    figure::unselect_point(pick(0));
-    figure::unselect_point(pick(2));
-    statement::add_midpoint_sentence(pick(0), pick(2), circle, diameter_kind);
-    return;
-  }
-  make_circumcircle(circle, p);
+  const int circle = condition_circle(diameter);
+  if (circle != 0) statement::add_midpoint_sentence(pick(0), pick(2), circle, diameter_kind);
 }
 
 // The end of a drag from the centre: the circle about the first point
@@ -291,7 +285,7 @@ void circle_release(int x, int y) {
   const int s = step();
   if (s == 1) release_drag(x, y);
   else if (s == 0 && pick(0) != 0) step() = 2;
-  else if (s == 2 && second_click_circle() != 0) step() = 3;
+  else if (s == 2 && pick(2) != 0) step() = 3;
   else if (s == 4) figure::clear_selection();
 }
 

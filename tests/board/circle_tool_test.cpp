@@ -58,26 +58,34 @@ TEST_F(CircleTool, WithoutCentreTheCircleHasNoCentrePoint) {
 }
 
 TEST_F(CircleTool, TheFirstPointAgainMakesTheCircleOnTheDiameter) {
-  choose("d_circle");
-  hover_click(100, 60);
-  hover_click(60, 100);
-  hover_click(100, 60);
-  ASSERT_EQ(rows(), 1);
-  EXPECT_EQ(row_of(0).kind, 15);
-  EXPECT_EQ(text_of_row(0), "以AB为直径作⊙C(A)");
-  EXPECT_EQ(where("C"), (figure::place{80, 80}));
-  ASSERT_EQ(circles(), 1);
-  EXPECT_EQ(figure::circle_at(1).radius, 28);
-  EXPECT_EQ(figure::circle_at(1).centre, named("C"));
-  EXPECT_EQ(at(80, 108), cyan());
+  for (const bool hover_first : {false, true}) {
+    SCOPED_TRACE(hover_first ? "after the preview followed the mouse" : "straight away");
+    figure::reset_for_new_problem();
+    platform::clear_canvas(*picture);
+    choose("d_circle");
+    hover_click(100, 60);
+    hover_click(60, 100);
+    if (hover_first) move_to(140, 100);
+    hover_click(100, 60);
+    ASSERT_EQ(rows(), 1);
+    EXPECT_EQ(row_of(0).kind, 15);
+    EXPECT_EQ(text_of_row(0), "以AB为直径作⊙C(A)");
+    EXPECT_EQ(where("C"), (figure::place{80, 80}));
+    ASSERT_EQ(circles(), 1);
+    EXPECT_EQ(figure::circle_at(1).radius, 28);
+    EXPECT_EQ(figure::circle_at(1).centre, named("C"));
+    EXPECT_EQ(at(80, 108), cyan());
+    EXPECT_EQ(at(100, 140), white);
+  }
 }
 
 TEST_F(CircleTool, AbandonedThreePointCirclesLeaveNothing) {
   struct case_rec {
     const char* what;
-    bool right_button;
+    int ending;
   };
-  for (const case_rec c : {case_rec{"right button", true}, case_rec{"third click off the preview", false}}) {
+  for (const case_rec c : {case_rec{"right button", 1}, case_rec{"third click off the preview", 2},
+                           case_rec{"another tool chosen", 3}}) {
     figure::reset_for_new_problem();
     platform::clear_canvas(*picture);
     choose("d_circle");
@@ -85,11 +93,13 @@ TEST_F(CircleTool, AbandonedThreePointCirclesLeaveNothing) {
     hover_click(60, 100);
     move_to(140, 100);
     EXPECT_EQ(at(100, 140), figure::palette(7)) << c.what;
-    if (c.right_button) {
+    if (c.ending == 1) {
       board_mouse_down(right_button, 90, 90);
       board_mouse_up(right_button, 90, 90);
-    } else {
+    } else if (c.ending == 2) {
       left_click(300, 300);
+    } else {
+      choose("paralandverti");
     }
     EXPECT_EQ(circles(), 0) << c.what;
     EXPECT_EQ(rows(), 0) << c.what;
