@@ -10,6 +10,7 @@
 #include "board/parallel_tool.h"
 #include "board/polygon_tool.h"
 #include "board/tangent_tool.h"
+#include "board/touching_circle_tool.h"
 #include "board/panning.h"
 #include "board/point_line_tool.h"
 #include "board/renaming.h"
@@ -170,7 +171,8 @@ void board_mouse_down(int button, int x, int y) {
   if (statement_full_at_first_press()) return;
   if (point_line_tool()) point_line_press(x, y);
   else if (circle_tool(1)) circle_press(x, y);
-  else if (circle_tool(2) || circle_tool(3)) tangent_press(x, y);
+  else if (circle_tool(2)) tangent_press(x, y);
+  else if (circle_tool(3)) touching_press(x, y);
   else if (parallel_tool()) parallel_press(x, y);
   else if (polygon_tool()) polygon_press(x, y);
   else if (tool_state.current_operation == "re_name") renaming_press(x, y);
@@ -184,7 +186,7 @@ void board_mouse_up(int button, int x, int y) {
   if (awaiting_click()) statement::entry.input_mode = construct::mode_released;
   if (point_line_tool()) point_line_release(x, y);
   else if (circle_tool(1)) circle_release(x, y);
-  else if (circle_tool(2) || circle_tool(3)) tangent_release(x, y);
+  else if (circle_tool(3)) touching_release(x, y);
   else if (parallel_tool()) parallel_release(x, y);
 }
 
@@ -203,7 +205,8 @@ void board_mouse_move(int button, int x, int y) {
     return;
   }
   if (circle_tool(1)) circle_drag(x, y);
-  if (circle_tool(2) || circle_tool(3)) tangent_drag(x, y);
+  if (circle_tool(2)) tangent_drag(x, y);
+  if (circle_tool(3)) touching_drag(x, y);
   if (parallel_tool()) parallel_drag(x, y);
   if (!point_line_tool()) return;
   point_line_move(x, y);
