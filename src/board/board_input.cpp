@@ -3,8 +3,14 @@
 #include <cstdlib>
 #include <string>
 
+#include "app/menu_commands.h"
 #include "board/quad_preview.h"
 #include "board/board_state.h"
+#include "board/circle_tool.h"
+#include "board/parallel_tool.h"
+#include "board/polygon_tool.h"
+#include "board/tangent_tool.h"
+#include "board/touching_circle_tool.h"
 #include "board/panning.h"
 #include "board/point_line_tool.h"
 #include "board/renaming.h"
@@ -17,11 +23,14 @@
 #include "figure/paint.h"
 #include "figure/points.h"
 #include "figure/tables.h"
+#include "platform/dialogs.h"
 #include "platform/messages.h"
+#include "prover/prover_state.h"
 #include "platform/timers.h"
 #include "platform/ui.h"
 #include "resources/string_table.h"
 #include "statement/sentence_entry.h"
+#include "statement/sentences.h"
 
 namespace board {
 
@@ -52,6 +61,28 @@ bool drawing_tool_in_use() {
 }
 
 bool point_line_tool() { return tool_state.current_operation == "draw_point_and_line"; }
+// The construction tools rest while the prover runs.
+bool parallel_tool() {
+  const std::string& tool = tool_state.current_operation;
+  return (tool == "paral_verti" || tool == "verti_midpoint") && !prover::prover_running();
+}
+bool polygon_tool() { return tool_state.current_operation == "epolygon" && !prover::prover_running(); }
+bool circle_tool(int submode);
+bool construction_tool() { return circle_tool(1) || circle_tool(2) || circle_tool(3) || parallel_tool() || polygon_tool(); }
+
+// A construction's first press on a full statement: its sentence could not
+// be written, so nothing is drawn.
+bool statement_full_at_first_press() {
+  if (!construction_tool() || tool_state.operation_step != 0) return false;
+  if (statement::statement_data.problem_rows_count < app::problem_rows_capacity) return false;
+  platform::message_box(app::problem_full_message);
+  return true;
+}
+
+bool circle_tool(int submode) {
+  return tool_state.current_operation == "draw_circle" && tool_state.operation_submode == submode &&
+         !prover::prover_running();
+}
 
 // The menu each tool offers on the right button.
 std::string tool_menu(const std::string& operation) {
@@ -139,7 +170,13 @@ void board_mouse_down(int button, int x, int y) {
   }
   if (button != left_button) return;
   if (awaiting_click()) statement::entry.input_mode = construct::mode_pressed;
+  if (statement_full_at_first_press()) return;
   if (point_line_tool()) point_line_press(x, y);
+  else if (circle_tool(1)) circle_press(x, y);
+  else if (circle_tool(2)) tangent_press(x, y);
+  else if (circle_tool(3)) touching_press(x, y);
+  else if (parallel_tool()) parallel_press(x, y);
+  else if (polygon_tool()) polygon_press(x, y);
   else if (tool_state.current_operation == "re_name") renaming_press(x, y);
 }
 
@@ -147,9 +184,13 @@ void board_mouse_up(int button, int x, int y) {
   if (tool_state.awaiting_typed_value) return;
   if (dynamic_figure_mouse_up(button, x, y)) return;
   if (transformation_mouse_up(button, x, y)) return;
+  if (button == right_button && circle_tool(1)) circle_right_release();
   if (button != left_button) return;
   if (awaiting_click()) statement::entry.input_mode = construct::mode_released;
   if (point_line_tool()) point_line_release(x, y);
+  else if (circle_tool(1)) circle_release(x, y);
+  else if (circle_tool(3)) touching_release(x, y);
+  else if (parallel_tool()) parallel_release(x, y);
 }
 
 void board_mouse_move(int button, int x, int y) {
@@ -164,8 +205,13 @@ void board_mouse_move(int button, int x, int y) {
   if (button == no_button) {
     follow_quad_preview(x, y);
     hover(x, y);
+    if (circle_tool(1)) circle_hover(x, y);
     return;
   }
+  if (circle_tool(1)) circle_drag(x, y);
+  if (circle_tool(2)) tangent_drag(x, y);
+  if (circle_tool(3)) touching_drag(x, y);
+  if (parallel_tool()) parallel_drag(x, y);
   if (!point_line_tool()) return;
   point_line_move(x, y);
   // The guides show where the band's end will snap.

@@ -23,6 +23,7 @@
 #include "resources/string_table.h"
 #include "rules/circle_name.h"
 #include "statement/board_sentences.h"
+#include "statement/construction_sentences.h"
 #include "statement/line_tool_sentences.h"
 #include "statement/point_names.h"
 #include "statement/sentences.h"
@@ -107,7 +108,28 @@ void complete_inline_row() { statement::complete_board_row(statement::statement_
 
 void describe(int point, const std::string& description) { figure::point_at(point).description = description; }
 
+// A point the circle tool put on a line, where that line touches a circle
+// through the point: the user is asked whether the line is a tangent. True
+// when a tangent was written.
+bool tangent_at_new_point(int p, int line) {
+  if (tool_state.current_operation != "draw_circle") return false;
+  const auto& l = figure::line_at(line);
+  const auto circles = figure::point_at(p).circles_through;
+  for (int i = 1; i <= circles.count; ++i) {
+    const int circle = circles.at(i);
+    if (!figure::valid_circle(circle) || !line_touches_circle(line, circle)) continue;
+    if (!asks_yes(text(148) + figure::point_name(l.end1) + figure::point_name(l.end2) + text(149) +
+                  circle_letters(circle) + text(150)))
+      continue;
+    statement::add_point_on_tangent_sentence(l.end1, figure::circle_at(circle).centre, first_point_of(circle), l.end2,
+                                             circle, 0, p, 0, statement::statement_data.problem_rows_count);
+    return true;
+  }
+  return false;
+}
+
 void point_on_line(int p, int line) {
+  if (tangent_at_new_point(p, line)) return;
   const auto& l = figure::line_at(line);
   if ((p == l.end1 || p == l.end2) && l.points_on.count < 3) return;
   int u = 0, v = 0;

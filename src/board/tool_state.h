@@ -86,6 +86,13 @@ struct tool_state_rec {
   int operation_step = 0;
   int motion_state = 0;
   int helper_points_count = 0;
+  // -1 when a circle through three points gets a centre point of its own.
+  int circle_with_centre = -1;
+  // 1 while the circle of a tangent tool is picked by three of its points.
+  int circle_by_three_points = 0;
+  // Which candidate a drag reshapes into a touching circle: 1 the one
+  // through the far point, 2 the one through the near point.
+  int tangent_circle_choice = 1;
   bool awaiting_typed_value = false;
   // True while "Draw_form.Picture1" holds the figure as it was before a
   // highlight or a transformation preview was drawn over it.

@@ -1,9 +1,13 @@
 #include "figure/polygons.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <utility>
 
 #include "board/tool_state.h"
+#include "facts/tables1/perpendicular_lines_store.h"
+#include "facts/tables1/store_skeleton.h"
 #include "facts/index/figure_predicates.h"
 #include "figure/line_order.h"
 #include "figure/lines.h"
@@ -135,7 +139,7 @@ int draw_regular_polygon(int a, int b, int n, polygon_rec& polygon, int orientat
 }
 
 void draw_regular_polygon_interactive(int a, int b, int n, polygon_rec& polygon, int orientation,
-                                      int origin, int /*given_row*/) {
+                                      int origin, int given_row) {
   if (!fits(a, b, n)) return;
   const int side = start_polygon(a, b, n, polygon, orientation);
   polygon.origin = origin;
@@ -155,7 +159,16 @@ void draw_regular_polygon_interactive(int a, int b, int n, polygon_rec& polygon,
       if (shared == polygon.vertices[1]) insert_shown(polygon.vertices[2], line);
     }
   }
-  for (int i = 0; i < n; ++i) draw_shown_line(polygon.vertices[i], polygon.vertices[(i + 1) % n]);
+  std::array<int, polygon_vertex_capacity> sides{};
+  for (int i = 0; i < n; ++i) sides[i] = draw_shown_line(polygon.vertices[i], polygon.vertices[(i + 1) % n]);
+  if (n != 4 || given_row <= 0) return;
+  // The square's right angles are given facts of the row that states it.
+  for (const auto& [first, second] : {std::pair{0, 1}, std::pair{1, 2}, std::pair{2, 3}, std::pair{0, 3}}) {
+    prover::reason_rec reason;
+    reason.tail.step_number = -given_row;
+    int fact_number = 0;
+    facts::add_perpendicular_lines(sides[first], sides[second], reason, fact_number, facts::budget_store_only);
+  }
 }
 
 void paint_polygon_letters(const board::transform_shape_rec& shape, int colour) {

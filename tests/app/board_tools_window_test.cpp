@@ -3,6 +3,7 @@
 // The sentence records name a field "slots", which Qt's headers take as a
 // keyword: they come first.
 #include "board/tool_state.h"
+#include "figure/paint.h"
 #include "figure/lines.h"
 #include "figure/points.h"
 #include "figure/tables.h"
@@ -15,6 +16,7 @@ int sentence_slot(int row, int slot) { return statement::statement_data.sentence
 
 #include <QAction>
 #include <QApplication>
+#include <QMenu>
 #include <QMouseEvent>
 
 #include "app/windows/main_window.h"
@@ -94,6 +96,42 @@ TEST_F(BoardToolsWindow, TheTriangleItsSidePointAndAMidpointBecomeConditions) {
   for (int row : {0, 1}) EXPECT_EQ(statement::display_row(row).row_kind, statement::row_condition) << row;
   EXPECT_EQ(st.undo_marks[1].points_count, 4);
   EXPECT_EQ(st.undo_marks[2].points_count, 5);
+}
+
+TEST_F(BoardToolsWindow, ACircleDraggedFromItsCentreThroughTheDrawMenu) {
+  QMenu* draw = window->menu("Draw");
+  ASSERT_NE(draw, nullptr);
+  EXPECT_EQ(draw->title().toStdString(), "作图[&D]");
+  QMenu* circles = window->menu("draw_circle");
+  ASSERT_NE(circles, nullptr);
+  EXPECT_EQ(circles->title().toStdString(), "画圆");
+  EXPECT_TRUE(draw->actions().contains(circles->menuAction()));
+  QAction* item = window->findChild<QAction*>("d_circle");
+  ASSERT_NE(item, nullptr);
+  EXPECT_TRUE(circles->actions().contains(item));
+  EXPECT_EQ(item->text().toStdString(), "画圆");
+  item->trigger();
+  EXPECT_EQ(platform::status_text(1), "作圆，从圆心拖动鼠标或点三点画过此三点的圆");
+
+  const platform::canvas& picture = figure::board();
+  mouse(QEvent::MouseButtonPress, 100, 100, Qt::LeftButton);
+  mouse(QEvent::MouseMove, 130, 100, Qt::LeftButton);
+  mouse(QEvent::MouseMove, 150, 100, Qt::LeftButton);
+  EXPECT_EQ(platform::pixel(picture, 100, 150), 0xC0C0C0u);
+  mouse(QEvent::MouseButtonRelease, 150, 100, Qt::NoButton);
+
+  EXPECT_EQ(figure::place_of(named("A")), (figure::place{100, 100}));
+  EXPECT_EQ(figure::place_of(named("B")), (figure::place{150, 100}));
+  ASSERT_EQ(figure::table_counts.circles_count, 1);
+  const auto& circle = figure::circle_at(1);
+  EXPECT_EQ(circle.centre, named("A"));
+  EXPECT_EQ(circle.radius, 50);
+  ASSERT_EQ(circle.points_on.count, 1);
+  EXPECT_EQ(circle.points_on.at(1), named("B"));
+  EXPECT_EQ(platform::pixel(picture, 100, 150), 0x008080u);
+  EXPECT_EQ(platform::pixel(picture, 50, 100), 0x008080u);
+  EXPECT_EQ(statement::statement_data.problem_rows_count, 0);
+  EXPECT_EQ(platform::image_of("un_do"), 33);
 }
 
 }  // namespace

@@ -47,6 +47,13 @@ class BoardToolTest : public construct::testing::ConstructTest {
   static std::string text_of_row(int row) { return statement::display_row(row).text; }
   static int named(const char* name) { return figure::find_point_by_letter(name); }
   static figure::place where(const char* name) { return figure::place_of(named(name)); }
+  // Whether any line of the figure still lists `point` (a helper point the
+  // act should have taken away).
+  static bool on_some_line(int point) {
+    for (int line = 1; line <= figure::table_counts.lines_count; ++line)
+      if (figure::line_at(line).points_on.contains(point)) return true;
+    return false;
+  }
   static int line_through(int a, int b) {
     int pa = 0, pb = 0;
     return figure::find_figure_line(a, b, pa, pb);

@@ -1,0 +1,98 @@
+#include "facts/tables1/perpendicular_lines_store.h"
+
+#include "facts/index/figure_predicates.h"
+#include "facts/index/line_judgements.h"
+#include "facts/tables1/line_fact_tables.h"
+#include "facts/tables1/store_skeleton.h"
+#include "figure/points.h"
+#include "figure/tables.h"
+
+namespace facts {
+
+namespace {
+
+perpendicular_lines_layer_rec& pair(int record) { return perpendicular_lines_table::live(record); }
+
+std::string line_name(int line) {
+  if (!figure::valid_line(line)) return "";
+  const auto& l = figure::line_at(line);
+  return figure::point_name(l.end1) + figure::point_name(l.end2);
+}
+
+// Each line lists the other once; a full list is left as it is.
+void list_each_other(int first, int second) {
+  auto& of_first = figure::line_at(first).perpendiculars;
+  auto& of_second = figure::line_at(second).perpendiculars;
+  if (!of_second.contains(first) && !of_second.full()) of_second.append(first);
+  if (!of_first.contains(second) && !of_first.full()) of_first.append(second);
+}
+
+// A merged line stands for the line it was merged into.
+int own_line(int line) {
+  if (!figure::valid_line(line)) return line;
+  const int own = figure::line_at(line).own_index;
+  return own > 0 ? own : line;
+}
+
+const store_rec perpendicular_store = [] {
+  store_rec store;
+  store.table = &perpendicular_lines_table::kind;
+  store.single_pass = true;
+  store.text = perpendicular_text;
+  // A pair of lines that stood before the trial shows the trial helped.
+  store.uses_older_objects = [](int record, const auxiliary::aid_snapshot_rec& level) {
+    const auto& lines = pair(record).lines;
+    return lines[0] <= level.lines_count && lines[1] <= level.lines_count;
+  };
+  return store;
+}();
+
+}  // namespace
+
+std::string perpendicular_text(int record) {
+  const auto& p = pair(record);
+  return line_name(p.lines[0]) + "⊥" + line_name(p.lines[1]) + ".";
+}
+
+int add_perpendicular_lines(int a, int b, prover::reason_rec& reason, int& fact_number, int budget) {
+  if (fact_number < 0) fact_number = 0;
+  if (fact_number == 0) {
+    a = own_line(a);
+    b = own_line(b);
+  }
+  perpendicular_lines_layer_rec key;
+  store_call call;
+  call.refuse = [a, b] { return a == b || a == 0 || b == 0 ? 0 : go_on; };
+  call.judge = [a, b, &key](prover::reason_rec&) {
+    judgement_rec judgement;
+    int record = 0, position = 0, position1 = 0, l1 = 0, l2 = 0;
+    const int holds = judge_perpendicular(a, b, record, position, position1, l1, l2);
+    if (holds == -1) {
+      judgement.verdict = judged::known;
+      judgement.found_record = record;
+      judgement.found_kind = perpendicular_lines_traits::kind;
+      return judgement;
+    }
+    // One line after the merges: there is no pair to store.
+    if (l1 == 0 || l2 == 0) {
+      judgement.verdict = judged::passed_up;
+      judgement.result = 0;
+      return judgement;
+    }
+    key.lines = {l1, l2};
+    judgement.after[0] = position;
+    judgement.after[1] = position1;
+    judgement.after[2] = 0;
+    return judgement;
+  };
+  call.write = [&key](int record) {
+    int in_first = 0, in_second = 0;
+    pair(record).lines = key.lines;
+    pair(record).foot = common_point_of_lines(key.lines[0], key.lines[1], in_first, in_second);
+    list_each_other(key.lines[0], key.lines[1]);
+  };
+  int kind = 0;
+  return run_store(perpendicular_store, call, reason, fact_number, kind, budget);
+}
+
+}  // namespace facts

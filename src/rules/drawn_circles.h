@@ -1,0 +1,31 @@
+// Circles the board adds without a named centre point: the circle through
+// three points, the circle on a segment as diameter, and a circle the user
+// drew with the mouse.
+#pragma once
+
+#include <cstdint>
+
+#include "figure/geometry.h"
+#include "figure/tables.h"
+
+namespace rules {
+
+// The colour kind of a circle drawn in palette colour `colour`: 1, 2 or 3
+// for the condition, conclusion and auxiliary colours, else 0.
+std::uint8_t circle_colour_kind(int colour);
+
+// With p3 0: a new circle through p1 and p2, with the given centre and
+// radius, or, for a radius below 1, the circle on p1p2 as diameter. With
+// three points and radius 0: the first circle listing all three, else a
+// new circle through them. `colour` is a palette number; the condition,
+// conclusion and auxiliary colours give the colour kind. 0 when nothing
+// was made (missing points, collinear points, a radius given with three
+// points, or a full list).
+int add_circle_through_three_points(figure::place centre, int p1, int p2, int p3, int radius, std::uint8_t drawn,
+                                    int colour);
+
+// A circle drawn on the board (one of the tool's rubber circles): found or
+// added with its centre point, centre, first three points and radius.
+int add_drawn_circle(const figure::circle_layer_rec& drawn_circle, std::uint8_t drawn, int colour);
+
+}  // namespace rules

@@ -1,0 +1,102 @@
+// The perpendicular-lines store: pairs kept once in their normal form, with
+// their common point, listed in each line's perpendiculars, and reported.
+#include <gtest/gtest.h>
+
+#include "facts/index/line_judgements.h"
+#include "facts/tables1/line_fact_tables.h"
+#include "facts/tables1/perpendicular_lines_store.h"
+#include "support/index_checker.h"
+#include "judgement_fixture.h"
+#include "auxiliary/aid_state.h"
+#include "platform/ui.h"
+#include "prover/prover_state.h"
+
+namespace facts {
+namespace {
+
+class PerpendicularLinesStore : public testing::JudgementTest {
+ protected:
+  void SetUp() override {
+    JudgementTest::SetUp();
+    a = point("A", 100, 100);
+    b = point("B", 200, 100);
+    c = point("C", 100, 200);
+    d = point("D", 300, 50);
+    e = point("E", 300, 150);
+    ab = line({a, b});
+    ac = line({a, c});
+    de = line({d, e});
+  }
+  static int store(int first, int second, int budget, int& fact_number) {
+    prover::reason_rec reason;
+    return add_perpendicular_lines(first, second, reason, fact_number, budget);
+  }
+  static const perpendicular_lines_layer_rec& fact(int record) { return perpendicular_lines_table::live(record); }
+  int a = 0, b = 0, c = 0, d = 0, e = 0, ab = 0, ac = 0, de = 0;
+};
+
+TEST_F(PerpendicularLinesStore, APairIsStoredOnceWhateverTheOrder) {
+  int first = 0;
+  EXPECT_EQ(store(ab, ac, budget_store_only, first), 1);
+  ASSERT_EQ(first, 1);
+  int again = 0;
+  EXPECT_EQ(store(ac, ab, budget_store_only, again), 0);
+  EXPECT_EQ(again, 0);
+  EXPECT_EQ(figure::table_counts.perpendicular_lines_count, 1);
+  EXPECT_EQ(fact(1).foot, a);
+  EXPECT_TRUE(figure::line_at(ab).perpendiculars.contains(ac));
+  EXPECT_TRUE(figure::line_at(ac).perpendiculars.contains(ab));
+  EXPECT_EQ(perpendicular_text(1), fact(1).lines[0] == ab ? "AB⊥AC." : "AC⊥AB.");
+  int record = 0;
+  EXPECT_EQ(lines_known_perpendicular(ac, ab, record), -1);
+  EXPECT_EQ(record, 1);
+  EXPECT_TRUE(test_support::index_is_sound(perpendicular_lines_table::kind.index));
+}
+
+TEST_F(PerpendicularLinesStore, LinesWithoutACommonPointHaveNoFoot) {
+  int first = 0;
+  EXPECT_EQ(store(ab, de, budget_store_only, first), 1);
+  EXPECT_EQ(fact(first).foot, 0);
+  const int fg = line({point("F", 150, 300), point("G", 250, 300)});
+  int second = -1;
+  EXPECT_EQ(store(de, fg, budget_store_only, second), 1);
+  EXPECT_EQ(second, 2);
+  EXPECT_TRUE(test_support::index_is_sound(perpendicular_lines_table::kind.index));
+}
+
+TEST_F(PerpendicularLinesStore, RefusalsStoreNothing) {
+  const int parallel = line({c, point("F", 200, 200)});
+  struct case_rec {
+    const char* what;
+    int first, second, budget;
+  };
+  for (const case_rec r : {case_rec{"one line", ab, ab, budget_store_only}, case_rec{"no line", ab, 0, budget_store_only},
+                           case_rec{"budget 255", ab, ac, budget_nothing},
+                           case_rec{"drawn parallel", ab, parallel, budget_store_only}}) {
+    int fact_number = 0;
+    EXPECT_EQ(store(r.first, r.second, r.budget, fact_number), 0) << r.what;
+    EXPECT_EQ(figure::table_counts.perpendicular_lines_count, 0) << r.what;
+  }
+}
+
+TEST_F(PerpendicularLinesStore, APairOfOlderLinesMarksTheTrialUseful) {
+  struct case_rec {
+    const char* what;
+    int lines_at_push;
+    int useful;
+  };
+  for (const case_rec c : {case_rec{"both lines older", 3, -1}, case_rec{"a line of the trial", 1, 0}}) {
+    SCOPED_TRACE(c.what);
+    SetUp();
+    prover::state.prover_phase = 10;
+    auxiliary::aid_state.aid_level = 1;
+    auxiliary::aid_state.aid_snapshots[1].lines_count = c.lines_at_push;
+    int fact_number = 0;
+    EXPECT_EQ(store(ab, ac, budget_store_only, fact_number), 1);
+    EXPECT_EQ(auxiliary::aid_state.aid_snapshots[1].useful, c.useful);
+    prover::state.prover_phase = 0;
+  }
+}
+
+}  // namespace
+}  // namespace facts
