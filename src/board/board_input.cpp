@@ -9,6 +9,7 @@
 #include "board/point_line_tool.h"
 #include "board/renaming.h"
 #include "board/dynamic_figure.h"
+#include "board/measure_tool.h"
 #include "board/tool_state.h"
 #include "construct/input_wait.h"
 #include "figure/hit_test.h"
@@ -51,6 +52,8 @@ bool drawing_tool_in_use() {
 }
 
 bool point_line_tool() { return tool_state.current_operation == "draw_point_and_line"; }
+
+bool measuring_tool_in_use() { return tool_state.current_operation == "measure" || tool_state.current_operation == "set"; }
 
 // The menu each tool offers on the right button.
 std::string tool_menu(const std::string& operation) {
@@ -139,6 +142,7 @@ void board_mouse_down(int button, int x, int y) {
   if (awaiting_click()) statement::entry.input_mode = construct::mode_pressed;
   if (point_line_tool()) point_line_press(x, y);
   else if (tool_state.current_operation == "re_name") renaming_press(x, y);
+  else if (measuring_tool_in_use()) measure_press(x, y);
 }
 
 void board_mouse_up(int button, int x, int y) {
@@ -147,6 +151,7 @@ void board_mouse_up(int button, int x, int y) {
   if (button != left_button) return;
   if (awaiting_click()) statement::entry.input_mode = construct::mode_released;
   if (point_line_tool()) point_line_release(x, y);
+  else if (measuring_tool_in_use()) measure_release();
 }
 
 void board_mouse_move(int button, int x, int y) {

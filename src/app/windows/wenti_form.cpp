@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include "app/problem_window.h"
+#include "board/measure_tool.h"
 #include "platform/canvas_qt.h"
 #include "platform/messages.h"
 #include "platform/ui.h"
@@ -24,6 +25,12 @@ namespace {
 
 constexpr const char* tabs_name = "Wenti_form.SSTab1";
 constexpr int vertical_bar_design_maximum = 100;
+constexpr const char* scale_bar_name = "Wenti_form.HScroll2";
+constexpr int scale_bar_maximum = 200;
+// Under the ruler, as long as the ruler is at most.
+constexpr int scale_bar_left = 20;
+constexpr int scale_bar_top = 58;
+constexpr int scale_bar_width = 140;
 // The palette: 1155 x 1410 twips.
 constexpr int palette_width = 77;
 constexpr int palette_height = 94;
@@ -71,6 +78,10 @@ Wenti_form::Wenti_form(QWidget* parent) : QWidget(parent) {
   tabs_->addTab(picture2_, QStringLiteral("逆向推理"));
   picture3_ = new board::picture_view(measures_picture_name, tabs_);
   tabs_->addTab(picture3_, QStringLiteral("测量记录"));
+  hscroll2_ = new QScrollBar(Qt::Horizontal, picture3_);
+  hscroll2_->setRange(0, scale_bar_maximum);
+  hscroll2_->setGeometry(scale_bar_left, scale_bar_top, scale_bar_width, hscroll2_->sizeHint().height());
+  hscroll2_->hide();
 
   label1_ = new QLabel(picture1_);
   label1_->setAutoFillBackground(true);
@@ -105,6 +116,15 @@ Wenti_form::Wenti_form(QWidget* parent) : QWidget(parent) {
     const QSignalBlocker quiet(hscroll_);
     hscroll_->setValue(item.value);
   });
+  platform::bind_item(scale_bar_name, [this](const platform::ui_item& item) {
+    const QSignalBlocker quiet(hscroll2_);
+    hscroll2_->setValue(item.value);
+    hscroll2_->setVisible(item.visible);
+  });
+  connect(hscroll2_, &QScrollBar::valueChanged, this, [](int value) {
+    platform::set_value(scale_bar_name, value);
+    board::scale_bar_changed(value);
+  });
   connect(vscroll_, &QScrollBar::valueChanged, this, [](int value) {
     platform::set_value(vertical_bar_name, value);
     V_change(value, 0);
@@ -133,7 +153,8 @@ Wenti_form::Wenti_form(QWidget* parent) : QWidget(parent) {
 }
 
 Wenti_form::~Wenti_form() {
-  for (const char* name : {statement::clash_label_name, statement::palette_name, vertical_bar_name, horizontal_bar_name, tabs_name})
+  for (const char* name : {statement::clash_label_name, statement::palette_name, vertical_bar_name, horizontal_bar_name, tabs_name,
+                           scale_bar_name})
     platform::bind_item(name, nullptr);
   platform::set_input_receiver(statement::problem_picture_name, nullptr);
   platform::set_input_receiver(statement::palette_name, nullptr);
