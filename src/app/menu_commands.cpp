@@ -3,6 +3,7 @@
 #include <map>
 
 #include "app/file_commands.h"
+#include "app/info_base.h"
 #include "app/menu_tree.h"
 #include "app/reset.h"
 #include "app/solve_commands.h"
@@ -44,6 +45,10 @@ std::map<std::string, std::function<void()>>& commands() {
          show_settings();
        }},
   };
+  [[maybe_unused]] static const bool inform_items_added = [] {
+    for (const std::string& item : inform_items()) table[item] = [item] { show_inform_item(item); };
+    return true;
+  }();
   return table;
 }
 
@@ -111,6 +116,7 @@ void menu_opened(const std::string& name) {
     const bool construction_waits = mode >= statement::mode_waiting_for_board_click &&
                                     mode <= statement::mode_waiting_for_board_click + 4;
     if (!sentence_open && !construction_waits) mode = statement::mode_information_base;
+    enable_inform_menus();
   } else if (name == "measure" || name == "set_for_measure") {
     board::show_measuring_page();
   } else if (name == "Help") {
