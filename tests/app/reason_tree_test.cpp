@@ -5,7 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "app/problem_tree.h"
+#include "app/problem_window.h"
 #include "app/reason_tree.h"
+#include "construct/counts.h"
 #include "app/theorems.h"
 #include "filed_facts.h"
 #include "figure/registry.h"
@@ -126,6 +129,45 @@ TEST_F(ParallelTree, ANodeWithoutTextIsLeftOutWithItsSubtree) {
   ASSERT_EQ(nodes.size(), 4u);
   EXPECT_EQ(nodes[1].key, "node3");  // node2's key went to the fact left out
   EXPECT_EQ(nodes[1].text, "P5");
+}
+
+TEST_F(ParallelTree, AClickOnAConclusionPlacesItsTreeUnderTheList) {
+  construct::construct_data.conclusions_count = 1;
+  problem_window.conclusions_bottom = 40;
+  struct click_case {
+    int button, x, y;
+    bool shown;
+  };
+  const click_case clicks[] = {{1, 10, 30, true}, {1, 10, 50, false}, {1, 10, 20, false},
+                               {2, 10, 30, false}, {1, 250, 90, true}};
+  for (const auto& c : clicks) {
+    SCOPED_TRACE(c.x * 1000 + c.y);
+    platform::clear_tree(problem_tree_name);
+    conclusions_mouse_down(c.button, c.x, c.y);
+    EXPECT_EQ(platform::tree_nodes(problem_tree_name).size(), c.shown ? 7u : 0u);
+  }
+  EXPECT_EQ(platform::item(problem_tree_name).top, 60);
+  EXPECT_TRUE(platform::is_visible(problem_tree_name));
+
+  prover::conclusion_tables.conclusion_status[0] = 0;
+  platform::clear_tree(problem_tree_name);
+  conclusions_mouse_down(1, 10, 30);
+  EXPECT_TRUE(platform::tree_nodes(problem_tree_name).empty());
+  problem_window = problem_window_rec{};
+}
+
+TEST_F(ReasonTree, ARightClickOnTheTreeShowsAndHidesTheStatementOverlay) {
+  problem_tree_right_click();
+  EXPECT_TRUE(platform::is_visible(overlay_name));
+  EXPECT_EQ(platform::canvas_height(platform::picture(overlay_name)), 40);
+  problem_tree_right_click();
+  EXPECT_FALSE(platform::is_visible(overlay_name));
+  problem_tree_right_click();
+  overlay_mouse_down(2, 10, 10);
+  EXPECT_FALSE(platform::is_visible(overlay_name));
+  problem_tree_right_click();
+  figure::reset_for_new_problem();
+  EXPECT_FALSE(platform::is_visible(overlay_name));
 }
 
 class EquationChain : public ReasonTree {
