@@ -205,5 +205,30 @@ TEST_F(InfoBase, ProofRowsAreFoundByTheirHeightAloneAndTheBarScrollsInPixels) {
   EXPECT_EQ(platform::item("inform.Picture1").top, 0);
 }
 
+TEST_F(InfoBase, AProofRowIsNumberedInRedAndKeepsItsPartsApart) {
+  platform::canvas& picture = platform::picture("inform.Picture1");
+  platform::resize_canvas(picture, 300, 200);
+  platform::clear_canvas(picture);
+  struct row_case {
+    const char* text;
+    const char* stored;
+  };
+  const row_case cases[] = {{"AB=CD", "AB=CD!~"}, {"AB∥CD(3)", "AB∥CD!~(3)"}, {"x=!2'3~(5)", "x=!2'3~(5)"}};
+  for (const auto& c : cases) {
+    statement::display_row_rec row;
+    row.text = c.text;
+    info_state.info_display_rows.push_back(row);
+  }
+  for (int i = 0; i < 3; ++i) {
+    draw_info_row(i);
+    EXPECT_EQ(info_state.info_display_rows[i].text, cases[i].stored);
+    int red = 0;
+    for (int y = 16 * i; y < 16 * i + 32; ++y)
+      for (int x = 0; x < 12; ++x) red += platform::pixel(picture, x, y) == 0xFF0000;
+    EXPECT_GT(red, 0) << i;
+  }
+  draw_info_row(3);  // no such row
+}
+
 }  // namespace
 }  // namespace app
