@@ -166,6 +166,18 @@ const std::vector<info_category_rec>& categories() {
        [] {
          return text_rows(kind_segment_ratios, stored(facts::segment_facts.segment_ratios, counts().segment_ratios_count));
        }},
+      {"re_line", "inform_segment", kind_proportional_segments, 1112,
+       [] { return shows(kind_proportional_segments, counts().proportional_segments_count); },
+       [] { return text_rows(kind_proportional_segments, counts().proportional_segments_count); }},
+      {"two_line_value", "inform_segment", kind_segment_sums, 1120,
+       [] { return shows(kind_segment_sums, counts().segment_sums_count); },
+       [] { return text_rows(kind_segment_sums, counts().segment_sums_count); }},
+      {"total_equal_triangle", "inform_triangle", kind_congruent_triangles, 1097,
+       [] { return shows(kind_congruent_triangles, counts().congruent_triangles_count); },
+       [] { return text_rows(kind_congruent_triangles, counts().congruent_triangles_count); }},
+      {"similar_triangle", "inform_triangle", kind_similar_triangles, 1094,
+       [] { return shows(kind_similar_triangles, counts().similar_triangles_count); },
+       [] { return text_rows(kind_similar_triangles, counts().similar_triangles_count); }},
       {"four_point_on_circle", "inform_circle", kind_concyclic_points, 1105,
        [] { return counts().concyclic_points_count > 0; }, concyclic_rows},
       {"sp_four_sides", "infrom_polygon", kind_quadrilateral, 1121,

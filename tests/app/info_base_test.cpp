@@ -3,6 +3,7 @@
 // in the reason tree.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "app/reason_tree.h"
 #include "app/reset.h"
 #include "board/tool_state.h"
+#include "facts/tables1/line_fact_tables.h"
 #include "facts/tables1/polygon_fact_tables.h"
 #include "facts/tables1/quadrilateral_fact_tables.h"
 #include "facts/tables1/segment_fact_tables.h"
@@ -203,6 +205,51 @@ TEST_F(InfoBase, ProofRowsAreFoundByTheirHeightAloneAndTheBarScrollsInPixels) {
   EXPECT_EQ(platform::item("inform.Picture1").top, -380);
   info_scrolled(0);
   EXPECT_EQ(platform::item("inform.Picture1").top, 0);
+}
+
+TEST_F(InfoBase, EachCategoryOfFiledTextsHasItsCaption) {
+  auto& c = figure::table_counts;
+  struct category_case {
+    const char* item;
+    const char* group;
+    int kind;
+    std::function<void()> file_one;
+    const char* caption;
+  };
+  const category_case cases[] = {
+      {"paral", "inform_line", parallel, [] { file_parallel(1, 2, reason({}, 0)); }, "信息库·平行直线(共 1条)"},
+      {"verti", "inform_line", prover::kind_perpendicular_lines,
+       [&c] { file_blank(facts::line_facts.perpendicular_lines, c.perpendicular_lines_count, 1); },
+       "信息库·垂直直线(共 1条)"},
+      {"length_of_segment", "inform_segment", prover::kind_segment_lengths,
+       [&c] { file_blank(facts::segment_facts.segment_lengths, c.segment_lengths_count, 1); }, "信息库·线段长(共 1条)"},
+      {"relation", "inform_segment", prover::kind_segment_ratios,
+       [&c] { file_blank(facts::segment_facts.segment_ratios, c.segment_ratios_count, 1); }, "信息库·线段比(共 1条)"},
+      {"re_line", "inform_segment", prover::kind_proportional_segments, [&c] { c.proportional_segments_count = 1; },
+       "信息库·比例线段对(共 1条)"},
+      {"two_line_value", "inform_segment", prover::kind_segment_sums, [&c] { c.segment_sums_count = 1; },
+       "信息库·两线段和(共 1条)"},
+      {"total_equal_triangle", "inform_triangle", prover::kind_congruent_triangles,
+       [&c] { c.congruent_triangles_count = 1; }, "信息库·全等三角形(共 1条)"},
+      {"similar_triangle", "inform_triangle", prover::kind_similar_triangles, [&c] { c.similar_triangles_count = 1; },
+       "信息库·相似三角形(共 1条)"},
+      {"epolygon", "infrom_polygon", prover::kind_regular_polygons,
+       [&c] { file_blank(facts::polygon_facts.regular_polygons, c.regular_polygons_count, 1); },
+       "信息库·正多边形(共 1条)"},
+  };
+  for (const auto& k : cases) {
+    SCOPED_TRACE(k.item);
+    figure::reset_for_new_problem();
+    disable_inform_menus();
+    k.file_one();
+    testing::texts_filed texts{{{{k.kind, 1}, "T"}}};
+    open_base();
+    EXPECT_TRUE(platform::is_enabled(k.item));
+    EXPECT_TRUE(platform::is_enabled(k.group));
+    menu_item_clicked(k.item);
+    EXPECT_EQ(caption(), k.caption);
+    EXPECT_EQ(rows(), std::vector<std::string>{"(1)T"});
+  }
 }
 
 TEST_F(InfoBase, AProofRowIsNumberedInRedAndKeepsItsPartsApart) {
