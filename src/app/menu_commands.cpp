@@ -3,11 +3,13 @@
 #include <map>
 
 #include "app/file_commands.h"
+#include "app/info_base.h"
 #include "app/menu_tree.h"
 #include "app/reset.h"
 #include "app/solve_commands.h"
 #include "app/theorem_choice.h"
 #include "app/stored_settings.h"
+#include "board/measure_tool.h"
 #include "board/renaming.h"
 #include "board/tool_state.h"
 #include "construct/counts.h"
@@ -43,6 +45,10 @@ std::map<std::string, std::function<void()>>& commands() {
          show_settings();
        }},
   };
+  [[maybe_unused]] static const bool inform_items_added = [] {
+    for (const std::string& item : inform_items()) table[item] = [item] { show_inform_item(item); };
+    return true;
+  }();
   return table;
 }
 
@@ -103,7 +109,16 @@ void menu_opened(const std::string& name) {
     platform::set_place("exam_form", platform::twips_to_pixels(5780), platform::twips_to_pixels(580));
     platform::set_visible("exam_form", true);
   } else if (name == "dbase") {
-    mode = statement::mode_information_base;
+    // A half-typed sentence or a construction waiting for the board keeps
+    // its own mode, or it could never be completed.
+    const bool sentence_open = mode == statement::mode_typing || (mode >= statement::mode_offered_for_deletion &&
+                                                                  mode <= statement::mode_clash_shown);
+    const bool construction_waits = mode >= statement::mode_waiting_for_board_click &&
+                                    mode <= statement::mode_waiting_for_board_click + 4;
+    if (!sentence_open && !construction_waits) mode = statement::mode_information_base;
+    enable_inform_menus();
+  } else if (name == "measure" || name == "set_for_measure") {
+    board::show_measuring_page();
   } else if (name == "Help") {
     hide_inform_window();
     figure::set_board_mode(board::tool_state.previous_operation);

@@ -146,6 +146,22 @@ void problem_mouse_down(int button, int x, int y) {
   const int rows = statement::statement_data.problem_rows_count;
   if (row >= rows) return;
 
+  point_at_problem_row(button, x, y, row);
+
+  if (rows == 0 || button != 2 || row != rows - 1) return;
+  if (construct::construct_data.applied_sentences_count >= rows) return;
+  // The last sentence, not yet applied, is offered for deletion: it blinks
+  // until "y" or "n".
+  statement::statement_data.saved_sentences[row] = statement::statement_data.sentences[row];
+  statement::entry.input_mode = statement::mode_offered_for_deletion;
+  statement::entry.caret_x = -2;
+  statement::entry.caret_y = row * statement::row_height + 20;
+  statement::entry.caret_char = " ";
+  platform::set_timer_interval(statement::caret_timer_name, deletion_blink_interval);
+  platform::set_timer_enabled(statement::caret_timer_name, true);
+}
+
+void point_at_problem_row(int button, int x, int y, int row) {
   const int box = statement::hit_problem_box(x, y);
   if (box == 0) {
     platform::set_status(1, resources::string_text(rule_box_hint_string));
@@ -160,18 +176,6 @@ void problem_mouse_down(int button, int x, int y) {
     problem_window.highlighted_problem_row = row;
     statement::draw_sentences(picture, statement::draw_normal, row, 0, -1, 1);
   }
-
-  if (rows == 0 || button != 2 || row != rows - 1) return;
-  if (construct::construct_data.applied_sentences_count >= rows) return;
-  // The last sentence, not yet applied, is offered for deletion: it blinks
-  // until "y" or "n".
-  statement::statement_data.saved_sentences[row] = statement::statement_data.sentences[row];
-  statement::entry.input_mode = statement::mode_offered_for_deletion;
-  statement::entry.caret_x = -2;
-  statement::entry.caret_y = row * statement::row_height + 20;
-  statement::entry.caret_char = " ";
-  platform::set_timer_interval(statement::caret_timer_name, deletion_blink_interval);
-  platform::set_timer_enabled(statement::caret_timer_name, true);
 }
 
 void palette_mouse_down(int button, int x, int y) {

@@ -39,6 +39,9 @@ void problem_key_press(int key);
 void problem_key_down(int key);
 // A mouse button pressed on Picture1 (button 1 left, 2 right).
 void problem_mouse_down(int button, int x, int y);
+// What a click on row `row` of the rows shows: the rule of the "(n)" box
+// under (x, y) in the status bar, and the row highlighted.
+void point_at_problem_row(int button, int x, int y, int row);
 // A click on the symbol palette.
 void palette_mouse_down(int button, int x, int y);
 // A tab of the window was chosen (0 to 2).

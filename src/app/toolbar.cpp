@@ -4,6 +4,7 @@
 #include "app/shell_state.h"
 #include "app/solve_commands.h"
 #include "board/measure_tables.h"
+#include "board/measure_tool.h"
 #include "construct/counts.h"
 #include "board/renaming.h"
 #include "board/tool_state.h"
@@ -56,7 +57,6 @@ const button_rec buttons[toolbar_button_count] = {
 
 // A menu popped up under a button opens 350 twips below its top.
 constexpr int popup_drop_twips = 350;
-constexpr int measuring_tab = 2;
 constexpr int query_operation_text = 140;  // "提问"
 constexpr int query_hint_text = 751;
 constexpr int paused_text = 752;           // "暂停.已推出"
@@ -74,15 +74,6 @@ constexpr const char* markpen_token_default = "corvanemarks00000000";
 
 void pop_up_under(const std::string& menu, const std::string& key) {
   platform::popup_menu(menu, key, 0, platform::twips_to_pixels(popup_drop_twips));
-}
-
-// Shows the measuring page of the problem window with the ruler and every measure.
-void show_measuring_page() {
-  if (platform::value_of("Wenti_form.SSTab1") == measuring_tab) return;
-  platform::set_value("Wenti_form.SSTab1", measuring_tab);
-  platform::clear_canvas(platform::picture("Wenti_form.Picture3"));
-  figure::draw_ruler(int(board::measures.pixels_per_unit), 0);
-  figure::list_measures();
 }
 
 // A transformation's preview is taken off: the board gets back the picture
@@ -160,11 +151,11 @@ void tool_button(const std::string& key) {
   } else if (key == "measur") {
     operation = "measure";
     pop_up_under("measure", key);
-    show_measuring_page();
+    board::show_measuring_page();
   } else if (key == "set") {
     operation = "set";
     pop_up_under("set_for_measure", key);
-    show_measuring_page();
+    board::show_measuring_page();
   } else if (key == "ask") {
     operation = resources::string_text(query_operation_text);
     figure::set_board_mode(operation);

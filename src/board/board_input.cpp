@@ -15,6 +15,7 @@
 #include "board/point_line_tool.h"
 #include "board/renaming.h"
 #include "board/dynamic_figure.h"
+#include "board/measure_tool.h"
 #include "board/transformations.h"
 #include "board/tool_state.h"
 #include "construct/input_wait.h"
@@ -84,6 +85,8 @@ bool circle_tool(int submode) {
          !prover::prover_running();
 }
 
+bool measuring_tool_in_use() { return tool_state.current_operation == "measure" || tool_state.current_operation == "set"; }
+
 // The menu each tool offers on the right button.
 std::string tool_menu(const std::string& operation) {
   if (operation == "draw_point_and_line") return "porine";
@@ -112,10 +115,12 @@ void click_while_typing(int x, int y) {
   if (click_class == figure::click_point) statement::key_input_in_problem(figure::point_name(point));
 }
 
-void right_press(int x, int y) {
+// `anywhere`: the press came on the picture laid over the board, which
+// offers the tool's menu wherever it is pressed.
+void right_press(int x, int y, bool anywhere) {
   const bounds_rec box = figure_bounds();
   const bool outside = x < box.left || x > box.right || y < box.top || y > box.bottom;
-  if (!outside) return;  // inside the figure the right button drags it
+  if (!outside && !anywhere) return;  // inside the figure the right button drags it
   const std::string menu = tool_menu(tool_state.current_operation);
   if (!menu.empty()) platform::popup_menu(menu, "Draw_form", x + popup_offset, y + popup_offset);
 }
@@ -149,9 +154,7 @@ void hover(int x, int y) {
   figure::track_measure_marks(snap_case, first, second, at);
 }
 
-}  // namespace
-
-void board_mouse_down(int button, int x, int y) {
+void mouse_down(int button, int x, int y, bool on_cover) {
   if (tool_state.awaiting_typed_value) return;
   construct::input_wait.last_click_x = x;
   construct::input_wait.last_click_y = y;
@@ -165,7 +168,7 @@ void board_mouse_down(int button, int x, int y) {
   if (dynamic_figure_mouse_down(button, x, y)) return;
   if (transformation_mouse_down(button, x, y)) return;
   if (button == right_button) {
-    right_press(x, y);
+    right_press(x, y, on_cover);
     return;
   }
   if (button != left_button) return;
@@ -178,7 +181,16 @@ void board_mouse_down(int button, int x, int y) {
   else if (parallel_tool()) parallel_press(x, y);
   else if (polygon_tool()) polygon_press(x, y);
   else if (tool_state.current_operation == "re_name") renaming_press(x, y);
+  else if (measuring_tool_in_use()) measure_press(x, y);
 }
+
+}  // namespace
+
+void board_mouse_down(int button, int x, int y) { mouse_down(button, x, y, false); }
+
+void cover_mouse_down(int button, int x, int y) { mouse_down(button, x, y, true); }
+
+void board_lost_focus() { erase_guide_segments(); }
 
 void board_mouse_up(int button, int x, int y) {
   if (tool_state.awaiting_typed_value) return;
@@ -191,6 +203,7 @@ void board_mouse_up(int button, int x, int y) {
   else if (circle_tool(1)) circle_release(x, y);
   else if (circle_tool(3)) touching_release(x, y);
   else if (parallel_tool()) parallel_release(x, y);
+  else if (measuring_tool_in_use()) measure_release();
 }
 
 void board_mouse_move(int button, int x, int y) {
@@ -246,6 +259,16 @@ void install_board_input_receiver() {
       case platform::input_kind::mouse_up: board_mouse_up(e.button, e.x, e.y); break;
       case platform::input_kind::mouse_move: board_mouse_move(e.button, e.x, e.y); break;
       case platform::input_kind::key_press: board_key_press(e.key); break;
+      default: break;
+    }
+  });
+  // The picture laid over the board takes the mouse while it is shown.
+  platform::set_input_receiver("Draw_form.Picture1", [](const platform::input_event& e) {
+    if (dynamic_figure_cover_input(e)) return;
+    switch (e.kind) {
+      case platform::input_kind::mouse_down: cover_mouse_down(e.button, e.x, e.y); break;
+      case platform::input_kind::mouse_up: board_mouse_up(e.button, e.x, e.y); break;
+      case platform::input_kind::mouse_move: board_mouse_move(e.button, e.x, e.y); break;
       default: break;
     }
   });

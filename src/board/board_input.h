@@ -16,6 +16,10 @@ constexpr int right_button = 2;
 // construction and goes to the tool; a right press outside the figure pops
 // up the tool's menu.
 void board_mouse_down(int button, int x, int y);
+// A press on the picture laid over the board ("Draw_form.Picture1"): as on
+// the board, but the right button pops up the tool's menu wherever it is
+// pressed. Moves and releases there are the board's.
+void cover_mouse_down(int button, int x, int y);
 // A left release answers a waiting construction and goes to the tool; the
 // click stays at the press position.
 void board_mouse_up(int button, int x, int y);
@@ -31,7 +35,10 @@ void board_mouse_move(int button, int x, int y);
 // without placing anything, the key kept.
 void board_key_press(int character);
 
-// Makes these the receiver of the board's window name "Draw_form", so that
+// The board lost the focus: the measuring guides shown are taken off.
+void board_lost_focus();
+
+// Makes these the receivers of "Draw_form" and "Draw_form.Picture1", so that
 // the board widget and scripted input reach them the same way, and gives
 // the board's timer its handler.
 void install_board_input_receiver();

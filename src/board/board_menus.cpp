@@ -1,5 +1,6 @@
 #include "board/board_menus.h"
 
+#include "board/measure_tool.h"
 #include "board/renaming.h"
 #include "board/tool_state.h"
 #include "figure/selection.h"
@@ -72,6 +73,7 @@ std::vector<std::pair<std::string, std::function<void()>>> board_menu_commands()
     end_renaming();
     remove_point_clicked();
   });
+  for (auto& command : measure_menu_commands()) commands.push_back(std::move(command));
   commands.emplace_back("yes", judge_yes_clicked);
   commands.emplace_back("no", judge_no_clicked);
   return commands;

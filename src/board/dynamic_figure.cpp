@@ -222,12 +222,18 @@ void release(int x, int y) {
   if (construct::move_state.moving_point >= 1) figure::list_measures();
 }
 
+
+// The board's own handlers act for the tool's sub-modes other than picking.
+bool board_handles() { return tool_chosen() && tool_state.operation_submode != submode_observe; }
+
+}  // namespace
+
 // Mouse on the cover: picking observed points, or the tool's own handling
 // while the cover takes the mouse.
-void cover_input(const platform::input_event& e) {
+bool dynamic_figure_cover_input(const platform::input_event& e) {
   const bool picking = tool_chosen() && tool_state.operation_submode == submode_observe;
-  if (!picking && !on_cover()) return;
-  if (e.button != left_button && e.kind != platform::input_kind::mouse_move) return;
+  if (!picking && !on_cover()) return false;
+  if (e.button != left_button && e.kind != platform::input_kind::mouse_move) return true;
   switch (e.kind) {
     case platform::input_kind::mouse_down:
       board_state.press_x = board_state.mouse_x = e.x;
@@ -244,12 +250,8 @@ void cover_input(const platform::input_event& e) {
     default:
       break;
   }
+  return true;
 }
-
-// The board's own handlers act for the tool's sub-modes other than picking.
-bool board_handles() { return tool_chosen() && tool_state.operation_submode != submode_observe; }
-
-}  // namespace
 
 void set_view_point_Click() {
   tool_state.current_operation = move_point_operation;
@@ -326,7 +328,6 @@ void install_dynamic_figure_commands() {
   app::set_menu_command("set_opera_type", set_opera_type_Click);
   app::set_menu_command("by_hand", by_hand_Click);
   app::set_menu_command("auto", auto_Click);
-  platform::set_input_receiver(cover_picture, cover_input);
 }
 
 }  // namespace board

@@ -6,6 +6,8 @@
 
 #include <array>
 
+#include "platform/messages.h"
+
 namespace board {
 
 constexpr int moving_points_capacity = 8;
@@ -94,6 +96,9 @@ void choose_motion_track(bool straight);
 bool dynamic_figure_mouse_down(int button, int x, int y);
 bool dynamic_figure_mouse_move(int button, int x, int y);
 bool dynamic_figure_mouse_up(int button, int x, int y);
+// The cover's mouse while observed points are picked or the cover stands in
+// for the board; false when the tool leaves it to the board's handlers.
+bool dynamic_figure_cover_input(const platform::input_event& e);
 
 // Drives `point` along the straight or circular track, one step per tick of
 // the main timer, until the stop word is -1 or the program stops waiting
@@ -102,8 +107,7 @@ bool dynamic_figure_mouse_up(int button, int x, int y);
 void move_along_line(int direction, int point);
 void move_along_circle(int direction, int point);
 
-// Makes the menu items of the tool run their commands and the cover take
-// the mouse.
+// Makes the menu items of the tool run their commands.
 void install_dynamic_figure_commands();
 
 }  // namespace board

@@ -25,6 +25,7 @@ struct measured_segment_rec {
 struct measured_distance_rec {
   int text_row = 0;
   std::array<int, 3> points{};  // the point, then the two points of the segment
+  int line = 0;                 // the line through the segment's points
   int distance = 0;             // signed, pixels
   float given_distance = 0;     // units, for the standard
 
@@ -42,6 +43,7 @@ struct measured_angle_rec {
 };
 
 struct measured_polygon_rec {
+  int text_row = 0;
   std::array<int, figure::polygon_vertex_capacity> vertices{};
   int vertex_count = 0;
   int area = 0;  // square pixels

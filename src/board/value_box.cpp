@@ -8,6 +8,7 @@
 #include "app/menu_commands.h"
 #include "app/shell_state.h"
 #include "board/board_state.h"
+#include "board/measure_tool.h"
 #include "board/point_line_tool.h"
 #include "board/tool_state.h"
 #include "construct/free_points.h"
@@ -204,6 +205,11 @@ void value_box_key(int key) {
       return;
     }
     draw_given_length_circle();
+  }
+  const bool standard = tool_state.current_operation == "set" && sub >= 2 && sub <= 4;
+  if (standard && !set_unit_of_length(board_state.typed_value)) {
+    refuse(not_positive_message);
+    return;
   }
   show_box(false);
 }

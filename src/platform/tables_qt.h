@@ -65,6 +65,10 @@ struct platform_tables {
   std::map<std::string, canvas_ptr> pictures;
   std::map<std::string, ui_item> items;
   std::map<std::string, std::function<void(const ui_item&)>> item_bindings;
+  std::map<std::string, std::vector<std::string>> lists;
+  std::map<std::string, std::function<void(const std::vector<std::string>&)>> list_bindings;
+  std::map<std::string, std::vector<tree_node>> trees;
+  std::map<std::string, std::function<void(const std::vector<tree_node>&)>> tree_bindings;
   std::map<int, std::string> status;
   std::function<void(int, const std::string&)> status_binding;
   std::vector<popup_record> popups;

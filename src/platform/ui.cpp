@@ -69,6 +69,79 @@ int image_of(const std::string& name) { return item(name).image; }
 std::string caption_of(const std::string& name) { return item(name).caption; }
 int value_of(const std::string& name) { return item(name).value; }
 
+namespace {
+
+template <typename Table, typename Bindings>
+void tell_bound(const std::string& name, const Table& table, const Bindings& bindings) {
+  auto bound = bindings.find(name);
+  if (bound == bindings.end() || !bound->second) return;
+  auto apply = bound->second;  // a copy: the widget's code may bind again
+  auto state = table.at(name);
+  apply(state);
+}
+
+}  // namespace
+
+void clear_list(const std::string& name) {
+  auto& t = tables();
+  t.lists[name].clear();
+  tell_bound(name, t.lists, t.list_bindings);
+}
+
+void add_list_row(const std::string& name, const std::string& text) {
+  auto& t = tables();
+  t.lists[name].push_back(text);
+  tell_bound(name, t.lists, t.list_bindings);
+}
+
+std::vector<std::string> list_rows(const std::string& name) {
+  const auto& lists = tables().lists;
+  auto found = lists.find(name);
+  return found == lists.end() ? std::vector<std::string>{} : found->second;
+}
+
+void bind_list(const std::string& name, std::function<void(const std::vector<std::string>&)> apply) {
+  auto& t = tables();
+  t.list_bindings[name] = std::move(apply);
+  t.lists[name];
+  tell_bound(name, t.lists, t.list_bindings);
+}
+
+void clear_tree(const std::string& name) {
+  auto& t = tables();
+  t.trees[name].clear();
+  tell_bound(name, t.trees, t.tree_bindings);
+}
+
+int add_tree_node(const std::string& name, const std::string& parent_key, const std::string& key,
+                  const std::string& text) {
+  auto& t = tables();
+  auto& nodes = t.trees[name];
+  bool parent_found = parent_key.empty();
+  for (const auto& node : nodes) {
+    if (node.key == key) return 0;
+    if (node.key == parent_key) parent_found = true;
+  }
+  if (!parent_found) return 0;
+  nodes.push_back({parent_key, key, text});
+  const int index = int(nodes.size());
+  tell_bound(name, t.trees, t.tree_bindings);
+  return index;
+}
+
+std::vector<tree_node> tree_nodes(const std::string& name) {
+  const auto& trees = tables().trees;
+  auto found = trees.find(name);
+  return found == trees.end() ? std::vector<tree_node>{} : found->second;
+}
+
+void bind_tree(const std::string& name, std::function<void(const std::vector<tree_node>&)> apply) {
+  auto& t = tables();
+  t.tree_bindings[name] = std::move(apply);
+  t.trees[name];
+  tell_bound(name, t.trees, t.tree_bindings);
+}
+
 void set_status(int panel, const std::string& text) {
   auto& t = tables();
   t.status[panel] = text;

@@ -74,6 +74,28 @@ void popup_menu(const std::string& menu, const std::string& anchor, int x, int y
 const std::vector<popup_record>& popups_shown();
 void bind_popup(std::function<void(const popup_record&)> show);
 
+// List boxes by name ("inform.List1"): rows of text in order of adding.
+void clear_list(const std::string& name);
+void add_list_row(const std::string& name, const std::string& text);
+std::vector<std::string> list_rows(const std::string& name);
+void bind_list(const std::string& name, std::function<void(const std::vector<std::string>&)> apply);
+
+// Tree views by name ("Wenti_form.TreeView1"): nodes in order of adding,
+// each under the node of its parent key ("" the top level). A node's index
+// counts from 1 in that order.
+struct tree_node {
+  std::string parent_key;
+  std::string key;
+  std::string text;
+};
+void clear_tree(const std::string& name);
+// The new node's index; 0, and nothing added, when the key is in use or
+// the parent key names no node.
+int add_tree_node(const std::string& name, const std::string& parent_key, const std::string& key,
+                  const std::string& text);
+std::vector<tree_node> tree_nodes(const std::string& name);
+void bind_tree(const std::string& name, std::function<void(const std::vector<tree_node>&)> apply);
+
 // The keyboard focus, by the name of the widget that takes it.
 void set_focus(const std::string& name);
 std::string focus_name();

@@ -29,6 +29,7 @@
 #include "app/windows/frm_about.h"
 #include "app/windows/document_windows.h"
 #include "app/windows/frm_tip.h"
+#include "app/windows/inform_window.h"
 #include "app/windows/wenti_form.h"
 #include "app/windows/widthform.h"
 #include "board/board_input.h"
@@ -239,6 +240,7 @@ main_window::main_window(const std::string& command_line) {
   make_ch_ruler(this);
   make_password_form(this);
   make_widthform(this);
+  make_inform_window(this);
   // Bound where the windows are made.
   bound_names = {"Draw_form", "Wenti_form", "exam_form", "ch_ruler", "password", "password.Text1", "widthform"};
   for (int box = 1; box <= settings_check_count; ++box)

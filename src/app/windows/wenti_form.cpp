@@ -9,9 +9,14 @@
 #include <QPainter>
 #include <QScrollBar>
 #include <QTabWidget>
+#include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include "app/problem_tree.h"
 #include "app/problem_window.h"
+#include "app/reason_tree.h"
+#include "app/windows/tree_view.h"
+#include "board/measure_tool.h"
 #include "platform/canvas_qt.h"
 #include "platform/messages.h"
 #include "platform/ui.h"
@@ -24,6 +29,14 @@ namespace {
 
 constexpr const char* tabs_name = "Wenti_form.SSTab1";
 constexpr int vertical_bar_design_maximum = 100;
+constexpr const char* scale_bar_name = "Wenti_form.HScroll2";
+constexpr int scale_bar_maximum = 200;
+// Under the ruler, as long as the ruler is at most.
+constexpr int scale_bar_left = 20;
+constexpr int scale_bar_top = 58;
+constexpr int scale_bar_width = 140;
+constexpr int overlay_gap = 10;
+constexpr int tree_bottom_gap = 70;
 // The palette: 1155 x 1410 twips.
 constexpr int palette_width = 77;
 constexpr int palette_height = 94;
@@ -69,8 +82,21 @@ Wenti_form::Wenti_form(QWidget* parent) : QWidget(parent) {
   tabs_->addTab(page1, QStringLiteral("传统证明"));
   picture2_ = new board::picture_view(conclusions_picture_name, tabs_);
   tabs_->addTab(picture2_, QStringLiteral("逆向推理"));
+  tree_ = make_tree_view(problem_tree_name, picture2_,
+                         [](int index) { reason_node_clicked(reason_trees.problem_tree, index); });
+  tree_->setContextMenuPolicy(Qt::CustomContextMenu);
+  connect(tree_, &QTreeWidget::customContextMenuRequested, this, [] { problem_tree_right_click(); });
+  tree_->hide();
+  platform::set_visible(problem_tree_name, false);
+  overlay_ = new board::picture_view(overlay_name, picture2_);
+  overlay_->hide();
+  platform::set_visible(overlay_name, false);
   picture3_ = new board::picture_view(measures_picture_name, tabs_);
   tabs_->addTab(picture3_, QStringLiteral("测量记录"));
+  hscroll2_ = new QScrollBar(Qt::Horizontal, picture3_);
+  hscroll2_->setRange(0, scale_bar_maximum);
+  hscroll2_->setGeometry(scale_bar_left, scale_bar_top, scale_bar_width, hscroll2_->sizeHint().height());
+  hscroll2_->hide();
 
   label1_ = new QLabel(picture1_);
   label1_->setAutoFillBackground(true);
@@ -105,6 +131,28 @@ Wenti_form::Wenti_form(QWidget* parent) : QWidget(parent) {
     const QSignalBlocker quiet(hscroll_);
     hscroll_->setValue(item.value);
   });
+  platform::bind_item(scale_bar_name, [this](const platform::ui_item& item) {
+    const QSignalBlocker quiet(hscroll2_);
+    hscroll2_->setValue(item.value);
+    hscroll2_->setVisible(item.visible);
+  });
+  connect(hscroll2_, &QScrollBar::valueChanged, this, [](int value) {
+    platform::set_value(scale_bar_name, value);
+    board::scale_bar_changed(value);
+  });
+  platform::bind_item(problem_tree_name, [this](const platform::ui_item& item) {
+    // Under the conclusions, to the picture's right and bottom edges.
+    const int width = picture2_->width() - overlay_gap;
+    const int height = picture2_->height() - problem_window.conclusions_bottom - tree_bottom_gap;
+    tree_->setGeometry(item.left, item.top, std::max(width, 0), std::max(height, 0));
+    tree_->setVisible(item.visible);
+  });
+  platform::bind_item(overlay_name, [this](const platform::ui_item& item) {
+    const platform::canvas& overlay = platform::picture(overlay_name);
+    overlay_->setGeometry(0, 0, platform::canvas_width(overlay), platform::canvas_height(overlay));
+    overlay_->setVisible(item.visible);
+    overlay_->raise();
+  });
   connect(vscroll_, &QScrollBar::valueChanged, this, [](int value) {
     platform::set_value(vertical_bar_name, value);
     V_change(value, 0);
@@ -130,13 +178,22 @@ Wenti_form::Wenti_form(QWidget* parent) : QWidget(parent) {
   platform::set_input_receiver(statement::palette_name, [](const platform::input_event& event) {
     if (event.kind == platform::input_kind::mouse_down) palette_mouse_down(event.button, event.x, event.y);
   });
+  platform::set_input_receiver(conclusions_picture_name, [](const platform::input_event& event) {
+    if (event.kind == platform::input_kind::mouse_down) conclusions_mouse_down(event.button, event.x, event.y);
+  });
+  platform::set_input_receiver(overlay_name, [](const platform::input_event& event) {
+    if (event.kind == platform::input_kind::mouse_down) overlay_mouse_down(event.button, event.x, event.y);
+  });
 }
 
 Wenti_form::~Wenti_form() {
-  for (const char* name : {statement::clash_label_name, statement::palette_name, vertical_bar_name, horizontal_bar_name, tabs_name})
+  for (const char* name : {statement::clash_label_name, statement::palette_name, vertical_bar_name, horizontal_bar_name, tabs_name,
+                           scale_bar_name, problem_tree_name, overlay_name})
     platform::bind_item(name, nullptr);
   platform::set_input_receiver(statement::problem_picture_name, nullptr);
   platform::set_input_receiver(statement::palette_name, nullptr);
+  platform::set_input_receiver(conclusions_picture_name, nullptr);
+  platform::set_input_receiver(overlay_name, nullptr);
 }
 
 }  // namespace app

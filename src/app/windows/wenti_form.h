@@ -10,6 +10,7 @@
 class QLabel;
 class QScrollBar;
 class QTabWidget;
+class QTreeWidget;
 
 #include "board/windows/picture_view.h"
 
@@ -26,6 +27,9 @@ class Wenti_form : public QWidget {
   board::picture_view* Picture1() const { return picture1_; }
   QScrollBar* VScroll1() const { return vscroll_; }
   QScrollBar* HScroll1() const { return hscroll_; }
+  QScrollBar* HScroll2() const { return hscroll2_; }
+  QTreeWidget* TreeView1() const { return tree_; }
+  board::picture_view* Picture5() const { return overlay_; }
   QLabel* Label1() const { return label1_; }
   board::picture_view* Picture4() const { return palette_; }
 
@@ -36,6 +40,9 @@ class Wenti_form : public QWidget {
   board::picture_view* picture3_ = nullptr;
   QScrollBar* vscroll_ = nullptr;
   QScrollBar* hscroll_ = nullptr;
+  QScrollBar* hscroll2_ = nullptr;
+  QTreeWidget* tree_ = nullptr;
+  board::picture_view* overlay_ = nullptr;
   QLabel* label1_ = nullptr;
   board::picture_view* palette_ = nullptr;
 };

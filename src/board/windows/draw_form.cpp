@@ -1,12 +1,31 @@
 #include "board/windows/draw_form.h"
 
+#include <QEvent>
 #include <QPointer>
 #include <QVBoxLayout>
+
+#include "board/board_input.h"
 
 #include "board/windows/picture_view.h"
 #include "platform/ui.h"
 
 namespace board {
+
+namespace {
+
+// Tells the board when its view loses the focus.
+class focus_watch : public QObject {
+ public:
+  using QObject::QObject;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::FocusOut) board_lost_focus();
+    return QObject::eventFilter(watched, event);
+  }
+};
+
+}  // namespace
 
 QWidget* make_draw_form(QWidget* parent) {
   auto* form = new QWidget(parent);
@@ -14,6 +33,7 @@ QWidget* make_draw_form(QWidget* parent) {
   auto* layout = new QVBoxLayout(form);
   layout->setContentsMargins(0, 0, 0, 0);
   auto* board_view = new picture_view("Draw_form", form);
+  board_view->installEventFilter(new focus_watch(board_view));
   layout->addWidget(board_view);
   platform::bind_item("Draw_form", [form](const platform::ui_item& item) {
     form->setWindowTitle(QString::fromStdString(item.caption));

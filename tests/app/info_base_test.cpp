@@ -1,0 +1,281 @@
+// The information base: categories offered once they hold facts, the list
+// of one category with its caption, and a row's fact shown on the board and
+// in the reason tree.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "app/info_base.h"
+#include "app/menu_commands.h"
+#include "app/reason_tree.h"
+#include "app/reset.h"
+#include "board/tool_state.h"
+#include "facts/tables1/line_fact_tables.h"
+#include "facts/tables1/polygon_fact_tables.h"
+#include "facts/tables1/quadrilateral_fact_tables.h"
+#include "facts/tables1/segment_fact_tables.h"
+#include "filed_facts.h"
+#include "figure/paint.h"
+#include "figure/registry.h"
+#include "figure/tables.h"
+#include "platform/platform_state.h"
+#include "platform/ui.h"
+#include "prover/fact_kinds.h"
+#include "rules/quadrilaterals.h"
+#include "shell_fixture.h"
+#include "statement/entry_state.h"
+
+namespace app {
+namespace {
+
+using testing::file_parallel;
+using testing::reason;
+
+constexpr int parallel = prover::kind_parallel_lines;
+
+int named_point(const std::string& name, int x, int y) {
+  const int p = figure::append_point();
+  auto& layer = figure::point_at(p);
+  layer.name = name;
+  layer.x = x;
+  layer.y = y;
+  layer.drawn = 2;
+  return p;
+}
+
+class InfoBase : public ShellTest {
+ protected:
+  void SetUp() override {
+    ShellTest::SetUp();
+    figure::reset_for_new_problem();
+    board::tool_state = {};
+    disable_inform_menus();
+    platform::set_visible(inform_tree_name, false);
+  }
+  static std::string caption() { return platform::caption_of(inform_window_name); }
+  static std::vector<std::string> rows() { return platform::list_rows(inform_list_name); }
+  static void open_base() { menu_opened("dbase"); }
+  // Rows of a table of the test's filing: records 1..n, empty.
+  template <typename Records>
+  static void file_blank(Records& records, int& count, int n) {
+    records.resize(n + 1);
+    count = n;
+  }
+};
+
+TEST_F(InfoBase, EqualSegmentsAndMidpointsAreNumberedInOneList) {
+  testing::texts_filed texts{{{{prover::kind_equal_segments, 1}, "AB=CD"},
+                              {{prover::kind_equal_segments, 2}, "AD=BC"},
+                              {{prover::kind_midpoints, 1}, "M是AB的中点"}}};
+  file_blank(facts::segment_facts.equal_segments, figure::table_counts.equal_segments_count, 2);
+  file_blank(facts::segment_facts.midpoints, figure::table_counts.midpoints_count, 1);
+  open_base();
+  EXPECT_TRUE(platform::is_enabled("eline"));
+  EXPECT_TRUE(platform::is_enabled("inform_segment"));
+  EXPECT_FALSE(platform::is_enabled("paral"));
+
+  menu_item_clicked("eline");
+  EXPECT_TRUE(platform::is_visible(inform_window_name));
+  EXPECT_EQ(caption(), "信息库·相等线段(共 3条)");
+  EXPECT_EQ(rows(), (std::vector<std::string>{"(1)AB=CD", "(2)AD=BC", "(3)M是AB的中点"}));
+
+  platform::set_visible(inform_tree_name, true);
+  info_row_clicked(2);
+  const auto nodes = platform::tree_nodes(inform_tree_name);
+  ASSERT_EQ(nodes.size(), 1u);
+  EXPECT_EQ(nodes[0].text, "M是AB的中点");
+  EXPECT_EQ(reason_trees.inform_tree.nodes.at(1), (prover::premise_rec{prover::kind_midpoints, 1}));
+}
+
+TEST_F(InfoBase, SpecialQuadrilateralsListEveryClassAndTheRegularSquares) {
+  const char* letters[] = {"A", "B", "C", "D", "E", "F", "G", "H", "I", "J", "K", "L", "M", "N", "O", "P", "Q", "R", "S"};
+  int p[19];
+  for (int i = 0; i < 19; ++i) p[i] = named_point(letters[i], 10 + 10 * i, 10 + 5 * i);
+  auto& quads = rules::quadrilaterals;
+  quads.resize(5);
+  figure::table_counts.quadrilaterals_count = 4;
+  const int classes[] = {rules::class_isosceles_trapezoid, rules::class_parallelogram, rules::class_rectangle,
+                         rules::class_square};
+  for (int q = 1; q <= 4; ++q) {
+    auto& layer = rules::quadrilateral_at(q);
+    layer.vertices = {p[4 * q - 4], p[4 * q - 3], p[4 * q - 2], p[4 * q - 1]};
+    layer.class_code = classes[q - 1];
+  }
+  auto& qf = facts::quadrilateral_facts;
+  auto& c = figure::table_counts;
+  const auto file_class = [](std::vector<facts::quadrilateral_class_rec>& table, int& count, int quadrilateral) {
+    table.resize(2);
+    table[1].layers[0].quadrilateral = quadrilateral;
+    count = 1;
+  };
+  file_class(qf.squares, c.squares_count, 4);
+  open_base();
+  EXPECT_TRUE(platform::is_enabled("sp_four_sides"));  // the square alone
+
+  file_class(qf.trapezoids, c.trapezoids_count, 1);
+  file_class(qf.parallelograms, c.parallelograms_count, 2);
+  file_class(qf.rectangles, c.rectangles_count, 3);
+  auto& regular = facts::polygon_facts.regular_polygons;
+  regular.resize(3);
+  regular[1].layers[0].vertex_count = 3;
+  regular[2].layers[0].vertex_count = 4;
+  c.regular_polygons_count = 2;
+  testing::texts_filed texts{{{{prover::kind_regular_polygons, 1}, "QRS是等边三角形"},
+                              {{prover::kind_regular_polygons, 2}, "MNOP是正方形"}}};
+
+  menu_item_clicked("sp_four_sides");
+  EXPECT_EQ(caption(), "信息库·特殊四边形(共 5条)");
+  EXPECT_EQ(rows(), (std::vector<std::string>{"(1)ABCD是等腰梯形", "(2)EFGH是平行四边形", "(3)IJKL是长方形",
+                                              "(4)MNOP是长方形", "(5)MNOP是正方形"}));
+  platform::set_visible(inform_tree_name, true);
+  struct row_case {
+    int row;
+    prover::premise_rec fact;
+  };
+  for (const row_case& r : {row_case{3, {prover::kind_squares, 1}}, row_case{4, {prover::kind_regular_polygons, 2}}}) {
+    info_row_clicked(r.row);
+    EXPECT_EQ(info_state.listed_facts.at(r.row), r.fact);
+  }
+  EXPECT_EQ(platform::tree_nodes(inform_tree_name).at(0).text, "MNOP是正方形");
+}
+
+TEST_F(InfoBase, ACategoryIsOfferedOnlyWithFactsAndTheirTexts) {
+  open_base();
+  for (const std::string& item : inform_items()) EXPECT_FALSE(platform::is_enabled(item)) << item;
+
+  file_parallel(1, 2, reason({}, 0));
+  open_base();
+  EXPECT_FALSE(platform::is_enabled("paral"));
+  testing::texts_filed texts{{{{parallel, 1}, "AB∥CD."}}};
+  open_base();
+  EXPECT_TRUE(platform::is_enabled("paral"));
+  EXPECT_TRUE(platform::is_enabled("inform_line"));
+  EXPECT_FALSE(platform::is_enabled("inform_segment"));
+
+  menu_item_clicked("paral");
+  EXPECT_EQ(rows(), std::vector<std::string>{"(1)AB∥CD."});
+  initial_all();
+  for (const std::string& item : inform_items()) EXPECT_FALSE(platform::is_enabled(item)) << item;
+  EXPECT_TRUE(rows().empty());
+}
+
+TEST_F(InfoBase, OpeningTheBaseLeavesAHalfTypedSentenceOrAWaitingConstructionAlone) {
+  for (int kept : {1001, 1003, 1004, 1005, 4001, 4002, 4003, 4004, 4005}) {
+    statement::entry.input_mode = kept;
+    open_base();
+    EXPECT_EQ(statement::entry.input_mode, kept);
+  }
+  for (int taken : {0, 2, 5, 1002, 10000}) {
+    statement::entry.input_mode = taken;
+    open_base();
+    EXPECT_EQ(statement::entry.input_mode, statement::mode_information_base);
+  }
+  statement::entry.input_mode = 0;
+}
+
+TEST_F(InfoBase, ProofRowsAreFoundByTheirHeightAloneAndTheBarScrollsInPixels) {
+  named_point("A", 20, 20);
+  named_point("B", 100, 20);
+  named_point("C", 20, 80);
+  named_point("D", 100, 80);
+  platform::canvas& board = figure::board();
+  platform::resize_canvas(board, 160, 120);
+  platform::clear_canvas(board);
+  statement::statement_data.problem_rows_count = 2;
+  for (const char* text : {"AB", "AB", "AB", "CD"}) {
+    statement::display_row_rec row;
+    row.fact_kind = parallel;
+    row.fact_index = 1;
+    row.text = text;
+    info_state.info_display_rows.push_back(row);
+  }
+  info_picture_clicked(10, 70);
+  EXPECT_TRUE(board::tool_state.transform_preview_shown);
+  EXPECT_NE(platform::pixel(board, 60, 80), 0xFFFFFFu);
+  EXPECT_EQ(platform::pixel(board, 60, 20), 0xFFFFFFu);
+
+  platform::canvas& picture = platform::picture("inform.Picture1");
+  platform::resize_canvas(picture, 300, 1000);
+  info_state.view_height = 240;
+  info_scrolled(100);
+  EXPECT_EQ(platform::item("inform.Picture1").top, -760);
+  info_scrolled(50);
+  EXPECT_EQ(platform::item("inform.Picture1").top, -380);
+  info_scrolled(0);
+  EXPECT_EQ(platform::item("inform.Picture1").top, 0);
+}
+
+TEST_F(InfoBase, EachCategoryOfFiledTextsHasItsCaption) {
+  auto& c = figure::table_counts;
+  struct category_case {
+    const char* item;
+    const char* group;
+    int kind;
+    std::function<void()> file_one;
+    const char* caption;
+  };
+  const category_case cases[] = {
+      {"paral", "inform_line", parallel, [] { file_parallel(1, 2, reason({}, 0)); }, "信息库·平行直线(共 1条)"},
+      {"verti", "inform_line", prover::kind_perpendicular_lines,
+       [&c] { file_blank(facts::line_facts.perpendicular_lines, c.perpendicular_lines_count, 1); },
+       "信息库·垂直直线(共 1条)"},
+      {"length_of_segment", "inform_segment", prover::kind_segment_lengths,
+       [&c] { file_blank(facts::segment_facts.segment_lengths, c.segment_lengths_count, 1); }, "信息库·线段长(共 1条)"},
+      {"relation", "inform_segment", prover::kind_segment_ratios,
+       [&c] { file_blank(facts::segment_facts.segment_ratios, c.segment_ratios_count, 1); }, "信息库·线段比(共 1条)"},
+      {"re_line", "inform_segment", prover::kind_proportional_segments, [&c] { c.proportional_segments_count = 1; },
+       "信息库·比例线段对(共 1条)"},
+      {"two_line_value", "inform_segment", prover::kind_segment_sums, [&c] { c.segment_sums_count = 1; },
+       "信息库·两线段和(共 1条)"},
+      {"total_equal_triangle", "inform_triangle", prover::kind_congruent_triangles,
+       [&c] { c.congruent_triangles_count = 1; }, "信息库·全等三角形(共 1条)"},
+      {"similar_triangle", "inform_triangle", prover::kind_similar_triangles, [&c] { c.similar_triangles_count = 1; },
+       "信息库·相似三角形(共 1条)"},
+      {"epolygon", "infrom_polygon", prover::kind_regular_polygons,
+       [&c] { file_blank(facts::polygon_facts.regular_polygons, c.regular_polygons_count, 1); },
+       "信息库·正多边形(共 1条)"},
+  };
+  for (const auto& k : cases) {
+    SCOPED_TRACE(k.item);
+    figure::reset_for_new_problem();
+    disable_inform_menus();
+    k.file_one();
+    testing::texts_filed texts{{{{k.kind, 1}, "T"}}};
+    open_base();
+    EXPECT_TRUE(platform::is_enabled(k.item));
+    EXPECT_TRUE(platform::is_enabled(k.group));
+    menu_item_clicked(k.item);
+    EXPECT_EQ(caption(), k.caption);
+    EXPECT_EQ(rows(), std::vector<std::string>{"(1)T"});
+  }
+}
+
+TEST_F(InfoBase, AProofRowIsNumberedInRedAndKeepsItsPartsApart) {
+  platform::canvas& picture = platform::picture("inform.Picture1");
+  platform::resize_canvas(picture, 300, 200);
+  platform::clear_canvas(picture);
+  struct row_case {
+    const char* text;
+    const char* stored;
+  };
+  const row_case cases[] = {{"AB=CD", "AB=CD!~"}, {"AB∥CD(3)", "AB∥CD!~(3)"}, {"x=!2'3~(5)", "x=!2'3~(5)"}};
+  for (const auto& c : cases) {
+    statement::display_row_rec row;
+    row.text = c.text;
+    info_state.info_display_rows.push_back(row);
+  }
+  for (int i = 0; i < 3; ++i) {
+    draw_info_row(i);
+    EXPECT_EQ(info_state.info_display_rows[i].text, cases[i].stored);
+    int red = 0;
+    for (int y = 16 * i; y < 16 * i + 32; ++y)
+      for (int x = 0; x < 12; ++x) red += platform::pixel(picture, x, y) == 0xFF0000;
+    EXPECT_GT(red, 0) << i;
+  }
+  draw_info_row(3);  // no such row
+}
+
+}  // namespace
+}  // namespace app
