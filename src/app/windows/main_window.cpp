@@ -30,6 +30,7 @@
 #include "app/windows/document_windows.h"
 #include "app/windows/frm_tip.h"
 #include "app/windows/wenti_form.h"
+#include "app/windows/print_form.h"
 #include "app/windows/widthform.h"
 #include "board/board_input.h"
 #include "board/board_menus.h"
@@ -239,8 +240,10 @@ main_window::main_window(const std::string& command_line) {
   make_ch_ruler(this);
   make_password_form(this);
   make_widthform(this);
+  make_print_form(this);
   // Bound where the windows are made.
   bound_names = {"Draw_form", "Wenti_form", "exam_form", "ch_ruler", "password", "password.Text1", "widthform"};
+  bound_names.insert(bound_names.end(), print_form_names().begin(), print_form_names().end());
   for (int box = 1; box <= settings_check_count; ++box)
     bound_names.push_back(settings_check_name(box));
   appliers["set_form"].push_back(
