@@ -30,6 +30,7 @@
 #include "app/windows/document_windows.h"
 #include "app/windows/frm_tip.h"
 #include "app/windows/wenti_form.h"
+#include "app/file_commands.h"
 #include "app/windows/print_form.h"
 #include "app/windows/widthform.h"
 #include "board/board_input.h"
@@ -340,6 +341,11 @@ void main_window::changeEvent(QEvent* event) {
 
 void main_window::closeEvent(QCloseEvent* event) {
   if (!unloaded) {
+    // A save the user asked for that did not happen keeps the program open.
+    if (!offer_to_save_at_exit()) {
+      event->ignore();
+      return;
+    }
     unloaded = true;
     unload_main_window();
   }
