@@ -286,3 +286,36 @@ TEST_F(Printing, TheWindowStaysShutWhileTheProofIsLockedOrTheProverRuns) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Printing, FormulasPrintWithTheirRootsFractionsAndPowers) {
+  const struct {
+    const char* formula;
+    const char* printed;
+  } cases[] = {
+      {"2'3", "AB=2√3"},     {"1/2", "AB=1/2"},   {"'3+2", "AB=√3+2"},
+      {"-'5", "AB=-√5"},     {"xx", "AB=x2"},     {"(1/3)", "AB=(1/3)"},
+  };
+  for (const auto& c : cases) {
+    proof_rows_only(1);
+    statement::statement_data.display_rows[0].text = std::string("AB=!") + c.formula + "~";
+    app::menu_item_clicked("mprint");
+    const pdf_text::document doc = printed();
+    EXPECT_NE(pdf_text::page_text(doc, 0).find(c.printed), std::string::npos)
+        << c.formula << ": " << pdf_text::page_text(doc, 0);
+  }
+}
+
+TEST_F(Printing, AnAngleGivenByItsValueGetsItsDegreeSign) {
+  proof_rows_only(1);
+  auto& st = statement::statement_data;
+  st.statement_rows_count = 1;
+  st.display_rows[0] = {.row_kind = statement::row_condition, .text = "∠ABC=!60~"};
+  st.sentences[0].kind = -5;
+  app::menu_item_clicked("mprint");
+  const pdf_text::document doc = printed();
+  EXPECT_NE(pdf_text::page_text(doc, 0).find("∠ABC=60°"), std::string::npos) << pdf_text::page_text(doc, 0);
+}
+
+}  // namespace
