@@ -319,3 +319,53 @@ TEST_F(Printing, AnAngleGivenByItsValueGetsItsDegreeSign) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Printing, ASinglePointPrintsNoFigure) {
+  add_point("P", 50, 50);
+  app::menu_item_clicked("mprint");
+  const pdf_text::document doc = printed();
+  EXPECT_EQ(pdf_text::page_text(doc, 0), "《Corvane》 1");
+}
+
+TEST_F(Printing, ALetterWithNoFreePlaceKeepsItsLowerRight) {
+  // A circle of radius 10 round A and a point B far to the right: scaled by
+  // 2880 / 192 the circle's line (radius 150) crosses every place of A's
+  // letter, so the letter stays at the lower right of A (150, 150), though
+  // the segment AC crosses it there too.
+  const int a = add_point("A", 100, 100);
+  add_point("B", 282, 100);
+  const int c = add_point("C", 110, 110);
+  int pa = 0, pc = 0;
+  figure::line_at(figure::add_line_record(a, c, pa, pc, 1, -1, 0)).line_kind = figure::line_kind_on;
+  figure::table_counts.circles_count = 1;
+  auto& circle = figure::figure_data.circles[1].layers[0];
+  circle = {};
+  circle.centre = a;
+  circle.cx = 100;
+  circle.cy = 100;
+  circle.radius = 10;
+  circle.drawn = 1;
+  app::menu_item_clicked("mprint");
+  const pdf_text::document doc = printed();
+  expect_at(doc, 0, "A", 2000 + 150 + 20, 2000 + 150 + 20, 200);
+  expect_at(doc, 0, "B", 2000 + 2880 + 20, 2000 + 150 + 20, 200);
+}
+
+TEST_F(Printing, ADraggedPageKeepsItsPlaceWhenScrolled) {
+  proof_rows_only(3);
+  app::menu_item_clicked("mprint");
+  app::print_window.window_width = 16400;
+  app::print_picture_mouse_down(app::print_page_picture, 1, 3000, 3000);
+  app::print_picture_mouse_move(app::print_page_picture, 1, 3300, 2850);
+  app::print_picture_mouse_up(app::print_page_picture, 1, 3300, 2850);
+  EXPECT_EQ(platform::item(app::print_page_picture).left, 300 / 15);
+  EXPECT_EQ(platform::item(app::print_page_picture).top, -150 / 15);
+  app::print_HScroll1_Change(50);
+  // The scroll bar shifts by half of what the window is wider than 14400.
+  EXPECT_EQ(platform::item(app::print_page_picture).left, (300 + 1000) / 15);
+  EXPECT_EQ(platform::item(app::print_page_picture).top, -150 / 15);
+}
+
+}  // namespace
