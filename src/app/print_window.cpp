@@ -39,9 +39,9 @@ const std::string command2 = "Print_Form.Command2";
 const std::string preview_item = "Print_Form.preview";
 const std::string print_item = "Print_Form.print1";
 
-platform::canvas& twips_picture(const char* name, int height) {
+platform::canvas& twips_picture(const char* name, int width, int height) {
   platform::canvas& c = platform::picture(name);
-  const int w = platform::twips_to_pixels(print_page_width), h = platform::twips_to_pixels(height);
+  const int w = platform::twips_to_pixels(width), h = platform::twips_to_pixels(height);
   if (platform::canvas_width(c) != w || platform::canvas_height(c) != h) {
     platform::resize_canvas(c, w, h);
     platform::set_scale_mode(c, platform::scale_mode::twips);
@@ -66,8 +66,19 @@ double leading_number(const std::string& text) {
   return number.find_first_of("0123456789") == std::string::npos ? 0 : std::stod(number);
 }
 
+bool is_page_picture(const std::string& picture) { return picture == print_page_picture; }
+
 void place_picture(const char* name, int left, int top) {
+  (is_page_picture(name) ? print_window.picture1_at_left : print_window.picture2_at_left) = left;
+  (is_page_picture(name) ? print_window.picture1_at_top : print_window.picture2_at_top) = top;
   platform::set_place(name, platform::twips_to_pixels(left), platform::twips_to_pixels(top));
+}
+
+int left_of(const std::string& picture) {
+  return is_page_picture(picture) ? print_window.picture1_at_left : print_window.picture2_at_left;
+}
+int top_of(const std::string& picture) {
+  return is_page_picture(picture) ? print_window.picture1_at_top : print_window.picture2_at_top;
 }
 
 // The window as it opens: the page in view, the preview closed, no box.
@@ -75,6 +86,7 @@ void show_edit_view() {
   const int width = print_window.window_width;
   print_window = {};
   print_window.window_width = width;
+  platform::clear_canvas(print_surface());
   platform::set_visible(print_page_picture, true);
   platform::set_visible(print_sheet_picture, false);
   platform::set_caption(preview_item, resources::string_text(preview_string));
@@ -86,7 +98,16 @@ void show_edit_view() {
   platform::set_value("Print_Form.VScroll1", 0);
 }
 
-bool is_page_picture(const std::string& picture) { return picture == print_page_picture; }
+// A picture moves 500 twips down, and rests there.
+void lower_picture(const char* picture) {
+  place_picture(picture, left_of(picture), top_of(picture) + 500);
+  (is_page_picture(picture) ? print_window.picture1_top : print_window.picture2_top) += 500;
+}
+
+void draw_caret(platform::colour colour) {
+  const int y = print_window.typing_y + 300;
+  platform::draw_line(print_surface(), print_window.typing_x, y, print_window.typing_x + 200, y, colour);
+}
 
 // A new problem closes the window and numbers pages from 1 again.
 void reset_printing() {
@@ -101,8 +122,9 @@ const bool registered = figure::register_table({"printing", nullptr, nullptr, re
 
 }  // namespace
 
-platform::canvas& print_page() { return twips_picture(print_page_picture, print_page_height); }
-platform::canvas& print_sheet() { return twips_picture(print_sheet_picture, print_sheet_height); }
+platform::canvas& print_page() { return twips_picture(print_page_picture, print_page_width, print_page_height); }
+platform::canvas& print_sheet() { return twips_picture(print_sheet_picture, print_page_width, print_sheet_height); }
+platform::canvas& print_surface() { return twips_picture(print_surface_picture, print_surface_width, print_surface_height); }
 
 void mprint_Click() {
   if (guardian_lock_closed() || prover::prover_running()) return;
@@ -221,6 +243,31 @@ void print1_Click() {
     platform::message_box(resources::string_text(printer_not_ready_string));
 }
 
+void print_Picture1_KeyPress(const std::string& character) {
+  const int y = print_window.typing_y;
+  const int top1 = top_of(print_page_picture), top2 = top_of(print_sheet_picture);
+  if (y < top1 && y < top2 && (top1 - y < 500 || top2 - y < 500)) {
+    lower_picture(print_page_picture);
+    lower_picture(print_sheet_picture);
+  } else if (top1 >= y && top1 - y < 500) {
+    lower_picture(print_page_picture);
+  } else if (top2 >= y && top2 - y < 500) {
+    lower_picture(print_sheet_picture);
+  }
+  platform::canvas& surface = print_surface();
+  draw_caret(platform::palette_colour(15));
+  platform::set_font_size(surface, 14);
+  platform::set_position(surface, print_window.typing_x, print_window.typing_y);
+  platform::print_text(surface, character);
+  if (print_window.typing_x > 7000) {
+    print_window.typing_x = 0;
+    print_window.typing_y += 300;
+  } else {
+    print_window.typing_x = platform::current_x(surface);
+  }
+  draw_caret(platform::palette_colour(12));
+}
+
 void print_exit_Click() { platform::set_visible(print_form_name, false); }
 
 void print_HScroll1_Change(int value) {
@@ -236,11 +283,10 @@ void print_VScroll1_Change(int value) {
 
 void print_picture_mouse_down(const std::string& picture, int button, int x, int y) {
   if (button != 1) return;
-  const platform::ui_item shown = platform::item(picture);
   print_window.press_x = x;
   print_window.press_y = y;
-  print_window.press_left = platform::pixels_to_twips(shown.left);
-  print_window.press_top = platform::pixels_to_twips(shown.top);
+  print_window.press_left = left_of(picture);
+  print_window.press_top = top_of(picture);
   print_window.moved_left = print_window.press_left;
   print_window.moved_top = print_window.press_top;
 }

@@ -7,6 +7,8 @@
 
 #include "shell_fixture.h"
 
+#include <QApplication>
+#include <QKeyEvent>
 #include <QPushButton>
 #include <cmath>
 #include <map>
@@ -366,6 +368,47 @@ TEST_F(Printing, ADraggedPageKeepsItsPlaceWhenScrolled) {
   // The scroll bar shifts by half of what the window is wider than 14400.
   EXPECT_EQ(platform::item(app::print_page_picture).left, (300 + 1000) / 15);
   EXPECT_EQ(platform::item(app::print_page_picture).top, -150 / 15);
+}
+
+}  // namespace
+
+namespace {
+
+// The columns of row `y` of the picture in `colour`.
+std::vector<int> columns_in(const platform::canvas& picture, int y, platform::colour colour) {
+  std::vector<int> found;
+  for (int x = 0; x < platform::canvas_width(picture); ++x)
+    if (platform::pixel(picture, x, y) == colour) found.push_back(x);
+  return found;
+}
+
+TEST_F(Printing, NotesTypedOnThePageGoOnTheWindowWithTheirCaret) {
+  proof_rows_only(1);
+  app::menu_item_clicked("mprint");
+  auto* page = window->findChild<QWidget*>("Print_Form.Picture1");
+  ASSERT_TRUE(page);
+  const auto type = [page](Qt::Key key, const char* text) {
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, QString::fromUtf8(text));
+    QApplication::sendEvent(page, &press);
+  };
+  const platform::colour red = platform::palette_colour(12);
+  type(Qt::Key_X, "x");
+  // The page lay right under the typing point: it moves 500 twips down.
+  EXPECT_EQ(platform::item(app::print_page_picture).top, 500 / 15);
+  const auto first_caret = columns_in(app::print_surface(), 20, red);
+  ASSERT_FALSE(first_caret.empty());
+  EXPECT_GT(first_caret.front(), 0) << "the caret follows the character";
+  int ink = 0;
+  for (int y = 0; y < 19; ++y)
+    for (int x = 0; x < first_caret.front(); ++x) ink += platform::pixel(app::print_surface(), x, y) != 0xFFFFFFu;
+  EXPECT_GT(ink, 0) << "the note's character";
+
+  type(Qt::Key_Y, "y");
+  EXPECT_EQ(platform::item(app::print_page_picture).top, 500 / 15);
+  const auto second_caret = columns_in(app::print_surface(), 20, red);
+  ASSERT_FALSE(second_caret.empty());
+  EXPECT_GT(second_caret.front(), first_caret.front()) << "the old caret is erased, the new one further right";
+  EXPECT_EQ(second_caret.size(), first_caret.size());
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QPainter>
 #include <QPushButton>
 #include <QResizeEvent>
 #include <QScrollBar>
@@ -11,6 +12,7 @@
 
 #include "app/print_window.h"
 #include "board/windows/picture_view.h"
+#include "platform/canvas_qt.h"
 #include "platform/messages.h"
 #include "platform/ui.h"
 
@@ -32,6 +34,24 @@ class print_form_widget : public QWidget {
   }
 };
 
+// The window's own surface, behind the pictures: typed notes show on it.
+class surface_view : public QWidget {
+ public:
+  explicit surface_view(QWidget* parent) : QWidget(parent) {
+    platform::set_change_hook(print_surface(), [this] { update(); });
+  }
+  ~surface_view() override {
+    if (platform::has_picture(print_surface_picture)) platform::set_change_hook(print_surface(), nullptr);
+  }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter painter(this);
+    painter.fillRect(rect(), Qt::white);
+    painter.drawImage(0, 0, platform::canvas_image(print_surface()));
+  }
+};
+
 void follow(const std::string& name, std::function<void(const platform::ui_item&)> apply) {
   platform::bind_item(name, std::move(apply));
 }
@@ -43,6 +63,8 @@ void receive_drags(const std::string& picture) {
     if (e.kind == platform::input_kind::mouse_down) print_picture_mouse_down(picture, e.button, x, y);
     if (e.kind == platform::input_kind::mouse_move) print_picture_mouse_move(picture, e.button, x, y);
     if (e.kind == platform::input_kind::mouse_up) print_picture_mouse_up(picture, e.button, x, y);
+    if (e.kind == platform::input_kind::key_press && picture == print_page_picture && e.key >= 0x20)
+      print_Picture1_KeyPress(QString(QChar(char16_t(e.key))).toStdString());
   });
 }
 
@@ -82,7 +104,7 @@ QWidget* make_print_form(QWidget* owner) {
 
   // The pictures lie in an area that clips them; dragging and the scroll
   // bars move them inside it.
-  auto* area = new QWidget(form);
+  auto* area = new surface_view(form);
   area->setObjectName("Print_Form.area");
   auto* picture1 = new board::picture_view(print_page_picture, area);
   auto* picture2 = new board::picture_view(print_sheet_picture, area);
