@@ -412,3 +412,21 @@ TEST_F(Printing, NotesTypedOnThePageGoOnTheWindowWithTheirCaret) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Printing, TheWindowClosedByItsFrameOpensAgainOnThePage) {
+  proof_rows_only(30);
+  app::menu_item_clicked("mprint");
+  auto* form = window->findChild<QWidget*>("Print_Form");
+  app::preview_Click();
+  form->close();
+  EXPECT_FALSE(platform::is_visible("Print_Form"));
+  app::menu_item_clicked("mprint");
+  EXPECT_TRUE(form->isVisible());
+  EXPECT_EQ(platform::caption_of("Print_Form.preview"), "打印预览");
+  EXPECT_TRUE(platform::is_visible("Print_Form.Picture1"));
+  EXPECT_FALSE(platform::is_visible("Print_Form.Picture2"));
+}
+
+}  // namespace

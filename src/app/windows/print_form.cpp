@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QResizeEvent>
 #include <QScrollBar>
+#include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
@@ -31,6 +32,11 @@ class print_form_widget : public QWidget {
   void resizeEvent(QResizeEvent* event) override {
     QWidget::resizeEvent(event);
     print_window.window_width = platform::pixels_to_twips(event->size().width());
+  }
+  // Closed by its frame, the window is unloaded as by its exit item.
+  void closeEvent(QCloseEvent* event) override {
+    print_exit_Click();
+    event->accept();
   }
 };
 
