@@ -11,6 +11,7 @@
 #include <QRegularExpression>
 #include <QString>
 #include <map>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <vector>
@@ -35,38 +36,56 @@ struct object {
   QByteArray stream;  // decompressed
 };
 
+// One object's text from just after "N 0 obj" up to its "endobj".
+inline object object_of(const QByteArray& body) {
+  object o;
+  const qsizetype stream_at = body.indexOf("stream");
+  const qsizetype stream_end = body.lastIndexOf("endstream");
+  if (stream_at < 0 || stream_end < 0) {
+    o.dictionary = body;
+    return o;
+  }
+  o.dictionary = body.left(stream_at);
+  qsizetype data_at = stream_at + 6;
+  if (body[data_at] == '\r') ++data_at;
+  if (body[data_at] == '\n') ++data_at;
+  const QByteArray data = body.mid(data_at, stream_end - data_at);
+  if (o.dictionary.contains("/FlateDecode")) {
+    // qUncompress wants the expected size first; it grows past a small guess.
+    QByteArray sized(4, '\0');
+    sized[3] = char(1);
+    o.stream = qUncompress(sized + data);
+  } else {
+    o.stream = data;
+  }
+  return o;
+}
+
+// The objects found through the cross-reference table, each bounded by the
+// next object's offset, so that binary stream data is never searched.
 inline std::map<int, object> objects_of(const QByteArray& bytes) {
   std::map<int, object> objects;
-  static const QRegularExpression start(QStringLiteral("(\\d+) 0 obj"));
-  auto match = start.globalMatch(QString::fromLatin1(bytes));
-  while (match.hasNext()) {
-    const auto m = match.next();
-    const int number = m.captured(1).toInt();
-    const qsizetype from = m.capturedEnd(0);
-    const qsizetype end = bytes.indexOf("endobj", from);
-    if (end < 0) continue;
-    QByteArray body = bytes.mid(from, end - from);
-    object o;
-    const qsizetype stream_at = body.indexOf("stream");
-    if (stream_at < 0 || body.indexOf("endstream") < 0) {
-      o.dictionary = body;
-      objects[number] = o;
-      continue;
-    }
-    o.dictionary = body.left(stream_at);
-    qsizetype data_at = stream_at + 6;
-    if (body[data_at] == '\r') ++data_at;
-    if (body[data_at] == '\n') ++data_at;
-    QByteArray data = body.mid(data_at, body.lastIndexOf("endstream") - data_at);
-    if (o.dictionary.contains("/FlateDecode")) {
-      // qUncompress wants the expected size first; it grows past a small guess.
-      QByteArray sized(4, '\0');
-      sized[3] = char(1);
-      o.stream = qUncompress(sized + data);
-    } else {
-      o.stream = data;
-    }
-    objects[number] = o;
+  const qsizetype xref = bytes.lastIndexOf("\nxref");
+  if (xref < 0) return objects;
+  static const QRegularExpression section(QStringLiteral("^xref\\s+(\\d+)\\s+(\\d+)\\s+"));
+  const QString tail = QString::fromLatin1(bytes.mid(xref + 1));
+  const auto head = section.match(tail);
+  if (!head.hasMatch()) return objects;
+  const int first = head.captured(1).toInt(), count = head.captured(2).toInt();
+  std::map<qsizetype, int> by_offset;
+  qsizetype at = head.capturedEnd(0);
+  for (int i = 0; i < count; ++i, at += 20) {
+    const QString entry = tail.mid(at, 20);
+    if (entry.size() < 18 || entry[17] != 'n') continue;
+    by_offset[entry.left(10).toLongLong()] = first + i;
+  }
+  for (auto it = by_offset.begin(); it != by_offset.end(); ++it) {
+    const qsizetype end = std::next(it) == by_offset.end() ? xref : std::next(it)->first;
+    const QByteArray whole = bytes.mid(it->first, end - it->first);
+    const qsizetype body_at = whole.indexOf("obj");
+    const qsizetype body_end = whole.lastIndexOf("endobj");
+    if (body_at < 0 || body_end < body_at) continue;
+    objects[it->second] = object_of(whole.mid(body_at + 3, body_end - body_at - 3));
   }
   return objects;
 }
