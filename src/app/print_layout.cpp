@@ -6,7 +6,6 @@
 #include "arith/term_products.h"
 #include "arith/value_string.h"
 #include "platform/printer.h"
-#include "platform/ui.h"
 #include "resources/string_table.h"
 #include "statement/characters.h"
 #include "statement/entry_state.h"
