@@ -24,3 +24,5 @@
 #include "app/password_window.h"
 #include "app/pen_settings.h"
 #include "app/theorem_choice.h"
+#include "app/print_layout.h"
+#include "app/print_window.h"

@@ -91,3 +91,26 @@ void save_as_clicked() {
 }
 
 }  // namespace app
+
+namespace app {
+
+bool offer_to_save_at_exit() {
+  if (shell.document_path.empty() || shell.results_unsaved != 1) return true;
+  const std::string& path = shell.document_path;
+  const std::string question =
+      resources::string_text(save_question) + path + resources::string_text(save_question_end);
+  if (platform::message_box(question, platform::box_buttons::yes_no) != platform::box_reply::yes) return true;
+  switch (statement::save_problem(path)) {
+    case statement::save_outcome::written:
+      shell.results_unsaved = 0;
+      return true;
+    case statement::save_outcome::failed:
+      platform::message_box(save_failed_message + path);
+      return false;
+    case statement::save_outcome::value_too_wide:
+      return false;
+  }
+  return false;
+}
+
+}  // namespace app

@@ -5,6 +5,7 @@
 #include "app/file_commands.h"
 #include "app/info_base.h"
 #include "app/menu_tree.h"
+#include "app/print_window.h"
 #include "app/reset.h"
 #include "app/solve_commands.h"
 #include "app/theorem_choice.h"
@@ -34,6 +35,7 @@ std::map<std::string, std::function<void()>>& commands() {
       {"Open", open_clicked},
       {"save", save_clicked},
       {"save_as", save_as_clicked},
+      {"mprint", mprint_Click},
       {"solve", solve_clicked},
       {"chose_law", choose_law_clicked},
       {"method0", whole_proof_clicked},

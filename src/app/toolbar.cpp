@@ -168,6 +168,8 @@ void tool_button(const std::string& key) {
     menu_item_clicked(key);
   } else if (key == "open") {
     menu_item_clicked("Open");
+  } else if (key == "print") {
+    menu_item_clicked("mprint");
   }
 }
 

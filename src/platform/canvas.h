@@ -146,6 +146,11 @@ int text_height(const canvas& c, const std::string& text);
 // clipped to both pictures. Source and target may be the same picture.
 void copy_block(canvas& target, int dx, int dy, int w, int h, const canvas& source, int sx,
                 int sy, raster_op op);
+// The sw x sh block at (sx, sy) of `source` stretched or shrunk to dw x dh
+// at (dx, dy) of `target`. Shrinking keeps dark pixels: each target pixel
+// is the AND of the source pixels it stands for.
+void stretch_block(canvas& target, int dx, int dy, int dw, int dh, const canvas& source, int sx, int sy,
+                   int sw, int sh, raster_op op);
 // The whole of `source` onto `target` at (0, 0).
 void copy_picture(canvas& target, const canvas& source, raster_op op);
 

@@ -4,8 +4,13 @@
 #pragma once
 #include <functional>
 #include <string>
+#include <vector>
 
 #include <QImage>
+#include <QString>
+
+class QPainter;
+class QPainterPath;
 
 #include "platform/canvas.h"
 
@@ -28,6 +33,11 @@ struct canvas {
   double dpi = 96;               // pixels per inch: font sizes in points become pixels
   double units_per_pixel = 1;    // the canvas's scale mode
   std::function<void()> changed;
+  // A printer page keeps, beside its pixels, every shape and text as a step
+  // on a painter in the canvas's units, so that the printed document holds
+  // lines and text as such rather than a picture of them.
+  bool keeps_steps = false;
+  std::vector<std::function<void(QPainter&)>> steps;
 };
 
 // Coordinates given in the canvas's units, as pixels.
@@ -60,5 +70,11 @@ void paint_pixel_set(canvas& c, const pixel_set& set, colour value, draw_mode mo
                      const pixel_set* except = nullptr,
                      fill_style pattern = fill_style::solid);
 bool in_fill_pattern(fill_style style, int x, int y);
+
+// On a canvas that keeps steps: the path (in the canvas's units) as drawn
+// with the pen, filled with the fill style when closed; the text at the
+// print cursor in the font and fore colour.
+void record_path(canvas& c, const QPainterPath& path, colour value, bool closed);
+void record_text(canvas& c, const QString& text);
 
 }  // namespace platform

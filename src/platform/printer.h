@@ -1,6 +1,7 @@
 // The printer, drawn on as a canvas in twips (1440 to the inch, measured
 // from the paper's top left corner), one A4 page at a time. Pages are kept
-// until the document ends and are then sent together.
+// until the document ends and are then sent together, their lines and texts
+// drawn again on the printer as such (a PDF file keeps its text).
 #pragma once
 #include <string>
 

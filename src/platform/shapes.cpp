@@ -96,6 +96,15 @@ QPolygon to_polygon(const std::vector<point>& points) {
   return polygon;
 }
 
+// The chain of points as a path in the canvas's units.
+QPainterPath path_through(const std::vector<point>& points, bool closed) {
+  QPainterPath path;
+  path.moveTo(points.front().x, points.front().y);
+  for (size_t i = 1; i < points.size(); ++i) path.lineTo(points[i].x, points[i].y);
+  if (closed) path.closeSubpath();
+  return path;
+}
+
 // The outline of an open or closed chain of points.
 pixel_set chain_outline(const canvas& c, const std::vector<point>& points, bool closed) {
   pixel_set set = set_around(c, points, margin_of(c));
@@ -159,6 +168,12 @@ pixel_set ellipse_outline(const canvas& c, const QRectF& box, double start, doub
 }  // namespace
 
 void draw_point(canvas& c, int x, int y, colour value) {
+  if (c.keeps_steps) {
+    QPainterPath dot;
+    const double r = c.width * c.units_per_pixel / 2;
+    dot.addEllipse(QPointF(x, y), r, r);
+    record_path(c, dot, value, false);
+  }
   x = to_pixels(c, x);
   y = to_pixels(c, y);
   pixel_set set = make_pixel_set(c, x - c.width, y - c.width, x + c.width, y + c.width);
@@ -184,12 +199,14 @@ void draw_line(canvas& c, int x1, int y1, int x2, int y2, colour value) {
 
 void draw_polyline(canvas& c, const std::vector<point>& points, colour value) {
   if (points.size() < 2) return;
+  if (c.keeps_steps) record_path(c, path_through(points, false), value, false);
   paint_pixel_set(c, chain_outline(c, in_pixels(c, points), false), value, c.mode);
   notify_changed(c);
 }
 
 void draw_polygon(canvas& c, const std::vector<point>& given, colour value) {
   if (given.size() < 2) return;
+  if (c.keeps_steps) record_path(c, path_through(given, true), value, true);
   std::vector<point> points = in_pixels(c, given);
   QPainterPath inside;
   inside.setFillRule(Qt::OddEvenFill);
@@ -202,6 +219,12 @@ void draw_rectangle(canvas& c, int x1, int y1, int x2, int y2, colour value) {
 }
 
 void draw_ellipse(canvas& c, int left, int top, int right, int bottom, colour value) {
+  if (c.keeps_steps) {
+    QPainterPath path;
+    path.addEllipse(QRectF(QPointF(std::min(left, right), std::min(top, bottom)),
+                           QPointF(std::max(left, right), std::max(top, bottom))));
+    record_path(c, path, value, true);
+  }
   left = to_pixels(c, left);
   top = to_pixels(c, top);
   right = to_pixels(c, right);
@@ -219,6 +242,15 @@ void draw_circle(canvas& c, int cx, int cy, int radius, colour value) {
 }
 
 void draw_arc(canvas& c, int cx, int cy, int radius, double start, double end, colour value) {
+  if (c.keeps_steps) {
+    const double r = std::abs(radius);
+    double turn = std::fmod(end - start, 2 * std::numbers::pi);
+    if (turn <= 0) turn += 2 * std::numbers::pi;
+    QPainterPath path;
+    path.arcMoveTo(QRectF(cx - r, cy - r, 2 * r, 2 * r), start * 180 / std::numbers::pi);
+    path.arcTo(QRectF(cx - r, cy - r, 2 * r, 2 * r), start * 180 / std::numbers::pi, turn * 180 / std::numbers::pi);
+    record_path(c, path, value, false);
+  }
   radius = std::abs(to_pixels(c, radius));
   cx = to_pixels(c, cx);
   cy = to_pixels(c, cy);

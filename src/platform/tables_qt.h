@@ -12,6 +12,8 @@
 #include <QImage>
 #include <QTimer>
 
+class QPainter;
+
 #include "platform/canvas.h"
 #include "platform/dialogs.h"
 #include "platform/messages.h"
@@ -26,6 +28,9 @@ struct timer_rec {
   std::function<void()> handler;
   std::unique_ptr<QTimer> timer;  // made once an application runs
 };
+
+// What a printer page holds once it is finished: its steps on a painter.
+using page_steps = std::vector<std::function<void(QPainter&)>>;
 
 struct key_state_rec {
   bool held = false;
@@ -58,7 +63,7 @@ struct platform_tables {
   // Printer.
   std::string printer_name;
   std::string pdf_path;
-  std::vector<QImage> finished_pages;
+  std::vector<page_steps> finished_pages;
   canvas_ptr page;  // the page being drawn; none when no document is open
   int pages_printed = 0;
   // Windows by name.

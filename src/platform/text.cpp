@@ -48,6 +48,7 @@ void print_text(canvas& c, const std::string& text) {
   QFontMetrics metrics(font);
   QString s = QString::fromStdString(text);
   int width = metrics.horizontalAdvance(s);
+  if (c.keeps_steps) record_text(c, s);
   // Glyphs may reach a little beyond their advance and line box.
   int pad = font.pixelSize();
   const int x = to_pixels(c, c.x), y = to_pixels(c, c.y);

@@ -570,8 +570,9 @@ std::string document_file_name(const std::string& path) {
 save_outcome save_problem(const std::string& path) {
   auto& st = statement_data;
   const auto& counts = figure::table_counts;
-  if (st.statement_rows_count == 0) st.statement_rows_count = st.problem_rows_count;
-  const int s = st.statement_rows_count;
+  // Rows not yet parted into statement and proof are all statement rows;
+  // the problem takes that parting only once the document is written.
+  const int s = st.statement_rows_count == 0 ? st.problem_rows_count : st.statement_rows_count;
   const int l = st.problem_rows_count;
 
   std::vector<std::string> lines{document_signature};
@@ -619,6 +620,7 @@ save_outcome save_problem(const std::string& path) {
   for (const std::string& line : lines) bytes += platform::to_cp936(line) + "\r\n";
   if (!platform::write_file_bytes(path, std::vector<std::uint8_t>(bytes.begin(), bytes.end())))
     return save_outcome::failed;
+  st.statement_rows_count = s;
   return save_outcome::written;
 }
 

@@ -309,3 +309,20 @@ TEST(Canvas, TwipsScaleMeasuresShapesCursorAndTextInTwips) {
   print_text(*c, "证明");
   EXPECT_EQ(current_x(*c), 300 + text_width(*c, "证明"));
 }
+
+// A page shrunk three times into a picture by AND keeps its one-pixel lines
+// and leaves the picture's own marks where the page is white.
+TEST(CanvasCopy, AStretchedAndCopyKeepsThinLinesOfAShrunkPicture) {
+  canvas_ptr page = make_canvas(90, 60);
+  draw_line(*page, 0, 31, 90, 31, palette_colour(9));  // one pixel high
+  draw_line(*page, 46, 0, 46, 60, palette_colour(12));
+  canvas_ptr sheet = make_canvas(50, 40);
+  draw_point(*sheet, 2, 25, palette_colour(0));
+  stretch_block(*sheet, 0, 0, 30, 20, *page, 0, 0, 90, 60, raster_op::source_and);
+  EXPECT_EQ(pixel(*sheet, 5, 10), palette_colour(9));    // the row of 31 / 3
+  EXPECT_EQ(pixel(*sheet, 15, 3), palette_colour(12));   // the column of 46 / 3
+  EXPECT_EQ(pixel(*sheet, 15, 10), palette_colour(9) & palette_colour(12));
+  EXPECT_EQ(pixel(*sheet, 5, 5), white);
+  EXPECT_EQ(pixel(*sheet, 2, 25), palette_colour(0));     // outside the block
+  EXPECT_EQ(pixel(*sheet, 40, 10), white);
+}

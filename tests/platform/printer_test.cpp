@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include "platform/platform.h"
+#include "support/pdf_text.h"
 
 using namespace platform;
 
@@ -65,4 +66,47 @@ TEST_F(Printer, CancelledDocumentPrintsNothing) {
   EXPECT_FALSE(end_printer_document());
   EXPECT_FALSE(std::filesystem::exists(pdf));
   EXPECT_EQ(pages_printed(), 0);
+}
+
+TEST_F(Printer, ThePdfKeepsTextsWhereTheyWerePrintedPageByPage) {
+  print_to_pdf(pdf);
+  canvas& first = printer_page();
+  set_font(first, "宋体", 14, false);
+  set_position(first, 2000, 5500);
+  print_text(first, "已知：");
+  set_position(first, 8500, 1200);
+  print_text(first, " 5");
+  draw_line(first, 2000, 1400, 9500, 1400, palette_colour(9));
+  new_printer_page();
+  set_font(printer_page(), "宋体", 14, false);
+  set_position(printer_page(), 2000, 1100);
+  print_text(printer_page(), "证明:");
+  ASSERT_TRUE(end_printer_document());
+
+  const pdf_text::document doc = pdf_text::read(pdf);
+  ASSERT_TRUE(doc.read);
+  ASSERT_EQ(doc.pages.size(), 2u);
+  EXPECT_EQ(pdf_text::page_text(doc, 0), "已知： 5");
+  EXPECT_EQ(pdf_text::page_text(doc, 1), "证明:");
+  // The cursor is the text's top left: the baseline lies within the line.
+  const struct {
+    size_t page;
+    const char* text;
+    int x;
+    int top;
+  } cases[] = {{0, "已知：", 2000, 5500}, {1, "证明:", 2000, 1100}};
+  for (const auto& c : cases) {
+    const auto found = pdf_text::find(doc, c.page, c.text);
+    ASSERT_TRUE(found) << c.text;
+    EXPECT_NEAR(found->x, c.x, 1) << c.text;
+    EXPECT_GT(found->y, c.top) << c.text;
+    EXPECT_LT(found->y, c.top + 280) << c.text;
+  }
+}
+
+TEST_F(Printer, AFolderThatIsMissingRefusesTheDocument) {
+  print_to_pdf((std::filesystem::temp_directory_path() / "corvane_no_such_folder" / "out.pdf").string());
+  print_text(printer_page(), "x");
+  EXPECT_FALSE(end_printer_document());
+  EXPECT_FALSE(printer_document_open());
 }

@@ -199,6 +199,24 @@ TEST_F(ProblemDocumentTest, ValuesTheFormatCannotHoldRefuseTheSaveAndKeepTheOldF
   }
 }
 
+TEST_F(ProblemDocumentTest, OnlyAWrittenDocumentPartsTheRowsIntoStatementAndProof) {
+  const std::string file = path("parted.tvk");
+  state_sample();
+  auto& st = statement::statement_data;
+  st.statement_rows_count = 0;
+  figure::point_at(1).x = 10000;
+  EXPECT_EQ(statement::save_problem(file), statement::save_outcome::value_too_wide);
+  EXPECT_EQ(st.statement_rows_count, 0);
+  figure::point_at(1).x = 100;
+  platform::fail_file_writes(true);
+  EXPECT_EQ(statement::save_problem(file), statement::save_outcome::failed);
+  platform::fail_file_writes(false);
+  EXPECT_EQ(st.statement_rows_count, 0);
+  ASSERT_EQ(statement::save_problem(file), statement::save_outcome::written);
+  EXPECT_EQ(st.statement_rows_count, st.problem_rows_count);
+  EXPECT_EQ(bytes_of(file).substr(10, 6), "002002");
+}
+
 TEST_F(ProblemDocumentTest, AnUnclosedBracketInAFormulaIsCopied) {
   EXPECT_EQ(statement::format_display_text("x=![2~ and !1~"), "x=![2~ and !1~");
   EXPECT_EQ(statement::find_bracket_pair("a[b[c]d]e"), std::make_pair(2, 8));

@@ -31,6 +31,8 @@
 #include "app/windows/frm_tip.h"
 #include "app/windows/inform_window.h"
 #include "app/windows/wenti_form.h"
+#include "app/file_commands.h"
+#include "app/windows/print_form.h"
 #include "app/windows/widthform.h"
 #include "board/board_input.h"
 #include "board/board_menus.h"
@@ -241,8 +243,10 @@ main_window::main_window(const std::string& command_line) {
   make_password_form(this);
   make_widthform(this);
   make_inform_window(this);
+  make_print_form(this);
   // Bound where the windows are made.
   bound_names = {"Draw_form", "Wenti_form", "exam_form", "ch_ruler", "password", "password.Text1", "widthform"};
+  bound_names.insert(bound_names.end(), print_form_names().begin(), print_form_names().end());
   for (int box = 1; box <= settings_check_count; ++box)
     bound_names.push_back(settings_check_name(box));
   appliers["set_form"].push_back(
@@ -339,6 +343,11 @@ void main_window::changeEvent(QEvent* event) {
 
 void main_window::closeEvent(QCloseEvent* event) {
   if (!unloaded) {
+    // A save the user asked for that did not happen keeps the program open.
+    if (!offer_to_save_at_exit()) {
+      event->ignore();
+      return;
+    }
     unloaded = true;
     unload_main_window();
   }
