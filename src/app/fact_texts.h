@@ -1,7 +1,7 @@
 // The texts the reason trees and the information window show of stored
-// facts. Each fact store files the text routine of its kind here where the
-// store is built; a kind without one shows no text, and its facts are left
-// out of the trees and lists.
+// facts, one routine per fact kind. The kinds whose stores are built start
+// with theirs; a kind without one shows no text, and its facts are left out
+// of the trees and lists.
 #pragma once
 
 #include <functional>
@@ -11,8 +11,9 @@ namespace app {
 
 using fact_text_routine = std::function<std::string(int record)>;
 
-// Files (or, with nullptr, withdraws) the text routine of fact kind `kind`.
-void set_fact_text(int kind, fact_text_routine routine);
+// Files (or, with nullptr, withdraws) the text routine of fact kind `kind`
+// and gives the one it replaced, so that a test can put it back.
+fact_text_routine set_fact_text(int kind, fact_text_routine routine);
 bool has_fact_text(int kind);
 
 // The text of fact (kind, record) with its markup; "" when the kind has no

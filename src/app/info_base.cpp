@@ -7,6 +7,7 @@
 #include "app/reason_tree.h"
 #include "app/theorems.h"
 #include "construct/highlight.h"
+#include "facts/tables1/angle_relation_tables.h"
 #include "facts/tables1/line_fact_tables.h"
 #include "facts/tables1/polygon_fact_tables.h"
 #include "facts/tables1/quadrilateral_fact_tables.h"
@@ -54,7 +55,7 @@ struct info_category_rec {
   const char* item;
   const char* group;
   int code;
-  int caption;
+  std::string caption;
   // The facts the category holds, and whether it can show them.
   std::function<bool()> holds;
   std::function<std::vector<info_row_rec>()> rows;
@@ -136,58 +137,84 @@ std::vector<info_row_rec> special_quadrilateral_rows() {
   return rows;
 }
 
+std::string caption(int message) { return resources::string_text(message); }
+
+// A category of angle relations lists the relations its list names, in the
+// list's order.
+info_category_rec angle_category(const char* item, int code, facts::angle_relation_list list, std::string title) {
+  return {item, "angle_inform", code, std::move(title),
+          [list] { return facts::angle_relation_list_count(list) > 0 && has_fact_text(kind_angle_relations); },
+          [list] {
+            std::vector<info_row_rec> rows;
+            const auto& entries = facts::angle_relation_list_entries(list);
+            const int count = std::min<int>(facts::angle_relation_list_count(list), int(entries.size()));
+            for (int i = 0; i < count; ++i)
+              rows.push_back({{kind_angle_relations, entries[i]}, fact_text(kind_angle_relations, entries[i])});
+            return rows;
+          }};
+}
+
 const std::vector<info_category_rec>& categories() {
+  using list = facts::angle_relation_list;
   static const std::vector<info_category_rec> table = {
-      {"paral", "inform_line", kind_parallel_lines, 1102,
+      angle_category("two_angle", 29, list::two_angle_sums, caption(1113)),
+      angle_category("angle_relation", 28, list::ratios, caption(1115)),
+      angle_category("three_angle", 72, list::three_angle_sums, caption(1114)),
+      angle_category("sum_two_angle_right", 4, list::complementary, caption(1107)),
+      angle_category("sum_two_angle_pi", 27, list::supplementary, caption(1108)),
+      angle_category("eangle", 26, list::equal, caption(1101)),
+      angle_category("yizhiA", 25, list::known, caption(1098) + caption(1099)),
+      angle_category("right_angle", 18, list::right, caption(1098) + "90" + caption(1100)),
+      {"paral", "inform_line", kind_parallel_lines, caption(1102),
        [] { return shows(kind_parallel_lines, counts().parallel_lines_count); },
        [] { return text_rows(kind_parallel_lines, stored(facts::line_facts.parallel_lines, counts().parallel_lines_count)); }},
-      {"verti", "inform_line", kind_perpendicular_lines, 1103,
+      {"verti", "inform_line", kind_perpendicular_lines, caption(1103),
        [] { return shows(kind_perpendicular_lines, counts().perpendicular_lines_count); },
        [] {
          return text_rows(kind_perpendicular_lines,
                           stored(facts::line_facts.perpendicular_lines, counts().perpendicular_lines_count));
        }},
-      {"three_point_on_line", "inform_line", kind_collinear_points, 1109,
+      {"three_point_on_line", "inform_line", kind_collinear_points, caption(1109),
        [] { return counts().collinear_points_count > 0; }, collinear_rows},
-      {"length_of_segment", "inform_segment", kind_segment_lengths, 1119,
+      {"length_of_segment", "inform_segment", kind_segment_lengths, caption(1119),
        [] { return shows(kind_segment_lengths, counts().segment_lengths_count); },
        [] {
          return text_rows(kind_segment_lengths,
                           stored(facts::segment_facts.segment_lengths, counts().segment_lengths_count));
        }},
-      {"eline", "inform_segment", kind_equal_segments, 1104,
+      {"eline", "inform_segment", kind_equal_segments, caption(1104),
        [] {
          return shows(kind_equal_segments, counts().equal_segments_count) ||
                 shows(kind_midpoints, counts().midpoints_count);
        },
        equal_segment_rows},
-      {"relation", "inform_segment", kind_segment_ratios, 1111,
+      {"relation", "inform_segment", kind_segment_ratios, caption(1111),
        [] { return counts().segment_ratios_count != 0 && has_fact_text(kind_segment_ratios); },
        [] {
          return text_rows(kind_segment_ratios, stored(facts::segment_facts.segment_ratios, counts().segment_ratios_count));
        }},
-      {"re_line", "inform_segment", kind_proportional_segments, 1112,
+      {"re_line", "inform_segment", kind_proportional_segments, caption(1112),
        [] { return shows(kind_proportional_segments, counts().proportional_segments_count); },
        [] { return text_rows(kind_proportional_segments, counts().proportional_segments_count); }},
-      {"two_line_value", "inform_segment", kind_segment_sums, 1120,
+      {"two_line_value", "inform_segment", kind_segment_sums, caption(1120),
        [] { return shows(kind_segment_sums, counts().segment_sums_count); },
        [] { return text_rows(kind_segment_sums, counts().segment_sums_count); }},
-      {"total_equal_triangle", "inform_triangle", kind_congruent_triangles, 1097,
+      {"total_equal_triangle", "inform_triangle", kind_congruent_triangles, caption(1097),
        [] { return shows(kind_congruent_triangles, counts().congruent_triangles_count); },
        [] { return text_rows(kind_congruent_triangles, counts().congruent_triangles_count); }},
-      {"similar_triangle", "inform_triangle", kind_similar_triangles, 1094,
+      {"similar_triangle", "inform_triangle", kind_similar_triangles, caption(1094),
        [] { return shows(kind_similar_triangles, counts().similar_triangles_count); },
        [] { return text_rows(kind_similar_triangles, counts().similar_triangles_count); }},
-      {"four_point_on_circle", "inform_circle", kind_concyclic_points, 1105,
+      {"four_point_on_circle", "inform_circle", kind_concyclic_points, caption(1105),
        [] { return counts().concyclic_points_count > 0; }, concyclic_rows},
-      {"sp_four_sides", "infrom_polygon", kind_quadrilateral, 1121,
+      {"sp_four_sides", "infrom_polygon", kind_quadrilateral, caption(1121),
        [] {
          const auto& c = counts();
          return c.trapezoids_count > 0 || c.parallelograms_count > 0 || c.rhombi_count > 0 ||
                 c.rectangles_count > 0 || c.squares_count > 0 || c.regular_polygons_count != 0;
        },
        special_quadrilateral_rows},
-      {"epolygon", "infrom_polygon", kind_regular_polygons, 1122,
+      {"epolygon", "infrom_polygon", kind_regular_polygons, caption(1122),
        [] { return shows(kind_regular_polygons, counts().regular_polygons_count); },
        [] {
          return text_rows(kind_regular_polygons,
@@ -222,7 +249,7 @@ void show_info_category(const info_category_rec& category) {
     info_state.listed_facts.push_back(rows[i].fact);
     info_state.listed_texts.push_back(text);
   }
-  platform::set_caption(inform_window_name, resources::string_text(category.caption) + count_text(int(rows.size())) +
+  platform::set_caption(inform_window_name, category.caption + count_text(int(rows.size())) +
                                                 resources::string_text(count_caption_end));
 }
 

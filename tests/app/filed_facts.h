@@ -84,20 +84,22 @@ class texts_filed {
   explicit texts_filed(std::map<std::pair<int, int>, std::string> texts) : texts_(std::move(texts)) {
     for (const auto& [fact, text] : texts_) {
       const int kind = fact.first;
-      set_fact_text(kind, [this, kind](int record) {
+      if (previous_.count(kind)) continue;
+      previous_[kind] = set_fact_text(kind, [this, kind](int record) {
         auto found = texts_.find({kind, record});
         return found == texts_.end() ? std::string{} : found->second;
       });
     }
   }
   ~texts_filed() {
-    for (const auto& [fact, text] : texts_) set_fact_text(fact.first, nullptr);
+    for (auto& [kind, routine] : previous_) set_fact_text(kind, std::move(routine));
   }
   texts_filed(const texts_filed&) = delete;
   texts_filed& operator=(const texts_filed&) = delete;
 
  private:
   std::map<std::pair<int, int>, std::string> texts_;
+  std::map<int, fact_text_routine> previous_;
 };
 
 }  // namespace app::testing

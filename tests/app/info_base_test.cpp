@@ -12,11 +12,15 @@
 #include "app/reason_tree.h"
 #include "app/reset.h"
 #include "board/tool_state.h"
+#include "facts/tables1/angle_relation_store.h"
+#include "facts/tables1/angle_relation_tables.h"
 #include "facts/tables1/line_fact_tables.h"
 #include "facts/tables1/polygon_fact_tables.h"
 #include "facts/tables1/quadrilateral_fact_tables.h"
 #include "facts/tables1/segment_fact_tables.h"
 #include "filed_facts.h"
+#include "figure/angles.h"
+#include "figure/lines.h"
 #include "figure/paint.h"
 #include "figure/registry.h"
 #include "figure/tables.h"
@@ -87,6 +91,64 @@ TEST_F(InfoBase, EqualSegmentsAndMidpointsAreNumberedInOneList) {
   ASSERT_EQ(nodes.size(), 1u);
   EXPECT_EQ(nodes[0].text, "M是AB的中点");
   EXPECT_EQ(reason_trees.inform_tree.nodes.at(1), (prover::premise_rec{prover::kind_midpoints, 1}));
+}
+
+// Triangle ABC with its three sides as lines.
+void triangle_abc(int& a, int& b, int& c) {
+  a = named_point("A", 200, 100);
+  b = named_point("B", 120, 260);
+  c = named_point("C", 280, 260);
+  for (auto [p, q] : {std::pair{b, a}, {c, a}, {b, c}}) {
+    const int l = figure::append_line_record();
+    auto& rec = figure::line_at(l);
+    rec.points_on.append(p);
+    rec.points_on.append(q);
+    figure::point_at(p).lines_through.append(l);
+    figure::point_at(q).lines_through.append(l);
+    rec.end1 = p;
+    rec.end2 = q;
+    rec.line_kind = figure::line_kind_on;
+    rec.own_index = l;
+  }
+}
+
+int angle_of(int p, int q, int r) {
+  std::string text;
+  return std::abs(figure::angle_number(p, q, r, text, 0));
+}
+
+TEST_F(InfoBase, AStoredRightAngleIsListedAmongTheRightAnglesInItsOwnWords) {
+  int a = 0, b = 0, c = 0;
+  triangle_abc(a, b, c);
+  prover::reason_rec given;
+  int fact = 0;
+  ASSERT_EQ(facts::add_angle_relation(angle_of(a, b, c), angle_of(a, c, b), 0, "1", "1", "0", "90", given, fact, 0, 0,
+                                      0),
+            1);
+  open_base();
+  EXPECT_TRUE(platform::is_enabled("angle_inform"));
+  EXPECT_TRUE(platform::is_enabled("right_angle"));
+  EXPECT_TRUE(platform::is_enabled("yizhiA"));
+  EXPECT_FALSE(platform::is_enabled("eangle"));
+  menu_item_clicked("right_angle");
+  EXPECT_EQ(caption(), "信息库·90°角(共 1条)");
+  EXPECT_EQ(rows(), std::vector<std::string>{"(1)∠BAC=90°"});
+  menu_item_clicked("yizhiA");
+  EXPECT_EQ(caption(), "信息库·已知角(共 1条)");
+}
+
+TEST_F(InfoBase, ARowOfAnAngleListStandsForTheRelationAtItsPlaceInTheList) {
+  for (int r = 1; r <= 9; ++r) facts::angle_relation_data.angle_relations.emplace_back();
+  figure::table_counts.angle_relations_count = 9;
+  for (int r : {5, 8, 9}) facts::add_to_angle_relation_list(facts::angle_relation_list::supplementary, r);
+  testing::texts_filed texts{{{{prover::kind_angle_relations, 5}, "five"},
+                              {{prover::kind_angle_relations, 8}, "eight"},
+                              {{prover::kind_angle_relations, 9}, "nine"}}};
+  open_base();
+  menu_item_clicked("sum_two_angle_pi");
+  EXPECT_EQ(caption(), "信息库·互补角(共 3条)");
+  EXPECT_EQ(rows(), (std::vector<std::string>{"(1)five", "(2)eight", "(3)nine"}));
+  EXPECT_EQ(info_state.listed_facts[2], (prover::premise_rec{prover::kind_angle_relations, 9}));
 }
 
 TEST_F(InfoBase, SpecialQuadrilateralsListEveryClassAndTheRegularSquares) {
