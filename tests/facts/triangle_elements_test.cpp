@@ -1,6 +1,7 @@
 // Triangles added once whatever the naming, with their angles in the
 // caller's order and what the stored facts tell of their sides.
 #include <array>
+#include <set>
 #include <string>
 
 #include "app/theorems.h"
@@ -8,12 +9,15 @@
 #include "facts/index/line_judgements.h"
 #include "facts/index/segment_judgements.h"
 #include "facts/index/triangle_judgements.h"
+#include "facts/tables1/angle_relation_store.h"
+#include "facts/tables1/angle_relation_tables.h"
 #include "facts/tables1/line_fact_tables.h"
 #include "facts/tables1/segment_fact_tables.h"
 #include "facts/tables1/triangle_tables.h"
 #include "figure/angles.h"
 #include "judgement_fixture.h"
 #include "support/index_checker.h"
+#include "support/theorem_choice.h"
 
 namespace facts::testing {
 namespace {
@@ -180,6 +184,102 @@ TEST_F(TriangleElementsTest, MediansAndCentroidFromStoredMidpoints) {
     figure::table_counts.triangles_count = 0;
   }
   centroid_rule = was_selected;
+}
+
+using premise_set = std::set<std::pair<int, int>>;
+
+premise_set premises_of(const prover::reason_head_rec& head) {
+  premise_set premises;
+  for (int i = 0; i < head.premise_count; ++i) premises.insert({head.premises[i].kind, head.premises[i].record});
+  return premises;
+}
+
+// Equal halves of the angles at A and at B make AI and BI bisectors; where
+// they meet is the incentre, and, with its theorem selected, CI halves the
+// angle at C.
+TEST_F(TriangleElementsTest, TwoBisectorsGiveTheIncentreAndTheThird) {
+  for (bool selected : {false, true}) {
+    SCOPED_TRACE(selected ? "selected" : "not selected");
+    figure::reset_for_new_problem();
+    test_support::theorem_choice rules{{162, selected}};
+    const int a = point("A", 0, 0), b = point("B", 120, 0), c = point("C", 0, 120);
+    const int i = point("I", 35, 35);
+    const int ai = line({a, i}), bi = line({b, i});
+    line({a, b});
+    line({a, c});
+    line({b, c});
+    int halves[2] = {};
+    for (int k : {0, 1}) {
+      const int v = k == 0 ? a : b, w = k == 0 ? b : a;
+      prover::reason_rec given;
+      ASSERT_EQ(add_angle_relation(angle(w, v, i), angle(i, v, c), 0, "1", "-1", "0", "0", given, halves[k], 0, 0, 0),
+                1);
+    }
+    std::array<int, 3> angles{};
+    int number = 0;
+    ASSERT_EQ(add(a, b, c, angles, number), 1);
+    const auto t = triangles_table::live(number);
+    EXPECT_EQ(t.bisectors[0], ai);
+    EXPECT_EQ(t.bisectors[1], bi);
+    EXPECT_EQ(t.bisector_relations[0], halves[0]);
+    EXPECT_EQ(t.bisector_relations[1], halves[1]);
+    EXPECT_EQ(t.incentre, selected ? i : 0);
+    if (!selected) {
+      EXPECT_EQ(t.bisectors[2], 0);
+      EXPECT_EQ(figure::table_counts.angle_relations_count, 2);
+      continue;
+    }
+    int pa = 0, pb = 0;
+    EXPECT_EQ(t.bisectors[2], figure::line_of_two_points(c, i, pa, pb));
+    const int third = t.bisector_relations[2];
+    ASSERT_NE(third, 0);
+    const auto& relation = angle_relation_at(third);
+    EXPECT_EQ(std::set({relation.angle1, relation.angle2}), std::set({angle(a, c, i), angle(b, c, i)}));
+    EXPECT_EQ(relation.value, "0");
+    EXPECT_EQ(relation.head.premise_count, 2);
+    EXPECT_EQ(premises_of(relation.head), (premise_set{{prover::kind_angle_relations, halves[0]},
+                                                       {prover::kind_angle_relations, halves[1]}}));
+    EXPECT_EQ(relation.head.rule, 162);
+  }
+}
+
+// Two stored midpoints meet at the centroid G; the line from C through G
+// meets AB at P, which the centroid's theorem makes AB's midpoint.
+TEST_F(TriangleElementsTest, TheCentroidGivesTheThirdMidpoint) {
+  test_support::theorem_choice rules{{160, true}};
+  const int a = point("A", 0, 0), b = point("B", 60, 0), c = point("C", 0, 60);
+  const int m = point("M", 30, 30), n = point("N", 0, 30), g = point("G", 20, 20), p = point("P", 30, 0);
+  const int bc = line({b, m, c}), ac = line({a, n, c});
+  line({a, g, m});
+  line({b, g, n});
+  line({a, p, b});
+  const int cp = line({p, g, c});
+  const auto midpoint = [](int end1, int middle, int end2, int on) {
+    midpoint_layer_rec key;
+    key.ends = {end1, middle, end2};
+    key.positions = {1, 2, 3};
+    key.line = on;
+    std::array<int, prover::sort_slot_capacity> after{};
+    for (int order = 0; order < 3; ++order) midpoints_table::find(key, order, after[order], give_position);
+    return store<midpoints_traits>(key, after);
+  };
+  const int on_bc = midpoint(b, m, c, bc), on_ac = midpoint(a, n, c, ac);
+  std::array<int, 3> angles{};
+  int number = 0;
+  ASSERT_EQ(add(a, b, c, angles, number), 1);
+  const auto t = triangles_table::live(number);
+  EXPECT_EQ(t.centroid, g);
+  EXPECT_EQ(t.medians[2], cp);
+  ASSERT_EQ(figure::table_counts.midpoints_count, 3);
+  EXPECT_EQ(t.side_midpoints[2], 3);
+  const auto& third = midpoints_table::live(3);
+  EXPECT_EQ(third.ends[1], p);
+  EXPECT_EQ(std::set({third.ends[0], third.ends[2]}), std::set({a, b}));
+  EXPECT_EQ(third.head.premise_count, 2);
+  EXPECT_EQ(premises_of(third.head),
+            (premise_set{{prover::kind_midpoints, on_bc}, {prover::kind_midpoints, on_ac}}));
+  EXPECT_EQ(third.head.rule, 160);
+  EXPECT_TRUE(test_support::index_is_sound(midpoints_table::kind.index));
 }
 
 }  // namespace
