@@ -12,6 +12,7 @@
 #include "facts/tables1/angle_relation_store.h"
 #include "facts/tables1/angle_relation_tables.h"
 #include "facts/tables1/line_fact_tables.h"
+#include "facts/tables1/segment_stores.h"
 #include "facts/tables1/segment_fact_tables.h"
 #include "facts/tables1/triangle_tables.h"
 #include "figure/angles.h"
@@ -96,6 +97,39 @@ TEST_F(TriangleElementsTest, SideRatioKeepsOneDirectionWhateverTheNaming) {
     EXPECT_EQ(t.ratio_premises[0][1], (prover::premise_rec{prover::kind_segment_lengths, ac})) << n.what;
     EXPECT_EQ(t.side_lengths, (std::array{0, ac, ab})) << n.what;
     EXPECT_EQ(t.side_ratio_texts[1], "") << n.what;  // BC unknown
+  }
+}
+
+// One stored fact gives the ratio of the sides at A as well: a ratio in
+// either direction, or two equal sides.
+TEST_F(TriangleElementsTest, SideRatioFromOneStoredFact) {
+  struct stored_fact {
+    const char* what;
+    bool ab_first;       // the ratio stated as AB : AC, else AC : AB
+    std::string value;   // the stated ratio
+    std::string at_a;    // |AB| / |AC|
+    int kind;
+  };
+  for (const stored_fact& fact : {stored_fact{"AB:AC=1/2", true, "1/2", "1/2", prover::kind_segment_ratios},
+                                  stored_fact{"AC:AB=2", false, "2", "1/2", prover::kind_segment_ratios},
+                                  stored_fact{"AB=AC", true, "1", "1", prover::kind_equal_segments}}) {
+    SCOPED_TRACE(fact.what);
+    figure::reset_for_new_problem();
+    const int a = point("A", 0, 0), b = point("B", 30, 0), c = point("C", 0, 60);
+    prover::reason_rec given;
+    int record = 0, kind = 0;
+    length_records lengths;
+    const int first = fact.ab_first ? b : c, second = fact.ab_first ? c : b;
+    ASSERT_EQ(add_segment_ratio(a, first, a, second, {}, {}, fact.value, given, record, kind, lengths, 0), 1);
+    ASSERT_EQ(kind, fact.kind);
+    std::array<int, 3> angles{};
+    int number = 0;
+    ASSERT_EQ(add(c, b, a, angles, number), 1);
+    const auto& t = triangles_table::live(number);
+    EXPECT_EQ(t.side_ratio_texts[0], fact.at_a);
+    EXPECT_EQ(t.ratio_premises[0][0], (prover::premise_rec{fact.kind, record}));
+    EXPECT_EQ(t.ratio_premises[0][1], prover::premise_rec{});
+    EXPECT_EQ(t.side_ratio_texts[1], "");
   }
 }
 

@@ -1,8 +1,9 @@
 #include "facts/tables1/triangle_tables.h"
 
 #include "app/theorems.h"
-#include "arith/divide.h"
 #include "facts/index/figure_predicates.h"
+#include "facts/index/line_judgements.h"
+#include "facts/index/ratio_judgement.h"
 #include "facts/index/segment_judgements.h"
 #include "facts/index/triangle_judgements.h"
 #include "facts/tables1/angle_relation_store.h"
@@ -44,11 +45,11 @@ int stored_places(int code, std::array<int, 3>& places) {
   }
 }
 
-int known_length(int a, int b, std::string& value) {
+int known_length(int a, int b) {
   int record = 0, position = position_test_only;
   std::array<int, 3> positions{};
   segment_length_layer_rec key;
-  value.clear();
+  std::string value;
   judge_segment_length(a, b, 0, 0, 0, value, record, position, positions, key);
   return record;
 }
@@ -103,14 +104,36 @@ void find_bisector(triangle_layer_rec& t, int k) {
   }
 }
 
+// |Vk V(k+1)| / |Vk V(k+2)|, when a stored ratio, two equal sides or two
+// known lengths give it, with the facts it rests on.
+void side_ratio_at(triangle_layer_rec& t, int k) {
+  const auto& v = t.vertices;
+  const int k1 = (k + 1) % 3, k2 = (k + 2) % 3;
+  std::string value;
+  ratio_judgement_rec out;
+  out.mode = position_test_only;
+  prover::reason_head_rec relied_on;
+  if (!judge_segment_ratio(v[k], v[k1], v[k], v[k2], 0, 0, 0, 0, 0, 0, value, out, relied_on) ||
+      refused_value(value))
+    return;
+  if (out.length1 != 0 && out.length2 != 0) {
+    t.ratio_premises[k] = {prover::premise_rec{prover::kind_segment_lengths, out.length1},
+                           prover::premise_rec{prover::kind_segment_lengths, out.length2}};
+  } else if (out.fact_number != 0) {
+    t.ratio_premises[k] = {prover::premise_rec{out.kind, out.fact_number}, prover::premise_rec{}};
+  } else {
+    return;
+  }
+  t.side_ratio_texts[k] = value;
+}
+
 // What the stored facts tell of the sides, medians, bisectors and
 // altitudes.
 void fill_elements(triangle_layer_rec& t) {
   const auto& v = t.vertices;
-  std::array<std::string, 3> lengths;  // of the side opposite each vertex
   for (int k = 0; k < 3; ++k) {
     const int k1 = (k + 1) % 3, k2 = (k + 2) % 3;
-    t.side_lengths[k2] = known_length(v[k], v[k1], lengths[k2]);
+    t.side_lengths[k2] = known_length(v[k], v[k1]);
   }
   for (int k = 0; k < 3; ++k) {
     const int k1 = (k + 1) % 3, k2 = (k + 2) % 3;
@@ -120,14 +143,7 @@ void fill_elements(triangle_layer_rec& t) {
       t.side_midpoints[k] = record;
       t.medians[k] = figure::line_of_two_points(m, v[k], pa, pb);
     }
-    // The sides at Vk: towards V(k+1), opposite V(k+2), over towards
-    // V(k+2), opposite V(k+1).
-    if (t.side_lengths[k2] != 0 && t.side_lengths[k1] != 0) {
-      int approximate = 0;
-      t.side_ratio_texts[k] = arith::divide_value(lengths[k2], lengths[k1], -1, approximate);
-      t.ratio_premises[k] = {prover::premise_rec{prover::kind_segment_lengths, t.side_lengths[k2]},
-                             prover::premise_rec{prover::kind_segment_lengths, t.side_lengths[k1]}};
-    }
+    side_ratio_at(t, k);
     find_bisector(t, k);
     for (int f = 1; f <= figure::table_counts.perpendicular_lines_count && t.altitudes[k] == 0; ++f) {
       if (!stored_record(perpendicular_lines_table::kind, f)) continue;
