@@ -16,7 +16,9 @@
 #include "facts/tables1/segment_fact_tables.h"
 #include "facts/tables1/triangle_tables.h"
 #include "figure/angles.h"
+#include "facts/tables2/new_fact_report.h"
 #include "judgement_fixture.h"
+#include "prover/prover_state.h"
 #include "support/index_checker.h"
 #include "support/theorem_choice.h"
 
@@ -228,6 +230,40 @@ premise_set premises_of(const prover::reason_head_rec& head) {
   return premises;
 }
 
+// Bisectors at A and B of triangle ABC through I(35, 35), stated as equal
+// halves; the relations' numbers.
+std::array<int, 2> bisected_triangle(int a, int b, int c, int i) {
+  std::array<int, 2> halves{};
+  for (int k : {0, 1}) {
+    const int v = k == 0 ? a : b, w = k == 0 ? b : a;
+    prover::reason_rec given;
+    std::string text;
+    const int whole_side = std::abs(figure::angle_number(w, v, i, text, 0));
+    const int other_side = std::abs(figure::angle_number(i, v, c, text, 0));
+    EXPECT_EQ(add_angle_relation(whole_side, other_side, 0, "1", "-1", "0", "0", given, halves[k], 0, 0, 0), 1);
+  }
+  return halves;
+}
+
+// A stop asked for while the third bisector is stored is handed back; the
+// triangle is filed all the same.
+TEST_F(TriangleElementsTest, AStopFromTheCentreRulesIsHandedBack) {
+  test_support::theorem_choice rules{{162, true}};
+  const int a = point("A", 0, 0), b = point("B", 120, 0), c = point("C", 0, 120);
+  const int i = point("I", 35, 35);
+  line({a, i});
+  line({b, i});
+  bisected_triangle(a, b, c, i);
+  prover::state.pause_request = prover::stop_requested;
+  std::array<int, 3> angles{};
+  int number = 0;
+  const int result = add(a, b, c, angles, number);
+  prover::state.pause_request = prover::pause_none;
+  EXPECT_EQ(result, result_stopped);
+  EXPECT_EQ(figure::table_counts.triangles_count, 1);
+  EXPECT_EQ(figure::table_counts.angle_relations_count, 3);
+}
+
 // Equal halves of the angles at A and at B make AI and BI bisectors; where
 // they meet is the incentre, and, with its theorem selected, CI halves the
 // angle at C.
@@ -242,13 +278,7 @@ TEST_F(TriangleElementsTest, TwoBisectorsGiveTheIncentreAndTheThird) {
     line({a, b});
     line({a, c});
     line({b, c});
-    int halves[2] = {};
-    for (int k : {0, 1}) {
-      const int v = k == 0 ? a : b, w = k == 0 ? b : a;
-      prover::reason_rec given;
-      ASSERT_EQ(add_angle_relation(angle(w, v, i), angle(i, v, c), 0, "1", "-1", "0", "0", given, halves[k], 0, 0, 0),
-                1);
-    }
+    const auto halves = bisected_triangle(a, b, c, i);
     std::array<int, 3> angles{};
     int number = 0;
     ASSERT_EQ(add(a, b, c, angles, number), 1);

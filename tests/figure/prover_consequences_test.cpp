@@ -27,6 +27,7 @@
 #include "figure_fixture.h"
 #include "platform/platform.h"
 #include "prover/fact_kinds.h"
+#include "prover/prover_state.h"
 #include "support/index_checker.h"
 #include "support/theorem_choice.h"
 
@@ -153,6 +154,20 @@ TEST_F(ProverConsequencesTest, ConcyclicPointsGiveEqualAnglesAndSupplementaryOpp
     EXPECT_EQ(table_counts.angle_relations_count, opposites ? 6 : 4);
     EXPECT_TRUE(test_support::index_is_sound(facts::angle_relations_table::kind.index));
   }
+}
+
+// A stop asked for while the consequences store ends them at once.
+TEST_F(ProverConsequencesTest, AStopEndsTheConcyclicConsequences) {
+  circle_points();
+  test_support::theorem_choice rules{{inscribed_quadrilateral, true}, {equal_angles_on_a_chord, true}};
+  prover::reason_rec given;
+  int q = 0;
+  ASSERT_EQ(add_concyclic_points(a, b, c, d, 0, given, q, 0), facts::result_stored);
+  prover::state.pause_request = prover::stop_requested;
+  const int result = add_concyclic_points(a, b, c, d, 0, given, q, 1);
+  prover::state.pause_request = prover::pause_none;
+  EXPECT_EQ(result, facts::result_stopped);
+  EXPECT_EQ(table_counts.angle_relations_count, 1);
 }
 
 // With the theorems off, the consequences store nothing.
