@@ -7,7 +7,6 @@
 
 #include "app/theorems.h"
 #include "facts/index/figure_predicates.h"
-
 #include "facts/index/line_judgements.h"
 #include "facts/index/regular_polygons.h"
 #include "facts/tables1/angle_relation_store.h"
@@ -93,7 +92,7 @@ int store_chord_parts(int x, const std::array<int, 4>& ends, const prover::reaso
   return facts::add_proportional_segments(points, {}, {}, 0, local, fact, 0, kind, budget);
 }
 
-// u-v = w-z, with the fact named added to the reason.
+// |ends[0] ends[1]| = |ends[2] ends[3]|, the fact named joining the reason.
 int store_equal_sides(const std::array<int, 4>& ends, int premise_kind, int premise, const prover::reason_rec& reason,
                       int budget) {
   prover::reason_rec local = reason;

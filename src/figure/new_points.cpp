@@ -10,7 +10,6 @@
 #include "facts/index/regular_polygons.h"
 #include "facts/tables1/angle_relation_store.h"
 #include "facts/tables1/segment_stores.h"
-
 #include "facts/tables1/store_skeleton.h"
 #include "facts/tables1/triangle_tables.h"
 #include "facts/tables2/new_fact_report.h"
