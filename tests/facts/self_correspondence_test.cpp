@@ -170,6 +170,21 @@ TEST_F(SelfCorrespondenceTest, ASimilarityInAnotherCorrespondenceGivesTheExchang
   }
 }
 
+// A similarity judged against a congruence stored in another
+// correspondence: the congruence answers, and its symmetry is stored.
+TEST_F(SelfCorrespondenceTest, ASimilarityJudgedAgainstAStoredCongruence) {
+  store_pair<congruent_triangles_traits>(1, 1);
+  int record = 0, position = 0, position1 = 0, kind = 0;
+  triangle_pair_layer_rec key;
+  prover::reason_head_rec reason;
+  EXPECT_EQ(judge_similar_triangles(t1, t2, 1, -1, record, position, position1, key, reason, kind, false), -1);
+  EXPECT_EQ(kind, prover::kind_congruent_triangles);
+  EXPECT_EQ(record, 0);
+  EXPECT_EQ(equal_segments(d, e, d, f), 1);
+  EXPECT_EQ(equal_segments(a, b, a, c), 2);
+  EXPECT_EQ(figure::table_counts.angle_relations_count, 2);
+}
+
 // A stop asked for while the second triangle's facts are stored ends the
 // run before the first triangle's.
 TEST_F(SelfCorrespondenceTest, AStopEndsTheRunAfterTheSecondTriangle) {
