@@ -1,18 +1,39 @@
 #include "figure/new_points.h"
 
 #include <array>
+#include <cstdlib>
+#include <string>
 
+#include "app/theorems.h"
+#include "facts/index/figure_predicates.h"
+#include "facts/index/line_judgements.h"
+#include "facts/index/regular_polygons.h"
+#include "facts/tables1/angle_relation_store.h"
+#include "facts/tables1/segment_stores.h"
 #include "facts/tables1/store_skeleton.h"
 #include "facts/tables1/triangle_tables.h"
 #include "facts/tables2/new_fact_report.h"
+#include "figure/angles.h"
 #include "figure/collinear_points.h"
 #include "figure/lines.h"
 #include "figure/points_on_circles.h"
 #include "figure/tables.h"
+#include "prover/fact_kinds.h"
+#include "prover/reasons.h"
 
 namespace figure {
 
 namespace {
+
+constexpr int semicircle_rule = 129;
+constexpr int intersecting_chords_rule = 143;
+
+bool selected(int rule) { return app::rule(rule).selected != 0; }
+
+int angle_of(int first, int vertex, int second) {
+  std::string text;
+  return std::abs(angle_number(first, vertex, second, text, 0));
+}
 
 void record_in_free_slot(std::array<int, 2>& slots, int number) {
   if (number == 0) return;
@@ -37,6 +58,86 @@ int collinear_on_line(int a, int l, const prover::reason_rec& reason, int budget
       result = add_collinear_points(a, on.at(i), on.at(k), local, q, budget, marked);
       if (result > facts::result_stored) return result;
     }
+  return result;
+}
+
+// Where two lines stored perpendicular meet, each angle between an end of
+// the one and an end of the other is right.
+int right_angles_at_the_foot(int l1, int l2, int budget) {
+  int fact = 0;
+  if (facts::lines_known_perpendicular(l1, l2, fact) == 0 || fact == 0) return facts::result_nothing;
+  int pa = 0, pb = 0;
+  const int foot = facts::common_point_of_lines(l1, l2, pa, pb);
+  if (foot == 0) return facts::result_nothing;
+  const auto first = line_at(l1).points_on, second = line_at(l2).points_on;
+  int result = facts::result_nothing;
+  for (int e1 : {first.at(1), first.at(first.count)})
+    for (int e2 : {second.at(1), second.at(second.count)}) {
+      const int angle = angle_of(e1, foot, e2);
+      if (angle == 0) continue;
+      prover::reason_rec right;
+      prover::add_premise(prover::kind_perpendicular_lines, fact, 0, 0, right.head);
+      int stored = 0;
+      result = facts::add_angle_value(angle, "90", right, stored, budget);
+      if (result > facts::result_stored) return result;
+    }
+  return result;
+}
+
+// a on circle c and on line l through its centre: with P the other end of
+// the diameter, every other point K of the circle sees a-P at a right angle.
+int angles_in_a_semicircle(int a, int l, int c, const prover::reason_rec& reason, int budget) {
+  if (!selected(semicircle_rule) || !valid_line(l) || !valid_circle(c)) return facts::result_nothing;
+  const auto line_points = line_at(l).points_on;
+  const auto on = circle_at(c).points_on;
+  const int centre = circle_at(c).centre;
+  if (centre == 0 || !line_points.contains(centre)) return facts::result_nothing;
+  int result = facts::result_nothing;
+  for (int i = 1; i <= on.count; ++i) {
+    const int p = on.at(i);
+    if (p == a || !line_points.contains(p)) continue;
+    for (int j = 1; j <= on.count; ++j) {
+      const int k = on.at(j);
+      if (k == a || k == p) continue;
+      const int angle = angle_of(a, k, p);
+      if (angle == 0) continue;
+      prover::reason_rec local = reason;
+      local.head.rule = semicircle_rule;
+      int fact = 0;
+      result = facts::add_angle_relation(angle, 0, 0, "1", "0", "0", "90", local, fact, budget, 0, 0);
+      if (result > facts::result_stored) return result;
+    }
+  }
+  return result;
+}
+
+// a where chords of lines l1 and l2 cross: for four stored concyclic points,
+// two on each line, a-Pi : a-Pl = a-Pj : a-Pk.
+int crossing_chord_parts(int a, int l1, int l2, const prover::reason_rec& reason, int budget) {
+  if (!selected(intersecting_chords_rule) || !valid_line(l1) || !valid_line(l2)) return facts::result_nothing;
+  const auto first = line_at(l1).points_on, second = line_at(l2).points_on;
+  int result = facts::result_nothing;
+  for (int i = 1; i <= first.count; ++i)
+    for (int k = i + 1; k <= first.count; ++k)
+      for (int l = 1; l <= second.count; ++l)
+        for (int j = l + 1; j <= second.count; ++j) {
+          const int pi = first.at(i), pk = first.at(k), pl = second.at(l), pj = second.at(j);
+          if (pi == a || pk == a || pl == a || pj == a) continue;
+          int record = 0, position = facts::position_test_only;
+          std::array<int, 5> positions{};
+          std::array<int, 4> ordered{};
+          facts::concyclic_points_layer_rec key;
+          if (facts::judge_concyclic_points(pi, pk, pl, pj, record, position, positions, ordered, key, 0) == 0 ||
+              record == 0)
+            continue;
+          prover::reason_rec local = reason;
+          prover::add_premise(prover::kind_concyclic_points, record, 0, 0, local.head);
+          local.head.rule = intersecting_chords_rule;
+          int fact = 0, kind = 0;
+          result = facts::add_proportional_segments({a, pi, a, pl, a, pj, a, pk}, {}, {}, 0, local, fact, 0, kind,
+                                                    budget);
+          if (result > facts::result_stored) return result;
+        }
   return result;
 }
 
@@ -70,12 +171,24 @@ int register_new_point(int a, const prover::reason_rec& reason, int l1, int l2, 
     result = collinear_on_line(a, l, reason, budget, marked);
     if (result > facts::result_stored) return result;
   }
+  if (l1 != 0 && l2 != 0) {
+    result = right_angles_at_the_foot(l1, l2, budget);
+    if (result > facts::result_stored) return result;
+  }
   for (int c : {c1, c2}) {
     if (c == 0) continue;
     result = new_point_on_circle_consequences(a, c, reason, budget);
     if (result > facts::result_stored) return result;
   }
   point_at(a).meeting_circles = {c1, c2};
+  if (l1 != 0 && c1 != 0) {
+    result = angles_in_a_semicircle(a, l1, c1, reason, budget);
+    if (result > facts::result_stored) return result;
+  }
+  if (l1 != 0 && l2 != 0) {
+    result = crossing_chord_parts(a, l1, l2, reason, budget);
+    if (result > facts::result_stored) return result;
+  }
   return result;
 }
 

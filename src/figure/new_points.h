@@ -8,8 +8,12 @@ namespace figure {
 
 // Tells the prover what new point a brings: its lines to every other
 // point, its triangles with every two others, the collinear facts on the
-// lines l1 and l2 it was put on and the facts of lying on the circles c1
-// and c2 (0 for none). Every fact keeps a copy of `reason`. `position1`
+// lines l1 and l2 it was put on, the right angles where l1 and l2 are
+// stored perpendicular, the facts of lying on the circles c1 and c2 (0 for
+// none), the right angles in a semicircle when l1 is a diameter of c1, and
+// the proportions of chords of l1 and l2 crossing at a. Every fact keeps
+// a copy of `reason`, but for the right angles at the foot, which rest on
+// the perpendicular fact alone. `position1`
 // and `position2` are the point's positions on l1 and l2. With budget 255
 // nothing is done and the result is 0; otherwise a result byte, the run
 // stopping above 1.

@@ -14,8 +14,9 @@ int put_point_on_circle(int a, int b, const prover::reason_rec& reason, int budg
 
 // What point a on circle b brings: every three points of the circle
 // numbered below a are concyclic with it (stored and reported, their own
-// consequences left to the prover's passes). Every fact keeps a copy of
-// `reason`. A result byte; above 1 the run stops.
+// consequences left to the prover's passes), and, on a circle with a centre
+// point O, every other radius OP equals Oa (with `budget`). Every fact
+// keeps a copy of `reason`. A result byte; above 1 the run stops.
 int new_point_on_circle_consequences(int a, int b, const prover::reason_rec& reason, int& budget);
 
 }  // namespace figure

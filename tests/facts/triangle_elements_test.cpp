@@ -1,6 +1,7 @@
 // Triangles added once whatever the naming, with their angles in the
 // caller's order and what the stored facts tell of their sides.
 #include <array>
+#include <set>
 #include <string>
 
 #include "app/theorems.h"
@@ -8,12 +9,18 @@
 #include "facts/index/line_judgements.h"
 #include "facts/index/segment_judgements.h"
 #include "facts/index/triangle_judgements.h"
+#include "facts/tables1/angle_relation_store.h"
+#include "facts/tables1/angle_relation_tables.h"
 #include "facts/tables1/line_fact_tables.h"
+#include "facts/tables1/segment_stores.h"
 #include "facts/tables1/segment_fact_tables.h"
 #include "facts/tables1/triangle_tables.h"
 #include "figure/angles.h"
+#include "facts/tables2/new_fact_report.h"
 #include "judgement_fixture.h"
+#include "prover/prover_state.h"
 #include "support/index_checker.h"
+#include "support/theorem_choice.h"
 
 namespace facts::testing {
 namespace {
@@ -92,6 +99,39 @@ TEST_F(TriangleElementsTest, SideRatioKeepsOneDirectionWhateverTheNaming) {
     EXPECT_EQ(t.ratio_premises[0][1], (prover::premise_rec{prover::kind_segment_lengths, ac})) << n.what;
     EXPECT_EQ(t.side_lengths, (std::array{0, ac, ab})) << n.what;
     EXPECT_EQ(t.side_ratio_texts[1], "") << n.what;  // BC unknown
+  }
+}
+
+// One stored fact gives the ratio of the sides at A as well: a ratio in
+// either direction, or two equal sides.
+TEST_F(TriangleElementsTest, SideRatioFromOneStoredFact) {
+  struct stored_fact {
+    const char* what;
+    bool ab_first;       // the ratio stated as AB : AC, else AC : AB
+    std::string value;   // the stated ratio
+    std::string at_a;    // |AB| / |AC|
+    int kind;
+  };
+  for (const stored_fact& fact : {stored_fact{"AB:AC=1/2", true, "1/2", "1/2", prover::kind_segment_ratios},
+                                  stored_fact{"AC:AB=2", false, "2", "1/2", prover::kind_segment_ratios},
+                                  stored_fact{"AB=AC", true, "1", "1", prover::kind_equal_segments}}) {
+    SCOPED_TRACE(fact.what);
+    figure::reset_for_new_problem();
+    const int a = point("A", 0, 0), b = point("B", 30, 0), c = point("C", 0, 60);
+    prover::reason_rec given;
+    int record = 0, kind = 0;
+    length_records lengths;
+    const int first = fact.ab_first ? b : c, second = fact.ab_first ? c : b;
+    ASSERT_EQ(add_segment_ratio(a, first, a, second, {}, {}, fact.value, given, record, kind, lengths, 0), 1);
+    ASSERT_EQ(kind, fact.kind);
+    std::array<int, 3> angles{};
+    int number = 0;
+    ASSERT_EQ(add(c, b, a, angles, number), 1);
+    const auto& t = triangles_table::live(number);
+    EXPECT_EQ(t.side_ratio_texts[0], fact.at_a);
+    EXPECT_EQ(t.ratio_premises[0][0], (prover::premise_rec{fact.kind, record}));
+    EXPECT_EQ(t.ratio_premises[0][1], prover::premise_rec{});
+    EXPECT_EQ(t.side_ratio_texts[1], "");
   }
 }
 
@@ -180,6 +220,130 @@ TEST_F(TriangleElementsTest, MediansAndCentroidFromStoredMidpoints) {
     figure::table_counts.triangles_count = 0;
   }
   centroid_rule = was_selected;
+}
+
+using premise_set = std::set<std::pair<int, int>>;
+
+premise_set premises_of(const prover::reason_head_rec& head) {
+  premise_set premises;
+  for (int i = 0; i < head.premise_count; ++i) premises.insert({head.premises[i].kind, head.premises[i].record});
+  return premises;
+}
+
+// Bisectors at A and B of triangle ABC through I(35, 35), stated as equal
+// halves; the relations' numbers.
+std::array<int, 2> bisected_triangle(int a, int b, int c, int i) {
+  std::array<int, 2> halves{};
+  for (int k : {0, 1}) {
+    const int v = k == 0 ? a : b, w = k == 0 ? b : a;
+    prover::reason_rec given;
+    std::string text;
+    const int whole_side = std::abs(figure::angle_number(w, v, i, text, 0));
+    const int other_side = std::abs(figure::angle_number(i, v, c, text, 0));
+    EXPECT_EQ(add_angle_relation(whole_side, other_side, 0, "1", "-1", "0", "0", given, halves[k], 0, 0, 0), 1);
+  }
+  return halves;
+}
+
+// A stop asked for while the third bisector is stored is handed back; the
+// triangle is filed all the same.
+TEST_F(TriangleElementsTest, AStopFromTheCentreRulesIsHandedBack) {
+  test_support::theorem_choice rules{{162, true}};
+  const int a = point("A", 0, 0), b = point("B", 120, 0), c = point("C", 0, 120);
+  const int i = point("I", 35, 35);
+  line({a, i});
+  line({b, i});
+  bisected_triangle(a, b, c, i);
+  prover::state.pause_request = prover::stop_requested;
+  std::array<int, 3> angles{};
+  int number = 0;
+  const int result = add(a, b, c, angles, number);
+  prover::state.pause_request = prover::pause_none;
+  EXPECT_EQ(result, result_stopped);
+  EXPECT_EQ(figure::table_counts.triangles_count, 1);
+  EXPECT_EQ(figure::table_counts.angle_relations_count, 3);
+}
+
+// Equal halves of the angles at A and at B make AI and BI bisectors; where
+// they meet is the incentre, and, with its theorem selected, CI halves the
+// angle at C.
+TEST_F(TriangleElementsTest, TwoBisectorsGiveTheIncentreAndTheThird) {
+  for (bool selected : {false, true}) {
+    SCOPED_TRACE(selected ? "selected" : "not selected");
+    figure::reset_for_new_problem();
+    test_support::theorem_choice rules{{162, selected}};
+    const int a = point("A", 0, 0), b = point("B", 120, 0), c = point("C", 0, 120);
+    const int i = point("I", 35, 35);
+    const int ai = line({a, i}), bi = line({b, i});
+    line({a, b});
+    line({a, c});
+    line({b, c});
+    const auto halves = bisected_triangle(a, b, c, i);
+    std::array<int, 3> angles{};
+    int number = 0;
+    ASSERT_EQ(add(a, b, c, angles, number), 1);
+    const auto t = triangles_table::live(number);
+    EXPECT_EQ(t.bisectors[0], ai);
+    EXPECT_EQ(t.bisectors[1], bi);
+    EXPECT_EQ(t.bisector_relations[0], halves[0]);
+    EXPECT_EQ(t.bisector_relations[1], halves[1]);
+    EXPECT_EQ(t.incentre, selected ? i : 0);
+    if (!selected) {
+      EXPECT_EQ(t.bisectors[2], 0);
+      EXPECT_EQ(figure::table_counts.angle_relations_count, 2);
+      continue;
+    }
+    int pa = 0, pb = 0;
+    EXPECT_EQ(t.bisectors[2], figure::line_of_two_points(c, i, pa, pb));
+    const int third = t.bisector_relations[2];
+    ASSERT_NE(third, 0);
+    const auto& relation = angle_relation_at(third);
+    EXPECT_EQ(std::set({relation.angle1, relation.angle2}), std::set({angle(a, c, i), angle(b, c, i)}));
+    EXPECT_EQ(relation.value, "0");
+    EXPECT_EQ(relation.head.premise_count, 2);
+    EXPECT_EQ(premises_of(relation.head), (premise_set{{prover::kind_angle_relations, halves[0]},
+                                                       {prover::kind_angle_relations, halves[1]}}));
+    EXPECT_EQ(relation.head.rule, 162);
+  }
+}
+
+// Two stored midpoints meet at the centroid G; the line from C through G
+// meets AB at P, which the centroid's theorem makes AB's midpoint.
+TEST_F(TriangleElementsTest, TheCentroidGivesTheThirdMidpoint) {
+  test_support::theorem_choice rules{{160, true}};
+  const int a = point("A", 0, 0), b = point("B", 60, 0), c = point("C", 0, 60);
+  const int m = point("M", 30, 30), n = point("N", 0, 30), g = point("G", 20, 20), p = point("P", 30, 0);
+  const int bc = line({b, m, c}), ac = line({a, n, c});
+  line({a, g, m});
+  line({b, g, n});
+  line({a, p, b});
+  const int cp = line({p, g, c});
+  const auto midpoint = [](int end1, int middle, int end2, int on) {
+    midpoint_layer_rec key;
+    key.ends = {end1, middle, end2};
+    key.positions = {1, 2, 3};
+    key.line = on;
+    std::array<int, prover::sort_slot_capacity> after{};
+    for (int order = 0; order < 3; ++order) midpoints_table::find(key, order, after[order], give_position);
+    return store<midpoints_traits>(key, after);
+  };
+  const int on_bc = midpoint(b, m, c, bc), on_ac = midpoint(a, n, c, ac);
+  std::array<int, 3> angles{};
+  int number = 0;
+  ASSERT_EQ(add(a, b, c, angles, number), 1);
+  const auto t = triangles_table::live(number);
+  EXPECT_EQ(t.centroid, g);
+  EXPECT_EQ(t.medians[2], cp);
+  ASSERT_EQ(figure::table_counts.midpoints_count, 3);
+  EXPECT_EQ(t.side_midpoints[2], 3);
+  const auto& third = midpoints_table::live(3);
+  EXPECT_EQ(third.ends[1], p);
+  EXPECT_EQ(std::set({third.ends[0], third.ends[2]}), std::set({a, b}));
+  EXPECT_EQ(third.head.premise_count, 2);
+  EXPECT_EQ(premises_of(third.head),
+            (premise_set{{prover::kind_midpoints, on_bc}, {prover::kind_midpoints, on_ac}}));
+  EXPECT_EQ(third.head.rule, 160);
+  EXPECT_TRUE(test_support::index_is_sound(midpoints_table::kind.index));
 }
 
 }  // namespace

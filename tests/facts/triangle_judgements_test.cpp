@@ -21,6 +21,7 @@ class TriangleJudgementTest : public JudgementTest {
     f = point("F", 100, 30);
   }
   int a = 0, b = 0, c = 0, d = 0, e = 0, f = 0;
+  const prover::reason_head_rec no_reason;
 };
 
 TEST_F(TriangleJudgementTest, OneRecordWhateverTheNaming) {
@@ -41,19 +42,19 @@ TEST_F(TriangleJudgementTest, OneRecordWhateverTheNaming) {
 TEST_F(TriangleJudgementTest, CongruenceByCorrespondence) {
   int record = 0, position = 0, position1 = 0;
   triangle_pair_layer_rec key;
-  EXPECT_EQ(judge_congruent_by_points(a, b, c, c, a, b, record, position, position1, key, false), -1);  // itself
+  EXPECT_EQ(judge_congruent_by_points(a, b, c, c, a, b, record, position, position1, key, no_reason, false), -1);  // itself
   EXPECT_EQ(record, 0);
-  ASSERT_EQ(judge_congruent_by_points(a, b, c, d, e, f, record, position, position1, key, false), 0);
+  ASSERT_EQ(judge_congruent_by_points(a, b, c, d, e, f, record, position, position1, key, no_reason, false), 0);
   const int stored = store<congruent_triangles_traits>(key, {position, position1});
   const triangle_pair_layer_rec stored_key = key;
-  EXPECT_EQ(judge_congruent_by_points(f, e, d, c, b, a, record, position, position1, key, false), -1);
+  EXPECT_EQ(judge_congruent_by_points(f, e, d, c, b, a, record, position, position1, key, no_reason, false), -1);
   EXPECT_EQ(key, stored_key);
   EXPECT_EQ(record, stored);
 
   position = position_test_only;
-  EXPECT_EQ(judge_congruent_by_points(a, b, c, e, d, f, record, position, position1, key, false), 0);
+  EXPECT_EQ(judge_congruent_by_points(a, b, c, e, d, f, record, position, position1, key, no_reason, false), 0);
   EXPECT_EQ(record, 0);
-  EXPECT_EQ(judge_congruent_by_points(a, b, c, e, d, f, record, position, position1, key, true), -1);
+  EXPECT_EQ(judge_congruent_by_points(a, b, c, e, d, f, record, position, position1, key, no_reason, true), -1);
   EXPECT_EQ(record, stored);
 
   int code1 = 0, code2 = 0;

@@ -6,7 +6,10 @@
 #include <array>
 #include <string>
 
+#include "facts/index/line_judgements.h"
+#include "facts/index/segment_judgements.h"
 #include "facts/tables1/line_fact_tables.h"
+#include "facts/tables1/segment_fact_tables.h"
 #include "facts/tables1/polygon_fact_tables.h"
 #include "facts/tables1/store_skeleton.h"
 #include "facts/tables2/new_fact_report.h"
@@ -42,6 +45,18 @@ class FigureFactsTest : public FigureTest {
     b = add_point("B", 100, 50);
     c = add_point("C", 50, 100);
     d = add_point("D", 100, 150);
+  }
+  // The equal-segments fact |pq| = |rs|, 0 when it is not stored.
+  static int equal_segments(int p, int q, int r, int s) {
+    int record = 0, position = facts::position_test_only, length1 = 0, length2 = 0, kind = 0;
+    std::array<int, 3> positions{};
+    facts::equal_segments_layer_rec key;
+    prover::reason_head_rec head;
+    if (facts::judge_equal_segments(p, q, r, s, 0, 0, 0, 0, 0, 0, record, position, positions, key, length1, length2,
+                                    kind, head) == 0 ||
+        kind != prover::kind_equal_segments)
+      return 0;
+    return record;
   }
   int a = 0, b = 0, c = 0, d = 0;
 };
@@ -185,6 +200,8 @@ TEST_F(FigureFactsTest, ConcyclicRefusals) {
   EXPECT_EQ(platform::status_text(1), "");
 }
 
+// D put on a drawn circle round O through A, B, C: the concyclic fact and
+// every radius equal to OD; again: nothing; a circle not drawn: nothing.
 TEST_F(FigureFactsTest, PointPutOnADrawnCircle) {
   circle_points();
   const int o = add_point("O", 100, 100);
@@ -202,12 +219,17 @@ TEST_F(FigureFactsTest, PointPutOnADrawnCircle) {
   EXPECT_TRUE(point_at(d).circles_through.contains(circle));
   ASSERT_EQ(table_counts.concyclic_points_count, 1);
   EXPECT_EQ(concyclic_points_table::live(1).circle, circle);
-  EXPECT_EQ(platform::status_text(1), "共推出 1条信息.新增信息:A、D、C、B四点共圆");
+  EXPECT_EQ(concyclic_points_text(1), "A、D、C、B四点共圆");
+  // Every other radius equals OD.
+  for (int p : {a, b, c}) EXPECT_NE(equal_segments(o, p, o, d), 0) << point_at(p).name;
+  EXPECT_EQ(table_counts.equal_segments_count, 3);
+  EXPECT_EQ(table_counts.reported_facts_count, 4);
 
   EXPECT_EQ(put_point_on_circle(d, circle, given, 0), facts::result_nothing);
   EXPECT_EQ(circle_at(circle).points_on.count, 4);
   EXPECT_EQ(table_counts.concyclic_points_count, 1);
-  EXPECT_EQ(table_counts.reported_facts_count, 1);
+  EXPECT_EQ(table_counts.reported_facts_count, 4);
+  EXPECT_TRUE(test_support::index_is_sound(facts::equal_segments_table::kind.index));
 }
 
 // A full list refuses the point on both sides: nothing changes.

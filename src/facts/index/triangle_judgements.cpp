@@ -7,9 +7,11 @@
 
 #include "facts/index/bisection.h"
 #include "facts/index/line_judgements.h"
+#include "facts/tables1/store_skeleton.h"
 #include "facts/tables1/vertex_codes.h"
 #include "figure/angles.h"
 #include "figure/lines.h"
+#include "figure/self_correspondence.h"
 #include "prover/fact_kinds.h"
 #include "prover/reasons.h"
 
@@ -40,6 +42,17 @@ triangle_pair_layer_rec pair_key(int t1, int t2, int code1, int code2) {
   key.triangles = {t1, t2};
   key.code = relative_vertex_map(code1, code2);
   return key;
+}
+
+// The same two triangles stored under another correspondence map each
+// onto itself. What that gives is stored and reported; the main loop runs
+// its consequences, and a judgement has no result byte to hand on.
+void derive_symmetries(const triangle_pair_layer_rec& key, triangle_pair_layer_rec stored,
+                       const prover::reason_head_rec& reason) {
+  if (stored.code == key.code) return;
+  prover::reason_rec block;
+  block.head = reason;
+  figure::derive_self_correspondence_facts(key, stored.code, block, stored.head, budget_store_only);
 }
 
 }  // namespace
@@ -100,7 +113,8 @@ int find_triangle(const triangle_layer_rec& key) {
 }
 
 int judge_congruent_triangles(int t1, int t2, int code1, int code2, int& record, int& position, int& position1,
-                              triangle_pair_layer_rec& key, bool any_correspondence) {
+                              triangle_pair_layer_rec& key, const prover::reason_head_rec& reason,
+                              bool any_correspondence) {
   record = 0;
   if (t1 == t2) return -1;
   key = pair_key(t1, t2, code1, code2);
@@ -116,17 +130,20 @@ int judge_congruent_triangles(int t1, int t2, int code1, int code2, int& record,
   if (position == position_test_only && !any_correspondence && congruent_triangles_table::live(q).code != key.code)
     return 0;
   record = q;
+  if (position != position_test_only) derive_symmetries(key, congruent_triangles_table::live(q), reason);
   return -1;
 }
 
 int judge_congruent_by_points(int a, int b, int c, int d, int e, int f, int& record, int& position, int& position1,
-                              triangle_pair_layer_rec& key, bool any_correspondence) {
+                              triangle_pair_layer_rec& key, const prover::reason_head_rec& reason,
+                              bool any_correspondence) {
   int code1 = 0, code2 = 0;
   const int t1 = find_or_add_triangle(a, b, c, code1);
   const int t2 = find_or_add_triangle(d, e, f, code2);
   record = 0;
   if (t1 == 0 || t2 == 0) return 0;
-  return judge_congruent_triangles(t1, t2, code1, code2, record, position, position1, key, any_correspondence);
+  return judge_congruent_triangles(t1, t2, code1, code2, record, position, position1, key, reason,
+                                   any_correspondence);
 }
 
 int judge_similar_triangles(int t1, int t2, int code1, int code2, int& record, int& position, int& position1,
@@ -143,6 +160,7 @@ int judge_similar_triangles(int t1, int t2, int code1, int code2, int& record, i
       (!test_only || any_correspondence || congruent_triangles_table::live(q).code == key.code)) {
     record = test_only ? q : 0;
     kind = prover::kind_congruent_triangles;
+    if (!test_only) derive_symmetries(key, congruent_triangles_table::live(q), reason);
     return -1;
   }
   if (find_pair<similar_triangles_table>(key, q)) {
@@ -152,7 +170,9 @@ int judge_similar_triangles(int t1, int t2, int code1, int code2, int& record, i
       record = 0;
       return 0;
     }
-    if (!test_only) prover::add_premise(prover::kind_similar_triangles, q, 0, 0, reason);
+    if (test_only) return -1;
+    prover::add_premise(prover::kind_similar_triangles, q, 0, 0, reason);
+    derive_symmetries(key, similar_triangles_table::live(q), reason);
     return -1;
   }
   if (test_only) return 0;

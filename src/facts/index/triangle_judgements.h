@@ -31,17 +31,22 @@ int find_triangle(const triangle_layer_rec& key);
 // Triangles t1 (named with code1) and t2 (code2) congruent. -1 when known;
 // with `any_correspondence` a stored pair of the two matches whatever its
 // correspondence. Else 0 with the insertion positions of orders 0 and 1
-// (none in a test).
+// (none in a test). Outside a test, a pair stored under another
+// correspondence gives both triangles the facts of their symmetry, on
+// `reason` and the stored pair's premises.
 int judge_congruent_triangles(int t1, int t2, int code1, int code2, int& record, int& position, int& position1,
-                              triangle_pair_layer_rec& key, bool any_correspondence);
+                              triangle_pair_layer_rec& key, const prover::reason_head_rec& reason,
+                              bool any_correspondence);
 
 // Triangles abc and def congruent with a-d, b-e, c-f.
 int judge_congruent_by_points(int a, int b, int c, int d, int e, int f, int& record, int& position, int& position1,
-                              triangle_pair_layer_rec& key, bool any_correspondence);
+                              triangle_pair_layer_rec& key, const prover::reason_head_rec& reason,
+                              bool any_correspondence);
 
 // Similar triangles: a stored congruence answers with kind 10, a stored
 // similarity with kind 11; outside a test a similarity found becomes a
-// premise of `reason`.
+// premise of `reason`, and a pair stored under another correspondence
+// gives both triangles the facts of their symmetry.
 int judge_similar_triangles(int t1, int t2, int code1, int code2, int& record, int& position, int& position1,
                             triangle_pair_layer_rec& key, prover::reason_head_rec& reason, int& kind,
                             bool any_correspondence);

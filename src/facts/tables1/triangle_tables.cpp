@@ -1,14 +1,21 @@
 #include "facts/tables1/triangle_tables.h"
 
 #include "app/theorems.h"
-#include "arith/divide.h"
 #include "facts/index/figure_predicates.h"
+#include "facts/index/line_judgements.h"
+#include "facts/index/ratio_judgement.h"
 #include "facts/index/segment_judgements.h"
 #include "facts/index/triangle_judgements.h"
+#include "facts/tables1/angle_relation_store.h"
+#include "facts/tables1/angle_relation_tables.h"
 #include "facts/tables1/line_fact_tables.h"
+#include "facts/tables1/segment_stores.h"
 #include "facts/tables1/store_skeleton.h"
+#include "facts/tables2/new_fact_report.h"
+#include "figure/angles.h"
 #include "figure/lines.h"
 #include "figure/tables.h"
+#include "prover/reasons.h"
 
 namespace facts {
 
@@ -22,6 +29,7 @@ const bool declared = triangles_table::register_layers() && congruent_triangles_
 
 constexpr int centroid_rule = 160;
 constexpr int orthocentre_rule = 161;
+constexpr int incentre_rule = 162;
 
 // Per vertex-order code, the stored vertex at each of the caller's places:
 // a caller naming the triangle (a, b, c) under code 2 means (V1, V2, V0).
@@ -37,24 +45,95 @@ int stored_places(int code, std::array<int, 3>& places) {
   }
 }
 
-int known_length(int a, int b, std::string& value) {
+int known_length(int a, int b) {
   int record = 0, position = position_test_only;
   std::array<int, 3> positions{};
   segment_length_layer_rec key;
-  value.clear();
+  std::string value;
   judge_segment_length(a, b, 0, 0, 0, value, record, position, positions, key);
   return record;
 }
 
 bool selected(int rule) { return app::rule(rule).selected != 0; }
 
-// What the stored facts tell of the sides, medians and altitudes.
+struct ray {
+  int line = 0;
+  int forward = 0;
+  bool operator==(const ray&) const = default;
+};
+
+std::array<ray, 2> rays_of(const figure::angle_layer_rec& angle) {
+  return {ray{angle.first_line, angle.first_forward}, ray{angle.second_line, angle.second_forward}};
+}
+
+// The line that halves angle `whole` into the angles x and y: both at its
+// vertex, sharing one ray, their other rays the two rays of `whole`. 0
+// when they are no such halves.
+int halving_line(int whole, int x, int y) {
+  const auto& w = figure::angle_at(whole);
+  const auto& ax = figure::angle_at(x);
+  const auto& ay = figure::angle_at(y);
+  if (ax.vertex != w.vertex || ay.vertex != w.vertex) return 0;
+  const auto rw = rays_of(w), rx = rays_of(ax), ry = rays_of(ay);
+  for (int i : {0, 1})
+    for (int j : {0, 1}) {
+      if (rx[i] != ry[j]) continue;
+      const ray ox = rx[1 - i], oy = ry[1 - j];
+      if ((ox == rw[0] && oy == rw[1]) || (ox == rw[1] && oy == rw[0])) return rx[i].line;
+    }
+  return 0;
+}
+
+// A stored relation of two equal angles that halve the angle at vertex k
+// makes their shared line the bisector there.
+void find_bisector(triangle_layer_rec& t, int k) {
+  const int whole = t.vertex_angles[k];
+  if (whole == 0) return;
+  const auto& equal = angle_relation_list_entries(angle_relation_list::equal);
+  const int n = angle_relation_list_count(angle_relation_list::equal);
+  for (int i = 0; i < n; ++i) {
+    const int r = equal[i];
+    if (!stored_record(angle_relations_table::kind, r)) continue;
+    const auto& relation = angle_relation_at(r);
+    if (relation.angle_count != 2 || relation.value != "0") continue;
+    const int line = halving_line(whole, relation.angle1, relation.angle2);
+    if (line == 0) continue;
+    t.bisectors[k] = line;
+    t.bisector_relations[k] = r;
+    return;
+  }
+}
+
+// |Vk V(k+1)| / |Vk V(k+2)|, when a stored ratio, two equal sides or two
+// known lengths give it, with the facts it rests on.
+void side_ratio_at(triangle_layer_rec& t, int k) {
+  const auto& v = t.vertices;
+  const int k1 = (k + 1) % 3, k2 = (k + 2) % 3;
+  std::string value;
+  ratio_judgement_rec out;
+  out.mode = position_test_only;
+  prover::reason_head_rec relied_on;
+  if (!judge_segment_ratio(v[k], v[k1], v[k], v[k2], 0, 0, 0, 0, 0, 0, value, out, relied_on) ||
+      refused_value(value))
+    return;
+  if (out.length1 != 0 && out.length2 != 0) {
+    t.ratio_premises[k] = {prover::premise_rec{prover::kind_segment_lengths, out.length1},
+                           prover::premise_rec{prover::kind_segment_lengths, out.length2}};
+  } else if (out.fact_number != 0) {
+    t.ratio_premises[k] = {prover::premise_rec{out.kind, out.fact_number}, prover::premise_rec{}};
+  } else {
+    return;
+  }
+  t.side_ratio_texts[k] = value;
+}
+
+// What the stored facts tell of the sides, medians, bisectors and
+// altitudes.
 void fill_elements(triangle_layer_rec& t) {
   const auto& v = t.vertices;
-  std::array<std::string, 3> lengths;  // of the side opposite each vertex
   for (int k = 0; k < 3; ++k) {
     const int k1 = (k + 1) % 3, k2 = (k + 2) % 3;
-    t.side_lengths[k2] = known_length(v[k], v[k1], lengths[k2]);
+    t.side_lengths[k2] = known_length(v[k], v[k1]);
   }
   for (int k = 0; k < 3; ++k) {
     const int k1 = (k + 1) % 3, k2 = (k + 2) % 3;
@@ -64,14 +143,8 @@ void fill_elements(triangle_layer_rec& t) {
       t.side_midpoints[k] = record;
       t.medians[k] = figure::line_of_two_points(m, v[k], pa, pb);
     }
-    // The sides at Vk: towards V(k+1), opposite V(k+2), over towards
-    // V(k+2), opposite V(k+1).
-    if (t.side_lengths[k2] != 0 && t.side_lengths[k1] != 0) {
-      int approximate = 0;
-      t.side_ratio_texts[k] = arith::divide_value(lengths[k2], lengths[k1], -1, approximate);
-      t.ratio_premises[k] = {prover::premise_rec{prover::kind_segment_lengths, t.side_lengths[k2]},
-                             prover::premise_rec{prover::kind_segment_lengths, t.side_lengths[k1]}};
-    }
+    side_ratio_at(t, k);
+    find_bisector(t, k);
     for (int f = 1; f <= figure::table_counts.perpendicular_lines_count && t.altitudes[k] == 0; ++f) {
       if (!stored_record(perpendicular_lines_table::kind, f)) continue;
       const auto& lines = perpendicular_lines_table::live(f).lines;
@@ -88,17 +161,85 @@ void fill_elements(triangle_layer_rec& t) {
   }
 }
 
-// Where two of the medians, or two of the altitudes, meet is the centroid,
-// or the orthocentre.
-void find_centres(triangle_layer_rec& t) {
+int angle_of(int first, int vertex, int second) {
+  std::string text;
+  return std::abs(figure::angle_number(first, vertex, second, text, 0));
+}
+
+// A reason of the two facts named, under `rule`.
+prover::reason_rec reason_of(int kind, int first, int second, int rule) {
+  prover::reason_rec reason;
+  for (int fact : {first, second})
+    if (fact != 0) prover::add_premise(kind, fact, 0, 0, reason.head);
+  reason.head.rule = rule;
+  return reason;
+}
+
+// Where two bisectors meet is the incentre, and the line from the third
+// vertex through it halves the third angle.
+int incentre_rule_at(triangle_layer_rec& t, int k, int budget) {
+  const auto& v = t.vertices;
+  const int k1 = (k + 1) % 3, k2 = (k + 2) % 3;
+  int pa = 0, pb = 0;
+  if (t.incentre == 0 && t.bisectors[k] != 0 && t.bisectors[k1] != 0)
+    t.incentre = common_point_of_lines(t.bisectors[k], t.bisectors[k1], pa, pb);
+  const int i = t.incentre;
+  if (i == 0 || t.bisectors[k2] != 0) return result_nothing;
+  const int x = angle_of(v[k], v[k2], i), y = angle_of(v[k1], v[k2], i);
+  if (x == 0 || y == 0) return result_nothing;
+  prover::reason_rec reason =
+      reason_of(prover::kind_angle_relations, t.bisector_relations[k], t.bisector_relations[k1], incentre_rule);
+  int fact = 0;
+  const int result = add_angle_relation(x, y, 0, "1", "-1", "0", "0", reason, fact, budget, 0, 0);
+  t.bisector_relations[k2] = fact;
+  t.bisectors[k2] = figure::line_of_two_points(v[k2], i, pa, pb);
+  return result;
+}
+
+// Where two medians meet is the centroid, and the line from the third
+// vertex through it halves the third side.
+int centroid_rule_at(triangle_layer_rec& t, int k, int budget) {
+  const auto& v = t.vertices;
+  const int k1 = (k + 1) % 3, k2 = (k + 2) % 3;
+  int pa = 0, pb = 0;
+  if (t.centroid == 0 && t.medians[k] != 0 && t.medians[k1] != 0)
+    t.centroid = common_point_of_lines(t.medians[k], t.medians[k1], pa, pb);
+  const int g = t.centroid;
+  if (g == 0 || t.side_midpoints[k2] != 0) return result_nothing;
+  const int median = figure::line_of_two_points(v[k2], g, pa, pb);
+  int x = common_point_of_lines(median, t.side_lines[k2], pa, pb);
+  if (x == 0 || x == v[k] || x == v[k1]) return result_nothing;
+  const prover::reason_rec reason =
+      reason_of(prover::kind_midpoints, t.side_midpoints[k], t.side_midpoints[k1], centroid_rule);
+  int fact = 0, kind = 0;
+  length_records lengths;
+  const int result = add_midpoint(v[k], x, v[k1], 0, 0, 0, 0, false, reason, fact, kind, lengths, budget);
+  if (kind == prover::kind_midpoints) t.side_midpoints[k2] = fact;
+  t.medians[k2] = median;
+  return result;
+}
+
+// The centres where two of the bisectors, medians or altitudes meet, and
+// what the incentre and centroid tell of the third line; while their
+// theorems are selected. The result of the last store, or the first one
+// above 1.
+int find_centres(triangle_layer_rec& t, int budget) {
+  int result = result_nothing;
   for (int k = 0; k < 3; ++k) {
     const int k1 = (k + 1) % 3;
     int pa = 0, pb = 0;
-    if (selected(centroid_rule) && t.centroid == 0 && t.medians[k] != 0 && t.medians[k1] != 0)
-      t.centroid = common_point_of_lines(t.medians[k], t.medians[k1], pa, pb);
+    if (selected(incentre_rule)) {
+      result = incentre_rule_at(t, k, budget);
+      if (result > result_stored) return result;
+    }
+    if (selected(centroid_rule)) {
+      result = centroid_rule_at(t, k, budget);
+      if (result > result_stored) return result;
+    }
     if (selected(orthocentre_rule) && t.orthocentre == 0 && t.altitudes[k] != 0 && t.altitudes[k1] != 0)
       t.orthocentre = common_point_of_lines(t.altitudes[k], t.altitudes[k1], pa, pb);
   }
+  return result;
 }
 
 }  // namespace
@@ -142,7 +283,9 @@ int add_triangle(int a, int b, int c, triangle_layer_rec& scratch, int& number, 
   elements.elements_mark = -1;
   elements.right_vertex = -1;
   fill_elements(elements);
-  find_centres(elements);
+  // A stop or a reached goal from the centre rules is handed back once the
+  // triangle is filed.
+  const int centres = find_centres(elements, budget);
 
   // A triangle keeps no reason or status of its own: it is filed as a
   // given record.
@@ -153,7 +296,7 @@ int add_triangle(int a, int b, int c, triangle_layer_rec& scratch, int& number, 
   std::array<int, 3> vertices{}, sides{}, indices{};
   triangle_parts_by_case(record, code, vertices, angles, sides, indices);
   scratch = triangles_table::live(record);
-  return 1;
+  return centres > result_stored ? centres : 1;
 }
 
 }  // namespace facts

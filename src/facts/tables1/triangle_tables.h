@@ -121,15 +121,18 @@ using similar_triangles_table = fact_table_of<similar_triangles_traits>;
 namespace facts {
 
 // Adds the triangle a, b, c with what the stored facts tell of its sides,
-// medians and altitudes, and the centroid and orthocentre where two of
-// those lines meet (rules 160 and 161, while selected). `scratch` takes the
+// medians, bisectors and altitudes, and, while their theorems are
+// selected, the incentre, centroid and orthocentre where two of those
+// lines meet, storing the third bisector or the third side's midpoint
+// they give. `scratch` takes the
 // key from order_triangle_vertices when all three points are above 0 (a
 // caller passing a point 0 fills it and `code` itself) and the record's
 // live layer on return. `number` comes in 0, or as the position in order 0
 // after which a caller that searched already files the triangle; it leaves
 // as the triangle. `angles` receive the angles in the caller's order. 0
 // when the triangle exists (its number and angles given) or the points
-// form none, 1 when it was added.
+// form none, 1 when it was added, or the result above 1 of a store it
+// called (the triangle is added all the same).
 int add_triangle(int a, int b, int c, triangle_layer_rec& scratch, int& number, std::array<int, 3>& angles, int& code,
                  const prover::reason_rec& reason, int budget);
 

@@ -1,0 +1,64 @@
+#include "figure/self_correspondence.h"
+
+#include <array>
+
+#include "facts/tables1/angle_relation_store.h"
+#include "facts/tables1/segment_stores.h"
+#include "facts/tables1/vertex_codes.h"
+#include "facts/tables2/new_fact_report.h"
+#include "prover/reasons.h"
+
+namespace figure {
+
+namespace {
+
+// Per exchange code, the kept vertex and the two it exchanges, as indices
+// of the stored vertices; false for a code that exchanges none.
+bool exchange_of(int code, int& kept, int& first, int& second) {
+  switch (code) {
+    case -1: kept = 0; first = 1; second = 2; return true;
+    case -2: kept = 2; first = 1; second = 0; return true;
+    case -3: kept = 1; first = 0; second = 2; return true;
+    default: return false;
+  }
+}
+
+}  // namespace
+
+int add_isosceles_or_equilateral(int t, int code, const prover::reason_rec& reason, int budget) {
+  int kept = 0, first = 0, second = 0;
+  // A turn of the vertices makes the triangle regular; no store keeps
+  // regular triangles yet, so a turn stores nothing.
+  if (!exchange_of(code, kept, first, second)) return facts::result_nothing;
+  const auto& triangle = facts::triangles_table::live(t);
+  const std::array<int, 3> v = triangle.vertices, angles = triangle.vertex_angles;
+  int fact = 0, kind = 0;
+  facts::length_records lengths;
+  const int result = facts::add_equal_segments(v[kept], v[first], v[kept], v[second], {}, {}, reason, fact, kind,
+                                               lengths, budget);
+  if (result > facts::result_stored) return result;
+  // The angles opposite the equal sides, in the order of the stored
+  // vertices.
+  const int x = angles[first < second ? first : second], y = angles[first < second ? second : first];
+  prover::reason_rec local = reason;
+  int relation = 0;
+  return facts::add_angle_relation(x, y, 0, "1", "-1", "0", "0", local, relation, budget, 0, 0);
+}
+
+int derive_self_correspondence_facts(const facts::triangle_pair_layer_rec& new_pair, int stored_code,
+                                     const prover::reason_rec& reason, const prover::reason_head_rec& stored_premises,
+                                     int budget) {
+  prover::reason_rec local = reason;
+  for (int i = 0; i < stored_premises.premise_count && i < prover::premise_capacity; ++i) {
+    const auto& premise = stored_premises.premises[i];
+    prover::add_premise(premise.kind, premise.record, 0, 0, local.head);
+  }
+  const int code = new_pair.code;
+  const int second = facts::relative_vertex_map(code, stored_code);
+  const int result = add_isosceles_or_equilateral(new_pair.triangles[1], second, local, budget);
+  if (result > facts::result_stored) return result;
+  const int first = facts::relative_vertex_map(facts::relative_vertex_map(code, 1), facts::relative_vertex_map(stored_code, 1));
+  return add_isosceles_or_equilateral(new_pair.triangles[0], first, local, budget);
+}
+
+}  // namespace figure

@@ -1,0 +1,33 @@
+// Selects theorems for the length of one test and puts the table's choice
+// back afterwards, so that tests run in any order.
+#pragma once
+
+#include <cstdint>
+#include <initializer_list>
+#include <utility>
+#include <vector>
+
+#include "app/theorems.h"
+
+namespace test_support {
+
+class theorem_choice {
+ public:
+  // Each pair: a rule number and whether it is selected.
+  theorem_choice(std::initializer_list<std::pair<int, bool>> choices) {
+    for (const auto& [rule, on] : choices) {
+      saved_.emplace_back(rule, app::rule(rule).selected);
+      app::rule(rule).selected = on ? 1 : 0;
+    }
+  }
+  ~theorem_choice() {
+    for (auto it = saved_.rbegin(); it != saved_.rend(); ++it) app::rule(it->first).selected = it->second;
+  }
+  theorem_choice(const theorem_choice&) = delete;
+  theorem_choice& operator=(const theorem_choice&) = delete;
+
+ private:
+  std::vector<std::pair<int, std::uint8_t>> saved_;
+};
+
+}  // namespace test_support
