@@ -57,7 +57,7 @@ void fill_shared_end(equal_segments_layer_rec& r) {
 bool open_equal_segments_goal(const equal_segments_layer_rec& key) {
   for (int i = 0; i < construct::goal_capacity; ++i)
     if (construct::open_goal(i, prover::kind_equal_segments) &&
-        construct::goal_registry.conclusion_equal_segments[i] == key.points)
+        construct::goal_registry.conclusion_equal_segments[i][construct::goal_normal_layer].points == key.points)
       return true;
   return false;
 }
