@@ -113,6 +113,7 @@ void enter_parallel_goal(int g, int line1, int line2) {
   std::array<int, prover::sort_slot_capacity> after{};
   after[0] = position;
   after[1] = position1;
+  normal.lines = {line1, line1};
   const auto lines = normal.lines;
   goal_registry.conclusion_status[0][g] =
       facts::append_fact(facts::parallel_lines_table::kind, given_reason(), status_same_line_parallel, after,

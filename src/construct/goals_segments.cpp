@@ -23,19 +23,32 @@ const statement::sentence_rec& sentence_of(int row) { return statement::statemen
 // Rule number of a ratio filed from a stored fact of another form.
 constexpr int rule_restated_ratio = 1;
 
-// Judges AB : CD = value of goal g's stated layer, its normal form into
-// layer 0 and its kind into the goal's kind byte.
+// Judges AB : CD = value of goal g's stated layer: its normal form into
+// layer 0, and what the tables make of it (a ratio, equal segments, a
+// midpoint, or known lengths). An asked value comes back in the stated
+// layer when the tables give it.
 facts::ratio_judgement_rec judge_ratio_goal(int g, bool& holds) {
   auto& entry = goal_registry.conclusion_segment_ratios[g];
   const auto& p = entry[goal_stated_layer].points;
-  facts::ratio_judgement_rec out;
-  out.mode = facts::position_normal_form_only;
+  facts::ratio_judgement_rec normal_form;
+  normal_form.mode = facts::position_normal_form_only;
   prover::reason_head_rec premises;
+  std::string value = entry[goal_stated_layer].value;
+  facts::judge_segment_ratio(p[0], p[1], p[2], p[3], 0, 0, 0, 0, 0, 0, value, normal_form, premises, true);
+  entry[goal_normal_layer] = normal_form.key;
+  // The key alone tells nothing of the stored facts: a look-up classifies
+  // the goal, its key kept apart from the goal's normal form.
+  facts::ratio_judgement_rec out;
   holds = facts::judge_segment_ratio(p[0], p[1], p[2], p[3], 0, 0, 0, 0, 0, 0, entry[goal_stated_layer].value, out,
                                      premises, true);
-  entry[goal_normal_layer] = out.key;
-  goal_registry.conclusion_kinds[g] = out.kind;
   return out;
+}
+
+// The goal kind of a ratio as judged: equal segments and midpoints keep
+// their own kinds, anything else is asked as a ratio.
+int ratio_goal_kind(int judged_kind) {
+  if (judged_kind == prover::kind_equal_segments || judged_kind == prover::kind_midpoints) return judged_kind;
+  return prover::kind_segment_ratios;
 }
 
 void state_ratio_goal(int g, const statement::sentence_rec& s, const std::string& value) {
@@ -58,12 +71,9 @@ void enter_segment_ratio_value_conclusion(int row) {
   state_ratio_goal(g, s, value);
   bool holds = false;
   const facts::ratio_judgement_rec out = judge_ratio_goal(g, holds);
-  if (holds) {
-    refile_ratio_goal(g);
-    goal_registry.conclusion_status[0][g] = out.fact_number;
-  } else if (goal_registry.conclusion_segment_ratios[g][goal_normal_layer].value == "1") {
-    refile_ratio_goal(g);
-  }
+  goal_registry.conclusion_kinds[g] = ratio_goal_kind(out.kind);
+  if (holds && out.kind == goal_registry.conclusion_kinds[g]) goal_registry.conclusion_status[0][g] = out.fact_number;
+  if (holds || goal_registry.conclusion_segment_ratios[g][goal_normal_layer].value == "1") refile_ratio_goal(g);
 }
 
 void enter_proportion_conclusion(int row) {

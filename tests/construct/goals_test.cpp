@@ -1,0 +1,305 @@
+// Typing a conclusion sentence files its goal: the registry entry the goal
+// check compares with stored facts, the fact that already proves it, the
+// count with its undo mark, and the solving commands opened.
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "construct/draw_sentence.h"
+#include "construct/goal_registry.h"
+#include "construct_fixture.h"
+#include "facts/index/line_judgements.h"
+#include "facts/tables1/angle_relation_store.h"
+#include "facts/tables1/line_fact_tables.h"
+#include "facts/tables1/segment_stores.h"
+#include "facts/tables1/store_skeleton.h"
+#include "figure/angles.h"
+#include "figure/lines.h"
+#include "figure/table_counts.h"
+#include "platform/dialogs.h"
+#include "platform/ui.h"
+#include "rules/quadrilaterals.h"
+#include "statement/entry_state.h"
+
+namespace construct::testing {
+namespace {
+
+const auto& goals = goal_registry;
+
+class GoalTest : public ConstructTest {
+ protected:
+  // Draws a conclusion row; gives the row.
+  int conclude(int kind, const std::u32string& letters) {
+    const int row = sentence(kind, letters);
+    draw_condition_step(row, 0);
+    return row;
+  }
+  static int angle(int a, int b, int c) {
+    std::string text;
+    return std::abs(figure::angle_number(a, b, c, text, 0));
+  }
+  static int figure_line(int a, int b) { return figure::draw_shown_line(a, b); }
+  // A parallel-lines fact of two lines, filed where its look-up puts it.
+  static int store_parallel(int l1, int l2) {
+    int record = 0, position = 0, position1 = 0;
+    std::array<int, 2> lines{};
+    facts::judge_parallel(l1, l2, record, position, position1, lines[0], lines[1]);
+    std::array<int, prover::sort_slot_capacity> after{};
+    after[0] = position;
+    after[1] = position1;
+    return facts::append_fact(facts::parallel_lines_table::kind, {}, 0, after,
+                              [&lines](int r) { facts::parallel_lines_table::live(r).lines = lines; });
+  }
+};
+
+TEST_F(GoalTest, EqualAnglesConclusionIsFiledCountedAndOpensSolving) {
+  point("A", 100, 40);
+  point("B", 60, 120);
+  point("C", 140, 120);
+  sentence(-1, U"ABAC");
+  const int row = sentence(30, U"ABCACB");
+
+  draw_condition_step(row, 0);
+
+  EXPECT_EQ(goals.conclusion_kinds[0], 72);
+  const auto& entry = goals.conclusion_angle_relations[0][goal_normal_layer];
+  EXPECT_EQ((std::array<int, 3>{entry.angle1, entry.angle2, entry.angle3}), (std::array<int, 3>{1, 2, 0}));
+  EXPECT_EQ(entry.coefficients, (std::array<std::string, 3>{"1", "-1", "0"}));
+  EXPECT_EQ(entry.value, "0");
+  EXPECT_EQ(goals.conclusion_status[0][0], 0);
+  EXPECT_EQ(construct_data.conclusions_count, 1);
+  const auto& mark = statement::statement_data.undo_marks[2];
+  EXPECT_EQ(mark.relation_lines_count, 3);
+  EXPECT_EQ(mark.conclusions_count, 1);
+  EXPECT_EQ(figure::table_counts.relation_lines_count, 3);
+  EXPECT_TRUE(platform::is_enabled("method"));
+  EXPECT_TRUE(platform::is_enabled("method2"));
+  EXPECT_TRUE(platform::is_checked("method"));
+  EXPECT_TRUE(platform::is_visible("run"));
+  EXPECT_EQ(construct_data.applied_sentences_count, 2);
+}
+
+TEST_F(GoalTest, EqualAnglesAlreadyStoredProveTheGoal) {
+  const int a = point("A", 100, 40), b = point("B", 60, 120), c = point("C", 140, 120);
+  const int abc = angle(a, b, c), acb = angle(a, c, b);
+  prover::reason_rec reason;
+  int record = 0;
+  facts::add_angle_relation(abc, acb, 0, "1", "-1", "0", "0", reason, record, 0, 0, 0);
+  ASSERT_GT(record, 0);
+
+  conclude(30, U"ABCACB");
+
+  EXPECT_EQ(goals.conclusion_status[0][0], record);
+}
+
+TEST_F(GoalTest, ParallelAndPerpendicularGoals) {
+  {
+    SCOPED_TRACE("AB ∥ CD stored");
+    const int a = point("A", 20, 20), b = point("B", 180, 20), c = point("C", 20, 100), d = point("D", 180, 100);
+    const int fact = store_parallel(figure_line(a, b), figure_line(c, d));
+    conclude(27, U"ABCD");
+    EXPECT_EQ(goals.conclusion_kinds[0], 5);
+    EXPECT_EQ(goals.conclusion_status[0][0], fact);
+  }
+  for (const int kind : {27, 28}) {
+    SCOPED_TRACE(kind);
+    TearDown();
+    SetUp();
+    const int a = point("A", 20, 20), b = point("B", 60, 20), c = point("C", 100, 20), d = point("D", 140, 20);
+    const int line = figure_line(a, d);
+    for (const int p : {b, c}) {
+      int position = 0;
+      figure::insert_point_on_line(p, line, position, 0);
+    }
+    conclude(kind, U"ABCD");
+    if (kind == 27) {
+      EXPECT_EQ(goals.conclusion_kinds[0], 5);
+      ASSERT_EQ(figure::table_counts.parallel_lines_count, 1);
+      EXPECT_EQ(goals.conclusion_status[0][0], 1);
+      EXPECT_EQ(facts::parallel_lines_table::live(1).lines, (std::array<int, 2>{line, line}));
+      EXPECT_EQ(facts::line_facts.parallel_lines[1].tail.status, 7);
+    } else {
+      EXPECT_EQ(goals.conclusion_kinds[0], 6);
+      EXPECT_EQ(goals.conclusion_status[0][0], 0);
+    }
+  }
+}
+
+
+// A, M, B on one line in this order, C and D off it.
+class SegmentGoalTest : public GoalTest {
+ protected:
+  void SetUp() override {
+    GoalTest::SetUp();
+    a = point("A", 20, 20);
+    m = point("M", 100, 20);
+    b = point("B", 180, 20);
+    c = point("C", 40, 140);
+    d = point("D", 120, 160);
+    whole = figure_line(a, b);
+    int position = 0;
+    figure::insert_point_on_line(m, whole, position, 0);
+  }
+  int a = 0, m = 0, b = 0, c = 0, d = 0, whole = 0;
+};
+
+TEST_F(SegmentGoalTest, EqualSegmentsGoals) {
+  {
+    SCOPED_TRACE("AB＝BA");
+    conclude(25, U"ABBA");
+    EXPECT_EQ(goals.conclusion_kinds[0], 14);
+    ASSERT_EQ(figure::table_counts.equal_segments_count, 1);
+    EXPECT_EQ(goals.conclusion_status[0][0], 1);
+    EXPECT_EQ(facts::segment_facts.equal_segments[1].tail.status, 2);
+  }
+  {
+    SCOPED_TRACE("AM＝MB");
+    TearDown();
+    SetUp();
+    conclude(25, U"AMMB");
+    EXPECT_EQ(goals.conclusion_kinds[0], 9);
+    const auto& midpoint = goals.conclusion_midpoints[0][goal_normal_layer];
+    EXPECT_EQ(midpoint.ends, (std::array<int, 3>{a, m, b}));
+    EXPECT_EQ(midpoint.positions, (std::array<int, 3>{1, 2, 3}));
+    EXPECT_EQ(midpoint.line, whole);
+  }
+  {
+    SCOPED_TRACE("AB＝CD");
+    TearDown();
+    SetUp();
+    conclude(25, U"ABCD");
+    EXPECT_EQ(goals.conclusion_kinds[0], 14);
+    EXPECT_EQ(goals.conclusion_equal_segments[0][goal_stated_layer].points, (std::array<int, 4>{a, b, c, d}));
+    EXPECT_EQ(goals.conclusion_status[0][0], 0);
+    EXPECT_EQ(figure::table_counts.equal_segments_count, 0);
+  }
+}
+
+TEST_F(SegmentGoalTest, RatioOfOneBecomesEqualSegmentsOrMidpoint) {
+  conclude(31, U"ABCD1\r");
+  EXPECT_EQ(goals.conclusion_kinds[0], 14);
+  EXPECT_EQ(goals.conclusion_equal_segments[0][goal_normal_layer].points,
+            goals.conclusion_segment_ratios[0][goal_normal_layer].points);
+  conclude(31, U"AMMB1\r");
+  EXPECT_EQ(goals.conclusion_kinds[1], 9);
+  EXPECT_EQ(goals.conclusion_midpoints[1][goal_normal_layer].ends, (std::array<int, 3>{a, m, b}));
+  EXPECT_EQ(goals.conclusion_midpoints[1][goal_normal_layer].line, whole);
+}
+
+TEST_F(SegmentGoalTest, AskedRatioOfKnownLengthsIsStoredAndProvesTheGoal) {
+  int pos_a = 0, pos_b = 0, pos_c = 0, pos_d = 0;
+  const int cd = figure::line_of_two_points(c, d, pos_c, pos_d);
+  figure::line_of_two_points(a, b, pos_a, pos_b);
+  int ab_length = 0, cd_length = 0;
+  facts::add_segment_length(a, b, "6", pos_a, pos_b, whole, {}, ab_length, 0);
+  facts::add_segment_length(c, d, "3", pos_c, pos_d, cd, {}, cd_length, 0);
+  ASSERT_GT(cd_length, 0);
+
+  conclude(37, U"ABCD");
+
+  EXPECT_EQ(goals.conclusion_kinds[0], 7);
+  ASSERT_EQ(figure::table_counts.segment_ratios_count, 1);
+  EXPECT_EQ(goals.conclusion_status[0][0], 1);
+  EXPECT_EQ(facts::segment_ratios_table::live(1).value, "2");
+}
+
+TEST_F(GoalTest, AngleValueAndRatioGoals) {
+  const int a = point("A", 100, 40), b = point("B", 60, 120), c = point("C", 140, 120);
+  point("D", 20, 40);
+  conclude(36, U"ABC");
+  conclude(53, U"ABC30\r");
+  EXPECT_EQ(goals.conclusion_kinds[0], 72);
+  EXPECT_EQ(goals.conclusion_angle_relations[0][goal_normal_layer].value, "y");
+  EXPECT_EQ(goals.conclusion_angle_relations[1][goal_normal_layer].value, "30");
+  EXPECT_EQ(goals.conclusion_angle_relations[1][goal_stated_layer].angle1, angle(a, b, c));
+
+  struct ratio_case {
+    std::u32string letters;
+    std::string coefficient;
+    int small_coefficients;
+  };
+  for (const auto& [letters, coefficient, small] : {ratio_case{U"ABCACD2\r", "-2", -1}, ratio_case{U"ABCACD3\r", "-3", 0}}) {
+    SCOPED_TRACE(coefficient);
+    construct_data.conclusions_count = 0;
+    facts::angle_relation_data.small_angle_coefficients = -1;
+    conclude(55, letters);
+    EXPECT_EQ(goals.conclusion_angle_relations[0][goal_stated_layer].coefficients,
+              (std::array<std::string, 3>{"1", coefficient, "0"}));
+    EXPECT_EQ(facts::angle_relation_data.small_angle_coefficients, small);
+  }
+}
+
+TEST_F(GoalTest, FiguresAreFiledInTheirOwnOrder) {
+  struct parallelogram_case {
+    std::string numbering;  // the names of points 1 to 4
+    std::array<int, 4> filed;
+  };
+  const parallelogram_case cases[] = {{"ADCB", {1, 2, 3, 4}}, {"BDAC", {3, 1, 4, 2}}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.numbering);
+    TearDown();
+    SetUp();
+    const std::map<char, figure::place> places{{'A', {20, 20}}, {'B', {120, 20}}, {'C', {140, 100}}, {'D', {40, 100}}};
+    for (const char name : c.numbering) point(std::string(1, name), places.at(name).x, places.at(name).y);
+    conclude(45, U"ABCD");
+    EXPECT_EQ(goals.conclusion_kinds[0], 110);
+    EXPECT_EQ(goals.conclusion_parallelograms[0][goal_normal_layer].vertices, c.filed);
+  }
+  TearDown();
+  SetUp();
+  const int a = point("A", 20, 20), b = point("B", 60, 20), c = point("C", 100, 20);
+  conclude(24, U"CAB");
+  EXPECT_EQ(goals.conclusion_kinds[0], 1);
+  EXPECT_EQ(goals.conclusion_collinear_points[0][goal_normal_layer].fact_points, (std::array<int, 3>{c, a, b}));
+}
+
+TEST_F(GoalTest, IsoscelesTrapezoidIsFiledWithoutMarkingItsQuadrilateral) {
+  point("A", 40, 40);
+  point("B", 160, 40);
+  point("C", 130, 100);
+  point("D", 70, 100);
+
+  conclude(49, U"ABCD");
+
+  EXPECT_EQ(goals.conclusion_kinds[0], 'l');
+  const auto& entry = goals.conclusion_trapezoids[0][goal_normal_layer];
+  ASSERT_GT(entry.quadrilateral, 0);
+  EXPECT_EQ(rules::quadrilateral_at(entry.quadrilateral).class_code, rules::class_none);
+  const int first = entry.points[0];
+  EXPECT_TRUE(first == 1 || first == 3) << "the bases are the entry's first and third sides";
+}
+
+TEST_F(GoalTest, AFifthGoalIsRefused) {
+  const auto [a, b, c, d] = points_in_a_row<4>();
+  figure::point_at(c).y = 120;
+  figure::point_at(d).y = 140;
+  for (int i = 0; i < 4; ++i) conclude(28, U"ABCD");
+  ASSERT_EQ(construct_data.conclusions_count, 4);
+  const goal_registry_rec before = goal_registry;
+  const int relation_lines = figure::table_counts.relation_lines_count;
+  const auto asked = platform::questions_asked().size();
+
+  conclude(28, U"ABCD");
+
+  EXPECT_EQ(construct_data.conclusions_count, 4);
+  EXPECT_TRUE(goal_registry == before);
+  EXPECT_EQ(figure::table_counts.relation_lines_count, relation_lines);
+  EXPECT_EQ(platform::questions_asked().size(), asked + 1);
+}
+
+TEST_F(GoalTest, ADegenerateAngleLeavesNoEarlierGoalBehind) {
+  const auto [a, b, c, d] = points_in_a_row<4>();
+  point("E", 60, 140);
+  point("F", 120, 100);
+  figure::point_at(d).y = 140;
+  conclude(28, U"ABCD");
+  construct_data.conclusions_count = 0;  // the goal's row undone
+
+  conclude(30, U"ABCDEF");
+
+  EXPECT_EQ(goals.conclusion_kinds[0], 72);
+  EXPECT_TRUE(goals.conclusion_angle_relations[0][goal_normal_layer] == facts::angle_relation_layer_rec{});
+  EXPECT_EQ(construct_data.conclusions_count, 1);
+}
+}  // namespace
+}  // namespace construct::testing
