@@ -31,6 +31,7 @@ constexpr goal_handler_rec goal_handlers[] = {
     {35, enter_segment_length_conclusion},
     {36, enter_angle_value_conclusion},
     {37, enter_find_segment_ratio_conclusion},
+    {39, enter_concurrent_lines_conclusion},
     {40, enter_equilateral_triangle_conclusion},
     {41, enter_isosceles_triangle_conclusion},
     {42, enter_isosceles_triangle_conclusion},

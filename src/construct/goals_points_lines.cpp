@@ -1,8 +1,10 @@
 // Goals on points and lines: three points on a line, equal, parallel and
 // perpendicular segments, a midpoint, a point on a perpendicular bisector.
+#include "auxiliary/auxiliary_elements.h"
 #include "construct/goal_handlers.h"
 #include "construct/goal_protocol.h"
 #include "construct/goal_registry.h"
+#include "facts/index/figure_predicates.h"
 #include "facts/index/line_judgements.h"
 #include "facts/index/midpoint_judgement.h"
 #include "facts/index/point_pair_lines.h"
@@ -10,7 +12,15 @@
 #include "facts/tables1/line_fact_tables.h"
 #include "facts/tables1/segment_fact_tables.h"
 #include "facts/tables1/store_skeleton.h"
+#include "figure/flags.h"
+#include "figure/intersections.h"
+#include "figure/line_order.h"
+#include "figure/lines.h"
 #include "figure/relation_lines.h"
+#include "figure/table_counts.h"
+#include "figure/tables.h"
+#include "platform/ui.h"
+#include "prover/point_letters.h"
 #include "prover/reasons.h"
 #include "statement/sentences.h"
 
@@ -130,7 +140,77 @@ void enter_perpendicular_goal(int g, int line1, int line2) {
     goal_registry.conclusion_status[0][g] = record;
 }
 
+bool on_line(int point, int line) {
+  int position = 0;
+  return facts::point_position_on_line(point, figure::line_at(line), position) != 0;
+}
+
+// The first point on two of the three lines, the lines put so that it lies
+// on the first two; 0 when no point does.
+int common_point_of_lines(std::array<int, 3>& lines) {
+  for (int i = 1; i <= figure::table_counts.points_count; ++i) {
+    if (on_line(i, lines[0]) && on_line(i, lines[1])) return i;
+    if (on_line(i, lines[1]) && on_line(i, lines[2])) {
+      std::swap(lines[0], lines[2]);
+      return i;
+    }
+    if (on_line(i, lines[0]) && on_line(i, lines[2])) {
+      std::swap(lines[1], lines[2]);
+      return i;
+    }
+  }
+  return 0;
+}
+
+// True when a row up to `last` names the point in one of its first slots.
+bool named_by_a_row(int point, int last) {
+  for (int r = 0; r <= last; ++r) {
+    const auto& slots = statement::statement_data.sentences[r].slots;
+    for (int i = 0; i <= 6; ++i)
+      if (slots[i] == point) return true;
+  }
+  return false;
+}
+
+std::string names_of(int p, int q) { return figure::point_at(p).name + figure::point_at(q).name; }
+
+// Places, names and records the meeting point P of the first two lines,
+// which no sentence names, as an element of the construction.
+void make_meeting_point(int p, const statement::sentence_rec& s, const std::array<int, 3>& lines) {
+  figure::place at;
+  figure::meet_parallel_or_perpendicular_with_line(s.slots[0], true, lines[0], lines[1], at);
+  auto& point = figure::point_at(p);
+  point.x = at.x;
+  point.y = at.y;
+  point.name = prover::next_free_point_letter(p);
+  for (const int line : {lines[0], lines[1]}) {
+    int position = 0;
+    figure::insert_point_on_line(p, line, position, figure::show_on_board);
+  }
+  auxiliary::add_meeting_point_element(p, "作直线" + names_of(s.slots[0], s.slots[1]) + "和" +
+                                              names_of(s.slots[2], s.slots[3]) + "的交点" + point.name + ".");
+}
+
 }  // namespace
+
+void enter_concurrent_lines_conclusion(int row) {
+  const auto& s = sentence_of(row);
+  const int g = next_goal_index();
+  std::array<int, 3> lines{};
+  for (int k = 0; k < 3; ++k) draw_relation_segment(s.slots[2 * k], s.slots[2 * k + 1]);
+  for (int k = 0; k < 3; ++k) {
+    int pos_p = 0, pos_q = 0;
+    lines[k] = figure::line_of_two_points(s.slots[2 * k], s.slots[2 * k + 1], pos_p, pos_q);
+  }
+  int p = common_point_of_lines(lines);
+  if (p == 0) p = figure::append_point();
+  if (p > 0 && !named_by_a_row(p, row)) make_meeting_point(p, s, lines);
+  goal_registry.conclusion_kinds[g] = prover::kind_collinear_points;
+  auto& normal = goal_registry.conclusion_collinear_points[g][goal_normal_layer];
+  normal = {};
+  const auto& third = figure::line_at(lines[2]).defining_points;
+  normal.fact_points = {third[0], p, third[1]};
+}
 
 void enter_collinear_conclusion(int row) {
   const auto& s = sentence_of(row);

@@ -5,15 +5,18 @@
 
 #include <map>
 
+#include "auxiliary/auxiliary_elements.h"
 #include "construct/draw_sentence.h"
 #include "construct/goal_registry.h"
 #include "construct_fixture.h"
+#include "facts/index/figure_predicates.h"
 #include "facts/index/line_judgements.h"
 #include "facts/tables1/angle_relation_store.h"
 #include "facts/tables1/line_fact_tables.h"
 #include "facts/tables1/segment_stores.h"
 #include "facts/tables1/store_skeleton.h"
 #include "figure/angles.h"
+#include "figure/line_order.h"
 #include "figure/lines.h"
 #include "figure/table_counts.h"
 #include "platform/dialogs.h"
@@ -300,6 +303,61 @@ TEST_F(GoalTest, ADegenerateAngleLeavesNoEarlierGoalBehind) {
   EXPECT_EQ(goals.conclusion_kinds[0], 72);
   EXPECT_TRUE(goals.conclusion_angle_relations[0][goal_normal_layer] == facts::angle_relation_layer_rec{});
   EXPECT_EQ(construct_data.conclusions_count, 1);
+}
+
+class ConcurrentLinesGoalTest : public GoalTest {
+ protected:
+  void SetUp() override {
+    GoalTest::SetUp();
+    const std::pair<const char*, figure::place> places[] = {{"A", {20, 20}},  {"B", {180, 180}}, {"C", {20, 180}},
+                                                            {"D", {180, 20}}, {"E", {100, 20}},  {"F", {100, 180}}};
+    for (const auto& [name, at] : places) point(name, at.x, at.y);
+  }
+  // The goal: the common point between the two points that define EF.
+  static bool goal_on_line_ef(int common) {
+    const auto& p = goals.conclusion_collinear_points[0][goal_normal_layer].fact_points;
+    return p[1] == common && std::min(p[0], p[2]) == 5 && std::max(p[0], p[2]) == 6;
+  }
+};
+
+TEST_F(ConcurrentLinesGoalTest, TheCrossingOfTheFirstTwoLinesBecomesANewPoint) {
+  conclude(39, U"ABCDEF");
+
+  ASSERT_EQ(points_count(), 7);
+  EXPECT_EQ(figure::point_at(7).name, "G");
+  EXPECT_EQ(place_of(7).x, 100);
+  EXPECT_EQ(place_of(7).y, 100);
+  int pa = 0, pb = 0;
+  for (const auto& [p, q] : {std::pair{1, 2}, std::pair{3, 4}}) {
+    int position = 0;
+    EXPECT_NE(facts::point_position_on_line(7, figure::line_at(figure::line_of_two_points(p, q, pa, pb)), position), 0);
+  }
+  ASSERT_EQ(figure::table_counts.auxiliary_elements_count, 1);
+  const auto& element = auxiliary::auxiliary_element_data.auxiliary_elements[1].layers[0];
+  EXPECT_EQ(element.element_points[0], 7);
+  EXPECT_EQ(element.reason.premise_count, 1);
+  EXPECT_EQ(element.reason.premises[0], (prover::premise_rec{69, 1}));
+  EXPECT_EQ(auxiliary::auxiliary_element_data.auxiliary_element_texts[1].text, "作直线AB和CD的交点G.");
+  EXPECT_EQ(goals.conclusion_kinds[0], 1);
+  EXPECT_TRUE(goal_on_line_ef(7));
+}
+
+TEST_F(ConcurrentLinesGoalTest, APointNamedEarlierAtTheCrossingIsTheCommonPoint) {
+  const int g = point("G", 100, 100);
+  int pa = 0, pb = 0;
+  for (const auto& [p, q] : {std::pair{1, 2}, std::pair{3, 4}}) {
+    int position = 0;
+    figure::insert_point_on_line(g, figure::line_of_two_points(p, q, pa, pb), position, 0);
+  }
+  const int earlier = sentence(9, U"ABCDG");
+  row_of(earlier).slots = {1, 2, 3, 4, g};
+
+  conclude(39, U"ABCDEF");
+
+  EXPECT_EQ(points_count(), 7);
+  EXPECT_EQ(figure::table_counts.auxiliary_elements_count, 0);
+  EXPECT_EQ(auxiliary::auxiliary_element_data.auxiliary_element_texts.size(), 1u);
+  EXPECT_TRUE(goal_on_line_ef(g));
 }
 }  // namespace
 }  // namespace construct::testing
