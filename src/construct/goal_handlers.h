@@ -11,11 +11,13 @@
 namespace construct {
 
 // Points and lines.
+void enter_concyclic_conclusion(int row);
 void enter_collinear_conclusion(int row);
 void enter_segment_relation_conclusion(int row);
 void enter_midpoint_conclusion(int row);
 void enter_on_perpendicular_bisector_conclusion(int row);
 void enter_concurrent_lines_conclusion(int row);
+void enter_tangent_line_conclusion(int row);
 
 // Segment lengths and ratios.
 void enter_segment_ratio_value_conclusion(int row);

@@ -17,6 +17,7 @@ struct goal_handler_rec {
 };
 
 constexpr goal_handler_rec goal_handlers[] = {
+    {23, enter_concyclic_conclusion},
     {24, enter_collinear_conclusion},
     {25, enter_segment_relation_conclusion},
     {26, enter_midpoint_conclusion},
@@ -39,6 +40,7 @@ constexpr goal_handler_rec goal_handlers[] = {
     {44, enter_square_conclusion},
     {45, enter_parallelogram_conclusion},
     {46, enter_rhombus_conclusion},
+    {47, enter_tangent_line_conclusion},
     {49, enter_isosceles_trapezoid_conclusion},
     {51, enter_angle_equals_sum_conclusion},
     {52, enter_angle_sum_value_conclusion},

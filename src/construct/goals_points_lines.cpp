@@ -8,18 +8,22 @@
 #include "facts/index/line_judgements.h"
 #include "facts/index/midpoint_judgement.h"
 #include "facts/index/point_pair_lines.h"
+#include "facts/index/regular_polygons.h"
 #include "facts/index/segment_judgements.h"
 #include "facts/tables1/line_fact_tables.h"
 #include "facts/tables1/segment_fact_tables.h"
 #include "facts/tables1/store_skeleton.h"
+#include "figure/circles.h"
 #include "figure/flags.h"
 #include "figure/intersections.h"
 #include "figure/line_order.h"
+#include "figure/paint.h"
 #include "figure/lines.h"
 #include "figure/relation_lines.h"
 #include "figure/table_counts.h"
 #include "figure/tables.h"
 #include "platform/ui.h"
+#include "prover/circle_through_points.h"
 #include "prover/point_letters.h"
 #include "prover/reasons.h"
 #include "statement/sentences.h"
@@ -210,6 +214,41 @@ void enter_concurrent_lines_conclusion(int row) {
   normal = {};
   const auto& third = figure::line_at(lines[2]).defining_points;
   normal.fact_points = {third[0], p, third[1]};
+}
+
+void enter_concyclic_conclusion(int row) {
+  auto& s = statement::statement_data.sentences[row];
+  const int g = next_goal_index();
+  lower_named_points(s, {0, 1, 2});
+  // A row drawn again keeps its circle.
+  if (s.slots[12] == 0) {
+    s.slots[12] = prover::find_or_add_circle_through(s.slots[0], s.slots[1], s.slots[2], 1, figure::circle_conclusion);
+    if (figure::valid_circle(s.slots[12])) figure::paint_circle(figure::board(), figure::circle_at(s.slots[12]));
+  }
+  goal_registry.conclusion_kinds[g] = prover::kind_concyclic_points;
+  auto& normal = goal_registry.conclusion_concyclic_points[g][goal_normal_layer];
+  normal = {};
+  int record = 0, position = facts::position_test_only;
+  std::array<int, 5> positions{};
+  std::array<int, 4> ordered{};
+  if (facts::judge_concyclic_points(s.slots[0], s.slots[1], s.slots[2], s.slots[3], record, position, positions,
+                                    ordered, normal, 0) != 0)
+    goal_registry.conclusion_status[0][g] = record;
+}
+
+void enter_tangent_line_conclusion(int row) {
+  const auto& s = sentence_of(row);
+  const int g = next_goal_index();
+  int pos_a = 0, pos_b = 0;
+  const int line = figure::line_of_two_points(s.slots[0], s.slots[1], pos_a, pos_b);
+  const int circle = figure::find_and_show_circle(s.slots[2], s.slots[3], 0);
+  auto& normal = goal_registry.conclusion_tangents[g][goal_normal_layer];
+  normal = {};
+  normal.line = line;
+  draw_relation_segment(s.slots[0], s.slots[1]);
+  normal.touch_points = {s.slots[4], s.slots[2]};
+  normal.circles = {circle, 0};
+  goal_registry.conclusion_kinds[g] = prover::kind_tangents;
 }
 
 void enter_collinear_conclusion(int row) {

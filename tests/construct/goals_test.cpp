@@ -3,6 +3,7 @@
 // count with its undo mark, and the solving commands opened.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 
 #include "auxiliary/auxiliary_elements.h"
@@ -358,6 +359,113 @@ TEST_F(ConcurrentLinesGoalTest, APointNamedEarlierAtTheCrossingIsTheCommonPoint)
   EXPECT_EQ(figure::table_counts.auxiliary_elements_count, 0);
   EXPECT_EQ(auxiliary::auxiliary_element_data.auxiliary_element_texts.size(), 1u);
   EXPECT_TRUE(goal_on_line_ef(g));
+}
+
+// A quadrilateral ABCD and points E, F, G inside and below it.
+class FigureGoalTest : public GoalTest {
+ protected:
+  void SetUp() override {
+    GoalTest::SetUp();
+    const std::pair<const char*, figure::place> places[] = {{"A", {20, 20}},  {"B", {180, 20}},  {"C", {160, 140}},
+                                                            {"D", {40, 150}}, {"E", {100, 60}},  {"F", {120, 200}},
+                                                            {"G", {60, 90}}};
+    for (const auto& [name, at] : places) point(name, at.x, at.y);
+  }
+};
+
+TEST_F(FigureGoalTest, EachConclusionFilesItsGoalKindAndEntry) {
+  struct goal_case {
+    const char* what;
+    int kind;
+    std::u32string letters;
+    int goal_kind;
+    std::function<bool()> entry_filed;
+  };
+  const auto stated_angles = [](int g) { return goals.conclusion_angle_relations[g][goal_stated_layer]; };
+  const goal_case cases[] = {
+      {"A、B、C、D四点共圆", 23, U"ABCD", 2,
+       [] { return goals.conclusion_concyclic_points[0][goal_normal_layer].points != std::array<int, 4>{}; }},
+      {"点E是线段AB的中点", 26, U"EAB", 14,
+       [] { return goals.conclusion_equal_segments[0][goal_stated_layer].points[0] == 5; }},
+      {"点E位于线段AB的垂直平分线上", 29, U"EAB", 14,
+       [] {
+         const auto& entry = goals.conclusion_equal_segments[0];
+         return entry[0] == entry[1] && entry[0].points != std::array<int, 4>{} &&
+                figure::table_counts.relation_lines_count == 0;
+       }},
+      {"AB：CD＝EF：BG", 32, U"ABCDEFBG", 8,
+       [] { return goals.conclusion_proportional_segments[0][goal_stated_layer].ends[7] == 7; }},
+      {"△ABE∽△DCF", 33, U"ABEDCF", 11,
+       [] { return goals.conclusion_similar_triangles[0][goal_normal_layer].triangles[0] > 0; }},
+      {"△ABE≌△DCF", 34, U"ABEDCF", 10,
+       [] { return goals.conclusion_congruent_triangles[0][goal_normal_layer].triangles[0] > 0; }},
+      {"线段AB的长", 35, U"AB", 71,
+       [] {
+         const auto& normal = goals.conclusion_segment_lengths[0][goal_normal_layer];
+         return normal.points == std::array<int, 2>{1, 2} && normal.value.empty();
+       }},
+      {"AB=5", 54, U"AB5\r", 71,
+       [] {
+         const auto& normal = goals.conclusion_segment_lengths[0][goal_normal_layer];
+         return normal.value == "5" && normal.current_value == "5";
+       }},
+      {"△ABE是等边三角形", 40, U"ABE", 'Y',
+       [] { return goals.conclusion_regular_polygons[0][goal_normal_layer].vertex_count == 3; }},
+      {"△ABE是等腰三角形", 41, U"ABE", 'f',
+       [] { return goals.conclusion_isosceles_triangles[0][goal_normal_layer].triangle > 0; }},
+      {"△ABE是等腰直角三角形", 42, U"ABE", 'g',
+       [] { return goals.conclusion_isosceles_right_triangles[0][goal_normal_layer].triangle > 0; }},
+      {"ABCD是长方形", 43, U"ABCD", 'q',
+       [] { return goals.conclusion_rectangles[0][goal_normal_layer].quadrilateral > 0; }},
+      {"ABCD是正方形", 44, U"ABCD", 200,
+       [] {
+         return goals.conclusion_squares[0][goal_normal_layer].quadrilateral > 0 && goals.conclusion_status[0][0] == 0;
+       }},
+      {"ABCD是菱形", 46, U"ABCD", 'p',
+       [] { return goals.conclusion_rhombi[0][goal_normal_layer].quadrilateral > 0; }},
+      {"直线AB与⊙EF相切于G", 47, U"ABEFG", 'Q',
+       [] {
+         const auto& normal = goals.conclusion_tangents[0][goal_normal_layer];
+         return normal.line > 0 && normal.circles[0] > 0 && normal.touch_points == std::array<int, 2>{7, 5};
+       }},
+      {"∠ABC=∠ABE+∠EBC", 51, U"ABCABEEBC", 72,
+       [&] {
+         const auto stated = stated_angles(0);
+         return stated.angle3 > 0 && stated.coefficients == std::array<std::string, 3>{"1", "-1", "-1"};
+       }},
+      {"∠ABE+∠EBC=_", 52, U"ABEEBC90\r", 72, [&] { return stated_angles(0).value == "90"; }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    TearDown();
+    SetUp();
+    conclude(c.kind, c.letters);
+    EXPECT_EQ(goals.conclusion_kinds[0], c.goal_kind);
+    EXPECT_TRUE(c.entry_filed());
+    EXPECT_EQ(construct_data.conclusions_count, 1);
+  }
+}
+
+TEST_F(FigureGoalTest, AConcyclicGoalAddsItsCircleOnce) {
+  const int row = conclude(23, U"ABCD");
+  ASSERT_GT(slot(row, 12), 0);
+  draw_condition_step(row, 0);
+  EXPECT_EQ(figure::table_counts.circles_count, 1);
+
+  TearDown();
+  SetUp();
+  const int e = 5;
+  figure::point_at(e).y = 20;  // A, B and E on one line
+  const int on_line = conclude(23, U"ABED");
+  EXPECT_EQ(slot(on_line, 12), 0);
+  EXPECT_EQ(figure::table_counts.circles_count, 0);
+  EXPECT_EQ(goals.conclusion_kinds[0], 2);
+}
+
+TEST_F(SegmentGoalTest, AMidpointGoalOnTheLineIsFiledAsAMidpoint) {
+  conclude(26, U"MAB");
+  EXPECT_EQ(goals.conclusion_kinds[0], 9);
+  EXPECT_EQ(goals.conclusion_midpoints[0][goal_normal_layer].ends, (std::array<int, 3>{a, m, b}));
 }
 }  // namespace
 }  // namespace construct::testing
