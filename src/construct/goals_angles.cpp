@@ -69,7 +69,7 @@ int file_angle_relation(int g, const facts::angle_relation_layer_rec& stated, in
 void enter_equal_angles_conclusion(int row) {
   const auto& sentence = sentence_of(row);
   const int g = next_goal_index();
-  lower_named_points(sentence, {0, 1, 2, 3, 4, 5});
+  lower_named_points(sentence, {0, 1, 2, 4, 5, 6});
   draw_angle_arms(sentence, 0);
   draw_angle_arms(sentence, 3);
   goal_registry.conclusion_kinds[g] = prover::kind_angle_relations;

@@ -60,6 +60,7 @@ TEST_F(GoalTest, EqualAnglesConclusionIsFiledCountedAndOpensSolving) {
   point("A", 100, 40);
   point("B", 60, 120);
   point("C", 140, 120);
+  for (const int p : {1, 2, 3}) figure::point_at(p).freedom = 5;  // named by the row being typed
   sentence(-1, U"ABAC");
   const int row = sentence(30, U"ABCACB");
 
@@ -81,6 +82,7 @@ TEST_F(GoalTest, EqualAnglesConclusionIsFiledCountedAndOpensSolving) {
   EXPECT_TRUE(platform::is_checked("method"));
   EXPECT_TRUE(platform::is_visible("run"));
   EXPECT_EQ(construct_data.applied_sentences_count, 2);
+  for (const int p : {1, 2, 3}) EXPECT_EQ(figure::point_at(p).freedom, 2);
 }
 
 TEST_F(GoalTest, EqualAnglesAlreadyStoredProveTheGoal) {
@@ -466,6 +468,24 @@ TEST_F(SegmentGoalTest, AMidpointGoalOnTheLineIsFiledAsAMidpoint) {
   conclude(26, U"MAB");
   EXPECT_EQ(goals.conclusion_kinds[0], 9);
   EXPECT_EQ(goals.conclusion_midpoints[0][goal_normal_layer].ends, (std::array<int, 3>{a, m, b}));
+}
+
+TEST_F(GoalTest, ASquareAlreadyStoredProvesTheSquareGoal) {
+  const int a = point("A", 20, 20), b = point("B", 120, 20), c = point("C", 120, 120), d = point("D", 20, 120);
+  point("E", 200, 60);
+  const int other = rules::find_or_add_quadrilateral(a, b, c, 5);
+  const int q = rules::find_or_add_quadrilateral(a, b, c, d);
+  auto& squares = facts::quadrilateral_facts.squares;
+  squares.resize(3);
+  squares[1].layers[0].quadrilateral = other;
+  squares[2].layers[0].quadrilateral = q;
+  figure::table_counts.squares_count = 2;
+
+  conclude(44, U"ABCD");
+
+  EXPECT_EQ(goals.conclusion_kinds[0], 200);
+  EXPECT_EQ(goals.conclusion_squares[0][goal_normal_layer].quadrilateral, q);
+  EXPECT_EQ(goals.conclusion_status[0][0], 2);
 }
 }  // namespace
 }  // namespace construct::testing
