@@ -1,5 +1,6 @@
-// Goals on points and lines: three points on a line, equal, parallel and
-// perpendicular segments, a midpoint, a point on a perpendicular bisector.
+// Goals on points and lines: four points on a circle, three points on a
+// line, equal, parallel and perpendicular segments, a midpoint, a point on
+// a perpendicular bisector, three lines through one point, a tangent.
 #include "auxiliary/auxiliary_elements.h"
 #include "construct/goal_handlers.h"
 #include "construct/goal_protocol.h"
