@@ -229,8 +229,9 @@ TEST_F(GoalTest, AngleValueAndRatioGoals) {
     construct_data.conclusions_count = 0;
     facts::angle_relation_data.small_angle_coefficients = -1;
     conclude(55, letters);
-    EXPECT_EQ(goals.conclusion_angle_relations[0][goal_stated_layer].coefficients,
-              (std::array<std::string, 3>{"1", coefficient, "0"}));
+    for (const int layer : {goal_normal_layer, goal_stated_layer})
+      EXPECT_EQ(goals.conclusion_angle_relations[0][layer].coefficients,
+                (std::array<std::string, 3>{"1", coefficient, "0"}));
     EXPECT_EQ(facts::angle_relation_data.small_angle_coefficients, small);
   }
 }
