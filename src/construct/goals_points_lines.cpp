@@ -13,6 +13,7 @@
 #include "facts/index/segment_judgements.h"
 #include "facts/tables1/line_fact_tables.h"
 #include "facts/tables1/segment_fact_tables.h"
+#include "facts/tables1/segment_stores.h"
 #include "facts/tables1/store_skeleton.h"
 #include "figure/circles.h"
 #include "figure/flags.h"
@@ -78,7 +79,11 @@ int store_plain_equal_segments(const equal_segments_judgement& j) {
   after[0] = j.position;
   for (int order = 1; order <= 3; ++order) after[order] = j.positions[order - 1];
   return facts::append_fact(facts::equal_segments_table::kind, reason, prover::status_combined, after,
-                            [&j](int record) { facts::equal_segments_table::live(record) = j.key; });
+                            [&j](int record) {
+                              auto& stored = facts::equal_segments_table::live(record);
+                              stored = j.key;
+                              facts::fill_shared_end(stored);
+                            });
 }
 
 void enter_equal_segments_goal(int g, int a, int b, int c, int d) {

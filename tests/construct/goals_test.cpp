@@ -181,6 +181,26 @@ TEST_F(SegmentGoalTest, EqualSegmentsGoals) {
   }
 }
 
+TEST_F(SegmentGoalTest, EqualKnownLengthsAreStoredAsEqualSegments) {
+  std::array<int, 2> lengths{};
+  for (int i = 0; i < 2; ++i) {
+    const int end = i == 0 ? c : d;
+    int pos_a = 0, pos_end = 0;
+    const int line = figure::line_of_two_points(a, end, pos_a, pos_end);
+    facts::add_segment_length(a, end, "5", pos_a, pos_end, line, {}, lengths[i], 0);
+  }
+  ASSERT_GT(lengths[1], 0);
+
+  conclude(25, U"ACAD");
+
+  ASSERT_EQ(figure::table_counts.equal_segments_count, 1);
+  EXPECT_EQ(goals.conclusion_status[0][0], 1);
+  const auto& stored = facts::equal_segments_table::live(1);
+  EXPECT_EQ(stored.shared_end, a);
+  EXPECT_EQ(stored.head.premise_count, 2);
+  EXPECT_EQ(stored.head.premises[0].kind, 71);
+}
+
 TEST_F(SegmentGoalTest, RatioOfOneBecomesEqualSegmentsOrMidpoint) {
   conclude(31, U"ABCD1\r");
   EXPECT_EQ(goals.conclusion_kinds[0], 14);

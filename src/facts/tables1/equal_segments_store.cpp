@@ -37,7 +37,8 @@ store_rec equal_segments_store_description = [] {
   return store;
 }();
 
-// The end the two segments share and their other ends, smaller first.
+}  // namespace
+
 void fill_shared_end(equal_segments_layer_rec& r) {
   const auto& p = r.points;
   const auto share = [&r](int shared, int x, int y) {
@@ -53,6 +54,8 @@ void fill_shared_end(equal_segments_layer_rec& r) {
   else if (p[1] == p[3])
     share(p[1], p[0], p[2]);
 }
+
+namespace {
 
 bool open_equal_segments_goal(const equal_segments_layer_rec& key) {
   for (int i = 0; i < construct::goal_capacity; ++i)
