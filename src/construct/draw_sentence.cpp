@@ -4,6 +4,7 @@
 #include "construct/centres.h"
 #include "construct/counts.h"
 #include "construct/free_points.h"
+#include "construct/goals.h"
 #include "construct/input_wait.h"
 #include "construct/length_points.h"
 #include "construct/meeting_points.h"
@@ -31,6 +32,10 @@ void refresh_point_slots(statement::sentence_rec& sentence) {
 
 // True when a wait of a handler that reports cancels was cancelled.
 bool draw_by_kind(int row, int budget, int kind) {
+  if (is_goal_kind(kind)) {
+    enter_conclusion(row);
+    return false;
+  }
   if (is_relation_condition(kind)) {
     draw_relation_condition(row, budget);
     return false;

@@ -1,27 +1,83 @@
-// The goals of the problem's conclusions as the stores read them while a
-// proof runs: each goal's fact kind, the fact that reached it (0 while it
-// is open), and the segments of the ratio, proportion and equal-segments
-// goals, so that a fact a goal asks for is stored as that goal states it.
-// The goal count is construct_data.conclusions_count.
+// The goals of the problem's conclusions: each goal's fact kind, the fact
+// that reached it (0 while it is open), and one list of entries per fact
+// kind. An entry is that kind's fact data in two layers: layer 0 the goal
+// in the normal form its judgement builds, so that a stored fact can be
+// compared with it field by field, and layer 1 the goal as the sentence
+// states it where a handler keeps that. The goal count is
+// construct_data.conclusions_count.
 #pragma once
 
 #include <array>
 
+#include "facts/tables1/angle_relation_tables.h"
+#include "facts/tables1/line_fact_tables.h"
+#include "facts/tables1/polygon_fact_tables.h"
+#include "facts/tables1/quadrilateral_fact_tables.h"
+#include "facts/tables1/segment_fact_tables.h"
+#include "facts/tables1/triangle_tables.h"
+
 namespace construct {
 
 constexpr int goal_capacity = 4;
+
+// Layers kept per goal entry: the normal form and the goal as stated.
+constexpr int goal_normal_layer = 0;
+constexpr int goal_stated_layer = 1;
+
+template <typename Layer>
+using goal_list = std::array<std::array<Layer, 2>, goal_capacity>;
+
+// An isosceles trapezoid to prove: its four points with the bases first
+// and third, and its quadrilateral.
+struct trapezoid_goal_rec {
+  std::array<int, 4> points{};
+  int quadrilateral = 0;
+
+  bool operator==(const trapezoid_goal_rec&) const = default;
+};
+
+// An isosceles (right) triangle to prove: the triangle, and the order of
+// the typed vertices against its ascending ones.
+struct isosceles_goal_rec {
+  int triangle = 0;
+  int vertex_order = 0;
+
+  bool operator==(const isosceles_goal_rec&) const = default;
+};
+
+// A parallelogram to prove, by its four vertices.
+struct parallelogram_goal_rec {
+  std::array<int, 4> vertices{};
+
+  bool operator==(const parallelogram_goal_rec&) const = default;
+};
 
 struct goal_registry_rec {
   std::array<int, goal_capacity> conclusion_kinds{};
   // Row 0: the fact that proves goal i, 0 while open; row 1: the goal
   // check's own mark.
   std::array<std::array<int, goal_capacity>, 2> conclusion_status{};
-  // The ends of the first and second segment of a ratio goal, in normal form.
-  std::array<std::array<int, 4>, goal_capacity> conclusion_segment_ratios{};
-  // The ends S1 to S4 of a proportion goal, in normal form.
-  std::array<std::array<int, 8>, goal_capacity> conclusion_proportional_segments{};
-  // The four ends of an equal-segments goal, in normal form.
-  std::array<std::array<int, 4>, goal_capacity> conclusion_equal_segments{};
+  goal_list<facts::collinear_points_layer_rec> conclusion_collinear_points{};
+  goal_list<facts::concyclic_points_layer_rec> conclusion_concyclic_points{};
+  goal_list<facts::parallel_lines_layer_rec> conclusion_parallel_lines{};
+  goal_list<facts::perpendicular_lines_layer_rec> conclusion_perpendicular_lines{};
+  goal_list<facts::segment_ratio_layer_rec> conclusion_segment_ratios{};
+  goal_list<facts::proportion_layer_rec> conclusion_proportional_segments{};
+  goal_list<facts::midpoint_layer_rec> conclusion_midpoints{};
+  goal_list<facts::triangle_pair_layer_rec> conclusion_congruent_triangles{};
+  goal_list<facts::triangle_pair_layer_rec> conclusion_similar_triangles{};
+  goal_list<facts::equal_segments_layer_rec> conclusion_equal_segments{};
+  goal_list<trapezoid_goal_rec> conclusion_trapezoids{};
+  goal_list<facts::segment_length_layer_rec> conclusion_segment_lengths{};
+  goal_list<facts::angle_relation_layer_rec> conclusion_angle_relations{};
+  goal_list<facts::tangent_layer_rec> conclusion_tangents{};
+  goal_list<facts::regular_polygon_layer_rec> conclusion_regular_polygons{};
+  goal_list<isosceles_goal_rec> conclusion_isosceles_triangles{};
+  goal_list<isosceles_goal_rec> conclusion_isosceles_right_triangles{};
+  goal_list<parallelogram_goal_rec> conclusion_parallelograms{};
+  goal_list<facts::quadrilateral_class_layer_rec> conclusion_rhombi{};
+  goal_list<facts::quadrilateral_class_layer_rec> conclusion_rectangles{};
+  goal_list<facts::quadrilateral_class_layer_rec> conclusion_squares{};
 
   bool operator==(const goal_registry_rec&) const = default;
 };

@@ -230,7 +230,7 @@ TEST_F(FourLineProportionTest, AProportionAnOpenGoalStatesIsStoredAsAProportion)
   ratio(A, B, C, D, "2");
   construct::construct_data.conclusions_count = 1;
   construct::goal_registry.conclusion_kinds[0] = prover::kind_proportional_segments;
-  construct::goal_registry.conclusion_proportional_segments[0] = {A, B, C, D, E, F, G, H};
+  construct::goal_registry.conclusion_proportional_segments[0][0].ends = {A, B, C, D, E, F, G, H};
   const outcome o = proportion({A, B, C, D, E, F, G, H});
   EXPECT_EQ(o.result, 1);
   EXPECT_EQ(o.kind, prover::kind_proportional_segments);

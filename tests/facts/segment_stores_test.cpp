@@ -128,7 +128,7 @@ TEST_F(SegmentStoreTest, ARatioAnOpenGoalStatesIsStoredDespiteAMidpoint) {
   midpoint(A, C, B);
   construct::construct_data.conclusions_count = 1;
   construct::goal_registry.conclusion_kinds[0] = prover::kind_segment_ratios;
-  construct::goal_registry.conclusion_segment_ratios[0] = {A, C, C, B};
+  construct::goal_registry.conclusion_segment_ratios[0][0].points = {A, C, C, B};
   const outcome o = ratio(A, C, C, B, "2");
   EXPECT_EQ(o.result, 1);
   EXPECT_EQ(o.kind, prover::kind_segment_ratios);
@@ -187,7 +187,7 @@ TEST_F(SegmentStoreTest, EqualSegmentsAndWhatTheyAmountTo) {
 TEST_F(SegmentStoreTest, HalvesAnOpenGoalStatesAreKeptAsEqualSegments) {
   construct::construct_data.conclusions_count = 1;
   construct::goal_registry.conclusion_kinds[0] = prover::kind_equal_segments;
-  construct::goal_registry.conclusion_equal_segments[0] = {A, C, C, B};
+  construct::goal_registry.conclusion_equal_segments[0][0].points = {A, C, C, B};
   const outcome halves = equal(A, C, C, B);
   EXPECT_EQ(halves.result, 1);
   EXPECT_EQ(halves.kind, prover::kind_equal_segments);

@@ -12,6 +12,7 @@
 #include <set>
 #include <sstream>
 
+#include "auxiliary/auxiliary_elements.h"
 #include "board/dynamic_figure.h"
 #include "board/measure_tables.h"
 #include "board/tool_state.h"
@@ -54,6 +55,7 @@ struct program_image {
   std::vector<facts::term_rec> terms = facts::terms;
   std::vector<combine::coincidence_rec> coincidences = combine::coincidences;
   facts::segment_candidate_tables segment_candidates = facts::segment_candidates;
+  std::vector<auxiliary::auxiliary_element_rec> auxiliary_elements = auxiliary::auxiliary_element_data.auxiliary_elements;
   table_counts_rec counts = table_counts;
   table_counts_rec unindexed = unindexed_counts;
 };
@@ -169,6 +171,8 @@ const std::map<std::string, differ>& layered_tables() {
        [](auto& a, auto& b, const layer_set& l) {
          return differences(a.angle_relation_data.angle_relations, b.angle_relation_data.angle_relations, l);
        }},
+      {"auxiliary_elements",
+       [](auto& a, auto& b, const layer_set& l) { return differences(a.auxiliary_elements, b.auxiliary_elements, l); }},
       {"point_quadruples",
        [](auto& a, auto& b, const layer_set& l) {
          return differences(a.line_facts.point_quadruples, b.line_facts.point_quadruples, l);
@@ -213,6 +217,7 @@ class RegistryTest : public PaintedFigureTest {
     std::string text;
     angle_number(a, c, e, text, 0);
     unindexed_counts.equations_handover_mark = 3;
+    auxiliary::add_meeting_point_element(e, "E");
   }
 
   // A point, two lines through E and a circle added; the line through B
@@ -221,6 +226,7 @@ class RegistryTest : public PaintedFigureTest {
   // later point.
   void change_everything() {
     const int f = point("F", 150, 20);
+    auxiliary::add_meeting_point_element(f, "F");
     int pa = 0, pb = 0;
     line_of_two_points(f, e, pa, pb);
     line_of_two_points(d, e, pa, pb);

@@ -37,7 +37,8 @@ store_rec equal_segments_store_description = [] {
   return store;
 }();
 
-// The end the two segments share and their other ends, smaller first.
+}  // namespace
+
 void fill_shared_end(equal_segments_layer_rec& r) {
   const auto& p = r.points;
   const auto share = [&r](int shared, int x, int y) {
@@ -54,10 +55,12 @@ void fill_shared_end(equal_segments_layer_rec& r) {
     share(p[1], p[0], p[2]);
 }
 
+namespace {
+
 bool open_equal_segments_goal(const equal_segments_layer_rec& key) {
   for (int i = 0; i < construct::goal_capacity; ++i)
     if (construct::open_goal(i, prover::kind_equal_segments) &&
-        construct::goal_registry.conclusion_equal_segments[i] == key.points)
+        construct::goal_registry.conclusion_equal_segments[i][construct::goal_normal_layer].points == key.points)
       return true;
   return false;
 }

@@ -33,11 +33,12 @@ store_rec proportion_store_description = [] {
 }();
 
 bool open_proportion_goal(const proportion_layer_rec& key) {
-  std::array<int, 8> ends{};
-  std::copy(key.ends.begin(), key.ends.begin() + 8, ends.begin());
+  const auto same_ends = [&key](const proportion_layer_rec& goal) {
+    return std::equal(key.ends.begin(), key.ends.begin() + 8, goal.ends.begin());
+  };
   for (int i = 0; i < construct::goal_capacity; ++i)
     if (construct::open_goal(i, prover::kind_proportional_segments) &&
-        construct::goal_registry.conclusion_proportional_segments[i] == ends)
+        same_ends(construct::goal_registry.conclusion_proportional_segments[i][construct::goal_normal_layer]))
       return true;
   return false;
 }

@@ -38,7 +38,7 @@ store_rec ratio_store_description = [] {
 bool open_ratio_goal(const segment_ratio_layer_rec& key) {
   for (int i = 0; i < construct::goal_capacity; ++i)
     if (construct::open_goal(i, prover::kind_segment_ratios) &&
-        construct::goal_registry.conclusion_segment_ratios[i] == key.points)
+        construct::goal_registry.conclusion_segment_ratios[i][construct::goal_normal_layer].points == key.points)
       return true;
   return false;
 }

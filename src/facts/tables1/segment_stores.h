@@ -9,6 +9,7 @@
 #include <array>
 #include <string>
 
+#include "facts/tables1/segment_fact_tables.h"
 #include "facts/tables1/store_skeleton.h"
 #include "prover/reason_records.h"
 
@@ -36,6 +37,10 @@ struct length_records {
 // and outside the later sort orders.
 int add_midpoint(int a, int m, int b, int pos_a, int pos_m, int pos_b, int line, bool hidden,
                  const prover::reason_rec& reason, int& fact_number, int& kind, length_records& lengths, int budget);
+
+// The end the two segments of an equal-segments fact share, with their
+// other ends (smaller first); left 0 when they share none.
+void fill_shared_end(equal_segments_layer_rec& r);
 
 // AB = CD.
 int add_equal_segments(int a, int b, int c, int d, const std::array<int, 4>& positions, const std::array<int, 2>& lines,

@@ -1,0 +1,47 @@
+#include "auxiliary/auxiliary_elements.h"
+
+#include "figure/registry.h"
+#include "figure/table_counts.h"
+#include "prover/fact_kinds.h"
+#include "prover/reasons.h"
+
+namespace auxiliary {
+
+auxiliary_element_tables auxiliary_element_data;
+
+namespace {
+
+const bool registered = figure::register_table(
+    {"auxiliary_elements",
+     [](int l) {
+       figure::save_records(auxiliary_element_data.auxiliary_elements, figure::table_counts.auxiliary_elements_count,
+                            l);
+     },
+     [](int l, const figure::table_counts_rec& saved) {
+       figure::restore_records(auxiliary_element_data.auxiliary_elements, saved.auxiliary_elements_count,
+                               figure::table_counts.auxiliary_elements_count, l);
+     },
+     [] { auxiliary_element_data = {}; }});
+
+}  // namespace
+
+int add_meeting_point_element(int point, const std::string& text) {
+  auto& data = auxiliary_element_data;
+  const int n = ++figure::table_counts.auxiliary_elements_count;
+  if (int(data.auxiliary_elements.size()) <= n) data.auxiliary_elements.resize(n + 1);
+  if (int(data.auxiliary_element_texts.size()) <= n) data.auxiliary_element_texts.resize(n + 1);
+  auto& element = data.auxiliary_elements[n];
+  element = {};
+  auto& live = element.layers[figure::live_layer];
+  live.element_points[0] = point;
+  prover::add_premise(prover::kind_auxiliary_element_texts, n, 0, 0, live.reason);
+  auto& entry = data.auxiliary_element_texts[n];
+  entry = {};
+  entry.text = text;
+  entry.kind = prover::kind_auxiliary_elements;
+  entry.fact_number = n;
+  entry.element_number = n;
+  return n;
+}
+
+}  // namespace auxiliary

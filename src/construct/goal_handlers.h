@@ -1,0 +1,49 @@
+// The goal handlers of the conclusion sentences. Each takes the row of its
+// sentence, draws what the conclusion speaks of and files the goal in the
+// next free entry of the goal registry; counting it is the caller's
+// (`enter_conclusion`).
+#pragma once
+
+#include <string>
+
+#include "statement/sentence_rec.h"
+
+namespace construct {
+
+// Points and lines.
+void enter_concyclic_conclusion(int row);
+void enter_collinear_conclusion(int row);
+void enter_segment_relation_conclusion(int row);
+void enter_midpoint_conclusion(int row);
+void enter_on_perpendicular_bisector_conclusion(int row);
+void enter_concurrent_lines_conclusion(int row);
+void enter_tangent_line_conclusion(int row);
+
+// Segment lengths and ratios.
+void enter_segment_ratio_value_conclusion(int row);
+void enter_proportion_conclusion(int row);
+void enter_segment_length_conclusion(int row);
+void enter_find_segment_ratio_conclusion(int row);
+
+// Angles.
+void enter_equal_angles_conclusion(int row);
+void enter_angle_value_conclusion(int row);
+void enter_angle_equals_sum_conclusion(int row);
+void enter_angle_sum_value_conclusion(int row);
+void enter_angle_ratio_conclusion(int row);
+
+// Triangles and quadrilaterals.
+void enter_similar_or_congruent_conclusion(int row);
+void enter_equilateral_triangle_conclusion(int row);
+void enter_isosceles_triangle_conclusion(int row);
+void enter_rectangle_conclusion(int row);
+void enter_square_conclusion(int row);
+void enter_parallelogram_conclusion(int row);
+void enter_rhombus_conclusion(int row);
+void enter_isosceles_trapezoid_conclusion(int row);
+
+// The letter fields from `first` on, joined up to the character that ends
+// a typed value.
+std::string typed_letters_text(const statement::sentence_rec& sentence, int first);
+
+}  // namespace construct

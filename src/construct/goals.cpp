@@ -1,0 +1,81 @@
+#include "construct/goals.h"
+
+#include "construct/goal_handlers.h"
+#include "construct/goal_protocol.h"
+#include "statement/characters.h"
+#include "statement/sentences.h"
+
+namespace construct {
+
+namespace {
+
+using goal_handler = void (*)(int row);
+
+struct goal_handler_rec {
+  int kind;
+  goal_handler handler;
+};
+
+constexpr goal_handler_rec goal_handlers[] = {
+    {23, enter_concyclic_conclusion},
+    {24, enter_collinear_conclusion},
+    {25, enter_segment_relation_conclusion},
+    {26, enter_midpoint_conclusion},
+    {27, enter_segment_relation_conclusion},
+    {28, enter_segment_relation_conclusion},
+    {29, enter_on_perpendicular_bisector_conclusion},
+    {30, enter_equal_angles_conclusion},
+    {31, enter_segment_ratio_value_conclusion},
+    {32, enter_proportion_conclusion},
+    {33, enter_similar_or_congruent_conclusion},
+    {34, enter_similar_or_congruent_conclusion},
+    {35, enter_segment_length_conclusion},
+    {36, enter_angle_value_conclusion},
+    {37, enter_find_segment_ratio_conclusion},
+    {39, enter_concurrent_lines_conclusion},
+    {40, enter_equilateral_triangle_conclusion},
+    {41, enter_isosceles_triangle_conclusion},
+    {42, enter_isosceles_triangle_conclusion},
+    {43, enter_rectangle_conclusion},
+    {44, enter_square_conclusion},
+    {45, enter_parallelogram_conclusion},
+    {46, enter_rhombus_conclusion},
+    {47, enter_tangent_line_conclusion},
+    {49, enter_isosceles_trapezoid_conclusion},
+    {51, enter_angle_equals_sum_conclusion},
+    {52, enter_angle_sum_value_conclusion},
+    {53, enter_angle_value_conclusion},
+    {54, enter_segment_length_conclusion},
+    {55, enter_angle_ratio_conclusion},
+};
+
+goal_handler handler_of(int kind) {
+  for (const auto& entry : goal_handlers)
+    if (entry.kind == kind) return entry.handler;
+  return nullptr;
+}
+
+// Below this code a character ends a typed value.
+constexpr char32_t value_terminator_limit = 14;
+
+}  // namespace
+
+bool is_goal_kind(int kind) { return handler_of(kind) != nullptr; }
+
+void enter_conclusion(int row) {
+  const goal_handler handler = handler_of(statement::statement_data.sentences[row].kind);
+  if (handler == nullptr || refuse_goal_beyond_capacity()) return;
+  handler(row);
+  count_filed_goal();
+}
+
+std::string typed_letters_text(const statement::sentence_rec& sentence, int first) {
+  std::u32string text;
+  for (int i = first; i < statement::sentence_slot_count; ++i) {
+    if (sentence.letters[i] < value_terminator_limit) break;
+    text += sentence.letters[i];
+  }
+  return statement::text_of(text);
+}
+
+}  // namespace construct

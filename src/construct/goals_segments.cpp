@@ -1,0 +1,146 @@
+// Goals on segment lengths and ratios.
+#include "arith/typed_expression.h"
+#include "construct/goal_handlers.h"
+#include "construct/goal_protocol.h"
+#include "construct/goal_registry.h"
+#include "construct/ratio_goals.h"
+#include "facts/index/line_judgements.h"
+#include "facts/index/proportion_judgement.h"
+#include "facts/index/ratio_judgement.h"
+#include "facts/index/segment_judgements.h"
+#include "facts/tables1/segment_stores.h"
+#include "figure/lines.h"
+#include "prover/reasons.h"
+#include "statement/sentences.h"
+#include "statement/value_texts.h"
+
+namespace construct {
+
+namespace {
+
+const statement::sentence_rec& sentence_of(int row) { return statement::statement_data.sentences[row]; }
+
+// Rule number of a ratio filed from a stored fact of another form.
+constexpr int rule_restated_ratio = 1;
+
+// Judges AB : CD = value of goal g's stated layer: its normal form into
+// layer 0, and what the tables make of it (a ratio, equal segments, a
+// midpoint, or known lengths). An asked value comes back in the stated
+// layer when the tables give it.
+facts::ratio_judgement_rec judge_ratio_goal(int g, bool& holds) {
+  auto& entry = goal_registry.conclusion_segment_ratios[g];
+  const auto& p = entry[goal_stated_layer].points;
+  facts::ratio_judgement_rec normal_form;
+  normal_form.mode = facts::position_normal_form_only;
+  prover::reason_head_rec premises;
+  std::string value = entry[goal_stated_layer].value;
+  facts::judge_segment_ratio(p[0], p[1], p[2], p[3], 0, 0, 0, 0, 0, 0, value, normal_form, premises, true);
+  entry[goal_normal_layer] = normal_form.key;
+  // The key alone tells nothing of the stored facts: a look-up classifies
+  // the goal, its key kept apart from the goal's normal form.
+  facts::ratio_judgement_rec out;
+  holds = facts::judge_segment_ratio(p[0], p[1], p[2], p[3], 0, 0, 0, 0, 0, 0, entry[goal_stated_layer].value, out,
+                                     premises, true);
+  return out;
+}
+
+// The goal kind of a ratio as judged: equal segments and midpoints keep
+// their own kinds, anything else is asked as a ratio.
+int ratio_goal_kind(int judged_kind) {
+  if (judged_kind == prover::kind_equal_segments || judged_kind == prover::kind_midpoints) return judged_kind;
+  return prover::kind_segment_ratios;
+}
+
+void state_ratio_goal(int g, const statement::sentence_rec& s, const std::string& value) {
+  auto& stated = goal_registry.conclusion_segment_ratios[g][goal_stated_layer];
+  stated = {};
+  stated.points = {s.slots[0], s.slots[1], s.slots[2], s.slots[3]};
+  stated.value = value;
+}
+
+}  // namespace
+
+void enter_segment_ratio_value_conclusion(int row) {
+  const auto& s = sentence_of(row);
+  const int g = next_goal_index();
+  lower_named_points(s, {0, 1, 2});
+  int end = 0;
+  const std::string value = arith::parse_typed_expression(statement::slot_values_text(row, 4, 18, end));
+  draw_relation_segment(s.slots[0], s.slots[1]);
+  draw_relation_segment(s.slots[2], s.slots[3]);
+  state_ratio_goal(g, s, value);
+  bool holds = false;
+  const facts::ratio_judgement_rec out = judge_ratio_goal(g, holds);
+  goal_registry.conclusion_kinds[g] = ratio_goal_kind(out.kind);
+  if (holds && out.kind == goal_registry.conclusion_kinds[g]) goal_registry.conclusion_status[0][g] = out.fact_number;
+  if (holds || goal_registry.conclusion_segment_ratios[g][goal_normal_layer].value == "1") refile_ratio_goal(g);
+}
+
+void enter_proportion_conclusion(int row) {
+  const auto& s = sentence_of(row);
+  const int g = next_goal_index();
+  lower_named_points(s, {0, 1, 2, 4, 5, 6, 7});
+  for (int i = 0; i < 4; ++i) draw_relation_segment(s.slots[2 * i], s.slots[2 * i + 1]);
+  auto& entry = goal_registry.conclusion_proportional_segments[g];
+  entry[goal_stated_layer] = {};
+  std::array<int, 8> points{};
+  for (int i = 0; i < 8; ++i) points[i] = entry[goal_stated_layer].ends[i] = s.slots[i];
+  for (int i = 0; i < 4; ++i) {
+    int pos_p = 0, pos_q = 0;
+    entry[goal_stated_layer].lines[i] = figure::line_of_two_points(points[2 * i], points[2 * i + 1], pos_p, pos_q);
+  }
+  goal_registry.conclusion_kinds[g] = prover::kind_proportional_segments;
+  facts::proportion_judgement_rec out;
+  out.mode = facts::position_normal_form_only;
+  prover::reason_head_rec premises;
+  facts::judge_proportional_segments(points, {}, {}, out, premises);
+  entry[goal_normal_layer] = out.key;
+}
+
+void enter_segment_length_conclusion(int row) {
+  const auto& s = sentence_of(row);
+  const int g = next_goal_index();
+  std::string value = s.kind == 54 ? typed_letters_text(s, 2) : "";
+  draw_relation_segment(s.slots[0], s.slots[1]);
+  goal_registry.conclusion_kinds[g] = prover::kind_segment_lengths;
+  auto& normal = goal_registry.conclusion_segment_lengths[g][goal_normal_layer];
+  normal = {};
+  int record = 0;
+  int position = facts::position_normal_form_only;
+  std::array<int, 3> positions{};
+  facts::judge_segment_length(s.slots[0], s.slots[1], 0, 0, 0, value, record, position, positions, normal);
+  normal.value = value;
+  normal.current_value = value;
+}
+
+void enter_find_segment_ratio_conclusion(int row) {
+  const auto& s = sentence_of(row);
+  const int g = next_goal_index();
+  const int a = s.slots[0], b = s.slots[1], c = s.slots[2], d = s.slots[3];
+  draw_relation_segment(a, b);
+  draw_relation_segment(c, d);
+  state_ratio_goal(g, s, "");
+  bool holds = false;
+  const facts::ratio_judgement_rec out = judge_ratio_goal(g, holds);
+  if (!holds) {
+    goal_registry.conclusion_kinds[g] = prover::kind_segment_ratios;
+    return;
+  }
+  int record = out.fact_number;
+  int kind = out.kind;
+  const auto& stated = goal_registry.conclusion_segment_ratios[g][goal_stated_layer];
+  const auto& normal = goal_registry.conclusion_segment_ratios[g][goal_normal_layer];
+  prover::reason_rec reason = given_reason();
+  if (kind == prover::kind_segment_lengths) {
+    prover::add_premise(prover::kind_segment_lengths, out.length1, out.length2, 0, reason.head);
+    facts::insert_segment_ratio(a, b, c, d, stated.value, record, kind, reason);
+  } else if (normal.points != std::array<int, 4>{a, b, c, d}) {
+    prover::add_premise(kind, record, 0, 0, reason.head);
+    reason.head.rule = rule_restated_ratio;
+    facts::insert_segment_ratio(a, b, c, d, stated.value, record, kind, reason);
+  }
+  goal_registry.conclusion_kinds[g] = kind;
+  goal_registry.conclusion_status[0][g] = record;
+}
+
+}  // namespace construct
