@@ -73,7 +73,7 @@ void enter_similar_or_congruent_conclusion(int row) {
   auto& normal = goal_registry.conclusion_congruent_triangles[g][goal_normal_layer];
   normal = {};
   facts::judge_congruent_by_points(s.slots[0], s.slots[1], s.slots[2], s.slots[3], s.slots[4], s.slots[5], record,
-                                   position, position1, normal, false);
+                                   position, position1, normal, prover::reason_head_rec{}, false);
 }
 
 void enter_equilateral_triangle_conclusion(int row) {
