@@ -2,6 +2,7 @@
 // into the figure's angles and groups, what is refused, and the
 // consequences of two equal angles of one triangle.
 #include "facts/tables1/angle_relation_store.h"
+#include "facts/tables1/perpendicular_lines_store.h"
 
 #include "angle_figure_fixture.h"
 #include "facts/index/angle_index.h"
@@ -147,6 +148,17 @@ TEST_F(AngleRelationStoreTest, ASizeSpreadsToTheFourAnglesOfItsGroup) {
   EXPECT_EQ(given_size(acb, "40"), 0);
   EXPECT_EQ(angle_relation_data, before);
   EXPECT_EQ(figure::angle_at(acb).value, "50");
+}
+
+TEST_F(AngleRelationStoreTest, EqualAdjacentAnglesOnALineMakeItsLinesPerpendicular) {
+  extended();
+  const int amb = angle(a, m, b), amc = angle(a, m, c);
+  EXPECT_EQ(given(amb, amc, "1", "-1", "0"), 1);
+  EXPECT_EQ(figure::table_counts.angle_relations_count, 0);
+  ASSERT_EQ(figure::table_counts.perpendicular_lines_count, 1);
+  EXPECT_EQ(platform::status_text(1), "共推出 1条信息.新增信息:" + perpendicular_text(1));
+  EXPECT_EQ(given(amb, amc, "1", "-1", "0"), 0);
+  EXPECT_EQ(figure::table_counts.perpendicular_lines_count, 1);
 }
 
 TEST_F(AngleRelationStoreTest, RefusedRelationsChangeNothing) {

@@ -12,6 +12,7 @@
 #include "facts/index/bisection.h"
 #include "facts/tables1/angle_pairs.h"
 #include "facts/tables1/angle_relation_tables.h"
+#include "facts/tables1/perpendicular_lines_store.h"
 #include "facts/tables2/angle_relation_text.h"
 #include "facts/tables2/new_fact_report.h"
 #include "facts/tables2/value_conflict.h"
@@ -207,7 +208,18 @@ int add_angle_relation(int a1, int a2, int a3, const std::string& k1, const std:
       if (!known_size(angles[i])) all_known = false;
     }
     if (all_known) return result_nothing;
-    if (v == "0" && a3 == 0 && k1 == "1" && minus_one(k2) && a1 == a2) return result_nothing;
+    if (v == "0" && a3 == 0 && k1 == "1" && minus_one(k2)) {
+      if (a1 == a2) return result_nothing;
+      // Two adjacent angles on a line are equal only when both are right
+      // angles: the fact is that their lines are perpendicular.
+      const auto& first = figure::angle_at(a1);
+      const auto& second = figure::angle_at(a2);
+      if (first.vertex == second.vertex && first.first_line == second.second_line &&
+          first.second_line == second.first_line) {
+        int perpendicular = 0;
+        return add_perpendicular_lines(first.first_line, first.second_line, reason, perpendicular, budget);
+      }
+    }
     return go_on;
   };
   call.judge = [&](reason_rec& local) {
