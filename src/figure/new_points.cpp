@@ -9,6 +9,7 @@
 #include "figure/lines.h"
 #include "figure/points_on_circles.h"
 #include "figure/tables.h"
+#include "prover/angle_relation_consequences.h"
 
 namespace figure {
 
@@ -76,7 +77,9 @@ int register_new_point(int a, const prover::reason_rec& reason, int l1, int l2, 
     if (result > facts::result_stored) return result;
   }
   point_at(a).meeting_circles = {c1, c2};
-  return result;
+  // Facts stored before the point existed may now meet at it.
+  const int met = prover::angle_relation_consequences(a, reason, l1, l2, budget);
+  return met == facts::result_nothing ? result : met;
 }
 
 }  // namespace figure
