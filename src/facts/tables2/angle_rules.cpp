@@ -13,13 +13,16 @@
 #include "facts/index/line_judgements.h"
 #include "facts/index/point_pair_lines.h"
 #include "facts/index/segment_judgements.h"
+#include "facts/index/figure_predicates.h"
 #include "facts/tables1/angle_relation_store.h"
+#include "facts/tables1/line_fact_tables.h"
 #include "facts/tables1/regular_polygon_store.h"
 #include "facts/tables1/segment_fact_tables.h"
 #include "facts/tables1/segment_stores.h"
 #include "facts/tables2/length_rules.h"
 #include "facts/tables2/new_fact_report.h"
 #include "figure/angles.h"
+#include "figure/lines.h"
 #include "prover/fact_kinds.h"
 #include "prover/reasons.h"
 
@@ -59,24 +62,6 @@ bool known_size(int angle, reason_rec& work, std::string& size) {
     prover::add_premise(prover::kind_angle_relations, record, 0, 0, work.head);
   else
     prover::merge_premises(premises, work.head);
-  return true;
-}
-
-// AB = CD as a stored fact, decided only; its premise added to `work`.
-bool equal_segments_known(int a, int b, int c, int d, reason_rec& work) {
-  int record = 0, position = position_test_only, length1 = 0, length2 = 0, kind = 0;
-  std::array<int, 3> positions{};
-  equal_segments_layer_rec key;
-  prover::reason_head_rec premises = work.head;
-  if (judge_equal_segments(a, b, c, d, 0, 0, 0, 0, 0, 0, record, position, positions, key, length1, length2, kind,
-                           premises) == 0)
-    return false;
-  if (kind == prover::kind_segment_lengths) {
-    work.head = premises;
-    return true;
-  }
-  if (record <= 0 || kind == 0) return false;
-  prover::add_premise(kind, record, 0, 0, work.head);
   return true;
 }
 
@@ -143,14 +128,19 @@ int isosceles_triangle(int p0, int p1, int p3, const reason_rec& reason, int bud
     if (result > result_stored) return result;
     return equilateral_from_a_leg(p0, p1, p3, reason, budget);
   }
+  reason_rec work = fresh(reason);
+  if (angles[1] > 0 && figure::angle_at(angles[1]).value == "90") {
+    prover::add_premise(prover::kind_angle_relations, figure::angle_at(angles[1]).value_relation, 0, 0, work.head);
+    result = hypotenuse_twice_the_height(p0, p3, p1, true, work, budget);
+    if (result > result_stored) return result;
+  }
   if (selected(rule_isosceles_base_angles) && angles[0] > 0 && angles[2] > 0) {
-    reason_rec work = fresh(reason);
     work.head.rule = rule_isosceles_base_angles;
     int fact_number = 0;
     result = add_angle_relation(angles[0], angles[2], 0, "1", "-1", "0", "0", work, fact_number, budget, 0, 0);
     if (result > result_stored) return result;
   }
-  reason_rec work = fresh(reason);
+  work = fresh(reason);
   std::string apex_size;
   if (!known_size(angles[1], work, apex_size)) return result;
   int approximate = 0;
@@ -169,7 +159,76 @@ int isosceles_triangle(int p0, int p1, int p3, const reason_rec& reason, int bud
   return result;
 }
 
+// The first stored parallel (in sorted order) to `line` whose other line
+// passes through `v`, or 0.
+int parallel_through(int line, int v) {
+  const auto& index = parallel_lines_table::kind.index;
+  for (int position = index.unindexed() + 1; position <= index.count(); ++position) {
+    const int fact = index.sort_slot(position, 0);
+    const auto& lines = parallel_lines_table::live(fact).lines;
+    if (lines[0] != line && lines[1] != line) continue;
+    const int other = lines[0] == line ? lines[1] : lines[0];
+    int at = 0;
+    if (figure::valid_line(other) && point_position_on_line(v, figure::line_at(other), at) != 0) return fact;
+  }
+  return 0;
+}
+
 }  // namespace
+
+bool equal_segments_known(int a, int b, int c, int d, reason_rec& work) {
+  int record = 0, position = position_test_only, length1 = 0, length2 = 0, kind = 0;
+  std::array<int, 3> positions{};
+  equal_segments_layer_rec key;
+  prover::reason_head_rec premises = work.head;
+  if (judge_equal_segments(a, b, c, d, 0, 0, 0, 0, 0, 0, record, position, positions, key, length1, length2, kind,
+                           premises) == 0)
+    return false;
+  if (kind == prover::kind_segment_lengths) {
+    work.head = premises;
+    return true;
+  }
+  if (record <= 0 || kind == 0) return false;
+  prover::add_premise(kind, record, 0, 0, work.head);
+  return true;
+}
+
+int hypotenuse_twice_the_height(int p, int q, int v, bool foot_on_pq_first, reason_rec& work, int budget) {
+  int pos_p = 0, pos_q = 0, record = 0, line = 0;
+  int pa = 0, pm = 0, pb = 0;
+  if (find_midpoint(p, 0, q, pa, pm, pb, line, record) != 0) return result_nothing;
+  const int base = figure::line_of_two_points(p, q, pos_p, pos_q);
+  if (base <= 0) return result_nothing;
+  int parallel_line = 0;
+  if (const int parallel = parallel_through(base, v); parallel > 0) {
+    prover::add_premise(prover::kind_parallel_lines, parallel, 0, 0, work.head);
+    const auto& lines = parallel_lines_table::live(parallel).lines;
+    parallel_line = lines[0] == base ? lines[1] : lines[0];
+  }
+  int result = result_nothing;
+  const auto& index = perpendicular_lines_table::kind.index;
+  for (int position = index.unindexed() + 1; position <= index.count(); ++position) {
+    const int fact = index.sort_slot(position, 0);
+    const auto& lines = perpendicular_lines_table::live(fact).lines;
+    if (lines[0] != base && lines[1] != base) continue;
+    const int height_line = lines[0] == base ? lines[1] : lines[0];
+    prover::add_premise(prover::kind_perpendicular_lines, fact, 0, 0, work.head);
+    int on_height1 = 0, on_base = 0, on_height2 = 0, on_parallel = 0;
+    const int foot = common_point_of_lines(height_line, base, on_height1, on_base);
+    const int top = common_point_of_lines(height_line, parallel_line, on_height2, on_parallel);
+    if (foot <= 0 || top <= 0) continue;
+    reason_rec copy = work;
+    int fact_number = 0, kind = 0;
+    length_records lengths;
+    const std::array<int, 4> ends = foot_on_pq_first ? std::array{p, q, foot, top} : std::array{p, q, top, foot};
+    const std::array<int, 4> positions = foot_on_pq_first ? std::array{pos_p, pos_q, on_height1, on_height2}
+                                                          : std::array{pos_p, pos_q, on_height2, on_height1};
+    result = add_segment_ratio(ends[0], ends[1], ends[2], ends[3], positions, {base, height_line}, "2", copy,
+                               fact_number, kind, lengths, budget);
+    if (result > result_stored) return result;
+  }
+  return result;
+}
 
 int angle_rules(const std::array<int, 4>& points, const std::array<int, 4>& positions,
                 const std::array<int, 2>& lines, shared_end_rec shared, const reason_rec& reason, int recursion,

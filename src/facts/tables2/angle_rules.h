@@ -25,6 +25,16 @@ int angle_rules(const std::array<int, 4>& points, const std::array<int, 4>& posi
                 const std::array<int, 2>& lines, shared_end_rec shared, const prover::reason_rec& reason,
                 int recursion, int budget);
 
+// The right isosceles triangle with hypotenuse PQ and apex V: a stored
+// parallel to PQ through V and a stored perpendicular to PQ that meets both
+// make PQ twice the height between them. Premises of the facts used go into
+// `work`, which the ratio then rests on. Nothing when the midpoint of PQ is
+// known. `foot_on_pq_first` names the height from its foot on PQ.
+int hypotenuse_twice_the_height(int p, int q, int v, bool foot_on_pq_first, prover::reason_rec& work, int budget);
+
+// AB = CD holds by the stored facts; what it rests on is added to `work`.
+bool equal_segments_known(int a, int b, int c, int d, prover::reason_rec& work);
+
 // The store step of equal segments.
 int equal_segments_rule_step(int record, const prover::reason_rec& reason, int& budget);
 

@@ -1,6 +1,7 @@
 #include "facts/tables2/angle_value_rules.h"
 
 #include <cstdint>
+#include <cstdlib>
 #include <vector>
 
 #include "app/theorems.h"
@@ -11,6 +12,7 @@
 #include "facts/tables1/angle_relation_tables.h"
 #include "facts/tables1/store_skeleton.h"
 #include "facts/tables1/triangle_tables.h"
+#include "facts/tables2/angle_rules.h"
 #include "facts/tables2/length_rules.h"
 #include "facts/tables2/new_fact_report.h"
 #include "figure/angles.h"
@@ -102,6 +104,36 @@ int other_angles_of_quadrilateral(int angle1, int angle2, const std::string& val
                             0, 0);
 }
 
+// The points of a ray: those of its line beyond the vertex in the ray's
+// direction.
+std::vector<int> points_of_ray(int vertex, int line, int forward) {
+  std::vector<int> points;
+  if (!figure::valid_line(line)) return points;
+  const auto& on = figure::line_at(line).points_on;
+  int at = 0;
+  for (int k = 1; k <= on.count; ++k)
+    if (std::abs(on.at(k)) == vertex) at = k;
+  if (at == 0) return points;
+  if (forward == 1)
+    for (int k = at + 1; k <= on.count; ++k) points.push_back(std::abs(on.at(k)));
+  else
+    for (int k = at - 1; k >= 1; --k) points.push_back(std::abs(on.at(k)));
+  return points;
+}
+
+// A right angle with equal legs VP = VQ: its hypotenuse is twice the height.
+int right_isosceles_triangles(const figure::angle_layer_rec& alpha, const reason_rec& reason) {
+  int result = result_nothing;
+  for (int p : points_of_ray(alpha.vertex, alpha.first_line, alpha.first_forward))
+    for (int q : points_of_ray(alpha.vertex, alpha.second_line, alpha.second_forward)) {
+      reason_rec work = reason;
+      if (!equal_segments_known(alpha.vertex, p, alpha.vertex, q, work)) continue;
+      result = hypotenuse_twice_the_height(p, q, alpha.vertex, false, work, budget_store_only);
+      if (result > result_stored) return result;
+    }
+  return result;
+}
+
 // The triangles that have the angle: a right angle marks its vertex.
 void mark_right_angle_in_triangles(int angle, const std::string& value) {
   if (value != "90") return;
@@ -120,6 +152,10 @@ int angle_perpendicular_rules(int angle, const std::string& value, const reason_
   if (angle <= 0) return result_nothing;
   int result = result_nothing;
   const figure::angle_layer_rec alpha = figure::angle_at(angle);
+  if (value == "90") {
+    result = right_isosceles_triangles(alpha, reason);
+    if (result > result_stored) return result;
+  }
   if (recursion == 0 && alpha.group > 0) {
     const auto group = rules::angle_group_at(alpha.group);
     for (int i = 0; i < 4; ++i) {
