@@ -11,7 +11,10 @@
 #include "angle_figure_fixture.h"
 #include "app/theorems.h"
 #include "facts/tables1/angle_relation_store.h"
+#include "facts/index/triangle_judgements.h"
 #include "facts/tables1/angle_relation_tables.h"
+#include "facts/tables1/line_fact_tables.h"
+#include "facts/tables1/triangle_tables.h"
 #include "facts/tables1/polygon_fact_tables.h"
 #include "facts/tables1/segment_fact_tables.h"
 #include "facts/tables1/segment_stores.h"
@@ -231,6 +234,105 @@ TEST_F(AngleSumTest, OtherCoefficientsOrAnUnsizedAngleGiveNothing) {
   EXPECT_EQ(angle_sum_180(angle(b, a, m), angle(m, a, c), "1", "-1", "70", {}, budget_store_only), 0);
   EXPECT_EQ(angle_sum_180(angle(b, a, m), angle(m, a, c), "1", "1", "70", {}, budget_store_only), 0);
   EXPECT_EQ(figure::table_counts.angle_relations_count, 1);
+}
+
+// The triangle of three points as the table holds it.
+const triangle_layer_rec& triangle_of(int p, int q, int r) {
+  int code = 0;
+  return triangles_table::live(find_or_add_triangle(p, q, r, code));
+}
+
+TEST_F(EqualSegmentRulesTest, ARightApexWithAParallelAndAPerpendicularGivesBaseTwiceTheHeight) {
+  extended();
+  // AN parallel to BC; MA perpendicular to BC.
+  const int n = point("N", 300, 100);
+  const int an = line({a, n});
+  const int bc = 3, ma = 4;
+  prover::reason_rec given;
+  append_fact(parallel_lines_table::kind, given, prover::status_new, {},
+              [&](int record) { parallel_lines_table::live(record).lines = {bc, an}; });
+  append_fact(perpendicular_lines_table::kind, given, prover::status_new, {},
+              [&](int record) { perpendicular_lines_table::live(record).lines = {ma, bc}; });
+  only_rules chosen({36});
+  ASSERT_EQ(given_size(angle(b, a, c), "90"), 1);
+  given_and_run_ab_equals_ac();
+  ASSERT_EQ(figure::table_counts.segment_ratios_count, 1);
+  const auto& ratio = segment_ratios_table::live(1);
+  EXPECT_EQ(ratio.value, "2");
+  const std::array<prover::premise_rec, 4> expected{premise(prover::kind_parallel_lines, 1),
+                                                    premise(prover::kind_perpendicular_lines, 1),
+                                                    premise(prover::kind_equal_segments, 1),
+                                                    premise(prover::kind_angle_relations, 1)};
+  ASSERT_EQ(ratio.head.premise_count, 4);
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(ratio.head.premises[i], expected[i]) << i;
+  EXPECT_EQ(figure::angle_at(angle(a, b, c)).value, "45");
+}
+
+TEST_F(EqualSegmentRulesTest, ARatioOfTwoSidesWithACommonEndIsTheTrianglesSideRatioThere) {
+  triangle();
+  prover::reason_rec given;
+  int number = 0, kind = 0;
+  length_records lengths;
+  add_segment_ratio(a, b, a, c, {}, {}, "2", given, number, kind, lengths, 1);
+  ASSERT_EQ(figure::table_counts.segment_ratios_count, 1);
+  ASSERT_EQ(number, 1);
+  const auto& t = triangle_of(a, b, c);
+  EXPECT_EQ(t.side_ratio_texts[0], "2");
+  EXPECT_EQ(t.ratio_premises[0][0], premise(prover::kind_segment_ratios, number));
+}
+
+TEST_F(EqualSegmentRulesTest, ANewLengthIsTheSideOfEveryTriangleOnItsSegment) {
+  extended();
+  prover::reason_rec given;
+  int number = 0;
+  add_segment_length(b, c, "5", 0, 0, 0, given, number, 1);
+  ASSERT_EQ(number, 1);
+  EXPECT_EQ(triangle_of(a, b, c).side_lengths[0], number);  // opposite A
+  EXPECT_EQ(triangle_of(b, c, f).side_lengths[2], number);  // opposite F, the last vertex
+}
+
+TEST_F(EqualSegmentRulesTest, TwoEqualSegmentsOnOneLineGiveNoFurtherFact) {
+  const int p = point("P", 100, 300), q = point("Q", 150, 300), r = point("R", 250, 300), t = point("T", 300, 300);
+  line({p, q, r, t});
+  only_rules chosen({36, 40, 42, 158});
+  prover::reason_rec given;
+  int number = 0, kind = 0;
+  length_records lengths;
+  add_equal_segments(p, q, r, t, {}, {}, given, number, kind, lengths, 1);
+  ASSERT_EQ(number, 1);
+  EXPECT_EQ(figure::table_counts.equal_segments_count, 1);
+  EXPECT_EQ(figure::table_counts.angle_relations_count, 0);
+}
+
+class AngleValueRulesTest : public EqualSegmentRulesTest {};
+
+TEST_F(AngleValueRulesTest, ASecondSizeAtOneVertexGivesTheAngleTheyCompose) {
+  extended();
+  ASSERT_EQ(given_size(angle(b, a, m), "30"), 1);
+  prover::reason_rec given;
+  int number = 0;
+  add_angle_value(angle(m, a, c), "40", given, number, 1);
+  ASSERT_EQ(number, 2);
+  const auto& bac = figure::angle_at(angle(b, a, c));
+  EXPECT_EQ(bac.value, "70");
+  const auto& r = angle_relation_at(bac.value_relation);
+  EXPECT_EQ(first_two(r.head),
+            (premises{premise(prover::kind_angle_relations, 2), premise(prover::kind_angle_relations, 1)}));
+  EXPECT_EQ(r.head.rule, 1);
+}
+
+TEST_F(AngleValueRulesTest, ARightAngleMarksTheRightVertexOfItsTriangles) {
+  extended();
+  angle(a, m, c);  // the adjacent angle is in the figure
+  prover::reason_rec given;
+  int number = 0;
+  add_angle_value(angle(a, m, b), "90", given, number, 1);
+  ASSERT_EQ(number, 1);
+  // M, numbered after A, B and C, is the last vertex of both triangles.
+  EXPECT_EQ(triangle_of(a, b, m).right_vertex, 2);
+  // The adjacent angle AMC is right as well.
+  EXPECT_EQ(triangle_of(a, m, c).right_vertex, 2);
+  EXPECT_EQ(triangle_of(a, b, c).right_vertex, -1);
 }
 
 }  // namespace
