@@ -13,6 +13,7 @@
 #include "facts/tables1/angle_relation_store.h"
 #include "facts/tables1/angle_relation_tables.h"
 #include "facts/tables1/line_fact_tables.h"
+#include "facts/tables1/polygon_fact_tables.h"
 #include "facts/tables1/segment_fact_tables.h"
 #include "facts/tables1/store_skeleton.h"
 #include "figure/angles.h"
@@ -123,6 +124,124 @@ TEST_F(AngleRelationConsequencesTest, APerpendicularCrossingElsewhereGivesNothin
   const int before = figure::table_counts.angle_relations_count;
   apex();
   EXPECT_EQ(figure::table_counts.angle_relations_count, before);
+}
+
+// Points on the circle about (200, 200) of radius 100, named by where they
+// stand, with helpers to join them and to register a new point.
+class NewPointOnACircleTest : public figure::FigureTest {
+ protected:
+  static int line(int p, int q) {
+    int p1 = 0, p2 = 0;
+    return figure::line_of_two_points(p, q, p1, p2);
+  }
+  static int angle(int p, int q, int t) {
+    std::string text;
+    return std::abs(figure::angle_number(p, q, t, text, 0));
+  }
+  static int given_relation(int x, int y, const std::string& ky, const std::string& v) {
+    reason_rec reason;
+    int fact_number = 0;
+    return facts::add_angle_relation(x, y, 0, "1", ky, "0", v, reason, fact_number, facts::budget_store_only, 0, 0);
+  }
+  // P put on lines l1 and l2 and registered.
+  static void register_on(int p, int l1, int l2) {
+    int on1 = 0, on2 = 0;
+    ASSERT_TRUE(figure::insert_point_on_line(p, l1, on1, 0));
+    ASSERT_TRUE(figure::insert_point_on_line(p, l2, on2, 0));
+    reason_rec none;
+    int budget = facts::budget_store_only, marked = 0;
+    figure::register_new_point(p, none, l1, l2, 0, 0, on1, on2, budget, marked);
+  }
+  static int concyclic_facts_by(int rule) {
+    int n = 0;
+    for (int i = 1; i <= figure::table_counts.concyclic_points_count; ++i)
+      if (facts::concyclic_points_table::live(i).head.rule == rule) ++n;
+    return n;
+  }
+};
+
+TEST_F(NewPointOnACircleTest, EqualAnglesOverACommonSideMeetingAtTheNewPointMakeFourPointsConcyclic) {
+  const int q = add_point("Q", 300, 200), x = add_point("X", 100, 200), y = add_point("Y", 200, 300);
+  const int r1 = add_point("R", 150, 150), r2 = add_point("S", 200, 200);
+  const int xr = line(x, r1), yr = line(y, r2);
+  line(x, q);
+  line(y, q);
+  ASSERT_EQ(given_relation(angle(r1, x, q), angle(r2, y, q), "-1", "0"), 1);
+  for (const bool chosen : {false, true}) {
+    SCOPED_TRACE(chosen);
+    if (chosen) {
+      figure::reset_for_new_problem();
+      SetUp();
+      add_point("Q", 300, 200), add_point("X", 100, 200), add_point("Y", 200, 300);
+      add_point("R", 150, 150), add_point("S", 200, 200);
+      line(x, r1), line(y, r2), line(x, q), line(y, q);
+      ASSERT_EQ(given_relation(angle(r1, x, q), angle(r2, y, q), "-1", "0"), 1);
+    }
+    only_rules rules(chosen ? std::vector<int>{134} : std::vector<int>{});
+    const int p = add_point("P", 200, 100);
+    register_on(p, xr, yr);
+    if (!chosen) {
+      EXPECT_EQ(concyclic_facts_by(134), 0);
+      continue;
+    }
+    ASSERT_EQ(concyclic_facts_by(134), 1);
+    for (int i = 1; i <= figure::table_counts.concyclic_points_count; ++i) {
+      const auto& fact = facts::concyclic_points_table::live(i);
+      if (fact.head.rule != 134) continue;
+      EXPECT_EQ(fact.head.premise_count, 1);
+      EXPECT_EQ(fact.head.premises[0], (premise_rec{kind_angle_relations, 1}));
+      EXPECT_EQ(fact.points, (std::array{q, y, x, p})) << "in convex order from the smallest";
+    }
+  }
+}
+
+TEST_F(NewPointOnACircleTest, OppositeAnglesMakingAStraightAngleMakeFourPointsConcyclic) {
+  const int q = add_point("Q", 200, 300), x = add_point("X", 100, 200), y = add_point("Y", 300, 200);
+  const int r1 = add_point("R", 150, 150), r2 = add_point("S", 250, 150);
+  const int xr = line(x, r1), yr = line(y, r2);
+  line(x, q);
+  line(y, q);
+  ASSERT_EQ(given_relation(angle(r1, x, q), angle(r2, y, q), "1", "180"), 1);
+  only_rules rules({132});
+  const int p = add_point("P", 200, 100);
+  register_on(p, xr, yr);
+  ASSERT_EQ(concyclic_facts_by(132), 1);
+}
+
+TEST_F(NewPointOnACircleTest, ANewPointOnOneOfTwoParallelsGivesTheAnglesOfItsTransversals) {
+  const int u = add_point("U", 100, 100), v = add_point("V", 300, 100);
+  const int w = add_point("W", 100, 300), z = add_point("Z", 300, 300);
+  const int top = line(u, v), bottom = line(w, z);
+  reason_rec given;
+  facts::append_fact(facts::parallel_lines_table::kind, given, status_new, {},
+                     [&](int record) { facts::parallel_lines_table::live(record).lines = {top, bottom}; });
+  only_rules rules({});
+  const int p = add_point("P", 200, 100);
+  int on = 0;
+  ASSERT_TRUE(figure::insert_point_on_line(p, top, on, 0));
+  reason_rec none;
+  int budget = facts::budget_store_only, marked = 0;
+  figure::register_new_point(p, none, top, 0, 0, 0, on, 0, budget, marked);
+  // Transversal PW: the angle at P towards U equals the angle at W towards
+  // Z as alternate angles. A transversal of two points gives no
+  // corresponding angles (their rays run to the transversal's own ends),
+  // and the same-side pairs follow from the alternate ones.
+  std::array<int, 3> by_rule{};
+  for (int i = 1; i <= figure::table_counts.angle_relations_count; ++i) {
+    const auto& r = facts::angle_relation_at(i);
+    if (r.head.rule < 11 || r.head.rule > 13) continue;
+    ++by_rule[r.head.rule - 11];
+    EXPECT_EQ(r.head.premises[0], (premise_rec{kind_parallel_lines, 1}));
+  }
+  EXPECT_GT(by_rule[1], 0);
+  const int alternate = angle(u, p, w), at_w = angle(p, w, z);
+  bool found = false;
+  for (int i = 1; i <= figure::table_counts.angle_relations_count; ++i) {
+    const auto& r = facts::angle_relation_at(i);
+    if (r.head.rule == 12 && ((r.angle1 == alternate && r.angle2 == at_w) || (r.angle1 == at_w && r.angle2 == alternate)))
+      found = true;
+  }
+  EXPECT_TRUE(found);
 }
 
 }  // namespace
