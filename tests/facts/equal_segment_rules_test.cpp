@@ -3,9 +3,11 @@
 // equilateral triangle, and the sizes of composed angles.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <initializer_list>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "angle_figure_fixture.h"
@@ -302,6 +304,26 @@ TEST_F(EqualSegmentRulesTest, TwoEqualSegmentsOnOneLineGiveNoFurtherFact) {
   ASSERT_EQ(number, 1);
   EXPECT_EQ(figure::table_counts.equal_segments_count, 1);
   EXPECT_EQ(figure::table_counts.angle_relations_count, 0);
+}
+
+TEST_F(AngleSumTest, TwoOppositeAnglesOfAQuadrilateralGiveTheOtherTwoTheRestOf360) {
+  const int x = point("X", 100, 200), p = point("P", 200, 100), y = point("Y", 300, 200), q = point("Q", 200, 300);
+  for (auto [from, to] : {std::pair{x, p}, std::pair{x, q}, std::pair{y, p}, std::pair{y, q}}) line({from, to});
+  const int at_x = angle(p, x, q), at_y = angle(p, y, q);
+  for (const bool chosen : {false, true}) {
+    SCOPED_TRACE(chosen);
+    only_rules rules(chosen ? std::vector<int>{53} : std::vector<int>{});
+    // Budget 1: the composed-angle step waits for the main loop.
+    angle_sum_180(at_x, at_y, "1", "1", "180", {}, 1);
+    ASSERT_EQ(figure::table_counts.angle_relations_count, chosen ? 1 : 0);
+  }
+  const auto& r = angle_relation_at(1);
+  EXPECT_EQ(r.value, "180");
+  EXPECT_EQ(r.coefficients, (coefficients{"1", "1", "0"}));
+  // The angles at P and at Q, in the order of their groups.
+  const auto [low, high] = std::minmax(angle(x, p, y), angle(x, q, y));
+  EXPECT_EQ((std::array{std::min(r.angle1, r.angle2), std::max(r.angle1, r.angle2)}), (std::array{low, high}));
+  EXPECT_EQ(r.head.rule, 53);
 }
 
 class AngleValueRulesTest : public EqualSegmentRulesTest {};
