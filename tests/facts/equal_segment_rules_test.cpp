@@ -321,8 +321,9 @@ TEST_F(AngleSumTest, TwoOppositeAnglesOfAQuadrilateralGiveTheOtherTwoTheRestOf36
   EXPECT_EQ(r.value, "180");
   EXPECT_EQ(r.coefficients, (coefficients{"1", "1", "0"}));
   // The angles at P and at Q, in the order of their groups.
-  const auto [low, high] = std::minmax(angle(x, p, y), angle(x, q, y));
-  EXPECT_EQ((std::array{std::min(r.angle1, r.angle2), std::max(r.angle1, r.angle2)}), (std::array{low, high}));
+  const int at_p = angle(x, p, y), at_q = angle(x, q, y);
+  EXPECT_EQ((std::array{std::min(r.angle1, r.angle2), std::max(r.angle1, r.angle2)}),
+            (std::array{std::min(at_p, at_q), std::max(at_p, at_q)}));
   EXPECT_EQ(r.head.rule, 53);
 }
 
