@@ -187,6 +187,39 @@ TEST_F(EqualSegmentRulesTest, TwoEqualLengthsWithACommonEndGiveTheBaseAngles) {
   EXPECT_TRUE(ends_with(platform::status_text(1), "新增信息:∠CBA=∠ACB")) << platform::status_text(1);
 }
 
+TEST_F(EqualSegmentRulesTest, WithoutTheBaseAngleTheoremAKnownBaseAngleStillSizesTheTriangle) {
+  triangle();
+  only_rules chosen({});
+  ASSERT_EQ(given_size(angle(a, b, c), "50"), 1);
+  given_and_run_ab_equals_ac();
+  EXPECT_EQ(figure::angle_at(angle(a, c, b)).value, "50");
+  EXPECT_EQ(figure::angle_at(angle(b, a, c)).value, "80");
+  const auto& r = angle_relation_at(figure::angle_at(angle(b, a, c)).value_relation);
+  EXPECT_EQ(first_two(r.head),
+            (premises{premise(prover::kind_equal_segments, 1), premise(prover::kind_angle_relations, 1)}));
+  EXPECT_EQ(r.head.rule, 0);
+  EXPECT_EQ(figure::table_counts.regular_polygons_count, 0);
+}
+
+TEST_F(EqualSegmentRulesTest, ALegEqualToTheBaseMakesTheTriangleEquilateral) {
+  triangle();
+  only_rules chosen({});
+  prover::reason_rec given;
+  int number = 0, kind = 0;
+  length_records lengths;
+  ASSERT_EQ(add_equal_segments(b, a, b, c, {}, {}, given, number, kind, lengths, budget_store_only), 1);
+  number = 0;
+  ASSERT_EQ(add_equal_segments(a, b, a, c, {}, {}, given, number, kind, lengths, budget_store_only), 1);
+  ASSERT_EQ(number, 2);
+  add_equal_segments(a, b, a, c, {}, {}, given, number, kind, lengths, 1);
+  ASSERT_EQ(figure::table_counts.regular_polygons_count, 1);
+  const auto& polygon = regular_polygons_table::live(1);
+  EXPECT_EQ(first_two(polygon.head),
+            (premises{premise(prover::kind_equal_segments, 2), premise(prover::kind_equal_segments, 1)}));
+  EXPECT_EQ(polygon.head.rule, 0);
+  EXPECT_TRUE(ends_with(platform::status_text(1), "新增信息:ABC是正三角形.")) << platform::status_text(1);
+}
+
 TEST(OrientationCodes, AVertexPositionThroughEveryVertexOrderCode) {
   struct case_rec {
     int code;

@@ -78,11 +78,11 @@ int chain_equal_and_proportional_segments(int a, int m, int b, int pos_a, int po
   return add_midpoint(a, m, b, pos_a, pos_m, pos_b, line, false, reason, fact_number, kind, lengths, budget);
 }
 
-// Base angles from a known angle of the isosceles triangle p0 p1 p3 (apex
-// p1) when neither the base-angle theorem nor its equilateral case is
-// chosen: the other base angle and the apex follow from a base angle.
-int sizes_from_a_base_angle(const std::array<int, 3>& angles, const std::array<int, 3>& vertices,
-                            const reason_rec& reason, int budget) {
+// Sizes in the isosceles triangle whose angles are `angles` (apex second)
+// when neither the base-angle theorem nor its equilateral case is chosen:
+// the other base angle and the apex follow from a known base angle. The
+// equilateral case stays unchosen here, so no polygon follows.
+int sizes_from_a_base_angle(const std::array<int, 3>& angles, const reason_rec& reason) {
   for (const auto& [known, other] : {std::pair{0, 2}, std::pair{2, 0}}) {
     reason_rec work = fresh(reason);
     std::string v;
@@ -94,13 +94,7 @@ int sizes_from_a_base_angle(const std::array<int, 3>& angles, const std::array<i
     const std::string apex = arith::subtract_value("180", arith::multiply_value("2", v, 0, approximate), 0, approximate);
     copy = work;
     fact_number = 0;
-    result = add_angle_value(angles[1], apex, copy, fact_number, budget_store_only);
-    if (result > result_stored) return result;
-    if (v == "60" && selected(rule_equilateral_from_isosceles)) {
-      work.head.rule = rule_equilateral_from_isosceles;
-      result = equilateral_triangle(vertices[0], vertices[1], vertices[2], work, budget);
-    }
-    return result;
+    return add_angle_value(angles[1], apex, copy, fact_number, budget_store_only);
   }
   return result_nothing;
 }
@@ -111,6 +105,7 @@ int equilateral_from_a_leg(int p0, int p1, int p3, const reason_rec& reason, int
   if (equal_segments_known(p0, p1, p0, p3, work)) return equilateral_triangle(p0, p1, p3, work, budget);
   work = fresh(reason);
   work.head.premise_count = std::min(work.head.premise_count, 1);
+  for (int i = work.head.premise_count; i < prover::premise_capacity; ++i) work.head.premises[i] = {};
   if (equal_segments_known(p1, p3, p0, p3, work)) return equilateral_triangle(p0, p1, p3, work, budget);
   return result_nothing;
 }
@@ -121,10 +116,9 @@ int isosceles_triangle(int p0, int p1, int p3, const reason_rec& reason, int bud
   if (result > result_stored) return result;
   if (reason.head.premise_count >= 1) record_side_ratio(p1, p0, p3, "1", reason.head.premises[0]);
   const std::array<int, 3> angles{positive_angle(p1, p0, p3), positive_angle(p0, p1, p3), positive_angle(p1, p3, p0)};
-  const std::array<int, 3> vertices{p0, p1, p3};
 
   if (!selected(rule_isosceles_base_angles) && !selected(rule_equilateral_from_isosceles)) {
-    result = sizes_from_a_base_angle(angles, vertices, reason, budget);
+    result = sizes_from_a_base_angle(angles, reason);
     if (result > result_stored) return result;
     return equilateral_from_a_leg(p0, p1, p3, reason, budget);
   }
