@@ -360,6 +360,20 @@ TEST_F(AngleSumTest, TwoOppositeAnglesOfAQuadrilateralGiveTheOtherTwoTheRestOf36
   EXPECT_EQ(r.head.rule, 53);
 }
 
+TEST_F(AngleSumTest, OppositeAnglesOfAQuadrilateralMakingAStraightAngleBringItsCornersOntoACircle) {
+  const int x = point("X", 100, 200), p = point("P", 200, 100), y = point("Y", 300, 200), q = point("Q", 200, 300);
+  for (auto [from, to] : {std::pair{x, p}, std::pair{x, q}, std::pair{y, p}, std::pair{y, q}}) line({from, to});
+  for (const bool chosen : {false, true}) {
+    SCOPED_TRACE(chosen);
+    only_rules rules(chosen ? std::vector<int>{132} : std::vector<int>{});
+    angle_sum_180(angle(p, x, q), angle(p, y, q), "1", "1", "180", {}, 1);
+    ASSERT_EQ(figure::table_counts.concyclic_points_count, chosen ? 1 : 0);
+  }
+  const auto& fact = concyclic_points_table::live(1);
+  EXPECT_EQ(fact.points, (std::array{x, p, y, q}));
+  EXPECT_EQ(fact.head.rule, 132);
+}
+
 class AngleValueRulesTest : public EqualSegmentRulesTest {};
 
 TEST_F(AngleValueRulesTest, ASecondSizeAtOneVertexGivesTheAngleTheyCompose) {

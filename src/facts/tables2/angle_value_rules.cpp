@@ -16,6 +16,7 @@
 #include "facts/tables2/length_rules.h"
 #include "facts/tables2/new_fact_report.h"
 #include "figure/angles.h"
+#include "figure/concyclic_points.h"
 #include "figure/tables.h"
 #include "prover/fact_kinds.h"
 #include "prover/reasons.h"
@@ -28,6 +29,8 @@ namespace {
 using prover::reason_rec;
 
 constexpr int rule_quadrilateral_angle_sum = 53;
+constexpr int rule_inscribed_quadrilateral = 131;
+constexpr int rule_concyclic_from_opposite_angles = 132;
 
 bool selected(int rule) { return app::rule(rule).selected == 1; }
 
@@ -82,17 +85,41 @@ int composed_angle(int angle1, int angle2, const std::string& value) {
 }
 
 // Two angles at different vertices whose rays meet in pairs span a
-// quadrilateral: its other two angles make up the rest of 360.
+// quadrilateral: the two other corners, where the first ray of each meets
+// the second of the other. False when they span none.
+bool quadrilateral_corners(const figure::angle_layer_rec& a, const figure::angle_layer_rec& b, int& p1, int& p2) {
+  if (a.vertex == b.vertex) return false;
+  p1 = figure::common_point_of_rays(a.vertex, a.first_line, a.first_forward, b.vertex, b.second_line,
+                                    b.second_forward);
+  p2 = figure::common_point_of_rays(a.vertex, a.second_line, a.second_forward, b.vertex, b.first_line,
+                                    b.first_forward);
+  return p1 > 0 && p2 > 0;
+}
+
+// Opposite angles of a quadrilateral that make 180: its corners lie on one
+// circle.
+int apply_inscribed_quadrilateral_rules(int angle1, int angle2, const reason_rec& reason) {
+  if (!selected(rule_concyclic_from_opposite_angles)) return result_nothing;
+  const auto a = figure::angle_at(angle1);
+  const auto b = figure::angle_at(angle2);
+  int p1 = 0, p2 = 0;
+  if (!quadrilateral_corners(a, b, p1, p2)) return result_nothing;
+  reason_rec work = reason;
+  work.head.rule = rule_concyclic_from_opposite_angles;
+  int fact_number = 0;
+  return figure::add_concyclic_points(a.vertex, p1, b.vertex, p2, 0, work, fact_number, budget_store_only);
+}
+
+// The other two angles of the quadrilateral two angles span make up the
+// rest of 360.
 int other_angles_of_quadrilateral(int angle1, int angle2, const std::string& value, const reason_rec& reason) {
   const auto a = figure::angle_at(angle1);
   const auto b = figure::angle_at(angle2);
-  if (a.vertex == b.vertex) return result_nothing;
-  const int p1 = figure::common_point_of_rays(a.vertex, a.first_line, a.first_forward, b.vertex, b.second_line,
-                                              b.second_forward);
-  const int p2 = figure::common_point_of_rays(a.vertex, a.second_line, a.second_forward, b.vertex, b.first_line,
-                                              b.first_forward);
-  if (p1 <= 0 || p2 <= 0) return result_nothing;
-  if (!selected(rule_quadrilateral_angle_sum) && !selected(131) && !selected(132)) return result_nothing;
+  int p1 = 0, p2 = 0;
+  if (!quadrilateral_corners(a, b, p1, p2)) return result_nothing;
+  if (!selected(rule_quadrilateral_angle_sum) && !selected(rule_inscribed_quadrilateral) &&
+      !selected(rule_concyclic_from_opposite_angles))
+    return result_nothing;
   std::string text;
   const int g1 = figure::angle_number(b.vertex, p1, a.vertex, text, 0);
   const int g2 = figure::angle_number(a.vertex, p2, b.vertex, text, 0);
@@ -199,9 +226,14 @@ int angle_sum_180(int angle1, int angle2, const std::string& k1, const std::stri
                            budget_store_only);
   }
   int result = result_nothing;
-  if (budget == budget_store_only) {
-    result = composed_angle(angle1, angle2, value);
+  if (value == "180") {
+    result = apply_inscribed_quadrilateral_rules(angle1, angle2, reason);
     if (result > result_stored) return result;
+  }
+  if (budget == budget_store_only) {
+    const int composed = composed_angle(angle1, angle2, value);
+    if (composed > result_stored) return composed;
+    if (composed != result_nothing) result = composed;
   }
   const int quadrilateral = other_angles_of_quadrilateral(angle1, angle2, value, reason);
   if (quadrilateral > result_stored) return quadrilateral;
