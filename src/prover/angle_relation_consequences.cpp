@@ -245,8 +245,8 @@ int perpendicular_lines(int point, const reason_rec& reason, int line1, int line
     const auto& b = figure::line_at(l1);
     for (const auto& [e0, e1] : {std::pair{a.end1, b.end1}, std::pair{a.end1, b.end2}, std::pair{a.end2, b.end1},
                                 std::pair{a.end2, b.end2}}) {
-      reason_rec work = reason;
-      add_premise(kind_perpendicular_lines, i, 0, 0, work.head);
+      reason_rec work;
+      if (!extended(reason, kind_perpendicular_lines, {i}, work)) continue;
       std::string text;
       const int angle = std::abs(figure::angle_number(e0, point, e1, text, 0));
       if (angle <= 0) continue;

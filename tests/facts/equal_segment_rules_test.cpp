@@ -34,6 +34,12 @@ using premises = std::array<prover::premise_rec, 2>;
 
 constexpr prover::premise_rec premise(int kind, int record) { return {kind, record}; }
 
+// The triangle of three points as the table holds it.
+const triangle_layer_rec& triangle_of(int p, int q, int r) {
+  int code = 0;
+  return triangles_table::live(find_or_add_triangle(p, q, r, code));
+}
+
 // Only the listed theorems are selected while the object lives; the table
 // as it was afterwards.
 class only_rules {
@@ -97,6 +103,9 @@ TEST_F(EqualSegmentRulesTest, BaseAnglesOfTheIsoscelesTriangleOnlyUnderTheBaseAn
     only_rules chosen(row.rules);
     given_and_run_ab_equals_ac();
     ASSERT_EQ(figure::table_counts.angle_relations_count, row.relations);
+    // The triangle learns that its sides at the apex A are equal.
+    EXPECT_EQ(triangle_of(a, b, c).side_ratio_texts[0], "1");
+    EXPECT_EQ(triangle_of(a, b, c).ratio_premises[0][0], premise(prover::kind_equal_segments, 1));
     if (row.relations == 0) continue;
     const auto& r = angle_relation_at(1);
     EXPECT_EQ(r.angle1, angle(a, b, c));
@@ -269,12 +278,6 @@ TEST_F(AngleSumTest, OtherCoefficientsOrAnUnsizedAngleGiveNothing) {
   EXPECT_EQ(angle_sum_180(angle(b, a, m), angle(m, a, c), "1", "-1", "70", {}, budget_store_only), 0);
   EXPECT_EQ(angle_sum_180(angle(b, a, m), angle(m, a, c), "1", "1", "70", {}, budget_store_only), 0);
   EXPECT_EQ(figure::table_counts.angle_relations_count, 1);
-}
-
-// The triangle of three points as the table holds it.
-const triangle_layer_rec& triangle_of(int p, int q, int r) {
-  int code = 0;
-  return triangles_table::live(find_or_add_triangle(p, q, r, code));
 }
 
 TEST_F(EqualSegmentRulesTest, ARightApexWithAParallelAndAPerpendicularGivesBaseTwiceTheHeight) {

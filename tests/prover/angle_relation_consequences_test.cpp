@@ -16,6 +16,7 @@
 #include "facts/tables1/polygon_fact_tables.h"
 #include "facts/tables1/segment_fact_tables.h"
 #include "facts/tables1/store_skeleton.h"
+#include "facts/tables2/new_fact_report.h"
 #include "figure/angles.h"
 #include "figure/figure_fixture.h"
 #include "figure/line_order.h"
@@ -91,6 +92,19 @@ TEST_F(AngleRelationConsequencesTest, EqualBaseAnglesMeetingAtTheNewPointGiveEqu
   EXPECT_EQ(e.head.premises[0], (premise_rec{kind_angle_relations, 2}));
   EXPECT_EQ(e.head.premises[1], (premise_rec{kind_angle_relations, 1}));
   EXPECT_EQ(e.head.rule, 40);
+}
+
+TEST_F(AngleRelationConsequencesTest, APointWhoseReasonLeavesNoRoomForTheTwoAnglesGivesNothing) {
+  only_rules chosen({40});
+  a = add_point("A", 200, 100);
+  int on_br = 0, on_cs = 0;
+  ASSERT_TRUE(figure::insert_point_on_line(a, br, on_br, 0));
+  ASSERT_TRUE(figure::insert_point_on_line(a, cs, on_cs, 0));
+  reason_rec crowded;
+  crowded.head.premise_count = 4;
+  for (int i = 0; i < 4; ++i) crowded.head.premises[i] = {kind_collinear_points, 10 - i};
+  EXPECT_EQ(angle_relation_consequences(a, crowded, br, cs, facts::budget_store_only), facts::result_nothing);
+  EXPECT_EQ(figure::table_counts.equal_segments_count, 0);
 }
 
 TEST_F(AngleRelationConsequencesTest, WithoutTheConverseOfTheBaseAngleTheoremNothingFollows) {
