@@ -88,7 +88,7 @@ int concyclic(int point, int q, int vertex1, int vertex2, reason_rec& work, int 
 // Sentinel of a ray loop that stored nothing.
 constexpr int no_store = -1;
 
-// Scan 1: two equal angles whose arms j meet at the new point see the
+// Two equal angles whose arms j meet at the new point see the
 // segment between their vertices from the point and from where their other
 // arms meet.
 int equal_angle_relations(int point, int line1, int line2, int budget) {
@@ -117,7 +117,7 @@ int equal_angle_relations(int point, int line1, int line2, int budget) {
   return result;
 }
 
-// Scan 2, two known angles of one size.
+// Two known angles of one size: the new point where their arms meet.
 int equal_known_angles(int point, const figure::angle_layer_rec& alpha, const figure::angle_layer_rec& beta,
                        reason_rec& work, int budget) {
   for (int j = 0; j < 2; ++j) {
@@ -139,7 +139,7 @@ int equal_known_angles(int point, const figure::angle_layer_rec& alpha, const fi
   return no_store;
 }
 
-// Scans 2 and 3, two angles that make 180: the new point and where the
+// Two angles that make 180: the new point and where the
 // other arms meet see the segment between the vertices from opposite sides.
 int supplementary_angles(int point, const figure::angle_layer_rec& alpha, const figure::angle_layer_rec& beta,
                          reason_rec& work, int budget) {
@@ -323,6 +323,8 @@ int angle_relation_consequences(int point, const reason_rec& reason, int line1, 
       known_angle_pairs,
       supplementary_relations,
       parallel_lines,
+      // The triangles that equal segments, midpoints and equal lengths make
+      // with the new point join here as they are built.
       perpendicular_lines,
   };
   int result = result_nothing;

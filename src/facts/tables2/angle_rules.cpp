@@ -159,7 +159,7 @@ int parallel_through(int line, int v) {
   const auto& index = parallel_lines_table::kind.index;
   for (int position = index.unindexed() + 1; position <= index.count(); ++position) {
     const int fact = index.sort_slot(position, 0);
-    const auto& lines = parallel_lines_table::live(fact).lines;
+    const auto lines = parallel_lines_table::live(fact).lines;
     if (lines[0] != line && lines[1] != line) continue;
     const int other = lines[0] == line ? lines[1] : lines[0];
     int at = 0;
@@ -196,14 +196,14 @@ int hypotenuse_twice_the_height(int p, int q, int v, bool foot_on_pq_first, reas
   int parallel_line = 0;
   if (const int parallel = parallel_through(base, v); parallel > 0) {
     prover::add_premise(prover::kind_parallel_lines, parallel, 0, 0, work.head);
-    const auto& lines = parallel_lines_table::live(parallel).lines;
+    const auto lines = parallel_lines_table::live(parallel).lines;
     parallel_line = lines[0] == base ? lines[1] : lines[0];
   }
   int result = result_nothing;
   const auto& index = perpendicular_lines_table::kind.index;
   for (int position = index.unindexed() + 1; position <= index.count(); ++position) {
     const int fact = index.sort_slot(position, 0);
-    const auto& lines = perpendicular_lines_table::live(fact).lines;
+    const auto lines = perpendicular_lines_table::live(fact).lines;
     if (lines[0] != base && lines[1] != base) continue;
     const int height_line = lines[0] == base ? lines[1] : lines[0];
     prover::add_premise(prover::kind_perpendicular_lines, fact, 0, 0, work.head);
