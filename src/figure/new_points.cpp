@@ -18,6 +18,7 @@
 #include "figure/lines.h"
 #include "figure/points_on_circles.h"
 #include "figure/tables.h"
+#include "prover/angle_relation_consequences.h"
 #include "prover/fact_kinds.h"
 #include "prover/reasons.h"
 
@@ -189,7 +190,9 @@ int register_new_point(int a, const prover::reason_rec& reason, int l1, int l2, 
     result = crossing_chord_parts(a, l1, l2, reason, budget);
     if (result > facts::result_stored) return result;
   }
-  return result;
+  // Facts stored before the point existed may now meet at it.
+  const int met = prover::angle_relation_consequences(a, reason, l1, l2, budget);
+  return met == facts::result_nothing ? result : met;
 }
 
 }  // namespace figure

@@ -14,6 +14,7 @@
 #include "facts/tables1/angle_relation_tables.h"
 #include "facts/tables1/perpendicular_lines_store.h"
 #include "facts/tables2/angle_relation_text.h"
+#include "facts/tables2/angle_value_rules.h"
 #include "facts/tables2/new_fact_report.h"
 #include "facts/tables2/value_conflict.h"
 #include "figure/tables.h"
@@ -160,6 +161,8 @@ const store_rec angle_relation_store = [] {
   store.uses_older_objects = uses_older_objects;
   store.after_report = after_report;
   store.rules[0] = equal_angles_of_a_triangle;
+  store.rules[1] = angle_size_rule_step;
+  store.rules[2] = angle_sum_rule_step;
   return store;
 }();
 

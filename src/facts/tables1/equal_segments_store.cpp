@@ -7,6 +7,7 @@
 #include "facts/tables1/segment_fact_tables.h"
 #include "facts/tables1/segment_stores.h"
 #include "facts/tables1/store_skeleton.h"
+#include "facts/tables2/angle_rules.h"
 #include "facts/tables2/new_fact_report.h"
 #include "facts/tables2/segment_texts.h"
 #include "prover/fact_kinds.h"
@@ -30,6 +31,7 @@ store_rec equal_segments_store_description = [] {
   store.replaces_pair_reasons = true;
   store.known_keeps_fact_number = true;
   store.text = equal_segments_text;
+  store.rules[0] = equal_segments_rule_step;
   store.uses_older_objects = [](int record, const auxiliary::aid_snapshot_rec& level) {
     const auto& p = equal_segments_table::live(record).points;
     return std::all_of(p.begin(), p.end(), [&level](int point) { return point <= level.points_count; });

@@ -8,6 +8,7 @@
 #include "facts/tables1/segment_fact_tables.h"
 #include "facts/tables1/segment_stores.h"
 #include "facts/tables1/store_skeleton.h"
+#include "facts/tables2/length_rules.h"
 #include "facts/tables2/new_fact_report.h"
 #include "facts/tables2/segment_texts.h"
 #include "facts/tables2/value_conflict.h"
@@ -58,6 +59,7 @@ store_rec length_store_description = [] {
     return older_points({p[0], p[1]}, level);
   };
   store.after_report = record_coincidence;
+  store.rules[0] = length_rule_step;
   return store;
 }();
 

@@ -6,6 +6,7 @@
 #include "facts/tables1/segment_fact_tables.h"
 #include "facts/tables1/segment_stores.h"
 #include "facts/tables1/store_skeleton.h"
+#include "facts/tables2/length_rules.h"
 #include "facts/tables2/new_fact_report.h"
 #include "facts/tables2/segment_texts.h"
 #include "figure/lines.h"
@@ -28,6 +29,7 @@ store_rec ratio_store_description = [] {
   store.table = &segment_ratios_table::kind;
   store.rerun = rerun_after_shorter::rules_again;
   store.text = ratio_text;
+  store.rules[0] = ratio_rule_step;
   store.uses_older_objects = [](int record, const auxiliary::aid_snapshot_rec& level) {
     const auto& p = segment_ratios_table::live(record).points;
     return std::all_of(p.begin(), p.end(), [&level](int point) { return point <= level.points_count; });

@@ -1,0 +1,22 @@
+// The store of regular polygons (kind 89): a polygon whose sides are all
+// equal and whose angles are all equal, an equilateral triangle among them.
+#pragma once
+
+#include <array>
+
+#include "facts/tables1/polygon_fact_tables.h"
+#include "facts/tables1/store_skeleton.h"
+#include "prover/reason_records.h"
+
+namespace facts {
+
+store_rec& regular_polygon_store();
+
+// The polygon of `vertex_count` vertices read round it. `fact_number` 0
+// finds or adds (on return the record, or 0), 1 or more runs the
+// consequences of that record. Gives a result byte; 0 when refused (fewer
+// than three vertices, or a vertex twice).
+int add_regular_polygon(int vertex_count, const std::array<int, regular_polygon_vertex_capacity>& vertices,
+                        const prover::reason_rec& reason, int& fact_number, int budget);
+
+}  // namespace facts

@@ -1,0 +1,299 @@
+#include "facts/tables2/angle_rules.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <string>
+#include <utility>
+
+#include "app/theorems.h"
+#include "arith/add.h"
+#include "arith/divide.h"
+#include "arith/multiply.h"
+#include "facts/index/angle_terms.h"
+#include "facts/index/line_judgements.h"
+#include "facts/index/point_pair_lines.h"
+#include "facts/index/segment_judgements.h"
+#include "facts/index/figure_predicates.h"
+#include "facts/tables1/angle_relation_store.h"
+#include "facts/tables1/line_fact_tables.h"
+#include "facts/tables1/regular_polygon_store.h"
+#include "facts/tables1/segment_fact_tables.h"
+#include "facts/tables1/segment_stores.h"
+#include "facts/tables2/length_rules.h"
+#include "facts/tables2/new_fact_report.h"
+#include "figure/angles.h"
+#include "figure/lines.h"
+#include "prover/fact_kinds.h"
+#include "prover/reasons.h"
+
+namespace facts {
+
+namespace {
+
+using prover::reason_rec;
+
+constexpr int rule_isosceles_base_angles = 36;
+constexpr int rule_equilateral_from_isosceles = 42;
+
+bool selected(int rule) { return app::rule(rule).selected == 1; }
+
+int positive_angle(int ray1, int vertex, int ray2) {
+  std::string text;
+  return std::abs(figure::angle_number(ray1, vertex, ray2, text, 0));
+}
+
+// The caller's premises under no textbook rule until a block names one.
+reason_rec fresh(const reason_rec& caller) {
+  reason_rec work = caller;
+  work.head.rule = 0;
+  return work;
+}
+
+// The size of `angle` when the facts know it, with what it rests on added
+// to `work`: the relation that gives it, or the premises of the relations
+// it follows from.
+bool known_size(int angle, reason_rec& work, std::string& size) {
+  if (angle <= 0) return false;
+  std::string w;
+  int record = 0;
+  prover::reason_head_rec premises;
+  if (known_angle_value(angle, size, w, record, premises) == 0) return false;
+  if (record > 0)
+    prover::add_premise(prover::kind_angle_relations, record, 0, 0, work.head);
+  else
+    prover::merge_premises(premises, work.head);
+  return true;
+}
+
+int equilateral_triangle(int base1, int apex, int base2, const reason_rec& reason, int budget) {
+  int fact_number = 0;
+  return add_regular_polygon(3, {base1, apex, base2}, reason, fact_number, budget);
+}
+
+// Two equal adjacent segments am and mb on one line: m halves ab.
+int chain_equal_and_proportional_segments(int a, int m, int b, int pos_a, int pos_m, int pos_b, int line,
+                                          const reason_rec& reason, int budget) {
+  int fact_number = 0, kind = 0;
+  length_records lengths;
+  return add_midpoint(a, m, b, pos_a, pos_m, pos_b, line, false, reason, fact_number, kind, lengths, budget);
+}
+
+// Sizes in the isosceles triangle whose angles are `angles` (apex second)
+// when neither the base-angle theorem nor its equilateral case is chosen:
+// the other base angle and the apex follow from a known base angle. The
+// equilateral case stays unchosen here, so no polygon follows.
+int sizes_from_a_base_angle(const std::array<int, 3>& angles, const reason_rec& reason) {
+  for (const auto& [known, other] : {std::pair{0, 2}, std::pair{2, 0}}) {
+    reason_rec work = fresh(reason);
+    std::string v;
+    if (!known_size(angles[known], work, v)) continue;
+    int approximate = 0, fact_number = 0;
+    reason_rec copy = work;
+    int result = add_angle_value(angles[other], v, copy, fact_number, budget_store_only);
+    if (result > result_stored) return result;
+    const std::string apex = arith::subtract_value("180", arith::multiply_value("2", v, 0, approximate), 0, approximate);
+    copy = work;
+    fact_number = 0;
+    return add_angle_value(angles[1], apex, copy, fact_number, budget_store_only);
+  }
+  return result_nothing;
+}
+
+// A leg equal to the base: the triangle is equilateral.
+int equilateral_from_a_leg(int p0, int p1, int p3, const reason_rec& reason, int budget) {
+  reason_rec work = fresh(reason);
+  if (equal_segments_known(p0, p1, p0, p3, work)) return equilateral_triangle(p0, p1, p3, work, budget);
+  work = fresh(reason);
+  work.head.premise_count = std::min(work.head.premise_count, 1);
+  for (int i = work.head.premise_count; i < prover::premise_capacity; ++i) work.head.premises[i] = {};
+  if (equal_segments_known(p1, p3, p0, p3, work)) return equilateral_triangle(p0, p1, p3, work, budget);
+  return result_nothing;
+}
+
+// The isosceles triangle p0 p1 p3 with apex p1.
+int isosceles_triangle(int p0, int p1, int p3, const reason_rec& reason, int budget) {
+  int result = put_point_on_radius_circle(p0, p1, p3, reason, budget);
+  if (result > result_stored) return result;
+  if (reason.head.premise_count >= 1) record_side_ratio(p1, p0, p3, "1", reason.head.premises[0]);
+  const std::array<int, 3> angles{positive_angle(p1, p0, p3), positive_angle(p0, p1, p3), positive_angle(p1, p3, p0)};
+
+  if (!selected(rule_isosceles_base_angles) && !selected(rule_equilateral_from_isosceles)) {
+    result = sizes_from_a_base_angle(angles, reason);
+    if (result > result_stored) return result;
+    return equilateral_from_a_leg(p0, p1, p3, reason, budget);
+  }
+  reason_rec work = fresh(reason);
+  if (angles[1] > 0 && figure::angle_at(angles[1]).value == "90") {
+    prover::add_premise(prover::kind_angle_relations, figure::angle_at(angles[1]).value_relation, 0, 0, work.head);
+    result = hypotenuse_twice_the_height(p0, p3, p1, true, work, budget);
+    if (result > result_stored) return result;
+  }
+  if (selected(rule_isosceles_base_angles) && angles[0] > 0 && angles[2] > 0) {
+    work.head.rule = rule_isosceles_base_angles;
+    int fact_number = 0;
+    result = add_angle_relation(angles[0], angles[2], 0, "1", "-1", "0", "0", work, fact_number, budget, 0, 0);
+    if (result > result_stored) return result;
+  }
+  work = fresh(reason);
+  std::string apex_size;
+  if (!known_size(angles[1], work, apex_size)) return result;
+  int approximate = 0;
+  const std::string base =
+      arith::divide_value(arith::subtract_value("180", apex_size, 0, approximate), "2", -1, approximate);
+  for (int at : {0, 2}) {
+    reason_rec copy = work;
+    int fact_number = 0;
+    result = add_angle_value(angles[at], base, copy, fact_number, budget);
+    if (result > result_stored) return result;
+  }
+  if (apex_size == "60" && selected(rule_equilateral_from_isosceles)) {
+    work.head.rule = rule_equilateral_from_isosceles;
+    result = equilateral_triangle(p0, p1, p3, work, budget);
+  }
+  return result;
+}
+
+// The first stored parallel (in sorted order) to `line` whose other line
+// passes through `v`, or 0.
+int parallel_through(int line, int v) {
+  const auto& index = parallel_lines_table::kind.index;
+  for (int position = index.unindexed() + 1; position <= index.count(); ++position) {
+    const int fact = index.sort_slot(position, 0);
+    const auto lines = parallel_lines_table::live(fact).lines;
+    if (lines[0] != line && lines[1] != line) continue;
+    const int other = lines[0] == line ? lines[1] : lines[0];
+    int at = 0;
+    if (figure::valid_line(other) && point_position_on_line(v, figure::line_at(other), at) != 0) return fact;
+  }
+  return 0;
+}
+
+}  // namespace
+
+bool equal_segments_known(int a, int b, int c, int d, reason_rec& work) {
+  int record = 0, position = position_test_only, length1 = 0, length2 = 0, kind = 0;
+  std::array<int, 3> positions{};
+  equal_segments_layer_rec key;
+  prover::reason_head_rec premises = work.head;
+  if (judge_equal_segments(a, b, c, d, 0, 0, 0, 0, 0, 0, record, position, positions, key, length1, length2, kind,
+                           premises) == 0)
+    return false;
+  if (kind == prover::kind_segment_lengths) {
+    work.head = premises;
+    return true;
+  }
+  if (record <= 0 || kind == 0) return false;
+  prover::add_premise(kind, record, 0, 0, work.head);
+  return true;
+}
+
+int hypotenuse_twice_the_height(int p, int q, int v, bool foot_on_pq_first, reason_rec& work, int budget) {
+  int pos_p = 0, pos_q = 0, record = 0, line = 0;
+  int pa = 0, pm = 0, pb = 0;
+  if (find_midpoint(p, 0, q, pa, pm, pb, line, record) != 0) return result_nothing;
+  const int base = figure::line_of_two_points(p, q, pos_p, pos_q);
+  if (base <= 0) return result_nothing;
+  int parallel_line = 0;
+  if (const int parallel = parallel_through(base, v); parallel > 0) {
+    prover::add_premise(prover::kind_parallel_lines, parallel, 0, 0, work.head);
+    const auto lines = parallel_lines_table::live(parallel).lines;
+    parallel_line = lines[0] == base ? lines[1] : lines[0];
+  }
+  int result = result_nothing;
+  const auto& index = perpendicular_lines_table::kind.index;
+  for (int position = index.unindexed() + 1; position <= index.count(); ++position) {
+    const int fact = index.sort_slot(position, 0);
+    const auto lines = perpendicular_lines_table::live(fact).lines;
+    if (lines[0] != base && lines[1] != base) continue;
+    const int height_line = lines[0] == base ? lines[1] : lines[0];
+    prover::add_premise(prover::kind_perpendicular_lines, fact, 0, 0, work.head);
+    int on_height1 = 0, on_base = 0, on_height2 = 0, on_parallel = 0;
+    const int foot = common_point_of_lines(height_line, base, on_height1, on_base);
+    const int top = common_point_of_lines(height_line, parallel_line, on_height2, on_parallel);
+    if (foot <= 0 || top <= 0) continue;
+    reason_rec copy = work;
+    int fact_number = 0, kind = 0;
+    length_records lengths;
+    const std::array<int, 4> ends = foot_on_pq_first ? std::array{p, q, foot, top} : std::array{p, q, top, foot};
+    const std::array<int, 4> positions = foot_on_pq_first ? std::array{pos_p, pos_q, on_height1, on_height2}
+                                                          : std::array{pos_p, pos_q, on_height2, on_height1};
+    result = add_segment_ratio(ends[0], ends[1], ends[2], ends[3], positions, {base, height_line}, "2", copy,
+                               fact_number, kind, lengths, budget);
+    if (result > result_stored) return result;
+  }
+  return result;
+}
+
+int angle_rules(const std::array<int, 4>& points, const std::array<int, 4>& positions,
+                const std::array<int, 2>& lines, shared_end_rec shared, const reason_rec& reason, int recursion,
+                int budget) {
+  const auto [a, b, c, d] = points;
+  if (same_pair(a, b, c, d) != 0) return result_nothing;
+  std::array<int, 4> p = points;
+  std::array<int, 4> q = positions;
+  std::array<int, 2> l = lines;
+  if (reason.head.premise_count >= 2) {
+    segment_pair_rec normal;
+    int code = 0, premise_flag = 0;
+    prover::reason_head_rec premises;
+    segments_on_line_relation(a, b, c, d, q[0], q[1], q[2], q[3], l[0], l[1], normal, code, premises, premise_flag);
+    if (normal.points[0] != 0) {
+      p = normal.points;
+      q = normal.positions;
+      l = normal.lines;
+    }
+    if ((code == second_follows_first || code == first_follows_second) && reason.head.premise_count == 2) {
+      reason_rec work = reason;
+      if (premise_flag == 1) prover::merge_premises(premises, work.head);
+      return chain_equal_and_proportional_segments(p[0], p[1], p[3], q[0], q[1], q[3], l[0], work, budget);
+    }
+  }
+
+  if (shared.apex >= 1) {
+    p = {shared.end1, shared.apex, shared.apex, shared.end2};
+  } else {
+    bool found = true;
+    if (p[0] == p[2]) {
+      std::swap(p[0], p[1]);
+    } else if (p[0] == p[3]) {
+      std::swap(p[0], p[1]);
+      std::swap(p[2], p[3]);
+    } else if (p[1] == p[3]) {
+      std::swap(p[2], p[3]);
+    } else {
+      found = false;
+    }
+    if (found) shared = {p[1], p[0], p[3]};
+  }
+
+  int result = result_nothing;
+  if (p[1] == p[2]) {
+    result = isosceles_triangle(p[0], p[1], p[3], reason, budget);
+    if (result > result_stored) return result;
+  }
+
+  const bool one_line = lines[0] != 0 && lines[0] == lines[1];
+  if (one_line && recursion == 0) {
+    // On one line AB = CD gives AC = BD, whose rules run once.
+    result = angle_rules({a, c, b, d}, {positions[0], positions[2], positions[1], positions[3]}, lines, shared,
+                         reason, 1, budget_store_only);
+    if (result > result_stored) return result;
+  }
+
+  if (l[0] != 0 && l[0] == l[1]) {
+    reason_rec work = fresh(reason);
+    int fact_number = 0, kind = 0;
+    length_records lengths;
+    result = add_equal_segments(p[0], p[2], p[1], p[3], {}, {}, work, fact_number, kind, lengths, budget);
+  }
+  return result;
+}
+
+int equal_segments_rule_step(int record, const reason_rec& reason, int& budget) {
+  const auto r = equal_segments_table::live(record);
+  shared_end_rec shared;
+  if (r.shared_end > 0) shared = {r.shared_end, r.other_ends[0], r.other_ends[1]};
+  return angle_rules(r.points, r.positions, r.lines, shared, reason, 0, budget);
+}
+
+}  // namespace facts

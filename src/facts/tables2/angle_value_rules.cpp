@@ -1,0 +1,255 @@
+#include "facts/tables2/angle_value_rules.h"
+
+#include <cstdint>
+#include <cstdlib>
+#include <vector>
+
+#include "app/theorems.h"
+#include "arith/add.h"
+#include "arith/divide.h"
+#include "facts/tables1/angle_pairs.h"
+#include "facts/tables1/angle_relation_store.h"
+#include "facts/tables1/angle_relation_tables.h"
+#include "facts/tables1/store_skeleton.h"
+#include "facts/tables1/triangle_tables.h"
+#include "facts/tables2/angle_rules.h"
+#include "facts/tables2/length_rules.h"
+#include "facts/tables2/new_fact_report.h"
+#include "figure/angles.h"
+#include "figure/concyclic_points.h"
+#include "figure/tables.h"
+#include "prover/fact_kinds.h"
+#include "prover/reasons.h"
+#include "rules/angle_groups.h"
+
+namespace facts {
+
+namespace {
+
+using prover::reason_rec;
+
+constexpr int rule_quadrilateral_angle_sum = 53;
+constexpr int rule_inscribed_quadrilateral = 131;
+constexpr int rule_concyclic_from_opposite_angles = 132;
+
+bool selected(int rule) { return app::rule(rule).selected == 1; }
+
+std::string sum(const std::string& a, const std::string& b) {
+  int approximate = 0;
+  return arith::add_value(a, b, 0, approximate);
+}
+
+std::string difference(const std::string& a, const std::string& b) {
+  int approximate = 0;
+  return arith::subtract_value(a, b, 0, approximate);
+}
+
+// The size of the angle two angles of sizes a and b compose, by the code
+// of the pair; "" for a code that names no composed angle.
+std::string composed_size(int code, const std::string& value, const std::string& a, const std::string& b) {
+  switch (code) {
+    case 3:
+    case 5: return value;
+    case 15:
+    case 17: return difference("180", value);
+    case 16:
+    case 18: return difference(value, "180");
+    case 23: return sum(difference("180", a), b);
+    case 24: return sum(difference("180", b), a);
+    case 4:
+    case 8: return difference(a, b);
+    case 6:
+    case 7: return difference(b, a);
+    default: return "";
+  }
+}
+
+// Both sizes known: the angle the two compose gets its size from the two
+// relations that gave them.
+int composed_angle(int angle1, int angle2, const std::string& value) {
+  const auto& a = figure::angle_at(angle1);
+  const auto& b = figure::angle_at(angle2);
+  if (a.value.empty() || b.value.empty()) return result_nothing;
+  int representative = 0, third = 0;
+  std::uint8_t code = 0, raw_code = 0;
+  if (rules::classify_angle_pair(angle1, angle2, representative, third, code, raw_code) == 0 || third <= 0)
+    return result_nothing;
+  if (!figure::angle_at(third).value.empty()) return result_nothing;
+  const std::string size = composed_size(raw_code, value, a.value, b.value);
+  if (size.empty()) return result_nothing;
+  reason_rec work;
+  work.head.rule = prover::rule_substitution;
+  prover::add_premise(prover::kind_angle_relations, a.value_relation, b.value_relation, 0, work.head);
+  int fact_number = 0;
+  return add_angle_value(third, size, work, fact_number, budget_store_only);
+}
+
+// Two angles at different vertices whose rays meet in pairs span a
+// quadrilateral: the two other corners, where the first ray of each meets
+// the second of the other. False when they span none.
+bool quadrilateral_corners(const figure::angle_layer_rec& a, const figure::angle_layer_rec& b, int& p1, int& p2) {
+  if (a.vertex == b.vertex) return false;
+  p1 = figure::common_point_of_rays(a.vertex, a.first_line, a.first_forward, b.vertex, b.second_line,
+                                    b.second_forward);
+  p2 = figure::common_point_of_rays(a.vertex, a.second_line, a.second_forward, b.vertex, b.first_line,
+                                    b.first_forward);
+  return p1 > 0 && p2 > 0;
+}
+
+// Opposite angles of a quadrilateral that make 180: its corners lie on one
+// circle.
+int apply_inscribed_quadrilateral_rules(int angle1, int angle2, const reason_rec& reason) {
+  if (!selected(rule_concyclic_from_opposite_angles)) return result_nothing;
+  const auto a = figure::angle_at(angle1);
+  const auto b = figure::angle_at(angle2);
+  int p1 = 0, p2 = 0;
+  if (!quadrilateral_corners(a, b, p1, p2)) return result_nothing;
+  reason_rec work = reason;
+  work.head.rule = rule_concyclic_from_opposite_angles;
+  int fact_number = 0;
+  return figure::add_concyclic_points(a.vertex, p1, b.vertex, p2, 0, work, fact_number, budget_store_only);
+}
+
+// The other two angles of the quadrilateral two angles span make up the
+// rest of 360.
+int other_angles_of_quadrilateral(int angle1, int angle2, const std::string& value, const reason_rec& reason) {
+  const auto a = figure::angle_at(angle1);
+  const auto b = figure::angle_at(angle2);
+  int p1 = 0, p2 = 0;
+  if (!quadrilateral_corners(a, b, p1, p2)) return result_nothing;
+  if (!selected(rule_quadrilateral_angle_sum) && !selected(rule_inscribed_quadrilateral) &&
+      !selected(rule_concyclic_from_opposite_angles))
+    return result_nothing;
+  std::string text;
+  const int g1 = figure::angle_number(b.vertex, p1, a.vertex, text, 0);
+  const int g2 = figure::angle_number(a.vertex, p2, b.vertex, text, 0);
+  if (g1 <= 0 || g2 <= 0) return result_nothing;
+  reason_rec work = reason;
+  work.head.rule = rule_quadrilateral_angle_sum;
+  int fact_number = 0;
+  return add_angle_relation(g1, g2, 0, "1", "1", "0", difference("360", value), work, fact_number, budget_store_only,
+                            0, 0);
+}
+
+// The points of a ray: those of its line beyond the vertex in the ray's
+// direction.
+std::vector<int> points_of_ray(int vertex, int line, int forward) {
+  std::vector<int> points;
+  if (!figure::valid_line(line)) return points;
+  const auto& on = figure::line_at(line).points_on;
+  int at = 0;
+  for (int k = 1; k <= on.count; ++k)
+    if (std::abs(on.at(k)) == vertex) at = k;
+  if (at == 0) return points;
+  if (forward == 1)
+    for (int k = at + 1; k <= on.count; ++k) points.push_back(std::abs(on.at(k)));
+  else
+    for (int k = at - 1; k >= 1; --k) points.push_back(std::abs(on.at(k)));
+  return points;
+}
+
+// A right angle with equal legs VP = VQ: its hypotenuse is twice the height.
+int right_isosceles_triangles(const figure::angle_layer_rec& alpha, const reason_rec& reason) {
+  int result = result_nothing;
+  for (int p : points_of_ray(alpha.vertex, alpha.first_line, alpha.first_forward))
+    for (int q : points_of_ray(alpha.vertex, alpha.second_line, alpha.second_forward)) {
+      reason_rec work = reason;
+      if (!equal_segments_known(alpha.vertex, p, alpha.vertex, q, work)) continue;
+      result = hypotenuse_twice_the_height(p, q, alpha.vertex, false, work, budget_store_only);
+      if (result > result_stored) return result;
+    }
+  return result;
+}
+
+// The triangles that have the angle: a right angle marks its vertex.
+void mark_right_angle_in_triangles(int angle, const std::string& value) {
+  if (value != "90") return;
+  std::vector<angle_representative_rec> list;
+  angle_representatives(angle, 0, list, false);
+  for (const auto& entry : list) {
+    if (entry.triangle <= 0) continue;
+    triangles_table::live(entry.triangle).right_vertex = combine_orientation_codes(entry.code, 0);
+  }
+}
+
+}  // namespace
+
+int angle_perpendicular_rules(int angle, const std::string& value, const reason_rec& reason, int recursion,
+                              int budget) {
+  if (angle <= 0) return result_nothing;
+  int result = result_nothing;
+  const figure::angle_layer_rec alpha = figure::angle_at(angle);
+  if (value == "90") {
+    result = right_isosceles_triangles(alpha, reason);
+    if (result > result_stored) return result;
+  }
+  if (recursion == 0 && alpha.group > 0) {
+    const auto group = rules::angle_group_at(alpha.group);
+    for (int i = 0; i < 4; ++i) {
+      const int beta = group.quadrant_angles[i];
+      if (i == alpha.angle_case || beta <= 0 || beta == angle) continue;
+      const bool vertical = (i - alpha.angle_case == 2) || (alpha.angle_case - i == 2);
+      result = angle_perpendicular_rules(beta, vertical ? value : difference("180", value), reason, 1, budget);
+      if (result > result_stored) return result;
+    }
+  }
+  mark_right_angle_in_triangles(angle, value);
+  if (recursion != 0) return result;
+
+  // Every angle whose size an earlier relation gave, with this one.
+  const int own_relation = alpha.value_relation;
+  for (int position = figure::unindexed_counts.angle_groups_count + 1;
+       position <= figure::table_counts.angle_groups_count; ++position) {
+    const int g = rules::angle_group_at(position).sort_slots[0];
+    if (g <= 0 || g == alpha.group) continue;
+    const auto& group = rules::angle_group_at(g);
+    const int m = group.value_relation;
+    if (group.group_value.empty() || m <= 0 || m >= own_relation) continue;
+    const auto& relation = angle_relation_at(m);
+    if (relation.angle1 <= 0) continue;
+    reason_rec work;
+    work.head = reason.head;
+    prover::add_premise(prover::kind_angle_relations, m, 0, 0, work.head);
+    result = angle_sum_180(relation.angle1, angle, "1", "1", sum(relation.value, value), work, budget_store_only);
+    if (result > result_stored) return result;
+  }
+  return result;
+}
+
+int angle_sum_180(int angle1, int angle2, const std::string& k1, const std::string& k2, const std::string& value,
+                  const reason_rec& reason, int budget) {
+  if (k1 != "1" || k2 != "1" || angle1 <= 0 || angle2 <= 0) return result_nothing;
+  if (angle1 == angle2) {
+    int approximate = 0, fact_number = 0;
+    reason_rec work = reason;
+    return add_angle_value(angle1, arith::divide_value(value, "2", -1, approximate), work, fact_number,
+                           budget_store_only);
+  }
+  int result = result_nothing;
+  if (value == "180") {
+    result = apply_inscribed_quadrilateral_rules(angle1, angle2, reason);
+    if (result > result_stored) return result;
+  }
+  if (budget == budget_store_only) {
+    const int composed = composed_angle(angle1, angle2, value);
+    if (composed > result_stored) return composed;
+    if (composed != result_nothing) result = composed;
+  }
+  const int quadrilateral = other_angles_of_quadrilateral(angle1, angle2, value, reason);
+  if (quadrilateral > result_stored) return quadrilateral;
+  return quadrilateral == result_nothing ? result : quadrilateral;
+}
+
+int angle_size_rule_step(int record, const reason_rec& reason, int& budget) {
+  const auto r = angle_relation_at(record);
+  if (r.angle_count != 1 || r.angle1 <= 0) return result_nothing;
+  return angle_perpendicular_rules(r.angle1, r.value, reason, 0, budget);
+}
+
+int angle_sum_rule_step(int record, const reason_rec& reason, int& budget) {
+  const auto r = angle_relation_at(record);
+  if (r.angle_count != 2 || r.value == "0") return result_nothing;
+  return angle_sum_180(r.angle1, r.angle2, r.coefficients[0], r.coefficients[1], r.value, reason, budget);
+}
+
+}  // namespace facts

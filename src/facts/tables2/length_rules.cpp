@@ -1,0 +1,133 @@
+#include "facts/tables2/length_rules.h"
+
+#include <cstdlib>
+
+#include "arith/divide.h"
+#include "facts/index/triangle_judgements.h"
+#include "facts/tables1/segment_fact_tables.h"
+#include "facts/tables1/store_skeleton.h"
+#include "facts/tables1/triangle_tables.h"
+#include "facts/tables2/angle_rules.h"
+#include "facts/tables2/new_fact_report.h"
+#include "figure/lines.h"
+#include "figure/points_on_circles.h"
+#include "figure/tables.h"
+#include "prover/fact_kinds.h"
+#include "prover/reasons.h"
+
+namespace facts {
+
+namespace {
+
+using prover::reason_rec;
+
+// The circle about `centre` that passes through `point`, or 0.
+int circle_about_through(int centre, int point) {
+  for (int c = 1; c <= figure::table_counts.circles_count; ++c) {
+    if (!figure::valid_circle(c)) continue;
+    const auto& circle = figure::circle_at(c);
+    if (circle.centre == centre && circle.points_on.contains(point)) return c;
+  }
+  return 0;
+}
+
+// Segment a enters every triangle X, P1, P2 as the side opposite X.
+void enter_length_into_triangles(int a) {
+  const auto& s = segment_lengths_table::live(a);
+  const int p1 = s.points[0], p2 = s.points[1];
+  for (int x = 1; x <= figure::table_counts.points_count; ++x) {
+    if (x == p1 || x == p2 || !figure::valid_point(x)) continue;
+    int code = 0;
+    const int t = find_or_add_triangle(x, p1, p2, code);
+    if (t <= 0) continue;
+    auto& side = triangles_table::live(t).side_lengths[combine_orientation_codes(code, 0)];
+    if (side == 0) side = a;
+  }
+}
+
+}  // namespace
+
+int combine_orientation_codes(int code, int position) {
+  if (code == 1) return position;
+  if (position != 0 && position != 1) position = 2;
+  if (code == 2 || code == 3) return (position + code - 1) % 3;
+  if (code >= -3 && code <= -1) return ((std::abs(code) - 1 - position) % 3 + 3) % 3;
+  return 0;
+}
+
+void record_side_ratio(int v, int e1, int e2, const std::string& value, const prover::premise_rec& premise) {
+  int code = 0;
+  const int t = find_or_add_triangle(v, e2, e1, code);
+  if (t <= 0 || code == 0) return;
+  const int at = std::abs(code) - 1;
+  auto& triangle = triangles_table::live(t);
+  if (!triangle.side_ratio_texts[at].empty()) return;
+  int approximate = 0;
+  triangle.side_ratio_texts[at] = code < 0 ? value : arith::divide_value("1", value, -1, approximate);
+  triangle.ratio_premises[at] = {premise, prover::premise_rec{}};
+}
+
+int put_point_on_radius_circle(int a, int b, int c, const reason_rec& reason, int budget) {
+  const int through_a = circle_about_through(b, a);
+  const int through_c = circle_about_through(b, c);
+  if (through_a > 0 && through_c == 0) return figure::put_point_on_circle(c, through_a, reason, budget);
+  if (through_c > 0 && through_a == 0) return figure::put_point_on_circle(a, through_c, reason, budget);
+  return result_nothing;
+}
+
+int ratio_consequences_in_triangle(int a, int b, int c, int d, const std::string& value,
+                                   const std::array<int, 4>& positions, const std::array<int, 2>& lines,
+                                   const reason_rec& reason, int budget) {
+  const bool one_line = lines[0] != 0 && lines[0] == lines[1];
+  if (!one_line && reason.head.premise_count == 1) {
+    int v = 0, e1 = 0, e2 = 0;
+    if (a == c) {
+      v = a, e1 = b, e2 = d;
+    } else if (a == d) {
+      v = a, e1 = b, e2 = c;
+    } else if (b == c) {
+      v = b, e1 = a, e2 = d;
+    } else if (b == d) {
+      v = b, e1 = a, e2 = c;
+    }
+    if (v != 0) record_side_ratio(v, e1, e2, value, reason.head.premises[0]);
+  }
+  int result = result_nothing;
+  if (value == "1") {
+    result = angle_rules({a, b, c, d}, positions, lines, {}, reason, 0, budget);
+    if (result > result_stored) return result;
+  }
+  return result;
+}
+
+int length_consequences(int a, int& budget) {
+  if (budget >= 1 && budget < budget_nothing) --budget;
+  enter_length_into_triangles(a);
+  int result = result_nothing;
+  // The ratio of every earlier length to this one.
+  for (int h = figure::unindexed_counts.segment_lengths_count + 1; h < a; ++h) {
+    const auto& earlier = segment_lengths_table::live(h);
+    const auto& current = segment_lengths_table::live(a);
+    if (earlier.value.empty() || current.value.empty()) continue;
+    reason_rec reason;
+    prover::add_premise(prover::kind_segment_lengths, h, a, 0, reason.head);
+    int approximate = 0;
+    const std::string ratio = arith::divide_value(earlier.value, current.value, -1, approximate);
+    result = ratio_consequences_in_triangle(
+        earlier.points[0], earlier.points[1], current.points[0], current.points[1], ratio,
+        {earlier.positions[0], earlier.positions[1], current.positions[0], current.positions[1]},
+        {earlier.line, current.line}, reason, budget_store_only);
+    if (result > result_stored) return result;
+  }
+  return result;
+}
+
+int length_rule_step(int record, const reason_rec&, int& budget) { return length_consequences(record, budget); }
+
+int ratio_rule_step(int record, const reason_rec& reason, int& budget) {
+  const auto r = segment_ratios_table::live(record);
+  return ratio_consequences_in_triangle(r.points[0], r.points[1], r.points[2], r.points[3], r.value, r.positions,
+                                        r.lines, reason, budget);
+}
+
+}  // namespace facts

@@ -1,0 +1,42 @@
+// What a new length or a new ratio of two segments brings: the length
+// enters the triangles on its segment and is compared with every earlier
+// length; a ratio gives the side ratio of the triangle two segments with a
+// common end form, and a ratio "1" the rules of equal segments.
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "prover/reason_records.h"
+
+namespace facts {
+
+// The consequences of length record `a`. A budget from 1 to 254 is lowered
+// by one first. Gives the result byte of the last store called.
+int length_consequences(int a, int& budget);
+
+// The fact AB : CD = `value` with the points' positions and the lines of the
+// two segments; `reason` is what the facts derived rest on (from the ratio
+// store its one premise, the ratio fact).
+int ratio_consequences_in_triangle(int a, int b, int c, int d, const std::string& value,
+                                   const std::array<int, 4>& positions, const std::array<int, 2>& lines,
+                                   const prover::reason_rec& reason, int budget);
+
+// AB = CB is known: a circle about B through A but none through C takes C,
+// and the other way round.
+int put_point_on_radius_circle(int a, int b, int c, const prover::reason_rec& reason, int budget);
+
+// The position in a triangle's vertex order that vertex `position` of a
+// naming takes under the naming's vertex-order code (+-1 to +-3); 0 for any
+// other code.
+int combine_orientation_codes(int code, int position);
+
+// Triangle V, E1, E2 learns the ratio |V E1| : |V E2| = `value` at its
+// vertex V, resting on `premise`, unless that ratio is known already.
+void record_side_ratio(int v, int e1, int e2, const std::string& value, const prover::premise_rec& premise);
+
+// The store steps of lengths and ratios.
+int length_rule_step(int record, const prover::reason_rec& reason, int& budget);
+int ratio_rule_step(int record, const prover::reason_rec& reason, int& budget);
+
+}  // namespace facts
