@@ -1,8 +1,10 @@
 #include "figure/self_correspondence.h"
 
+#include <algorithm>
 #include <array>
 
 #include "facts/tables1/angle_relation_store.h"
+#include "facts/tables1/regular_polygon_store.h"
 #include "facts/tables1/segment_stores.h"
 #include "facts/tables1/vertex_codes.h"
 #include "facts/tables2/new_fact_report.h"
@@ -26,11 +28,16 @@ bool exchange_of(int code, int& kept, int& first, int& second) {
 }  // namespace
 
 int add_isosceles_or_equilateral(int t, int code, const prover::reason_rec& reason, int budget) {
-  int kept = 0, first = 0, second = 0;
-  // A turn of the vertices makes the triangle regular; no store keeps
-  // regular triangles yet, so a turn stores nothing.
-  if (!exchange_of(code, kept, first, second)) return facts::result_nothing;
   const auto& triangle = facts::triangles_table::live(t);
+  if (code == 2 || code == 3) {
+    // A turn of the vertices onto themselves: all three sides are equal.
+    std::array<int, facts::regular_polygon_vertex_capacity> vertices{};
+    std::copy(triangle.vertices.begin(), triangle.vertices.end(), vertices.begin());
+    int polygon = 0;
+    return facts::add_regular_polygon(3, vertices, reason, polygon, budget);
+  }
+  int kept = 0, first = 0, second = 0;
+  if (!exchange_of(code, kept, first, second)) return facts::result_nothing;
   const std::array<int, 3> v = triangle.vertices, angles = triangle.vertex_angles;
   int fact = 0, kind = 0;
   facts::length_records lengths;

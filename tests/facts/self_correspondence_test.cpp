@@ -13,6 +13,7 @@
 #include "facts/index/triangle_judgements.h"
 #include "facts/tables1/angle_relation_tables.h"
 #include "facts/tables1/line_fact_tables.h"
+#include "facts/tables1/polygon_fact_tables.h"
 #include "facts/tables1/segment_fact_tables.h"
 #include "facts/tables2/angle_relation_text.h"
 #include "facts/tables2/new_fact_report.h"
@@ -199,6 +200,21 @@ TEST_F(SelfCorrespondenceTest, AStopEndsTheRunAfterTheSecondTriangle) {
   EXPECT_EQ(figure::table_counts.equal_segments_count, 1);
   EXPECT_NE(equal_segments(d, e, d, f), 0);
   EXPECT_EQ(figure::table_counts.angle_relations_count, 0);
+}
+
+TEST_F(SelfCorrespondenceTest, ATurnOfTheVerticesMakesBothTrianglesRegular) {
+  store_pair<congruent_triangles_traits>(1, 1);
+  int record = 0, position = 0, position1 = 0;
+  triangle_pair_layer_rec key;
+  EXPECT_EQ(judge_congruent_triangles(t1, t2, 1, 2, record, position, position1, key, no_reason, false), -1);
+  ASSERT_EQ(figure::table_counts.regular_polygons_count, 2);
+  const auto& second = polygon_facts.regular_polygons[1].layers[0];
+  const auto& first = polygon_facts.regular_polygons[2].layers[0];
+  EXPECT_EQ(second.vertex_count, 3);
+  EXPECT_EQ(std::set(second.vertices.begin(), second.vertices.begin() + 3), (std::set{d, e, f}));
+  EXPECT_EQ(std::set(first.vertices.begin(), first.vertices.begin() + 3), (std::set{a, b, c}));
+  EXPECT_EQ(polygon_facts.regular_polygons[1].layers[0].head.premises[0], (premise_rec{prover::kind_collinear_points, premise}));
+  EXPECT_EQ(figure::table_counts.equal_segments_count, 0);
 }
 
 }  // namespace
