@@ -1,9 +1,12 @@
 #include "construct/free_points.h"
 
+#include "facts/index/segment_judgements.h"
+
 #include <string>
 
 #include "construct/construction_steps.h"
 #include "construct/input_wait.h"
+#include "facts/index/segment_judgements.h"
 #include "figure/circles.h"
 #include "figure/constructions.h"
 #include "figure/fractions.h"
@@ -131,6 +134,7 @@ int add_point_with_ratio_text(int row, int& a, int& b, int& line, int& numerator
   figure::reduce_fraction(numerator, denominator);
   const std::string ratio =
       denominator == 1 ? std::to_string(numerator) : std::to_string(numerator) + "/" + std::to_string(denominator);
+  if (facts::segment_ratio_on_line_known(a, b, numerator, denominator) != 0) return 0;
   const int x = figure::append_point();
   if (x == 0) return 0;
   statement::give_point_name(x);

@@ -5,6 +5,8 @@
 #include "construct/construction_steps.h"
 #include "construct/input_wait.h"
 #include "facts/index/figure_predicates.h"
+#include "facts/tables1/perpendicular_lines_store.h"
+#include "facts/tables1/store_skeleton.h"
 #include "figure/constructions.h"
 #include "figure/deletion.h"
 #include "figure/hit_test.h"
@@ -157,6 +159,9 @@ void draw_point_on_perpendicular_bisector(int row, int) {
   bind_to_line(x, slots[5]);
   lines[1] = draw_line(x, m);
   figure::mark_lines_perpendicular(lines[0], lines[1], -1);
+  prover::reason_rec given;
+  int perpendicular = 0;
+  facts::add_perpendicular_lines(lines[0], lines[1], given, perpendicular, facts::budget_store_only);
 
   const figure::place px = figure::place_of(x);
   slots[7] = std::abs(pb.x - pa.x) < 5 ? thousandths_floor(px.x - pm.x, pb.y - pa.y)

@@ -1,6 +1,11 @@
 // Points the user puts on a line or circle, and the ratio tool's point.
 #include <gtest/gtest.h>
 
+#include "facts/tables1/segment_stores.h"
+#include "facts/tables1/store_skeleton.h"
+#include "figure/line_order.h"
+#include "figure/lines.h"
+
 #include "construct/draw_sentence.h"
 #include "construct/free_points.h"
 #include "construct_fixture.h"
@@ -101,6 +106,24 @@ TEST_F(FreePointTest, RatioToolWritesTheReducedRatioAndPlacesThePoint) {
     EXPECT_NE(line, 0);
     TearDown();
   }
+}
+
+TEST_F(FreePointTest, RatioToolMakesNothingForAPointAlreadyKnownToDivideTheSegment) {
+  const int a = point("A", 100, 100);
+  const int b = point("B", 200, 100);
+  const int m = point("M", 150, 100);
+  int pos_a = 0, pos_b = 0, pos_m = 0;
+  const int line = figure::search_line_with_two_points(a, b, pos_a, pos_b, 0);
+  ASSERT_TRUE(figure::insert_point_on_line(m, line, pos_m, 0));
+  int fact = 0, kind = 0;
+  facts::length_records lengths;
+  ASSERT_EQ(facts::add_midpoint(a, m, b, 0, 0, 0, 0, false, {}, fact, kind, lengths, facts::budget_store_only), 1);
+  const int row = sentence(6, U"");
+  int ends_a = a, ends_b = b, on = 0, numerator = 2, denominator = 2;
+
+  EXPECT_EQ(add_point_with_ratio_text(row, ends_a, ends_b, on, numerator, denominator), 0);
+  EXPECT_EQ(points_count(), 3);
+  EXPECT_EQ(slot(row, 0), 0);
 }
 
 TEST_F(FreePointTest, RatioRowDividesTheSegment) {

@@ -2,9 +2,14 @@
 // feet of perpendiculars.
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "construct/draw_sentence.h"
 #include "construct_fixture.h"
+#include "facts/tables1/line_fact_tables.h"
 #include "figure/points.h"
+#include "figure/selection.h"
+#include "figure/table_counts.h"
 
 namespace construct::testing {
 namespace {
@@ -35,6 +40,11 @@ TEST_F(PerpendicularTest, PointOnPerpendicularBisector) {
   EXPECT_EQ(bisector.line_kind, figure::line_kind_on);
   EXPECT_EQ(entries(bisector).size(), 2u);
   EXPECT_TRUE(bisector.points_on.contains(m) && bisector.points_on.contains(x));
+  // AB ⊥ XM is a given fact.
+  ASSERT_EQ(figure::table_counts.perpendicular_lines_count, 1);
+  const auto& fact = facts::perpendicular_lines_table::live(1);
+  EXPECT_EQ(std::set({fact.lines[0], fact.lines[1]}), std::set({figure::tool_picks.picked_lines[0], slot(row, 5)}));
+  EXPECT_EQ(facts::perpendicular_lines_table::kind.head(1).premise_count, 0);
 }
 
 TEST_F(PerpendicularTest, BisectorOfAPointSegmentStoresZero) {
