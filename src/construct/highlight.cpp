@@ -7,6 +7,7 @@
 #include "app/settings.h"
 #include "board/polygon_fill.h"
 #include "board/tool_state.h"
+#include "figure/arcs.h"
 #include "figure/circles.h"
 #include "figure/constructions.h"
 #include "figure/paint.h"
@@ -63,6 +64,17 @@ void highlight_circle(int circle, int colour_number) {
                                          figure::place_of(layer.points_on.at(3)), colour_number, cx, cy, radius, -1);
   }
   restore_pen();
+}
+
+// The circle of the first arc with ends p and q (either way round).
+void highlight_arc_circle(int p, int q, int colour_number) {
+  for (int arc = 1; arc <= figure::table_counts.arcs_count; ++arc) {
+    const auto& a = figure::arc_at(arc);
+    if ((a.first_end == p && a.second_end == q) || (a.first_end == q && a.second_end == p)) {
+      highlight_circle(a.circle, colour_number);
+      return;
+    }
+  }
 }
 
 // The point 20 pixels out from the vertex towards `ray`, the side's length
@@ -257,7 +269,17 @@ void highlight_fact_on_board(int fact_kind, int, const std::string& text) {
   }
   platform::clear_canvas(target);
   platform::set_draw_mode(target, platform::draw_mode::copy_pen);
-  if (fact_kind != fact_kind_equal_arcs && fact_kind != fact_kind_arc_value) fact_text_walk(text).run();
+  if (fact_kind == fact_kind_arc_value) {
+    const auto chars = statement::characters_of(text);
+    const auto named = [&chars](std::size_t i) {
+      return i < chars.size() && chars[i] >= U'A' && chars[i] <= U'Z'
+                 ? statement::point_index_by_name(std::string(1, char(chars[i])))
+                 : 0;
+    };
+    highlight_arc_circle(named(0), named(1), 0);
+  } else if (fact_kind != fact_kind_equal_arcs) {
+    fact_text_walk(text).run();
+  }
   platform::copy_picture(target, saved, platform::raster_op::source_and);
   platform::set_draw_mode(target, platform::draw_mode::not_xor_pen);
   platform::set_pen_width(target, app::settings.pen_width);

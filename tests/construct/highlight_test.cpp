@@ -4,6 +4,8 @@
 #include "board/tool_state.h"
 #include "construct/highlight.h"
 #include "construct_fixture.h"
+#include "figure/arcs.h"
+#include "figure/circles.h"
 #include "figure/paint.h"
 
 namespace construct::testing {
@@ -78,4 +80,26 @@ TEST_F(HighlightTest, TriangleIsFilledInTheColourOfItsTurn) {
 }
 
 }  // namespace
+TEST_F(HighlightTest, TheValueOfAnArcShowsItsCircleInBlack) {
+  const int o = point("O", 100, 100);
+  const int a = point("A", 150, 100);
+  const int b = point("B", 100, 50);
+  const int circle = figure::append_circle_record();
+  auto& layer = figure::circle_at(circle);
+  layer.cx = 100;
+  layer.cy = 100;
+  layer.radius = 50;
+  layer.centre = o;
+  ASSERT_EQ(figure::arc_number(a, circle, b), 1);
+  const auto before = snapshot();
+
+  highlight_fact_on_board(fact_kind_arc_value, 0, "BA=90");
+  EXPECT_EQ(at(100, 150), colour_number(0));
+  EXPECT_EQ(at(50, 100), colour_number(0));
+
+  // No arc has these ends: the earlier highlight goes, nothing comes.
+  highlight_fact_on_board(fact_kind_arc_value, 0, "AO=90");
+  EXPECT_EQ(snapshot(), before);
+}
+
 }  // namespace construct::testing
