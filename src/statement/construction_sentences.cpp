@@ -54,19 +54,6 @@ void lower_range(const sentence_rec& sentence, int first, int last) {
   for (int slot = first; slot <= last; ++slot) lower_freedom(sentence.slots[slot]);
 }
 
-sentence_rec& start_row(int row, int kind, std::initializer_list<int> points) {
-  sentence_rec& sentence = statement_data.sentences[row];
-  sentence = sentence_rec{};
-  sentence.kind = kind;
-  int slot = 0;
-  for (int point : points) {
-    sentence.slots[slot] = point;
-    sentence.letters[slot] = point_letter(point);
-    ++slot;
-  }
-  return sentence;
-}
-
 // A row whose kind the caller stored before: only the letters and slots
 // are emptied.
 sentence_rec& restart_row(int row, std::initializer_list<int> points) {

@@ -95,20 +95,6 @@ int stated_midpoint(int a, int b) {
   return 0;
 }
 
-// Starts `row` as a sentence of `kind` naming `points` in slots 0 on.
-sentence_rec& start_row(int row, int kind, std::initializer_list<int> points) {
-  sentence_rec& sentence = statement_data.sentences[row];
-  sentence = sentence_rec{};
-  sentence.kind = kind;
-  int slot = 0;
-  for (int point : points) {
-    sentence.slots[slot] = point;
-    sentence.letters[slot] = point_letter(point);
-    ++slot;
-  }
-  return sentence;
-}
-
 void finish_row(int row) { complete_board_row(row, true); }
 
 // What the recomputation of a line-and-circle row reads: the line, the
@@ -142,6 +128,20 @@ void keep_line_circle_meeting(sentence_rec& sentence, int a, int b, int circle, 
 }
 
 }  // namespace
+
+sentence_rec& start_row(int row, int kind, std::initializer_list<int> points) {
+  sentence_rec& sentence = statement_data.sentences[row];
+  sentence = sentence_rec{};
+  sentence.kind = kind;
+  int slot = 0;
+  for (int point : points) {
+    sentence.slots[slot] = point;
+    sentence.letters[slot] = point_letter(point);
+    ++slot;
+  }
+  return sentence;
+}
+
 
 bool board_row_writable(int row) {
   const int next = statement_data.problem_rows_count;

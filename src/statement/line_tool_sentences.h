@@ -8,9 +8,16 @@
 // full.
 #pragma once
 
+#include <initializer_list>
 #include <string>
 
+#include "statement/sentence_rec.h"
+
 namespace statement {
+
+// Starts `row` afresh as a sentence of `kind` naming `points` in slots 0 on,
+// each with its letter.
+sentence_rec& start_row(int row, int kind, std::initializer_list<int> points);
 
 // The steps every board row ends with: the row is shown, applied to the
 // figure and the facts when a conclusion already stands (`apply`), counted,
