@@ -6,10 +6,21 @@
 #pragma once
 
 #include <array>
+#include <string>
 
 namespace construct {
 
 constexpr int goal_capacity = 4;
+
+// An angle-relation goal as stated: k1*a1 + k2*a2 + k3*a3 = value, the
+// angles by their signed numbers.
+struct goal_angle_relation_rec {
+  std::array<int, 3> angles{};
+  std::array<std::string, 3> coefficients{"0", "0", "0"};
+  std::string value;
+
+  bool operator==(const goal_angle_relation_rec&) const = default;
+};
 
 struct goal_registry_rec {
   std::array<int, goal_capacity> conclusion_kinds{};
@@ -22,6 +33,9 @@ struct goal_registry_rec {
   std::array<std::array<int, 8>, goal_capacity> conclusion_proportional_segments{};
   // The four ends of an equal-segments goal, in normal form.
   std::array<std::array<int, 4>, goal_capacity> conclusion_equal_segments{};
+  // The value a ratio goal states ("" when it asks for the ratio).
+  std::array<std::string, goal_capacity> conclusion_ratio_values{};
+  std::array<goal_angle_relation_rec, goal_capacity> conclusion_angle_relations{};
 
   bool operator==(const goal_registry_rec&) const = default;
 };

@@ -1,0 +1,212 @@
+#include "prover/goal_check.h"
+
+#include <algorithm>
+#include <array>
+#include <string>
+
+#include "arith/subexpressions.h"
+#include "construct/counts.h"
+#include "construct/goal_registry.h"
+#include "facts/index/angle_normal_form.h"
+#include "facts/index/line_judgements.h"
+#include "facts/index/ratio_judgement.h"
+#include "facts/index/segment_judgements.h"
+#include "facts/tables1/angle_relation_tables.h"
+#include "facts/tables1/segment_fact_tables.h"
+#include "facts/tables1/segment_stores.h"
+#include "figure/lines.h"
+#include "prover/fact_kinds.h"
+#include "prover/prover_state.h"
+#include "prover/reasons.h"
+#include "statement/solving.h"
+
+namespace prover {
+
+namespace {
+
+using construct::goal_registry;
+
+constexpr int conclusion_mark_proved = 3;
+
+// A value still holding the unknown is not known yet and proves nothing.
+bool unknown_value(const std::string& value) { return arith::value_contains_text(value, "x", 1) > 0; }
+
+int& proving_fact(int goal) { return goal_registry.conclusion_status[0][goal]; }
+
+int record_proof(int goal, int record, reason_head_rec* head) {
+  proving_fact(goal) = record;
+  if (head) head->conclusion_mark = conclusion_mark_proved;
+  return 1;
+}
+
+struct segment_place {
+  int line = 0;
+  int pos_a = 0;
+  int pos_b = 0;
+};
+
+segment_place place_of(int a, int b) {
+  segment_place s;
+  s.line = figure::line_of_two_points(a, b, s.pos_a, s.pos_b);
+  return s;
+}
+
+// AB = CD, for new facts that can make two segments equal.
+int test_equal_segments(int goal, int kind) {
+  if (kind != kind_midpoints && kind != kind_equal_segments && kind != kind_segment_lengths &&
+      kind != kind_regular_polygons)
+    return 0;
+  const auto& e = goal_registry.conclusion_equal_segments[goal];
+  const segment_place s1 = place_of(e[0], e[1]);
+  const segment_place s2 = place_of(e[2], e[3]);
+  int record = 0, position = facts::position_test_only, length1 = 0, length2 = 0, found_kind = 0;
+  std::array<int, 3> positions{};
+  facts::equal_segments_layer_rec key;
+  reason_head_rec reason;
+  if (facts::judge_equal_segments(e[0], e[1], e[2], e[3], s1.pos_a, s1.pos_b, s2.pos_a, s2.pos_b, s1.line, s2.line,
+                                  record, position, positions, key, length1, length2, found_kind, reason) != -1)
+    return 0;
+  if (found_kind == kind_equal_segments && record > 0)
+    return record_proof(goal, record, &facts::equal_segments_table::live(record).head);
+  if (found_kind == kind_midpoints && record > 0) return record_proof(goal, record, nullptr);
+  // Known through two lengths: the equality is proved only once a fact of
+  // its own stands for it.
+  int q = 0;
+  if (facts::find_in_equal_segments(key, 0, q, 0) == -1 && q > 0)
+    return record_proof(goal, q, &facts::equal_segments_table::live(q).head);
+  return 0;
+}
+
+// AB : CD as the goal states it, for new facts that can give a ratio.
+int test_segment_ratio(int goal, int kind) {
+  if (kind != kind_segment_ratios && kind != kind_midpoints && kind != kind_equal_segments &&
+      kind != kind_segment_lengths)
+    return 0;
+  const auto& p = goal_registry.conclusion_segment_ratios[goal];
+  const std::string& stated = goal_registry.conclusion_ratio_values[goal];
+  const segment_place s1 = place_of(p[0], p[1]);
+  const segment_place s2 = place_of(p[2], p[3]);
+  std::string value = stated;
+  facts::ratio_judgement_rec out;
+  out.mode = facts::position_test_only;
+  reason_head_rec reason;
+  if (!facts::judge_segment_ratio(p[0], p[1], p[2], p[3], s1.pos_a, s1.pos_b, s2.pos_a, s2.pos_b, s1.line, s2.line,
+                                  value, out, reason))
+    return 0;
+  if (out.kind == kind_segment_ratios && out.fact_number != 0) {
+    const int record = out.fact_number < 0 ? -out.fact_number : out.fact_number;
+    auto& fact = facts::segment_ratios_table::live(record);
+    fact.head.conclusion_mark = conclusion_mark_proved;
+    facts::segment_ratios_traits::records()[record].tail.conclusion_number = goal + 1;
+    if (unknown_value(fact.value)) return 0;
+    if (!stated.empty() && fact.value != stated) {
+      state.diagnosis = diagnosis_wrong_conclusion;
+      return 1;
+    }
+    return record_proof(goal, record, nullptr);
+  }
+  // Through lengths: a length still holding the unknown decides nothing.
+  for (const int length : {out.length1, out.length2}) {
+    if (length > 0 && unknown_value(facts::segment_lengths_table::live(length).current_value)) return 0;
+  }
+  if (unknown_value(value)) return 0;
+  if (!stated.empty() && value != stated) {
+    state.diagnosis = diagnosis_wrong_conclusion;
+    return 1;
+  }
+  reason_rec premises;
+  premises.head.rule = rule_substitution;
+  add_premise(kind_segment_lengths, out.length1, out.length2, 0, premises.head);
+  reason_depth(premises.head);
+  int record = 0, stored_kind = 0;
+  if (facts::insert_segment_ratio(p[0], p[1], p[2], p[3], value, record, stored_kind, premises) != 1 || record <= 0 ||
+      stored_kind != kind_segment_ratios)
+    return 0;
+  facts::segment_ratios_traits::records()[record].tail.conclusion_number = goal + 1;
+  return record_proof(goal, record, &facts::segment_ratios_table::live(record).head);
+}
+
+bool same_relation(const facts::angle_relation_layer_rec& a, const facts::angle_relation_layer_rec& b) {
+  return a.angle1 == b.angle1 && a.angle2 == b.angle2 && a.angle3 == b.angle3 && a.coefficients == b.coefficients &&
+         a.value == b.value;
+}
+
+// An angle relation, for new relations and the sweep.
+int test_angle_relation(int goal, int kind) {
+  if (kind != 0 && kind != kind_angle_relations) return 0;
+  const auto& g = goal_registry.conclusion_angle_relations[goal];
+  std::string value = g.value;
+  std::array<int, 3> records{};
+  std::array<int, 8> positions{};
+  positions[0] = facts::position_test_only;
+  facts::angle_relation_layer_rec normal;
+  reason_rec reason;
+  if (facts::judge_angle_relation(g.angles[0], g.angles[1], g.angles[2], g.coefficients[0], g.coefficients[1],
+                                  g.coefficients[2], value, value, records, positions, normal, reason,
+                                  facts::source_goal_check) != -1)
+    return 0;
+  for (const int record : records) {
+    if (record <= 0) continue;
+    if (unknown_value(facts::angle_relation_at(record).value)) return 0;
+  }
+  // The relation a single stored fact states is its proof; a relation
+  // combined from several is proved once it is stored in its normal form.
+  for (const int record : records) {
+    if (record > 0 && same_relation(facts::angle_relation_at(record), normal))
+      return record_proof(goal, record, &facts::angle_relation_at(record).head);
+  }
+  int q = 0;
+  if (facts::find_in_angle_relations(normal, 0, q, 0) == -1 && q > 0 &&
+      !unknown_value(facts::angle_relation_at(q).value))
+    return record_proof(goal, q, &facts::angle_relation_at(q).head);
+  return 0;
+}
+
+}  // namespace
+
+int test_conclusion(int goal, int kind, int record) {
+  (void)record;
+  switch (goal_registry.conclusion_kinds[goal]) {
+    case kind_equal_segments: return test_equal_segments(goal, kind);
+    case kind_segment_ratios: return test_segment_ratio(goal, kind);
+    case kind_angle_relations: return test_angle_relation(goal, kind);
+    default: return 0;
+  }
+}
+
+int check_conclusions(int kind, int record) {
+  constexpr int kind_none = 255;
+  if (kind == kind_none) return 0;
+  auto& solving = statement::solving;
+  if (solving.solve_state == statement::solve_proof_shown || solving.solve_state == statement::solve_resumed_found)
+    return 0;
+  const int count = std::min(construct::construct_data.conclusions_count, construct::goal_capacity);
+  if (count == 0) return 0;
+  if (solving.choice_problem != 0) {
+    for (int goal = 0; goal < count; ++goal) {
+      if (test_conclusion(goal, kind, record) != 1) continue;
+      solving.solve_state = statement::solve_goals_reached;
+      return 2;
+    }
+    return 0;
+  }
+  bool all = true;
+  for (int goal = 0; goal < count; ++goal) {
+    if (solving.solve_state != statement::solve_solving || proving_fact(goal) != 0) {
+      all = all && proving_fact(goal) != 0;
+      continue;
+    }
+    if (test_conclusion(goal, kind, record) == 0) {
+      all = false;
+      continue;
+    }
+    if (state.diagnosis != 0) return 2;
+    // Only a recorded proving fact reaches a goal.
+    all = all && proving_fact(goal) != 0;
+  }
+  if (!all) return 0;
+  solving.solve_state = statement::solve_goals_reached;
+  return 2;
+}
+
+}  // namespace prover
