@@ -1,6 +1,10 @@
 #include "app/headless.h"
 
+#include <algorithm>
+
 #include "app/solve_run.h"
+#include "board/board_input.h"
+#include "construct/counts.h"
 #include "construct/draw_sentence.h"
 #include "construct/goal_registry.h"
 #include "figure/registry.h"
@@ -8,7 +12,7 @@
 #include "platform/dialogs.h"
 #include "prover/problem_intake.h"
 #include "prover/prover_state.h"
-#include "prover/state_problem.h"
+#include "platform/messages.h"
 #include "statement/compose.h"
 #include "statement/entry_state.h"
 #include "statement/sentences.h"
@@ -16,12 +20,42 @@
 
 namespace app {
 
+namespace {
+
+void board_event(platform::input_kind kind, int x, int y) {
+  platform::input_event e;
+  e.kind = kind;
+  e.x = x;
+  e.y = y;
+  e.button = board::left_button;
+  platform::script_input("Draw_form", e);
+}
+
+// Clicks at the places of the row's letters that name no point yet, in
+// the order the row names them, for the waits of its drawing to take.
+void script_clicks(const std::u32string& letters, const std::vector<point_place>& places,
+                   std::vector<std::string>& clicked) {
+  for (const char32_t letter : letters) {
+    if (letter < U'A' || letter > U'Z') continue;
+    const std::string name(1, static_cast<char>(letter));
+    if (figure::find_point_by_letter(name) != 0) continue;
+    if (std::find(clicked.begin(), clicked.end(), name) != clicked.end()) continue;
+    for (const point_place& p : places) {
+      if (p.name != name) continue;
+      board_event(platform::input_kind::mouse_down, p.x, p.y);
+      board_event(platform::input_kind::mouse_up, p.x, p.y);
+      clicked.push_back(name);
+    }
+  }
+}
+
+}  // namespace
+
 bool state_problem(const std::vector<typed_row>& rows, const std::vector<point_place>& places) {
   figure::reset_for_new_problem();
   platform::use_responder(true);
-  std::vector<prover::placed_point> points;
-  for (const point_place& p : places) points.push_back({p.name, p.x, p.y});
-  if (!prover::state_problem(points, {})) return false;
+  board::install_board_input_receiver();
+  std::vector<std::string> clicked;
 
   auto& st = statement::statement_data;
   auto& entry = statement::entry;
@@ -39,10 +73,14 @@ bool state_problem(const std::vector<typed_row>& rows, const std::vector<point_p
       for (int earlier = 0; earlier < st.problem_rows_count; ++earlier) prover::apply_problem_record(earlier, 0, -1);
     }
     st.problem_rows_count += 1;
-    if (conclusion) {
-      construct::draw_condition_step(row, 0);
-    } else {
-      prover::normalize_problem_record(row);
+    script_clicks(typed.letters, places, clicked);
+    if (!conclusion) prover::normalize_problem_record(row);
+    // The rows not drawn yet, this one among them, as a completed sentence
+    // draws them.
+    for (int pending = construct::construct_data.applied_sentences_count; pending < st.problem_rows_count;
+         ++pending) {
+      entry.input_mode = statement::mode_drawing_pending;
+      construct::draw_condition_step(pending, 0);
     }
     statement::compose_sentence_text(row, statement::compose_stored);
   }

@@ -1,0 +1,92 @@
+// Problems stated as a pupil types them and solved as Solve solves them:
+// the given facts the statement makes, the seeded facts of the figure, the
+// run's result and where it stops.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "app/headless.h"
+#include "app/theorems.h"
+#include "construct/counts.h"
+#include "construct/goal_registry.h"
+#include "facts/index/angle_normal_form.h"
+#include "facts/index/line_judgements.h"
+#include "facts/tables1/angle_relation_tables.h"
+#include "facts/tables1/segment_fact_tables.h"
+#include "figure/angles.h"
+#include "figure/collinear_points.h"
+#include "figure/figure.h"
+#include "figure/table_counts.h"
+#include "platform/platform.h"
+#include "prover/fact_kinds.h"
+#include "prover/main_loop.h"
+#include "prover/prover_state.h"
+#include "prover/reasons.h"
+#include "statement/solving.h"
+#include "statement/templates.h"
+
+namespace {
+
+class SolveRunTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    platform::reset_platform();
+    statement::load_sentence_templates();
+    platform::resize_canvas(figure::board(), 500, 400);
+  }
+  void TearDown() override {
+    platform::reset_platform();
+    app::rule(app::approximate_computation_rule).selected = 0;
+  }
+
+  static int angle(int a, int b, int c) {
+    std::string text;
+    const int n = figure::angle_number(a, b, c, text, 0);
+    return n < 0 ? -n : n;
+  }
+  static prover::reason_rec reason_of(int kind, int record) {
+    prover::reason_rec block;
+    prover::fact_reason(kind, record, block, false, prover::reason_access::read);
+    return block;
+  }
+};
+
+TEST_F(SolveRunTest, AnIsoscelesTriangleGivesItsBaseAnglesAtTheSweep) {
+  ASSERT_TRUE(app::state_problem({{-18, U"ABC"}, {30, U"ABCACB"}},
+                                 {{"A", 200, 100}, {"B", 100, 300}, {"C", 300, 300}}));
+  // Given, in order: the equal base angles, then the equal legs.
+  ASSERT_EQ(figure::table_counts.angle_relations_count, 1);
+  ASSERT_EQ(figure::table_counts.equal_segments_count, 1);
+  const int abc = angle(1, 2, 3), acb = angle(1, 3, 2);
+  std::string value = "0";
+  std::array<int, 3> records{};
+  std::array<int, 8> positions{};
+  positions[0] = facts::position_test_only;
+  facts::angle_relation_layer_rec normal;
+  prover::reason_rec unused;
+  ASSERT_EQ(facts::judge_angle_relation(abc, acb, 0, "1", "-1", "0", value, value, records, positions, normal, unused,
+                                        facts::source_plain),
+            -1);
+  EXPECT_EQ(records[0], 1);
+  for (const int kind : {prover::kind_angle_relations, prover::kind_equal_segments}) {
+    const prover::reason_rec given = reason_of(kind, 1);
+    EXPECT_EQ(given.head.premise_count, 0) << kind;
+    EXPECT_EQ(given.head.depth, 1) << kind;
+    EXPECT_EQ(given.tail.step_number, -1) << kind;
+  }
+  EXPECT_EQ(prover::state.used_conditions[1], 0);
+  EXPECT_EQ(construct::construct_data.conclusions_count, 1);
+  EXPECT_TRUE(platform::is_enabled("method"));
+  EXPECT_TRUE(platform::is_enabled("method2"));
+  EXPECT_TRUE(platform::is_visible("run"));
+
+  const app::solve_outcome solved = app::solve_stated_problem();
+  EXPECT_EQ(solved.result, 2);
+  EXPECT_EQ(solved.solve_state, statement::solve_goals_reached);
+  EXPECT_EQ(solved.conclusion_status[0], 1);
+  EXPECT_EQ(solved.reported_facts_count, 2);
+  EXPECT_EQ(prover::state.seeding_done, 0);
+  EXPECT_TRUE(solved.proof_rows.empty());
+}
+
+}  // namespace
