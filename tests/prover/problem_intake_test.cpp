@@ -1,0 +1,115 @@
+// Sentences applied as given facts: the facts stored with their given
+// reason, the figure's bookkeeping and descriptions, the conditions marked
+// used, and the goals registered.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "app/headless.h"
+#include "construct/counts.h"
+#include "construct/goal_registry.h"
+#include "facts/tables1/segment_fact_tables.h"
+#include "figure/figure.h"
+#include "figure/lines.h"
+#include "figure/table_counts.h"
+#include "platform/platform.h"
+#include "prover/fact_kinds.h"
+#include "prover/problem_intake.h"
+#include "prover/prover_state.h"
+#include "prover/reasons.h"
+#include "statement/sentences.h"
+#include "statement/templates.h"
+
+namespace {
+
+class ProblemIntakeTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    platform::reset_platform();
+    statement::load_sentence_templates();
+    platform::resize_canvas(figure::board(), 500, 400);
+  }
+  void TearDown() override { platform::reset_platform(); }
+
+  static int point(const char* name) { return figure::find_point_by_letter(name); }
+  static int line(int a, int b) {
+    int pa = 0, pb = 0;
+    return figure::find_figure_line(a, b, pa, pb);
+  }
+  // A row written with its slots as drawing leaves them.
+  static int row_with_slots(int kind, std::initializer_list<int> slots) {
+    auto& st = statement::statement_data;
+    const int row = st.problem_rows_count++;
+    auto& sentence = st.sentences[row];
+    sentence = statement::sentence_rec{};
+    sentence.kind = kind;
+    int i = 0;
+    for (const int s : slots) sentence.slots[i++] = s;
+    return row;
+  }
+};
+
+TEST_F(ProblemIntakeTest, AMidpointIsGivenWithItsLineAndDescription) {
+  ASSERT_TRUE(app::state_problem({{5, U"ABM"}}, {{"A", 100, 200}, {"B", 300, 200}}));
+  const int a = point("A"), b = point("B"), m = point("M");
+  ASSERT_GT(m, 0);
+  for (int pass = 0; pass < 2; ++pass) prover::apply_problem_record(0, 0, -1);
+  // The second application finds the fact it stored the first time.
+  ASSERT_EQ(figure::table_counts.midpoints_count, 1);
+  EXPECT_EQ(figure::table_counts.reported_facts_count, 1);
+  const auto& fact = facts::midpoints_table::live(1);
+  EXPECT_EQ(fact.ends[1], m);
+  prover::reason_rec given;
+  prover::fact_reason(prover::kind_midpoints, 1, given, false, prover::reason_access::read);
+  EXPECT_EQ(given.head.premise_count, 0);
+  EXPECT_EQ(given.head.depth, 1);
+  EXPECT_EQ(given.tail.step_number, -1);
+  const int ab = line(a, b);
+  ASSERT_GT(ab, 0);
+  EXPECT_EQ(figure::line_at(ab).defining_points, (std::array<int, 2>{a, b}));
+  EXPECT_EQ(figure::point_at(m).defining_lines[0], ab);
+  EXPECT_EQ(figure::point_at(m).description, "直线AB的中点");
+  EXPECT_EQ(construct::construct_data.applied_sentences_count, 1);
+}
+
+TEST_F(ProblemIntakeTest, AnIntersectionIsDescribedAndItsConditionUsed) {
+  ASSERT_TRUE(app::state_problem({{9, U"ABCDP"}},
+                                 {{"A", 100, 100}, {"B", 300, 300}, {"C", 100, 300}, {"D", 300, 100}}));
+  const int p = point("P");
+  ASSERT_GT(p, 0);
+  prover::apply_problem_record(0, 0, -1);
+  EXPECT_EQ(figure::point_at(p).description, "直线AB和直线CD的交点");
+  EXPECT_EQ(prover::state.used_conditions[1], 1);
+  EXPECT_EQ(figure::point_at(p).defining_lines[0], line(point("A"), point("B")));
+  EXPECT_EQ(figure::point_at(p).defining_lines[1], line(point("C"), point("D")));
+}
+
+TEST_F(ProblemIntakeTest, AnyQuadrilateralIsNotMarkedUsedAnyTriangleIs) {
+  struct used_case {
+    int kind;
+    int used;
+  };
+  for (const used_case c : {used_case{-19, 0}, used_case{-20, 1}}) {
+    figure::reset_for_new_problem();
+    row_with_slots(-5, {});
+    const int row = row_with_slots(c.kind, {});
+    prover::apply_problem_record(row, 0, -1);
+    EXPECT_EQ(prover::state.used_conditions[row + 1], c.used) << c.kind;
+    EXPECT_EQ(construct::construct_data.applied_sentences_count, row + 1) << c.kind;
+  }
+}
+
+TEST_F(ProblemIntakeTest, AFifthEqualAnglesGoalIsRefused) {
+  ASSERT_TRUE(app::state_problem({{-20, U"ABC"}}, {{"A", 200, 100}, {"B", 100, 300}, {"C", 300, 300}}));
+  const int a = point("A"), b = point("B"), c = point("C");
+  for (int goal = 0; goal < 5; ++goal) prover::apply_problem_record(row_with_slots(30, {a, b, c, a, c, b}), 0, -1);
+  EXPECT_EQ(construct::construct_data.conclusions_count, 4);
+  for (int goal = 0; goal < 4; ++goal)
+    EXPECT_EQ(construct::goal_registry.conclusion_kinds[goal], prover::kind_angle_relations) << goal;
+  // The fourth goal's row marks four goals; the refused fifth writes no mark.
+  const auto& marks = statement::statement_data.undo_marks;
+  EXPECT_EQ(marks[5].conclusions_count, 4);
+  EXPECT_EQ(marks[6].conclusions_count, 0);
+}
+
+}  // namespace
