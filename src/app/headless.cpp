@@ -31,7 +31,7 @@ void board_event(platform::input_kind kind, int x, int y) {
   platform::script_input("Draw_form", e);
 }
 
-// Clicks at the places of the row's letters that name no point yet, in
+// Presses at the places of the row's letters that name no point yet, in
 // the order the row names them, for the waits of its drawing to take.
 void script_clicks(const std::u32string& letters, const std::vector<point_place>& places,
                    std::vector<std::string>& clicked) {
@@ -43,7 +43,6 @@ void script_clicks(const std::u32string& letters, const std::vector<point_place>
     for (const point_place& p : places) {
       if (p.name != name) continue;
       board_event(platform::input_kind::mouse_down, p.x, p.y);
-      board_event(platform::input_kind::mouse_up, p.x, p.y);
       clicked.push_back(name);
     }
   }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "app/headless.h"
 #include "app/theorems.h"
@@ -87,6 +88,71 @@ TEST_F(SolveRunTest, AnIsoscelesTriangleGivesItsBaseAnglesAtTheSweep) {
   EXPECT_EQ(solved.reported_facts_count, 2);
   EXPECT_EQ(prover::state.seeding_done, 0);
   EXPECT_TRUE(solved.proof_rows.empty());
+}
+
+const std::vector<app::typed_row> two_points_on_a_line{{1, U"ABP"}, {1, U"ABQ"}, {-1, U"APBQ"}};
+const std::vector<app::point_place> line_places{
+    {"A", 100, 200}, {"B", 300, 200}, {"P", 400, 200}, {"Q", 200, 200}};
+
+TEST_F(SolveRunTest, ALineOfFourPointsIsSeededAndTheRunEndsWithNothingToProve) {
+  ASSERT_TRUE(app::state_problem(two_points_on_a_line, line_places));
+  ASSERT_EQ(figure::table_counts.points_count, 4);
+  for (const app::point_place& placed : line_places) {
+    const auto& p = figure::point_at(figure::find_point_by_letter(placed.name));
+    EXPECT_EQ(p.x, placed.x) << placed.name;
+    EXPECT_EQ(p.y, placed.y) << placed.name;
+  }
+  EXPECT_EQ(prover::run_prover(0, 3, 0), 0);
+  // Three of four points of one line, every way: four given facts.
+  EXPECT_EQ(figure::table_counts.collinear_points_count, 4);
+  for (int record = 1; record <= 4; ++record) EXPECT_EQ(reason_of(prover::kind_collinear_points, record).head.depth, 1);
+  EXPECT_EQ(prover::state.last_prove_result, 0);
+  EXPECT_EQ(prover::state.round_kind_cursor, 0);
+  EXPECT_EQ(prover::state.round_record_cursor, 0);
+  EXPECT_EQ(prover::state.seeding_done, 1);
+  EXPECT_EQ(construct::goal_registry.conclusion_status[0][0], 0);
+}
+
+TEST_F(SolveRunTest, AStopDuringSeedingEndsTheRunAtTheFirstFact) {
+  ASSERT_TRUE(app::state_problem(two_points_on_a_line, line_places));
+  ASSERT_EQ(platform::scripted_events_left(), 0);
+  ASSERT_EQ(figure::table_counts.collinear_points_count, 0);
+  platform::set_input_receiver("MDIForm1", [](const platform::input_event&) {
+    prover::state.pause_request = prover::stop_requested;
+  });
+  platform::script_input("MDIForm1", {});
+  EXPECT_EQ(prover::run_prover(0, 3, 0), 5);
+  EXPECT_EQ(figure::table_counts.collinear_points_count, 1);
+  EXPECT_EQ(prover::state.seeding_done, 0);
+  prover::state.pause_request = prover::pause_none;
+}
+
+TEST_F(SolveRunTest, ALengthAskedWithNoValueGivenEndsBeforeSeeding) {
+  ASSERT_TRUE(app::state_problem({{-1, U"ABCD"}, {35, U"AB"}},
+                                 {{"A", 100, 100}, {"B", 300, 100}, {"C", 100, 300}, {"D", 300, 300}}));
+  // The goal the length question registers.
+  construct::construct_data.conclusions_count = 1;
+  construct::goal_registry.conclusion_kinds[0] = prover::kind_segment_lengths;
+  app::rule(app::approximate_computation_rule).selected = 1;
+  platform::queue_reply(platform::box_reply::no);
+  EXPECT_EQ(prover::run_prover(0, 3, 0), 2);
+  EXPECT_EQ(prover::state.diagnosis, prover::diagnosis_insufficient);
+  ASSERT_EQ(platform::questions_asked().size(), 1u);
+  EXPECT_EQ(platform::questions_asked()[0].text, "作近似计算?");
+  EXPECT_EQ(app::rule(app::approximate_computation_rule).selected, 0);
+  EXPECT_EQ(prover::state.seeding_done, 0);
+  EXPECT_EQ(figure::table_counts.collinear_points_count, 0);
+}
+
+TEST_F(SolveRunTest, AFreshRunSwitchesTheTimersOff) {
+  for (const char* timer : {"MDIForm1.Timer1", "MDIForm1.Timer2", "Draw_form.Timer1"}) {
+    platform::set_timer_interval(timer, 500);
+    platform::set_timer_enabled(timer, true);
+  }
+  prover::run_prover(0, 1, 0);
+  for (const char* timer : {"MDIForm1.Timer1", "MDIForm1.Timer2", "Draw_form.Timer1"})
+    EXPECT_FALSE(platform::timer_enabled(timer)) << timer;
+  EXPECT_TRUE(platform::questions_asked().empty());
 }
 
 }  // namespace
