@@ -29,7 +29,7 @@ using construct::goal_registry;
 constexpr int conclusion_mark_proved = 3;
 
 // A value still holding the unknown is not known yet and proves nothing.
-bool unknown_value(const std::string& value) { return arith::value_contains_text(value, "x", 1) > 0; }
+bool unknown_value(const std::string& value) { return arith::value_contains_text(value, "x", 1) != 0; }
 
 int& proving_fact(int goal) { return goal_registry.conclusion_status[0][goal]; }
 
@@ -107,7 +107,9 @@ int test_segment_ratio(int goal, int kind) {
   }
   // Through lengths: a length still holding the unknown decides nothing.
   for (const int length : {out.length1, out.length2}) {
-    if (length > 0 && unknown_value(facts::segment_lengths_table::live(length).current_value)) return 0;
+    if (length <= 0) continue;
+    const auto& known = facts::segment_lengths_table::live(length);
+    if (unknown_value(known.value) || unknown_value(known.current_value)) return 0;
   }
   if (unknown_value(value)) return 0;
   if (!stated.empty() && value != stated) {

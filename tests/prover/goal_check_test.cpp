@@ -1,0 +1,108 @@
+// The goal check: a goal counts as reached only with its proving fact
+// recorded, values still holding the unknown prove nothing, and a stated
+// value the facts contradict is a diagnosis.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "construct/counts.h"
+#include "construct/goal_registry.h"
+#include "facts/tables1/segment_fact_tables.h"
+#include "facts/tables1/segment_stores.h"
+#include "figure/lines.h"
+#include "figure/table_counts.h"
+#include "figure/tables.h"
+#include "platform/platform.h"
+#include "prover/fact_kinds.h"
+#include "prover/goal_check.h"
+#include "prover/prover_state.h"
+#include "statement/solving.h"
+
+namespace {
+
+class GoalCheckTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    platform::reset_platform();
+    a = placed("A", 0, 0);
+    b = placed("B", 100, 0);
+    c = placed("C", 0, 80);
+    d = placed("D", 50, 80);
+  }
+  void TearDown() override { platform::reset_platform(); }
+
+  static int placed(const char* name, int x, int y) {
+    const int p = figure::append_point();
+    auto& point = figure::point_at(p);
+    point.name = name;
+    point.x = x;
+    point.y = y;
+    point.freedom = figure::freedom_free;
+    return p;
+  }
+  static int length(int p, int q, const std::string& value) {
+    int pp = 0, pq = 0;
+    const int line = figure::line_of_two_points(p, q, pp, pq);
+    prover::reason_rec given;
+    int record = 0;
+    facts::add_segment_length(p, q, value, pp, pq, line, given, record, 0);
+    return record;
+  }
+  void ratio_goal(const std::string& stated) {
+    construct::construct_data.conclusions_count = 1;
+    construct::goal_registry.conclusion_kinds[0] = prover::kind_segment_ratios;
+    construct::goal_registry.conclusion_segment_ratios[0] = {a, b, c, d};
+    construct::goal_registry.conclusion_ratio_values[0] = stated;
+  }
+
+  int a = 0, b = 0, c = 0, d = 0;
+};
+
+TEST_F(GoalCheckTest, ARatioGoalThroughTwoLengths) {
+  struct ratio_case {
+    const char* ab;
+    const char* cd;
+    int result;
+    int diagnosis;
+    bool proved;
+  };
+  for (const ratio_case& t : {ratio_case{"2x", "x", 0, 0, false}, ratio_case{"4", "2", 2, 0, true},
+                              ratio_case{"4", "3", 2, prover::diagnosis_wrong_conclusion, false}}) {
+    figure::reset_for_new_problem();
+    SetUp();
+    length(a, b, t.ab);
+    const int cd = length(c, d, t.cd);
+    ASSERT_GT(cd, 0) << t.ab;
+    ratio_goal("2");
+    statement::solving.solve_state = statement::solve_solving;
+    EXPECT_EQ(prover::check_conclusions(prover::kind_segment_lengths, cd), t.result) << t.ab << ":" << t.cd;
+    EXPECT_EQ(prover::state.diagnosis, t.diagnosis) << t.ab;
+    const int proof = construct::goal_registry.conclusion_status[0][0];
+    EXPECT_EQ(proof != 0, t.proved) << t.ab;
+    if (!t.proved) continue;
+    // The ratio the goal states, filed as a fact resting on the two lengths.
+    ASSERT_EQ(figure::table_counts.segment_ratios_count, 1);
+    EXPECT_EQ(facts::segment_ratios_table::live(proof).value, "2");
+    EXPECT_EQ(facts::segment_ratios_table::live(proof).head.premise_count, 2);
+    EXPECT_EQ(statement::solving.solve_state, statement::solve_goals_reached);
+  }
+}
+
+TEST_F(GoalCheckTest, OutsideARunOnlyRecordedProofsCount) {
+  length(a, b, "4");
+  const int cd = length(c, d, "2");
+  ratio_goal("2");
+  statement::solving.solve_state = statement::solve_none;
+  EXPECT_EQ(prover::check_conclusions(prover::kind_segment_lengths, cd), 0);
+  EXPECT_EQ(construct::goal_registry.conclusion_status[0][0], 0);
+  construct::goal_registry.conclusion_status[0][0] = 7;
+  EXPECT_EQ(prover::check_conclusions(0, 0), 2);
+}
+
+TEST_F(GoalCheckTest, NoGoalsNothingReached) {
+  statement::solving.solve_state = statement::solve_solving;
+  EXPECT_EQ(prover::check_conclusions(0, 0), 0);
+  EXPECT_EQ(statement::solving.solve_state, statement::solve_solving);
+}
+
+}  // namespace
