@@ -33,6 +33,13 @@ struct goal_registry_rec {
   std::array<std::array<int, 8>, goal_capacity> conclusion_proportional_segments{};
   // The four ends of an equal-segments goal, in normal form.
   std::array<std::array<int, 4>, goal_capacity> conclusion_equal_segments{};
+  std::array<std::array<int, 3>, goal_capacity> conclusion_collinear_points{};
+  std::array<std::array<int, 4>, goal_capacity> conclusion_concyclic_points{};
+  // Two line numbers.
+  std::array<std::array<int, 2>, goal_capacity> conclusion_parallel_lines{};
+  std::array<std::array<int, 2>, goal_capacity> conclusion_perpendicular_lines{};
+  // The ends of a segment whose length is asked for or stated.
+  std::array<std::array<int, 2>, goal_capacity> conclusion_segment_lengths{};
   // The value a ratio goal states ("" when it asks for the ratio).
   std::array<std::string, goal_capacity> conclusion_ratio_values{};
   std::array<goal_angle_relation_rec, goal_capacity> conclusion_angle_relations{};

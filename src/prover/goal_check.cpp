@@ -10,11 +10,14 @@
 #include "facts/index/angle_normal_form.h"
 #include "facts/index/line_judgements.h"
 #include "facts/index/ratio_judgement.h"
+#include "facts/index/regular_polygons.h"
 #include "facts/index/segment_judgements.h"
+#include "facts/tables1/fact_tables.h"
 #include "facts/tables1/angle_relation_tables.h"
 #include "facts/tables1/segment_fact_tables.h"
 #include "facts/tables1/segment_stores.h"
 #include "figure/lines.h"
+#include "figure/table_counts.h"
 #include "prover/fact_kinds.h"
 #include "prover/prover_state.h"
 #include "prover/reasons.h"
@@ -37,6 +40,73 @@ int record_proof(int goal, int record, reason_head_rec* head) {
   proving_fact(goal) = record;
   if (head) head->conclusion_mark = conclusion_mark_proved;
   return 1;
+}
+
+// The matched fact of a goal's own kind is marked as proving a conclusion.
+int record_fact_proof(int goal, int kind, int record) {
+  const facts::fact_kind_rec* table = facts::declared_fact_kind(kind);
+  return record_proof(goal, record, table ? &table->head(record) : nullptr);
+}
+
+int test_collinear_points(int goal, int kind) {
+  if (kind != kind_collinear_points) return 0;
+  const auto& p = goal_registry.conclusion_collinear_points[goal];
+  int record = 0, position = facts::position_test_only, line = 0, p1 = 0, p2 = 0, p3 = 0;
+  std::array<int, 2> positions{};
+  reason_head_rec reason;
+  if (facts::judge_collinear_points(p[0], p[1], p[2], record, position, positions, line, reason, p1, p2, p3) != -1 ||
+      record <= 0)
+    return 0;
+  return record_fact_proof(goal, kind_collinear_points, record);
+}
+
+int test_concyclic_points(int goal, int kind) {
+  if (kind != 0 && kind != kind_concyclic_points) return 0;
+  const auto& p = goal_registry.conclusion_concyclic_points[goal];
+  int record = 0, position = facts::position_test_only;
+  std::array<int, 5> positions{};
+  std::array<int, 4> ordered{};
+  facts::concyclic_points_layer_rec key;
+  if (facts::judge_concyclic_points(p[0], p[1], p[2], p[3], record, position, positions, ordered, key, 0) != -1 ||
+      record <= 0)
+    return 0;
+  return record_fact_proof(goal, kind_concyclic_points, record);
+}
+
+// Parallel (5) or perpendicular (6) lines, for their own kind and the sweep.
+int test_line_pair(int goal, int kind, int goal_kind) {
+  if (kind != 0 && kind != goal_kind) return 0;
+  const auto& l = goal_kind == kind_parallel_lines ? goal_registry.conclusion_parallel_lines[goal]
+                                                   : goal_registry.conclusion_perpendicular_lines[goal];
+  int record = 0;
+  const int holds = goal_kind == kind_parallel_lines ? facts::lines_known_parallel(l[0], l[1], record)
+                                                     : facts::lines_known_perpendicular(l[0], l[1], record);
+  if (holds != -1 || record <= 0) return 0;
+  return record_fact_proof(goal, goal_kind, record);
+}
+
+// A length asked for or stated: its fact, once its value holds no unknown;
+// negated when the value was computed after the fact was stored.
+int test_segment_length(int goal, int kind, int record) {
+  if (kind != 0 && kind != kind_segment_lengths) return 0;
+  const auto& ends = goal_registry.conclusion_segment_lengths[goal];
+  if (kind == 0) {
+    int pa = 0, pb = 0;
+    const int line = figure::line_of_two_points(ends[0], ends[1], pa, pb);
+    std::string value;
+    int position = facts::position_test_only;
+    std::array<int, 3> positions{};
+    facts::segment_length_layer_rec key;
+    record = 0;
+    facts::judge_segment_length(ends[0], ends[1], pa, pb, line, value, record, position, positions, key);
+  }
+  if (record <= 0 || record > figure::table_counts.segment_lengths_count) return 0;
+  auto& fact = facts::segment_lengths_table::live(record);
+  const bool same = (fact.points[0] == ends[0] && fact.points[1] == ends[1]) ||
+                    (fact.points[0] == ends[1] && fact.points[1] == ends[0]);
+  if (!same || unknown_value(fact.current_value)) return 0;
+  const int proof = fact.current_value != fact.value ? -record : record;
+  return record_proof(goal, proof, &fact.head);
 }
 
 struct segment_place {
@@ -167,8 +237,12 @@ int test_angle_relation(int goal, int kind) {
 }  // namespace
 
 int test_conclusion(int goal, int kind, int record) {
-  (void)record;
   switch (goal_registry.conclusion_kinds[goal]) {
+    case kind_collinear_points: return test_collinear_points(goal, kind);
+    case kind_concyclic_points: return test_concyclic_points(goal, kind);
+    case kind_parallel_lines:
+    case kind_perpendicular_lines: return test_line_pair(goal, kind, goal_registry.conclusion_kinds[goal]);
+    case kind_segment_lengths: return test_segment_length(goal, kind, record);
     case kind_equal_segments: return test_equal_segments(goal, kind);
     case kind_segment_ratios: return test_segment_ratio(goal, kind);
     case kind_angle_relations: return test_angle_relation(goal, kind);

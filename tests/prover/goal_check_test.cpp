@@ -9,6 +9,7 @@
 #include "construct/goal_registry.h"
 #include "facts/tables1/segment_fact_tables.h"
 #include "facts/tables1/segment_stores.h"
+#include "figure/collinear_points.h"
 #include "figure/lines.h"
 #include "figure/table_counts.h"
 #include "figure/tables.h"
@@ -16,6 +17,7 @@
 #include "prover/fact_kinds.h"
 #include "prover/goal_check.h"
 #include "prover/prover_state.h"
+#include "prover/reasons.h"
 #include "statement/solving.h"
 
 namespace {
@@ -97,6 +99,49 @@ TEST_F(GoalCheckTest, OutsideARunOnlyRecordedProofsCount) {
   EXPECT_EQ(construct::goal_registry.conclusion_status[0][0], 0);
   construct::goal_registry.conclusion_status[0][0] = 7;
   EXPECT_EQ(prover::check_conclusions(0, 0), 2);
+}
+
+void one_goal(int kind) {
+  construct::construct_data.conclusions_count = 1;
+  construct::goal_registry.conclusion_kinds[0] = kind;
+  statement::solving.solve_state = statement::solve_solving;
+}
+
+TEST_F(GoalCheckTest, ACollinearGoalIsTestedOnlyWhenACollinearFactArrives) {
+  const int e = placed("E", 50, 0);
+  prover::reason_rec given;
+  int record = 0;
+  ASSERT_EQ(figure::add_collinear_points(a, e, b, given, record, 0, 0), 1);
+  one_goal(prover::kind_collinear_points);
+  construct::goal_registry.conclusion_collinear_points[0] = {b, a, e};
+  EXPECT_EQ(prover::check_conclusions(0, 0), 0);
+  EXPECT_EQ(construct::goal_registry.conclusion_status[0][0], 0);
+  EXPECT_EQ(prover::check_conclusions(prover::kind_collinear_points, record), 2);
+  EXPECT_EQ(construct::goal_registry.conclusion_status[0][0], record);
+  prover::reason_rec stored;
+  prover::fact_reason(prover::kind_collinear_points, record, stored, false, prover::reason_access::read);
+  EXPECT_EQ(stored.head.conclusion_mark, 3);
+}
+
+TEST_F(GoalCheckTest, ALengthGoalWaitsForAValueWithoutTheUnknown) {
+  struct length_case {
+    const char* value;
+    int result;
+    bool proved;
+  };
+  for (const length_case& t : {length_case{"x", 0, false}, length_case{"5", 2, true}}) {
+    figure::reset_for_new_problem();
+    SetUp();
+    const int record = length(a, b, t.value);
+    one_goal(prover::kind_segment_lengths);
+    construct::goal_registry.conclusion_segment_lengths[0] = {b, a};
+    EXPECT_EQ(prover::check_conclusions(prover::kind_segment_lengths, record), t.result) << t.value;
+    EXPECT_EQ(construct::goal_registry.conclusion_status[0][0], t.proved ? record : 0) << t.value;
+    // The sweep finds the same fact.
+    construct::goal_registry.conclusion_status[0][0] = 0;
+    statement::solving.solve_state = statement::solve_solving;
+    EXPECT_EQ(prover::check_conclusions(0, 0), t.result) << t.value;
+  }
 }
 
 TEST_F(GoalCheckTest, NoGoalsNothingReached) {
