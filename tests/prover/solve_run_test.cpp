@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/headless.h"
+#include "app/solve_commands.h"
 #include "app/theorems.h"
 #include "construct/counts.h"
 #include "construct/goal_registry.h"
@@ -23,6 +24,7 @@
 #include "prover/main_loop.h"
 #include "prover/prover_state.h"
 #include "prover/reasons.h"
+#include "statement/entry_state.h"
 #include "statement/solving.h"
 #include "statement/templates.h"
 
@@ -88,6 +90,20 @@ TEST_F(SolveRunTest, AnIsoscelesTriangleGivesItsBaseAnglesAtTheSweep) {
   EXPECT_EQ(solved.reported_facts_count, 2);
   EXPECT_EQ(prover::state.seeding_done, 0);
   EXPECT_TRUE(solved.proof_rows.empty());
+}
+
+TEST_F(SolveRunTest, ThePupilsSolveRunsTheProver) {
+  ASSERT_TRUE(app::state_problem({{-1, U"ABAC"}, {30, U"ABCACB"}},
+                                 {{"A", 200, 100}, {"B", 100, 300}, {"C", 300, 300}}));
+  ASSERT_EQ(construct::goal_registry.conclusion_status[0][0], 0);
+  app::solve_clicked();
+  EXPECT_EQ(statement::entry.input_mode, statement::mode_solving);
+  // The run took place and ran out of facts: the figure was seeded, the
+  // last check found the goal open and the solve stays under way.
+  EXPECT_EQ(prover::state.seeding_done, 1);
+  EXPECT_EQ(prover::state.last_prove_result, 0);
+  EXPECT_EQ(statement::solving.solve_state, statement::solve_solving);
+  EXPECT_EQ(platform::status_text(1), "共推出 1条信息.新增信息:BA=CA");
 }
 
 const std::vector<app::typed_row> two_points_on_a_line{{1, U"ABP"}, {1, U"ABQ"}, {-1, U"APBQ"}};
