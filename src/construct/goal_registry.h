@@ -38,6 +38,8 @@ struct goal_registry_rec {
   // Two line numbers.
   std::array<std::array<int, 2>, goal_capacity> conclusion_parallel_lines{};
   std::array<std::array<int, 2>, goal_capacity> conclusion_perpendicular_lines{};
+  // End, midpoint, end.
+  std::array<std::array<int, 3>, goal_capacity> conclusion_midpoints{};
   // The ends of a segment whose length is asked for or stated.
   std::array<std::array<int, 2>, goal_capacity> conclusion_segment_lengths{};
   // The value a ratio goal states ("" when it asks for the ratio).

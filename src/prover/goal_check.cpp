@@ -8,7 +8,10 @@
 #include "construct/counts.h"
 #include "construct/goal_registry.h"
 #include "facts/index/angle_normal_form.h"
+#include "facts/index/bisection.h"
 #include "facts/index/line_judgements.h"
+#include "facts/index/midpoint_judgement.h"
+#include "facts/index/proportion_judgement.h"
 #include "facts/index/ratio_judgement.h"
 #include "facts/index/regular_polygons.h"
 #include "facts/index/segment_judgements.h"
@@ -16,6 +19,7 @@
 #include "facts/tables1/angle_relation_tables.h"
 #include "facts/tables1/segment_fact_tables.h"
 #include "facts/tables1/segment_stores.h"
+#include "facts/tables1/store_skeleton.h"
 #include "figure/lines.h"
 #include "figure/table_counts.h"
 #include "prover/fact_kinds.h"
@@ -107,6 +111,77 @@ int test_segment_length(int goal, int kind, int record) {
   if (!same || unknown_value(fact.current_value)) return 0;
   const int proof = fact.current_value != fact.value ? -record : record;
   return record_proof(goal, proof, &fact.head);
+}
+
+// M the midpoint of AB, for new midpoints and lengths; a stated ratio of
+// the two halves other than one contradicts it.
+int test_midpoint(int goal, int kind, int record) {
+  const auto& g = goal_registry.conclusion_midpoints[goal];
+  if (kind == kind_segment_ratios) {
+    if (record <= 0 || record > figure::table_counts.segment_ratios_count) return 0;
+    const auto& ratio = facts::segment_ratios_table::live(record);
+    const auto& p = ratio.points;
+    if (p[1] != p[2] || p[1] != g[1]) return 0;
+    if (!((p[0] == g[0] && p[3] == g[2]) || (p[0] == g[2] && p[3] == g[0]))) return 0;
+    state.diagnosis = diagnosis_wrong_conclusion;
+    return 1;
+  }
+  if (kind != kind_midpoints && kind != kind_segment_lengths) return 0;
+  int pa = 0, pb = 0, unused = 0, pm = 0;
+  const int line = figure::line_of_two_points(g[0], g[2], pa, pb);
+  figure::line_of_two_points(g[0], g[1], unused, pm);
+  int m = g[1];
+  facts::midpoint_judgement_rec out;
+  out.mode = facts::position_test_only;
+  reason_head_rec reason;
+  if (!facts::judge_midpoint(g[0], m, g[2], pa, pm, pb, line, out, reason)) return 0;
+  if (out.kind == kind_midpoints && out.fact_number > 0)
+    return record_fact_proof(goal, kind_midpoints, out.fact_number);
+  for (const int length : {out.length1, out.length2})
+    if (length > 0 && unknown_value(facts::segment_lengths_table::live(length).current_value)) return 0;
+  // Known through lengths: filed as a midpoint fact of its own, in every
+  // order, resting on them.
+  const facts::midpoint_layer_rec& key = out.key;
+  int q = 0;
+  if (facts::midpoints_table::find(key, 0, q, facts::give_record) == -1 && q > 0)
+    return record_fact_proof(goal, kind_midpoints, q);
+  std::array<int, sort_slot_capacity> after{};
+  for (int order = 0; order < 3; ++order) facts::midpoints_table::find(key, order, after[order], facts::give_position);
+  reason_rec premises;
+  add_premise(kind_segment_lengths, out.length1, out.length2, 0, premises.head);
+  reason_depth(premises.head);
+  premises.head.conclusion_mark = conclusion_mark_proved;
+  const int added = facts::append_fact(facts::midpoints_table::kind, premises, status_new, after, [&key](int r) {
+    auto& fact = facts::midpoints_table::live(r);
+    const reason_head_rec head = fact.head;
+    fact = key;
+    fact.head = head;
+  });
+  if (added <= 0) return 0;
+  return record_proof(goal, added, nullptr);
+}
+
+// AB : CD = EF : GH, for new proportions, ratios, midpoints, equal segments
+// and lengths, and the sweep; only a stored proportion proves it.
+int test_proportion(int goal, int kind) {
+  if (kind != 0 && kind != kind_segment_ratios && kind != kind_proportional_segments && kind != kind_midpoints &&
+      kind != kind_equal_segments && kind != kind_segment_lengths)
+    return 0;
+  const auto& points = goal_registry.conclusion_proportional_segments[goal];
+  std::array<int, 8> positions{};
+  std::array<int, 4> lines{};
+  for (int k = 0; k < 4; ++k)
+    lines[k] = figure::line_of_two_points(points[2 * k], points[2 * k + 1], positions[2 * k], positions[2 * k + 1]);
+  facts::proportion_judgement_rec out;
+  out.mode = facts::position_test_only;
+  reason_head_rec reason;
+  if (!facts::judge_proportional_segments(points, positions, lines, out, reason)) return 0;
+  if (out.case_code == kind_proportional_segments && out.fact_number > 0)
+    return record_fact_proof(goal, kind_proportional_segments, out.fact_number);
+  int q = 0;
+  if (facts::proportional_segments_table::find(out.key, 0, q, facts::give_record) == -1 && q > 0)
+    return record_fact_proof(goal, kind_proportional_segments, q);
+  return 0;
 }
 
 struct segment_place {
@@ -243,6 +318,8 @@ int test_conclusion(int goal, int kind, int record) {
     case kind_parallel_lines:
     case kind_perpendicular_lines: return test_line_pair(goal, kind, goal_registry.conclusion_kinds[goal]);
     case kind_segment_lengths: return test_segment_length(goal, kind, record);
+    case kind_midpoints: return test_midpoint(goal, kind, record);
+    case kind_proportional_segments: return test_proportion(goal, kind);
     case kind_equal_segments: return test_equal_segments(goal, kind);
     case kind_segment_ratios: return test_segment_ratio(goal, kind);
     case kind_angle_relations: return test_angle_relation(goal, kind);

@@ -10,6 +10,7 @@
 #include "facts/tables1/segment_fact_tables.h"
 #include "facts/tables1/segment_stores.h"
 #include "figure/collinear_points.h"
+#include "figure/line_order.h"
 #include "figure/lines.h"
 #include "figure/table_counts.h"
 #include "figure/tables.h"
@@ -19,6 +20,7 @@
 #include "prover/prover_state.h"
 #include "prover/reasons.h"
 #include "statement/solving.h"
+#include "support/index_checker.h"
 
 namespace {
 
@@ -141,6 +143,66 @@ TEST_F(GoalCheckTest, ALengthGoalWaitsForAValueWithoutTheUnknown) {
     construct::goal_registry.conclusion_status[0][0] = 0;
     statement::solving.solve_state = statement::solve_solving;
     EXPECT_EQ(prover::check_conclusions(0, 0), t.result) << t.value;
+  }
+}
+
+TEST_F(GoalCheckTest, AMidpointGoalByItsFactByLengthsAndAgainstARatio) {
+  enum class given { midpoint, lengths, ratio };
+  struct midpoint_case {
+    given what;
+    int result;
+    int diagnosis;
+    bool proved;
+  };
+  for (const midpoint_case& t : {midpoint_case{given::midpoint, 2, 0, true}, midpoint_case{given::lengths, 2, 0, true},
+                                 midpoint_case{given::ratio, 2, prover::diagnosis_wrong_conclusion, false}}) {
+    figure::reset_for_new_problem();
+    SetUp();
+    const int m = placed("M", 50, 0);
+    int pa = 0, pb = 0, pm = 0;
+    const int line = figure::line_of_two_points(a, b, pa, pb);
+    ASSERT_TRUE(figure::insert_point_on_line(m, line, pm, 0));
+    figure::line_of_two_points(a, b, pa, pb);
+    int kind = prover::kind_midpoints, record = 0;
+    prover::reason_rec given_reason;
+    facts::length_records lengths;
+    int stored_kind = 0;
+    switch (t.what) {
+      case given::midpoint:
+        facts::add_midpoint(a, m, b, pa, pm, pb, line, false, given_reason, record, stored_kind, lengths, 0);
+        break;
+      case given::lengths: {
+        // Another midpoint is stored, so that the midpoints are looked at.
+        const int n = placed("N", 25, 80);
+        int pc = 0, pd = 0, pn = 0;
+        const int cd = figure::line_of_two_points(c, d, pc, pd);
+        figure::insert_point_on_line(n, cd, pn, 0);
+        figure::line_of_two_points(c, d, pc, pd);
+        int other = 0;
+        facts::add_midpoint(c, n, d, pc, pn, pd, cd, false, given_reason, other, stored_kind, lengths, 0);
+        length(a, m, "50");
+        record = length(m, b, "50");
+        kind = prover::kind_segment_lengths;
+        break;
+      }
+      case given::ratio: {
+        std::array<int, 4> positions{pa, pm, pm, pb};
+        facts::add_segment_ratio(a, m, m, b, positions, {line, line}, "2", given_reason, record, stored_kind, lengths, 0);
+        kind = prover::kind_segment_ratios;
+        break;
+      }
+    }
+    ASSERT_GT(record, 0);
+    one_goal(prover::kind_midpoints);
+    construct::goal_registry.conclusion_midpoints[0] = {a, m, b};
+    EXPECT_EQ(prover::check_conclusions(kind, record), t.result) << static_cast<int>(t.what);
+    EXPECT_EQ(prover::state.diagnosis, t.diagnosis);
+    const int proof = construct::goal_registry.conclusion_status[0][0];
+    EXPECT_EQ(proof != 0, t.proved);
+    if (!t.proved) continue;
+    EXPECT_EQ(facts::midpoints_table::live(proof).ends, (std::array<int, 3>{a, m, b}));
+    EXPECT_EQ(facts::midpoints_table::live(proof).head.conclusion_mark, 3);
+    EXPECT_TRUE(test_support::index_is_sound(facts::midpoints_table::kind.index));
   }
 }
 
