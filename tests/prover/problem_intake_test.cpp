@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "app/headless.h"
 #include "construct/counts.h"
@@ -95,6 +96,58 @@ TEST_F(ProblemIntakeTest, AnyQuadrilateralIsNotMarkedUsedAnyTriangleIs) {
     const int row = row_with_slots(c.kind, {});
     prover::apply_problem_record(row, 0, -1);
     EXPECT_EQ(prover::state.used_conditions[row + 1], c.used) << c.kind;
+    EXPECT_EQ(construct::construct_data.applied_sentences_count, row + 1) << c.kind;
+  }
+}
+
+int placed(const char* name, int x, int y) {
+  const int p = figure::append_point();
+  auto& point = figure::point_at(p);
+  point.name = name;
+  point.x = x;
+  point.y = y;
+  point.freedom = figure::freedom_free;
+  return p;
+}
+
+TEST_F(ProblemIntakeTest, RelationConditionsStoreTheirGivenFacts) {
+  struct relation_case {
+    int kind;
+    std::vector<int> slots;  // indices into the points A..H, 0-based
+    std::u32string letters;  // the typed value from its slot on
+    int angle_relations;
+    int equal_segments;
+    int other;  // ratios, lengths or proportions as the code stores
+  };
+  const std::vector<relation_case> cases{
+      {-1, {0, 1, 2, 3}, U"", 0, 1, 0},
+      {-4, {0, 1, 2, 3, 4, 5}, U"", 1, 0, 0},
+      {-18, {0, 1, 2}, U"", 1, 1, 0},
+      {-39, {0, 1, 2, 3, 4, 5, 6, 7, 0}, U"", 1, 0, 0},
+      {-7, {0, 1, 2, 3}, U"ABCD2", 0, 0, 1},
+      {-6, {0, 1}, U"AB5", 0, 0, 1},
+      {-40, {0, 1, 2, 3, 4, 5, 6, 7}, U"", 0, 0, 1},
+      // Three points of one line make no angle: nothing is stored.
+      {-5, {0, 1, 8}, U"ABI60", 0, 0, 0},
+  };
+  for (const relation_case& c : cases) {
+    figure::reset_for_new_problem();
+    const std::array<int, 9> p{placed("A", 0, 0),     placed("B", 200, 10),  placed("C", 60, 150),
+                               placed("D", 300, 200), placed("E", 120, 320), placed("F", 400, 60),
+                               placed("G", 350, 330), placed("H", 20, 260),  placed("I", 400, 20)};
+    auto& st = statement::statement_data;
+    const int row = st.problem_rows_count++;
+    auto& sentence = st.sentences[row];
+    sentence = statement::sentence_rec{};
+    sentence.kind = c.kind;
+    for (size_t i = 0; i < c.slots.size(); ++i) sentence.slots[i] = p[c.slots[i]];
+    for (size_t i = 0; i < c.letters.size(); ++i) sentence.letters[i] = c.letters[i];
+    prover::apply_problem_record(row, 0, -1);
+    const auto& n = figure::table_counts;
+    EXPECT_EQ(n.angle_relations_count, c.angle_relations) << c.kind;
+    EXPECT_EQ(n.equal_segments_count, c.equal_segments) << c.kind;
+    EXPECT_EQ(n.segment_ratios_count + n.segment_lengths_count + n.proportional_segments_count, c.other) << c.kind;
+    EXPECT_EQ(n.reported_facts_count, c.angle_relations + c.equal_segments + c.other) << c.kind;
     EXPECT_EQ(construct::construct_data.applied_sentences_count, row + 1) << c.kind;
   }
 }
