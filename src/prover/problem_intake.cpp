@@ -20,6 +20,7 @@
 #include "figure/tables.h"
 #include "platform/timers.h"
 #include "platform/ui.h"
+#include "prover/point_letters.h"
 #include "prover/prover_state.h"
 #include "resources/string_table.h"
 #include "statement/characters.h"
@@ -261,6 +262,51 @@ bool apply_relation(intake& in, int code) {
   }
 }
 
+// A new point of the prover's own at (x, y), named by the next free letter.
+int new_named_point(int x, int y) {
+  const int p = figure::append_point();
+  if (p == 0) return 0;
+  figure::clear_point_record(p);
+  auto& point = figure::point_at(p);
+  point.x = x;
+  point.y = y;
+  point.name = next_free_point_letter(p);
+  return p;
+}
+
+// Two circles touching at T: the common tangent is built once, through two
+// new points on either side of T; T lies on both circles.
+void apply_tangent_circles(intake& in) {
+  in.mark_used();
+  auto& slots = statement::statement_data.sentences[in.row].slots;
+  const int t = slots[4];
+  if (slots[10] == 0) {
+    slots[12] = figure::find_and_show_circle(slots[0], slots[1], 0);
+    slots[13] = figure::find_and_show_circle(slots[2], slots[3], 0);
+    if (!figure::valid_circle(slots[12]) || !figure::valid_circle(slots[13]) || !figure::valid_point(t)) return;
+    // Both points or neither: without room for two the construction is
+    // left out whole.
+    if (figure::table_counts.points_count + 2 > figure::max_points) return;
+    const auto& c1 = figure::circle_at(slots[12]);
+    const auto& c2 = figure::circle_at(slots[13]);
+    const auto& tp = figure::point_at(t);
+    const int tx = tp.x, ty = tp.y;
+    const int first = new_named_point(tx + c2.cy - c1.cy, ty + c1.cx - c2.cx);
+    const int second = new_named_point(tx + c1.cy - c2.cy, ty + c2.cx - c1.cx);
+    int pa = 0, pb = 0, position = 0;
+    slots[10] = figure::search_line_with_two_points(first, second, pa, pb, 0);
+    if (slots[10] > 0) figure::insert_point_on_line(t, slots[10], position, -1);
+  }
+  const int o1 = figure::circle_at(slots[12]).centre, o2 = figure::circle_at(slots[13]).centre;
+  if (o1 > 0 && o2 > 0) {
+    int pa = 0, pb = 0, position = 0;
+    const int centres = figure::search_line_with_two_points(o1, o2, pa, pb, 0);
+    if (centres > 0) figure::insert_point_on_line(t, centres, position, -1);
+  }
+  give_circle(t, slots[12]);
+  give_circle(t, slots[13]);
+}
+
 // The construction conditions; false when the code is none of them.
 bool apply_construction(intake& in, int code) {
   const auto s = [&in](int i) { return in.slot(i); };
@@ -423,6 +469,7 @@ bool apply_construction(intake& in, int code) {
       describe(s(5), text(192) + n(s(0)) + text(1197) + n(s(3)) + text(197));
       return true;
     }
+    case 12: apply_tangent_circles(in); return true;
     case 18: {
       const int g = s(0), a = s(1), b = s(2), c = s(3), d = s(4), e = s(5), f = s(6);
       midpoint(in, b, d, c);

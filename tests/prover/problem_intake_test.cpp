@@ -152,6 +152,36 @@ TEST_F(ProblemIntakeTest, RelationConditionsStoreTheirGivenFacts) {
   }
 }
 
+TEST_F(ProblemIntakeTest, TangentCirclesGetTheirCommonTangentOnce) {
+  struct room_case {
+    int filler_points;
+    int new_points;
+  };
+  // Room for one more point only: the tangent is left out whole.
+  for (const room_case c : {room_case{0, 2}, room_case{figure::max_points - 4, 0}}) {
+    figure::reset_for_new_problem();
+    const int o1 = placed("O", 100, 200), t = placed("T", 200, 200), o2 = placed("Q", 300, 200);
+    for (int i = 0; i < c.filler_points; ++i) placed("", 10, 10);
+    const int before = figure::table_counts.points_count;
+    const int row = row_with_slots(12, {o1, t, o2, t, t});
+    for (int pass = 0; pass < 2; ++pass) prover::apply_problem_record(row, 0, -1);
+    EXPECT_EQ(figure::table_counts.points_count, before + c.new_points) << c.filler_points;
+    EXPECT_EQ(prover::state.used_conditions[row + 1], 1);
+    const auto& slots = statement::statement_data.sentences[row].slots;
+    if (c.new_points == 0) {
+      EXPECT_EQ(slots[10], 0);
+      continue;
+    }
+    const int first = before + 1, second = before + 2;
+    EXPECT_EQ(figure::point_at(first).name, "A");
+    EXPECT_EQ(figure::point_at(second).name, "B");
+    EXPECT_EQ(figure::point_at(first).x, 200);
+    EXPECT_EQ(figure::point_at(first).y, 0);
+    EXPECT_GT(figure::line_at(slots[10]).points_on.position_of(t), 0);
+    EXPECT_EQ(figure::point_at(t).defining_circles, (std::array<int, 2>{slots[12], slots[13]}));
+  }
+}
+
 TEST_F(ProblemIntakeTest, AFifthEqualAnglesGoalIsRefused) {
   ASSERT_TRUE(app::state_problem({{-20, U"ABC"}}, {{"A", 200, 100}, {"B", 100, 300}, {"C", 300, 300}}));
   const int a = point("A"), b = point("B"), c = point("C");
