@@ -11,6 +11,7 @@
 #include "prover/fact_kinds.h"
 #include "prover/goal_check.h"
 #include "prover/main_loop.h"
+#include "prover/prover_state.h"
 #include "statement/sentences.h"
 #include "statement/solving.h"
 
@@ -43,14 +44,19 @@ int solve_problem_run() {
   auto& st = statement::statement_data;
   st.statement_rows_count = st.problem_rows_count;
   int result = prover::check_conclusions(0, 0);
-  if (result >= 2) return result;
-  select_measure_rules();
-  result = prover::run_prover(0, shell.depth_per_step, 0);
+  if (result < 2) {
+    select_measure_rules();
+    result = prover::run_prover(0, shell.depth_per_step, 0);
+  }
   if (result == 5) {
     platform::set_visible("postpone", false);
     platform::set_visible("stop", false);
     platform::set_visible("run", false);
+    return result;
   }
+  // The run is over, solved or not: the commands that wait for a proof to
+  // end may act again.
+  prover::state.prover_phase = prover::phase_finished;
   return result;
 }
 

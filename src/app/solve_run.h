@@ -8,6 +8,7 @@ namespace app {
 // `solve_state` becomes 1 and the result byte is returned: 2 when the
 // conclusions hold (at once or after the run), 5 when the user stopped the
 // run (the pause, stop and run buttons are hidden then), else the run's.
+// Except after a stop, the prover's phase reads finished afterwards.
 int solve_problem_run();
 
 }  // namespace app

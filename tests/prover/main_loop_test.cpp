@@ -6,6 +6,7 @@
 
 #include "facts/tables1/segment_fact_tables.h"
 #include "facts/tables1/segment_stores.h"
+#include "figure/circles.h"
 #include "figure/lines.h"
 #include "figure/table_counts.h"
 #include "figure/tables.h"
@@ -61,6 +62,26 @@ TEST_F(MainLoopTest, AResumedRunExpandsTheRecordAtTheCursorAgain) {
   EXPECT_NE(status(second), prover::status_new);
   EXPECT_EQ(prover::state.round_kind_cursor, 0);
   EXPECT_EQ(prover::state.round_record_cursor, 0);
+}
+
+TEST_F(MainLoopTest, ACircleSeedsEqualRadiiAboutADrawnCentreAndConcyclicPoints) {
+  struct circle_case {
+    bool drawn_centre;
+    int equal_radii;
+  };
+  for (const circle_case c : {circle_case{true, 6}, circle_case{false, 0}}) {
+    figure::reset_for_new_problem();
+    const int o = placed("O", 200, 200);
+    const int p1 = placed("A", 300, 200), p2 = placed("B", 200, 300), p3 = placed("C", 100, 200),
+              p4 = placed("D", 200, 100);
+    const int circle = figure::find_or_add_circle_by_centre(o, p1, 100);
+    ASSERT_GT(circle, 0);
+    for (const int p : {p2, p3, p4}) ASSERT_TRUE(figure::add_point_to_circle(p, circle));
+    figure::circle_at(circle).drawn = c.drawn_centre ? 1 : 0;
+    EXPECT_EQ(prover::run_prover(0, 0, 0), 0);
+    EXPECT_EQ(figure::table_counts.concyclic_points_count, 1) << c.drawn_centre;
+    EXPECT_EQ(figure::table_counts.equal_segments_count, c.equal_radii) << c.drawn_centre;
+  }
 }
 
 TEST_F(MainLoopTest, AContinuedRunThatFindsNothingEndsWithSolveStateSix) {

@@ -103,6 +103,7 @@ TEST_F(SolveRunTest, ThePupilsSolveRunsTheProver) {
   EXPECT_EQ(prover::state.seeding_done, 1);
   EXPECT_EQ(prover::state.last_prove_result, 0);
   EXPECT_EQ(statement::solving.solve_state, statement::solve_solving);
+  EXPECT_FALSE(prover::prover_running());
   EXPECT_EQ(platform::status_text(1), "共推出 1条信息.新增信息:BA=CA");
 }
 
