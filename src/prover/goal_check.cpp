@@ -303,10 +303,27 @@ int test_angle_relation(int goal, int kind) {
       return record_proof(goal, record, &facts::angle_relation_at(record).head);
   }
   int q = 0;
-  if (facts::find_in_angle_relations(normal, 0, q, 0) == -1 && q > 0 &&
-      !unknown_value(facts::angle_relation_at(q).value))
-    return record_proof(goal, q, &facts::angle_relation_at(q).head);
-  return 0;
+  if (facts::find_in_angle_relations(normal, 0, q, facts::give_record) == -1 && q > 0)
+    return unknown_value(facts::angle_relation_at(q).value) ? 0 : record_proof(goal, q, &facts::angle_relation_at(q).head);
+  // Proved by the relations the judgement combined: the goal's relation
+  // is filed in its normal form, in every order, resting on them.
+  reason_rec premises;
+  premises.head.rule = rule_substitution;
+  add_premise(kind_angle_relations, records[0], records[1], records[2], premises.head);
+  if (premises.head.premise_count == 0) return 0;
+  reason_depth(premises.head);
+  premises.head.conclusion_mark = conclusion_mark_proved;
+  std::array<int, sort_slot_capacity> after{};
+  for (int order = 0; order < facts::angle_relations_traits::orders; ++order)
+    facts::find_in_angle_relations(normal, order, after[order], facts::give_position);
+  const int added = facts::append_fact(facts::angle_relations_table::kind, premises, status_new, after, [&normal](int r) {
+    auto& fact = facts::angle_relation_at(r);
+    const reason_head_rec head = fact.head;
+    fact = normal;
+    fact.value2 = fact.value;
+    fact.head = head;
+  });
+  return added > 0 ? record_proof(goal, added, nullptr) : 0;
 }
 
 }  // namespace

@@ -3,12 +3,17 @@
 // value the facts contradict is a diagnosis.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <string>
 
 #include "construct/counts.h"
 #include "construct/goal_registry.h"
 #include "facts/tables1/segment_fact_tables.h"
 #include "facts/tables1/segment_stores.h"
+#include "facts/tables1/angle_relation_store.h"
+#include "facts/tables1/angle_relation_tables.h"
+#include "figure/angles.h"
 #include "figure/collinear_points.h"
 #include "figure/line_order.h"
 #include "figure/lines.h"
@@ -204,6 +209,33 @@ TEST_F(GoalCheckTest, AMidpointGoalByItsFactByLengthsAndAgainstARatio) {
     EXPECT_EQ(facts::midpoints_table::live(proof).head.conclusion_mark, 3);
     EXPECT_TRUE(test_support::index_is_sound(facts::midpoints_table::kind.index));
   }
+}
+
+TEST_F(GoalCheckTest, AnAngleGoalProvedByTwoSizesIsFiledAsItsOwnRelation) {
+  const int e = placed("E", 300, 0), f = placed("F", 400, 0), g = placed("G", 300, 100);
+  std::string text;
+  const int first = std::abs(figure::angle_number(b, a, c, text, 0));
+  const int second = std::abs(figure::angle_number(f, e, g, text, 0));
+  ASSERT_GT(first, 0);
+  ASSERT_GT(second, 0);
+  for (const int angle : {first, second}) {
+    prover::reason_rec given;
+    int record = 0;
+    ASSERT_EQ(facts::add_angle_value(angle, "40", given, record, 0), 1);
+  }
+  one_goal(prover::kind_angle_relations);
+  auto& goal = construct::goal_registry.conclusion_angle_relations[0];
+  goal.angles = {std::min(first, second), std::max(first, second), 0};
+  goal.coefficients = {"1", "-1", "0"};
+  goal.value = "0";
+  EXPECT_EQ(prover::check_conclusions(0, 0), 2);
+  const int proof = construct::goal_registry.conclusion_status[0][0];
+  ASSERT_EQ(proof, 3);
+  const auto& relation = facts::angle_relation_at(proof);
+  EXPECT_EQ(relation.head.premise_count, 2);
+  EXPECT_EQ(relation.head.conclusion_mark, 3);
+  EXPECT_EQ(figure::table_counts.reported_facts_count, 2) << "a goal's own fact is not reported";
+  EXPECT_TRUE(test_support::index_is_sound(facts::angle_relations_table::kind.index));
 }
 
 TEST_F(GoalCheckTest, NoGoalsNothingReached) {
