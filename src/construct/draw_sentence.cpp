@@ -85,7 +85,7 @@ bool draw_by_kind(int row, int budget, int kind) {
     case -52: draw_bisector_meets_circle(row, budget); break;
     case 30:
       enter_equal_angles_conclusion(row);
-      prover::register_equal_angles_goal(row);
+      prover::register_equal_angles_goal();
       break;
     default: break;
   }

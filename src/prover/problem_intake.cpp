@@ -518,7 +518,7 @@ bool asks_for_value(int code) {
 void apply_conclusion(int row, int code) {
   if (code == 30) {
     construct::enter_equal_angles_conclusion(row);
-    register_equal_angles_goal(row);
+    register_equal_angles_goal();
     return;
   }
   construct::draw_condition_step(row, 0);
@@ -545,7 +545,7 @@ void normalize_problem_record(int row) {
   construct::draw_condition_step(row, 0);
 }
 
-void register_equal_angles_goal(int row) {
+void register_equal_angles_goal() {
   auto& count = construct::construct_data.conclusions_count;
   // Four goals fill the goal lists; a fifth is refused, nothing written.
   if (count >= construct::goal_capacity) return;
@@ -557,7 +557,6 @@ void register_equal_angles_goal(int row) {
     mark.third_count = figure::table_counts.unused_figure_count;
     mark.conclusions_count = count;
   }
-  (void)row;
   platform::set_enabled("method", true);
   platform::set_enabled("method2", true);
   platform::set_checked("method", true);
