@@ -214,12 +214,29 @@ int test_equal_segments(int goal, int kind) {
   if (found_kind == kind_equal_segments && record > 0)
     return record_proof(goal, record, &facts::equal_segments_table::live(record).head);
   if (found_kind == kind_midpoints && record > 0) return record_proof(goal, record, nullptr);
-  // Known through two lengths: the equality is proved only once a fact of
-  // its own stands for it.
+  // Known through two lengths: the equality is proved by a fact of its own,
+  // filed in every order and resting on them.
   int q = 0;
-  if (facts::find_in_equal_segments(key, 0, q, 0) == -1 && q > 0)
+  if (facts::find_in_equal_segments(key, 0, q, facts::give_record) == -1 && q > 0)
     return record_proof(goal, q, &facts::equal_segments_table::live(q).head);
-  return 0;
+  for (const int length : {length1, length2})
+    if (length > 0 && unknown_value(facts::segment_lengths_table::live(length).current_value)) return 0;
+  reason_rec premises;
+  premises.head.rule = rule_substitution;
+  add_premise(kind_segment_lengths, length1, length2, 0, premises.head);
+  if (premises.head.premise_count == 0) return 0;
+  reason_depth(premises.head);
+  premises.head.conclusion_mark = conclusion_mark_proved;
+  std::array<int, sort_slot_capacity> after{};
+  for (int order = 0; order < facts::equal_segments_traits::orders; ++order)
+    facts::find_in_equal_segments(key, order, after[order], facts::give_position);
+  const int added = facts::append_fact(facts::equal_segments_table::kind, premises, status_new, after, [&key](int r) {
+    auto& fact = facts::equal_segments_table::live(r);
+    const reason_head_rec head = fact.head;
+    fact = key;
+    fact.head = head;
+  });
+  return added > 0 ? record_proof(goal, added, nullptr) : 0;
 }
 
 // AB : CD as the goal states it, for new facts that can give a ratio.

@@ -238,6 +238,22 @@ TEST_F(GoalCheckTest, AnAngleGoalProvedByTwoSizesIsFiledAsItsOwnRelation) {
   EXPECT_TRUE(test_support::index_is_sound(facts::angle_relations_table::kind.index));
 }
 
+TEST_F(GoalCheckTest, EqualSegmentsThroughTwoEqualLengthsGetTheirOwnFact) {
+  length(a, b, "5");
+  const int cd = length(c, d, "5");
+  one_goal(prover::kind_equal_segments);
+  construct::goal_registry.conclusion_equal_segments[0] = {a, b, c, d};
+  EXPECT_EQ(prover::check_conclusions(prover::kind_segment_lengths, cd), 2);
+  const int proof = construct::goal_registry.conclusion_status[0][0];
+  ASSERT_EQ(proof, 1);
+  ASSERT_EQ(figure::table_counts.equal_segments_count, 1);
+  const auto& fact = facts::equal_segments_table::live(proof);
+  EXPECT_EQ(fact.head.premise_count, 2);
+  EXPECT_EQ(fact.head.premises[0].kind, prover::kind_segment_lengths);
+  EXPECT_EQ(fact.head.depth, 2);
+  EXPECT_TRUE(test_support::index_is_sound(facts::equal_segments_table::kind.index));
+}
+
 TEST_F(GoalCheckTest, NoGoalsNothingReached) {
   statement::solving.solve_state = statement::solve_solving;
   EXPECT_EQ(prover::check_conclusions(0, 0), 0);
