@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/headless.h"
+#include "app/theorems.h"
 #include "construct/counts.h"
 #include "construct/goal_registry.h"
 #include "facts/tables1/segment_fact_tables.h"
@@ -180,6 +181,23 @@ TEST_F(ProblemIntakeTest, TangentCirclesGetTheirCommonTangentOnce) {
     EXPECT_GT(figure::line_at(slots[10]).points_on.position_of(t), 0);
     EXPECT_EQ(figure::point_at(t).defining_circles, (std::array<int, 2>{slots[12], slots[13]}));
   }
+}
+
+TEST_F(ProblemIntakeTest, ConclusionsAskingForAValueSwitchApproximateComputationOn) {
+  struct asking_case {
+    int kind;
+    int selected;
+  };
+  for (const asking_case c : {asking_case{35, 1}, asking_case{54, 0}, asking_case{36, 1}, asking_case{53, 0},
+                              asking_case{37, 1}, asking_case{56, 1}, asking_case{61, 1}, asking_case{66, 1},
+                              asking_case{64, 0}, asking_case{69, 1}, asking_case{68, 0}, asking_case{50, 1},
+                              asking_case{38, 0}}) {
+    figure::reset_for_new_problem();
+    app::rule(app::approximate_computation_rule).selected = 0;
+    prover::apply_problem_record(row_with_slots(c.kind, {}), 0, -1);
+    EXPECT_EQ(app::rule(app::approximate_computation_rule).selected, c.selected) << c.kind;
+  }
+  app::rule(app::approximate_computation_rule).selected = 0;
 }
 
 TEST_F(ProblemIntakeTest, AFifthEqualAnglesGoalIsRefused) {
