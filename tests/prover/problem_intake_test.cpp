@@ -86,6 +86,28 @@ TEST_F(ProblemIntakeTest, AnIntersectionIsDescribedAndItsConditionUsed) {
   EXPECT_EQ(figure::point_at(p).defining_lines[1], line(point("C"), point("D")));
 }
 
+TEST_F(ProblemIntakeTest, ConstructedPointsAreDescribed) {
+  struct description_case {
+    app::typed_row row;
+    const char* point;
+    const char* description;
+    int used;
+  };
+  const std::vector<app::point_place> places{{"A", 100, 300}, {"B", 300, 300}, {"P", 200, 300}, {"Q", 180, 100}};
+  const std::vector<description_case> cases{
+      {{1, U"ABP"}, "P", "直线AB上的任意点", 1},
+      {{14, U"QABF"}, "F", "点Q到直线AB的垂足", 0},
+  };
+  for (const description_case& c : cases) {
+    ASSERT_TRUE(app::state_problem({c.row}, places));
+    const int p = point(c.point);
+    ASSERT_GT(p, 0) << c.point;
+    prover::apply_problem_record(0, 0, -1);
+    EXPECT_EQ(figure::point_at(p).description, c.description);
+    EXPECT_EQ(prover::state.used_conditions[1], c.used) << c.description;
+  }
+}
+
 TEST_F(ProblemIntakeTest, AnyQuadrilateralIsNotMarkedUsedAnyTriangleIs) {
   struct used_case {
     int kind;
