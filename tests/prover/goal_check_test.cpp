@@ -15,6 +15,7 @@
 #include "facts/tables1/angle_relation_tables.h"
 #include "figure/angles.h"
 #include "figure/collinear_points.h"
+#include "figure/concyclic_points.h"
 #include "figure/line_order.h"
 #include "figure/lines.h"
 #include "figure/table_counts.h"
@@ -252,6 +253,38 @@ TEST_F(GoalCheckTest, EqualSegmentsThroughTwoEqualLengthsGetTheirOwnFact) {
   EXPECT_EQ(fact.head.premises[0].kind, prover::kind_segment_lengths);
   EXPECT_EQ(fact.head.depth, 2);
   EXPECT_TRUE(test_support::index_is_sound(facts::equal_segments_table::kind.index));
+}
+
+TEST_F(GoalCheckTest, ConcyclicAndProportionGoalsAreFoundAtTheSweep) {
+  // Four corners of a square lie on one circle.
+  figure::reset_for_new_problem();
+  const int p = placed("P", 0, 0), q = placed("Q", 100, 0), r = placed("R", 100, 100), t = placed("T", 0, 100);
+  prover::reason_rec given;
+  int concyclic = 0;
+  ASSERT_EQ(figure::add_concyclic_points(p, q, r, t, 0, given, concyclic, 0), 1);
+  one_goal(prover::kind_concyclic_points);
+  construct::goal_registry.conclusion_concyclic_points[0] = {t, r, q, p};
+  EXPECT_EQ(prover::check_conclusions(0, 0), 2);
+  EXPECT_EQ(construct::goal_registry.conclusion_status[0][0], concyclic);
+
+  figure::reset_for_new_problem();
+  a = placed("A", 0, 0);
+  b = placed("B", 100, 0);
+  c = placed("C", 0, 80);
+  d = placed("D", 50, 80);
+  const int e = placed("E", 0, 200), f = placed("F", 60, 230), g = placed("G", 300, 0), h = placed("H", 330, 60);
+  const std::array<int, 8> points{a, b, c, d, e, f, g, h};
+  std::array<int, 8> positions{};
+  std::array<int, 4> lines{};
+  for (int k = 0; k < 4; ++k)
+    lines[k] = figure::line_of_two_points(points[2 * k], points[2 * k + 1], positions[2 * k], positions[2 * k + 1]);
+  int proportion = 0, kind = 0;
+  ASSERT_EQ(facts::add_proportional_segments(points, positions, lines, 0, given, proportion, 0, kind, 0), 1);
+  ASSERT_EQ(kind, prover::kind_proportional_segments);
+  one_goal(prover::kind_proportional_segments);
+  construct::goal_registry.conclusion_proportional_segments[0] = points;
+  EXPECT_EQ(prover::check_conclusions(0, 0), 2);
+  EXPECT_EQ(construct::goal_registry.conclusion_status[0][0], proportion);
 }
 
 TEST_F(GoalCheckTest, NoGoalsNothingReached) {
