@@ -13,8 +13,6 @@
 #include "construct/shape_conditions.h"
 #include "construct/tangents.h"
 #include "construct/construction_steps.h"
-#include "construct/equal_angles_conclusion.h"
-#include "prover/problem_intake.h"
 #include "figure/tables.h"
 #include "platform/timers.h"
 #include "statement/sentences.h"
@@ -88,10 +86,6 @@ bool draw_by_kind(int row, int budget, int kind) {
     case -50: draw_bisector_condition(row, budget); break;
     case -51: draw_bisector_meets_line(row, budget); break;
     case -52: draw_bisector_meets_circle(row, budget); break;
-    case 30:
-      enter_equal_angles_conclusion(row);
-      prover::register_equal_angles_goal();
-      break;
     default: break;
   }
   return false;

@@ -31,12 +31,19 @@ namespace prover {
 
 namespace {
 
+using construct::goal_normal_layer;
 using construct::goal_registry;
 
 constexpr int conclusion_mark_proved = 3;
 
 // A value still holding the unknown is not known yet and proves nothing.
 bool unknown_value(const std::string& value) { return arith::value_contains_text(value, "x", 1) != 0; }
+
+// The ratio judgement writes its own unknown into the value of a ratio that
+// is asked for.
+bool asked_ratio(const std::string& value) {
+  return value.empty() || arith::value_contains_text(value, "y", 1) != 0;
+}
 
 int& proving_fact(int goal) { return goal_registry.conclusion_status[0][goal]; }
 
@@ -54,7 +61,7 @@ int record_fact_proof(int goal, int kind, int record) {
 
 int test_collinear_points(int goal, int kind) {
   if (kind != kind_collinear_points) return 0;
-  const auto& p = goal_registry.conclusion_collinear_points[goal];
+  const auto& p = goal_registry.conclusion_collinear_points[goal][goal_normal_layer].fact_points;
   int record = 0, position = facts::position_test_only, line = 0, p1 = 0, p2 = 0, p3 = 0;
   std::array<int, 2> positions{};
   reason_head_rec reason;
@@ -66,7 +73,7 @@ int test_collinear_points(int goal, int kind) {
 
 int test_concyclic_points(int goal, int kind) {
   if (kind != 0 && kind != kind_concyclic_points) return 0;
-  const auto& p = goal_registry.conclusion_concyclic_points[goal];
+  const auto& p = goal_registry.conclusion_concyclic_points[goal][goal_normal_layer].points;
   int record = 0, position = facts::position_test_only;
   std::array<int, 5> positions{};
   std::array<int, 4> ordered{};
@@ -80,8 +87,9 @@ int test_concyclic_points(int goal, int kind) {
 // Parallel (5) or perpendicular (6) lines, for their own kind and the sweep.
 int test_line_pair(int goal, int kind, int goal_kind) {
   if (kind != 0 && kind != goal_kind) return 0;
-  const auto& l = goal_kind == kind_parallel_lines ? goal_registry.conclusion_parallel_lines[goal]
-                                                   : goal_registry.conclusion_perpendicular_lines[goal];
+  const std::array<int, 2> l = goal_kind == kind_parallel_lines
+                                   ? goal_registry.conclusion_parallel_lines[goal][goal_normal_layer].lines
+                                   : goal_registry.conclusion_perpendicular_lines[goal][goal_normal_layer].lines;
   int record = 0;
   const int holds = goal_kind == kind_parallel_lines ? facts::lines_known_parallel(l[0], l[1], record)
                                                      : facts::lines_known_perpendicular(l[0], l[1], record);
@@ -93,7 +101,7 @@ int test_line_pair(int goal, int kind, int goal_kind) {
 // negated when the value was computed after the fact was stored.
 int test_segment_length(int goal, int kind, int record) {
   if (kind != 0 && kind != kind_segment_lengths) return 0;
-  const auto& ends = goal_registry.conclusion_segment_lengths[goal];
+  const auto& ends = goal_registry.conclusion_segment_lengths[goal][goal_normal_layer].points;
   if (kind == 0) {
     int pa = 0, pb = 0;
     const int line = figure::line_of_two_points(ends[0], ends[1], pa, pb);
@@ -116,7 +124,7 @@ int test_segment_length(int goal, int kind, int record) {
 // M the midpoint of AB, for new midpoints and lengths; a stated ratio of
 // the two halves other than one contradicts it.
 int test_midpoint(int goal, int kind, int record) {
-  const auto& g = goal_registry.conclusion_midpoints[goal];
+  const auto& g = goal_registry.conclusion_midpoints[goal][goal_normal_layer].ends;
   if (kind == kind_segment_ratios) {
     if (record <= 0 || record > figure::table_counts.segment_ratios_count) return 0;
     const auto& ratio = facts::segment_ratios_table::live(record);
@@ -167,7 +175,11 @@ int test_proportion(int goal, int kind) {
   if (kind != 0 && kind != kind_segment_ratios && kind != kind_proportional_segments && kind != kind_midpoints &&
       kind != kind_equal_segments && kind != kind_segment_lengths)
     return 0;
-  const auto& points = goal_registry.conclusion_proportional_segments[goal];
+  // The four segments of the goal's normal form, on their lines as the
+  // figure now has them.
+  const auto& ends = goal_registry.conclusion_proportional_segments[goal][goal_normal_layer].ends;
+  std::array<int, 8> points{};
+  std::copy_n(ends.begin(), points.size(), points.begin());
   std::array<int, 8> positions{};
   std::array<int, 4> lines{};
   for (int k = 0; k < 4; ++k)
@@ -201,7 +213,7 @@ int test_equal_segments(int goal, int kind) {
   if (kind != kind_midpoints && kind != kind_equal_segments && kind != kind_segment_lengths &&
       kind != kind_regular_polygons)
     return 0;
-  const auto& e = goal_registry.conclusion_equal_segments[goal];
+  const auto& e = goal_registry.conclusion_equal_segments[goal][goal_normal_layer].points;
   const segment_place s1 = place_of(e[0], e[1]);
   const segment_place s2 = place_of(e[2], e[3]);
   int record = 0, position = facts::position_test_only, length1 = 0, length2 = 0, found_kind = 0;
@@ -244,8 +256,10 @@ int test_segment_ratio(int goal, int kind) {
   if (kind != kind_segment_ratios && kind != kind_midpoints && kind != kind_equal_segments &&
       kind != kind_segment_lengths)
     return 0;
-  const auto& p = goal_registry.conclusion_segment_ratios[goal];
-  const std::string& stated = goal_registry.conclusion_ratio_values[goal];
+  const auto& normal = goal_registry.conclusion_segment_ratios[goal][goal_normal_layer];
+  const auto& p = normal.points;
+  // A goal asking for the ratio holds the judgement's unknown in its value.
+  const std::string stated = asked_ratio(normal.value) ? std::string() : normal.value;
   const segment_place s1 = place_of(p[0], p[1]);
   const segment_place s2 = place_of(p[2], p[3]);
   std::string value = stated;
@@ -298,14 +312,14 @@ bool same_relation(const facts::angle_relation_layer_rec& a, const facts::angle_
 // An angle relation, for new relations and the sweep.
 int test_angle_relation(int goal, int kind) {
   if (kind != 0 && kind != kind_angle_relations) return 0;
-  const auto& g = goal_registry.conclusion_angle_relations[goal];
+  const auto& g = goal_registry.conclusion_angle_relations[goal][goal_normal_layer];
   std::string value = g.value;
   std::array<int, 3> records{};
   std::array<int, 8> positions{};
   positions[0] = facts::position_test_only;
   facts::angle_relation_layer_rec normal;
   reason_rec reason;
-  if (facts::judge_angle_relation(g.angles[0], g.angles[1], g.angles[2], g.coefficients[0], g.coefficients[1],
+  if (facts::judge_angle_relation(g.angle1, g.angle2, g.angle3, g.coefficients[0], g.coefficients[1],
                                   g.coefficients[2], value, value, records, positions, normal, reason,
                                   facts::source_goal_check) != -1)
     return 0;

@@ -7,8 +7,6 @@
 #include "arith/typed_expression.h"
 #include "construct/counts.h"
 #include "construct/draw_sentence.h"
-#include "construct/equal_angles_conclusion.h"
-#include "construct/goal_registry.h"
 #include "facts/index/figure_predicates.h"
 #include "facts/tables1/angle_relation_store.h"
 #include "facts/tables1/segment_stores.h"
@@ -19,7 +17,6 @@
 #include "figure/table_counts.h"
 #include "figure/tables.h"
 #include "platform/timers.h"
-#include "platform/ui.h"
 #include "prover/point_letters.h"
 #include "prover/prover_state.h"
 #include "resources/string_table.h"
@@ -515,12 +512,9 @@ bool asks_for_value(int code) {
          code == 69;
 }
 
+// A conclusion is drawn like any row, which hands it to its goal handler;
+// the handler files and counts the goal and refuses a fifth itself.
 void apply_conclusion(int row, int code) {
-  if (code == 30) {
-    construct::enter_equal_angles_conclusion(row);
-    register_equal_angles_goal();
-    return;
-  }
   construct::draw_condition_step(row, 0);
   if (asks_for_value(code)) app::rule(app::approximate_computation_rule).selected = 1;
 }
@@ -543,24 +537,6 @@ void normalize_problem_record(int row) {
     return;
   }
   construct::draw_condition_step(row, 0);
-}
-
-void register_equal_angles_goal() {
-  auto& count = construct::construct_data.conclusions_count;
-  // Four goals fill the goal lists; a fifth is refused, nothing written.
-  if (count >= construct::goal_capacity) return;
-  count += 1;
-  auto& st = statement::statement_data;
-  if (st.problem_rows_count < statement::undo_mark_capacity) {
-    auto& mark = st.undo_marks[st.problem_rows_count];
-    mark.relation_lines_count = figure::table_counts.relation_lines_count;
-    mark.third_count = figure::table_counts.unused_figure_count;
-    mark.conclusions_count = count;
-  }
-  platform::set_enabled("method", true);
-  platform::set_enabled("method2", true);
-  platform::set_checked("method", true);
-  platform::set_visible("run", true);
 }
 
 void apply_problem_record(int row, int budget, int flag) {

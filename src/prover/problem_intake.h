@@ -18,8 +18,4 @@ void normalize_problem_record(int row);
 // bookkeeping; conclusions go to their goal handlers.
 void apply_problem_record(int row, int budget, int flag);
 
-// After an equal-angles goal was written: one goal more (a fifth
-// is refused), the row's undo mark, the solving menus and the run button.
-void register_equal_angles_goal();
-
 }  // namespace prover

@@ -61,8 +61,10 @@ class GoalCheckTest : public ::testing::Test {
   void ratio_goal(const std::string& stated) {
     construct::construct_data.conclusions_count = 1;
     construct::goal_registry.conclusion_kinds[0] = prover::kind_segment_ratios;
-    construct::goal_registry.conclusion_segment_ratios[0] = {a, b, c, d};
-    construct::goal_registry.conclusion_ratio_values[0] = stated;
+    auto& normal = construct::goal_registry.conclusion_segment_ratios[0][construct::goal_normal_layer];
+    normal = {};
+    normal.points = {a, b, c, d};
+    normal.value = stated;
   }
 
   int a = 0, b = 0, c = 0, d = 0;
@@ -98,6 +100,19 @@ TEST_F(GoalCheckTest, ARatioGoalThroughTwoLengths) {
   }
 }
 
+TEST_F(GoalCheckTest, AnAskedRatioIsProvedWithTheValueTheLengthsGive) {
+  length(a, b, "6");
+  const int cd = length(c, d, "3");
+  // A ratio asked for carries the judgement's unknown as its value.
+  ratio_goal("y");
+  statement::solving.solve_state = statement::solve_solving;
+  EXPECT_EQ(prover::check_conclusions(prover::kind_segment_lengths, cd), 2);
+  EXPECT_EQ(prover::state.diagnosis, 0);
+  const int proof = construct::goal_registry.conclusion_status[0][0];
+  ASSERT_GT(proof, 0);
+  EXPECT_EQ(facts::segment_ratios_table::live(proof).value, "2");
+}
+
 TEST_F(GoalCheckTest, OutsideARunOnlyRecordedProofsCount) {
   length(a, b, "4");
   const int cd = length(c, d, "2");
@@ -121,7 +136,7 @@ TEST_F(GoalCheckTest, ACollinearGoalIsTestedOnlyWhenACollinearFactArrives) {
   int record = 0;
   ASSERT_EQ(figure::add_collinear_points(a, e, b, given, record, 0, 0), 1);
   one_goal(prover::kind_collinear_points);
-  construct::goal_registry.conclusion_collinear_points[0] = {b, a, e};
+  construct::goal_registry.conclusion_collinear_points[0][construct::goal_normal_layer].fact_points = {b, a, e};
   EXPECT_EQ(prover::check_conclusions(0, 0), 0);
   EXPECT_EQ(construct::goal_registry.conclusion_status[0][0], 0);
   EXPECT_EQ(prover::check_conclusions(prover::kind_collinear_points, record), 2);
@@ -142,7 +157,7 @@ TEST_F(GoalCheckTest, ALengthGoalWaitsForAValueWithoutTheUnknown) {
     SetUp();
     const int record = length(a, b, t.value);
     one_goal(prover::kind_segment_lengths);
-    construct::goal_registry.conclusion_segment_lengths[0] = {b, a};
+    construct::goal_registry.conclusion_segment_lengths[0][construct::goal_normal_layer].points = {b, a};
     EXPECT_EQ(prover::check_conclusions(prover::kind_segment_lengths, record), t.result) << t.value;
     EXPECT_EQ(construct::goal_registry.conclusion_status[0][0], t.proved ? record : 0) << t.value;
     // The sweep finds the same fact.
@@ -200,7 +215,7 @@ TEST_F(GoalCheckTest, AMidpointGoalByItsFactByLengthsAndAgainstARatio) {
     }
     ASSERT_GT(record, 0);
     one_goal(prover::kind_midpoints);
-    construct::goal_registry.conclusion_midpoints[0] = {a, m, b};
+    construct::goal_registry.conclusion_midpoints[0][construct::goal_normal_layer].ends = {a, m, b};
     EXPECT_EQ(prover::check_conclusions(kind, record), t.result) << static_cast<int>(t.what);
     EXPECT_EQ(prover::state.diagnosis, t.diagnosis);
     const int proof = construct::goal_registry.conclusion_status[0][0];
@@ -225,8 +240,10 @@ TEST_F(GoalCheckTest, AnAngleGoalProvedByTwoSizesIsFiledAsItsOwnRelation) {
     ASSERT_EQ(facts::add_angle_value(angle, "40", given, record, 0), 1);
   }
   one_goal(prover::kind_angle_relations);
-  auto& goal = construct::goal_registry.conclusion_angle_relations[0];
-  goal.angles = {std::min(first, second), std::max(first, second), 0};
+  auto& goal = construct::goal_registry.conclusion_angle_relations[0][construct::goal_normal_layer];
+  goal.angle1 = std::min(first, second);
+  goal.angle2 = std::max(first, second);
+  goal.angle3 = 0;
   goal.coefficients = {"1", "-1", "0"};
   goal.value = "0";
   EXPECT_EQ(prover::check_conclusions(0, 0), 2);
@@ -243,7 +260,7 @@ TEST_F(GoalCheckTest, EqualSegmentsThroughTwoEqualLengthsGetTheirOwnFact) {
   length(a, b, "5");
   const int cd = length(c, d, "5");
   one_goal(prover::kind_equal_segments);
-  construct::goal_registry.conclusion_equal_segments[0] = {a, b, c, d};
+  construct::goal_registry.conclusion_equal_segments[0][construct::goal_normal_layer].points = {a, b, c, d};
   EXPECT_EQ(prover::check_conclusions(prover::kind_segment_lengths, cd), 2);
   const int proof = construct::goal_registry.conclusion_status[0][0];
   ASSERT_EQ(proof, 1);
@@ -263,7 +280,7 @@ TEST_F(GoalCheckTest, ConcyclicAndProportionGoalsAreFoundAtTheSweep) {
   int concyclic = 0;
   ASSERT_EQ(figure::add_concyclic_points(p, q, r, t, 0, given, concyclic, 0), 1);
   one_goal(prover::kind_concyclic_points);
-  construct::goal_registry.conclusion_concyclic_points[0] = {t, r, q, p};
+  construct::goal_registry.conclusion_concyclic_points[0][construct::goal_normal_layer].points = {t, r, q, p};
   EXPECT_EQ(prover::check_conclusions(0, 0), 2);
   EXPECT_EQ(construct::goal_registry.conclusion_status[0][0], concyclic);
 
@@ -282,7 +299,8 @@ TEST_F(GoalCheckTest, ConcyclicAndProportionGoalsAreFoundAtTheSweep) {
   ASSERT_EQ(facts::add_proportional_segments(points, positions, lines, 0, given, proportion, 0, kind, 0), 1);
   ASSERT_EQ(kind, prover::kind_proportional_segments);
   one_goal(prover::kind_proportional_segments);
-  construct::goal_registry.conclusion_proportional_segments[0] = points;
+  auto& proportion_goal = construct::goal_registry.conclusion_proportional_segments[0][construct::goal_normal_layer];
+  std::copy(points.begin(), points.end(), proportion_goal.ends.begin());
   EXPECT_EQ(prover::check_conclusions(0, 0), 2);
   EXPECT_EQ(construct::goal_registry.conclusion_status[0][0], proportion);
 }

@@ -96,7 +96,7 @@ TEST_F(NewFactReportTest, AFactCompletingTheGoalsEndsTheRunBeforeAnyInput) {
   const int c = placed_point("C", 0, 50), d = placed_point("D", 100, 50);
   construct::construct_data.conclusions_count = 1;
   construct::goal_registry.conclusion_kinds[0] = prover::kind_equal_segments;
-  construct::goal_registry.conclusion_equal_segments[0] = {a, b, c, d};
+  construct::goal_registry.conclusion_equal_segments[0][construct::goal_normal_layer].points = {a, b, c, d};
   std::array<int, 4> positions{};
   std::array<int, 2> lines{};
   lines[0] = figure::line_of_two_points(a, b, positions[0], positions[1]);

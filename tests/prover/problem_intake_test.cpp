@@ -14,6 +14,7 @@
 #include "figure/figure.h"
 #include "figure/lines.h"
 #include "figure/table_counts.h"
+#include "platform/dialogs.h"
 #include "platform/platform.h"
 #include "prover/fact_kinds.h"
 #include "prover/problem_intake.h"
@@ -233,6 +234,10 @@ TEST_F(ProblemIntakeTest, AFifthEqualAnglesGoalIsRefused) {
   const auto& marks = statement::statement_data.undo_marks;
   EXPECT_EQ(marks[5].conclusions_count, 4);
   EXPECT_EQ(marks[6].conclusions_count, 0);
+  // The user is told once, for the fifth.
+  const auto& asked = platform::questions_asked();
+  ASSERT_EQ(asked.size(), 1u);
+  EXPECT_EQ(asked[0].text, "最多只能输入四个结论，此结论未被接受。");
 }
 
 }  // namespace
