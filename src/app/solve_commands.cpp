@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/reset.h"
+#include "app/solve_run.h"
 #include "app/toolbar.h"
 #include "board/renaming.h"
 #include "board/tool_state.h"
@@ -104,7 +105,7 @@ void run_() {
     st.proof_display_mode = proof_display_whole;
     if (!prepare_solving()) return;
   }
-  // The solve driver takes over from here, with auxiliary constructions.
+  solve_problem_run();
 }
 
 void solve_clicked() {
@@ -116,8 +117,8 @@ void solve_clicked() {
 void whole_proof_clicked() {
   if (prover::prover_running()) return;
   choose_display("method0", "method1", proof_display_whole);
-  prepare_solving();
-  // The solve driver takes over from here, with auxiliary constructions.
+  if (!prepare_solving()) return;
+  solve_problem_run();
 }
 
 void step_proof_clicked() {
@@ -130,7 +131,7 @@ void step_proof_clicked() {
   statement::entry.input_mode = statement::mode_solving;
   statement::entry.entry_mode = 0;
   statement::solving.step_by_step_display = 1;
-  // The solve driver takes over from here, without auxiliary constructions.
+  solve_problem_run();
 }
 
 void un_do() {

@@ -13,6 +13,9 @@ void normalize_problem_record(int row);
 // Turns one sentence row into figure objects and given facts. On every
 // exit the main timer is stopped, the row counts as applied and the input
 // mode is 0.
+// Relation and construction conditions store their given facts (reason
+// without premises, step number -(row + 1)) and write the figure's
+// bookkeeping; conclusions go to their goal handlers.
 void apply_problem_record(int row, int budget, int flag);
 
 }  // namespace prover

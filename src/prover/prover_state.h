@@ -10,6 +10,11 @@ constexpr int pause_none = 0;
 constexpr int pause_requested = 4006;
 constexpr int stop_requested = 4007;
 
+// `diagnosis` values: the conditions may contradict each other, the
+// conclusion may be wrong, the conditions do not suffice.
+constexpr int diagnosis_contradiction = 1;
+constexpr int diagnosis_wrong_conclusion = 2;
+constexpr int diagnosis_insufficient = 3;
 // `diagnosis` once a condition of the problem was not needed by the proof.
 constexpr int diagnosis_redundant_condition = 4;
 
@@ -27,6 +32,14 @@ struct prover_state_rec {
   int redundant_condition_number = 0;
   // Entry v is 1 once the shown proof used the condition of row v - 1.
   std::array<int, condition_capacity + 1> used_conditions{};
+  // Where the main loop stands: the fact kind and the record being
+  // expanded, both 0 between passes. A resumed run starts there again.
+  int round_kind_cursor = 0;
+  int round_record_cursor = 0;
+  // 1 once the figure's own facts were seeded in this problem.
+  int seeding_done = 0;
+  // The conclusion check's result when the last run ran out of facts.
+  int last_prove_result = 0;
 
   bool operator==(const prover_state_rec&) const = default;
 };

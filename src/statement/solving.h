@@ -6,8 +6,11 @@ namespace statement {
 
 // solve_state values.
 constexpr int solve_none = 0;
+constexpr int solve_solving = 1;
+constexpr int solve_goals_reached = 2;
 constexpr int solve_proof_shown = 3;
 constexpr int solve_resumed_found = 4;
+constexpr int solve_resumed_nothing = 6;
 
 struct solving_rec {
   int solve_state = solve_none;

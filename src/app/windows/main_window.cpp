@@ -97,7 +97,11 @@ class status_bar_widget : public QFrame {
     setMinimumHeight(22);
   }
   void set_panel(int number, const std::string& text) {
-    if (number == 1) panel->setText(text_of(text));
+    if (number != 1) return;
+    panel->setText(text_of(text));
+    // The prover writes the panel once per fact without returning to the
+    // event loop in between: it is painted now, not when the run ends.
+    panel->repaint();
   }
 
  protected:

@@ -3,8 +3,10 @@
 #include "figure/table_counts.h"
 #include "platform/messages.h"
 #include "platform/ui.h"
+#include "prover/goal_check.h"
 #include "prover/prover_state.h"
 #include "resources/string_table.h"
+#include "statement/solving.h"
 
 namespace facts {
 
@@ -22,13 +24,24 @@ int report_new_fact(const std::string& text, int kind, int record) {
   using resources::string_text;
   platform::set_status(status_panel, string_text(text_derived) + " " + std::to_string(count) + string_text(text_facts) +
                                          string_text(text_new_fact) + text);
+  int result = result_nothing;
+  const int solve_state = statement::solving.solve_state;
+  if (solve_state == statement::solve_none || solve_state == statement::solve_solving)
+    result = prover::check_conclusions(kind, record);
+  if (result == result_nothing) result = result_stored;
+  // Reached conclusions end the run before the user gets a say.
+  if (result == result_conclusions_reached) return result;
+
   platform::pump_messages();
-  if (platform::quit_requested()) return result_stored;
   auto& state = prover::state;
-  if (state.pause_request == prover::pause_requested)
-    platform::wait_until([&state] { return state.pause_request != prover::pause_requested; });
+  if (state.pause_request == prover::pause_requested) {
+    // A pause that can no longer be released (the program closing, a new
+    // problem) stops the run instead of leaving it waiting.
+    if (!platform::wait_until([&state] { return state.pause_request != prover::pause_requested; }))
+      return result_stopped;
+  }
   if (state.pause_request == prover::stop_requested) return result_stopped;
-  return result_stored;
+  return result;
 }
 
 }  // namespace facts

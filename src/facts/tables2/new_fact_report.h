@@ -13,10 +13,13 @@ constexpr int result_stored = 1;
 constexpr int result_conclusions_reached = 2;
 constexpr int result_stopped = 5;
 
-// Counts fact (kind, record) in `reported_facts_count` of the table counts
-// and writes panel 1 of the status bar: the running total and `text`. Then pumps the window messages once, and while
-// a pause is requested, until it is released. Gives 5 when a stop is
-// requested, else 1 (also once the program is closing).
+// Counts fact (kind, record) in `reported_facts_count` of the table counts,
+// writes panel 1 of the status bar (the running total and `text`) and,
+// while `solve_state` is 0 or 1, checks the conclusions: 2 when this fact
+// completes them, returned before any input is taken. Otherwise pumps the
+// window messages once, and while a pause is requested, until it is
+// released. Gives 5 when a stop is requested or a pause ends for a quit or
+// a reset, else 1 (also once the program is closing).
 int report_new_fact(const std::string& text, int kind, int record);
 
 }  // namespace facts

@@ -1,0 +1,66 @@
+// Time to state and solve small problems through the headless entry, as
+// Solve solves them, with the facts each run reports.
+#include <benchmark/benchmark.h>
+
+#include <string>
+#include <vector>
+
+// Before Qt's headers: the sentence records name a field as a Qt macro does.
+#include "app/headless.h"
+#include "figure/figure.h"
+#include "platform/canvas.h"
+#include "statement/templates.h"
+
+#include <QGuiApplication>
+
+namespace {
+
+struct fixed_problem {
+  const char* label;
+  std::vector<app::typed_row> rows;
+  std::vector<app::point_place> places;
+};
+
+const std::vector<fixed_problem>& problems() {
+  static const std::vector<fixed_problem> list = {
+      {"△ABC是等腰三角形 ⇒ ∠ABC=∠ACB",
+       {{-18, U"ABC"}, {30, U"ABCACB"}},
+       {{"A", 200, 100}, {"B", 100, 300}, {"C", 300, 300}}},
+      {"直线AB上任取一点P, 直线AB上任取一点Q, AP＝BQ",
+       {{1, U"ABP"}, {1, U"ABQ"}, {-1, U"APBQ"}},
+       {{"A", 100, 200}, {"B", 300, 200}, {"P", 400, 200}, {"Q", 200, 200}}},
+      {"AB＝AC ⇒ ∠ABC=∠ACB",
+       {{-1, U"ABAC"}, {30, U"ABCACB"}},
+       {{"A", 200, 100}, {"B", 100, 300}, {"C", 300, 300}}},
+  };
+  return list;
+}
+
+void SolveProblem(benchmark::State& state) {
+  const fixed_problem& problem = problems()[static_cast<size_t>(state.range(0))];
+  int reported = 0;
+  for (auto _ : state) {
+    platform::resize_canvas(figure::board(), 500, 400);
+    app::state_problem(problem.rows, problem.places);
+    const app::solve_outcome solved = app::solve_stated_problem();
+    reported = solved.reported_facts_count;
+    benchmark::DoNotOptimize(solved.result);
+  }
+  state.SetLabel(problem.label);
+  state.counters["reported_facts"] = reported;
+}
+BENCHMARK(SolveProblem)->DenseRange(0, 2)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+// The board's letters need a running application; the offscreen platform
+// unless another is asked for.
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QGuiApplication application(argc, argv);
+  statement::load_sentence_templates();
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

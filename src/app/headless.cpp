@@ -1,0 +1,106 @@
+#include "app/headless.h"
+
+#include <algorithm>
+
+#include "app/solve_run.h"
+#include "board/board_input.h"
+#include "construct/counts.h"
+#include "construct/draw_sentence.h"
+#include "construct/goal_registry.h"
+#include "figure/registry.h"
+#include "figure/table_counts.h"
+#include "platform/dialogs.h"
+#include "prover/problem_intake.h"
+#include "prover/prover_state.h"
+#include "platform/messages.h"
+#include "statement/compose.h"
+#include "statement/entry_state.h"
+#include "statement/sentences.h"
+#include "statement/solving.h"
+
+namespace app {
+
+namespace {
+
+void board_event(platform::input_kind kind, int x, int y) {
+  platform::input_event e;
+  e.kind = kind;
+  e.x = x;
+  e.y = y;
+  e.button = board::left_button;
+  platform::script_input("Draw_form", e);
+}
+
+// Presses at the places of the row's letters that name no point yet, in
+// the order the row names them, for the waits of its drawing to take.
+void script_clicks(const std::u32string& letters, const std::vector<point_place>& places,
+                   std::vector<std::string>& clicked) {
+  for (const char32_t letter : letters) {
+    if (letter < U'A' || letter > U'Z') continue;
+    const std::string name(1, static_cast<char>(letter));
+    if (figure::find_point_by_letter(name) != 0) continue;
+    if (std::find(clicked.begin(), clicked.end(), name) != clicked.end()) continue;
+    for (const point_place& p : places) {
+      if (p.name != name) continue;
+      board_event(platform::input_kind::mouse_down, p.x, p.y);
+      clicked.push_back(name);
+    }
+  }
+}
+
+}  // namespace
+
+bool state_problem(const std::vector<typed_row>& rows, const std::vector<point_place>& places) {
+  figure::reset_for_new_problem();
+  platform::use_responder(true);
+  board::install_board_input_receiver();
+  std::vector<std::string> clicked;
+
+  auto& st = statement::statement_data;
+  auto& entry = statement::entry;
+  for (const typed_row& typed : rows) {
+    const int row = st.problem_rows_count;
+    auto& sentence = st.sentences[row];
+    sentence = statement::sentence_rec{};
+    sentence.kind = typed.code;
+    if (typed.letters.size() > sentence.letters.size()) return false;
+    for (size_t i = 0; i < typed.letters.size(); ++i) sentence.letters[i] = typed.letters[i];
+    const bool conclusion = typed.code >= statement::first_conclusion_code;
+    // The first conclusion turns every earlier row into figure and facts.
+    if (conclusion && entry.entry_mode == 0) {
+      entry.entry_mode = 1;
+      for (int earlier = 0; earlier < st.problem_rows_count; ++earlier) prover::apply_problem_record(earlier, 0, -1);
+    }
+    st.problem_rows_count += 1;
+    script_clicks(typed.letters, places, clicked);
+    if (!conclusion) prover::normalize_problem_record(row);
+    // The rows not drawn yet, this one among them, as a completed sentence
+    // draws them.
+    for (int pending = construct::construct_data.applied_sentences_count; pending < st.problem_rows_count;
+         ++pending) {
+      entry.input_mode = statement::mode_drawing_pending;
+      construct::draw_condition_step(pending, 0);
+    }
+    statement::compose_sentence_text(row, statement::compose_stored);
+  }
+  st.statement_rows_count = st.problem_rows_count;
+  return true;
+}
+
+solve_outcome solve_stated_problem() {
+  solve_outcome out;
+  out.result = solve_problem_run();
+  out.solve_state = statement::solving.solve_state;
+  out.diagnosis = prover::state.diagnosis;
+  out.reported_facts_count = figure::table_counts.reported_facts_count;
+  out.conclusion_status = construct::goal_registry.conclusion_status[0];
+  const auto& st = statement::statement_data;
+  for (int row = st.statement_rows_count; row < st.problem_rows_count; ++row) {
+    if (row >= static_cast<int>(st.display_rows.size())) break;
+    const auto& shown = st.display_rows[row];
+    out.proof_rows.push_back({shown.text, shown.rule, shown.fact_kind, shown.fact_index, shown.conclusion});
+  }
+  return out;
+}
+
+}  // namespace app

@@ -1,0 +1,50 @@
+// Stating and solving a problem without a user, for tests and benchmarks:
+// the rows are entered as a pupil types them and Solve runs as the button
+// runs it.
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+namespace app {
+
+struct typed_row {
+  int code = 0;
+  std::u32string letters;  // as typed, one per placeholder
+};
+
+struct point_place {
+  std::string name;
+  int x = 0;
+  int y = 0;
+};
+
+// Resets for a new problem, turns the message-box responder on, puts the
+// named points where clicks would put them and enters the rows: a
+// condition is drawn when complete, the first conclusion applies every
+// earlier row, a conclusion is drawn. False when a row has more letters
+// than slots.
+bool state_problem(const std::vector<typed_row>& rows, const std::vector<point_place>& places);
+
+struct proof_row {
+  std::string text;
+  int rule = 0;
+  int fact_kind = 0;
+  int fact_index = 0;
+  int conclusion = 0;
+};
+
+struct solve_outcome {
+  int result = 0;
+  int solve_state = 0;
+  int diagnosis = 0;
+  int reported_facts_count = 0;
+  std::array<int, 4> conclusion_status{};
+  std::vector<proof_row> proof_rows;  // the display rows after the statement
+};
+
+// Solves the stated problem as Solve does.
+solve_outcome solve_stated_problem();
+
+}  // namespace app

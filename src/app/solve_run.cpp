@@ -1,0 +1,63 @@
+#include "app/solve_run.h"
+
+#include <algorithm>
+
+#include "app/shell_state.h"
+#include "app/theorems.h"
+#include "construct/counts.h"
+#include "construct/goal_registry.h"
+#include "figure/table_counts.h"
+#include "platform/ui.h"
+#include "prover/fact_kinds.h"
+#include "prover/goal_check.h"
+#include "prover/main_loop.h"
+#include "prover/prover_state.h"
+#include "statement/sentences.h"
+#include "statement/solving.h"
+
+namespace app {
+
+namespace {
+
+constexpr int rule_triangle_area = 2;
+constexpr int rule_triangle_area_two = 155;
+constexpr int rule_heron = 156;
+constexpr int rule_right_triangle_trig = 118;
+
+// The area theorems take part only where areas do; the trigonometric
+// solution of right triangles only where trigonometric values are known.
+void select_measure_rules() {
+  bool areas = figure::table_counts.areas_count > 0;
+  const int goals = std::min(construct::construct_data.conclusions_count, construct::goal_capacity);
+  for (int i = 0; i < goals; ++i)
+    if (construct::goal_registry.conclusion_kinds[i] == prover::kind_areas) areas = true;
+  for (const int r : {rule_triangle_area, rule_triangle_area_two, rule_heron}) rule(r).selected = areas ? 1 : 0;
+  if (figure::table_counts.trig_values_count > 0) rule(rule_right_triangle_trig).selected = 1;
+}
+
+}  // namespace
+
+int solve_problem_run() {
+  auto& solving = statement::solving;
+  if (solving.solve_state == statement::solve_solving) return 0;
+  if (solving.solve_state == statement::solve_none) solving.solve_state = statement::solve_solving;
+  auto& st = statement::statement_data;
+  st.statement_rows_count = st.problem_rows_count;
+  int result = prover::check_conclusions(0, 0);
+  if (result < 2) {
+    select_measure_rules();
+    result = prover::run_prover(0, shell.depth_per_step, 0);
+  }
+  if (result == 5) {
+    platform::set_visible("postpone", false);
+    platform::set_visible("stop", false);
+    platform::set_visible("run", false);
+    return result;
+  }
+  // The run is over, solved or not: the commands that wait for a proof to
+  // end may act again.
+  prover::state.prover_phase = prover::phase_finished;
+  return result;
+}
+
+}  // namespace app

@@ -1,0 +1,413 @@
+#include "prover/goal_check.h"
+
+#include <algorithm>
+#include <array>
+#include <string>
+
+#include "arith/subexpressions.h"
+#include "construct/counts.h"
+#include "construct/goal_registry.h"
+#include "facts/index/angle_normal_form.h"
+#include "facts/index/bisection.h"
+#include "facts/index/line_judgements.h"
+#include "facts/index/midpoint_judgement.h"
+#include "facts/index/proportion_judgement.h"
+#include "facts/index/ratio_judgement.h"
+#include "facts/index/regular_polygons.h"
+#include "facts/index/segment_judgements.h"
+#include "facts/tables1/fact_tables.h"
+#include "facts/tables1/angle_relation_tables.h"
+#include "facts/tables1/segment_fact_tables.h"
+#include "facts/tables1/segment_stores.h"
+#include "facts/tables1/store_skeleton.h"
+#include "figure/lines.h"
+#include "figure/table_counts.h"
+#include "prover/fact_kinds.h"
+#include "prover/prover_state.h"
+#include "prover/reasons.h"
+#include "statement/solving.h"
+
+namespace prover {
+
+namespace {
+
+using construct::goal_normal_layer;
+using construct::goal_registry;
+
+constexpr int conclusion_mark_proved = 3;
+
+// A value still holding the unknown is not known yet and proves nothing.
+bool unknown_value(const std::string& value) { return arith::value_contains_text(value, "x", 1) != 0; }
+
+// The ratio judgement writes its own unknown into the value of a ratio that
+// is asked for.
+bool asked_ratio(const std::string& value) {
+  return value.empty() || arith::value_contains_text(value, "y", 1) != 0;
+}
+
+int& proving_fact(int goal) { return goal_registry.conclusion_status[0][goal]; }
+
+int record_proof(int goal, int record, reason_head_rec* head) {
+  proving_fact(goal) = record;
+  if (head) head->conclusion_mark = conclusion_mark_proved;
+  return 1;
+}
+
+// The matched fact of a goal's own kind is marked as proving a conclusion.
+int record_fact_proof(int goal, int kind, int record) {
+  const facts::fact_kind_rec* table = facts::declared_fact_kind(kind);
+  return record_proof(goal, record, table ? &table->head(record) : nullptr);
+}
+
+int test_collinear_points(int goal, int kind) {
+  if (kind != kind_collinear_points) return 0;
+  const auto& p = goal_registry.conclusion_collinear_points[goal][goal_normal_layer].fact_points;
+  int record = 0, position = facts::position_test_only, line = 0, p1 = 0, p2 = 0, p3 = 0;
+  std::array<int, 2> positions{};
+  reason_head_rec reason;
+  if (facts::judge_collinear_points(p[0], p[1], p[2], record, position, positions, line, reason, p1, p2, p3) != -1 ||
+      record <= 0)
+    return 0;
+  return record_fact_proof(goal, kind_collinear_points, record);
+}
+
+int test_concyclic_points(int goal, int kind) {
+  if (kind != 0 && kind != kind_concyclic_points) return 0;
+  const auto& p = goal_registry.conclusion_concyclic_points[goal][goal_normal_layer].points;
+  int record = 0, position = facts::position_test_only;
+  std::array<int, 5> positions{};
+  std::array<int, 4> ordered{};
+  facts::concyclic_points_layer_rec key;
+  if (facts::judge_concyclic_points(p[0], p[1], p[2], p[3], record, position, positions, ordered, key, 0) != -1 ||
+      record <= 0)
+    return 0;
+  return record_fact_proof(goal, kind_concyclic_points, record);
+}
+
+// Parallel (5) or perpendicular (6) lines, for their own kind and the sweep.
+int test_line_pair(int goal, int kind, int goal_kind) {
+  if (kind != 0 && kind != goal_kind) return 0;
+  const std::array<int, 2> l = goal_kind == kind_parallel_lines
+                                   ? goal_registry.conclusion_parallel_lines[goal][goal_normal_layer].lines
+                                   : goal_registry.conclusion_perpendicular_lines[goal][goal_normal_layer].lines;
+  int record = 0;
+  const int holds = goal_kind == kind_parallel_lines ? facts::lines_known_parallel(l[0], l[1], record)
+                                                     : facts::lines_known_perpendicular(l[0], l[1], record);
+  if (holds != -1 || record <= 0) return 0;
+  return record_fact_proof(goal, goal_kind, record);
+}
+
+// A length asked for or stated: its fact, once its value holds no unknown;
+// negated when the value was computed after the fact was stored.
+int test_segment_length(int goal, int kind, int record) {
+  if (kind != 0 && kind != kind_segment_lengths) return 0;
+  const auto& ends = goal_registry.conclusion_segment_lengths[goal][goal_normal_layer].points;
+  if (kind == 0) {
+    int pa = 0, pb = 0;
+    const int line = figure::line_of_two_points(ends[0], ends[1], pa, pb);
+    std::string value;
+    int position = facts::position_test_only;
+    std::array<int, 3> positions{};
+    facts::segment_length_layer_rec key;
+    record = 0;
+    facts::judge_segment_length(ends[0], ends[1], pa, pb, line, value, record, position, positions, key);
+  }
+  if (record <= 0 || record > figure::table_counts.segment_lengths_count) return 0;
+  auto& fact = facts::segment_lengths_table::live(record);
+  const bool same = (fact.points[0] == ends[0] && fact.points[1] == ends[1]) ||
+                    (fact.points[0] == ends[1] && fact.points[1] == ends[0]);
+  if (!same || unknown_value(fact.current_value)) return 0;
+  const int proof = fact.current_value != fact.value ? -record : record;
+  return record_proof(goal, proof, &fact.head);
+}
+
+// M the midpoint of AB, for new midpoints and lengths; a stated ratio of
+// the two halves other than one contradicts it.
+int test_midpoint(int goal, int kind, int record) {
+  const auto& g = goal_registry.conclusion_midpoints[goal][goal_normal_layer].ends;
+  if (kind == kind_segment_ratios) {
+    if (record <= 0 || record > figure::table_counts.segment_ratios_count) return 0;
+    const auto& ratio = facts::segment_ratios_table::live(record);
+    const auto& p = ratio.points;
+    if (p[1] != p[2] || p[1] != g[1]) return 0;
+    if (!((p[0] == g[0] && p[3] == g[2]) || (p[0] == g[2] && p[3] == g[0]))) return 0;
+    state.diagnosis = diagnosis_wrong_conclusion;
+    return 1;
+  }
+  if (kind != kind_midpoints && kind != kind_segment_lengths) return 0;
+  int pa = 0, pb = 0, unused = 0, pm = 0;
+  const int line = figure::line_of_two_points(g[0], g[2], pa, pb);
+  figure::line_of_two_points(g[0], g[1], unused, pm);
+  int m = g[1];
+  facts::midpoint_judgement_rec out;
+  out.mode = facts::position_test_only;
+  reason_head_rec reason;
+  if (!facts::judge_midpoint(g[0], m, g[2], pa, pm, pb, line, out, reason)) return 0;
+  if (out.kind == kind_midpoints && out.fact_number > 0)
+    return record_fact_proof(goal, kind_midpoints, out.fact_number);
+  for (const int length : {out.length1, out.length2})
+    if (length > 0 && unknown_value(facts::segment_lengths_table::live(length).current_value)) return 0;
+  // Known through lengths: filed as a midpoint fact of its own, in every
+  // order, resting on them.
+  const facts::midpoint_layer_rec& key = out.key;
+  int q = 0;
+  if (facts::midpoints_table::find(key, 0, q, facts::give_record) == -1 && q > 0)
+    return record_fact_proof(goal, kind_midpoints, q);
+  std::array<int, sort_slot_capacity> after{};
+  for (int order = 0; order < 3; ++order) facts::midpoints_table::find(key, order, after[order], facts::give_position);
+  reason_rec premises;
+  add_premise(kind_segment_lengths, out.length1, out.length2, 0, premises.head);
+  reason_depth(premises.head);
+  premises.head.conclusion_mark = conclusion_mark_proved;
+  const int added = facts::append_fact(facts::midpoints_table::kind, premises, status_new, after, [&key](int r) {
+    auto& fact = facts::midpoints_table::live(r);
+    const reason_head_rec head = fact.head;
+    fact = key;
+    fact.head = head;
+  });
+  if (added <= 0) return 0;
+  return record_proof(goal, added, nullptr);
+}
+
+// AB : CD = EF : GH, for new proportions, ratios, midpoints, equal segments
+// and lengths, and the sweep; only a stored proportion proves it.
+int test_proportion(int goal, int kind) {
+  if (kind != 0 && kind != kind_segment_ratios && kind != kind_proportional_segments && kind != kind_midpoints &&
+      kind != kind_equal_segments && kind != kind_segment_lengths)
+    return 0;
+  // The four segments of the goal's normal form, on their lines as the
+  // figure now has them.
+  const auto& ends = goal_registry.conclusion_proportional_segments[goal][goal_normal_layer].ends;
+  std::array<int, 8> points{};
+  std::copy_n(ends.begin(), points.size(), points.begin());
+  std::array<int, 8> positions{};
+  std::array<int, 4> lines{};
+  for (int k = 0; k < 4; ++k)
+    lines[k] = figure::line_of_two_points(points[2 * k], points[2 * k + 1], positions[2 * k], positions[2 * k + 1]);
+  facts::proportion_judgement_rec out;
+  out.mode = facts::position_test_only;
+  reason_head_rec reason;
+  if (!facts::judge_proportional_segments(points, positions, lines, out, reason)) return 0;
+  if (out.case_code == kind_proportional_segments && out.fact_number > 0)
+    return record_fact_proof(goal, kind_proportional_segments, out.fact_number);
+  int q = 0;
+  if (facts::proportional_segments_table::find(out.key, 0, q, facts::give_record) == -1 && q > 0)
+    return record_fact_proof(goal, kind_proportional_segments, q);
+  return 0;
+}
+
+struct segment_place {
+  int line = 0;
+  int pos_a = 0;
+  int pos_b = 0;
+};
+
+segment_place place_of(int a, int b) {
+  segment_place s;
+  s.line = figure::line_of_two_points(a, b, s.pos_a, s.pos_b);
+  return s;
+}
+
+// AB = CD, for new facts that can make two segments equal.
+int test_equal_segments(int goal, int kind) {
+  if (kind != kind_midpoints && kind != kind_equal_segments && kind != kind_segment_lengths &&
+      kind != kind_regular_polygons)
+    return 0;
+  const auto& e = goal_registry.conclusion_equal_segments[goal][goal_normal_layer].points;
+  const segment_place s1 = place_of(e[0], e[1]);
+  const segment_place s2 = place_of(e[2], e[3]);
+  int record = 0, position = facts::position_test_only, length1 = 0, length2 = 0, found_kind = 0;
+  std::array<int, 3> positions{};
+  facts::equal_segments_layer_rec key;
+  reason_head_rec reason;
+  if (facts::judge_equal_segments(e[0], e[1], e[2], e[3], s1.pos_a, s1.pos_b, s2.pos_a, s2.pos_b, s1.line, s2.line,
+                                  record, position, positions, key, length1, length2, found_kind, reason) != -1)
+    return 0;
+  if (found_kind == kind_equal_segments && record > 0)
+    return record_proof(goal, record, &facts::equal_segments_table::live(record).head);
+  if (found_kind == kind_midpoints && record > 0) return record_proof(goal, record, nullptr);
+  // Known through two lengths: the equality is proved by a fact of its own,
+  // filed in every order and resting on them.
+  int q = 0;
+  if (facts::find_in_equal_segments(key, 0, q, facts::give_record) == -1 && q > 0)
+    return record_proof(goal, q, &facts::equal_segments_table::live(q).head);
+  for (const int length : {length1, length2})
+    if (length > 0 && unknown_value(facts::segment_lengths_table::live(length).current_value)) return 0;
+  reason_rec premises;
+  premises.head.rule = rule_substitution;
+  add_premise(kind_segment_lengths, length1, length2, 0, premises.head);
+  if (premises.head.premise_count == 0) return 0;
+  reason_depth(premises.head);
+  premises.head.conclusion_mark = conclusion_mark_proved;
+  std::array<int, sort_slot_capacity> after{};
+  for (int order = 0; order < facts::equal_segments_traits::orders; ++order)
+    facts::find_in_equal_segments(key, order, after[order], facts::give_position);
+  const int added = facts::append_fact(facts::equal_segments_table::kind, premises, status_new, after, [&key](int r) {
+    auto& fact = facts::equal_segments_table::live(r);
+    const reason_head_rec head = fact.head;
+    fact = key;
+    fact.head = head;
+  });
+  return added > 0 ? record_proof(goal, added, nullptr) : 0;
+}
+
+// AB : CD as the goal states it, for new facts that can give a ratio.
+int test_segment_ratio(int goal, int kind) {
+  if (kind != kind_segment_ratios && kind != kind_midpoints && kind != kind_equal_segments &&
+      kind != kind_segment_lengths)
+    return 0;
+  const auto& normal = goal_registry.conclusion_segment_ratios[goal][goal_normal_layer];
+  const auto& p = normal.points;
+  // A goal asking for the ratio holds the judgement's unknown in its value.
+  const std::string stated = asked_ratio(normal.value) ? std::string() : normal.value;
+  const segment_place s1 = place_of(p[0], p[1]);
+  const segment_place s2 = place_of(p[2], p[3]);
+  std::string value = stated;
+  facts::ratio_judgement_rec out;
+  out.mode = facts::position_test_only;
+  reason_head_rec reason;
+  if (!facts::judge_segment_ratio(p[0], p[1], p[2], p[3], s1.pos_a, s1.pos_b, s2.pos_a, s2.pos_b, s1.line, s2.line,
+                                  value, out, reason))
+    return 0;
+  if (out.kind == kind_segment_ratios && out.fact_number != 0) {
+    const int record = out.fact_number < 0 ? -out.fact_number : out.fact_number;
+    auto& fact = facts::segment_ratios_table::live(record);
+    fact.head.conclusion_mark = conclusion_mark_proved;
+    facts::segment_ratios_traits::records()[record].tail.conclusion_number = goal + 1;
+    if (unknown_value(fact.value)) return 0;
+    if (!stated.empty() && fact.value != stated) {
+      state.diagnosis = diagnosis_wrong_conclusion;
+      return 1;
+    }
+    return record_proof(goal, record, nullptr);
+  }
+  // Through lengths: a length still holding the unknown decides nothing.
+  for (const int length : {out.length1, out.length2}) {
+    if (length <= 0) continue;
+    const auto& known = facts::segment_lengths_table::live(length);
+    if (unknown_value(known.value) || unknown_value(known.current_value)) return 0;
+  }
+  if (unknown_value(value)) return 0;
+  if (!stated.empty() && value != stated) {
+    state.diagnosis = diagnosis_wrong_conclusion;
+    return 1;
+  }
+  reason_rec premises;
+  premises.head.rule = rule_substitution;
+  add_premise(kind_segment_lengths, out.length1, out.length2, 0, premises.head);
+  reason_depth(premises.head);
+  int record = 0, stored_kind = 0;
+  if (facts::insert_segment_ratio(p[0], p[1], p[2], p[3], value, record, stored_kind, premises) != 1 || record <= 0 ||
+      stored_kind != kind_segment_ratios)
+    return 0;
+  facts::segment_ratios_traits::records()[record].tail.conclusion_number = goal + 1;
+  return record_proof(goal, record, &facts::segment_ratios_table::live(record).head);
+}
+
+bool same_relation(const facts::angle_relation_layer_rec& a, const facts::angle_relation_layer_rec& b) {
+  return a.angle1 == b.angle1 && a.angle2 == b.angle2 && a.angle3 == b.angle3 && a.coefficients == b.coefficients &&
+         a.value == b.value;
+}
+
+// An angle relation, for new relations and the sweep.
+int test_angle_relation(int goal, int kind) {
+  if (kind != 0 && kind != kind_angle_relations) return 0;
+  const auto& g = goal_registry.conclusion_angle_relations[goal][goal_normal_layer];
+  std::string value = g.value;
+  std::array<int, 3> records{};
+  std::array<int, 8> positions{};
+  positions[0] = facts::position_test_only;
+  facts::angle_relation_layer_rec normal;
+  reason_rec reason;
+  if (facts::judge_angle_relation(g.angle1, g.angle2, g.angle3, g.coefficients[0], g.coefficients[1],
+                                  g.coefficients[2], value, value, records, positions, normal, reason,
+                                  facts::source_goal_check) != -1)
+    return 0;
+  for (const int record : records) {
+    if (record <= 0) continue;
+    if (unknown_value(facts::angle_relation_at(record).value)) return 0;
+  }
+  // The relation a single stored fact states is its proof; a relation
+  // combined from several is proved once it is stored in its normal form.
+  for (const int record : records) {
+    if (record > 0 && same_relation(facts::angle_relation_at(record), normal))
+      return record_proof(goal, record, &facts::angle_relation_at(record).head);
+  }
+  int q = 0;
+  if (facts::find_in_angle_relations(normal, 0, q, facts::give_record) == -1 && q > 0)
+    return unknown_value(facts::angle_relation_at(q).value) ? 0 : record_proof(goal, q, &facts::angle_relation_at(q).head);
+  // Proved by the relations the judgement combined: the goal's relation
+  // is filed in its normal form, in every order, resting on them.
+  reason_rec premises;
+  premises.head.rule = rule_substitution;
+  add_premise(kind_angle_relations, records[0], records[1], records[2], premises.head);
+  if (premises.head.premise_count == 0) return 0;
+  reason_depth(premises.head);
+  premises.head.conclusion_mark = conclusion_mark_proved;
+  std::array<int, sort_slot_capacity> after{};
+  for (int order = 0; order < facts::angle_relations_traits::orders; ++order)
+    facts::find_in_angle_relations(normal, order, after[order], facts::give_position);
+  const int added = facts::append_fact(facts::angle_relations_table::kind, premises, status_new, after, [&normal](int r) {
+    auto& fact = facts::angle_relation_at(r);
+    const reason_head_rec head = fact.head;
+    fact = normal;
+    fact.value2 = fact.value;
+    fact.head = head;
+  });
+  return added > 0 ? record_proof(goal, added, nullptr) : 0;
+}
+
+}  // namespace
+
+int test_conclusion(int goal, int kind, int record) {
+  switch (goal_registry.conclusion_kinds[goal]) {
+    case kind_collinear_points: return test_collinear_points(goal, kind);
+    case kind_concyclic_points: return test_concyclic_points(goal, kind);
+    case kind_parallel_lines:
+    case kind_perpendicular_lines: return test_line_pair(goal, kind, goal_registry.conclusion_kinds[goal]);
+    case kind_segment_lengths: return test_segment_length(goal, kind, record);
+    case kind_midpoints: return test_midpoint(goal, kind, record);
+    case kind_proportional_segments: return test_proportion(goal, kind);
+    case kind_equal_segments: return test_equal_segments(goal, kind);
+    case kind_segment_ratios: return test_segment_ratio(goal, kind);
+    case kind_angle_relations: return test_angle_relation(goal, kind);
+    default: return 0;
+  }
+}
+
+int check_conclusions(int kind, int record) {
+  constexpr int kind_none = 255;
+  if (kind == kind_none) return 0;
+  auto& solving = statement::solving;
+  if (solving.solve_state == statement::solve_proof_shown || solving.solve_state == statement::solve_resumed_found)
+    return 0;
+  const int count = std::min(construct::construct_data.conclusions_count, construct::goal_capacity);
+  if (count == 0) return 0;
+  if (solving.choice_problem != 0) {
+    for (int goal = 0; goal < count; ++goal) {
+      if (test_conclusion(goal, kind, record) != 1) continue;
+      solving.solve_state = statement::solve_goals_reached;
+      return 2;
+    }
+    return 0;
+  }
+  bool all = true;
+  for (int goal = 0; goal < count; ++goal) {
+    if (solving.solve_state != statement::solve_solving || proving_fact(goal) != 0) {
+      all = all && proving_fact(goal) != 0;
+      continue;
+    }
+    if (test_conclusion(goal, kind, record) == 0) {
+      all = false;
+      continue;
+    }
+    if (state.diagnosis != 0) return 2;
+    // Only a recorded proving fact reaches a goal.
+    all = all && proving_fact(goal) != 0;
+  }
+  if (!all) return 0;
+  solving.solve_state = statement::solve_goals_reached;
+  return 2;
+}
+
+}  // namespace prover

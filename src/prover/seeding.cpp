@@ -1,0 +1,109 @@
+#include "prover/seeding.h"
+
+#include <array>
+
+#include "facts/tables1/segment_stores.h"
+#include "facts/tables1/triangle_tables.h"
+#include "figure/collinear_points.h"
+#include "figure/concyclic_points.h"
+#include "figure/deletion.h"
+#include "figure/line_order.h"
+#include "figure/lines.h"
+#include "figure/table_counts.h"
+#include "figure/tables.h"
+#include "prover/prover_state.h"
+
+namespace prover {
+
+namespace {
+
+constexpr int stop_result = 2;
+
+// Collinear triples of each line, taken as its j-th, k-th and l-th points
+// with j > k > l.
+int seed_lines() {
+  for (int line = 1; line <= figure::table_counts.lines_count; ++line) {
+    if (!figure::valid_line(line)) continue;
+    figure::register_point_pairs_of_line(line);
+    const auto on = figure::line_at(line).points_on;
+    for (int i = 1; i <= on.count; ++i) figure::register_line_on_point(line, on.at(i));
+    for (int j = 3; j <= on.count; ++j)
+      for (int k = 2; k < j; ++k)
+        for (int l = 1; l < k; ++l) {
+          reason_rec given;
+          int q = 0;
+          const int result = figure::add_collinear_points(on.at(j), on.at(k), on.at(l), given, q, 0, 0);
+          if (result >= stop_result) return result;
+        }
+  }
+  return 0;
+}
+
+// Every three ordinary points make a triangle.
+void seed_triangles() {
+  const int n = figure::table_counts.points_count;
+  const auto ordinary = [](int p) { return figure::point_at(p).exclusion == figure::exclusion_ordinary; };
+  for (int i = 1; i <= n; ++i) {
+    if (!ordinary(i)) continue;
+    for (int j = i + 1; j <= n; ++j) {
+      if (!ordinary(j)) continue;
+      for (int k = j + 1; k <= n; ++k) {
+        if (!ordinary(k)) continue;
+        facts::triangle_layer_rec scratch{};
+        int number = 0, code = 0;
+        std::array<int, 3> angles{};
+        facts::add_triangle(i, j, k, scratch, number, angles, code, reason_rec{}, 0);
+      }
+    }
+  }
+}
+
+// Equal radii about a drawn centre of the figure; concyclic quadruples
+// whatever the centre.
+int seed_circles() {
+  for (int circle = 1; circle <= figure::table_counts.circles_count; ++circle) {
+    if (!figure::valid_circle(circle)) continue;
+    const figure::circle_layer_rec c = figure::circle_at(circle);
+    const int o = c.centre;
+    const bool radii = o > 0 && figure::point_at(o).exclusion == figure::exclusion_ordinary && c.drawn != 0;
+    const auto& on = c.points_on;
+    for (int j = 2; j <= on.count; ++j)
+      for (int k = 1; k < j; ++k) {
+        if (radii) {
+          reason_rec given;
+          int q = 0, kind = 0;
+          facts::length_records lengths;
+          int pa = 0, pb = 0, pc = 0, pd = 0;
+          const int l1 = figure::line_of_two_points(on.at(j), o, pa, pb);
+          const int l2 = figure::line_of_two_points(on.at(k), o, pc, pd);
+          const int result = facts::add_equal_segments(on.at(j), o, on.at(k), o, {pa, pb, pc, pd}, {l1, l2}, given, q,
+                                                       kind, lengths, 0);
+          if (result >= stop_result) return result;
+        }
+        for (int l = 1; l < k; ++l)
+          for (int m = 1; m < l; ++m) {
+            reason_rec given;
+            int q = 0;
+            const int result = figure::add_concyclic_points(on.at(j), on.at(k), on.at(l), on.at(m), circle, given, q, 0);
+            if (result >= stop_result) return result;
+          }
+      }
+  }
+  return 0;
+}
+
+}  // namespace
+
+int seed_facts_from_figure() {
+  const int saved = state.seeding_done;
+  state.seeding_done = 0;
+  int result = seed_lines();
+  if (result >= stop_result) return result;
+  seed_triangles();
+  result = seed_circles();
+  if (result >= stop_result) return result;
+  state.seeding_done = saved;
+  return result;
+}
+
+}  // namespace prover

@@ -1,0 +1,314 @@
+// The goal check: a goal counts as reached only with its proving fact
+// recorded, values still holding the unknown prove nothing, and a stated
+// value the facts contradict is a diagnosis.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <string>
+
+#include "construct/counts.h"
+#include "construct/goal_registry.h"
+#include "facts/tables1/segment_fact_tables.h"
+#include "facts/tables1/segment_stores.h"
+#include "facts/tables1/angle_relation_store.h"
+#include "facts/tables1/angle_relation_tables.h"
+#include "figure/angles.h"
+#include "figure/collinear_points.h"
+#include "figure/concyclic_points.h"
+#include "figure/line_order.h"
+#include "figure/lines.h"
+#include "figure/table_counts.h"
+#include "figure/tables.h"
+#include "platform/platform.h"
+#include "prover/fact_kinds.h"
+#include "prover/goal_check.h"
+#include "prover/prover_state.h"
+#include "prover/reasons.h"
+#include "statement/solving.h"
+#include "support/index_checker.h"
+
+namespace {
+
+class GoalCheckTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    platform::reset_platform();
+    a = placed("A", 0, 0);
+    b = placed("B", 100, 0);
+    c = placed("C", 0, 80);
+    d = placed("D", 50, 80);
+  }
+  void TearDown() override { platform::reset_platform(); }
+
+  static int placed(const char* name, int x, int y) {
+    const int p = figure::append_point();
+    auto& point = figure::point_at(p);
+    point.name = name;
+    point.x = x;
+    point.y = y;
+    point.freedom = figure::freedom_free;
+    return p;
+  }
+  static int length(int p, int q, const std::string& value) {
+    int pp = 0, pq = 0;
+    const int line = figure::line_of_two_points(p, q, pp, pq);
+    prover::reason_rec given;
+    int record = 0;
+    facts::add_segment_length(p, q, value, pp, pq, line, given, record, 0);
+    return record;
+  }
+  void ratio_goal(const std::string& stated) {
+    construct::construct_data.conclusions_count = 1;
+    construct::goal_registry.conclusion_kinds[0] = prover::kind_segment_ratios;
+    auto& normal = construct::goal_registry.conclusion_segment_ratios[0][construct::goal_normal_layer];
+    normal = {};
+    normal.points = {a, b, c, d};
+    normal.value = stated;
+  }
+
+  int a = 0, b = 0, c = 0, d = 0;
+};
+
+TEST_F(GoalCheckTest, ARatioGoalThroughTwoLengths) {
+  struct ratio_case {
+    const char* ab;
+    const char* cd;
+    int result;
+    int diagnosis;
+    bool proved;
+  };
+  for (const ratio_case& t : {ratio_case{"2x", "x", 0, 0, false}, ratio_case{"4", "2", 2, 0, true},
+                              ratio_case{"4", "3", 2, prover::diagnosis_wrong_conclusion, false}}) {
+    figure::reset_for_new_problem();
+    SetUp();
+    length(a, b, t.ab);
+    const int cd = length(c, d, t.cd);
+    ASSERT_GT(cd, 0) << t.ab;
+    ratio_goal("2");
+    statement::solving.solve_state = statement::solve_solving;
+    EXPECT_EQ(prover::check_conclusions(prover::kind_segment_lengths, cd), t.result) << t.ab << ":" << t.cd;
+    EXPECT_EQ(prover::state.diagnosis, t.diagnosis) << t.ab;
+    const int proof = construct::goal_registry.conclusion_status[0][0];
+    EXPECT_EQ(proof != 0, t.proved) << t.ab;
+    if (!t.proved) continue;
+    // The ratio the goal states, filed as a fact resting on the two lengths.
+    ASSERT_EQ(figure::table_counts.segment_ratios_count, 1);
+    EXPECT_EQ(facts::segment_ratios_table::live(proof).value, "2");
+    EXPECT_EQ(facts::segment_ratios_table::live(proof).head.premise_count, 2);
+    EXPECT_EQ(statement::solving.solve_state, statement::solve_goals_reached);
+  }
+}
+
+TEST_F(GoalCheckTest, AnAskedRatioIsProvedWithTheValueTheLengthsGive) {
+  length(a, b, "6");
+  const int cd = length(c, d, "3");
+  // A ratio asked for carries the judgement's unknown as its value.
+  ratio_goal("y");
+  statement::solving.solve_state = statement::solve_solving;
+  EXPECT_EQ(prover::check_conclusions(prover::kind_segment_lengths, cd), 2);
+  EXPECT_EQ(prover::state.diagnosis, 0);
+  const int proof = construct::goal_registry.conclusion_status[0][0];
+  ASSERT_GT(proof, 0);
+  EXPECT_EQ(facts::segment_ratios_table::live(proof).value, "2");
+}
+
+TEST_F(GoalCheckTest, OutsideARunOnlyRecordedProofsCount) {
+  length(a, b, "4");
+  const int cd = length(c, d, "2");
+  ratio_goal("2");
+  statement::solving.solve_state = statement::solve_none;
+  EXPECT_EQ(prover::check_conclusions(prover::kind_segment_lengths, cd), 0);
+  EXPECT_EQ(construct::goal_registry.conclusion_status[0][0], 0);
+  construct::goal_registry.conclusion_status[0][0] = 7;
+  EXPECT_EQ(prover::check_conclusions(0, 0), 2);
+}
+
+void one_goal(int kind) {
+  construct::construct_data.conclusions_count = 1;
+  construct::goal_registry.conclusion_kinds[0] = kind;
+  statement::solving.solve_state = statement::solve_solving;
+}
+
+TEST_F(GoalCheckTest, ACollinearGoalIsTestedOnlyWhenACollinearFactArrives) {
+  const int e = placed("E", 50, 0);
+  prover::reason_rec given;
+  int record = 0;
+  ASSERT_EQ(figure::add_collinear_points(a, e, b, given, record, 0, 0), 1);
+  one_goal(prover::kind_collinear_points);
+  construct::goal_registry.conclusion_collinear_points[0][construct::goal_normal_layer].fact_points = {b, a, e};
+  EXPECT_EQ(prover::check_conclusions(0, 0), 0);
+  EXPECT_EQ(construct::goal_registry.conclusion_status[0][0], 0);
+  EXPECT_EQ(prover::check_conclusions(prover::kind_collinear_points, record), 2);
+  EXPECT_EQ(construct::goal_registry.conclusion_status[0][0], record);
+  prover::reason_rec stored;
+  prover::fact_reason(prover::kind_collinear_points, record, stored, false, prover::reason_access::read);
+  EXPECT_EQ(stored.head.conclusion_mark, 3);
+}
+
+TEST_F(GoalCheckTest, ALengthGoalWaitsForAValueWithoutTheUnknown) {
+  struct length_case {
+    const char* value;
+    int result;
+    bool proved;
+  };
+  for (const length_case& t : {length_case{"x", 0, false}, length_case{"5", 2, true}}) {
+    figure::reset_for_new_problem();
+    SetUp();
+    const int record = length(a, b, t.value);
+    one_goal(prover::kind_segment_lengths);
+    construct::goal_registry.conclusion_segment_lengths[0][construct::goal_normal_layer].points = {b, a};
+    EXPECT_EQ(prover::check_conclusions(prover::kind_segment_lengths, record), t.result) << t.value;
+    EXPECT_EQ(construct::goal_registry.conclusion_status[0][0], t.proved ? record : 0) << t.value;
+    // The sweep finds the same fact.
+    construct::goal_registry.conclusion_status[0][0] = 0;
+    statement::solving.solve_state = statement::solve_solving;
+    EXPECT_EQ(prover::check_conclusions(0, 0), t.result) << t.value;
+  }
+}
+
+TEST_F(GoalCheckTest, AMidpointGoalByItsFactByLengthsAndAgainstARatio) {
+  enum class given { midpoint, lengths, ratio };
+  struct midpoint_case {
+    given what;
+    int result;
+    int diagnosis;
+    bool proved;
+  };
+  for (const midpoint_case& t : {midpoint_case{given::midpoint, 2, 0, true}, midpoint_case{given::lengths, 2, 0, true},
+                                 midpoint_case{given::ratio, 2, prover::diagnosis_wrong_conclusion, false}}) {
+    figure::reset_for_new_problem();
+    SetUp();
+    const int m = placed("M", 50, 0);
+    int pa = 0, pb = 0, pm = 0;
+    const int line = figure::line_of_two_points(a, b, pa, pb);
+    ASSERT_TRUE(figure::insert_point_on_line(m, line, pm, 0));
+    figure::line_of_two_points(a, b, pa, pb);
+    int kind = prover::kind_midpoints, record = 0;
+    prover::reason_rec given_reason;
+    facts::length_records lengths;
+    int stored_kind = 0;
+    switch (t.what) {
+      case given::midpoint:
+        facts::add_midpoint(a, m, b, pa, pm, pb, line, false, given_reason, record, stored_kind, lengths, 0);
+        break;
+      case given::lengths: {
+        // Another midpoint is stored, so that the midpoints are looked at.
+        const int n = placed("N", 25, 80);
+        int pc = 0, pd = 0, pn = 0;
+        const int cd = figure::line_of_two_points(c, d, pc, pd);
+        figure::insert_point_on_line(n, cd, pn, 0);
+        figure::line_of_two_points(c, d, pc, pd);
+        int other = 0;
+        facts::add_midpoint(c, n, d, pc, pn, pd, cd, false, given_reason, other, stored_kind, lengths, 0);
+        length(a, m, "50");
+        record = length(m, b, "50");
+        kind = prover::kind_segment_lengths;
+        break;
+      }
+      case given::ratio: {
+        std::array<int, 4> positions{pa, pm, pm, pb};
+        facts::add_segment_ratio(a, m, m, b, positions, {line, line}, "2", given_reason, record, stored_kind, lengths, 0);
+        kind = prover::kind_segment_ratios;
+        break;
+      }
+    }
+    ASSERT_GT(record, 0);
+    one_goal(prover::kind_midpoints);
+    construct::goal_registry.conclusion_midpoints[0][construct::goal_normal_layer].ends = {a, m, b};
+    EXPECT_EQ(prover::check_conclusions(kind, record), t.result) << static_cast<int>(t.what);
+    EXPECT_EQ(prover::state.diagnosis, t.diagnosis);
+    const int proof = construct::goal_registry.conclusion_status[0][0];
+    EXPECT_EQ(proof != 0, t.proved);
+    if (!t.proved) continue;
+    EXPECT_EQ(facts::midpoints_table::live(proof).ends, (std::array<int, 3>{a, m, b}));
+    EXPECT_EQ(facts::midpoints_table::live(proof).head.conclusion_mark, 3);
+    EXPECT_TRUE(test_support::index_is_sound(facts::midpoints_table::kind.index));
+  }
+}
+
+TEST_F(GoalCheckTest, AnAngleGoalProvedByTwoSizesIsFiledAsItsOwnRelation) {
+  const int e = placed("E", 300, 0), f = placed("F", 400, 0), g = placed("G", 300, 100);
+  std::string text;
+  const int first = std::abs(figure::angle_number(b, a, c, text, 0));
+  const int second = std::abs(figure::angle_number(f, e, g, text, 0));
+  ASSERT_GT(first, 0);
+  ASSERT_GT(second, 0);
+  for (const int angle : {first, second}) {
+    prover::reason_rec given;
+    int record = 0;
+    ASSERT_EQ(facts::add_angle_value(angle, "40", given, record, 0), 1);
+  }
+  one_goal(prover::kind_angle_relations);
+  auto& goal = construct::goal_registry.conclusion_angle_relations[0][construct::goal_normal_layer];
+  goal.angle1 = std::min(first, second);
+  goal.angle2 = std::max(first, second);
+  goal.angle3 = 0;
+  goal.coefficients = {"1", "-1", "0"};
+  goal.value = "0";
+  EXPECT_EQ(prover::check_conclusions(0, 0), 2);
+  const int proof = construct::goal_registry.conclusion_status[0][0];
+  ASSERT_EQ(proof, 3);
+  const auto& relation = facts::angle_relation_at(proof);
+  EXPECT_EQ(relation.head.premise_count, 2);
+  EXPECT_EQ(relation.head.conclusion_mark, 3);
+  EXPECT_EQ(figure::table_counts.reported_facts_count, 2) << "a goal's own fact is not reported";
+  EXPECT_TRUE(test_support::index_is_sound(facts::angle_relations_table::kind.index));
+}
+
+TEST_F(GoalCheckTest, EqualSegmentsThroughTwoEqualLengthsGetTheirOwnFact) {
+  length(a, b, "5");
+  const int cd = length(c, d, "5");
+  one_goal(prover::kind_equal_segments);
+  construct::goal_registry.conclusion_equal_segments[0][construct::goal_normal_layer].points = {a, b, c, d};
+  EXPECT_EQ(prover::check_conclusions(prover::kind_segment_lengths, cd), 2);
+  const int proof = construct::goal_registry.conclusion_status[0][0];
+  ASSERT_EQ(proof, 1);
+  ASSERT_EQ(figure::table_counts.equal_segments_count, 1);
+  const auto& fact = facts::equal_segments_table::live(proof);
+  EXPECT_EQ(fact.head.premise_count, 2);
+  EXPECT_EQ(fact.head.premises[0].kind, prover::kind_segment_lengths);
+  EXPECT_EQ(fact.head.depth, 2);
+  EXPECT_TRUE(test_support::index_is_sound(facts::equal_segments_table::kind.index));
+}
+
+TEST_F(GoalCheckTest, ConcyclicAndProportionGoalsAreFoundAtTheSweep) {
+  // Four corners of a square lie on one circle.
+  figure::reset_for_new_problem();
+  const int p = placed("P", 0, 0), q = placed("Q", 100, 0), r = placed("R", 100, 100), t = placed("T", 0, 100);
+  prover::reason_rec given;
+  int concyclic = 0;
+  ASSERT_EQ(figure::add_concyclic_points(p, q, r, t, 0, given, concyclic, 0), 1);
+  one_goal(prover::kind_concyclic_points);
+  construct::goal_registry.conclusion_concyclic_points[0][construct::goal_normal_layer].points = {t, r, q, p};
+  EXPECT_EQ(prover::check_conclusions(0, 0), 2);
+  EXPECT_EQ(construct::goal_registry.conclusion_status[0][0], concyclic);
+
+  figure::reset_for_new_problem();
+  a = placed("A", 0, 0);
+  b = placed("B", 100, 0);
+  c = placed("C", 0, 80);
+  d = placed("D", 50, 80);
+  const int e = placed("E", 0, 200), f = placed("F", 60, 230), g = placed("G", 300, 0), h = placed("H", 330, 60);
+  const std::array<int, 8> points{a, b, c, d, e, f, g, h};
+  std::array<int, 8> positions{};
+  std::array<int, 4> lines{};
+  for (int k = 0; k < 4; ++k)
+    lines[k] = figure::line_of_two_points(points[2 * k], points[2 * k + 1], positions[2 * k], positions[2 * k + 1]);
+  int proportion = 0, kind = 0;
+  ASSERT_EQ(facts::add_proportional_segments(points, positions, lines, 0, given, proportion, 0, kind, 0), 1);
+  ASSERT_EQ(kind, prover::kind_proportional_segments);
+  one_goal(prover::kind_proportional_segments);
+  auto& proportion_goal = construct::goal_registry.conclusion_proportional_segments[0][construct::goal_normal_layer];
+  std::copy(points.begin(), points.end(), proportion_goal.ends.begin());
+  EXPECT_EQ(prover::check_conclusions(0, 0), 2);
+  EXPECT_EQ(construct::goal_registry.conclusion_status[0][0], proportion);
+}
+
+TEST_F(GoalCheckTest, NoGoalsNothingReached) {
+  statement::solving.solve_state = statement::solve_solving;
+  EXPECT_EQ(prover::check_conclusions(0, 0), 0);
+  EXPECT_EQ(statement::solving.solve_state, statement::solve_solving);
+}
+
+}  // namespace

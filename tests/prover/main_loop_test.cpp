@@ -1,0 +1,93 @@
+// The passes of the main loop: a resumed run continues at the record where
+// it stopped, a continued run after a shown proof ends by what it found.
+#include <gtest/gtest.h>
+
+#include <array>
+
+#include "facts/tables1/segment_fact_tables.h"
+#include "facts/tables1/segment_stores.h"
+#include "figure/circles.h"
+#include "figure/lines.h"
+#include "figure/table_counts.h"
+#include "figure/tables.h"
+#include "platform/platform.h"
+#include "prover/fact_kinds.h"
+#include "prover/main_loop.h"
+#include "prover/prover_state.h"
+#include "statement/solving.h"
+
+namespace {
+
+class MainLoopTest : public ::testing::Test {
+ protected:
+  void SetUp() override { platform::reset_platform(); }
+  void TearDown() override { platform::reset_platform(); }
+
+  static int placed(const char* name, int x, int y) {
+    const int p = figure::append_point();
+    auto& point = figure::point_at(p);
+    point.name = name;
+    point.x = x;
+    point.y = y;
+    point.freedom = figure::freedom_free;
+    return p;
+  }
+  static int equal(int a, int b, int c, int d) {
+    std::array<int, 4> positions{};
+    std::array<int, 2> lines{};
+    lines[0] = figure::line_of_two_points(a, b, positions[0], positions[1]);
+    lines[1] = figure::line_of_two_points(c, d, positions[2], positions[3]);
+    prover::reason_rec given;
+    int record = 0, kind = 0;
+    facts::length_records lengths;
+    facts::add_equal_segments(a, b, c, d, positions, lines, given, record, kind, lengths, 0);
+    return record;
+  }
+  static int status(int record) { return facts::equal_segments_traits::records()[record].tail.status; }
+};
+
+TEST_F(MainLoopTest, AResumedRunExpandsTheRecordAtTheCursorAgain) {
+  const int a = placed("A", 0, 0), b = placed("B", 100, 0), c = placed("C", 0, 90), d = placed("D", 100, 90);
+  const int e = placed("E", 0, 200), f = placed("F", 60, 230), g = placed("G", 300, 0), h = placed("H", 330, 60);
+  const int first = equal(a, b, c, d), second = equal(e, f, g, h);
+  ASSERT_EQ(second, 2);
+  // The interrupted pass covered both records and stopped at the second.
+  figure::round_start_counts = figure::table_counts;
+  figure::previous_round_counts = figure::table_counts_rec{};
+  prover::state.round_kind_cursor = prover::kind_equal_segments;
+  prover::state.round_record_cursor = second;
+
+  EXPECT_EQ(prover::run_prover(1, 1, 1), 0);
+  EXPECT_EQ(status(first), prover::status_new) << "records before the cursor stay as they were";
+  EXPECT_NE(status(second), prover::status_new);
+  EXPECT_EQ(prover::state.round_kind_cursor, 0);
+  EXPECT_EQ(prover::state.round_record_cursor, 0);
+}
+
+TEST_F(MainLoopTest, ACircleSeedsEqualRadiiAboutADrawnCentreAndConcyclicPoints) {
+  struct circle_case {
+    bool drawn_centre;
+    int equal_radii;
+  };
+  for (const circle_case c : {circle_case{true, 6}, circle_case{false, 0}}) {
+    figure::reset_for_new_problem();
+    const int o = placed("O", 200, 200);
+    const int p1 = placed("A", 300, 200), p2 = placed("B", 200, 300), p3 = placed("C", 100, 200),
+              p4 = placed("D", 200, 100);
+    const int circle = figure::find_or_add_circle_by_centre(o, p1, 100);
+    ASSERT_GT(circle, 0);
+    for (const int p : {p2, p3, p4}) ASSERT_TRUE(figure::add_point_to_circle(p, circle));
+    figure::circle_at(circle).drawn = c.drawn_centre ? 1 : 0;
+    EXPECT_EQ(prover::run_prover(0, 0, 0), 0);
+    EXPECT_EQ(figure::table_counts.concyclic_points_count, 1) << c.drawn_centre;
+    EXPECT_EQ(figure::table_counts.equal_segments_count, c.equal_radii) << c.drawn_centre;
+  }
+}
+
+TEST_F(MainLoopTest, AContinuedRunThatFindsNothingEndsWithSolveStateSix) {
+  statement::solving.solve_state = statement::solve_proof_shown;
+  EXPECT_EQ(prover::run_prover(1, 1, 1), 2);
+  EXPECT_EQ(statement::solving.solve_state, statement::solve_resumed_nothing);
+}
+
+}  // namespace

@@ -1,0 +1,120 @@
+// The report of every new fact: the count and the status panel, the goal
+// check while solving, and where the user's pause and stop reach a run.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <vector>
+
+#include "construct/counts.h"
+#include "construct/goal_registry.h"
+#include "facts/tables1/segment_stores.h"
+#include "facts/tables2/new_fact_report.h"
+#include "figure/lines.h"
+#include "figure/table_counts.h"
+#include "figure/tables.h"
+#include "platform/platform.h"
+#include "prover/fact_kinds.h"
+#include "prover/prover_state.h"
+#include "statement/solving.h"
+
+namespace {
+
+using facts::report_new_fact;
+
+class NewFactReportTest : public ::testing::Test {
+ protected:
+  void SetUp() override { platform::reset_platform(); }
+  void TearDown() override { platform::reset_platform(); }
+
+  // Queues one event per action; each runs when a pump delivers it.
+  static void script(const std::vector<std::function<void()>>& actions) {
+    static std::vector<std::function<void()>> pending;
+    pending = actions;
+    static size_t next = 0;
+    next = 0;
+    platform::set_input_receiver("MDIForm1", [](const platform::input_event&) {
+      if (next < pending.size()) pending[next++]();
+    });
+    for (size_t i = 0; i < actions.size(); ++i) platform::script_input("MDIForm1", {});
+  }
+};
+
+TEST_F(NewFactReportTest, CountsAndShowsTheFactWithoutCheckingAReachedGoal) {
+  figure::table_counts.reported_facts_count = 11;
+  statement::solving.solve_state = statement::solve_goals_reached;
+  EXPECT_EQ(report_new_fact("AB=AC", prover::kind_equal_segments, 1), facts::result_stored);
+  EXPECT_EQ(figure::table_counts.reported_facts_count, 12);
+  EXPECT_EQ(platform::status_text(1), "共推出 12条信息.新增信息:AB=AC");
+}
+
+TEST_F(NewFactReportTest, PauseAndStopRequestedByEvents) {
+  const auto set_pause = [](int value) { return [value] { prover::state.pause_request = value; }; };
+  struct pause_case {
+    const char* name;
+    std::vector<std::function<void()>> events;
+    int result;
+  };
+  const std::vector<pause_case> cases{
+      {"stop", {set_pause(prover::stop_requested)}, facts::result_stopped},
+      {"pause then release", {set_pause(prover::pause_requested), set_pause(prover::pause_none)}, facts::result_stored},
+      {"pause then quit",
+       {[] {
+         prover::state.pause_request = prover::pause_requested;
+         platform::request_quit();
+       }},
+       facts::result_stopped},
+      {"pause then reset",
+       {[] {
+         prover::state.pause_request = prover::pause_requested;
+         platform::request_reset();
+       }},
+       facts::result_stopped},
+  };
+  for (const pause_case& c : cases) {
+    platform::reset_platform();
+    prover::state.pause_request = prover::pause_none;
+    script(c.events);
+    EXPECT_EQ(report_new_fact("AB=AC", prover::kind_equal_segments, 1), c.result) << c.name;
+    EXPECT_EQ(platform::scripted_events_left(), 0) << c.name;
+  }
+  platform::clear_reset_request();
+  prover::state.pause_request = prover::pause_none;
+}
+
+int placed_point(const char* name, int x, int y) {
+  const int p = figure::append_point();
+  auto& point = figure::point_at(p);
+  point.name = name;
+  point.x = x;
+  point.y = y;
+  point.freedom = figure::freedom_free;
+  return p;
+}
+
+TEST_F(NewFactReportTest, AFactCompletingTheGoalsEndsTheRunBeforeAnyInput) {
+  const int a = placed_point("A", 0, 0), b = placed_point("B", 100, 0);
+  const int c = placed_point("C", 0, 50), d = placed_point("D", 100, 50);
+  construct::construct_data.conclusions_count = 1;
+  construct::goal_registry.conclusion_kinds[0] = prover::kind_equal_segments;
+  construct::goal_registry.conclusion_equal_segments[0][construct::goal_normal_layer].points = {a, b, c, d};
+  std::array<int, 4> positions{};
+  std::array<int, 2> lines{};
+  lines[0] = figure::line_of_two_points(a, b, positions[0], positions[1]);
+  lines[1] = figure::line_of_two_points(c, d, positions[2], positions[3]);
+  prover::reason_rec given;
+  int record = 0, kind = 0;
+  facts::length_records lengths;
+  // Stored before solving: the check only counts recorded proofs then.
+  ASSERT_EQ(facts::add_equal_segments(a, b, c, d, positions, lines, given, record, kind, lengths, 0),
+            facts::result_stored);
+  ASSERT_EQ(construct::goal_registry.conclusion_status[0][0], 0);
+
+  statement::solving.solve_state = statement::solve_solving;
+  script({[] { prover::state.pause_request = prover::stop_requested; }});
+  EXPECT_EQ(report_new_fact("AB=CD", prover::kind_equal_segments, record), facts::result_conclusions_reached);
+  EXPECT_EQ(statement::solving.solve_state, statement::solve_goals_reached);
+  EXPECT_EQ(construct::goal_registry.conclusion_status[0][0], record);
+  EXPECT_EQ(platform::scripted_events_left(), 1);
+}
+
+}  // namespace

@@ -1,0 +1,175 @@
+// Problems stated as a pupil types them and solved as Solve solves them:
+// the given facts the statement makes, the seeded facts of the figure, the
+// run's result and where it stops.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/headless.h"
+#include "app/solve_commands.h"
+#include "app/theorems.h"
+#include "construct/counts.h"
+#include "construct/goal_registry.h"
+#include "facts/index/angle_normal_form.h"
+#include "facts/index/line_judgements.h"
+#include "facts/tables1/angle_relation_tables.h"
+#include "facts/tables1/segment_fact_tables.h"
+#include "figure/angles.h"
+#include "figure/collinear_points.h"
+#include "figure/figure.h"
+#include "figure/table_counts.h"
+#include "platform/platform.h"
+#include "prover/fact_kinds.h"
+#include "prover/main_loop.h"
+#include "prover/prover_state.h"
+#include "prover/reasons.h"
+#include "statement/entry_state.h"
+#include "statement/solving.h"
+#include "statement/templates.h"
+
+namespace {
+
+class SolveRunTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    platform::reset_platform();
+    statement::load_sentence_templates();
+    platform::resize_canvas(figure::board(), 500, 400);
+  }
+  void TearDown() override {
+    platform::reset_platform();
+    app::rule(app::approximate_computation_rule).selected = 0;
+  }
+
+  static int angle(int a, int b, int c) {
+    std::string text;
+    const int n = figure::angle_number(a, b, c, text, 0);
+    return n < 0 ? -n : n;
+  }
+  static prover::reason_rec reason_of(int kind, int record) {
+    prover::reason_rec block;
+    prover::fact_reason(kind, record, block, false, prover::reason_access::read);
+    return block;
+  }
+};
+
+TEST_F(SolveRunTest, AnIsoscelesTriangleGivesItsBaseAnglesAtTheSweep) {
+  ASSERT_TRUE(app::state_problem({{-18, U"ABC"}, {30, U"ABCACB"}},
+                                 {{"A", 200, 100}, {"B", 100, 300}, {"C", 300, 300}}));
+  // Given, in order: the equal base angles, then the equal legs.
+  ASSERT_EQ(figure::table_counts.angle_relations_count, 1);
+  ASSERT_EQ(figure::table_counts.equal_segments_count, 1);
+  const int abc = angle(1, 2, 3), acb = angle(1, 3, 2);
+  std::string value = "0";
+  std::array<int, 3> records{};
+  std::array<int, 8> positions{};
+  positions[0] = facts::position_test_only;
+  facts::angle_relation_layer_rec normal;
+  prover::reason_rec unused;
+  ASSERT_EQ(facts::judge_angle_relation(abc, acb, 0, "1", "-1", "0", value, value, records, positions, normal, unused,
+                                        facts::source_plain),
+            -1);
+  EXPECT_EQ(records[0], 1);
+  for (const int kind : {prover::kind_angle_relations, prover::kind_equal_segments}) {
+    const prover::reason_rec given = reason_of(kind, 1);
+    EXPECT_EQ(given.head.premise_count, 0) << kind;
+    EXPECT_EQ(given.head.depth, 1) << kind;
+    EXPECT_EQ(given.tail.step_number, -1) << kind;
+  }
+  EXPECT_EQ(prover::state.used_conditions[1], 0);
+  EXPECT_EQ(construct::construct_data.conclusions_count, 1);
+  EXPECT_TRUE(platform::is_enabled("method"));
+  EXPECT_TRUE(platform::is_enabled("method2"));
+  EXPECT_TRUE(platform::is_visible("run"));
+
+  const app::solve_outcome solved = app::solve_stated_problem();
+  EXPECT_EQ(solved.result, 2);
+  EXPECT_EQ(solved.solve_state, statement::solve_goals_reached);
+  EXPECT_EQ(solved.conclusion_status[0], 1);
+  EXPECT_EQ(solved.reported_facts_count, 2);
+  EXPECT_EQ(prover::state.seeding_done, 0);
+  EXPECT_TRUE(solved.proof_rows.empty());
+}
+
+TEST_F(SolveRunTest, ThePupilsSolveRunsTheProver) {
+  ASSERT_TRUE(app::state_problem({{-1, U"ABAC"}, {30, U"ABCACB"}},
+                                 {{"A", 200, 100}, {"B", 100, 300}, {"C", 300, 300}}));
+  ASSERT_EQ(construct::goal_registry.conclusion_status[0][0], 0);
+  app::solve_clicked();
+  EXPECT_EQ(statement::entry.input_mode, statement::mode_solving);
+  // The run took place and ran out of facts: the figure was seeded, the
+  // last check found the goal open and the solve stays under way.
+  EXPECT_EQ(prover::state.seeding_done, 1);
+  EXPECT_EQ(prover::state.last_prove_result, 0);
+  EXPECT_EQ(statement::solving.solve_state, statement::solve_solving);
+  EXPECT_FALSE(prover::prover_running());
+  EXPECT_EQ(platform::status_text(1), "共推出 1条信息.新增信息:BA=CA");
+}
+
+const std::vector<app::typed_row> two_points_on_a_line{{1, U"ABP"}, {1, U"ABQ"}, {-1, U"APBQ"}};
+const std::vector<app::point_place> line_places{
+    {"A", 100, 200}, {"B", 300, 200}, {"P", 400, 200}, {"Q", 200, 200}};
+
+TEST_F(SolveRunTest, ALineOfFourPointsIsSeededAndTheRunEndsWithNothingToProve) {
+  ASSERT_TRUE(app::state_problem(two_points_on_a_line, line_places));
+  ASSERT_EQ(figure::table_counts.points_count, 4);
+  for (const app::point_place& placed : line_places) {
+    const auto& p = figure::point_at(figure::find_point_by_letter(placed.name));
+    EXPECT_EQ(p.x, placed.x) << placed.name;
+    EXPECT_EQ(p.y, placed.y) << placed.name;
+  }
+  EXPECT_EQ(prover::run_prover(0, 3, 0), 0);
+  // Three of four points of one line, every way: four given facts.
+  EXPECT_EQ(figure::table_counts.collinear_points_count, 4);
+  for (int record = 1; record <= 4; ++record) EXPECT_EQ(reason_of(prover::kind_collinear_points, record).head.depth, 1);
+  EXPECT_EQ(prover::state.last_prove_result, 0);
+  EXPECT_EQ(prover::state.round_kind_cursor, 0);
+  EXPECT_EQ(prover::state.round_record_cursor, 0);
+  EXPECT_EQ(prover::state.seeding_done, 1);
+  EXPECT_EQ(construct::goal_registry.conclusion_status[0][0], 0);
+}
+
+TEST_F(SolveRunTest, AStopDuringSeedingEndsTheRunAtTheFirstFact) {
+  ASSERT_TRUE(app::state_problem(two_points_on_a_line, line_places));
+  ASSERT_EQ(platform::scripted_events_left(), 0);
+  ASSERT_EQ(figure::table_counts.collinear_points_count, 0);
+  platform::set_input_receiver("MDIForm1", [](const platform::input_event&) {
+    prover::state.pause_request = prover::stop_requested;
+  });
+  platform::script_input("MDIForm1", {});
+  EXPECT_EQ(prover::run_prover(0, 3, 0), 5);
+  EXPECT_EQ(figure::table_counts.collinear_points_count, 1);
+  EXPECT_EQ(prover::state.seeding_done, 0);
+  prover::state.pause_request = prover::pause_none;
+}
+
+TEST_F(SolveRunTest, ALengthAskedWithNoValueGivenEndsBeforeSeeding) {
+  ASSERT_TRUE(app::state_problem({{-1, U"ABCD"}, {35, U"AB"}},
+                                 {{"A", 100, 100}, {"B", 300, 100}, {"C", 100, 300}, {"D", 300, 300}}));
+  // The goal the length question registers.
+  construct::construct_data.conclusions_count = 1;
+  construct::goal_registry.conclusion_kinds[0] = prover::kind_segment_lengths;
+  app::rule(app::approximate_computation_rule).selected = 1;
+  platform::queue_reply(platform::box_reply::no);
+  EXPECT_EQ(prover::run_prover(0, 3, 0), 2);
+  EXPECT_EQ(prover::state.diagnosis, prover::diagnosis_insufficient);
+  ASSERT_EQ(platform::questions_asked().size(), 1u);
+  EXPECT_EQ(platform::questions_asked()[0].text, "作近似计算?");
+  EXPECT_EQ(app::rule(app::approximate_computation_rule).selected, 0);
+  EXPECT_EQ(prover::state.seeding_done, 0);
+  EXPECT_EQ(figure::table_counts.collinear_points_count, 0);
+}
+
+TEST_F(SolveRunTest, AFreshRunSwitchesTheTimersOff) {
+  for (const char* timer : {"MDIForm1.Timer1", "MDIForm1.Timer2", "Draw_form.Timer1"}) {
+    platform::set_timer_interval(timer, 500);
+    platform::set_timer_enabled(timer, true);
+  }
+  prover::run_prover(0, 1, 0);
+  for (const char* timer : {"MDIForm1.Timer1", "MDIForm1.Timer2", "Draw_form.Timer1"})
+    EXPECT_FALSE(platform::timer_enabled(timer)) << timer;
+  EXPECT_TRUE(platform::questions_asked().empty());
+}
+
+}  // namespace
