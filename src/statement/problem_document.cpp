@@ -6,6 +6,8 @@
 
 #include "app/reset.h"
 #include "arith/subexpressions.h"
+#include "construct/move_figure.h"
+#include "figure/paint.h"
 #include "figure/table_counts.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
@@ -344,6 +346,7 @@ void show_document(const std::string& path) {
   }
   if (st.statement_rows_count > 0)
     redraw_sentences(platform::picture("Wenti_form.Picture1"), draw_normal, 0, st.statement_rows_count - 1, -1, 1);
+  construct::redraw_whole_figure(figure::board());
   for (int row = 0; row < st.statement_rows_count; ++row) prover::apply_problem_record(row, 0, -1);
   entry.entry_mode = 1;
   if (st.statement_rows_count > 0 && st.statement_rows_count < st.problem_rows_count) st.proof_display_mode = 5;

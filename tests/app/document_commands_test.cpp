@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/app.h"
+#include "figure/paint.h"
 #include "figure/table_counts.h"
 #include "figure/tables.h"
 #include "platform/platform.h"
@@ -83,15 +84,19 @@ TEST_F(DocumentCommandsTest, SaveOpenSaveAgainKeepsTheDocumentByteForByte) {
   EXPECT_EQ(figure::point_at(2).name, "B");
   EXPECT_EQ(figure::point_at(3).x, 140);
   EXPECT_EQ(app::shell.document_path, written);
+  // The figure is on the board: the point C is painted at its place.
+  EXPECT_NE(platform::pixel(figure::board(), figure::point_at(3).x, figure::point_at(3).y), 0xFFFFFFu);
 
   platform::write_file_bytes(written, {'x'});
   platform::queue_reply(platform::box_reply::yes);
   app::menu_item_clicked("save");
   ASSERT_FALSE(platform::questions_asked().empty());
   EXPECT_EQ(platform::questions_asked().back().text, written + "已存在,是否要覆盖?");
-  // Opening applied AB=AC as a given fact, which found the lines AB and AC.
+  // Opening painted the figure on the board (each point's drawn mark is now
+  // 2) and applied AB=AC as a given fact, which found the lines AB and AC.
   std::string reopened = isosceles_document();
   reopened.replace(reopened.find("003000000"), 9, "003002000");
+  for (const char* point : {"0A1\r", "0B1\r", "0C1\r"}) reopened.replace(reopened.find(point) + 2, 1, "2");
   reopened += "00020020010000000000000000000000000000\r\n00020030010000000000000000000000000000\r\n";
   EXPECT_EQ(file_text(written), reopened);
 }
