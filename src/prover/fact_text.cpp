@@ -143,7 +143,9 @@ std::string citation_text(const reason_head_rec& head) {
   const int s = step_number_of(head.premises[head.premise_count - 1]);
   const int shown = s >= 1 ? s : -s;
   if (cited.count(shown)) {
-    citation.pop_back();
+    // The separator's mark gives way to the closing parenthesis.
+    const std::string& separator = text(citation_separator);
+    citation.erase(citation.size() - (separator.size() - 1));
     return citation + ")";
   }
   if (s == 0) return text(auxiliary_citation);
@@ -156,7 +158,7 @@ std::string fact_text(int kind, int number, int conclusion, const fact_text_targ
   fact_reason(kind, number, reason, false, reason_access::read);
   const reason_head_rec& head = reason.head;
   if (!target.plain && head.rule > 0) app::rule(head.rule).used = 1;
-  if (!target.emit) return s;
+  if (!target.write_row) return s;
 
   std::string citation;
   if (target.repeat_of > 0 && target.repeat_of <= int(proof_steps.size())) {

@@ -12,7 +12,7 @@ namespace prover {
 // Where an emitted row goes and how it is written.
 struct fact_text_target {
   bool to_problem_window = true;  // false: the information window's rows
-  bool emit = false;              // false: give the sentence, write nothing
+  bool write_row = false;         // false: give the sentence, write nothing
   int repeat_of = 0;              // the proof step whose derivation this row repeats
   bool plain = true;              // false: proof of the problem window (marks, "{")
 };

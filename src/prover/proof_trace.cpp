@@ -147,7 +147,7 @@ int show_proof(bool to_problem_window, bool plain, int mode) {
   fold_repeated_derivations();
   fact_text_target target;
   target.to_problem_window = to_problem_window;
-  target.emit = true;
+  target.write_row = true;
   target.plain = plain;
   for (int position = int(proof_steps.size()); position >= 1; --position) {
     const proof_step_rec& step = proof_steps[position - 1];

@@ -42,8 +42,12 @@ int compare_reason_depth(reason_head_rec& first, reason_head_rec& second) {
   return first.premise_count >= second.premise_count && second.depth < first.depth ? -1 : 1;
 }
 
-int same_derivation(int k1, int r1, int k2, int r2) {
-  if (k1 != k2) return 0;
+namespace {
+
+// Stored reasons can lead back to a fact being compared; a walk deeper
+// than any stored derivation reads as not alike, so the comparison ends.
+int same_derivation_within(int k1, int r1, int k2, int r2, int levels) {
+  if (k1 != k2 || levels <= 0) return 0;
   const reason_head_rec first = stored_reason({k1, r1});
   reason_head_rec second = stored_reason({k2, r2});
   if (first.premise_count != second.premise_count) return 0;
@@ -51,14 +55,20 @@ int same_derivation(int k1, int r1, int k2, int r2) {
   const int count = std::min(first.premise_count, prover::premise_capacity);
   for (int i = 0; i < count; ++i) {
     int j = i;
-    while (j < count && !same_derivation(first.premises[i].kind, first.premises[i].record, second.premises[j].kind,
-                                         second.premises[j].record))
+    while (j < count && !same_derivation_within(first.premises[i].kind, first.premises[i].record,
+                                                second.premises[j].kind, second.premises[j].record, levels - 1))
       ++j;
     if (j == count) return 0;
     // Each premise of the second is matched once: the match moves to i.
     std::rotate(second.premises.begin() + i, second.premises.begin() + j, second.premises.begin() + j + 1);
   }
   return -1;
+}
+
+}  // namespace
+
+int same_derivation(int k1, int r1, int k2, int r2) {
+  return same_derivation_within(k1, r1, k2, r2, prover::max_equation_depth + 1);
 }
 
 int fact_among_reasons(int kind, int record, const reason_head_rec& reason) {
