@@ -12,7 +12,10 @@
 #include "facts/tables1/perpendicular_lines_store.h"
 #include "facts/tables1/polygon_fact_tables.h"
 #include "facts/tables2/angle_relation_text.h"
+#include "facts/tables2/segment_sum_text.h"
 #include "facts/tables2/segment_texts.h"
+#include "construct/goal_registry.h"
+#include "facts/tables1/segment_fact_tables.h"
 #include "figure/tables.h"
 #include "prover/fact_kinds.h"
 #include "prover/proof_trace.h"
@@ -35,6 +38,10 @@ constexpr int regular_triangle = 1168;    // "是正三角形."
 constexpr int regular_quadrilateral = 869;  // "是正方形", no period
 constexpr int regular_pentagon = 1183;    // "是正五边形."
 constexpr int regular_hexagon = 1171;     // "是正六边形."
+constexpr int parallel_sign = 99;         // "∥"
+constexpr int line_word = 148;            // "直线"
+constexpr int is_segment = 906;           // "是线段"
+constexpr int bisector_ending = 1189;     // "的垂直平分线"
 constexpr int repeat_opening = 1190;      // "（同"
 constexpr int auxiliary_citation = 1191;  // "（辅助量、点、线）"
 constexpr int given_citation = 1192;      // "（已知）"
@@ -77,6 +84,49 @@ std::string regular_polygon_sentence(int number) {
   }
 }
 
+std::string line_name(int line) {
+  if (!figure::valid_line(line)) return {};
+  const auto& l = figure::line_at(line);
+  return name(l.end1) + name(l.end2);
+}
+
+std::string parallel_sentence(int number) {
+  const auto& pair = facts::parallel_lines_table::live(number);
+  return line_name(pair.lines[0]) + text(parallel_sign) + line_name(pair.lines[1]) + ".";
+}
+
+std::string bisector_sentence(int number) {
+  const auto& bisector = facts::perpendicular_bisectors_table::live(number);
+  return text(line_word) + line_name(bisector.line) + text(is_segment) + name(bisector.end1) + name(bisector.end2) +
+         text(bisector_ending);
+}
+
+// A goal's sentence is made from the goal's own operands, as the problem
+// states it; 0 when the kind keeps none.
+std::string conclusion_sentence(int kind, int conclusion) {
+  const auto& goals = construct::goal_registry;
+  const int goal = conclusion - 1;
+  switch (kind) {
+    case kind_proportional_segments:
+      return facts::proportion_text(goals.conclusion_proportional_segments[goal][1], reason_head_rec{});
+    case kind_equal_segments:
+      return facts::equal_segments_text(goals.conclusion_equal_segments[goal][1]);
+    case kind_angle_relations: {
+      const auto& relation = goals.conclusion_angle_relations[goal];
+      const bool second_layer = relation[1].angle1 > 0 && !relation[1].value.empty();
+      return facts::angle_relation_text(relation[second_layer ? 1 : 0]);
+    }
+    default:
+      return {};
+  }
+}
+
+bool has_conclusion_sentence(int kind, int conclusion) {
+  const bool operands_kept =
+      kind == kind_proportional_segments || kind == kind_equal_segments || kind == kind_angle_relations;
+  return operands_kept && conclusion >= 1 && conclusion <= construct::goal_capacity;
+}
+
 // The sentences by kind; a kind without one gives the empty sentence.
 const std::map<int, std::function<std::string(int)>>& sentences() {
   static const std::map<int, std::function<std::string(int)>> table = {
@@ -84,12 +134,15 @@ const std::map<int, std::function<std::string(int)>>& sentences() {
       {kind_concyclic_points, concyclic_sentence},
       {kind_perpendicular_lines, facts::perpendicular_text},
       {kind_segment_ratios, facts::ratio_text},
-      {kind_proportional_segments, facts::proportion_text},
+      {kind_proportional_segments, [](int number) { return facts::proportion_text(number); }},
       {kind_midpoints, facts::midpoint_text},
-      {kind_equal_segments, facts::equal_segments_text},
+      {kind_equal_segments, [](int number) { return facts::equal_segments_text(number); }},
       {kind_segment_lengths, facts::length_text},
-      {kind_angle_relations, facts::angle_relation_text},
+      {kind_angle_relations, [](int number) { return facts::angle_relation_text(number); }},
       {kind_regular_polygons, regular_polygon_sentence},
+      {kind_parallel_lines, parallel_sentence},
+      {kind_perpendicular_bisectors, bisector_sentence},
+      {kind_segment_sums, [](int number) { return facts::segment_sum_text(number); }},
   };
   return table;
 }
@@ -153,7 +206,8 @@ std::string citation_text(const reason_head_rec& head) {
 }
 
 std::string fact_text(int kind, int number, int conclusion, const fact_text_target& target) {
-  const std::string s = sentence(kind, number);
+  const std::string s =
+      has_conclusion_sentence(kind, conclusion) ? conclusion_sentence(kind, conclusion) : sentence(kind, number);
   reason_rec reason;
   fact_reason(kind, number, reason, false, reason_access::read);
   const reason_head_rec& head = reason.head;

@@ -11,6 +11,7 @@
 #include "facts/tables1/segment_fact_tables.h"
 #include "facts/tables1/store_skeleton.h"
 #include "figure/collinear_points.h"
+#include "construct/goal_registry.h"
 #include "prover/fact_kinds.h"
 
 namespace prover {
@@ -95,6 +96,56 @@ TEST_F(FactTextTest, SentencesByKind) {
     r.vertex_count = t.count;
     EXPECT_EQ(sentence(kind_regular_polygons), t.text) << t.count;
   }
+}
+
+TEST_F(FactTextTest, SegmentSumsLinesAndBisectors) {
+  struct sum_case {
+    std::array<std::string, 2> k;
+    std::string v, text;
+  };
+  const sum_case sums[] = {
+      {{"1", "-1"}, "0", "AB=CD"},
+      {{"1", "-2"}, "0", "AB=2CD"},
+      {{"2", "3"}, "5", "2AB+3CD=5"},
+      {{"1", "-1"}, "1", "AB-CD=1"},
+      {{"1", "1"}, "0", "AB+CD=0"},
+  };
+  for (const auto& t : sums) {
+    auto& r = first_record<facts::segment_sums_traits>(figure::table_counts.segment_sums_count);
+    r.points = {a, b, c, d};
+    r.coefficients = t.k;
+    r.value = t.v;
+    EXPECT_EQ(sentence(kind_segment_sums), t.text) << t.text;
+  }
+
+  const int ab = line({a, b}), cd = line({c, d});
+  auto& pair = first_record<facts::parallel_lines_traits>(figure::table_counts.parallel_lines_count);
+  pair.lines = {ab, cd};
+  EXPECT_EQ(sentence(kind_parallel_lines), "AB∥CD.");
+
+  auto& bisector = first_record<facts::perpendicular_bisectors_traits>(figure::table_counts.perpendicular_bisectors_count);
+  bisector.line = cd;
+  bisector.end1 = e;
+  bisector.foot = f;
+  bisector.end2 = g;
+  EXPECT_EQ(sentence(kind_perpendicular_bisectors), "直线CD是线段EG的垂直平分线");
+}
+
+TEST_F(FactTextTest, AGoalRowIsWordedByTheGoalsOwnOperands) {
+  triangle();
+  auto& r = first_record<facts::angle_relations_traits>(figure::table_counts.angle_relations_count);
+  r.angle1 = angle(a, b, c);
+  r.coefficients = {"1", "0", "0"};
+  r.value = "30";
+  auto& goal = construct::goal_registry.conclusion_angle_relations[0];
+  goal[0].angle1 = angle(a, c, b);
+  goal[0].coefficients = {"1", "0", "0"};
+  goal[0].value = "30";
+  EXPECT_EQ(fact_text(kind_angle_relations, 1, 0, fact_text_target{}), "∠CBA=30°");
+  EXPECT_EQ(fact_text(kind_angle_relations, 1, 1, fact_text_target{}), "∠ACB=30°");
+  goal[1] = goal[0];
+  goal[1].angle1 = angle(b, a, c);
+  EXPECT_EQ(fact_text(kind_angle_relations, 1, 1, fact_text_target{}), "∠BAC=30°") << "the matched layer first";
 }
 
 TEST_F(FactTextTest, CollinearPointsOnACircleCentredAtTheMiddleOneAreADiameter) {
