@@ -12,6 +12,7 @@
 #include "app/prover_run_ui.h"
 #include "app/solve_driver.h"
 #include "app/theorems.h"
+#include "construct/goal_registry.h"
 #include "facts/tables1/angle_relation_tables.h"
 #include "facts/tables1/store_skeleton.h"
 #include "figure/collinear_points.h"
@@ -386,6 +387,7 @@ TEST_F(ProofOnScreenTest, ASolvedProblemShowsItsProof) {
   r.value = "0";
   r.head = reason({{given, sides}}, 36);
   r.head.depth = 2;
+  construct::goal_registry.conclusion_angle_relations[0][0] = r;
   prover::conclusion_tables.conclusion_kinds[0] = prover::kind_angle_relations;
   prover::conclusion_tables.conclusion_status[0] = 1;
   solving.solve_state = 2;
