@@ -11,6 +11,8 @@
 #include "facts/tables1/segment_fact_tables.h"
 #include "facts/tables1/store_skeleton.h"
 #include "figure/collinear_points.h"
+#include "facts/tables1/triangle_tables.h"
+#include "facts/tables2/triangle_perimeter_text.h"
 #include "construct/goal_registry.h"
 #include "prover/fact_kinds.h"
 
@@ -146,6 +148,16 @@ TEST_F(FactTextTest, AGoalRowIsWordedByTheGoalsOwnOperands) {
   goal[1] = goal[0];
   goal[1].angle1 = angle(b, a, c);
   EXPECT_EQ(fact_text(kind_angle_relations, 1, 1, fact_text_target{}), "∠BAC=30°") << "the matched layer first";
+}
+
+TEST_F(FactTextTest, ATrianglesPerimeterMarksItsValueOnlyInAProofRow) {
+  auto& t = first_record<facts::triangles_traits>(figure::table_counts.triangles_count);
+  t.vertices = {a, b, c};
+  facts::triangle_perimeter_layer_rec perimeter;
+  perimeter.triangle = 1;
+  perimeter.value = "12";
+  EXPECT_EQ(facts::triangle_perimeter_text(perimeter, true), "△ABC的周长=!12~");
+  EXPECT_EQ(facts::triangle_perimeter_text(perimeter, false), "△ABC的周长=12");
 }
 
 TEST_F(FactTextTest, CollinearPointsOnACircleCentredAtTheMiddleOneAreADiameter) {
