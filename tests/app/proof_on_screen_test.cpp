@@ -174,6 +174,29 @@ TEST_F(ProofOnScreenTest, ATraceThroughACycleEnds) {
   EXPECT_EQ(prover::proof_steps.size(), 2u);
 }
 
+TEST_F(ProofOnScreenTest, AuxiliaryConstructionsAreWrittenFirst) {
+  app::testing::kind_declared<prover::kind_auxiliary_elements> auxiliaries;
+  using auxiliary_kind = app::testing::filed_kind<prover::kind_auxiliary_elements>;
+  statement_of(1);
+  const int point = auxiliary_kind::file(reason({}, 0));
+  const int f = derived_fact({{prover::kind_auxiliary_elements, point}}, 2);
+  const int g = derived_fact({{derived, f}, {given, given_fact(0)}}, 3);
+  prove(derived, g);
+  ASSERT_EQ(proof_rows().size(), 3u);
+  EXPECT_EQ(display_row(1).fact_kind, prover::kind_auxiliary_elements);
+  EXPECT_EQ(citation(row_of(derived, f)), "(2)");
+  expect_dag();
+}
+
+TEST_F(ProofOnScreenTest, AMultipleChoiceProofNumbersItsRowsAfterTheChoices) {
+  statement_of(5);
+  solving.choice_problem = 1;
+  construct::construct_data.conclusions_count = 3;
+  const int f = derived_fact({{given, given_fact(0)}}, 2);
+  prove(derived, f);
+  EXPECT_EQ(derived_kind::records[f].tail.step_number, 5 - 3 + 2);
+}
+
 TEST_F(ProofOnScreenTest, Citations) {
   statement_of(2);
   const auto fact_at = [](int step) {
