@@ -8,6 +8,7 @@
 #include "app/shell_state.h"
 #include "app/theorems.h"
 #include "facts/index/line_judgements.h"
+#include "facts/index/reason_comparison.h"
 #include "facts/tables1/line_fact_tables.h"
 #include "facts/tables1/perpendicular_lines_store.h"
 #include "facts/tables1/polygon_fact_tables.h"
@@ -211,7 +212,10 @@ std::string fact_text(int kind, int number, int conclusion, const fact_text_targ
   reason_rec reason;
   fact_reason(kind, number, reason, false, reason_access::read);
   const reason_head_rec& head = reason.head;
-  if (!target.plain && head.rule > 0) app::rule(head.rule).used = 1;
+  if (!target.plain) {
+    facts::mark_premises_recursively(head);
+    if (head.rule > 0) app::rule(head.rule).used = 1;
+  }
   if (!target.write_row) return s;
 
   std::string citation;

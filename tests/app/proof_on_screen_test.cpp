@@ -330,6 +330,24 @@ TEST_F(ProofOnScreenTest, AConditionNotNeededIsNotedUnderTheProof) {
   EXPECT_EQ(count_colour(0, y, 20, y + 20, 12), 0);
 }
 
+TEST_F(ProofOnScreenTest, AConditionTheProofDidNotUseIsFound) {
+  statement_of(3);
+  statement_data.first_conclusion_row = 2;
+  construct::construct_data.conclusions_count = 1;
+  const int used = given_fact(0);
+  given_fact(1);
+  const int f = derived_fact({{given, used}}, 2);
+  const int g = derived_fact({{derived, f}}, 3);
+  prover::conclusion_tables.conclusion_kinds[0] = derived;
+  prover::conclusion_tables.conclusion_status[0] = g;
+  solving.solve_state = 2;
+  app::show_solved_proof();
+  EXPECT_EQ(prover::state.diagnosis, prover::diagnosis_redundant_condition);
+  EXPECT_EQ(prover::state.redundant_condition_number, 2);
+  const int y = (3 + 2) * 20 + 80;
+  EXPECT_GT(count_colour(20, y, 400, y + 20, 12), 0) << "问题的条件不是必要的(条件2多余)!";
+}
+
 TEST_F(ProofOnScreenTest, AResumedRunShowsItsShorterProofOnce) {
   statement_of(1);
   construct::construct_data.conclusions_count = 1;
@@ -432,6 +450,7 @@ TEST_F(ProofOnScreenTest, ASolvedProblemShowsItsProof) {
   expect_dag();
   EXPECT_GT(count_colour(0, 80, 60, 100, 0), 0) << "证明: in black";
   EXPECT_EQ(app::rule(36).used, 1);
+  EXPECT_NE(prover::state.diagnosis, prover::diagnosis_redundant_condition) << "the one condition was used";
   EXPECT_EQ(platform::status_text(1), "推理完成，共推出3条信息。");
   EXPECT_EQ(solving.solve_state, solve_proof_shown);
   EXPECT_EQ(statement_data.proof_display_mode, 5);

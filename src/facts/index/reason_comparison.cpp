@@ -100,6 +100,31 @@ int cites_fact_at_next_depth(int kind, int record, int depth, int base_depth, co
   return std::find(reason.premises.begin(), end, fact) != end ? -1 : 0;
 }
 
+namespace {
+
+void mark_given_premises(const reason_head_rec& reason, int levels) {
+  if (!derived(reason) || levels <= 0) return;
+  for (int i = 0; i < reason.premise_count; ++i) {
+    const premise_rec& premise = reason.premises[i];
+    reason_rec below;
+    prover::fact_reason(premise.kind, premise.record, below, false, prover::reason_access::read);
+    if (below.head.premise_count != 0) {
+      mark_given_premises(below.head, levels - 1);
+      continue;
+    }
+    below.tail.used_mark = 1;
+    prover::fact_reason(premise.kind, premise.record, below, false, prover::reason_access::write_tail);
+    const int condition = -below.tail.step_number;
+    if (condition >= 1 && condition <= prover::condition_capacity) prover::state.used_conditions[condition] = 1;
+  }
+}
+
+}  // namespace
+
+void mark_premises_recursively(const reason_head_rec& reason) {
+  mark_given_premises(reason, prover::max_equation_depth + 1);
+}
+
 void find_redundant_condition() {
   auto& state = prover::state;
   const int last = std::min(statement::statement_data.first_conclusion_row, prover::condition_capacity);
