@@ -2,27 +2,30 @@
 
 #include <map>
 
-#include "facts/tables1/perpendicular_lines_store.h"
-#include "facts/tables2/angle_relation_text.h"
-#include "facts/tables2/segment_texts.h"
 #include "prover/fact_kinds.h"
+#include "prover/fact_text.h"
 
 namespace app {
 
 namespace {
 
-// The texts of the stores built so far; a store of a kind not listed files
-// its own.
+// The prover's own sentence of a fact, without a row.
+fact_text_routine prover_sentence(int kind) {
+  return [kind](int record) { return prover::fact_text(kind, record, 0, prover::fact_text_target{}); };
+}
+
+// The kinds whose sentences the prover makes; a store of a kind not listed
+// files its own.
 std::map<int, fact_text_routine>& routines() {
-  static std::map<int, fact_text_routine> table = {
-      {prover::kind_perpendicular_lines, facts::perpendicular_text},
-      {prover::kind_segment_ratios, facts::ratio_text},
-      {prover::kind_proportional_segments, facts::proportion_text},
-      {prover::kind_midpoints, facts::midpoint_text},
-      {prover::kind_equal_segments, facts::equal_segments_text},
-      {prover::kind_segment_lengths, facts::length_text},
-      {prover::kind_angle_relations, facts::angle_relation_text},
-  };
+  static std::map<int, fact_text_routine> table = [] {
+    std::map<int, fact_text_routine> kinds;
+    for (int kind : {prover::kind_collinear_points, prover::kind_concyclic_points, prover::kind_perpendicular_lines,
+                     prover::kind_segment_ratios, prover::kind_proportional_segments, prover::kind_midpoints,
+                     prover::kind_equal_segments, prover::kind_segment_lengths, prover::kind_angle_relations,
+                     prover::kind_regular_polygons})
+      kinds[kind] = prover_sentence(kind);
+    return kinds;
+  }();
   return table;
 }
 

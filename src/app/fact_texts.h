@@ -1,7 +1,7 @@
 // The texts the reason trees and the information window show of stored
-// facts, one routine per fact kind. The kinds whose stores are built start
-// with theirs; a kind without one shows no text, and its facts are left out
-// of the trees and lists.
+// facts, one routine per fact kind. The kinds the prover words start with
+// its sentences; a kind without one shows no text, and its facts are left
+// out of the trees and lists.
 #pragma once
 
 #include <functional>

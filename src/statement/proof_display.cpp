@@ -1,17 +1,75 @@
 #include "statement/proof_display.h"
 
+#include <cstdlib>
+#include <string>
+
 #include "app/guardian_password.h"
+#include "app/problem_window.h"
+#include "platform/dialogs.h"
+#include "platform/messages.h"
+#include "platform/ui.h"
+#include "prover/prover_state.h"
 #include "resources/string_table.h"
 #include "statement/entry_state.h"
 #include "statement/problem_rows.h"
 #include "statement/sentence_entry.h"
 #include "statement/sentences.h"
+#include "statement/solving.h"
 
 namespace statement {
 
 namespace {
 
-constexpr int proof_end_string = 845;
+constexpr int proof_end_string = 845;       // "(证毕)"
+constexpr int press_enter_string = 1079;    // "请按回车键，显示下一步。"
+constexpr int not_needed_opening = 1531;    // "问题的条件不是必要的(条件"
+constexpr int not_needed_ending = 1532;     // "多余)!"
+constexpr int warning_colour = 12;
+constexpr int white_colour = 15;
+constexpr int enter_key = 13;
+constexpr int note_margin = 20;
+constexpr int prompt_margin = 50;
+
+void print_at(platform::canvas& picture, int x, int y, const std::string& text, int colour_number) {
+  const platform::colour before = platform::fore_colour(picture);
+  platform::set_font_size(picture, row_font_size);
+  platform::set_position(picture, x, y);
+  platform::set_fore_colour(picture, platform::palette_colour(colour_number));
+  platform::print_text(picture, text);
+  platform::set_fore_colour(picture, before);
+}
+
+// Everything drawn below the statement goes: the old proof's rows may be
+// longer than the new ones written over them.
+void clear_old_proof(platform::canvas& picture) {
+  const int top = row_top(statement_data.statement_rows_count);
+  const int width = platform::canvas_width(picture), height = platform::canvas_height(picture);
+  if (top >= height) return;
+  const platform::fill_style style = platform::current_fill_style(picture);
+  const platform::colour fill = platform::fill_colour(picture);
+  const platform::colour back = platform::back_colour(picture);
+  platform::set_fill_style(picture, platform::fill_style::solid);
+  platform::set_fill_colour(picture, back);
+  platform::draw_rectangle(picture, 0, top, width - 1, height - 1, back);
+  platform::set_fill_style(picture, style);
+  platform::set_fill_colour(picture, fill);
+}
+
+// Waits for an Enter typed after the prompt; false when the program quits
+// or a reset comes first.
+bool wait_for_enter(platform::canvas& picture, int row) {
+  const std::string& prompt = resources::string_text(press_enter_string);
+  const int y = row * row_height + 60;
+  print_at(picture, prompt_margin, y, prompt, warning_colour);
+  int& key = app::problem_window.last_key_code;
+  key = 0;  // a key typed before the prompt must not show the row
+  platform::set_focus(problem_picture_name);
+  const bool pressed = platform::wait_until([&key] { return key == enter_key; });
+  key = 0;
+  if (!pressed) return false;
+  print_at(picture, prompt_margin, y, prompt, white_colour);
+  return true;
+}
 
 }  // namespace
 
@@ -20,16 +78,28 @@ void display_proof_result() {
   if (entry.proof_rows_shown_count != 0 && statement_data.problem_rows_count >= entry.proof_rows_shown_count) return;
   entry.proof_rows_shown_count = statement_data.problem_rows_count;
   platform::canvas& picture = problem_picture();
-  for (int row = statement_data.statement_rows_count; row < statement_data.problem_rows_count; ++row)
+  // A resumed run wrote its shorter proof over the old one.
+  if (solving.solve_state > solve_proof_shown) clear_old_proof(picture);
+  for (int row = statement_data.statement_rows_count; row < statement_data.problem_rows_count; ++row) {
+    if (solving.step_by_step_display == 1 && !wait_for_enter(picture, row)) return;
+    platform::beep();
     redraw_sentences(picture, draw_normal, row, row, -1, 0);
+  }
   const std::string& proof_end = resources::string_text(proof_end_string);
-  const int last = statement_data.problem_rows_count - 1;
+  const int rows_before_end = statement_data.problem_rows_count;
+  const int last = rows_before_end - 1;
   if (last >= 0 && display_row(last).text == proof_end) return;
-  display_row_rec& end = display_row(statement_data.problem_rows_count);
+  display_row_rec& end = display_row(rows_before_end);
   end.text = proof_end;
   end.row_kind = row_other;
-  redraw_sentences(picture, draw_normal, statement_data.problem_rows_count, statement_data.problem_rows_count, -1, 0);
+  redraw_sentences(picture, draw_normal, rows_before_end, rows_before_end, -1, 0);
   statement_data.problem_rows_count += 1;
+  if (prover::state.diagnosis != prover::diagnosis_redundant_condition) return;
+  print_at(picture, note_margin, rows_before_end * row_height + 80,
+           resources::string_text(not_needed_opening) +
+               std::to_string(std::abs(prover::state.redundant_condition_number)) +
+               resources::string_text(not_needed_ending),
+           warning_colour);
 }
 
 }  // namespace statement

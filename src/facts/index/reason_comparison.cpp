@@ -42,8 +42,12 @@ int compare_reason_depth(reason_head_rec& first, reason_head_rec& second) {
   return first.premise_count >= second.premise_count && second.depth < first.depth ? -1 : 1;
 }
 
-int same_derivation(int k1, int r1, int k2, int r2) {
-  if (k1 != k2) return 0;
+namespace {
+
+// Stored reasons can lead back to a fact being compared; a walk deeper
+// than any stored derivation reads as not alike, so the comparison ends.
+int same_derivation_within(int k1, int r1, int k2, int r2, int levels) {
+  if (k1 != k2 || levels <= 0) return 0;
   const reason_head_rec first = stored_reason({k1, r1});
   reason_head_rec second = stored_reason({k2, r2});
   if (first.premise_count != second.premise_count) return 0;
@@ -51,14 +55,20 @@ int same_derivation(int k1, int r1, int k2, int r2) {
   const int count = std::min(first.premise_count, prover::premise_capacity);
   for (int i = 0; i < count; ++i) {
     int j = i;
-    while (j < count && !same_derivation(first.premises[i].kind, first.premises[i].record, second.premises[j].kind,
-                                         second.premises[j].record))
+    while (j < count && !same_derivation_within(first.premises[i].kind, first.premises[i].record,
+                                                second.premises[j].kind, second.premises[j].record, levels - 1))
       ++j;
     if (j == count) return 0;
     // Each premise of the second is matched once: the match moves to i.
     std::rotate(second.premises.begin() + i, second.premises.begin() + j, second.premises.begin() + j + 1);
   }
   return -1;
+}
+
+}  // namespace
+
+int same_derivation(int k1, int r1, int k2, int r2) {
+  return same_derivation_within(k1, r1, k2, r2, prover::max_equation_depth + 1);
 }
 
 int fact_among_reasons(int kind, int record, const reason_head_rec& reason) {
@@ -88,6 +98,31 @@ int cites_fact_at_next_depth(int kind, int record, int depth, int base_depth, co
   const premise_rec fact{kind, record};
   const auto end = reason.premises.begin() + reason.premise_count;
   return std::find(reason.premises.begin(), end, fact) != end ? -1 : 0;
+}
+
+namespace {
+
+void mark_given_premises(const reason_head_rec& reason, int levels) {
+  if (!derived(reason) || levels <= 0) return;
+  for (int i = 0; i < reason.premise_count; ++i) {
+    const premise_rec& premise = reason.premises[i];
+    reason_rec below;
+    prover::fact_reason(premise.kind, premise.record, below, false, prover::reason_access::read);
+    if (below.head.premise_count != 0) {
+      mark_given_premises(below.head, levels - 1);
+      continue;
+    }
+    below.tail.used_mark = 1;
+    prover::fact_reason(premise.kind, premise.record, below, false, prover::reason_access::write_tail);
+    const int condition = -below.tail.step_number;
+    if (condition >= 1 && condition <= prover::condition_capacity) prover::state.used_conditions[condition] = 1;
+  }
+}
+
+}  // namespace
+
+void mark_premises_recursively(const reason_head_rec& reason) {
+  mark_given_premises(reason, prover::max_equation_depth + 1);
 }
 
 void find_redundant_condition() {

@@ -38,6 +38,9 @@ int cites_fact_at_next_depth(int kind, int record, int depth, int base_depth, co
 // given fact's reason (9 or more premises) is never searched.
 int fact_among_combined_reasons(int kind, int record, const prover::reason_head_rec& reason, int budget);
 
+// Marks every given fact the derivation below `reason` rests on as used,
+// and the condition of the problem row it was given in.
+void mark_premises_recursively(const prover::reason_head_rec& reason);
 // The first condition 1..`first_conclusion_row` the shown proof left
 // unused becomes `redundant_condition_number`, and `diagnosis` becomes 4.
 // With every condition used nothing changes.

@@ -42,8 +42,9 @@ std::string angle_value_text(const std::string& v) {
   return v + "°";
 }
 
-std::string angle_relation_text(int record) {
-  const angle_relation_layer_rec& r = angle_relation_at(record);
+std::string angle_relation_text(int record) { return angle_relation_text(angle_relation_at(record)); }
+
+std::string angle_relation_text(const angle_relation_layer_rec& r) {
   std::array<std::string, 3> k = r.coefficients;
   std::array<char, 3> sign{'+', '+', '+'};
   for (int i = 0; i < 3; ++i) {

@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "facts/tables1/angle_relation_tables.h"
+
 namespace facts {
 
 // "∠" and the three points that name the angle: the end of each line on
@@ -15,5 +17,7 @@ std::string angle_value_text(const std::string& v);
 
 // The relation of record `record` of the angle relations.
 std::string angle_relation_text(int record);
+// The same for a relation held outside the store (a goal's operands).
+std::string angle_relation_text(const angle_relation_layer_rec& relation);
 
 }  // namespace facts

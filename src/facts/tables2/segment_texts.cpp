@@ -24,8 +24,9 @@ std::string midpoint_text(int record) {
   return name(r.ends[1]) + "是" + segment(r.ends[0], r.ends[2]) + "的中点";
 }
 
-std::string equal_segments_text(int record) {
-  const auto& r = equal_segments_table::live(record);
+std::string equal_segments_text(int record) { return equal_segments_text(equal_segments_table::live(record)); }
+
+std::string equal_segments_text(const equal_segments_layer_rec& r) {
   return segment(r.points[0], r.points[1]) + "=" + segment(r.points[2], r.points[3]);
 }
 
@@ -37,13 +38,18 @@ std::string ratio_text(int record) {
 
 std::string proportion_text(int record) {
   const auto& r = proportional_segments_table::live(record);
+  return proportion_text(r, r.head);
+}
+
+std::string proportion_text(const proportion_layer_rec& r, const prover::reason_head_rec& head) {
   const auto& e = r.ends;
   const std::string s1 = segment(e[0], e[1]), s2 = segment(e[2], e[3]), s3 = segment(e[4], e[5]),
                     s4 = segment(e[6], e[7]);
-  if (r.head.product_form != 1) return s1 + "/" + s2 + "=" + s3 + "/" + s4;
-  // S1·S4 = S2·S3; a segment times itself is its square.
-  const auto product = [](const std::string& x, const std::string& y) { return x == y ? x + "^2" : x + "*" + y; };
-  return product(s1, s4) + "=" + product(s2, s3);
+  // A segment met twice is written as a square, whatever the form.
+  if (e[0] == e[6] && e[1] == e[7]) return s1 + "^2=" + s2 + "*" + s3;
+  if (e[2] == e[4] && e[3] == e[5]) return s2 + "^2=" + s1 + "*" + s4;
+  if (head.product_form != 0) return s1 + "*" + s4 + "=" + s2 + "*" + s3;
+  return s1 + "/" + s2 + "=" + s3 + "/" + s4;
 }
 
 }  // namespace facts

@@ -6,6 +6,8 @@
 
 #include <string>
 
+#include "facts/tables1/segment_fact_tables.h"
+
 namespace facts {
 
 std::string length_text(int record);
@@ -13,5 +15,9 @@ std::string midpoint_text(int record);
 std::string equal_segments_text(int record);
 std::string ratio_text(int record);
 std::string proportion_text(int record);
+// The same for segments held outside the stores (a goal's operands); the
+// proportion takes its form from `head`.
+std::string equal_segments_text(const equal_segments_layer_rec& segments);
+std::string proportion_text(const proportion_layer_rec& proportion, const prover::reason_head_rec& head);
 
 }  // namespace facts

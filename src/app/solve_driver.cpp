@@ -1,0 +1,110 @@
+#include "app/solve_driver.h"
+
+#include <string>
+
+#include "app/guardian_password.h"
+#include "app/prover_run_ui.h"
+#include "app/stored_settings.h"
+#include "board/tool_state.h"
+#include "construct/counts.h"
+#include "facts/index/reason_comparison.h"
+#include "figure/paint.h"
+#include "figure/table_counts.h"
+#include "platform/ui.h"
+#include "prover/conclusion_tables.h"
+#include "prover/proof_trace.h"
+#include "prover/prover_state.h"
+#include "resources/string_table.h"
+#include "statement/entry_state.h"
+#include "statement/problem_rows.h"
+#include "statement/proof_display.h"
+#include "statement/sentences.h"
+#include "statement/solving.h"
+
+namespace app {
+
+namespace {
+
+constexpr int proof_header = 847;        // "证明:"
+constexpr int solution_header = 848;     // "解:"
+constexpr int facts_found_opening = 957;  // "推理完成，共推出"
+constexpr int facts_found_ending = 95;    // "条信息。"
+constexpr int locked_proof_note = 958;
+constexpr int diagnosis_texts[] = {956, 1528, 1529, 1530};
+constexpr int warning_colour = 12;
+constexpr int black_colour = 0;
+constexpr int solve_goals_reached = 2;
+constexpr int solve_report_at_end = 5;
+constexpr int proof_display_solved = 5;
+constexpr int diagnosis_none_floor = 100;
+
+void print_at(int x, int y, const std::string& text, int colour_number) {
+  platform::canvas& picture = statement::problem_picture();
+  const platform::colour before = platform::fore_colour(picture);
+  platform::set_font_size(picture, statement::row_font_size);
+  platform::set_position(picture, x, y);
+  platform::set_fore_colour(picture, platform::palette_colour(colour_number));
+  platform::print_text(picture, text);
+  platform::set_fore_colour(picture, before);
+}
+
+void trace_goals() {
+  prover::proof_steps.clear();
+  for (int i = 0; i < construct::construct_data.conclusions_count && i < prover::conclusions_capacity; ++i) {
+    int conclusion = i + 1;
+    prover::trace_proof_steps(prover::conclusion_tables.conclusion_kinds[i],
+                              prover::conclusion_tables.conclusion_status[i], conclusion);
+  }
+  prover::order_proof_steps();
+  prover::show_proof(true, false, prover::show_now);
+  facts::find_redundant_condition();
+}
+
+}  // namespace
+
+void print_solution_header() {
+  const auto& st = statement::statement_data;
+  int y = (st.first_conclusion_row + construct::construct_data.conclusions_count + 2) * statement::row_height;
+  if (stored_settings.keep_statement_fixed == 0) y -= statement::entry.problem_scroll_y;
+  print_at(-statement::entry.problem_scroll_x, y,
+           resources::string_text(st.calculation_problem != 0 ? solution_header : proof_header), black_colour);
+}
+
+void show_diagnosis() {
+  const int diagnosis = prover::state.diagnosis;
+  if (diagnosis >= 0 && diagnosis < int(std::size(diagnosis_texts)))
+    print_at(20 - statement::entry.problem_scroll_x,
+             statement::statement_data.problem_rows_count * statement::row_height - statement::entry.problem_scroll_y + 60,
+             resources::string_text(diagnosis_texts[diagnosis]), warning_colour);
+  prover_end_report();
+  prover::state.prover_phase = prover::phase_finished;
+}
+
+void show_solved_proof() {
+  auto& solve_state = statement::solving.solve_state;
+  auto& st = statement::statement_data;
+  if (st.proof_display_mode != proof_display_solved) {
+    if (solve_state == solve_goals_reached) solve_state = statement::solve_proof_shown;
+    for (const char* menu : {"Inputcond", "conclusion", "method", "method2"}) platform::set_enabled(menu, false);
+    st.proof_display_mode = proof_display_solved;
+    statement::entry.input_mode = statement::mode_information_base;
+    if (prover::state.prover_phase == 0) prover::state.prover_phase = 1;
+    // A resumed run has written its shorter proof already.
+    if (solve_state < statement::solve_resumed_found) trace_goals();
+  }
+  statement::display_proof_result();
+  prover::state.prover_phase = prover::phase_finished;
+  board::tool_state.transform_preview_shown = true;
+  if (guardian_lock_closed())
+    platform::set_status(1, resources::string_text(locked_proof_note));
+  else
+    platform::set_status(1, resources::string_text(facts_found_opening) +
+                                std::to_string(figure::table_counts.reported_facts_count) +
+                                resources::string_text(facts_found_ending));
+  if (solve_state > solve_report_at_end)
+    prover_end_report();
+  else
+    prover_end_ui();
+}
+
+}  // namespace app

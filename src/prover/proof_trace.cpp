@@ -1,0 +1,188 @@
+#include "prover/proof_trace.h"
+
+#include <algorithm>
+
+#include "construct/counts.h"
+#include "facts/index/reason_comparison.h"
+#include "facts/tables1/fact_tables.h"
+#include "figure/registry.h"
+#include "prover/fact_kinds.h"
+#include "prover/fact_text.h"
+#include "prover/reasons.h"
+#include "statement/entry_state.h"
+#include "statement/sentences.h"
+#include "statement/solving.h"
+
+namespace prover {
+
+std::vector<proof_step_rec> proof_steps;
+
+namespace {
+
+const bool registered = figure::register_table({"proof_steps", nullptr, nullptr, [] { proof_steps.clear(); }});
+
+constexpr int removal_mark = 255;
+constexpr int shallowest_repeat_depth = 2;
+
+// The facts being traced, from the goal down: a reason that leads back to
+// one of them is not followed again.
+std::vector<premise_rec>& trace_path() {
+  static std::vector<premise_rec> path;
+  return path;
+}
+
+bool on_trace_path(int kind, int number) {
+  const auto& path = trace_path();
+  return std::find(path.begin(), path.end(), premise_rec{kind, number}) != path.end();
+}
+
+bool traces_premises(const reason_head_rec& head) {
+  if (head.premise_count < 1 || head.premise_count > premise_capacity) return false;
+  return !(head.premise_count == 1 && head.premises[0].kind == kind_auxiliary_element_texts);
+}
+
+proof_step_rec step_of(int kind, int number, int conclusion, const reason_head_rec& head) {
+  proof_step_rec step;
+  step.kind = kind;
+  step.fact_number = number;
+  step.conclusion_number = conclusion;
+  step.premises = head;
+  step.depth = head.depth;
+  return step;
+}
+
+void append_derived(int kind, int number, int& conclusion, const reason_rec& reason) {
+  auto found = std::find_if(proof_steps.begin(), proof_steps.end(), [kind, number](const proof_step_rec& s) {
+    return s.kind == kind && s.fact_number == number;
+  });
+  if (found != proof_steps.end()) {
+    // Met again: written above every step that uses it.
+    if (found->conclusion_number != 0) conclusion = found->conclusion_number;
+    proof_steps.erase(found);
+    proof_steps.push_back(step_of(kind, number, conclusion, reason.head));
+    return;
+  }
+  const bool shown_before = reason.tail.step_number > 0;
+  if (shown_before && statement::entry.input_mode != statement::mode_information_base) return;
+  proof_steps.push_back(step_of(kind, number, conclusion, reason.head));
+}
+
+// Steps deeper than 2 derived like a step written after them cite it, and
+// the premises only they used are dropped.
+void fold_repeated_derivations() {
+  const int count = int(proof_steps.size());
+  for (int c = count; c >= 1; --c)
+    for (int n = c - 1; n >= 1; --n) {
+      proof_step_rec& later = proof_steps[n - 1];
+      const proof_step_rec& earlier = proof_steps[c - 1];
+      if (later.depth <= shallowest_repeat_depth || later.same_as_step != 0 || earlier.same_as_step != 0) continue;
+      if (facts::same_derivation(later.kind, later.fact_number, earlier.kind, earlier.fact_number) != 0)
+        later.same_as_step = c;
+    }
+  const auto mark_premises = [](const proof_step_rec& step, int from, int to) {
+    if (step.premises.premise_count < 1 || step.premises.premise_count > premise_capacity) return;
+    for (int i = 0; i < step.premises.premise_count; ++i) {
+      const premise_rec& p = step.premises.premises[i];
+      const int position = find_proof_step(p.kind, p.record);
+      if (position > 0 && proof_steps[position - 1].same_as_step == from) proof_steps[position - 1].same_as_step = to;
+    }
+  };
+  for (int c = count; c >= 1; --c) {
+    const proof_step_rec& step = proof_steps[c - 1];
+    if (step.same_as_step == 0 || step.same_as_step == removal_mark) continue;
+    if (step.premises.premise_count < 1 || step.premises.premise_count > premise_capacity) continue;
+    for (int i = 0; i < step.premises.premise_count; ++i) {
+      const premise_rec& p = step.premises.premises[i];
+      const int position = find_proof_step(p.kind, p.record);
+      if (position > 0) proof_steps[position - 1].same_as_step = removal_mark;
+    }
+  }
+  for (const proof_step_rec& step : proof_steps)
+    if (step.same_as_step == 0) mark_premises(step, removal_mark, 0);
+  for (int position = int(proof_steps.size()); position >= 1; --position) {
+    if (proof_steps[position - 1].same_as_step != removal_mark) continue;
+    proof_steps.erase(proof_steps.begin() + (position - 1));
+    for (proof_step_rec& step : proof_steps)
+      if (step.same_as_step != removal_mark && step.same_as_step > position) step.same_as_step -= 1;
+  }
+}
+
+}  // namespace
+
+void trace_proof_steps(int kind, int number, int& conclusion) {
+  if (number == 0 || on_trace_path(kind, number)) return;
+  reason_rec reason;
+  fact_reason(kind, number, reason, true, reason_access::read);
+  if (reason.tail.step_number < 0) {
+    // A given fact has a row of its own only when it is the goal itself.
+    if (conclusion != 0) proof_steps.push_back(step_of(kind, number, conclusion, reason.head));
+    return;
+  }
+  append_derived(kind, number, conclusion, reason);
+  if (!traces_premises(reason.head)) return;
+  trace_path().push_back({kind, number});
+  for (int i = reason.head.premise_count - 1; i >= 0; --i) {
+    const premise_rec& premise = reason.head.premises[i];
+    if (premise.record <= 0) continue;
+    int none = 0;
+    trace_proof_steps(premise.kind, premise.record, none);
+  }
+  trace_path().pop_back();
+}
+
+void order_proof_steps() {
+  std::stable_partition(proof_steps.begin(), proof_steps.end(),
+                        [](const proof_step_rec& s) { return s.kind != kind_auxiliary_elements; });
+}
+
+int show_proof(bool to_problem_window, bool plain, int mode) {
+  auto& st = statement::statement_data;
+  if (mode == show_if_shorter) {
+    if (int(proof_steps.size()) + st.statement_rows_count >= statement::entry.proof_rows_shown_count) return 0;
+    st.problem_rows_count = st.statement_rows_count;
+  } else if (mode != show_now) {
+    return 0;
+  }
+  for (proof_step_rec& step : proof_steps) step.same_as_step = 0;
+  fold_repeated_derivations();
+  fact_text_target target;
+  target.to_problem_window = to_problem_window;
+  target.write_row = true;
+  target.plain = plain;
+  for (int position = int(proof_steps.size()); position >= 1; --position) {
+    const proof_step_rec& step = proof_steps[position - 1];
+    target.repeat_of = step.same_as_step;
+    fact_text(step.kind, step.fact_number, step.conclusion_number, target);
+  }
+  return -1;
+}
+
+void set_step_number(int kind, int number, int row) {
+  int step = row + 1;
+  const int choice = statement::solving.choice_problem;
+  if ((choice == 1 || choice == 3) && construct::construct_data.conclusions_count > 0)
+    step = row - construct::construct_data.conclusions_count + 2;
+  const facts::fact_kind_rec* table = facts::declared_fact_kind(kind);
+  const int record = number < 0 ? -number : number;
+  if (table == nullptr || !facts::stored_record(*table, record)) return;
+  fact_tail_rec& tail = table->tail(record);
+  if (number < 0 && (kind == kind_segment_lengths || kind == kind_areas)) {
+    tail.value_step_number = step;
+    return;
+  }
+  // A regular polygon's field may hold the number of its construction text.
+  if (kind == kind_regular_polygons && tail.step_number != 0) return;
+  tail.step_number = step;
+}
+
+int find_proof_step(int kind, int number) {
+  const int wanted = number < 0 ? -number : number;
+  for (int i = 0; i < int(proof_steps.size()); ++i) {
+    const proof_step_rec& step = proof_steps[i];
+    const int held = step.fact_number < 0 ? -step.fact_number : step.fact_number;
+    if (step.kind == kind && held == wanted) return i + 1;
+  }
+  return 0;
+}
+
+}  // namespace prover
