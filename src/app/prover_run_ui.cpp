@@ -8,7 +8,7 @@
 #include "figure/table_counts.h"
 #include "platform/timers.h"
 #include "platform/ui.h"
-#include "prover/conclusion_tables.h"
+#include "construct/goal_registry.h"
 #include "prover/proof_trace.h"
 #include "resources/string_table.h"
 
@@ -48,10 +48,10 @@ void prover_end_report() {
 int trace_and_show_proof() {
   // The new proof is compared with the one on display, so it starts empty.
   prover::proof_steps.clear();
-  for (int i = 0; i < construct::construct_data.conclusions_count && i < prover::conclusions_capacity; ++i) {
+  for (int i = 0; i < construct::construct_data.conclusions_count && i < construct::goal_capacity; ++i) {
     int conclusion = i + 1;
-    prover::trace_proof_steps(prover::conclusion_tables.conclusion_kinds[i],
-                              prover::conclusion_tables.conclusion_status[i], conclusion);
+    prover::trace_proof_steps(construct::goal_registry.conclusion_kinds[i],
+                              construct::goal_registry.conclusion_status[0][i], conclusion);
   }
   prover::order_proof_steps();
   return prover::show_proof(true, false, prover::show_if_shorter);

@@ -140,8 +140,8 @@ void add_root_premises(reason_tree_rec& tree) {
 }
 
 void show_conclusion_tree(int c) {
-  if (c < 0 || c >= prover::conclusions_capacity) return;
-  auto& conclusions = prover::conclusion_tables;
+  if (c < 0 || c >= construct::goal_capacity) return;
+  auto& conclusions = construct::goal_registry;
   reason_trees.conclusion_chain[reason_trees.chain_conclusion].clear();
   statement::entry.info_rule_marks.clear();
   reason_trees.chain_conclusion = c;
@@ -153,7 +153,7 @@ void show_conclusion_tree(int c) {
   tree.node_count = 0;
 
   const int kind = conclusions.conclusion_kinds[c];
-  const int answer = conclusions.conclusion_status[c];
+  const int answer = conclusions.conclusion_status[0][c];
   const bool asks_value = kind == equation_kind && conclusions.conclusion_equations[c].empty();
   prover::premise_rec root{kind, answer};
   if (asks_value) {

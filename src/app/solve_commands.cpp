@@ -29,7 +29,6 @@ namespace {
 
 constexpr int proof_display_whole = 1;
 constexpr int proof_display_steps = 2;
-constexpr int proof_display_solved = 5;
 constexpr int no_conclusion_text = 712;  // "未输入问题的结论！"
 constexpr int tangent_circles_kind = 12;
 
@@ -101,7 +100,7 @@ void run_() {
     return;
   if (solve_state != statement::solve_none) return;
   platform::set_enabled("re_name", false);
-  if (st.proof_display_mode != proof_display_solved) {
+  if (st.proof_display_mode != statement::proof_display_solved) {
     st.proof_display_mode = proof_display_whole;
     if (!prepare_solving()) return;
   }

@@ -11,7 +11,7 @@
 #include "figure/paint.h"
 #include "figure/table_counts.h"
 #include "platform/ui.h"
-#include "prover/conclusion_tables.h"
+#include "construct/goal_registry.h"
 #include "prover/proof_trace.h"
 #include "prover/prover_state.h"
 #include "resources/string_table.h"
@@ -35,7 +35,6 @@ constexpr int warning_colour = 12;
 constexpr int black_colour = 0;
 constexpr int solve_goals_reached = 2;
 constexpr int solve_report_at_end = 5;
-constexpr int proof_display_solved = 5;
 constexpr int diagnosis_none_floor = 100;
 
 void print_at(int x, int y, const std::string& text, int colour_number) {
@@ -50,10 +49,10 @@ void print_at(int x, int y, const std::string& text, int colour_number) {
 
 void trace_goals() {
   prover::proof_steps.clear();
-  for (int i = 0; i < construct::construct_data.conclusions_count && i < prover::conclusions_capacity; ++i) {
+  for (int i = 0; i < construct::construct_data.conclusions_count && i < construct::goal_capacity; ++i) {
     int conclusion = i + 1;
-    prover::trace_proof_steps(prover::conclusion_tables.conclusion_kinds[i],
-                              prover::conclusion_tables.conclusion_status[i], conclusion);
+    prover::trace_proof_steps(construct::goal_registry.conclusion_kinds[i],
+                              construct::goal_registry.conclusion_status[0][i], conclusion);
   }
   prover::order_proof_steps();
   prover::show_proof(true, false, prover::show_now);
@@ -83,10 +82,10 @@ void show_diagnosis() {
 void show_solved_proof() {
   auto& solve_state = statement::solving.solve_state;
   auto& st = statement::statement_data;
-  if (st.proof_display_mode != proof_display_solved) {
+  if (st.proof_display_mode != statement::proof_display_solved) {
     if (solve_state == solve_goals_reached) solve_state = statement::solve_proof_shown;
     for (const char* menu : {"Inputcond", "conclusion", "method", "method2"}) platform::set_enabled(menu, false);
-    st.proof_display_mode = proof_display_solved;
+    st.proof_display_mode = statement::proof_display_solved;
     statement::entry.input_mode = statement::mode_information_base;
     if (prover::state.prover_phase == 0) prover::state.prover_phase = 1;
     // A resumed run has written its shorter proof already.

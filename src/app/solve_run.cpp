@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "app/prover_run_ui.h"
 #include "app/shell_state.h"
+#include "app/solve_driver.h"
 #include "app/theorems.h"
 #include "construct/counts.h"
 #include "construct/goal_registry.h"
@@ -40,8 +42,15 @@ void select_measure_rules() {
 int solve_problem_run() {
   auto& solving = statement::solving;
   if (solving.solve_state == statement::solve_solving) return 0;
-  if (solving.solve_state == statement::solve_none) solving.solve_state = statement::solve_solving;
   auto& st = statement::statement_data;
+  // A resumed run's shorter proof, or a proof shown already, is shown again.
+  if (solving.solve_state >= statement::solve_resumed_found || st.proof_display_mode == statement::proof_display_solved) {
+    show_solved_proof();
+    return 2;
+  }
+  if (solving.solve_state == statement::solve_none) solving.solve_state = statement::solve_solving;
+  prover_start_ui();
+  print_solution_header();
   st.statement_rows_count = st.problem_rows_count;
   int result = prover::check_conclusions(0, 0);
   if (result < 2) {
@@ -54,9 +63,13 @@ int solve_problem_run() {
     platform::set_visible("run", false);
     return result;
   }
-  // The run is over, solved or not: the commands that wait for a proof to
-  // end may act again.
-  prover::state.prover_phase = prover::phase_finished;
+  if (result == 2) {
+    show_solved_proof();
+    return result;
+  }
+  // No auxiliary search yet: a run that did not reach the goals ends with
+  // its diagnosis, and the commands that wait for a proof may act again.
+  show_diagnosis();
   return result;
 }
 

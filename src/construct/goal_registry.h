@@ -8,6 +8,7 @@
 #pragma once
 
 #include <array>
+#include <string>
 
 #include "facts/tables1/angle_relation_tables.h"
 #include "facts/tables1/line_fact_tables.h"
@@ -57,6 +58,9 @@ struct goal_registry_rec {
   // Row 0: the fact that proves goal i, 0 while open; row 1: the goal
   // check's own mark.
   std::array<std::array<int, goal_capacity>, 2> conclusion_status{};
+  // For a goal that is an equation (kind 254): the constant text of its
+  // expression, empty when it asks for the value.
+  std::array<std::string, goal_capacity> conclusion_equations{};
   goal_list<facts::collinear_points_layer_rec> conclusion_collinear_points{};
   goal_list<facts::concyclic_points_layer_rec> conclusion_concyclic_points{};
   goal_list<facts::parallel_lines_layer_rec> conclusion_parallel_lines{};

@@ -327,6 +327,14 @@ int test_angle_relation(int goal, int kind) {
     if (record <= 0) continue;
     if (unknown_value(facts::angle_relation_at(record).value)) return 0;
   }
+  // The judgement folds a relation the stored facts give wholly into 0 = 0:
+  // the one stored fact it used is the proof, several prove the goal's own
+  // relation.
+  if (normal.angle1 == 0) {
+    const int used = int(std::count_if(records.begin(), records.end(), [](int r) { return r > 0; }));
+    if (used == 1 && records[0] > 0) return record_proof(goal, records[0], &facts::angle_relation_at(records[0]).head);
+    normal = g;
+  }
   // The relation a single stored fact states is its proof; a relation
   // combined from several is proved once it is stored in its normal form.
   for (const int record : records) {

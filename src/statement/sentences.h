@@ -13,6 +13,9 @@
 
 namespace statement {
 
+// `proof_display_mode` once a proof is shown below the sentences.
+constexpr int proof_display_solved = 5;
+
 constexpr int sentence_row_capacity = 501;  // rows 0 to 500
 constexpr int undo_mark_capacity = 31;      // entries 0 to 30
 constexpr int first_conclusion_code = 23;

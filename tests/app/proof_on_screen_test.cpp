@@ -18,7 +18,7 @@
 #include "figure/collinear_points.h"
 #include "figure/angles.h"
 #include "figure/lines.h"
-#include "prover/conclusion_tables.h"
+#include "construct/goal_registry.h"
 #include "prover/fact_kinds.h"
 #include "prover/fact_text.h"
 #include "prover/proof_trace.h"
@@ -338,8 +338,8 @@ TEST_F(ProofOnScreenTest, AConditionTheProofDidNotUseIsFound) {
   given_fact(1);
   const int f = derived_fact({{given, used}}, 2);
   const int g = derived_fact({{derived, f}}, 3);
-  prover::conclusion_tables.conclusion_kinds[0] = derived;
-  prover::conclusion_tables.conclusion_status[0] = g;
+  construct::goal_registry.conclusion_kinds[0] = derived;
+  construct::goal_registry.conclusion_status[0][0] = g;
   solving.solve_state = 2;
   app::show_solved_proof();
   EXPECT_EQ(prover::state.diagnosis, prover::diagnosis_redundant_condition);
@@ -356,8 +356,8 @@ TEST_F(ProofOnScreenTest, AResumedRunShowsItsShorterProofOnce) {
   const int q = derived_fact({{given, x}}, 2);
   const int p = derived_fact({{derived, q}}, 3);
   const int long_goal = derived_fact({{derived, p}}, 4);
-  prover::conclusion_tables.conclusion_kinds[0] = derived;
-  prover::conclusion_tables.conclusion_status[0] = long_goal;
+  construct::goal_registry.conclusion_kinds[0] = derived;
+  construct::goal_registry.conclusion_status[0][0] = long_goal;
   solving.solve_state = 2;
   app::show_solved_proof();
   ASSERT_EQ(statement_data.problem_rows_count, 1 + 3 + 1);
@@ -365,7 +365,7 @@ TEST_F(ProofOnScreenTest, AResumedRunShowsItsShorterProofOnce) {
 
   // The resumed run found the goal from q directly.
   const int short_goal = derived_fact({{derived, q}}, 3);
-  prover::conclusion_tables.conclusion_status[0] = short_goal;
+  construct::goal_registry.conclusion_status[0][0] = short_goal;
   solving.solve_state = solve_resumed_found;
   EXPECT_EQ(app::trace_and_show_proof(), -1);
   app::show_solved_proof();
@@ -429,8 +429,8 @@ TEST_F(ProofOnScreenTest, ASolvedProblemShowsItsProof) {
   r.head = reason({{given, sides}}, 36);
   r.head.depth = 2;
   construct::goal_registry.conclusion_angle_relations[0][0] = r;
-  prover::conclusion_tables.conclusion_kinds[0] = prover::kind_angle_relations;
-  prover::conclusion_tables.conclusion_status[0] = 1;
+  construct::goal_registry.conclusion_kinds[0] = prover::kind_angle_relations;
+  construct::goal_registry.conclusion_status[0][0] = 1;
   solving.solve_state = 2;
   prover::state.prover_phase = 9;
 

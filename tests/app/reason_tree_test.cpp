@@ -14,7 +14,7 @@
 #include "figure/registry.h"
 #include "platform/platform_state.h"
 #include "platform/ui.h"
-#include "prover/conclusion_tables.h"
+#include "construct/goal_registry.h"
 #include "prover/fact_kinds.h"
 
 namespace app {
@@ -54,9 +54,9 @@ class ReasonTree : public ::testing::Test {
   void TearDown() override { platform::reset_platform(); }
 
   static void conclusion(int c, int kind, int status, const std::string& expression = "") {
-    prover::conclusion_tables.conclusion_kinds[c] = kind;
-    prover::conclusion_tables.conclusion_status[c] = status;
-    prover::conclusion_tables.conclusion_equations[c] = expression;
+    construct::goal_registry.conclusion_kinds[c] = kind;
+    construct::goal_registry.conclusion_status[0][c] = status;
+    construct::goal_registry.conclusion_equations[c] = expression;
   }
 };
 
@@ -149,7 +149,7 @@ TEST_F(ParallelTree, AClickOnAConclusionPlacesItsTreeUnderTheList) {
   EXPECT_EQ(platform::item(problem_tree_name).top, 60);
   EXPECT_TRUE(platform::is_visible(problem_tree_name));
 
-  prover::conclusion_tables.conclusion_status[0] = 0;
+  construct::goal_registry.conclusion_status[0][0] = 0;
   platform::clear_tree(problem_tree_name);
   conclusions_mouse_down(1, 10, 30);
   EXPECT_TRUE(platform::tree_nodes(problem_tree_name).empty());

@@ -13,7 +13,7 @@
 #include "app/reason_tree.h"
 #include "app/windows/inform_window.h"
 #include "filed_facts.h"
-#include "prover/conclusion_tables.h"
+#include "construct/goal_registry.h"
 #include "prover/fact_kinds.h"
 
 namespace app_test {
@@ -34,8 +34,8 @@ TEST_F(ProblemWindowTest, AConclusionsTreeShowsInTheWidgetAndItsNodesAnswerClick
   app::testing::file_parallel(1, 2, app::testing::reason({}, 0));
   app::testing::file_parallel(2, 3, app::testing::reason({}, 0));
   app::testing::file_parallel(1, 3, app::testing::reason({{parallel, 1}, {parallel, 2}}, 7));
-  prover::conclusion_tables.conclusion_kinds[0] = parallel;
-  prover::conclusion_tables.conclusion_status[0] = 3;
+  construct::goal_registry.conclusion_kinds[0] = parallel;
+  construct::goal_registry.conclusion_status[0][0] = 3;
   construct::construct_data.conclusions_count = 1;
   window->SSTab1()->setCurrentIndex(1);
   platform::deliver_input(app::conclusions_picture_name, click(1, 10, 30));

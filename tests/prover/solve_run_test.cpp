@@ -27,6 +27,7 @@
 #include "statement/entry_state.h"
 #include "statement/solving.h"
 #include "statement/templates.h"
+#include "support/theorem_choice.h"
 
 namespace {
 
@@ -85,11 +86,20 @@ TEST_F(SolveRunTest, AnIsoscelesTriangleGivesItsBaseAnglesAtTheSweep) {
 
   const app::solve_outcome solved = app::solve_stated_problem();
   EXPECT_EQ(solved.result, 2);
-  EXPECT_EQ(solved.solve_state, statement::solve_goals_reached);
+  // The goals were reached and the proof is on display.
+  EXPECT_EQ(solved.solve_state, statement::solve_proof_shown);
   EXPECT_EQ(solved.conclusion_status[0], 1);
   EXPECT_EQ(solved.reported_facts_count, 2);
   EXPECT_EQ(prover::state.seeding_done, 0);
-  EXPECT_TRUE(solved.proof_rows.empty());
+  ASSERT_FALSE(solved.proof_rows.empty());
+  // The goal is a given fact: one row citing it, then the closing mark.
+  ASSERT_EQ(solved.proof_rows.size(), 2u);
+  EXPECT_EQ(solved.proof_rows[0].fact_kind, prover::kind_angle_relations);
+  EXPECT_EQ(solved.proof_rows[0].fact_index, 1);
+  EXPECT_EQ(solved.proof_rows[0].conclusion, 1);
+  EXPECT_EQ(solved.proof_rows[0].text.rfind("∠ACB=∠CBA", 0), 0u);
+  EXPECT_NE(solved.proof_rows[0].text.find("（已知）"), std::string::npos);
+  EXPECT_EQ(solved.proof_rows[1].text, "(证毕)");
 }
 
 TEST_F(SolveRunTest, ThePupilsSolveRunsTheProver) {
@@ -104,7 +114,29 @@ TEST_F(SolveRunTest, ThePupilsSolveRunsTheProver) {
   EXPECT_EQ(prover::state.last_prove_result, 0);
   EXPECT_EQ(statement::solving.solve_state, statement::solve_solving);
   EXPECT_FALSE(prover::prover_running());
-  EXPECT_EQ(platform::status_text(1), "共推出 1条信息.新增信息:BA=CA");
+  // No proof: the diagnosis ends the run and the status bar counts the facts.
+  EXPECT_EQ(platform::status_text(1), "推理过程结束；共推出 1条信息.");
+}
+
+TEST_F(SolveRunTest, EqualLegsProveEqualBaseAnglesByTheBaseAngleTheorem) {
+  const test_support::theorem_choice base_angles{{36, true}};
+  ASSERT_TRUE(app::state_problem({{-1, U"ABAC"}, {30, U"ABCACB"}},
+                                 {{"A", 200, 100}, {"B", 100, 300}, {"C", 300, 300}}));
+  const app::solve_outcome solved = app::solve_stated_problem();
+  EXPECT_EQ(solved.result, 2);
+  EXPECT_EQ(solved.solve_state, statement::solve_proof_shown);
+  EXPECT_EQ(solved.conclusion_status[0], 1);
+  // One step from the given legs (condition (1)) by the base-angle theorem,
+  // then the closing mark; no empty relation is filed on the way.
+  ASSERT_EQ(solved.proof_rows.size(), 2u);
+  EXPECT_EQ(solved.proof_rows[0].fact_kind, prover::kind_angle_relations);
+  EXPECT_EQ(solved.proof_rows[0].fact_index, 1);
+  EXPECT_EQ(solved.proof_rows[0].rule, 36);
+  EXPECT_EQ(solved.proof_rows[0].conclusion, 1);
+  EXPECT_EQ(solved.proof_rows[0].text.rfind("∠CBA=∠ACB", 0), 0u);
+  EXPECT_NE(solved.proof_rows[0].text.find("(1)"), std::string::npos);
+  EXPECT_EQ(solved.proof_rows[1].text, "(证毕)");
+  EXPECT_EQ(figure::table_counts.angle_relations_count, 1);
 }
 
 const std::vector<app::typed_row> two_points_on_a_line{{1, U"ABP"}, {1, U"ABQ"}, {-1, U"APBQ"}};

@@ -257,6 +257,9 @@ int add_angle_relation(int a1, int a2, int a3, const std::string& k1, const std:
       // The result of eliminating a common angle that still holds three
       // angles is for the combiner, not for the table.
       if (source == source_eliminated && normal.angle_count == 3) return judgement;
+      // Every angle folded away: what is left (0 = 0, or a contradiction
+      // the judgement has diagnosed) names nothing to store.
+      if (normal.angle_count == 0 || normal.angle1 == 0) return judgement;
       // A zero or straight angle is no angle: its two lines are one line.
       if (normal.angle_count == 1 && (normal.value == "0" || normal.value == "180")) return judgement;
       judgement.verdict = judged::fresh;
