@@ -4,13 +4,16 @@
 // carried over and parallels from equal angles.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <cstdlib>
 #include <string>
 
 #include "facts/index/line_judgements.h"
 #include "facts/index/proportion_judgement.h"
 #include "facts/tables1/angle_relation_store.h"
 #include "facts/tables1/line_fact_tables.h"
+#include "facts/tables1/parallel_line_angles.h"
 #include "facts/tables1/parallel_lines_store.h"
 #include "facts/tables1/perpendicular_lines_store.h"
 #include "facts/tables1/segment_fact_tables.h"
@@ -20,6 +23,7 @@
 #include "judgement_fixture.h"
 #include "platform/ui.h"
 #include "rule_selection.h"
+#include "prover/reasons.h"
 #include "support/index_checker.h"
 
 namespace facts::testing {
@@ -197,6 +201,110 @@ TEST_F(ParallelLinesStore, APerpendicularToOneParallelIsPerpendicularToTheOther)
   ASSERT_EQ(record, 2);
   EXPECT_EQ(perpendicular_lines_table::live(2).head.rule, 16);
   EXPECT_TRUE(indexes_sound());
+}
+
+TEST_F(ParallelLinesStore, EqualAnglesOnAPairOfParallelsMakeTheirOtherSidesParallel) {
+  struct case_rec {
+    const char* what;
+    int rule;
+    bool parallel;
+  };
+  for (const case_rec& r : {case_rec{"equal directed angles", 159, true}, case_rec{"inscribed angles", 129, false}}) {
+    SCOPED_TRACE(r.what);
+    JudgementTest::SetUp();
+    platform::set_status(1, "");
+    const int pa = point("A", 100, 100), pb = point("B", 300, 100);
+    const int pc = point("C", 100, 300), pd = point("D", 300, 300);
+    const int pe = point("E", 400, 180), pf = point("F", 400, 380);
+    const int lab = line({pa, pb}), lcd = line({pc, pd}), lbe = line({pb, pe}), ldf = line({pd, pf});
+    only_rules rules({r.rule});
+    ASSERT_EQ(given_parallel(lab, lcd), 1);
+    std::string text;
+    const int abe = std::abs(figure::angle_number(pa, pb, pe, text, 0));
+    const int cdf = std::abs(figure::angle_number(pc, pd, pf, text, 0));
+    prover::reason_rec given;
+    int equal = 0;
+    ASSERT_EQ(add_angle_relation(abe, cdf, 0, "1", "-1", "0", "0", given, equal, budget_store_only, 0, 0), 1);
+    run_parallel(1);
+    int record = 0;
+    EXPECT_EQ(lines_known_parallel(lbe, ldf, record), r.parallel ? -1 : 0);
+    if (r.parallel) {
+      ASSERT_EQ(record, 2);
+      EXPECT_EQ(parallel_text(2), "BE∥DF.");
+      const auto& head = parallel(2).head;
+      EXPECT_EQ(head.rule, 159);
+      EXPECT_EQ(head.premises[0], (prover::premise_rec{prover::kind_parallel_lines, 1}));
+      EXPECT_EQ(head.premises[1], (prover::premise_rec{prover::kind_angle_relations, 1}));
+    }
+    EXPECT_TRUE(indexes_sound());
+  }
+}
+
+// A, X, B on line a; P, Y, Q on line b; m through X and Y.
+class RightIsoscelesBetweenParallels : public JudgementTest {
+ protected:
+  void SetUp() override {
+    JudgementTest::SetUp();
+    a = point("A", 100, 300);
+    x = point("X", 200, 300);
+    b = point("B", 300, 300);
+    p = point("P", 100, 200);
+    y = point("Y", 200, 200);
+    q = point("Q", 300, 200);
+    la = line({a, x, b});
+    lb = line({p, y, q});
+    m = line({x, y});
+    line({a, y});
+    line({b, y});
+    ASSERT_EQ(given_parallel(la, lb), 1);
+    ASSERT_EQ(given_perpendicular(m, la), 1);
+    std::string text;
+    prover::reason_rec given;
+    int fact = 0;
+    ASSERT_EQ(add_angle_value(std::abs(figure::angle_number(a, y, b, text, 0)), "90", given, fact, budget_store_only), 1);
+    fact = 0;
+    int kind = 0;
+    length_records lengths;
+    ASSERT_EQ(add_equal_segments(y, a, y, b, {}, {}, given, fact, kind, lengths, budget_store_only), 1);
+  }
+  static int angles_of_the_pair() {
+    prover::reason_rec reason;
+    prover::add_premise(prover::kind_parallel_lines, 1, 0, 0, reason.head);
+    const auto lines = parallel(1).lines;
+    return parallel_line_angles(lines[0], lines[1], figure::line_at(lines[0]).points_on.first(),
+                                figure::line_at(lines[1]).points_on.first(), reason, budget_store_only);
+  }
+  int a = 0, x = 0, b = 0, p = 0, y = 0, q = 0, la = 0, lb = 0, m = 0;
+};
+
+TEST_F(RightIsoscelesBetweenParallels, TheBaseIsTwiceTheDistance) {
+  only_rules rules({});
+  angles_of_the_pair();
+  ASSERT_EQ(figure::table_counts.segment_ratios_count, 1);
+  const auto& ratio = segment_ratios_table::live(1);
+  EXPECT_EQ(ratio.value, "2");
+  auto ends = ratio.points;
+  std::sort(ends.begin(), ends.begin() + 2);
+  std::sort(ends.begin() + 2, ends.end());
+  EXPECT_EQ(ends, (std::array{a, b, x, y}));
+  EXPECT_EQ(ratio.head.rule, 0);
+  ASSERT_EQ(ratio.head.premise_count, 4);
+  EXPECT_EQ(ratio.head.premises[0], (prover::premise_rec{prover::kind_parallel_lines, 1}));
+  EXPECT_EQ(ratio.head.premises[1], (prover::premise_rec{prover::kind_perpendicular_lines, 1}));
+  EXPECT_EQ(ratio.head.premises[2], (prover::premise_rec{prover::kind_equal_segments, 1}));
+  EXPECT_EQ(ratio.head.premises[3], (prover::premise_rec{prover::kind_angle_relations, 1}));
+  EXPECT_TRUE(test_support::index_is_sound(segment_ratios_table::kind.index));
+}
+
+TEST_F(RightIsoscelesBetweenParallels, AKnownMidpointOfTheBaseGivesNothing) {
+  only_rules rules({});
+  prover::reason_rec given;
+  int fact = 0, kind = 0;
+  length_records lengths;
+  ASSERT_EQ(add_midpoint(a, x, b, 0, 0, 0, 0, false, given, fact, kind, lengths, budget_store_only), 1);
+  angles_of_the_pair();
+  EXPECT_EQ(figure::table_counts.segment_ratios_count, 0);
+  EXPECT_TRUE(test_support::index_is_sound(segment_ratios_table::kind.index));
 }
 
 // A, E, B on line 1; H, E on line 2; F, H, G on line 3.
