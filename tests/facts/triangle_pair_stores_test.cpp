@@ -9,6 +9,8 @@
 #include "facts/index/triangle_judgements.h"
 #include "facts/tables1/angle_relation_tables.h"
 #include "facts/tables1/line_fact_tables.h"
+#include "facts/tables1/polygon_fact_tables.h"
+#include "facts/tables1/regular_polygon_store.h"
 #include "facts/tables1/segment_fact_tables.h"
 #include "facts/tables1/triangle_pair_stores.h"
 #include "facts/tables1/triangle_tables.h"
@@ -191,6 +193,34 @@ TEST_F(SimilarTriangles, APairKnownAsCongruentIsKnown) {
   int fact_number = 0;
   EXPECT_EQ(given(fact_number), 0);
   EXPECT_EQ(figure::table_counts.similar_triangles_count, 0);
+}
+
+class SimilarEquilateral : public JudgementTest {};
+
+TEST_F(SimilarEquilateral, ATriangleSimilarToAnEquilateralOneIsEquilateral) {
+  only_rules rules({20});
+  const int a = point("A", 100, 273), b = point("B", 300, 273), c = point("C", 200, 100);
+  const int d = point("D", 400, 187), e = point("E", 500, 187), f = point("F", 450, 100);
+  for (const auto& [p, q] : {std::pair{a, b}, std::pair{b, c}, std::pair{a, c}, std::pair{d, e}, std::pair{e, f},
+                             std::pair{d, f}})
+    line({p, q});
+  prover::reason_rec given;
+  int polygon = 0;
+  ASSERT_EQ(add_regular_polygon(3, {a, b, c}, given, polygon, budget_store_only), 1);
+  int pair = 0;
+  ASSERT_EQ(add_similar_triangles_by_points(a, b, c, d, e, f, given, pair, budget_store_only, 0), 1);
+  prover::reason_rec caller;
+  caller.head.rule = 104;
+  int run = pair;
+  add_similar_triangles(0, 0, 0, 0, caller, run, 1, 0);
+  ASSERT_EQ(figure::table_counts.regular_polygons_count, 2);
+  const auto& head = regular_polygons_table::live(2).head;
+  EXPECT_EQ(head.rule, 0);
+  ASSERT_EQ(head.premise_count, 2);
+  EXPECT_EQ(head.premises[0], (prover::premise_rec{prover::kind_similar_triangles, 1}));
+  EXPECT_EQ(head.premises[1], (prover::premise_rec{prover::kind_regular_polygons, 1}));
+  EXPECT_TRUE(test_support::index_is_sound(regular_polygons_table::kind.index));
+  EXPECT_TRUE(indexes_sound());
 }
 
 }  // namespace
