@@ -110,6 +110,22 @@ TEST_F(CongruentTriangles, ARunGivesCorrespondingPartsAndTheKitesDiagonals) {
   EXPECT_TRUE(indexes_sound());
 }
 
+TEST_F(CongruentTriangles, AShorterReasonRunsThePartsAgainStoringOnly) {
+  only_rules rules({24});
+  int earlier = 0;
+  ASSERT_EQ(given(a, b, c, a, b, d, earlier), 1);
+  // A deeper reason first: the pair as a rule would have derived it.
+  congruent_triangles_table::live(1).head.depth = 3;
+  congruent_triangles_table::live(1).head.rule = 24;
+  prover::reason_rec shorter;
+  int again = 0;
+  EXPECT_EQ(add_congruent_triangles_by_points(a, b, c, a, b, d, shorter, again, 1), 1);
+  EXPECT_EQ(congruent_triangles_table::live(1).head.depth, 1);
+  ASSERT_EQ(figure::table_counts.equal_segments_count, 2);
+  for (int r = 1; r <= 2; ++r) EXPECT_EQ(equal_segments_traits::records()[r].tail.status, prover::status_new);
+  EXPECT_TRUE(indexes_sound());
+}
+
 TEST_F(CongruentTriangles, WithTheCongruenceRulesOffARunDerivesNothing) {
   only_rules rules({});
   int first = 0;

@@ -178,7 +178,7 @@ const store_rec congruent_store = [] {
   store_rec s;
   s.table = &congruent_triangles_table::kind;
   s.single_pass = true;
-  s.rerun = rerun_after_shorter::rules_again;
+  s.rerun = rerun_after_shorter::rules_again_store_only;
   s.known_keeps_fact_number = true;
   s.text = congruent_text;
   s.uses_older_objects = [](int record, const auxiliary::aid_snapshot_rec& level) {
@@ -192,7 +192,7 @@ const store_rec similar_store = [] {
   store_rec s;
   s.table = &similar_triangles_table::kind;
   s.single_pass = true;
-  s.rerun = rerun_after_shorter::rules_again;
+  s.rerun = rerun_after_shorter::rules_again_store_only;
   s.known_keeps_fact_number = true;
   s.text = similar_text;
   s.uses_older_objects = [](int record, const auxiliary::aid_snapshot_rec& level) {
