@@ -96,7 +96,7 @@ int add_perpendicular_lines(int a, int b, prover::reason_rec& reason, int& fact_
   }
   perpendicular_lines_layer_rec key;
   store_call call;
-  call.refuse = [a, b] { return a == b || a == 0 || b == 0 ? 0 : go_on; };
+  call.refuse = [a, b] { return a == b || !figure::valid_line(a) || !figure::valid_line(b) ? 0 : go_on; };
   call.judge = [a, b, &key](prover::reason_rec&) {
     judgement_rec judgement;
     int record = 0, position = 0, position1 = 0, l1 = 0, l2 = 0;
