@@ -142,5 +142,54 @@ TEST_F(TrianglesFromEqualAngles, WithoutAFurtherFactNothingIsStored) {
   EXPECT_EQ(figure::table_counts.similar_triangles_count, 0);
 }
 
+// Right angles at A and D, each given "90".
+class RightTrianglesFromEqualAngles : public JudgementTest {
+ protected:
+  void SetUp() override {
+    JudgementTest::SetUp();
+    a = point("A", 100, 100);
+    b = point("B", 100, 300);
+    c = point("C", 300, 100);
+    d = point("D", 400, 100);
+    e = point("E", 400, 200);
+    f = point("F", 500, 100);
+    for (auto [p, q] : {std::pair{a, b}, std::pair{a, c}, std::pair{b, c}, std::pair{d, e}, std::pair{d, f},
+                        std::pair{e, f}})
+      line({p, q});
+    for (int x : {right_at_a(), right_at_d()}) {
+      prover::reason_rec given;
+      int fact = 0;
+      ASSERT_EQ(add_angle_value(x, "90", given, fact, budget_store_only), 1);
+    }
+  }
+  int right_at_a() const {
+    std::string text;
+    return std::abs(figure::angle_number(b, a, c, text, 0));
+  }
+  int right_at_d() const {
+    std::string text;
+    return std::abs(figure::angle_number(e, d, f, text, 0));
+  }
+  int a = 0, b = 0, c = 0, d = 0, e = 0, f = 0;
+};
+
+TEST_F(RightTrianglesFromEqualAngles, ALegAndTheHypotenuseInProportionMakeThePairSimilar) {
+  only_rules rules({20, 108});
+  prover::reason_rec given;
+  int fact = 0, kind = 0;
+  ASSERT_EQ(add_proportional_segments({a, b, b, c, d, e, e, f}, {}, {}, 0, given, fact, 0, kind, budget_store_only), 1);
+  prover::reason_rec both_right;
+  prover::add_premise(prover::kind_angle_relations, 1, 2, 0, both_right.head);
+  triangles_from_equal_angles(right_at_a(), right_at_d(), both_right, 0, 1, 1);
+  ASSERT_EQ(figure::table_counts.similar_triangles_count, 1);
+  const auto& head = similar_triangles_table::live(1).head;
+  EXPECT_EQ(head.rule, 108);
+  ASSERT_EQ(head.premise_count, 3);
+  EXPECT_EQ(head.premises[0], (prover::premise_rec{prover::kind_proportional_segments, 1}));
+  EXPECT_EQ(head.premises[1], (prover::premise_rec{prover::kind_angle_relations, 2}));
+  EXPECT_EQ(head.premises[2], (prover::premise_rec{prover::kind_angle_relations, 1}));
+  EXPECT_TRUE(test_support::index_is_sound(similar_triangles_table::kind.index));
+}
+
 }  // namespace
 }  // namespace facts::testing
