@@ -12,8 +12,11 @@
 #include "facts/tables1/angle_relation_store.h"
 #include "facts/tables1/angle_relation_tables.h"
 #include "facts/tables1/line_fact_tables.h"
+#include "facts/tables1/parallel_lines_store.h"
 #include "facts/tables1/segment_stores.h"
 #include "facts/tables1/store_skeleton.h"
+#include "facts/tables1/triangles_from_equal_angles.h"
+#include "facts/tables1/triangles_from_equal_segments.h"
 #include "facts/tables2/new_fact_report.h"
 #include "figure/angles.h"
 #include "figure/concyclic_points.h"
@@ -27,6 +30,8 @@ namespace prover {
 
 namespace {
 
+constexpr int rule_parallel_corresponding = 8;
+constexpr int rule_parallel_interior = 10;
 constexpr int rule_isosceles_from_base_angles = 40;
 constexpr int rule_concyclic_supplementary = 132;
 constexpr int rule_concyclic_equal_angles = 134;
@@ -102,6 +107,10 @@ int equal_angle_relations(int point, int line1, int line2, int budget) {
     const auto alpha = figure::angle_at(relation.angle1);
     const auto beta = figure::angle_at(relation.angle2);
     if (!angle_touches(alpha, line1, line2) && !angle_touches(beta, line1, line2)) continue;
+    reason_rec equality;
+    add_premise(kind_angle_relations, r, 0, 0, equality.head);
+    result = facts::triangles_from_equal_angles(relation.angle1, relation.angle2, equality, point, budget, 1);
+    if (result > result_stored) return result;
     if (!selected(rule_concyclic_equal_angles)) continue;
     for (int j = 0; j < 2; ++j) {
       if (meeting_point(alpha, j, beta, j) != point) continue;
@@ -126,6 +135,11 @@ int equal_known_angles(int point, const figure::angle_layer_rec& alpha, const fi
       if (q <= 0 || q == point) continue;
       return concyclic(point, q, alpha.vertex, beta.vertex, work, rule_concyclic_equal_angles, budget);
     }
+    if (ray(alpha, j).line == ray(beta, j).line && alpha.vertex != beta.vertex && selected(rule_parallel_corresponding)) {
+      work.head.rule = rule_parallel_corresponding;
+      int fact_number = 0;
+      return facts::add_parallel_lines(ray(alpha, 1 - j).line, ray(beta, 1 - j).line, work, fact_number, budget);
+    }
     if (meeting_point(alpha, j, beta, 1 - j) == point && ray(alpha, 1 - j).line == ray(beta, j).line &&
         selected(rule_isosceles_from_base_angles)) {
       // The new point is the apex over the base angles alpha and beta.
@@ -143,12 +157,18 @@ int equal_known_angles(int point, const figure::angle_layer_rec& alpha, const fi
 // other arms meet see the segment between the vertices from opposite sides.
 int supplementary_angles(int point, const figure::angle_layer_rec& alpha, const figure::angle_layer_rec& beta,
                          reason_rec& work, int budget) {
-  if (!selected(rule_concyclic_supplementary)) return no_store;
   for (int j = 0; j < 2; ++j) {
-    if (meeting_point(alpha, j, beta, 1 - j) != point) continue;
-    const int q = meeting_point(alpha, 1 - j, beta, j);
-    if (q <= 0 || q == point) continue;
-    return concyclic(point, q, alpha.vertex, beta.vertex, work, rule_concyclic_supplementary, budget);
+    if (meeting_point(alpha, j, beta, 1 - j) == point && selected(rule_concyclic_supplementary)) {
+      const int q = meeting_point(alpha, 1 - j, beta, j);
+      if (q <= 0 || q == point) continue;
+      return concyclic(point, q, alpha.vertex, beta.vertex, work, rule_concyclic_supplementary, budget);
+    }
+    if (ray(alpha, j).line == ray(beta, 1 - j).line && alpha.vertex != beta.vertex &&
+        selected(rule_parallel_interior)) {
+      work.head.rule = rule_parallel_interior;
+      int fact_number = 0;
+      return facts::add_parallel_lines(ray(alpha, 1 - j).line, ray(beta, j).line, work, fact_number, budget);
+    }
   }
   return no_store;
 }
@@ -172,6 +192,8 @@ int known_angle_pairs(int point, const reason_rec& reason, int line1, int line2,
       if (!extended(reason, kind_angle_relations, {ra, rb}, work)) continue;
       int stored = no_store;
       if (a.value == b.value) {
+        result = facts::triangles_from_equal_angles(a.angle1, b.angle1, work, point, budget, 1);
+        if (result > result_stored) return result;
         stored = equal_known_angles(point, alpha, beta, work, budget);
       } else {
         int approximate = 0;
@@ -227,6 +249,43 @@ int parallel_lines(int point, const reason_rec& reason, int line1, int line2, in
         result = angle_sum_consequences(on, other, point, others.at(k), work, budget);
         if (result > result_stored) return result;
       }
+    }
+  }
+  return result;
+}
+
+// The triangles the new point makes with two segments known equal.
+int equal_segment_triangles(int point, const reason_rec& reason, int line1, int line2, int budget) {
+  int result = result_nothing;
+  for (int i = 1; i <= figure::table_counts.equal_segments_count; ++i) {
+    const auto fact = facts::equal_segments_table::live(i);
+    if (!touches(line1, line2, {fact.lines[0], fact.lines[1]})) continue;
+    reason_rec work;
+    if (!extended(reason, kind_equal_segments, {i}, work)) continue;
+    const auto p = fact.points;
+    result = facts::triangles_from_equal_segments(p[0], p[1], p[2], p[3], work, point, budget);
+    if (result > result_stored) return result;
+  }
+  for (int i = 1; i <= figure::table_counts.midpoints_count; ++i) {
+    const auto fact = facts::midpoints_table::live(i);
+    if (fact.line != line1 && fact.line != line2) continue;
+    reason_rec work;
+    if (!extended(reason, kind_midpoints, {i}, work)) continue;
+    const auto e = fact.ends;
+    result = facts::triangles_from_equal_segments(e[0], e[1], e[1], e[2], work, point, budget);
+    if (result > result_stored) return result;
+  }
+  for (int i = 2; i <= figure::table_counts.segment_lengths_count; ++i) {
+    const auto first = facts::segment_lengths_table::live(i);
+    if (first.line != line1 && first.line != line2) continue;
+    for (int k = 1; k < i; ++k) {
+      const auto second = facts::segment_lengths_table::live(k);
+      if (second.value != first.value) continue;
+      reason_rec work;
+      if (!extended(reason, kind_segment_lengths, {i, k}, work)) continue;
+      result = facts::triangles_from_equal_segments(first.points[0], first.points[1], second.points[0],
+                                                    second.points[1], work, point, budget);
+      if (result > result_stored) return result;
     }
   }
   return result;
@@ -323,8 +382,7 @@ int angle_relation_consequences(int point, const reason_rec& reason, int line1, 
       known_angle_pairs,
       supplementary_relations,
       parallel_lines,
-      // The triangles that equal segments, midpoints and equal lengths make
-      // with the new point join here as they are built.
+      equal_segment_triangles,
       perpendicular_lines,
   };
   int result = result_nothing;

@@ -71,6 +71,7 @@ TEST_F(PerpendicularLinesStore, RefusalsStoreNothing) {
     int first, second, budget;
   };
   for (const case_rec r : {case_rec{"one line", ab, ab, budget_store_only}, case_rec{"no line", ab, 0, budget_store_only},
+                           case_rec{"no such line", ab, 40, budget_store_only},
                            case_rec{"budget 255", ab, ac, budget_nothing},
                            case_rec{"drawn parallel", ab, parallel, budget_store_only}}) {
     int fact_number = 0;

@@ -258,5 +258,59 @@ TEST_F(NewPointOnACircleTest, ANewPointOnOneOfTwoParallelsGivesTheAnglesOfItsTra
   EXPECT_TRUE(found);
 }
 
+// B, D, E on a base line; BR and DS rise from it the same way, the
+// corresponding angles RBD and SDE given of one size.
+class CorrespondingAnglesTest : public figure::FigureTest {
+ protected:
+  void SetUp() override {
+    FigureTest::SetUp();
+    b = add_point("B", 100, 300);
+    d = add_point("D", 300, 300);
+    e = add_point("E", 400, 300);
+    r = add_point("R", 150, 200);
+    s = add_point("S", 350, 200);
+    int p1 = 0, p2 = 0;
+    bd = figure::line_of_two_points(b, d, p1, p2);
+    int on = 0;
+    ASSERT_TRUE(figure::insert_point_on_line(e, bd, on, 0));
+    br = figure::line_of_two_points(b, r, p1, p2);
+    ds = figure::line_of_two_points(d, s, p1, p2);
+    for (const auto& [p, v, q] : {std::array{r, b, d}, std::array{s, d, e}}) {
+      std::string text;
+      reason_rec given;
+      int fact_number = 0;
+      ASSERT_EQ(facts::add_angle_value(std::abs(figure::angle_number(p, v, q, text, 0)), "60", given, fact_number,
+                                       facts::budget_store_only),
+                1);
+    }
+  }
+  // F new on DS.
+  void new_point_on_ds() {
+    const int f = add_point("F", 325, 250);
+    int on = 0;
+    ASSERT_TRUE(figure::insert_point_on_line(f, ds, on, 0));
+    reason_rec none;
+    int budget = facts::budget_store_only, marked = 0;
+    figure::register_new_point(f, none, ds, 0, 0, 0, on, 0, budget, marked);
+  }
+  int b = 0, d = 0, e = 0, r = 0, s = 0, bd = 0, br = 0, ds = 0;
+};
+
+TEST_F(CorrespondingAnglesTest, EqualCorrespondingAnglesMakeTheirOtherSidesParallel) {
+  for (const bool chosen : {true, false}) {
+    SCOPED_TRACE(chosen ? "rule 8 selected" : "rule 8 off");
+    SetUp();
+    only_rules rules(chosen ? std::vector<int>{8} : std::vector<int>{});
+    new_point_on_ds();
+    EXPECT_EQ(figure::table_counts.parallel_lines_count, chosen ? 1 : 0);
+    if (!chosen) continue;
+    const auto& fact = facts::parallel_lines_table::live(1);
+    EXPECT_EQ(fact.lines, (std::array{br, ds}));
+    EXPECT_EQ(fact.head.rule, 8);
+    EXPECT_EQ(fact.head.premises[0], (premise_rec{kind_angle_relations, 2}));
+    EXPECT_EQ(fact.head.premises[1], (premise_rec{kind_angle_relations, 1}));
+  }
+}
+
 }  // namespace
 }  // namespace prover

@@ -2,6 +2,7 @@
 
 #include "facts/index/figure_predicates.h"
 #include "facts/index/line_judgements.h"
+#include "facts/index/segment_judgements.h"
 #include "facts/tables1/line_fact_tables.h"
 #include "facts/tables1/store_skeleton.h"
 #include "figure/points.h"
@@ -25,6 +26,39 @@ void list_each_other(int first, int second) {
   auto& of_second = figure::line_at(second).perpendiculars;
   if (!of_second.contains(first) && !of_second.full()) of_second.append(first);
   if (!of_first.contains(second) && !of_first.full()) of_first.append(second);
+}
+
+// A parallel pair one of whose lines this pair holds, with the other
+// perpendicular to the pair's other line at a foot of known distance from
+// this one, takes that distance.
+void complete_distances(int record) {
+  const perpendicular_lines_layer_rec fact = pair(record);
+  if (fact.foot == 0) return;
+  for (int e = 1; e <= figure::table_counts.parallel_lines_count; ++e) {
+    auto& parallel = parallel_lines_table::live(e);
+    int y = 0, z = 0;
+    for (int side : {0, 1}) {
+      for (int end : {0, 1}) {
+        if (y != 0 || parallel.lines[side] != fact.lines[end]) continue;
+        y = parallel.lines[1 - side];
+        z = fact.lines[1 - end];
+      }
+    }
+    if (y == 0) continue;
+    int f = 0;
+    if (lines_known_perpendicular(y, z, f) != -1 || f == 0 || pair(f).foot == 0) continue;
+    std::string value;
+    int length = 0, position = position_test_only;
+    std::array<int, 3> positions{};
+    segment_length_layer_rec key;
+    if (judge_segment_length(fact.foot, pair(f).foot, 0, 0, 0, value, length, position, positions, key) != 1 ||
+        length == 0)
+      continue;
+    parallel.distance_reference = std::to_string(length);
+    parallel.distance_premises = {prover::premise_rec{prover::kind_segment_lengths, length},
+                                  prover::premise_rec{prover::kind_perpendicular_lines, f},
+                                  prover::premise_rec{prover::kind_perpendicular_lines, record}};
+  }
 }
 
 // A merged line stands for the line it was merged into.
@@ -62,7 +96,7 @@ int add_perpendicular_lines(int a, int b, prover::reason_rec& reason, int& fact_
   }
   perpendicular_lines_layer_rec key;
   store_call call;
-  call.refuse = [a, b] { return a == b || a == 0 || b == 0 ? 0 : go_on; };
+  call.refuse = [a, b] { return a == b || !figure::valid_line(a) || !figure::valid_line(b) ? 0 : go_on; };
   call.judge = [a, b, &key](prover::reason_rec&) {
     judgement_rec judgement;
     int record = 0, position = 0, position1 = 0, l1 = 0, l2 = 0;
@@ -90,6 +124,7 @@ int add_perpendicular_lines(int a, int b, prover::reason_rec& reason, int& fact_
     pair(record).lines = key.lines;
     pair(record).foot = common_point_of_lines(key.lines[0], key.lines[1], in_first, in_second);
     list_each_other(key.lines[0], key.lines[1]);
+    complete_distances(record);
   };
   int kind = 0;
   return run_store(perpendicular_store, call, reason, fact_number, kind, budget);

@@ -118,6 +118,8 @@ int known_fact(const store_rec& store, const store_call& call, const judgement_r
       return run_consequences(store, found, budget_store_only, result_nothing, false);
     case rerun_after_shorter::rules_again:
       return run_consequences(store, found, rerun_budget, result_nothing, true);
+    case rerun_after_shorter::rules_again_store_only:
+      return run_consequences(store, found, budget_store_only, result_nothing, true);
   }
   return result_nothing;
 }

@@ -29,6 +29,8 @@ enum class rerun_after_shorter {
   // Budget 2, the rules whatever the status, the combiners while not
   // combined (ratios, proportions, equal segments, parallels).
   rules_again,
+  // Budget 0, the rules whatever the status (triangle pairs).
+  rules_again_store_only,
 };
 
 // A rule consequence: stores what it derives from `record` with a reason

@@ -16,6 +16,7 @@
 #include "facts/index/figure_predicates.h"
 #include "facts/tables1/angle_relation_store.h"
 #include "facts/tables1/line_fact_tables.h"
+#include "facts/tables1/triangles_from_equal_segments.h"
 #include "facts/tables1/regular_polygon_store.h"
 #include "facts/tables1/segment_fact_tables.h"
 #include "facts/tables1/segment_stores.h"
@@ -285,6 +286,12 @@ int angle_rules(const std::array<int, 4>& points, const std::array<int, 4>& posi
     int fact_number = 0, kind = 0;
     length_records lengths;
     result = add_equal_segments(p[0], p[2], p[1], p[3], {}, {}, work, fact_number, kind, lengths, budget);
+    if (result > result_stored) return result;
+  }
+
+  for (int rule = 28; rule <= 32; ++rule) {
+    if (!selected(rule)) continue;
+    return triangles_from_equal_segments(p[0], p[1], p[2], p[3], fresh(reason), 0, budget);
   }
   return result;
 }

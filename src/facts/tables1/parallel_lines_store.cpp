@@ -1,0 +1,429 @@
+#include "facts/tables1/parallel_lines_store.h"
+
+#include <array>
+
+#include "app/theorems.h"
+#include "facts/index/figure_predicates.h"
+#include "facts/index/line_judgements.h"
+#include "facts/index/point_pair_lines.h"
+#include "facts/index/regular_polygons.h"
+#include "facts/index/segment_judgements.h"
+#include "facts/tables1/angle_relation_tables.h"
+#include "facts/tables1/line_fact_tables.h"
+#include "facts/tables1/parallel_line_angles.h"
+#include "facts/tables1/perpendicular_lines_store.h"
+#include "facts/tables1/segment_stores.h"
+#include "facts/tables1/triangle_pair_stores.h"
+#include "facts/tables2/angle_rules.h"
+#include "facts/tables2/new_fact_report.h"
+#include "figure/lines.h"
+#include "figure/points.h"
+#include "figure/tables.h"
+#include "prover/angle_relation_consequences.h"
+#include "prover/reasons.h"
+
+namespace facts {
+
+namespace {
+
+using prover::reason_rec;
+
+constexpr int rule_transitive_parallels = 7;
+constexpr int rule_corresponding_angles = 11;
+constexpr int rule_alternate_angles = 12;
+constexpr int rule_interior_angles = 13;
+constexpr int rule_perpendicular_to_parallels = 16;
+constexpr int rule_congruent_aas = 30;
+constexpr int rule_chord_bisected = 44;
+constexpr int rule_intercepts_proportional = 99;
+constexpr int rule_similar_by_parallel = 104;
+constexpr int rule_parallel_chords = 124;
+constexpr int rule_equal_directed_angles = 159;
+
+bool selected(int rule) { return app::rule(rule).selected != 0; }
+
+parallel_lines_layer_rec& pair(int record) { return parallel_lines_table::live(record); }
+
+std::string line_name(int line) {
+  if (!figure::valid_line(line)) return "";
+  const auto& l = figure::line_at(line);
+  return figure::point_name(l.end1) + figure::point_name(l.end2);
+}
+
+// A merged line stands for the line it was merged into.
+int own_line(int line) {
+  const int own = figure::line_at(line).own_index;
+  return own > 0 ? own : line;
+}
+
+// `other` joins the ascending list of `line` once, while there is room.
+void list_parallel(int line, int other) {
+  auto& list = figure::line_at(line).parallels;
+  if (list.contains(other) || list.full()) return;
+  int position = 1;
+  while (position <= list.count && list.at(position) < other) ++position;
+  list.insert_at(position, other);
+}
+
+// The lines' distance, when a known length joins a point of each along a
+// line perpendicular to both; a later such segment overwrites an earlier.
+void find_distance(int record) {
+  const auto lines = pair(record).lines;
+  const auto first = figure::line_at(lines[0]).points_on;
+  const auto second = figure::line_at(lines[1]).points_on;
+  for (int i = 1; i <= first.count; ++i) {
+    for (int k = 1; k <= second.count; ++k) {
+      const int p = first.at(i), q = second.at(k);
+      std::string value;
+      int length = 0, position = position_test_only;
+      std::array<int, 3> positions{};
+      segment_length_layer_rec key;
+      if (judge_segment_length(p, q, 0, 0, 0, value, length, position, positions, key) != 1 || length == 0) continue;
+      int pos_p = 0, pos_q = 0;
+      const int across = figure::line_of_two_points(p, q, pos_p, pos_q);
+      if (across == 0) continue;
+      int f1 = 0, f2 = 0;
+      if (lines_known_perpendicular(lines[0], across, f1) != -1 || f1 == 0) continue;
+      if (lines_known_perpendicular(lines[1], across, f2) != -1 || f2 == 0) continue;
+      pair(record).distance_reference = std::to_string(length);
+      pair(record).distance_premises = {prover::premise_rec{prover::kind_segment_lengths, length},
+                                        prover::premise_rec{prover::kind_perpendicular_lines, f1},
+                                        prover::premise_rec{prover::kind_perpendicular_lines, f2}};
+    }
+  }
+}
+
+reason_rec with_premise(const reason_rec& reason, int kind, int record, int rule) {
+  reason_rec r = reason;
+  prover::add_premise(kind, record, 0, 0, r.head);
+  r.head.rule = rule;
+  return r;
+}
+
+int store_equal_segments(int a, int b, int c, int d, const reason_rec& reason, int budget) {
+  int fact = 0, kind = 0;
+  length_records lengths;
+  return add_equal_segments(a, b, c, d, {}, {}, reason, fact, kind, lengths, budget);
+}
+
+// Parallel chords of a known circle cut off equal chords between them.
+int parallel_chords(int record, const reason_rec& reason, int budget, int result) {
+  if (!selected(rule_parallel_chords)) return result;
+  const auto lines = pair(record).lines;
+  const auto lo = figure::line_at(lines[0]).points_on;
+  const auto hi = figure::line_at(lines[1]).points_on;
+  for (int v = 2; v <= lo.count; ++v)
+    for (int i = 1; i < v; ++i)
+      for (int k = 2; k <= hi.count; ++k)
+        for (int l = 1; l < k; ++l) {
+          int circle = 0, position = position_test_only;
+          std::array<int, 5> positions{};
+          std::array<int, 4> ordered{};
+          concyclic_points_layer_rec key;
+          if (judge_concyclic_points(lo.at(v), lo.at(i), hi.at(k), hi.at(l), circle, position, positions, ordered, key,
+                                     0) == 0 ||
+              circle == 0)
+            continue;
+          const reason_rec r = with_premise(reason, prover::kind_concyclic_points, circle, rule_parallel_chords);
+          result = store_equal_segments(lo.at(v), hi.at(k), lo.at(i), hi.at(l), r, budget);
+          if (result > result_stored) return result;
+          result = store_equal_segments(lo.at(v), hi.at(l), lo.at(i), hi.at(k), r, budget);
+          if (result > result_stored) return result;
+        }
+  return result;
+}
+
+// A diameter perpendicular to one of two parallels meets the other, a
+// chord of the circle, at its midpoint.
+int chords_bisected(int record, const reason_rec& reason, int budget, int result) {
+  const auto lines = pair(record).lines;
+  const auto& perpendiculars = perpendicular_lines_table::kind.index;
+  for (int c = 1; c <= figure::table_counts.circles_count; ++c) {
+    const auto circle = figure::circle_at(c);
+    if (circle.centre == 0) continue;
+    for (int side = 0; side < 2; ++side) {
+      const int chord_line = lines[side], other = lines[1 - side];
+      int p = 0, q = 0;
+      if (two_common_points_of_line_and_circle(figure::line_at(chord_line), circle, p, q) < 2) continue;
+      bool stored = false;
+      for (int position = perpendiculars.unindexed() + 1; position <= perpendiculars.count() && !stored; ++position) {
+        const int f = perpendiculars.sort_slot(position, 0);
+        const auto fact = perpendicular_lines_table::live(f);
+        if (fact.foot == 0) continue;
+        for (int end = 0; end < 2; ++end) {
+          int at = 0;
+          if (fact.lines[1 - end] != other) continue;
+          if (point_position_on_line(circle.centre, figure::line_at(fact.lines[end]), at) == 0) continue;
+          const reason_rec r = with_premise(reason, prover::kind_perpendicular_lines, f, rule_chord_bisected);
+          result = store_equal_segments(fact.foot, p, fact.foot, q, r, budget);
+          if (result > result_stored) return result;
+          stored = true;
+          break;
+        }
+      }
+      if (stored) break;
+    }
+  }
+  return result;
+}
+
+// A line perpendicular to one parallel is perpendicular to the other.
+int perpendiculars_carried_over(int record, const reason_rec& reason, int budget, int result) {
+  if (!selected(rule_perpendicular_to_parallels)) return result;
+  const auto lines = pair(record).lines;
+  const auto& index = perpendicular_lines_table::kind.index;
+  const int count = index.count();
+  for (int position = index.unindexed() + 1; position <= count; ++position) {
+    const int e = index.sort_slot(position, 0);
+    const auto fact = perpendicular_lines_table::live(e);
+    const reason_rec r = with_premise(reason, prover::kind_perpendicular_lines, e, rule_perpendicular_to_parallels);
+    for (int side = 0; side < 2; ++side)
+      for (int end = 0; end < 2; ++end) {
+        if (fact.lines[end] != lines[side]) continue;
+        reason_rec copy = r;
+        int fact_number = 0;
+        result = add_perpendicular_lines(lines[1 - side], fact.lines[1 - end], copy, fact_number, budget);
+        if (result > result_stored) return result;
+      }
+  }
+  return result;
+}
+
+// On three parallels lo, hi and g, two transversals through a point of
+// each cut proportional segments: x0y0 : y0z0 = x1y1 : y1z1.
+int proportional_intercepts(int lo, int hi, int g, const reason_rec& reason) {
+  const auto a = figure::line_at(lo).points_on, b = figure::line_at(hi).points_on, c = figure::line_at(g).points_on;
+  std::array<int, 3> first{};
+  for (int i = 1; i <= a.count; ++i)
+    for (int k = 1; k <= b.count; ++k)
+      for (int l = 1; l <= c.count; ++l) {
+        int record = 0, position = position_test_only, line = 0, p1 = 0, p2 = 0, p3 = 0;
+        std::array<int, 2> positions{};
+        prover::reason_head_rec used;
+        const int x = a.at(i), y = b.at(k), z = c.at(l);
+        if (judge_collinear_points(x, y, z, record, position, positions, line, used, p1, p2, p3) == 0) continue;
+        if (first[0] == 0) {
+          first = {x, y, z};
+          continue;
+        }
+        int fact_number = 0, kind = 0;
+        return add_proportional_segments({first[0], first[1], first[1], first[2], x, y, y, z}, {}, {}, 0, reason,
+                                         fact_number, 0, kind, budget_store_only);
+      }
+  return result_nothing;
+}
+
+// Two lines parallel to a third are parallel, and three parallels cut
+// proportional segments on two transversals.
+int other_parallel_pairs(int record, const reason_rec& reason, int budget, int result) {
+  const bool transitive = selected(rule_transitive_parallels);
+  const bool intercepts = selected(rule_intercepts_proportional);
+  if (!transitive && !intercepts) return result;
+  const auto lines = pair(record).lines;
+  const auto& index = parallel_lines_table::kind.index;
+  const int count = index.count();
+  for (int position = index.unindexed() + 1; position <= count; ++position) {
+    const int m = index.sort_slot(position, 0);
+    if (m == record) continue;
+    const auto other = pair(m).lines;
+    int shared_side = -1, shared_end = -1;
+    for (int i = 0; i < 2 && shared_side < 0; ++i)
+      for (int k = 0; k < 2; ++k)
+        if (lines[i] == other[k]) {
+          shared_side = i;
+          shared_end = k;
+          break;
+        }
+    if (shared_side < 0) continue;
+    const int g = other[1 - shared_end];
+    if (transitive) {
+      reason_rec r = with_premise(reason, prover::kind_parallel_lines, m, rule_transitive_parallels);
+      int fact_number = 0;
+      result = add_parallel_lines(lines[1 - shared_side], g, r, fact_number, budget);
+      if (result > result_stored) return result;
+    }
+    if (intercepts) {
+      result = proportional_intercepts(lines[0], lines[1], g,
+                                       with_premise(reason, prover::kind_parallel_lines, m, rule_intercepts_proportional));
+      if (result > result_stored) return result;
+    }
+  }
+  return result;
+}
+
+// A line through a point of each parallel and another such line meeting at
+// X cut off two triangles at X: congruent when a pair of their sides is
+// known equal, similar otherwise.
+int triangles_at_crossings(int record, const reason_rec& reason, int budget, int result) {
+  if (!selected(rule_similar_by_parallel)) return result;
+  const auto lines = pair(record).lines;
+  const auto lo = figure::line_at(lines[0]).points_on;
+  const auto hi = figure::line_at(lines[1]).points_on;
+  const auto line_through = [](int p, int q) {
+    int pp = 0, pq = 0;
+    return figure::line_of_two_points(p, q, pp, pq);
+  };
+  const auto crossing = [](int l1, int l2) {
+    int p1 = 0, p2 = 0;
+    return l1 == 0 || l2 == 0 ? 0 : common_point_of_lines(l1, l2, p1, p2);
+  };
+  for (int v = 2; v <= lo.count; ++v)
+    for (int i = 2; i <= hi.count; ++i)
+      for (int k = 1; k < v; ++k)
+        for (int l = 1; l < i; ++l) {
+          const int a = lo.at(v), a2 = lo.at(k);
+          int b = hi.at(i), b2 = hi.at(l);
+          int x = crossing(line_through(a, b), line_through(a2, b2));
+          if (x == 0) {
+            std::swap(b, b2);
+            x = crossing(line_through(a, b), line_through(a2, b2));
+          }
+          if (x == 0) continue;
+          reason_rec r = reason;
+          const std::array<std::array<int, 4>, 3> sides{{{x, a, x, b}, {x, a2, x, b2}, {a2, a, b2, b}}};
+          bool congruent = false;
+          for (const auto& s : sides)
+            if (equal_segments_known(s[0], s[1], s[2], s[3], r)) {
+              congruent = true;
+              break;
+            }
+          int fact_number = 0;
+          if (congruent) {
+            r.head.rule = rule_congruent_aas;
+            result = add_congruent_triangles_by_points(x, a, a2, x, b, b2, r, fact_number, budget);
+          } else {
+            r.head.rule = rule_similar_by_parallel;
+            result = add_similar_triangles_by_points(x, a, a2, x, b, b2, r, fact_number, budget, 1);
+          }
+          if (result > result_stored) return result;
+        }
+  return result;
+}
+
+// The angles at each transversal through a point of each line.
+int transversal_angles(int record, const reason_rec& reason, int budget, int result) {
+  if (!selected(rule_corresponding_angles) && !selected(rule_alternate_angles) && !selected(rule_interior_angles))
+    return result;
+  const auto lines = pair(record).lines;
+  const auto lo = figure::line_at(lines[0]).points_on;
+  const auto hi = figure::line_at(lines[1]).points_on;
+  for (int i = 1; i <= lo.count; ++i)
+    for (int k = 1; k <= hi.count; ++k) {
+      result = parallel_line_angles(lines[0], lines[1], lo.at(i), hi.at(k), reason, budget_store_only);
+      if (result > result_stored) return result;
+    }
+  return result;
+}
+
+// Two equal angles whose one pair of sides is this pair of parallels have
+// their other sides parallel.
+int parallels_from_equal_angles(int record, const reason_rec& reason, int budget, int result) {
+  if (!selected(rule_equal_directed_angles)) return result;
+  const auto lines = pair(record).lines;
+  const auto& relations = angle_relation_data.lists.equal_angle_relations;
+  const int count = figure::table_counts.equal_angle_relations_count;
+  for (int n = 0; n < count && n < static_cast<int>(relations.size()); ++n) {
+    const int r = relations[n];
+    const auto& relation = angle_relations_table::live(r);
+    const auto u = figure::angle_at(relation.angle1);
+    const auto v = figure::angle_at(relation.angle2);
+    const std::array<int, 2> u_lines{u.first_line, u.second_line}, v_lines{v.first_line, v.second_line};
+    for (int side = 0; side < 2; ++side) {
+      if (!same_pair(lines[0], lines[1], u_lines[side], v_lines[side])) continue;
+      reason_rec local = with_premise(reason, prover::kind_angle_relations, r, rule_equal_directed_angles);
+      int fact_number = 0;
+      result = add_parallel_lines(u_lines[1 - side], v_lines[1 - side], local, fact_number, budget);
+      if (result > result_stored) return result;
+    }
+  }
+  return result;
+}
+
+// The steps in their order; the result is that of the last store called.
+int parallel_consequences(int record, const reason_rec& reason, int& budget) {
+  int result = result_nothing;
+  for (auto step : {parallel_chords, chords_bisected, perpendiculars_carried_over, other_parallel_pairs,
+                    triangles_at_crossings, transversal_angles, parallels_from_equal_angles}) {
+    result = step(record, reason, budget, result);
+    if (result > result_stored) return result;
+  }
+  return result;
+}
+
+bool uses_older_lines(int record, const auxiliary::aid_snapshot_rec& level) {
+  const auto& lines = pair(record).lines;
+  return lines[0] <= level.lines_count && lines[1] <= level.lines_count;
+}
+
+}  // namespace
+
+store_rec& parallel_lines_store() {
+  static store_rec store = [] {
+    store_rec s;
+    s.table = &parallel_lines_table::kind;
+    s.single_pass = true;
+    s.rerun = rerun_after_shorter::rules_again;
+    s.known_keeps_fact_number = true;
+    s.text = parallel_text;
+    s.uses_older_objects = uses_older_lines;
+    s.rules = {parallel_consequences};
+    return s;
+  }();
+  return store;
+}
+
+std::string parallel_text(int record) {
+  const auto& p = pair(record);
+  return line_name(p.lines[0]) + "∥" + line_name(p.lines[1]) + ".";
+}
+
+int add_parallel_lines(int a, int b, reason_rec& reason, int& fact_number, int budget) {
+  if (fact_number < 0) fact_number = 0;
+  if (fact_number == 0) {
+    if (!figure::valid_line(a) || !figure::valid_line(b)) return result_nothing;
+    a = own_line(a);
+    b = own_line(b);
+  }
+  parallel_lines_layer_rec key;
+  store_call call;
+  call.refuse = [a, b] { return a == b ? result_nothing : go_on; };
+  call.judge = [a, b, &key](reason_rec&) {
+    judgement_rec judgement;
+    int record = 0, position = 0, position1 = 0, l1 = 0, l2 = 0;
+    if (judge_parallel(a, b, record, position, position1, l1, l2) == -1) {
+      judgement.verdict = judged::known;
+      judgement.found_record = record;
+      judgement.found_kind = parallel_lines_traits::kind;
+      return judgement;
+    }
+    key.lines = {l1, l2};
+    judgement.after = {position, position1, 0};
+    return judgement;
+  };
+  // Lines with a common point are one line, not a parallel pair; making
+  // them one is the line merge's work.
+  call.before_insert = [&key] {
+    int p1 = 0, p2 = 0;
+    return common_point_of_lines(key.lines[0], key.lines[1], p1, p2) != 0 ? result_nothing : go_on;
+  };
+  call.write = [&key](int record) {
+    pair(record) = parallel_lines_layer_rec{};
+    pair(record).lines = key.lines;
+    list_parallel(key.lines[0], key.lines[1]);
+    list_parallel(key.lines[1], key.lines[0]);
+    find_distance(record);
+  };
+  int kind = 0;
+  return run_store(parallel_lines_store(), call, reason, fact_number, kind, budget);
+}
+
+int add_parallel_lines_checked(int a, int b, int c, int d, reason_rec& reason, int budget) {
+  int pa = 0, pb = 0;
+  const int first = figure::line_of_two_points(a, b, pa, pb);
+  const int second = figure::line_of_two_points(c, d, pa, pb);
+  if (first == 0 || second == 0 || first == second) return result_nothing;
+  int fact_number = 0;
+  return add_parallel_lines(first, second, reason, fact_number, budget);
+}
+
+}  // namespace facts

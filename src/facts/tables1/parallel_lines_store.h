@@ -1,0 +1,33 @@
+// The store of parallel lines (fact kind 5): two lines of the figure run
+// side by side. A new pair marks each line in the other's list of
+// parallels, takes a known distance between them, and then draws what two
+// parallels give: perpendiculars carried over, transitivity and the
+// proportions cut on transversals, similar triangles, the angles at a
+// transversal, and parallels from equal angles.
+#pragma once
+
+#include <string>
+
+#include "facts/tables1/store_skeleton.h"
+#include "prover/reason_records.h"
+
+namespace facts {
+
+// The store's consequence steps, in the order they run.
+store_rec& parallel_lines_store();
+
+// Stores lines a and b as parallel with `reason` (fact_number 0 or -1:
+// find or add; 1 or more: run that record's consequences, a and b unused).
+// Refused (0): budget 255, a line outside the figure, one line, depth above
+// 30, lines with a common point. A known pair gives 0 and its record in
+// fact_number; a new one 1 (or the last consequence's result).
+int add_parallel_lines(int a, int b, prover::reason_rec& reason, int& fact_number, int budget);
+
+// AB ∥ CD, each line taken (or added) through its two points; 0 when the
+// two are one line or either cannot be formed.
+int add_parallel_lines_checked(int a, int b, int c, int d, prover::reason_rec& reason, int budget);
+
+// "AB∥CD.": the pair as its lines' defining points name them.
+std::string parallel_text(int record);
+
+}  // namespace facts

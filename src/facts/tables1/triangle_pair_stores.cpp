@@ -1,0 +1,289 @@
+#include "facts/tables1/triangle_pair_stores.h"
+
+#include <algorithm>
+#include <array>
+
+#include "app/theorems.h"
+#include "facts/index/regular_polygons.h"
+#include "facts/index/triangle_judgements.h"
+#include "facts/tables1/angle_relation_store.h"
+#include "facts/tables1/perpendicular_lines_store.h"
+#include "facts/tables1/regular_polygon_store.h"
+#include "facts/tables1/segment_stores.h"
+#include "facts/tables1/triangle_tables.h"
+#include "facts/tables2/new_fact_report.h"
+#include "figure/lines.h"
+#include "figure/points.h"
+#include "prover/reasons.h"
+
+namespace facts {
+
+namespace {
+
+using prover::reason_rec;
+
+constexpr int rule_angle_sum = 20;
+constexpr int rule_congruent_sides = 24;
+constexpr int rule_congruent_angles = 25;
+constexpr int rule_congruent_first = 24;
+constexpr int rule_congruent_last = 27;
+constexpr int rule_similar_parts = 102;
+
+bool selected(int rule) { return app::rule(rule).selected != 0; }
+
+const triangle_layer_rec& triangle(int t) { return triangles_table::live(t); }
+
+bool valid_triangle(int t) { return t >= 1 && t <= figure::table_counts.triangles_count; }
+
+// Both triangles among the vertices of one regular polygon: the polygon's
+// store derives what follows.
+bool of_one_regular_polygon(int t1, int t2) {
+  if (!valid_triangle(t1) || !valid_triangle(t2)) return false;
+  const int polygon = triangle(t1).regular_polygon;
+  return polygon >= 1 && polygon == triangle(t2).regular_polygon;
+}
+
+// The vertices and angles of the pair's second triangle in the order that
+// corresponds to the first's stored vertices.
+struct corresponding_parts {
+  std::array<int, 3> first{}, second{}, first_angles{}, second_angles{};
+};
+
+corresponding_parts parts_of(const triangle_pair_layer_rec& pair) {
+  corresponding_parts parts;
+  parts.first = triangle(pair.triangles[0]).vertices;
+  parts.first_angles = triangle(pair.triangles[0]).vertex_angles;
+  std::array<int, 3> sides{}, indices{};
+  triangle_parts_by_case(pair.triangles[1], pair.code, parts.second, parts.second_angles, sides, indices);
+  return parts;
+}
+
+std::string pair_text(const triangle_pair_layer_rec& pair, const char* relation) {
+  const corresponding_parts parts = parts_of(pair);
+  std::string text = "△";
+  for (int p : parts.first) text += figure::point_name(p);
+  text += relation;
+  text += "△";
+  for (int p : parts.second) text += figure::point_name(p);
+  return text;
+}
+
+// The facts that created the two triangles join the pair's reason.
+void add_origin_premises(const triangle_pair_layer_rec& key, reason_rec& local) {
+  for (int t : key.triangles) {
+    const prover::premise_rec origin = triangle(t).origin_premise;
+    if (origin.record >= 1) prover::add_premise(origin.kind, origin.record, 0, 0, local.head);
+  }
+}
+
+// The level keeps no triangle count: a pair of triangles on points that
+// stood before the push is a fact about older objects.
+bool uses_older_triangles(const triangle_pair_layer_rec& pair, const auxiliary::aid_snapshot_rec& level) {
+  for (int t : pair.triangles)
+    for (int p : triangle(t).vertices)
+      if (p > level.points_count) return false;
+  return true;
+}
+
+int store_equal_angles(int a, int b, reason_rec& reason, int budget) {
+  int fact = 0;
+  return add_angle_relation(a, b, 0, "1", "-1", "0", "0", reason, fact, budget, 0, 0);
+}
+
+int line_through(int p, int q) {
+  int pp = 0, pq = 0;
+  return figure::line_of_two_points(p, q, pp, pq);
+}
+
+// Corresponding sides and angles equal; two triangles on either side of a
+// common side make it perpendicular to the line of their third vertices.
+int congruence_consequences(int record, const reason_rec& reason, int& budget) {
+  bool any = false;
+  for (int rule = rule_congruent_first; rule <= rule_congruent_last; ++rule) any = any || selected(rule);
+  if (!any) return result_nothing;
+  const corresponding_parts parts = parts_of(congruent_triangles_table::live(record));
+  const auto& x = parts.first;
+  const auto& y = parts.second;
+  reason_rec local = reason;
+  int result = result_nothing;
+  for (int i = 0; i < 3; ++i) {
+    const int j = (i + 1) % 3;
+    if (selected(rule_congruent_sides)) {
+      local.head.rule = rule_congruent_sides;
+      int fact = 0, kind = 0;
+      length_records lengths;
+      result = add_equal_segments(x[i], x[j], y[i], y[j], {}, {}, local, fact, kind, lengths, budget);
+      if (result > result_stored) return result;
+    }
+    if (selected(rule_congruent_angles)) {
+      local.head.rule = rule_congruent_angles;
+      result = store_equal_angles(parts.first_angles[i], parts.second_angles[i], local, budget);
+      if (result > result_stored) return result;
+    }
+  }
+  local.head.rule = 0;
+  const std::array<std::array<int, 3>, 3> cases{{{0, 1, 2}, {2, 1, 0}, {0, 2, 1}}};
+  for (const auto& c : cases) {
+    if (x[c[0]] != y[c[0]] || x[c[1]] != y[c[1]]) continue;
+    int fact = 0;
+    return add_perpendicular_lines(line_through(x[c[0]], x[c[1]]), line_through(x[c[2]], y[c[2]]), local, fact,
+                                   budget);
+  }
+  return result;
+}
+
+// A triangle similar to an equilateral one is equilateral.
+int equilateral_transfer(int record, const reason_rec& reason, int&) {
+  const triangle_pair_layer_rec pair = similar_triangles_table::live(record);
+  for (int side = 0; side < 2; ++side) {
+    regular_polygon_layer_rec polygon, key;
+    const auto known = triangle(pair.triangles[side]).vertices;
+    polygon.vertex_count = 3;
+    polygon.vertices = {known[0], known[1], known[2]};
+    int found = 0;
+    if (judge_regular_polygon(polygon, found, key) == 0 || found == 0) continue;
+    reason_rec r = reason;
+    prover::add_premise(prover::kind_regular_polygons, found, 0, 0, r.head);
+    const auto other = triangle(pair.triangles[1 - side]).vertices;
+    std::array<int, regular_polygon_vertex_capacity> vertices{};
+    std::copy(other.begin(), other.end(), vertices.begin());
+    int fact = 0;
+    return add_regular_polygon(3, vertices, r, fact, budget_store_only);
+  }
+  return result_nothing;
+}
+
+// Corresponding angles equal and corresponding sides proportional.
+int similarity_consequences(int record, const reason_rec& reason, int& budget) {
+  if (!selected(rule_similar_parts)) return result_nothing;
+  const corresponding_parts parts = parts_of(similar_triangles_table::live(record));
+  const auto& x = parts.first;
+  const auto& y = parts.second;
+  reason_rec local = reason;
+  local.head.rule = rule_similar_parts;
+  int result = result_nothing;
+  for (int i = 0; i < 3; ++i) {
+    const int j = (i + 1) % 3, k = (i + 2) % 3;
+    result = store_equal_angles(parts.first_angles[i], parts.second_angles[i], local, budget);
+    if (result > result_stored) return result;
+    int fact = 0, kind = 0;
+    result = add_proportional_segments({x[i], x[j], x[j], x[k], y[i], y[j], y[j], y[k]}, {}, {}, 0, local, fact, 0,
+                                       kind, budget);
+    if (result > result_stored) return result;
+  }
+  return result;
+}
+
+const store_rec congruent_store = [] {
+  store_rec s;
+  s.table = &congruent_triangles_table::kind;
+  s.single_pass = true;
+  s.rerun = rerun_after_shorter::rules_again_store_only;
+  s.known_keeps_fact_number = true;
+  s.text = congruent_text;
+  s.uses_older_objects = [](int record, const auxiliary::aid_snapshot_rec& level) {
+    return uses_older_triangles(congruent_triangles_table::live(record), level);
+  };
+  s.rules = {congruence_consequences};
+  return s;
+}();
+
+const store_rec similar_store = [] {
+  store_rec s;
+  s.table = &similar_triangles_table::kind;
+  s.single_pass = true;
+  s.rerun = rerun_after_shorter::rules_again_store_only;
+  s.known_keeps_fact_number = true;
+  s.text = similar_text;
+  s.uses_older_objects = [](int record, const auxiliary::aid_snapshot_rec& level) {
+    return uses_older_triangles(similar_triangles_table::live(record), level);
+  };
+  s.rules = {equilateral_transfer, similarity_consequences};
+  return s;
+}();
+
+}  // namespace
+
+std::string congruent_text(int record) { return pair_text(congruent_triangles_table::live(record), "≌"); }
+
+std::string similar_text(int record) { return pair_text(similar_triangles_table::live(record), "∽"); }
+
+int add_congruent_triangles(int t1, int t2, int code1, int code2, reason_rec& reason, int& fact_number, int budget) {
+  if (fact_number < 0) fact_number = 0;
+  if (of_one_regular_polygon(t1, t2)) return result_nothing;
+  triangle_pair_layer_rec key;
+  store_call call;
+  call.refuse = [t1, t2] { return !valid_triangle(t1) || !valid_triangle(t2) || t1 == t2 ? result_nothing : go_on; };
+  call.judge = [&](reason_rec& local) {
+    judgement_rec judgement;
+    int record = 0, position = 0, position1 = 0;
+    if (judge_congruent_triangles(t1, t2, code1, code2, record, position, position1, key, local.head, false) == -1) {
+      judgement.verdict = judged::known;
+      judgement.found_record = record;
+      judgement.found_kind = prover::kind_congruent_triangles;
+      return judgement;
+    }
+    add_origin_premises(key, local);
+    judgement.after = {position, position1, 0};
+    return judgement;
+  };
+  call.write = [&key](int record) { congruent_triangles_table::live(record) = key; };
+  int kind = 0;
+  return run_store(congruent_store, call, reason, fact_number, kind, budget);
+}
+
+int add_congruent_triangles_by_points(int a, int b, int c, int d, int e, int f, reason_rec& reason, int& fact_number,
+                                      int budget) {
+  if (budget == budget_nothing) return result_nothing;
+  int t1 = 0, t2 = 0, code1 = 0, code2 = 0;
+  if (fact_number == 0) {
+    t1 = find_or_add_triangle(a, b, c, code1);
+    t2 = find_or_add_triangle(d, e, f, code2);
+  } else if (fact_number < 0) {
+    return result_nothing;
+  }
+  return add_congruent_triangles(t1, t2, code1, code2, reason, fact_number, budget);
+}
+
+int add_similar_triangles(int t1, int t2, int code1, int code2, reason_rec& reason, int& fact_number, int budget,
+                          int extra) {
+  if (budget == budget_nothing) return result_nothing;
+  if (of_one_regular_polygon(t1, t2) || !selected(rule_angle_sum)) return result_nothing;
+  if (fact_number < 0) fact_number = 0;
+  triangle_pair_layer_rec key;
+  store_call call;
+  call.refuse = [t1, t2] { return !valid_triangle(t1) || !valid_triangle(t2) || t1 == t2 ? result_nothing : go_on; };
+  call.judge = [&](reason_rec& local) {
+    judgement_rec judgement;
+    int record = 0, position = 0, position1 = 0, kind = 0;
+    if (judge_similar_triangles(t1, t2, code1, code2, record, position, position1, key, local.head, kind, false) ==
+        -1) {
+      judgement.verdict = judged::known;
+      judgement.found_record = kind == prover::kind_similar_triangles ? record : 0;
+      judgement.found_kind = prover::kind_similar_triangles;
+      return judgement;
+    }
+    add_origin_premises(key, local);
+    judgement.after = {position, position1};
+    return judgement;
+  };
+  call.write = [&key](int record) { similar_triangles_table::live(record) = key; };
+  int kind = 0;
+  (void)extra;
+  return run_store(similar_store, call, reason, fact_number, kind, budget);
+}
+
+int add_similar_triangles_by_points(int a, int b, int c, int d, int e, int f, reason_rec& reason, int& fact_number,
+                                    int budget, int extra) {
+  if (budget == budget_nothing) return result_nothing;
+  int t1 = 0, t2 = 0, code1 = 0, code2 = 0;
+  if (fact_number == 0) {
+    t1 = find_or_add_triangle(a, b, c, code1);
+    t2 = find_or_add_triangle(d, e, f, code2);
+  } else if (fact_number < 0) {
+    return result_nothing;
+  }
+  return add_similar_triangles(t1, t2, code1, code2, reason, fact_number, budget, extra);
+}
+
+}  // namespace facts

@@ -1,0 +1,295 @@
+#include "facts/tables1/triangles_from_equal_angles.h"
+
+#include <array>
+#include <vector>
+
+#include "app/theorems.h"
+#include "facts/index/angle_terms.h"
+#include "facts/index/line_judgements.h"
+#include "facts/index/proportion_judgement.h"
+#include "facts/index/triangle_judgements.h"
+#include "facts/tables1/angle_pairs.h"
+#include "facts/tables1/angle_relation_tables.h"
+#include "facts/tables1/triangle_pair_stores.h"
+#include "facts/tables1/triangle_tables.h"
+#include "facts/tables2/angle_rules.h"
+#include "facts/tables2/new_fact_report.h"
+#include "figure/tables.h"
+#include "prover/reasons.h"
+#include "statement/solving.h"
+
+namespace facts {
+
+namespace {
+
+using prover::reason_rec;
+using entry = angle_representative_rec;
+
+constexpr int rule_sas = 28;
+constexpr int rule_asa = 29;
+constexpr int rule_aas = 30;
+constexpr int rule_hl = 32;
+constexpr int rule_two_angles = 105;
+constexpr int rule_sides_about_angle = 106;
+constexpr int rule_right_triangle_sides = 108;
+constexpr int first_solving_run = 1;
+
+bool selected(int rule) { return app::rule(rule).selected != 0; }
+
+bool first_run() { return statement::solving.solve_state == first_solving_run; }
+
+// The two angles are equal because both are right angles.
+bool both_right(const reason_rec& reason) {
+  const auto& head = reason.head;
+  if (head.premise_count != 2) return false;
+  for (int i = 0; i < 2; ++i) {
+    const auto& p = head.premises[i];
+    if (p.kind != prover::kind_angle_relations || p.record < 1 ||
+        p.record > figure::table_counts.angle_relations_count)
+      return false;
+    if (angle_relations_table::live(p.record).value != "90") return false;
+  }
+  return true;
+}
+
+bool angles_equal(int a, int b, reason_rec& work) {
+  int r1 = 0, r2 = 0;
+  if (judge_equal_angles(a, b, r1, r2) == 0) return false;
+  prover::add_premise(prover::kind_angle_relations, r1, r2, 0, work.head);
+  return true;
+}
+
+bool angles_supplementary(int a, int b) {
+  prover::reason_head_rec premises;
+  int same_vertex = 0;
+  return judge_supplementary_angles(a, b, premises, same_vertex) != 0;
+}
+
+// AB : CD = EF : GH known, its premises added to `work`.
+bool proportion_known(const std::array<int, 8>& points, reason_rec& work) {
+  proportion_judgement_rec out;
+  out.mode = position_test_only;
+  prover::reason_head_rec premises = work.head;
+  if (!judge_proportional_segments(points, {}, {}, out, premises)) return false;
+  work.head = premises;
+  if (out.case_code == proportion_stored)
+    prover::add_premise(prover::kind_proportional_segments, out.fact_number, 0, 0, work.head);
+  return true;
+}
+
+// The reason kept for a pair: the shallower one wins.
+struct best_reason {
+  reason_rec reason;
+  bool held = false;
+  void offer(const reason_rec& candidate) {
+    reason_rec c = candidate;
+    prover::reason_depth(c.head);
+    if (held && c.head.depth >= reason.head.depth) return;
+    reason = c;
+    held = true;
+  }
+};
+
+enum class outcome { next_pair, congruent, similar, stored };
+
+struct pair_test {
+  const entry& e;
+  const entry& f;
+  const reason_rec& reason;
+  bool right;
+  int budget;
+  int extra;
+  int result = result_nothing;
+
+  int store_congruent(const reason_rec& r) {
+    reason_rec copy = r;
+    int fact = 0;
+    result = add_congruent_triangles(e.triangle, f.triangle, e.code, f.code, copy, fact, budget);
+    return result;
+  }
+  int store_similar(const reason_rec& r) {
+    reason_rec copy = r;
+    int fact = 0;
+    result = add_similar_triangles(e.triangle, f.triangle, e.code, f.code, copy, fact, budget, extra);
+    return result;
+  }
+  bool side(int p, int q, int r, int s, reason_rec& work) const { return equal_segments_known(p, q, r, s, work); }
+  bool side_known(int p, int q, int r, int s) const {
+    reason_rec scratch;
+    return equal_segments_known(p, q, r, s, scratch);
+  }
+
+  // A criterion that holds: stored at once in the first solving run, else
+  // offered; `true` when the pair is done.
+  bool holds(reason_rec r, int rule, best_reason& best) {
+    r.head.rule = rule;
+    if (first_run()) {
+      store_congruent(r);
+      return true;
+    }
+    best.offer(r);
+    return false;
+  }
+
+  // The congruence criteria; next_pair when a pair was stored in the first
+  // run or would record a correspondence.
+  outcome congruence(best_reason& best) {
+    const int v = e.vertex, p = e.first_point, q = e.second_point;
+    const int v2 = f.vertex, p2 = f.first_point, q2 = f.second_point;
+    const bool same_p = p == p2, same_q = q == q2, same_v = v == v2;
+    reason_rec group = reason;
+    if (side(v, p, v2, p2, group)) {
+      reason_rec r = group;
+      if (selected(rule_sas) && side(v, q, v2, q2, r) && holds(r, rule_sas, best)) return outcome::next_pair;
+      r = group;
+      if (selected(rule_hl) && right && side(p, q, p2, q2, r) && holds(r, rule_hl, best)) return outcome::next_pair;
+      r = group;
+      if (selected(rule_asa) && angles_equal(e.angle_at_first, f.angle_at_first, r) && holds(r, rule_asa, best))
+        return outcome::next_pair;
+      r = group;
+      if (selected(rule_aas) && angles_equal(e.angle_at_second, f.angle_at_second, r)) {
+        if (holds(r, rule_aas, best)) return outcome::next_pair;
+      } else if (angles_supplementary(e.angle_at_second, f.angle_at_second) && !(same_p && same_q) &&
+                 !side_known(p, q, p2, q2)) {
+        return outcome::next_pair;
+      }
+    }
+    group = reason;
+    if (side(v, q, v2, q2, group)) {
+      reason_rec r = group;
+      if (selected(rule_hl) && right && side(p, q, p2, q2, r) && holds(r, rule_hl, best)) return outcome::next_pair;
+      r = group;
+      if (selected(rule_aas) && angles_equal(e.angle_at_first, f.angle_at_first, r)) {
+        if (holds(r, rule_aas, best)) return outcome::next_pair;
+      } else if (angles_supplementary(e.angle_at_first, f.angle_at_first) && !(same_p && same_q) &&
+                 !side_known(p, q, p2, q2)) {
+        return outcome::next_pair;
+      }
+      r = group;
+      if (selected(rule_asa) && angles_equal(e.angle_at_second, f.angle_at_second, r) && holds(r, rule_asa, best))
+        return outcome::next_pair;
+    }
+    group = reason;
+    if (side(p, q, p2, q2, group)) {
+      reason_rec r = group;
+      if (selected(rule_aas) && angles_equal(e.angle_at_first, f.angle_at_first, r)) {
+        if (holds(r, rule_aas, best)) return outcome::next_pair;
+      } else {
+        prover::reason_head_rec premises;
+        int same_vertex = 0;
+        if (judge_supplementary_angles(e.angle_at_first, f.angle_at_first, premises, same_vertex) != 0 &&
+            !(same_v && same_q) && !side_known(v, q, v2, q2) && same_vertex != 0)
+          return outcome::next_pair;
+      }
+      r = group;
+      if (selected(rule_aas) && angles_equal(e.angle_at_second, f.angle_at_second, r)) {
+        if (holds(r, rule_aas, best)) return outcome::next_pair;
+      } else if (angles_supplementary(e.angle_at_second, f.angle_at_second) && !(same_p && same_v) &&
+                 !side_known(v, p, v2, p2)) {
+        return outcome::next_pair;
+      }
+    }
+    return best.held ? outcome::congruent : outcome::similar;
+  }
+
+  // A similarity criterion that holds: stored at once in the first solving
+  // run, else offered.
+  bool similar_holds(const reason_rec& r, best_reason& best) {
+    if (first_run()) {
+      store_similar(r);
+      return true;
+    }
+    best.offer(r);
+    return false;
+  }
+
+  outcome similarity(best_reason& best) {
+    const int v = e.vertex, p = e.first_point, q = e.second_point;
+    const int v2 = f.vertex, p2 = f.first_point, q2 = f.second_point;
+    int record = 0, position = position_test_only, position1 = 0, kind = 0;
+    triangle_pair_layer_rec key;
+    prover::reason_head_rec scratch;
+    if (judge_similar_triangles(e.triangle, f.triangle, e.code, f.code, record, position, position1, key, scratch, kind,
+                                false) != 0)
+      return outcome::next_pair;
+    best = best_reason{};
+    const std::array<std::array<int, 3>, 2> at_base{{{e.angle_at_first, f.angle_at_first, 0},
+                                                     {e.angle_at_second, f.angle_at_second, 1}}};
+    for (const auto& [a, b, which] : at_base) {
+      reason_rec r = reason;
+      r.head.rule = rule_two_angles;
+      if (selected(rule_two_angles) && angles_equal(a, b, r)) {
+        if (similar_holds(r, best)) return outcome::next_pair;
+        continue;
+      }
+      if (!angles_supplementary(a, b)) continue;
+      const std::array<int, 8> sides = which == 0 ? std::array{v, q, p, q, v2, q2, p2, q2}
+                                                  : std::array{v, p, p, q, v2, p2, p2, q2};
+      reason_rec scratch_reason;
+      if (!proportion_known(sides, scratch_reason)) return outcome::next_pair;
+    }
+    struct proportion_case {
+      std::array<int, 8> sides;
+      int rule;
+      bool right_only;
+    };
+    for (const proportion_case& c : {proportion_case{{v, p, v, q, v2, p2, v2, q2}, rule_sides_about_angle, false},
+                                     proportion_case{{v, p, p, q, v2, p2, p2, q2}, rule_right_triangle_sides, true},
+                                     proportion_case{{v, q, p, q, v2, q2, p2, q2}, rule_right_triangle_sides, true}}) {
+      if (c.right_only && !right) continue;
+      if (!selected(c.rule)) continue;
+      reason_rec r = reason;
+      if (!proportion_known(c.sides, r)) continue;
+      r.head.rule = c.rule;
+      if (similar_holds(r, best)) return outcome::next_pair;
+    }
+    return best.held ? outcome::similar : outcome::next_pair;
+  }
+
+  void run() {
+    int record = 0, position = position_test_only, position1 = 0;
+    triangle_pair_layer_rec key;
+    if (first_run() && judge_congruent_triangles(e.triangle, f.triangle, e.code, f.code, record, position, position1,
+                                                 key, reason.head, false) != 0)
+      return;
+    best_reason best;
+    const outcome congruent = congruence(best);
+    if (congruent == outcome::next_pair) return;
+    if (congruent == outcome::congruent) {
+      store_congruent(best.reason);
+      return;
+    }
+    if (similarity(best) == outcome::similar) store_similar(best.reason);
+  }
+};
+
+bool on_a_ray(int point, const entry& e) { return point == e.first_point || point == e.second_point; }
+
+}  // namespace
+
+int triangles_from_equal_angles(int first, int second, const reason_rec& reason, int point, int budget, int extra) {
+  if (budget >= 1 && budget < budget_nothing) --budget;
+  const bool right = both_right(reason);
+  std::vector<entry> first_list, second_list;
+  angle_representatives(first, point, first_list, true);
+  angle_representatives(second, point, second_list, false);
+  int result = result_nothing;
+  for (const entry& e : first_list) {
+    for (const entry& f : second_list) {
+      if (point != 0 && e.mark == 0 && f.mark == 0) continue;
+      if (e.triangle == 0 || f.triangle == 0 || e.triangle == f.triangle) continue;
+      // Pairs cut from two regular polygons are left to the polygons.
+      if (triangles_table::live(e.triangle).regular_polygon != 0 &&
+          triangles_table::live(f.triangle).regular_polygon != 0)
+        continue;
+      if (point != 0 && !on_a_ray(point, e) && !on_a_ray(point, f)) continue;
+      pair_test test{e, f, reason, right, budget, extra};
+      test.run();
+      if (test.result > result_stored) return test.result;
+      if (test.result != result_nothing) result = test.result;
+    }
+  }
+  return result;
+}
+
+}  // namespace facts

@@ -1,0 +1,203 @@
+#include "facts/tables1/triangles_from_equal_segments.h"
+
+#include <array>
+#include <utility>
+
+#include "app/theorems.h"
+#include "facts/index/angle_terms.h"
+#include "facts/index/line_judgements.h"
+#include "facts/index/point_pair_lines.h"
+#include "facts/index/triangle_judgements.h"
+#include "facts/tables1/triangle_pair_stores.h"
+#include "facts/tables1/triangle_tables.h"
+#include "facts/tables2/angle_rules.h"
+#include "facts/tables2/new_fact_report.h"
+#include "figure/tables.h"
+#include "prover/reasons.h"
+#include "statement/solving.h"
+
+namespace facts {
+
+namespace {
+
+using prover::reason_rec;
+
+constexpr int rule_sas = 28;
+constexpr int rule_asa = 29;
+constexpr int rule_aas = 30;
+constexpr int rule_sss = 31;
+constexpr int rule_hl = 32;
+constexpr int first_solving_run = 1;
+
+bool selected(int rule) { return app::rule(rule).selected != 0; }
+
+bool angles_equal(int a, int b, reason_rec& work) {
+  int r1 = 0, r2 = 0;
+  if (judge_equal_angles(a, b, r1, r2) == 0) return false;
+  prover::add_premise(prover::kind_angle_relations, r1, r2, 0, work.head);
+  return true;
+}
+
+// Both angles known right, the relations giving their sizes as premises.
+bool both_right(int a, int b, reason_rec& work) {
+  if (a <= 0 || b <= 0) return false;
+  const auto& x = figure::angle_at(a);
+  const auto& y = figure::angle_at(b);
+  if (x.value != "90" || y.value != "90") return false;
+  prover::add_premise(prover::kind_angle_relations, x.value_relation, y.value_relation, 0, work.head);
+  return true;
+}
+
+bool supplementary(int a, int b) {
+  prover::reason_head_rec premises;
+  int same_vertex = 0;
+  return judge_supplementary_angles(a, b, premises, same_vertex) != 0;
+}
+
+bool side_known(int p, int q, int r, int s) {
+  reason_rec scratch;
+  return equal_segments_known(p, q, r, s, scratch);
+}
+
+struct pair_test {
+  const segment_triangle_rec& t1;
+  const segment_triangle_rec& t2;
+  const reason_rec& reason;
+  int budget;
+  int result = result_nothing;
+  reason_rec kept;
+  bool held = false;
+
+  int store(const reason_rec& r) {
+    reason_rec copy = r;
+    int fact = 0;
+    result = add_congruent_triangles(t1.triangle, t2.triangle, t1.code, t2.code, copy, fact, budget);
+    return result;
+  }
+  // A criterion that holds; true when the pair is done (stored at once in
+  // the first solving run).
+  bool holds(reason_rec r, int rule) {
+    r.head.rule = rule;
+    if (statement::solving.solve_state == first_solving_run) {
+      store(r);
+      return true;
+    }
+    kept = r;
+    held = true;
+    return false;
+  }
+
+  // false when the pair leaves: it was stored, or would be recorded as a
+  // correspondence of one further equal side.
+  bool criteria() {
+    const auto [p, x1, y1] = t1.points;
+    const auto [q, x2, y2] = t2.points;
+    const auto [ap, ax1, ay1] = t1.angles;
+    const auto [aq, ax2, ay2] = t2.angles;
+    reason_rec opened = reason;
+    if (equal_segments_known(p, x1, q, x2, opened)) {
+      reason_rec r = opened;
+      if (selected(rule_sss) && equal_segments_known(p, y1, q, y2, r) && holds(r, rule_sss)) return false;
+      r = opened;
+      if (selected(rule_sas) && angles_equal(ax1, ax2, r) && holds(r, rule_sas)) return false;
+      r = opened;
+      if (selected(rule_hl) && both_right(ap, aq, r) && holds(r, rule_hl)) return false;
+      r = opened;
+      if (selected(rule_hl) && both_right(ay1, ay2, r) && holds(r, rule_hl)) return false;
+    }
+    opened = reason;
+    if (equal_segments_known(p, y1, q, y2, opened)) {
+      reason_rec r = opened;
+      if (selected(rule_sas) && angles_equal(ay1, ay2, r) && holds(r, rule_sas)) return false;
+      r = opened;
+      if (selected(rule_hl) && both_right(ap, aq, r) && holds(r, rule_hl)) return false;
+      r = opened;
+      if (selected(rule_hl) && both_right(ax1, ax2, r) && holds(r, rule_hl)) return false;
+    }
+    opened = reason;
+    if (angles_equal(ax1, ax2, opened)) {
+      reason_rec r = opened;
+      if (selected(rule_asa) && angles_equal(ay1, ay2, r) && holds(r, rule_asa)) return false;
+      r = opened;
+      if (selected(rule_aas) && angles_equal(ap, aq, r)) {
+        if (holds(r, rule_aas)) return false;
+      } else if (supplementary(ap, aq) && same_pair(p, y1, q, y2) == 0 && !side_known(p, y1, q, y2)) {
+        return false;
+      }
+    }
+    opened = reason;
+    if (angles_equal(ay1, ay2, opened)) {
+      reason_rec r = opened;
+      if (selected(rule_aas) && angles_equal(ap, aq, r)) {
+        if (holds(r, rule_aas)) return false;
+      } else if (supplementary(ap, aq) && same_pair(p, x1, q, x2) == 0) {
+        return false;
+      }
+    }
+    opened = reason;
+    if (angles_equal(ap, aq, opened)) {
+      if (!supplementary(ax1, ax2) && supplementary(ay1, ay2) && same_pair(p, x1, q, x2) == 0) return false;
+      if (supplementary(ax1, ax2) && same_pair(p, y1, q, y2) == 0) return false;
+    }
+    return true;
+  }
+
+  void run() {
+    int record = 0, position = position_test_only, position1 = 0;
+    triangle_pair_layer_rec key;
+    if (statement::solving.solve_state == first_solving_run &&
+        judge_congruent_triangles(t1.triangle, t2.triangle, t1.code, t2.code, record, position, position1, key,
+                                  reason.head, false) != 0)
+      return;
+    if (criteria() && held) store(kept);
+  }
+};
+
+}  // namespace
+
+void triangles_on_segment(int p1, int p2, int given, std::vector<segment_triangle_rec>& list, bool both_orders) {
+  list.clear();
+  for (int i = 1; i <= figure::table_counts.points_count; ++i) {
+    int record = 0, position = position_test_only, line = 0, q1 = 0, q2 = 0, q3 = 0;
+    std::array<int, 2> positions{};
+    prover::reason_head_rec used;
+    if (judge_collinear_points(p1, p2, i, record, position, positions, line, used, q1, q2, q3) != 0) continue;
+    for (const auto& [first, second] : {std::pair{p1, p2}, std::pair{p2, p1}}) {
+      segment_triangle_rec entry;
+      entry.points = {i, first, second};
+      entry.triangle = find_or_add_triangle(i, first, second, entry.code);
+      if (entry.triangle == 0) break;
+      // A triangle just added gives no angles from the look-up; its record
+      // has them.
+      std::array<int, 3> vertices{}, sides{}, indices{};
+      triangle_parts_by_case(entry.triangle, entry.code, vertices, entry.angles, sides, indices);
+      entry.marked = i == given;
+      list.push_back(entry);
+      if (!both_orders) break;
+    }
+  }
+}
+
+int triangles_from_equal_segments(int a, int b, int c, int d, const reason_rec& reason, int given, int budget) {
+  std::vector<segment_triangle_rec> first, second;
+  triangles_on_segment(a, b, given, first, true);
+  triangles_on_segment(c, d, given, second, false);
+  int result = result_nothing;
+  for (const segment_triangle_rec& t1 : first) {
+    for (const segment_triangle_rec& t2 : second) {
+      if (t1.triangle == t2.triangle) continue;
+      if (given != 0 && !t1.marked && !t2.marked) continue;
+      // Pairs of regular polygons are left to the polygons' store.
+      if (triangles_table::live(t1.triangle).regular_polygon != 0 &&
+          triangles_table::live(t2.triangle).regular_polygon != 0)
+        continue;
+      pair_test test{t1, t2, reason, budget, result_nothing, {}, false};
+      test.run();
+      if (test.result > result_stored) return test.result;
+      if (test.result != result_nothing) result = test.result;
+    }
+  }
+  return result;
+}
+
+}  // namespace facts

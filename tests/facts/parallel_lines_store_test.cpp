@@ -1,0 +1,357 @@
+// The parallel-lines store: pairs kept once with the smaller line first,
+// the lines' lists of parallels, and what a new pair derives when the main
+// loop runs it: transitivity, proportional intercepts, perpendiculars
+// carried over and parallels from equal angles.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cstdlib>
+#include <string>
+
+#include "facts/index/line_judgements.h"
+#include "facts/index/proportion_judgement.h"
+#include "facts/tables1/angle_relation_store.h"
+#include "facts/tables1/line_fact_tables.h"
+#include "facts/tables1/parallel_line_angles.h"
+#include "facts/tables1/parallel_lines_store.h"
+#include "facts/tables1/perpendicular_lines_store.h"
+#include "facts/tables1/segment_fact_tables.h"
+#include "facts/tables1/segment_stores.h"
+#include "figure/angles.h"
+#include "figure/collinear_points.h"
+#include "judgement_fixture.h"
+#include "platform/ui.h"
+#include "rule_selection.h"
+#include "prover/reasons.h"
+#include "support/index_checker.h"
+
+namespace facts::testing {
+namespace {
+
+using premises = std::array<prover::premise_rec, 3>;
+
+int given_parallel(int a, int b) {
+  prover::reason_rec reason;
+  int fact_number = 0;
+  add_parallel_lines(a, b, reason, fact_number, budget_store_only);
+  return fact_number;
+}
+
+int given_perpendicular(int a, int b) {
+  prover::reason_rec reason;
+  int fact_number = 0;
+  add_perpendicular_lines(a, b, reason, fact_number, budget_store_only);
+  return fact_number;
+}
+
+// The main loop's run of a stored pair: its number, budget 1.
+int run_parallel(int record) {
+  prover::reason_rec reason;
+  int fact_number = record;
+  return add_parallel_lines(0, 0, reason, fact_number, 1);
+}
+
+const parallel_lines_layer_rec& parallel(int record) { return parallel_lines_table::live(record); }
+
+bool indexes_sound() {
+  return test_support::index_is_sound(parallel_lines_table::kind.index) &&
+         test_support::index_is_sound(perpendicular_lines_table::kind.index);
+}
+
+class ParallelLinesStore : public JudgementTest {
+ protected:
+  void SetUp() override {
+    JudgementTest::SetUp();
+    platform::set_status(1, "");
+    a = point("A", 100, 100);
+    b = point("B", 300, 100);
+    c = point("C", 100, 200);
+    d = point("D", 300, 200);
+    e = point("E", 100, 300);
+    f = point("F", 300, 300);
+    ab = line({a, b});
+    cd = line({c, d});
+    ef = line({e, f});
+  }
+  int a = 0, b = 0, c = 0, d = 0, e = 0, f = 0, ab = 0, cd = 0, ef = 0;
+};
+
+TEST_F(ParallelLinesStore, RefusalsStoreNothing) {
+  struct case_rec {
+    const char* what;
+    int first, second, budget;
+  };
+  for (const case_rec r : {case_rec{"one line", cd, cd, budget_store_only}, case_rec{"no line", 0, ef, budget_store_only},
+                           case_rec{"no such line", ab, 40, budget_store_only},
+                           case_rec{"budget 255", ab, cd, budget_nothing}}) {
+    prover::reason_rec reason;
+    int fact_number = 0;
+    EXPECT_EQ(add_parallel_lines(r.first, r.second, reason, fact_number, r.budget), 0) << r.what;
+    EXPECT_EQ(figure::table_counts.parallel_lines_count, 0) << r.what;
+  }
+  int run_unknown = 7;
+  prover::reason_rec reason;
+  EXPECT_EQ(add_parallel_lines(0, 0, reason, run_unknown, 1), 0);
+}
+
+TEST_F(ParallelLinesStore, APairIsStoredOnceSmallerLineFirst) {
+  prover::reason_rec reason;
+  int fact_number = 0;
+  EXPECT_EQ(add_parallel_lines(ef, ab, reason, fact_number, budget_store_only), 1);
+  ASSERT_EQ(fact_number, 1);
+  EXPECT_EQ(parallel(1).lines, (std::array{ab, ef}));
+  EXPECT_EQ(parallel_text(1), "AB∥EF.");
+  EXPECT_NE(platform::status_text(1).find("AB∥EF."), std::string::npos);
+  EXPECT_TRUE(figure::line_at(ab).parallels.contains(ef));
+  EXPECT_TRUE(figure::line_at(ef).parallels.contains(ab));
+
+  int again = 0;
+  EXPECT_EQ(add_parallel_lines(ab, ef, reason, again, budget_store_only), 0);
+  EXPECT_EQ(again, 1);
+  EXPECT_EQ(figure::line_at(ab).parallels.count, 1);
+  EXPECT_EQ(figure::table_counts.parallel_lines_count, 1);
+  EXPECT_TRUE(indexes_sound());
+}
+
+TEST_F(ParallelLinesStore, AMergedLineStandsForItsLineAndListsStayAscending) {
+  ASSERT_EQ(given_parallel(ab, ef), 1);
+  const int merged = line({point("G", 400, 300), point("H", 500, 300)});
+  figure::line_at(merged).own_index = ef;
+  ASSERT_EQ(given_parallel(merged, cd), 2);
+  EXPECT_EQ(parallel(2).lines, (std::array{cd, ef}));
+  const auto& list = figure::line_at(ef).parallels;
+  ASSERT_EQ(list.count, 2);
+  EXPECT_EQ(list.at(1), ab);
+  EXPECT_EQ(list.at(2), cd);
+  EXPECT_TRUE(indexes_sound());
+}
+
+TEST_F(ParallelLinesStore, LinesWithACommonPointAreNoPair) {
+  const int through_a = line({a, point("G", 200, 400)});
+  EXPECT_EQ(given_parallel(through_a, ab), 0);
+  EXPECT_EQ(figure::table_counts.parallel_lines_count, 0);
+}
+
+TEST_F(ParallelLinesStore, TwoLinesParallelToAThirdAreParallel) {
+  only_rules rules({7});
+  ASSERT_EQ(given_parallel(ab, cd), 1);
+  ASSERT_EQ(given_parallel(cd, ef), 2);
+  EXPECT_EQ(run_parallel(1), 1);
+  ASSERT_EQ(figure::table_counts.parallel_lines_count, 3);
+  EXPECT_EQ(parallel(3).lines, (std::array{ab, ef}));
+  const auto& head = parallel(3).head;
+  EXPECT_EQ(head.premise_count, 2);
+  EXPECT_EQ(head.premises[0], (prover::premise_rec{prover::kind_parallel_lines, 2}));
+  EXPECT_EQ(head.premises[1], (prover::premise_rec{prover::kind_parallel_lines, 1}));
+  EXPECT_EQ(head.rule, 7);
+  EXPECT_EQ(head.depth, 2);
+  EXPECT_EQ(parallel_lines_traits::records()[1].tail.status, prover::status_deleted);
+  EXPECT_EQ(run_parallel(1), 0);
+  EXPECT_EQ(figure::table_counts.parallel_lines_count, 3);
+  EXPECT_TRUE(indexes_sound());
+}
+
+TEST_F(ParallelLinesStore, ThreeParallelsCutProportionalSegmentsOnTwoTransversals) {
+  struct case_rec {
+    const char* what;
+    std::vector<int> rules;
+    bool proportion;
+  };
+  for (const case_rec& r : {case_rec{"intercept theorem", {99}, true}, case_rec{"transitivity only", {7}, false}}) {
+    SCOPED_TRACE(r.what);
+    SetUp();
+    line({a, c, e});
+    line({b, d, f});
+    for (const auto& [p, q, s] : {std::array{a, c, e}, std::array{b, d, f}}) {
+      prover::reason_rec given;
+      int record = 0;
+      ASSERT_EQ(figure::add_collinear_points(p, q, s, given, record, budget_store_only, 0), 1);
+    }
+    only_rules rules(r.rules);
+    ASSERT_EQ(given_parallel(ab, cd), 1);
+    ASSERT_EQ(given_parallel(cd, ef), 2);
+    run_parallel(1);
+    EXPECT_EQ(figure::table_counts.parallel_lines_count, r.proportion ? 2 : 3);
+    proportion_judgement_rec out;
+    out.mode = position_test_only;
+    prover::reason_head_rec reason;
+    const bool known = judge_proportional_segments({a, c, c, e, b, d, d, f}, {}, {}, out, reason);
+    EXPECT_EQ(known, r.proportion);
+    if (r.proportion) {
+      ASSERT_EQ(figure::table_counts.proportional_segments_count, 1);
+      const auto& head = proportional_segments_table::live(1).head;
+      EXPECT_EQ(head.premises[0], (prover::premise_rec{prover::kind_parallel_lines, 2}));
+      EXPECT_EQ(head.premises[1], (prover::premise_rec{prover::kind_parallel_lines, 1}));
+      EXPECT_EQ(head.rule, 99);
+    }
+    EXPECT_TRUE(indexes_sound());
+    EXPECT_TRUE(test_support::index_is_sound(proportional_segments_table::kind.index));
+  }
+}
+
+TEST_F(ParallelLinesStore, APerpendicularToOneParallelIsPerpendicularToTheOther) {
+  only_rules rules({16});
+  const int across = line({point("G", 200, 50), point("H", 200, 400)});
+  ASSERT_EQ(given_perpendicular(ab, across), 1);
+  ASSERT_EQ(given_parallel(ab, cd), 1);
+  run_parallel(1);
+  int record = 0;
+  EXPECT_EQ(lines_known_perpendicular(cd, across, record), -1);
+  ASSERT_EQ(record, 2);
+  EXPECT_EQ(perpendicular_lines_table::live(2).head.rule, 16);
+  EXPECT_TRUE(indexes_sound());
+}
+
+TEST_F(ParallelLinesStore, EqualAnglesOnAPairOfParallelsMakeTheirOtherSidesParallel) {
+  struct case_rec {
+    const char* what;
+    int rule;
+    bool parallel;
+  };
+  for (const case_rec& r : {case_rec{"equal directed angles", 159, true}, case_rec{"inscribed angles", 129, false}}) {
+    SCOPED_TRACE(r.what);
+    JudgementTest::SetUp();
+    platform::set_status(1, "");
+    const int pa = point("A", 100, 100), pb = point("B", 300, 100);
+    const int pc = point("C", 100, 300), pd = point("D", 300, 300);
+    const int pe = point("E", 400, 180), pf = point("F", 400, 380);
+    const int lab = line({pa, pb}), lcd = line({pc, pd}), lbe = line({pb, pe}), ldf = line({pd, pf});
+    only_rules rules({r.rule});
+    ASSERT_EQ(given_parallel(lab, lcd), 1);
+    std::string text;
+    const int abe = std::abs(figure::angle_number(pa, pb, pe, text, 0));
+    const int cdf = std::abs(figure::angle_number(pc, pd, pf, text, 0));
+    prover::reason_rec given;
+    int equal = 0;
+    ASSERT_EQ(add_angle_relation(abe, cdf, 0, "1", "-1", "0", "0", given, equal, budget_store_only, 0, 0), 1);
+    run_parallel(1);
+    int record = 0;
+    EXPECT_EQ(lines_known_parallel(lbe, ldf, record), r.parallel ? -1 : 0);
+    if (r.parallel) {
+      ASSERT_EQ(record, 2);
+      EXPECT_EQ(parallel_text(2), "BE∥DF.");
+      const auto& head = parallel(2).head;
+      EXPECT_EQ(head.rule, 159);
+      EXPECT_EQ(head.premises[0], (prover::premise_rec{prover::kind_parallel_lines, 1}));
+      EXPECT_EQ(head.premises[1], (prover::premise_rec{prover::kind_angle_relations, 1}));
+    }
+    EXPECT_TRUE(indexes_sound());
+  }
+}
+
+// A, X, B on line a; P, Y, Q on line b; m through X and Y.
+class RightIsoscelesBetweenParallels : public JudgementTest {
+ protected:
+  void SetUp() override {
+    JudgementTest::SetUp();
+    a = point("A", 100, 300);
+    x = point("X", 200, 300);
+    b = point("B", 300, 300);
+    p = point("P", 100, 200);
+    y = point("Y", 200, 200);
+    q = point("Q", 300, 200);
+    la = line({a, x, b});
+    lb = line({p, y, q});
+    m = line({x, y});
+    line({a, y});
+    line({b, y});
+    ASSERT_EQ(given_parallel(la, lb), 1);
+    ASSERT_EQ(given_perpendicular(m, la), 1);
+    std::string text;
+    prover::reason_rec given;
+    int fact = 0;
+    ASSERT_EQ(add_angle_value(std::abs(figure::angle_number(a, y, b, text, 0)), "90", given, fact, budget_store_only), 1);
+    fact = 0;
+    int kind = 0;
+    length_records lengths;
+    ASSERT_EQ(add_equal_segments(y, a, y, b, {}, {}, given, fact, kind, lengths, budget_store_only), 1);
+  }
+  static int angles_of_the_pair() {
+    prover::reason_rec reason;
+    prover::add_premise(prover::kind_parallel_lines, 1, 0, 0, reason.head);
+    const auto lines = parallel(1).lines;
+    return parallel_line_angles(lines[0], lines[1], figure::line_at(lines[0]).points_on.first(),
+                                figure::line_at(lines[1]).points_on.first(), reason, budget_store_only);
+  }
+  int a = 0, x = 0, b = 0, p = 0, y = 0, q = 0, la = 0, lb = 0, m = 0;
+};
+
+TEST_F(RightIsoscelesBetweenParallels, TheBaseIsTwiceTheDistance) {
+  only_rules rules({});
+  angles_of_the_pair();
+  ASSERT_EQ(figure::table_counts.segment_ratios_count, 1);
+  const auto& ratio = segment_ratios_table::live(1);
+  EXPECT_EQ(ratio.value, "2");
+  auto ends = ratio.points;
+  std::sort(ends.begin(), ends.begin() + 2);
+  std::sort(ends.begin() + 2, ends.end());
+  EXPECT_EQ(ends, (std::array{a, b, x, y}));
+  EXPECT_EQ(ratio.head.rule, 0);
+  ASSERT_EQ(ratio.head.premise_count, 4);
+  EXPECT_EQ(ratio.head.premises[0], (prover::premise_rec{prover::kind_parallel_lines, 1}));
+  EXPECT_EQ(ratio.head.premises[1], (prover::premise_rec{prover::kind_perpendicular_lines, 1}));
+  EXPECT_EQ(ratio.head.premises[2], (prover::premise_rec{prover::kind_equal_segments, 1}));
+  EXPECT_EQ(ratio.head.premises[3], (prover::premise_rec{prover::kind_angle_relations, 1}));
+  EXPECT_TRUE(test_support::index_is_sound(segment_ratios_table::kind.index));
+}
+
+TEST_F(RightIsoscelesBetweenParallels, AKnownMidpointOfTheBaseGivesNothing) {
+  only_rules rules({});
+  prover::reason_rec given;
+  int fact = 0, kind = 0;
+  length_records lengths;
+  ASSERT_EQ(add_midpoint(a, x, b, 0, 0, 0, 0, false, given, fact, kind, lengths, budget_store_only), 1);
+  angles_of_the_pair();
+  EXPECT_EQ(figure::table_counts.segment_ratios_count, 0);
+  EXPECT_TRUE(test_support::index_is_sound(segment_ratios_table::kind.index));
+}
+
+// A, E, B on line 1; H, E on line 2; F, H, G on line 3.
+class ParallelDistance : public JudgementTest {
+ protected:
+  void SetUp() override {
+    JudgementTest::SetUp();
+    a = point("A", 100, 100);
+    e = point("E", 200, 100);
+    b = point("B", 300, 100);
+    h = point("H", 200, 300);
+    f = point("F", 100, 300);
+    g = point("G", 300, 300);
+    ab = line({a, e, b});
+    he = line({h, e});
+    fg = line({f, h, g});
+  }
+  int a = 0, e = 0, b = 0, h = 0, f = 0, g = 0, ab = 0, he = 0, fg = 0;
+};
+
+TEST_F(ParallelDistance, APerpendicularOfKnownLengthBetweenTheFeetGivesTheDistance) {
+  ASSERT_EQ(given_parallel(ab, fg), 1);
+  ASSERT_EQ(given_perpendicular(fg, he), 1);
+  prover::reason_rec reason;
+  int length = 0;
+  ASSERT_EQ(add_segment_length(e, h, "4", 0, 0, 0, reason, length, budget_store_only), 1);
+  ASSERT_EQ(given_perpendicular(ab, he), 2);
+  EXPECT_EQ(parallel(1).distance_reference, "1");
+  EXPECT_EQ(parallel(1).distance_premises,
+            (premises{{{prover::kind_segment_lengths, 1}, {prover::kind_perpendicular_lines, 1},
+                       {prover::kind_perpendicular_lines, 2}}}));
+  EXPECT_TRUE(indexes_sound());
+}
+
+TEST_F(ParallelDistance, ANewPairTakesAKnownDistance) {
+  ASSERT_EQ(given_perpendicular(fg, he), 1);
+  ASSERT_EQ(given_perpendicular(ab, he), 2);
+  prover::reason_rec reason;
+  int length = 0;
+  ASSERT_EQ(add_segment_length(e, h, "4", 0, 0, 0, reason, length, budget_store_only), 1);
+  ASSERT_EQ(given_parallel(ab, fg), 1);
+  EXPECT_EQ(parallel(1).distance_reference, "1");
+  EXPECT_EQ(parallel(1).distance_premises,
+            (premises{{{prover::kind_segment_lengths, 1}, {prover::kind_perpendicular_lines, 2},
+                       {prover::kind_perpendicular_lines, 1}}}));
+  EXPECT_TRUE(indexes_sound());
+}
+
+}  // namespace
+}  // namespace facts::testing

@@ -1,0 +1,243 @@
+// The stores of congruent and similar triangles: pairs kept once whatever
+// the order they are named in, their texts, and what a pair gives when the
+// main loop runs it.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "facts/index/line_judgements.h"
+#include "facts/index/triangle_judgements.h"
+#include "facts/tables1/angle_relation_tables.h"
+#include "facts/tables1/line_fact_tables.h"
+#include "facts/tables1/polygon_fact_tables.h"
+#include "facts/tables1/regular_polygon_store.h"
+#include "facts/tables1/segment_fact_tables.h"
+#include "facts/tables1/triangle_pair_stores.h"
+#include "facts/tables1/triangle_tables.h"
+#include "judgement_fixture.h"
+#include "platform/ui.h"
+#include "rule_selection.h"
+#include "support/index_checker.h"
+
+namespace facts::testing {
+namespace {
+
+bool indexes_sound() {
+  return test_support::index_is_sound(congruent_triangles_table::kind.index) &&
+         test_support::index_is_sound(similar_triangles_table::kind.index) &&
+         test_support::index_is_sound(equal_segments_table::kind.index) &&
+         test_support::index_is_sound(angle_relations_table::kind.index) &&
+         test_support::index_is_sound(perpendicular_lines_table::kind.index) &&
+         test_support::index_is_sound(proportional_segments_table::kind.index);
+}
+
+template <typename Table>
+bool every_record_cites(int kind, int record) {
+  for (int r = 1; r <= Table::kind.index.count(); ++r) {
+    const auto& head = Table::live(r).head;
+    bool cites = false;
+    for (int i = 0; i < head.premise_count; ++i) cites = cites || head.premises[i] == prover::premise_rec{kind, record};
+    if (!cites) return false;
+  }
+  return true;
+}
+
+// A, B on a horizontal line with C below and D above it: ABC and ABD
+// mirror each other in AB.
+class CongruentTriangles : public JudgementTest {
+ protected:
+  void SetUp() override {
+    JudgementTest::SetUp();
+    platform::set_status(1, "");
+    a = point("A", 100, 200);
+    b = point("B", 300, 200);
+    c = point("C", 200, 300);
+    d = point("D", 200, 100);
+    line({a, b});
+    line({a, c});
+    line({b, c});
+    line({a, d});
+    line({b, d});
+  }
+  static int given(int p1, int p2, int p3, int q1, int q2, int q3, int& fact_number) {
+    prover::reason_rec reason;
+    fact_number = 0;
+    return add_congruent_triangles_by_points(p1, p2, p3, q1, q2, q3, reason, fact_number, budget_store_only);
+  }
+  static int run(int record) {
+    prover::reason_rec reason;
+    int fact_number = record;
+    return add_congruent_triangles(0, 0, 0, 0, reason, fact_number, 1);
+  }
+  int a = 0, b = 0, c = 0, d = 0;
+};
+
+TEST_F(CongruentTriangles, APairIsStoredOnceWhateverTheOrder) {
+  int first = 0;
+  EXPECT_EQ(given(a, b, c, a, b, d, first), 1);
+  ASSERT_EQ(first, 1);
+  EXPECT_EQ(congruent_triangles_table::live(1).code, 1);
+  EXPECT_EQ(congruent_text(1), "△ABC≌△ABD");
+  EXPECT_NE(platform::status_text(1).find("△ABC≌△ABD"), std::string::npos);
+  int again = 0;
+  EXPECT_EQ(given(a, b, d, a, b, c, again), 0);
+  EXPECT_EQ(again, 1);
+  int itself = 0;
+  EXPECT_EQ(given(a, b, c, a, b, c, itself), 0);
+  EXPECT_EQ(figure::table_counts.congruent_triangles_count, 1);
+  EXPECT_TRUE(indexes_sound());
+}
+
+TEST_F(CongruentTriangles, ARunGivesCorrespondingPartsAndTheKitesDiagonals) {
+  only_rules rules({24, 25});
+  int first = 0;
+  ASSERT_EQ(given(a, b, c, a, b, d, first), 1);
+  run(1);
+  EXPECT_EQ(figure::table_counts.equal_segments_count, 2);
+  for (int r = 1; r <= figure::table_counts.equal_segments_count; ++r)
+    EXPECT_EQ(equal_segments_table::live(r).head.rule, 24);
+  EXPECT_EQ(figure::table_counts.angle_relations_count, 3);
+  for (int r = 1; r <= figure::table_counts.angle_relations_count; ++r)
+    EXPECT_EQ(angle_relations_table::live(r).head.rule, 25);
+  ASSERT_EQ(figure::table_counts.perpendicular_lines_count, 1);
+  EXPECT_EQ(perpendicular_lines_table::live(1).head.rule, 0);
+  const std::string text = platform::status_text(1);
+  EXPECT_TRUE(text.find("AB⊥CD.") != std::string::npos || text.find("CD⊥AB.") != std::string::npos) << text;
+  EXPECT_TRUE(every_record_cites<equal_segments_table>(prover::kind_congruent_triangles, 1));
+  EXPECT_TRUE(every_record_cites<angle_relations_table>(prover::kind_congruent_triangles, 1));
+  EXPECT_TRUE(every_record_cites<perpendicular_lines_table>(prover::kind_congruent_triangles, 1));
+  EXPECT_EQ(run(1), 0);
+  EXPECT_TRUE(indexes_sound());
+}
+
+TEST_F(CongruentTriangles, AShorterReasonRunsThePartsAgainStoringOnly) {
+  only_rules rules({24});
+  int earlier = 0;
+  ASSERT_EQ(given(a, b, c, a, b, d, earlier), 1);
+  // A deeper reason first: the pair as a rule would have derived it.
+  congruent_triangles_table::live(1).head.depth = 3;
+  congruent_triangles_table::live(1).head.rule = 24;
+  prover::reason_rec shorter;
+  int again = 0;
+  EXPECT_EQ(add_congruent_triangles_by_points(a, b, c, a, b, d, shorter, again, 1), 1);
+  EXPECT_EQ(congruent_triangles_table::live(1).head.depth, 1);
+  ASSERT_EQ(figure::table_counts.equal_segments_count, 2);
+  for (int r = 1; r <= 2; ++r) EXPECT_EQ(equal_segments_traits::records()[r].tail.status, prover::status_new);
+  EXPECT_TRUE(indexes_sound());
+}
+
+TEST_F(CongruentTriangles, WithTheCongruenceRulesOffARunDerivesNothing) {
+  only_rules rules({});
+  int first = 0;
+  ASSERT_EQ(given(a, b, c, a, b, d, first), 1);
+  EXPECT_EQ(run(1), 0);
+  EXPECT_EQ(congruent_triangles_traits::records()[1].tail.status, prover::status_deleted);
+  EXPECT_EQ(figure::table_counts.equal_segments_count, 0);
+  EXPECT_EQ(figure::table_counts.angle_relations_count, 0);
+  EXPECT_EQ(figure::table_counts.perpendicular_lines_count, 0);
+  EXPECT_TRUE(indexes_sound());
+}
+
+TEST_F(CongruentTriangles, TrianglesOfOneRegularPolygonAreLeftToIt) {
+  int code = 0;
+  const int t1 = find_or_add_triangle(a, b, c, code);
+  const int t2 = find_or_add_triangle(a, b, d, code);
+  ASSERT_GT(t1, 0);
+  ASSERT_GT(t2, 0);
+  triangles_table::live(t1).regular_polygon = 1;
+  triangles_table::live(t2).regular_polygon = 1;
+  int fact_number = 0;
+  EXPECT_EQ(given(a, b, c, a, b, d, fact_number), 0);
+  EXPECT_EQ(figure::table_counts.congruent_triangles_count, 0);
+}
+
+// A right triangle ABC and its half-size copy DEF.
+class SimilarTriangles : public JudgementTest {
+ protected:
+  void SetUp() override {
+    JudgementTest::SetUp();
+    platform::set_status(1, "");
+    a = point("A", 100, 100);
+    b = point("B", 100, 300);
+    c = point("C", 300, 300);
+    d = point("D", 400, 100);
+    e = point("E", 400, 200);
+    f = point("F", 500, 200);
+    for (auto [p, q] : {std::pair{a, b}, std::pair{b, c}, std::pair{a, c}, std::pair{d, e}, std::pair{e, f},
+                        std::pair{d, f}})
+      line({p, q});
+  }
+  int given(int& fact_number) const {
+    prover::reason_rec reason;
+    fact_number = 0;
+    return add_similar_triangles_by_points(a, b, c, d, e, f, reason, fact_number, budget_store_only, 0);
+  }
+  int a = 0, b = 0, c = 0, d = 0, e = 0, f = 0;
+};
+
+TEST_F(SimilarTriangles, NothingIsStoredWithoutTheAngleSum) {
+  only_rules rules({102});
+  int fact_number = 0;
+  EXPECT_EQ(given(fact_number), 0);
+  EXPECT_EQ(figure::table_counts.similar_triangles_count, 0);
+}
+
+TEST_F(SimilarTriangles, APairGivesEqualAnglesAndProportionalSides) {
+  only_rules rules({20, 102});
+  int fact_number = 0;
+  ASSERT_EQ(given(fact_number), 1);
+  ASSERT_EQ(fact_number, 1);
+  EXPECT_EQ(similar_text(1), "△ABC∽△DEF");
+  int again = 0;
+  EXPECT_EQ(given(again), 0);
+  EXPECT_EQ(again, 1);
+  prover::reason_rec reason;
+  int run = 1;
+  add_similar_triangles(0, 0, 0, 0, reason, run, 1, 0);
+  EXPECT_EQ(figure::table_counts.angle_relations_count, 3);
+  EXPECT_GE(figure::table_counts.proportional_segments_count + figure::table_counts.segment_ratios_count, 1);
+  EXPECT_TRUE(every_record_cites<angle_relations_table>(prover::kind_similar_triangles, 1));
+  EXPECT_EQ(similar_triangles_traits::records()[1].tail.status, prover::status_deleted);
+  EXPECT_TRUE(indexes_sound());
+}
+
+TEST_F(SimilarTriangles, APairKnownAsCongruentIsKnown) {
+  only_rules rules({20});
+  prover::reason_rec reason;
+  int congruent = 0;
+  ASSERT_EQ(add_congruent_triangles_by_points(a, b, c, d, e, f, reason, congruent, budget_store_only), 1);
+  int fact_number = 0;
+  EXPECT_EQ(given(fact_number), 0);
+  EXPECT_EQ(figure::table_counts.similar_triangles_count, 0);
+}
+
+class SimilarEquilateral : public JudgementTest {};
+
+TEST_F(SimilarEquilateral, ATriangleSimilarToAnEquilateralOneIsEquilateral) {
+  only_rules rules({20});
+  const int a = point("A", 100, 273), b = point("B", 300, 273), c = point("C", 200, 100);
+  const int d = point("D", 400, 187), e = point("E", 500, 187), f = point("F", 450, 100);
+  for (const auto& [p, q] : {std::pair{a, b}, std::pair{b, c}, std::pair{a, c}, std::pair{d, e}, std::pair{e, f},
+                             std::pair{d, f}})
+    line({p, q});
+  prover::reason_rec given;
+  int polygon = 0;
+  ASSERT_EQ(add_regular_polygon(3, {a, b, c}, given, polygon, budget_store_only), 1);
+  int pair = 0;
+  ASSERT_EQ(add_similar_triangles_by_points(a, b, c, d, e, f, given, pair, budget_store_only, 0), 1);
+  prover::reason_rec caller;
+  caller.head.rule = 104;
+  int run = pair;
+  add_similar_triangles(0, 0, 0, 0, caller, run, 1, 0);
+  ASSERT_EQ(figure::table_counts.regular_polygons_count, 2);
+  const auto& head = regular_polygons_table::live(2).head;
+  EXPECT_EQ(head.rule, 0);
+  ASSERT_EQ(head.premise_count, 2);
+  EXPECT_EQ(head.premises[0], (prover::premise_rec{prover::kind_similar_triangles, 1}));
+  EXPECT_EQ(head.premises[1], (prover::premise_rec{prover::kind_regular_polygons, 1}));
+  EXPECT_TRUE(test_support::index_is_sound(regular_polygons_table::kind.index));
+  EXPECT_TRUE(indexes_sound());
+}
+
+}  // namespace
+}  // namespace facts::testing

@@ -1,0 +1,195 @@
+// Two equal angles and the triangles standing on them: each congruence and
+// similarity criterion that the stored facts meet stores the pair once,
+// under its own theorem.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "app/theorems.h"
+#include "facts/tables1/angle_relation_store.h"
+#include "facts/tables1/angle_relation_tables.h"
+#include "facts/tables1/segment_fact_tables.h"
+#include "facts/tables1/segment_stores.h"
+#include "facts/tables1/triangle_pair_stores.h"
+#include "facts/tables1/triangle_tables.h"
+#include "facts/tables1/triangles_from_equal_angles.h"
+#include "figure/angles.h"
+#include "judgement_fixture.h"
+#include "platform/ui.h"
+#include "prover/reasons.h"
+#include "rule_selection.h"
+#include "support/index_checker.h"
+
+namespace facts::testing {
+namespace {
+
+// ABC and DEF: the same triangle moved to the right.
+class TrianglesFromEqualAngles : public JudgementTest {
+ protected:
+  void SetUp() override {
+    JudgementTest::SetUp();
+    platform::set_status(1, "");
+    a = point("A", 100, 100);
+    b = point("B", 60, 200);
+    c = point("C", 180, 200);
+    d = point("D", 300, 100);
+    e = point("E", 260, 200);
+    f = point("F", 380, 200);
+    for (auto [p, q] : {std::pair{a, b}, std::pair{a, c}, std::pair{b, c}, std::pair{d, e}, std::pair{d, f},
+                        std::pair{e, f}})
+      line({p, q});
+    ASSERT_EQ(equal_angles(angle(b, a, c), angle(e, d, f)), 1);
+  }
+  static int angle(int p, int v, int q) {
+    std::string text;
+    return std::abs(figure::angle_number(p, v, q, text, 0));
+  }
+  static int equal_angles(int x, int y) {
+    prover::reason_rec given;
+    int fact = 0;
+    return add_angle_relation(x, y, 0, "1", "-1", "0", "0", given, fact, budget_store_only, 0, 0);
+  }
+  static void equal_sides(int p, int q, int r, int s) {
+    prover::reason_rec given;
+    int fact = 0, kind = 0;
+    length_records lengths;
+    ASSERT_EQ(add_equal_segments(p, q, r, s, {}, {}, given, fact, kind, lengths, budget_store_only), 1);
+  }
+  int run() const {
+    prover::reason_rec reason;
+    prover::add_premise(prover::kind_angle_relations, 1, 0, 0, reason.head);
+    return triangles_from_equal_angles(angle(b, a, c), angle(e, d, f), reason, 0, 1, 1);
+  }
+
+ public:
+  int a = 0, b = 0, c = 0, d = 0, e = 0, f = 0;
+};
+
+TEST_F(TrianglesFromEqualAngles, EachCriterionStoresThePairOnceUnderItsTheorem) {
+  struct case_rec {
+    const char* what;
+    void (*given)(const TrianglesFromEqualAngles&);
+    int kind;
+    int rule;
+  };
+  const std::vector<case_rec> cases{
+      {"two sides and the angle between", [](const TrianglesFromEqualAngles& t) {
+         equal_sides(t.a, t.b, t.d, t.e);
+         equal_sides(t.a, t.c, t.d, t.f);
+       }, prover::kind_congruent_triangles, 28},
+      {"a side between two angles", [](const TrianglesFromEqualAngles& t) {
+         equal_sides(t.a, t.b, t.d, t.e);
+         equal_angles(angle(t.a, t.b, t.c), angle(t.d, t.e, t.f));
+       }, prover::kind_congruent_triangles, 29},
+      {"two angles and a side", [](const TrianglesFromEqualAngles& t) {
+         equal_sides(t.a, t.b, t.d, t.e);
+         equal_angles(angle(t.a, t.c, t.b), angle(t.d, t.f, t.e));
+       }, prover::kind_congruent_triangles, 30},
+      {"two angles", [](const TrianglesFromEqualAngles& t) {
+         equal_angles(angle(t.a, t.b, t.c), angle(t.d, t.e, t.f));
+       }, prover::kind_similar_triangles, 105},
+  };
+  only_rules rules([] {
+    std::vector<int> all;
+    for (int r = 1; r <= app::last_rule; ++r) all.push_back(r);
+    return all;
+  }());
+  for (const case_rec& c : cases) {
+    SCOPED_TRACE(c.what);
+    SetUp();
+    c.given(*this);
+    run();
+    const int congruent = figure::table_counts.congruent_triangles_count;
+    const int similar = figure::table_counts.similar_triangles_count;
+    if (c.kind == prover::kind_congruent_triangles) {
+      ASSERT_EQ(congruent, 1);
+      EXPECT_EQ(similar, 0);
+      EXPECT_EQ(congruent_text(1), "△ABC≌△DEF");
+      EXPECT_EQ(congruent_triangles_table::live(1).head.rule, c.rule);
+    } else {
+      EXPECT_EQ(congruent, 0);
+      ASSERT_EQ(similar, 1);
+      EXPECT_EQ(similar_text(1), "△ABC∽△DEF");
+      EXPECT_EQ(similar_triangles_table::live(1).head.rule, c.rule);
+    }
+    EXPECT_TRUE(test_support::index_is_sound(congruent_triangles_table::kind.index));
+    EXPECT_TRUE(test_support::index_is_sound(similar_triangles_table::kind.index));
+  }
+}
+
+TEST_F(TrianglesFromEqualAngles, SidesProportionalAboutTheAngleMakeThePairSimilar) {
+  only_rules rules({20, 106});
+  prover::reason_rec given;
+  int fact = 0, kind = 0;
+  ASSERT_EQ(add_proportional_segments({a, b, a, c, d, e, d, f}, {}, {}, 0, given, fact, 0, kind, budget_store_only), 1);
+  ASSERT_EQ(kind, prover::kind_proportional_segments);
+  run();
+  ASSERT_EQ(figure::table_counts.similar_triangles_count, 1);
+  const auto& head = similar_triangles_table::live(1).head;
+  EXPECT_EQ(head.rule, 106);
+  ASSERT_EQ(head.premise_count, 2);
+  EXPECT_EQ(head.premises[0], (prover::premise_rec{prover::kind_proportional_segments, 1}));
+  EXPECT_EQ(head.premises[1], (prover::premise_rec{prover::kind_angle_relations, 1}));
+  EXPECT_TRUE(test_support::index_is_sound(similar_triangles_table::kind.index));
+}
+
+TEST_F(TrianglesFromEqualAngles, WithoutAFurtherFactNothingIsStored) {
+  only_rules rules({20, 28, 29, 30, 105, 106});
+  EXPECT_EQ(run(), 0);
+  EXPECT_EQ(figure::table_counts.congruent_triangles_count, 0);
+  EXPECT_EQ(figure::table_counts.similar_triangles_count, 0);
+}
+
+// Right angles at A and D, each given "90".
+class RightTrianglesFromEqualAngles : public JudgementTest {
+ protected:
+  void SetUp() override {
+    JudgementTest::SetUp();
+    a = point("A", 100, 100);
+    b = point("B", 100, 300);
+    c = point("C", 300, 100);
+    d = point("D", 400, 100);
+    e = point("E", 400, 200);
+    f = point("F", 500, 100);
+    for (auto [p, q] : {std::pair{a, b}, std::pair{a, c}, std::pair{b, c}, std::pair{d, e}, std::pair{d, f},
+                        std::pair{e, f}})
+      line({p, q});
+    for (int x : {right_at_a(), right_at_d()}) {
+      prover::reason_rec given;
+      int fact = 0;
+      ASSERT_EQ(add_angle_value(x, "90", given, fact, budget_store_only), 1);
+    }
+  }
+  int right_at_a() const {
+    std::string text;
+    return std::abs(figure::angle_number(b, a, c, text, 0));
+  }
+  int right_at_d() const {
+    std::string text;
+    return std::abs(figure::angle_number(e, d, f, text, 0));
+  }
+  int a = 0, b = 0, c = 0, d = 0, e = 0, f = 0;
+};
+
+TEST_F(RightTrianglesFromEqualAngles, ALegAndTheHypotenuseInProportionMakeThePairSimilar) {
+  only_rules rules({20, 108});
+  prover::reason_rec given;
+  int fact = 0, kind = 0;
+  ASSERT_EQ(add_proportional_segments({a, b, b, c, d, e, e, f}, {}, {}, 0, given, fact, 0, kind, budget_store_only), 1);
+  prover::reason_rec both_right;
+  prover::add_premise(prover::kind_angle_relations, 1, 2, 0, both_right.head);
+  triangles_from_equal_angles(right_at_a(), right_at_d(), both_right, 0, 1, 1);
+  ASSERT_EQ(figure::table_counts.similar_triangles_count, 1);
+  const auto& head = similar_triangles_table::live(1).head;
+  EXPECT_EQ(head.rule, 108);
+  ASSERT_EQ(head.premise_count, 3);
+  EXPECT_EQ(head.premises[0], (prover::premise_rec{prover::kind_proportional_segments, 1}));
+  EXPECT_EQ(head.premises[1], (prover::premise_rec{prover::kind_angle_relations, 2}));
+  EXPECT_EQ(head.premises[2], (prover::premise_rec{prover::kind_angle_relations, 1}));
+  EXPECT_TRUE(test_support::index_is_sound(similar_triangles_table::kind.index));
+}
+
+}  // namespace
+}  // namespace facts::testing

@@ -1,0 +1,116 @@
+// Two equal segments and the triangles standing on them: a pair that meets
+// a congruence criterion is stored once, apex to apex, under the first
+// criterion met in the first solving run.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "facts/tables1/angle_relation_store.h"
+#include "facts/tables1/segment_fact_tables.h"
+#include "facts/tables1/segment_stores.h"
+#include "facts/tables1/triangle_pair_stores.h"
+#include "facts/tables1/triangle_tables.h"
+#include "facts/tables1/triangles_from_equal_segments.h"
+#include "figure/angles.h"
+#include "judgement_fixture.h"
+#include "platform/ui.h"
+#include "prover/reasons.h"
+#include "rule_selection.h"
+#include "statement/solving.h"
+#include "support/index_checker.h"
+
+namespace facts::testing {
+namespace {
+
+// ABP and CDQ, the same triangle moved, made in this order.
+class TrianglesFromEqualSegments : public JudgementTest {
+ protected:
+  void SetUp() override {
+    JudgementTest::SetUp();
+    platform::set_status(1, "");
+    a = point("A", 100, 100);
+    b = point("B", 200, 100);
+    p = point("P", 120, 180);
+    c = point("C", 300, 150);
+    d = point("D", 400, 150);
+    q = point("Q", 320, 230);
+    for (auto [x, y] : {std::pair{a, b}, std::pair{a, p}, std::pair{b, p}, std::pair{c, d}, std::pair{c, q},
+                        std::pair{d, q}})
+      line({x, y});
+  }
+  void TearDown() override { statement::solving.solve_state = statement::solve_none; }
+  static int equal_sides(int w, int x, int y, int z, int budget) {
+    prover::reason_rec given;
+    int fact = 0, kind = 0;
+    length_records lengths;
+    return add_equal_segments(w, x, y, z, {}, {}, given, fact, kind, lengths, budget);
+  }
+  void equal_angles_at_a_and_c() const {
+    std::string text;
+    const int x = std::abs(figure::angle_number(p, a, b, text, 0));
+    const int y = std::abs(figure::angle_number(q, c, d, text, 0));
+    prover::reason_rec given;
+    int fact = 0;
+    ASSERT_EQ(add_angle_relation(x, y, 0, "1", "-1", "0", "0", given, fact, budget_store_only, 0, 0), 1);
+  }
+  static const prover::reason_head_rec& stored(int record) { return congruent_triangles_table::live(record).head; }
+  int a = 0, b = 0, p = 0, c = 0, d = 0, q = 0;
+};
+
+TEST_F(TrianglesFromEqualSegments, ANewEqualityFindsTheCongruenceItCompletes) {
+  only_rules rules({28, 29, 30, 31, 32});
+  ASSERT_EQ(equal_sides(a, p, c, q, budget_store_only), 1);
+  equal_angles_at_a_and_c();
+  equal_sides(a, b, c, d, 1);
+  ASSERT_EQ(figure::table_counts.congruent_triangles_count, 1);
+  EXPECT_EQ(congruent_text(1), "△ABP≌△CDQ");
+  EXPECT_EQ(congruent_triangles_table::live(1).code, 1);
+  const auto& head = stored(1);
+  EXPECT_EQ(head.rule, 28);
+  ASSERT_EQ(head.premise_count, 3);
+  EXPECT_EQ(head.premises[0], (prover::premise_rec{prover::kind_equal_segments, 2}));
+  EXPECT_EQ(head.premises[1], (prover::premise_rec{prover::kind_equal_segments, 1}));
+  EXPECT_EQ(head.premises[2], (prover::premise_rec{prover::kind_angle_relations, 1}));
+  EXPECT_TRUE(test_support::index_is_sound(congruent_triangles_table::kind.index));
+}
+
+TEST_F(TrianglesFromEqualSegments, TheFirstSolvingRunStoresTheFirstCriterionMet) {
+  struct case_rec {
+    const char* what;
+    std::vector<int> rules;
+    int given;
+    int stored;
+  };
+  for (const case_rec& r : {case_rec{"all criteria", {28, 29, 30, 31, 32}, 0, 1},
+                            case_rec{"a given apex", {28, 29, 30, 31, 32}, 3, 0},
+                            case_rec{"criteria off", {}, 0, 0}}) {
+    SCOPED_TRACE(r.what);
+    SetUp();
+    only_rules rules(r.rules);
+    ASSERT_EQ(equal_sides(a, b, c, d, budget_store_only), 1);
+    ASSERT_EQ(equal_sides(a, p, c, q, budget_store_only), 1);
+    ASSERT_EQ(equal_sides(b, p, d, q, budget_store_only), 1);
+    equal_angles_at_a_and_c();
+    statement::solving.solve_state = 1;
+    prover::reason_rec reason;
+    prover::add_premise(prover::kind_equal_segments, 1, 0, 0, reason.head);
+    const int given = r.given == 3 ? c : 0;
+    triangles_from_equal_segments(a, b, c, d, reason, given, 0);
+    ASSERT_EQ(figure::table_counts.congruent_triangles_count, r.stored);
+    if (r.stored == 1) {
+      const auto& head = stored(1);
+      EXPECT_EQ(head.rule, 31);
+      ASSERT_EQ(head.premise_count, 3);
+      EXPECT_EQ(head.premises[0], (prover::premise_rec{prover::kind_equal_segments, 3}));
+      EXPECT_EQ(head.premises[1], (prover::premise_rec{prover::kind_equal_segments, 2}));
+      EXPECT_EQ(head.premises[2], (prover::premise_rec{prover::kind_equal_segments, 1}));
+    }
+    EXPECT_TRUE(test_support::index_is_sound(congruent_triangles_table::kind.index));
+    statement::solving.solve_state = statement::solve_none;
+  }
+}
+
+}  // namespace
+}  // namespace facts::testing
