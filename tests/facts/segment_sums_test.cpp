@@ -9,6 +9,7 @@
 #include "facts/index/segment_sum_judgement.h"
 #include "facts/tables1/segment_fact_tables.h"
 #include "facts/tables1/segment_stores.h"
+#include "facts/tables1/segment_relation_store.h"
 #include "facts/tables1/segment_sum_store.h"
 #include "judgement_fixture.h"
 #include "platform/platform.h"
@@ -42,6 +43,7 @@ class SegmentSumTest : public JudgementTest {
     EXPECT_TRUE(test_support::index_is_sound(segment_lengths_table::kind.index));
     EXPECT_TRUE(test_support::index_is_sound(segment_ratios_table::kind.index));
     EXPECT_TRUE(test_support::index_is_sound(equal_segments_table::kind.index));
+    EXPECT_TRUE(test_support::index_is_sound(segment_relations_table::kind.index));
   }
 
   struct judged {
@@ -65,6 +67,11 @@ class SegmentSumTest : public JudgementTest {
     int fact_number = 0;
     add_segment_length(a, b, v, 0, 0, 0, {}, fact_number, budget_store_only);
     return fact_number;
+  }
+  static int relation(std::array<int, 6> points, std::array<std::string, 3> coefficients, const std::string& v,
+                      const reason_rec& reason = {}) {
+    int fact_number = 0;
+    return add_segment_relation(points, {}, {}, coefficients, v, reason, fact_number, budget_store_only);
   }
   static const segment_sum_layer_rec& sum_record(int r) { return segment_sums_table::live(r); }
 
@@ -184,6 +191,77 @@ TEST_F(SegmentSumTest, TwoSumsOverTheSameSegmentsGiveALength) {
   // A test only tells that the two differ.
   EXPECT_EQ(judge(A, B, E, F, "1", "-1", "6").result, 0);
   EXPECT_EQ(figure::table_counts.segment_lengths_count, 1);
+}
+
+TEST_F(SegmentSumTest, ThreePiecesOfOneLineAreStoredAsTheWholeLength) {
+  EXPECT_EQ(relation({A, B, B, C, C, D}, {"1", "1", "1"}, "9"), 1);
+  EXPECT_EQ(figure::table_counts.segment_relations_count, 0);
+  ASSERT_EQ(figure::table_counts.segment_lengths_count, 1);
+  EXPECT_EQ(segment_lengths_table::live(1).points, (std::array{A, D}));
+  EXPECT_EQ(segment_lengths_table::live(1).value, "9");
+}
+
+TEST_F(SegmentSumTest, ARelationOfThreeSidesIsStoredAndASecondOneSolvedWithIt) {
+  EXPECT_EQ(relation({A, B, E, F, F, G}, {"2", "2", "2"}, "10"), 1);
+  ASSERT_EQ(figure::table_counts.segment_relations_count, 1);
+  const auto& r = segment_relations_table::live(1);
+  EXPECT_EQ(r.points, (std::array{A, B, E, F, F, G}));
+  EXPECT_EQ(r.lines, (std::array{row, ef, fg}));
+  EXPECT_EQ(r.coefficients, (std::array<std::string, 3>{"1", "1", "1"}));
+  EXPECT_EQ(r.value, "5");
+  EXPECT_EQ(platform::status_text(1), "共推出 1条信息.新增信息:AB+EF+FG=5");
+
+  relation({A, B, E, F, F, G}, {"1", "2", "1"}, "10");
+  EXPECT_EQ(figure::table_counts.segment_relations_count, 1);
+  ASSERT_EQ(figure::table_counts.segment_lengths_count, 1);
+  const auto& length = segment_lengths_table::live(1);
+  EXPECT_EQ(length.points, (std::array{E, F}));
+  EXPECT_EQ(length.value, "5");
+  EXPECT_EQ(length.head.premises[0], (premise_rec{prover::kind_segment_relations, 1}));
+}
+
+TEST_F(SegmentSumTest, OnlyTheUsualShapesOfThreeTermRelationsAreKept) {
+  EXPECT_EQ(relation({A, B, E, F, F, G}, {"1", "2", "1"}, "10"), 0);
+  EXPECT_EQ(figure::table_counts.segment_relations_count, 0);
+  EXPECT_EQ(figure::table_counts.reported_facts_count, 0);
+
+  EXPECT_EQ(relation({A, B, E, F, F, G}, {"1", "-2", "1"}, "0"), 1);
+  ASSERT_EQ(figure::table_counts.segment_relations_count, 1);
+  EXPECT_EQ(platform::status_text(1), "共推出 1条信息.新增信息:2EF=AB+FG");
+}
+
+TEST_F(SegmentSumTest, AKnownLengthLeavesASumOfTheOtherTwo) {
+  const int ef_length = given_length(E, F, "4");
+  EXPECT_EQ(relation({A, B, E, F, F, G}, {"1", "1", "1"}, "12"), 1);
+  EXPECT_EQ(figure::table_counts.segment_relations_count, 0);
+  ASSERT_EQ(figure::table_counts.segment_sums_count, 1);
+  EXPECT_EQ(platform::status_text(1), "共推出 2条信息.新增信息:AB+FG=8");
+  EXPECT_EQ(sum_record(1).head.premises[0], (premise_rec{prover::kind_segment_lengths, ef_length}));
+}
+
+TEST_F(SegmentSumTest, AStoredSumOfTwoTermsLeavesTheThirdsLength) {
+  sum(A, B, E, F, "1", "1", "7");
+  EXPECT_EQ(relation({A, B, E, F, F, G}, {"1", "1", "-1"}, "0"), 1);
+  EXPECT_EQ(figure::table_counts.segment_relations_count, 0);
+  ASSERT_EQ(figure::table_counts.segment_lengths_count, 1);
+  const auto& length = segment_lengths_table::live(1);
+  EXPECT_EQ(length.points, (std::array{F, G}));
+  EXPECT_EQ(length.value, "7");
+  EXPECT_EQ(length.head.premises[0], (premise_rec{prover::kind_segment_sums, 1}));
+}
+
+TEST_F(SegmentSumTest, AZeroCoefficientLeavesASum) {
+  EXPECT_EQ(relation({A, B, E, F, F, G}, {"3", "0", "2"}, "7"), 1);
+  EXPECT_EQ(figure::table_counts.segment_relations_count, 0);
+  ASSERT_EQ(figure::table_counts.segment_sums_count, 1);
+  EXPECT_EQ(platform::status_text(1), "共推出 1条信息.新增信息:3AB+2FG=7");
+}
+
+TEST_F(SegmentSumTest, ARelationWithoutAValueOrUndefinedIsRefused) {
+  EXPECT_EQ(relation({A, B, E, F, F, G}, {"1", "1", "1"}, ""), 0);
+  EXPECT_EQ(relation({A, B, E, F, F, G}, {"1", "F", "1"}, "3"), 0);
+  EXPECT_EQ(figure::table_counts.segment_relations_count, 0);
+  EXPECT_EQ(figure::table_counts.segment_sums_count, 0);
 }
 
 }  // namespace

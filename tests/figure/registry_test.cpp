@@ -163,6 +163,8 @@ const std::map<std::string, differ>& layered_tables() {
        [](auto& a, auto& b, const layer_set& l) { return differences(a.segment_facts.proportional_segments, b.segment_facts.proportional_segments, l); }},
       {"segment_sums",
        [](auto& a, auto& b, const layer_set& l) { return differences(a.segment_facts.segment_sums, b.segment_facts.segment_sums, l); }},
+      {"segment_relations",
+       [](auto& a, auto& b, const layer_set& l) { return differences(a.segment_facts.segment_relations, b.segment_facts.segment_relations, l); }},
       {"double_segment_sums",
        [](auto& a, auto& b, const layer_set& l) { return differences(a.segment_facts.double_segment_sums, b.segment_facts.double_segment_sums, l); }},
       {"perpendicular_bisectors",

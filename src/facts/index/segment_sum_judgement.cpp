@@ -133,20 +133,21 @@ int try_length_reductions(segment_sum_judgement_rec& out, prover::reason_head_re
   return 0;
 }
 
-// Writes the ordered pair into the normal form with its coefficients by the
-// relation code, joining two adjacent pieces of equal coefficients.
-void order_pair(const segment_term& s1, const segment_term& s2, const std::string& c1, const std::string& c2,
-                int mode, segment_sum_judgement_rec& out, prover::reason_head_rec& reason) {
-  segment_pair_rec pair;
+}  // namespace
+
+void order_segment_pair(segment_sum_layer_rec& pair, int mode, prover::reason_head_rec& reason) {
+  const auto& p = pair.points;
+  const auto& s = pair.positions;
+  segment_pair_rec ordered;
   int code = 0, premise_flag = 0;
   prover::reason_head_rec premises;
-  segments_on_line_relation(s1.p, s1.q, s2.p, s2.q, s1.pos_p, s1.pos_q, s2.pos_p, s2.pos_q, s1.line, s2.line, pair,
+  segments_on_line_relation(p[0], p[1], p[2], p[3], s[0], s[1], s[2], s[3], pair.lines[0], pair.lines[1], ordered,
                             code, premises, premise_flag);
   if (premise_flag == 1 && mode == 0) prover::merge_premises(premises, reason);
-  auto& key = out.key;
-  key.points = pair.points;
-  key.positions = pair.positions;
-  key.lines = pair.lines;
+  const std::string c1 = pair.coefficients[0], c2 = pair.coefficients[1];
+  pair.points = ordered.points;
+  pair.positions = ordered.positions;
+  pair.lines = ordered.lines;
   std::string k1 = c1, k2 = c2;
   switch (code) {
     case segments_apart_exchanged:
@@ -159,24 +160,26 @@ void order_pair(const segment_term& s1, const segment_term& s2, const std::strin
     default: break;
   }
   if ((code == second_follows_first || code == first_follows_second) && c1 == c2) {
-    key.points = {key.points[0], key.points[3], 0, 0};
-    key.positions = {key.positions[0], key.positions[3], 0, 0};
+    pair.points = {pair.points[0], pair.points[3], 0, 0};
+    pair.positions = {pair.positions[0], pair.positions[3], 0, 0};
     k2 = zero;
   }
   if (is_zero(k2)) {
-    key.points[2] = key.points[3] = 0;
-    key.positions[2] = key.positions[3] = 0;
-    key.lines[1] = 0;
+    pair.points[2] = pair.points[3] = 0;
+    pair.positions[2] = pair.positions[3] = 0;
+    pair.lines[1] = 0;
   }
   if (is_zero(k1)) {
-    key.points = {key.points[2], key.points[3], 0, 0};
-    key.positions = {key.positions[2], key.positions[3], 0, 0};
-    key.lines = {key.lines[1], 0};
+    pair.points = {pair.points[2], pair.points[3], 0, 0};
+    pair.positions = {pair.positions[2], pair.positions[3], 0, 0};
+    pair.lines = {pair.lines[1], 0};
     k1 = k2;
     k2 = zero;
   }
-  key.coefficients = {k1, k2};
+  pair.coefficients = {k1, k2};
 }
+
+namespace {
 
 // The two segments as a ratio or equal segments, judged on a reason of its
 // own so that what they rest on stays out of the relation's reason.
@@ -310,8 +313,12 @@ int judge_segment_sum(int a, int b, int c, int d, int pos_a, int pos_b, int pos_
     return 1;
   }
 
-  order_pair(s1, s2, k1, k2, out.mode, out, reason);
   auto& key = out.key;
+  key.points = {s1.p, s1.q, s2.p, s2.q};
+  key.positions = {s1.pos_p, s1.pos_q, s2.pos_p, s2.pos_q};
+  key.lines = {s1.line, s2.line};
+  key.coefficients = {k1, k2};
+  order_segment_pair(key, out.mode, reason);
   key.value = v;
   if (entry_mode == position_store_unindexed) {
     out.mode = 0;

@@ -30,6 +30,14 @@ struct segment_sum_judgement_rec {
   int kind = 0;
 };
 
+// Two segments with their coefficients (points, positions, lines and
+// coefficients of `pair`) written in the order their lines and positions
+// give: nested segments cut into pieces, two adjacent pieces of equal
+// coefficients joined, a segment of coefficient 0 cleared and a lone
+// second segment moved first. A derived collinearity the order rests on
+// joins `reason` in mode 0.
+void order_segment_pair(segment_sum_layer_rec& pair, int mode, prover::reason_head_rec& reason);
+
 // 1 when the relation or what it amounts to is known, or nothing is left to
 // store; 0 when `out.kind` is to be stored from `out.key`. Premises of the
 // facts relied on join `reason`.

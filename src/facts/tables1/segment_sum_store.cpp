@@ -31,6 +31,7 @@ prover::reason_head_rec* head_of(int kind, int record) {
     case prover::kind_equal_segments: return &equal_segments_table::live(record).head;
     case prover::kind_midpoints: return &midpoints_table::live(record).head;
     case prover::kind_segment_ratios: return &segment_ratios_table::live(record).head;
+    case prover::kind_segment_sums: return &segment_sums_table::live(record).head;
     default: return nullptr;
   }
 }
@@ -78,6 +79,10 @@ int store_as_other_kind(const segment_sum_judgement_rec& judged_sum, const prove
 
 store_rec& segment_sum_store() { return sum_store_description; }
 
+void keep_shorter_reason_of_match(int kind, int record, const prover::reason_head_rec& fresh) {
+  if (auto* head = head_of(kind, record)) prover::keep_shorter_reason(kind, record, fresh, *head);
+}
+
 int add_segment_sum(int a, int b, int c, int d, const std::array<int, 4>& positions, const std::array<int, 2>& lines,
                     const std::string& c1, const std::string& c2, const std::string& v,
                     const prover::reason_rec& reason, int& fact_number, int budget) {
@@ -119,10 +124,8 @@ int add_segment_sum(int a, int b, int c, int d, const std::array<int, 4>& positi
       judgement.verdict = judged::known;
       judgement.found_record = judged_sum.record;
       judgement.found_kind = judged_sum.kind;
-      if (judged_sum.kind != prover::kind_segment_sums) {
-        if (auto* head = head_of(judged_sum.kind, judged_sum.record))
-          prover::keep_shorter_reason(judged_sum.kind, judged_sum.record, local.head, *head);
-      }
+      if (judged_sum.kind != prover::kind_segment_sums)
+        keep_shorter_reason_of_match(judged_sum.kind, judged_sum.record, local.head);
       return judgement;
     }
     judgement.after[0] = judged_sum.mode;

@@ -15,6 +15,10 @@ namespace facts {
 // combiners of sums take their places here as they are built.
 store_rec& segment_sum_store();
 
+// Keeps the shorter of two reasons of a fact that a relation turned out to
+// be: a length, equal segments, a midpoint, a ratio or a sum.
+void keep_shorter_reason_of_match(int kind, int record, const prover::reason_head_rec& fresh);
+
 // c1·AB + c2·CD = v. `fact_number` 0 finds or adds (on return the record
 // found or added), 1 or more runs that record's pending consequences.
 int add_segment_sum(int a, int b, int c, int d, const std::array<int, 4>& positions, const std::array<int, 2>& lines,

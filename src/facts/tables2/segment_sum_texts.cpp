@@ -1,5 +1,7 @@
 #include "facts/tables2/segment_sum_texts.h"
 
+#include <array>
+
 #include "arith/display_text.h"
 #include "facts/tables1/segment_fact_tables.h"
 #include "figure/tables.h"
@@ -31,6 +33,36 @@ std::string segment_sum_text(int record) {
   if (r.value != "0") return t1 + (c2.starts_with("-") ? "" : "+") + t2 + "=" + arith::value_to_display_text(r.value);
   if (signed_second) return t1 + "=" + t2.substr(1);
   return t1 + "+" + t2 + "=0";
+}
+
+std::string segment_relation_text(int record) {
+  const auto& r = segment_relations_table::live(record);
+  std::array<char, 3> signs{};
+  std::array<std::string, 3> terms;
+  for (int i = 0; i < 3; ++i) {
+    std::string c = r.coefficients[i];
+    if (c == "0" || c.empty()) {
+      signs[i] = '0';
+      continue;
+    }
+    signs[i] = '+';
+    if (c[0] == '-' || c[0] == '@') {
+      signs[i] = '-';
+      c.erase(0, 1);
+    }
+    terms[i] = (c == "1" ? std::string() : c) + segment(r.points[2 * i], r.points[2 * i + 1]);
+  }
+  if (r.value != "0") {
+    std::string text = terms[0];
+    for (int i = 1; i < 3; ++i)
+      if (signs[i] != '0') text += std::string(1, signs[i]) + terms[i];
+    return text + "=" + arith::value_to_display_text(r.value);
+  }
+  if (signs[2] == '0') return terms[0] + "=" + terms[1];
+  if (signs[1] == '-' && signs[2] == '-') return terms[0] + "=" + terms[1] + "+" + terms[2];
+  if (signs[1] == '+' && signs[2] == '-') return terms[2] + "=" + terms[0] + "+" + terms[1];
+  if (signs[1] == '-' && signs[2] == '+') return terms[1] + "=" + terms[0] + "+" + terms[2];
+  return std::string();
 }
 
 }  // namespace facts
