@@ -11,6 +11,9 @@
 #include "facts/tables1/segment_stores.h"
 #include "facts/tables1/segment_relation_store.h"
 #include "facts/tables1/segment_sum_store.h"
+#include "facts/index/tried_constructions.h"
+#include "facts/tables2/line_refs.h"
+#include "figure/line_order.h"
 #include "judgement_fixture.h"
 #include "platform/platform.h"
 #include "prover/fact_kinds.h"
@@ -262,6 +265,40 @@ TEST_F(SegmentSumTest, ARelationWithoutAValueOrUndefinedIsRefused) {
   EXPECT_EQ(relation({A, B, E, F, F, G}, {"1", "F", "1"}, "3"), 0);
   EXPECT_EQ(figure::table_counts.segment_relations_count, 0);
   EXPECT_EQ(figure::table_counts.segment_sums_count, 0);
+}
+
+TEST_F(SegmentSumTest, APointPutIntoALineShiftsThePositionsOfItsFacts) {
+  sum(A, B, E, F, "1", "1", "4");
+  given_length(C, D, "7");
+  const int X = point("X", 130, 100);
+  int position = 0;
+  ASSERT_TRUE(figure::insert_point_on_line(X, row, position, 0));
+  ASSERT_EQ(position, 2);
+
+  refresh_line_refs(ef, 0);
+  EXPECT_EQ(sum_record(1).positions, (std::array{1, 2, 1, 2}));
+
+  refresh_line_refs(row, 0);
+  EXPECT_EQ(sum_record(1).positions, (std::array{1, 3, 1, 2}));
+  EXPECT_EQ(segment_lengths_table::live(1).positions, (std::array{4, 5}));
+}
+
+TEST_F(SegmentSumTest, ATrialConstructionIsFiledOnce) {
+  auto& tried = tried_constructions;
+  EXPECT_EQ(insert_sorted_pair(5, 2, 7, 3, 1), -1);
+  ASSERT_EQ(tried.tried_constructions5_count, 1);
+  const auto& entry = tried.tried_constructions5[1];
+  EXPECT_EQ((std::array{entry.a, entry.b, entry.n1, entry.n2, entry.f}), (std::array{2, 5, 7, 3, 1}));
+  EXPECT_EQ(insert_sorted_pair(2, 5, 7, 3, 1), 0);
+  EXPECT_EQ(tried.tried_constructions5_count, 1);
+
+  EXPECT_EQ(insert_sorted_pair(1, 9, 0, 0, 0), -1);
+  int q = 0;
+  EXPECT_EQ(find_in_tried_constructions5({1, 9, 0, 0, 0, 0}, q), -1);
+  EXPECT_EQ(find_in_tried_constructions5({2, 5, 7, 3, 1, 0}, q), -1);
+  figure::table_counts.midpoint_candidate_recorded = 1;
+  EXPECT_EQ(insert_sorted_pair(9, 1, 0, 0, 0), -1);
+  EXPECT_EQ(tried.tried_constructions5_count, 2);
 }
 
 }  // namespace
