@@ -6,6 +6,7 @@
 #include <string>
 
 #include "facts/index/line_judgements.h"
+#include "facts/index/segment_relations.h"
 #include "facts/index/segment_sum_judgement.h"
 #include "facts/tables1/segment_fact_tables.h"
 #include "facts/tables1/segment_stores.h"
@@ -265,6 +266,30 @@ TEST_F(SegmentSumTest, ARelationWithoutAValueOrUndefinedIsRefused) {
   EXPECT_EQ(relation({A, B, E, F, F, G}, {"1", "F", "1"}, "3"), 0);
   EXPECT_EQ(figure::table_counts.segment_relations_count, 0);
   EXPECT_EQ(figure::table_counts.segment_sums_count, 0);
+}
+
+TEST_F(SegmentSumTest, AKnownSegmentIsEliminatedFromARelation) {
+  const int ef_length = given_length(E, F, "3");
+  segment_relation_layer_rec r;
+  r.points = {A, B, E, F, F, G};
+  r.lines = {row, ef, fg};
+  r.positions = {1, 2, 1, 2, 1, 2};
+  r.coefficients = {"1", "1", "1"};
+  r.value = "10";
+  prover::reason_head_rec reason;
+  EXPECT_EQ(eliminate_known_segment(r, 1, position_test_only, ef_length, reason), 0);
+  EXPECT_EQ(r.points, (std::array{A, B, F, G, 0, 0}));
+  EXPECT_EQ(r.lines, (std::array{row, fg, 0}));
+  EXPECT_EQ(r.coefficients, (std::array<std::string, 3>{"1", "1", "0"}));
+  EXPECT_EQ(r.value, "7");
+
+  sum(A, B, F, G, "1", "1", "7");
+  r.points = {A, B, E, F, F, G};
+  r.lines = {row, ef, fg};
+  r.coefficients = {"1", "1", "1"};
+  r.value = "10";
+  EXPECT_EQ(eliminate_known_segment(r, 1, position_test_only, ef_length, reason), -1);
+  EXPECT_EQ(r.value, "10");
 }
 
 TEST_F(SegmentSumTest, APointPutIntoALineShiftsThePositionsOfItsFacts) {

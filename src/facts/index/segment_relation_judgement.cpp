@@ -131,7 +131,8 @@ int known_length(const term& t, std::string& length) {
 }
 
 // A known length of one term removes it; the two-term rest is judged
-// test-only. `reduced` false when no term's length is known.
+// test-only and becomes the normal form. `reduced` false when no term's
+// length is known.
 int reduce_by_length(const terms3& t, const std::string& value, segment_relation_judgement_rec& out,
                      prover::reason_head_rec& reason, bool& reduced) {
   reduced = false;
@@ -141,14 +142,10 @@ int reduce_by_length(const terms3& t, const std::string& value, segment_relation
     if (record == 0) continue;
     reduced = true;
     prover::add_premise(prover::kind_segment_lengths, record, 0, 0, reason);
-    const std::string rest = value.empty() ? value : subtract(value, multiply(t[i].coefficient, length));
-    const term& x = t[i == 0 ? 1 : 0];
-    const term& y = t[i == 2 ? 1 : 2];
-    int found = out.record, mode = position_test_only;
-    const int result = judge_two_terms(x, y, rest, found, mode, out, reason);
-    // The third term's record is not handed back.
-    if (i < 2) out.record = found;
-    return result;
+    write_key(t, value, out.key);
+    out.record = 0;
+    out.kind = prover::kind_segment_sums;
+    return eliminate_known_segment(out.key, i, position_test_only, record, reason) == -1 ? 1 : 0;
   }
   return 0;
 }
