@@ -12,6 +12,8 @@
 #include "facts/tables1/segment_stores.h"
 #include "facts/tables1/segment_relation_store.h"
 #include "facts/tables1/segment_sum_store.h"
+#include "facts/tables1/triangle_tables.h"
+#include "facts/index/triangle_judgements.h"
 #include "facts/index/tried_constructions.h"
 #include "facts/tables2/line_refs.h"
 #include "figure/line_order.h"
@@ -252,6 +254,29 @@ TEST_F(SegmentSumTest, AStoredSumOfTwoTermsLeavesTheThirdsLength) {
   EXPECT_EQ(length.points, (std::array{F, G}));
   EXPECT_EQ(length.value, "7");
   EXPECT_EQ(length.head.premises[0], (premise_rec{prover::kind_segment_sums, 1}));
+}
+
+TEST_F(SegmentSumTest, TheSidesOfATriangleGiveItsPerimeter) {
+  EXPECT_EQ(relation({E, F, F, G, E, G}, {"1", "1", "1"}, "12"), 1);
+  ASSERT_EQ(figure::table_counts.segment_relations_count, 1);
+  int code = 0;
+  const int t = find_or_add_triangle(E, F, G, code);
+  ASSERT_GT(t, 0);
+  EXPECT_EQ(triangles_table::live(t).perimeter, "12");
+  EXPECT_EQ(triangles_table::live(t).perimeter_premises.premises[0],
+            (premise_rec{prover::kind_segment_relations, 1}));
+}
+
+TEST_F(SegmentSumTest, TwoSidesAndTheKnownThirdGiveThePerimeter) {
+  const int eg_length = given_length(E, G, "5");
+  EXPECT_EQ(sum(E, F, F, G, "1", "1", "7"), 1);
+  int code = 0;
+  const int t = find_or_add_triangle(E, F, G, code);
+  ASSERT_GT(t, 0);
+  const auto& triangle = triangles_table::live(t);
+  EXPECT_EQ(triangle.perimeter, "12");
+  EXPECT_EQ(triangle.perimeter_premises.premises[0], (premise_rec{prover::kind_segment_lengths, eg_length}));
+  EXPECT_EQ(triangle.perimeter_premises.premises[1], (premise_rec{prover::kind_segment_sums, 1}));
 }
 
 TEST_F(SegmentSumTest, AZeroCoefficientLeavesASum) {

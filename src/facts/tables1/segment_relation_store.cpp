@@ -5,6 +5,9 @@
 #include "arith/divide.h"
 #include "arith/multiply.h"
 #include "facts/index/segment_relation_judgement.h"
+#include "facts/index/triangle_judgements.h"
+#include "facts/tables1/triangle_tables.h"
+#include "prover/reasons.h"
 #include "facts/tables1/segment_fact_tables.h"
 #include "facts/tables1/segment_stores.h"
 #include "facts/tables1/segment_sum_store.h"
@@ -17,18 +20,6 @@ namespace facts {
 namespace {
 
 bool undefined(const std::string& t) { return t.find('F') != std::string::npos; }
-
-// The combiners of relations join the list below as they are built.
-store_rec relation_store_description = [] {
-  store_rec store;
-  store.table = &segment_relations_table::kind;
-  store.text = segment_relation_text;
-  store.uses_older_objects = [](int record, const auxiliary::aid_snapshot_rec& level) {
-    const auto& p = segment_relations_table::live(record).points;
-    return std::all_of(p.begin(), p.end(), [&level](int q) { return q <= level.points_count; });
-  };
-  return store;
-}();
 
 bool among(const std::string& c, std::initializer_list<const char*> texts) {
   return std::any_of(texts.begin(), texts.end(), [&c](const char* t) { return c == t; });
@@ -61,6 +52,47 @@ int store_fewer_terms(const segment_relation_layer_rec& key, const prover::reaso
   return add_segment_ratio(p[0], p[1], p[2], p[3], {s[0], s[1], s[2], s[3]}, {key.lines[0], key.lines[1]}, ratio,
                            reason, fact_number, kind, lengths, budget);
 }
+
+// The three vertices when the three segments are the sides of a triangle:
+// the first segment's ends, then the end of the second it does not share.
+bool three_sides(const std::array<int, 6>& p, std::array<int, 3>& vertices) {
+  const auto joins = [](int a, int b, int c, int d) { return (a == c && b == d) || (a == d && b == c); };
+  if (p[1] == p[2] && joins(p[4], p[5], p[0], p[3])) vertices = {p[0], p[1], p[3]};
+  else if (p[0] == p[2] && joins(p[4], p[5], p[1], p[3])) vertices = {p[0], p[1], p[3]};
+  else if (p[1] == p[3] && joins(p[4], p[5], p[0], p[2])) vertices = {p[0], p[1], p[2]};
+  else if (p[0] == p[3] && joins(p[4], p[5], p[1], p[2])) vertices = {p[0], p[1], p[2]};
+  else return false;
+  return true;
+}
+
+// A relation of the three sides of a triangle, all of coefficient 1, gives
+// its perimeter.
+int perimeter_of_sides(int record, int) {
+  const auto& r = segment_relations_table::live(record);
+  std::array<int, 3> v{};
+  if (r.coefficients != std::array<std::string, 3>{"1", "1", "1"} || !three_sides(r.points, v)) return result_stored;
+  int code = 0;
+  const int t = find_or_add_triangle(v[0], v[1], v[2], code);
+  if (t == 0) return result_stored;
+  auto& triangle = triangles_table::live(t);
+  if (!triangle.perimeter.empty()) return result_stored;
+  triangle.perimeter = r.value;
+  prover::add_premise(prover::kind_segment_relations, record, 0, 0, triangle.perimeter_premises);
+  return result_stored;
+}
+
+// The combiners of relations join the list below as they are built.
+store_rec relation_store_description = [] {
+  store_rec store;
+  store.table = &segment_relations_table::kind;
+  store.text = segment_relation_text;
+  store.after_report = perimeter_of_sides;
+  store.uses_older_objects = [](int record, const auxiliary::aid_snapshot_rec& level) {
+    const auto& p = segment_relations_table::live(record).points;
+    return std::all_of(p.begin(), p.end(), [&level](int q) { return q <= level.points_count; });
+  };
+  return store;
+}();
 
 }  // namespace
 

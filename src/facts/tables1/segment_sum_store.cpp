@@ -2,9 +2,14 @@
 
 #include <algorithm>
 
+#include "arith/add.h"
 #include "arith/divide.h"
 #include "arith/multiply.h"
+#include "facts/index/segment_judgements.h"
+#include "facts/index/line_judgements.h"
 #include "facts/index/segment_sum_judgement.h"
+#include "facts/index/triangle_judgements.h"
+#include "facts/tables1/triangle_tables.h"
 #include "facts/tables1/segment_fact_tables.h"
 #include "facts/tables1/segment_stores.h"
 #include "facts/tables2/new_fact_report.h"
@@ -36,12 +41,46 @@ prover::reason_head_rec* head_of(int kind, int record) {
   }
 }
 
+// AB + BC = v with AC known gives the perimeter of triangle ABC, resting
+// on the length, the sum itself and what the sum rests on.
+int perimeter_of_two_sides(int record, int) {
+  const auto& r = segment_sums_table::live(record);
+  if (r.coefficients[0] != "1" || r.coefficients[1] != "1") return result_stored;
+  const auto& p = r.points;
+  int shared = 0, outer1 = 0, outer2 = 0;
+  for (int i : {0, 1})
+    for (int j : {2, 3})
+      if (p[i] == p[j] && p[i] != 0) {
+        shared = p[i];
+        outer1 = p[1 - i];
+        outer2 = p[5 - j];
+      }
+  if (shared == 0 || outer1 == outer2) return result_stored;
+  int code = 0;
+  const int t = find_or_add_triangle(outer1, shared, outer2, code);
+  if (t == 0 || !triangles_table::live(t).perimeter.empty()) return result_stored;
+  std::string length;
+  int length_record = 0, mode = position_test_only;
+  std::array<int, 3> positions{};
+  segment_length_layer_rec key;
+  judge_segment_length(outer1, outer2, 0, 0, 0, length, length_record, mode, positions, key);
+  if (length_record == 0) return result_stored;
+  auto& triangle = triangles_table::live(t);
+  int approximate = 0;
+  triangle.perimeter = arith::add_value(length, r.value, 1, approximate);
+  prover::add_premise(prover::kind_segment_lengths, length_record, 0, 0, triangle.perimeter_premises);
+  prover::add_premise(prover::kind_segment_sums, record, 0, 0, triangle.perimeter_premises);
+  prover::merge_premises(r.head, triangle.perimeter_premises);
+  return result_stored;
+}
+
 // The trapezoid rule and the combiners of sums join the lists below as
 // they are built.
 store_rec sum_store_description = [] {
   store_rec store;
   store.table = &segment_sums_table::kind;
   store.text = segment_sum_text;
+  store.after_report = perimeter_of_two_sides;
   store.uses_older_objects = [](int record, const auxiliary::aid_snapshot_rec& level) {
     const auto& p = segment_sums_table::live(record).points;
     return std::all_of(p.begin(), p.end(), [&level](int q) { return q <= level.points_count; });
