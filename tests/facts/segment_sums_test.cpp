@@ -10,6 +10,7 @@
 #include "facts/index/segment_sum_judgement.h"
 #include "facts/tables1/segment_fact_tables.h"
 #include "facts/tables1/segment_stores.h"
+#include "facts/tables1/double_segment_sum_store.h"
 #include "facts/tables1/segment_relation_store.h"
 #include "facts/tables1/segment_sum_store.h"
 #include "facts/tables1/triangle_tables.h"
@@ -349,6 +350,17 @@ TEST_F(SegmentSumTest, ATrialConstructionIsFiledOnce) {
   figure::table_counts.midpoint_candidate_recorded = 1;
   EXPECT_EQ(insert_sorted_pair(9, 1, 0, 0, 0), -1);
   EXPECT_EQ(tried.tried_constructions5_count, 2);
+}
+
+TEST_F(SegmentSumTest, ADoubleSumIsFinishedByItsConsequences) {
+  auto& table = segment_facts.double_segment_sums;
+  table.resize(2);
+  figure::table_counts.double_segment_sums_count = 1;
+  EXPECT_EQ(add_double_segment_sum(1, budget_nothing), 0);
+  EXPECT_EQ(table[1].tail.status, prover::status_new);
+  EXPECT_EQ(add_double_segment_sum(1, 0), 0);
+  EXPECT_EQ(table[1].tail.status, prover::status_deleted);
+  EXPECT_EQ(add_double_segment_sum(2, 0), 0);
 }
 
 }  // namespace
