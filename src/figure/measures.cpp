@@ -185,12 +185,16 @@ void list_measures() {
   for (int i = 1; i <= segments; ++i) {
     auto& segment = m.measured_segments[i];
     measure_segment_length(segment);
+    // Rows follow the kinds here, whatever order they were measured in; a
+    // later reprint of the segments alone must find them where they now are.
+    segment.text_row = i;
     set_row(i, segment_text(segment, rules::number_text(segment.length / scale)));
   }
   for (int i = 1; i <= distances; ++i) {
     auto& distance = m.measured_distances[i];
     signed_distance_point_line(measured_place(distance.points[0]), measured_place(distance.points[1]),
                                measured_place(distance.points[2]), distance.distance);
+    distance.text_row = segments + i;
     set_row(segments + i, resources::string_text(186) + letters_of(distance.points.data(), 1) +
                               resources::string_text(1089) + letters_of(distance.points.data() + 1, 2) +
                               resources::string_text(1090) +
@@ -199,6 +203,7 @@ void list_measures() {
   for (int i = 1; i <= angles; ++i) {
     auto& angle = m.measured_angles[i];
     angle_measure_text(angle);
+    angle.text_row = segments + distances + i;
     set_row(segments + distances + i,
             resources::string_text(137) + letters_of(angle.points.data(), 3) + "=" + angle.text);
   }
@@ -206,6 +211,7 @@ void list_measures() {
     auto& polygon = m.measured_polygons[i];
     polygon.area = polygon_area(polygon);
     const int count = std::min(polygon.vertex_count, polygon_vertex_capacity);
+    polygon.text_row = segments + distances + angles + i;
     set_row(segments + distances + angles + i,
             resources::string_text(count == 3 ? 1091 : 1092) + letters_of(polygon.vertices.data(), count) +
                 resources::string_text(1040) + rules::number_text(float(polygon.area) / (scale * scale)));

@@ -139,6 +139,22 @@ TEST_F(MeasuresTest, EveryKindOfMeasureHasItsRowInOrder) {
   EXPECT_EQ(m.measured_polygons[1].area, 400);
 }
 
+TEST_F(MeasuresTest, ASegmentMeasuredAfterADistanceIsReprintedInItsOwnRow) {
+  auto& m = board::measures;
+  const int a = add_point("A", 0, 0), b = add_point("B", 40, 0), p = add_point("P", 20, 30);
+  m.measured_distances[1].points = {p, a, b};
+  m.measured_distances[1].text_row = 1;
+  table_counts.measured_distances_count = 1;
+  table_counts.measure_texts_count = 1;
+  measure_segment(a, b);
+  list_measures();
+  EXPECT_EQ(m.measured_segments[1].text_row, 1);
+  EXPECT_EQ(m.measured_distances[1].text_row, 2);
+  list_segment_measures();
+  EXPECT_EQ(m.measure_texts[1], "线段AB的长= 2");
+  EXPECT_EQ(m.measure_texts[2], "点P到线段AB的距离= 1.5");
+}
+
 TEST_F(MeasuresTest, AStandardSegmentSetsTheScaleAndTheRuler) {
   auto& m = board::measures;
   m.measured_segments[0].points = {add_point("A", 0, 0), add_point("B", 100, 0)};

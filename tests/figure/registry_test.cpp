@@ -19,6 +19,7 @@
 #include "construct/counts.h"
 #include "combine/coincidences.h"
 #include "facts/index/segment_candidates.h"
+#include "facts/tables2/equations.h"
 #include "facts/tables2/terms.h"
 #include "figure/arcs.h"
 #include "combine/line_merges.h"
@@ -53,6 +54,7 @@ struct program_image {
   std::vector<combine::line_merge_rec> line_merges = combine::line_merges;
   std::vector<arc_rec> arcs = figure::arcs;
   std::vector<facts::term_rec> terms = facts::terms;
+  std::vector<facts::fact_rec<facts::equation_layer_rec>> equations = facts::equations;
   std::vector<combine::coincidence_rec> coincidences = combine::coincidences;
   facts::segment_candidate_tables segment_candidates = facts::segment_candidates;
   std::vector<auxiliary::auxiliary_element_rec> auxiliary_elements = auxiliary::auxiliary_element_data.auxiliary_elements;
@@ -163,6 +165,10 @@ const std::map<std::string, differ>& layered_tables() {
        [](auto& a, auto& b, const layer_set& l) { return differences(a.segment_facts.proportional_segments, b.segment_facts.proportional_segments, l); }},
       {"segment_sums",
        [](auto& a, auto& b, const layer_set& l) { return differences(a.segment_facts.segment_sums, b.segment_facts.segment_sums, l); }},
+      {"equations",
+       [](auto& a, auto& b, const layer_set& l) { return differences(a.equations, b.equations, l); }},
+      {"segment_relations",
+       [](auto& a, auto& b, const layer_set& l) { return differences(a.segment_facts.segment_relations, b.segment_facts.segment_relations, l); }},
       {"double_segment_sums",
        [](auto& a, auto& b, const layer_set& l) { return differences(a.segment_facts.double_segment_sums, b.segment_facts.double_segment_sums, l); }},
       {"perpendicular_bisectors",

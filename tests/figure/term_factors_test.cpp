@@ -18,7 +18,10 @@ class TermFactorsTest : public ::testing::Test {
   static int term(char op, term_factor f1, term_factor f2) {
     const int t = ++table_counts.terms_count;
     facts::terms.resize(t + 1);
-    facts::term_at(t) = {f1, f2, op};
+    auto& layer = facts::term_at(t);
+    layer.factor1 = f1;
+    layer.factor2 = f2;
+    layer.operator_char = op;
     return t;
   }
   static term_factor segment(int p, int q) { return {p, q}; }

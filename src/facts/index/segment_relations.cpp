@@ -3,7 +3,9 @@
 #include <string>
 #include <utility>
 
+#include "arith/add.h"
 #include "arith/multiply.h"
+#include "facts/index/segment_sum_judgement.h"
 #include "facts/index/bisection.h"
 #include "facts/index/point_pair_lines.h"
 #include "prover/fact_kinds.h"
@@ -78,6 +80,36 @@ int segment_pair_relation(int a, int b, int c, int d, int pos_a, int pos_b, int 
       return 1;
     }
   }
+  return 0;
+}
+
+int eliminate_known_segment(segment_relation_layer_rec& relation, int index, int mode, int length,
+                            prover::reason_head_rec& reason) {
+  static constexpr std::array<std::array<int, 3>, 3> orders{{{0, 1, 2}, {1, 0, 2}, {2, 0, 1}}};
+  const auto& order = orders[index];
+  const auto& r = relation;
+  const auto end = [&r, &order](int place, int k) { return r.points[2 * order[place] + k]; };
+  const auto position = [&r, &order](int place, int k) { return r.positions[2 * order[place] + k]; };
+  int approximate = 0;
+  const std::string removed =
+      arith::multiply_value(segment_lengths_table::live(length).value, r.coefficients[order[0]], 0, approximate);
+  const std::string rest = arith::subtract_value(r.value, removed, 1, approximate);
+  segment_sum_judgement_rec judged;
+  judged.mode = mode;
+  if (judge_segment_sum(end(1, 0), end(1, 1), end(2, 0), end(2, 1), position(1, 0), position(1, 1), position(2, 0),
+                        position(2, 1), r.lines[order[1]], r.lines[order[2]], r.coefficients[order[1]],
+                        r.coefficients[order[2]], rest, judged, reason) == 1)
+    return -1;
+  const auto& k = judged.key;
+  const auto head = relation.head;
+  relation = {};
+  relation.head = head;
+  std::copy(k.points.begin(), k.points.end(), relation.points.begin());
+  std::copy(k.positions.begin(), k.positions.end(), relation.positions.begin());
+  relation.lines = {k.lines[0], k.lines[1], 0};
+  relation.coefficients = {k.coefficients[0], k.coefficients[1].empty() ? std::string(1, '0') : k.coefficients[1],
+                           std::string(1, '0')};
+  relation.value = k.value;
   return 0;
 }
 

@@ -9,7 +9,7 @@ namespace {
 const bool declared =
     midpoints_table::declare() && equal_segments_table::declare() && segment_lengths_table::declare() &&
     segment_ratios_table::declare() &&
-    proportional_segments_table::declare() && segment_sums_table::declare() && perpendicular_bisectors_table::declare() &&
+    proportional_segments_table::declare() && segment_sums_table::declare() && segment_relations_table::declare() && perpendicular_bisectors_table::declare() &&
     figure::register_table({"double_segment_sums",
                             [](int layer) {
                               figure::save_records(segment_facts.double_segment_sums,

@@ -1,6 +1,7 @@
 // The fact tables about segments: midpoints (kind 9), equal segments
 // (kind 14), segment lengths (kind 71), segment ratios (kind 7), proportional
-// segments (kind 8), two-segment sums (kind 82), and the tangents (kind 81), whose
+// segments (kind 8), two-segment sums (kind 82), relations of three
+// segments (kind 70), and the tangents (kind 81), whose
 // records are walked rather than looked up. Segments are kept in normal
 // form: their line and their ends in the order of their positions on it.
 #pragma once
@@ -118,6 +119,19 @@ struct segment_sum_layer_rec {
   bool operator==(const segment_sum_layer_rec&) const = default;
 };
 
+// c1·AB + c2·CD + c3·EF = value; an absent term has coefficient "0" and
+// no ends.
+struct segment_relation_layer_rec {
+  std::array<int, 6> points{};
+  std::array<int, 6> positions{};
+  std::array<std::string, 3> coefficients;
+  std::array<int, 3> lines{};
+  std::string value;
+  prover::reason_head_rec head;
+
+  bool operator==(const segment_relation_layer_rec&) const = default;
+};
+
 // AB + CD = 2·EF: the pairs each smaller point first, the first two pairs
 // in ascending order.
 struct double_segment_sum_layer_rec {
@@ -148,6 +162,8 @@ struct segment_fact_tables {
   std::vector<fact_rec<segment_ratio_layer_rec>> segment_ratios = std::vector<fact_rec<segment_ratio_layer_rec>>(1);
   std::vector<fact_rec<proportion_layer_rec>> proportional_segments = std::vector<fact_rec<proportion_layer_rec>>(1);
   std::vector<fact_rec<segment_sum_layer_rec>> segment_sums = std::vector<fact_rec<segment_sum_layer_rec>>(1);
+  std::vector<fact_rec<segment_relation_layer_rec>> segment_relations =
+      std::vector<fact_rec<segment_relation_layer_rec>>(1);
   std::vector<fact_rec<double_segment_sum_layer_rec>> double_segment_sums =
       std::vector<fact_rec<double_segment_sum_layer_rec>>(1);
   std::vector<fact_rec<perpendicular_bisector_layer_rec>> perpendicular_bisectors =
@@ -296,6 +312,39 @@ struct segment_sums_traits {
   static search_start start(int) { return {1, false}; }
 };
 
+// Each segment leads in turn, then the first with the others exchanged and
+// its coefficients; orders 4 and 5 lead with the lines.
+struct segment_relations_traits {
+  using layer = segment_relation_layer_rec;
+  static constexpr int kind = prover::kind_segment_relations;
+  static constexpr const char* name = "segment_relations";
+  static constexpr int orders = 6;
+  static constexpr unsigned searched = 0b111111u;
+  static auto& records() { return segment_facts.segment_relations; }
+  static int& count() { return figure::table_counts.segment_relations_count; }
+  static int& unindexed() { return figure::unindexed_counts.segment_relations_count; }
+  static int count_in(const figure::table_counts_rec& c) { return c.segment_relations_count; }
+  static auto key(const layer& r, int order) {
+    const auto& p = r.points;
+    const auto& l = r.lines;
+    const auto& c = r.coefficients;
+    static const std::string none;
+    using segment = std::pair<int, int>;
+    using columns = std::tuple<int, int, int, segment, segment, segment, const std::string&, const std::string&,
+                               const std::string&>;
+    const segment s1{p[0], p[1]}, s2{p[2], p[3]}, s3{p[4], p[5]};
+    switch (order) {
+      case 0: return columns(0, 0, 0, s1, s2, s3, none, none, none);
+      case 1: return columns(0, 0, 0, s2, s3, s1, none, none, none);
+      case 2: return columns(0, 0, 0, s3, s1, s2, none, none, none);
+      case 3: return columns(0, 0, 0, s1, s3, s2, c[0], c[2], c[1]);
+      case 4: return columns(l[0], l[1], l[2], s1, s2, s3, none, none, none);
+      default: return columns(l[1], l[2], l[0], s2, s3, s1, none, none, none);
+    }
+  }
+  static search_start start(int order) { return {order == 0 ? 1 : unindexed() + 1, false}; }
+};
+
 // Both orders read the key A C D; order 1 searches behind the unindexed
 // front.
 struct perpendicular_bisectors_traits {
@@ -317,6 +366,7 @@ using perpendicular_bisectors_table = fact_table_of<perpendicular_bisectors_trai
 using segment_ratios_table = fact_table_of<segment_ratios_traits>;
 using proportional_segments_table = fact_table_of<proportional_segments_traits>;
 using segment_sums_table = fact_table_of<segment_sums_traits>;
+using segment_relations_table = fact_table_of<segment_relations_traits>;
 using equal_segments_table = fact_table_of<equal_segments_traits>;
 using segment_lengths_table = fact_table_of<segment_lengths_traits>;
 

@@ -38,6 +38,8 @@ struct triangle_layer_rec {
   // and writer keeps this direction.
   std::array<std::string, 3> side_ratio_texts{};
   int right_vertex = -1;  // vertex of the right angle, -1 none
+  std::string perimeter;  // "" unknown
+  prover::reason_head_rec perimeter_premises;  // only its premises are kept
   int elements_mark = 0;  // -1 while the triangle rules have yet to run on it
   int regular_polygon = 0;  // the regular polygon among whose vertices it lies, 0 none
   prover::reason_head_rec head;   // its sort slots keep the three orders

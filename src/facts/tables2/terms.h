@@ -4,9 +4,11 @@
 #pragma once
 
 #include <array>
+#include <string>
 #include <vector>
 
 #include "figure/layers.h"
+#include "prover/reason_records.h"
 
 namespace facts {
 
@@ -17,6 +19,16 @@ constexpr int operand_is_term = -7;
 constexpr char term_single = '~';
 constexpr char term_product = '*';
 constexpr char term_quotient = '/';
+constexpr char term_sum = '+';
+constexpr char term_difference = '-';
+
+// Second number of a quantity that is no segment.
+constexpr int quantity_sine = -1;
+constexpr int quantity_cosine = -2;
+constexpr int quantity_tangent = -3;
+constexpr int quantity_cotangent = -4;
+constexpr int quantity_triangle_area = -5;
+constexpr int quantity_angle = -6;
 
 struct term_layer_rec {
   // Each operand two numbers: a segment's two points, an angle or triangle
@@ -24,6 +36,17 @@ struct term_layer_rec {
   std::array<int, 2> factor1{};
   std::array<int, 2> factor2{};
   char operator_char = 0;
+  // "1" and "1" but in a sum, where they are what is left once a common
+  // factor was taken out.
+  std::array<std::string, 2> coefficients;
+  // Two segments on one line: the segment they make together, or the piece
+  // by which one exceeds the other; with the code of how they lie.
+  std::array<int, 2> third{};
+  int line_relation = 0;
+  std::array<int, 6> positions{};  // of the ends of factor1, factor2, third
+  std::array<int, 3> lines{};      // of factor1, factor2, third
+  std::string value;  // empty while unknown
+  prover::reason_head_rec value_premises;  // only its premises are kept
 
   bool operator==(const term_layer_rec&) const = default;
 };

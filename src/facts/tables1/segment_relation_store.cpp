@@ -1,0 +1,166 @@
+#include "facts/tables1/segment_relation_store.h"
+
+#include <algorithm>
+
+#include "arith/divide.h"
+#include "arith/multiply.h"
+#include "facts/index/segment_relation_judgement.h"
+#include "facts/index/triangle_judgements.h"
+#include "facts/tables1/triangle_tables.h"
+#include "prover/reasons.h"
+#include "facts/tables1/segment_fact_tables.h"
+#include "facts/tables1/segment_stores.h"
+#include "facts/tables1/segment_sum_store.h"
+#include "facts/tables2/new_fact_report.h"
+#include "facts/tables2/segment_sum_texts.h"
+#include "prover/fact_kinds.h"
+
+namespace facts {
+
+namespace {
+
+bool undefined(const std::string& t) { return t.find('F') != std::string::npos; }
+
+bool among(const std::string& c, std::initializer_list<const char*> texts) {
+  return std::any_of(texts.begin(), texts.end(), [&c](const char* t) { return c == t; });
+}
+
+// The three-term relations worth keeping: a sum of three segments with a
+// value, or a balance of segments and their doubles.
+bool kept_shape(const segment_relation_layer_rec& key) {
+  const auto& c = key.coefficients;
+  if (key.value != "0") return c[0] == "1" && c[1] == "1" && c[2] == "1";
+  return std::all_of(c.begin(), c.end(),
+                     [](const std::string& x) { return among(x, {"1", "-1", "@1", "2", "-2", "@2"}); });
+}
+
+// A normal form of fewer than three terms, stored by its shape.
+int store_fewer_terms(const segment_relation_layer_rec& key, const prover::reason_rec& reason, int budget) {
+  const auto& p = key.points;
+  const auto& s = key.positions;
+  const auto& c = key.coefficients;
+  int fact_number = 0;
+  if (c[1] == "0")
+    return add_segment_length(p[0], p[1], key.value, s[0], s[1], key.lines[0], reason, fact_number, budget);
+  if (key.value != "0")
+    return add_segment_sum(p[0], p[1], p[2], p[3], {s[0], s[1], s[2], s[3]}, {key.lines[0], key.lines[1]}, c[0], c[1],
+                           key.value, reason, fact_number, budget);
+  int approximate = 0, kind = 0;
+  const std::string ratio =
+      arith::divide_value(arith::multiply_value("-1", c[1], 1, approximate), c[0], 1, approximate);
+  length_records lengths;
+  return add_segment_ratio(p[0], p[1], p[2], p[3], {s[0], s[1], s[2], s[3]}, {key.lines[0], key.lines[1]}, ratio,
+                           reason, fact_number, kind, lengths, budget);
+}
+
+// The three vertices when the three segments are the sides of a triangle:
+// the first segment's ends, then the end of the second it does not share.
+bool three_sides(const std::array<int, 6>& p, std::array<int, 3>& vertices) {
+  const auto joins = [](int a, int b, int c, int d) { return (a == c && b == d) || (a == d && b == c); };
+  if (p[1] == p[2] && joins(p[4], p[5], p[0], p[3])) vertices = {p[0], p[1], p[3]};
+  else if (p[0] == p[2] && joins(p[4], p[5], p[1], p[3])) vertices = {p[0], p[1], p[3]};
+  else if (p[1] == p[3] && joins(p[4], p[5], p[0], p[2])) vertices = {p[0], p[1], p[2]};
+  else if (p[0] == p[3] && joins(p[4], p[5], p[1], p[2])) vertices = {p[0], p[1], p[2]};
+  else return false;
+  return true;
+}
+
+// A relation of the three sides of a triangle, all of coefficient 1, gives
+// its perimeter.
+int perimeter_of_sides(int record, int) {
+  const auto& r = segment_relations_table::live(record);
+  std::array<int, 3> v{};
+  if (r.coefficients != std::array<std::string, 3>{"1", "1", "1"} || !three_sides(r.points, v)) return result_stored;
+  int code = 0;
+  const int t = find_or_add_triangle(v[0], v[1], v[2], code);
+  if (t == 0) return result_stored;
+  auto& triangle = triangles_table::live(t);
+  if (!triangle.perimeter.empty()) return result_stored;
+  triangle.perimeter = r.value;
+  prover::add_premise(prover::kind_segment_relations, record, 0, 0, triangle.perimeter_premises);
+  return result_stored;
+}
+
+// The combiners of relations join the list below as they are built.
+store_rec relation_store_description = [] {
+  store_rec store;
+  store.table = &segment_relations_table::kind;
+  store.text = segment_relation_text;
+  store.after_report = perimeter_of_sides;
+  store.uses_older_objects = [](int record, const auxiliary::aid_snapshot_rec& level) {
+    const auto& p = segment_relations_table::live(record).points;
+    return std::all_of(p.begin(), p.end(), [&level](int q) { return q <= level.points_count; });
+  };
+  return store;
+}();
+
+}  // namespace
+
+store_rec& segment_relation_store() { return relation_store_description; }
+
+int add_segment_relation(const std::array<int, 6>& points, const std::array<int, 6>& positions,
+                         const std::array<int, 3>& lines, const std::array<std::string, 3>& coefficients,
+                         const std::string& v, const prover::reason_rec& reason, int& fact_number, int budget) {
+  segment_relation_judgement_rec judged_relation;
+  prover::reason_rec working;
+  store_call call;
+  call.refuse = [&] {
+    // An empty value would be stored as a relation of value 0.
+    if (v.empty() || undefined(v) || std::any_of(coefficients.begin(), coefficients.end(), undefined))
+      return result_nothing;
+    const bool all_degenerate = points[0] == points[1] && points[2] == points[3] && points[4] == points[5];
+    if (all_degenerate || std::all_of(coefficients.begin(), coefficients.end(),
+                                      [](const std::string& c) { return c == "0"; }))
+      return result_nothing;
+    // A zero coefficient leaves a sum of the other two.
+    int skipped = -1;
+    for (int i = 2; i >= 0 && skipped < 0; --i)
+      if (coefficients[i] == "0") skipped = i;
+    if (skipped < 0) return go_on;
+    const int x = skipped == 0 ? 1 : 0, y = skipped == 2 ? 1 : 2;
+    int number = 0;
+    return add_segment_sum(points[2 * x], points[2 * x + 1], points[2 * y], points[2 * y + 1],
+                           {positions[2 * x], positions[2 * x + 1], positions[2 * y], positions[2 * y + 1]},
+                           {lines[x], lines[y]}, coefficients[x], coefficients[y], v, reason, number, budget);
+  };
+  call.judge = [&](prover::reason_rec& local) {
+    judgement_rec judgement;
+    judged_relation.mode = 0;
+    judged_relation.record = 0;
+    const int result = normalize_segment_relation(points, positions, lines, coefficients, v, judged_relation, local.head);
+    working = local;
+    if (result > 1) {
+      judgement.verdict = judged::passed_up;
+      judgement.result = result;
+      return judgement;
+    }
+    if (result == 1) {
+      judgement.verdict = judged::known;
+      judgement.found_record = judged_relation.record;
+      judgement.found_kind = judged_relation.kind;
+      if (judged_relation.kind != prover::kind_segment_relations)
+        keep_shorter_reason_of_match(judged_relation.kind, judged_relation.record, local.head);
+      return judgement;
+    }
+    judgement.after[0] = judged_relation.mode;
+    for (int order = 1; order <= 5; ++order) judgement.after[order] = judged_relation.positions[order - 1];
+    return judgement;
+  };
+  call.before_insert = [&] {
+    const auto& key = judged_relation.key;
+    if (key.coefficients[0] == "0" || key.points[0] == 0) return result_nothing;
+    if (key.coefficients[2] == "0" || key.coefficients[1] == "0") return store_fewer_terms(key, working, budget);
+    return kept_shape(key) ? go_on : result_nothing;
+  };
+  call.write = [&](int record) {
+    auto& r = segment_relations_table::live(record);
+    const auto head = r.head;
+    r = judged_relation.key;
+    r.head = head;
+  };
+  prover::reason_rec local = reason;
+  int kind = 0;
+  return run_store(relation_store_description, call, local, fact_number, kind, budget);
+}
+
+}  // namespace facts

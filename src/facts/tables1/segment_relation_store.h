@@ -1,0 +1,26 @@
+// The store of relations of three segments, c1·AB + c2·CD + c3·EF = v (kind
+// 70). A relation with fewer terms, or one that its normal form turns into
+// fewer, is stored as a sum, a ratio or a length; of the three-term
+// relations only the ones that textbook figures give are kept: all
+// coefficients 1 with a value, or coefficients of ±1 and ±2 with value 0.
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "facts/tables1/store_skeleton.h"
+#include "prover/reason_records.h"
+
+namespace facts {
+
+// What the store does after a new relation: the combiners of relations
+// take their places here as they are built.
+store_rec& segment_relation_store();
+
+// `fact_number` 0 finds or adds (on return the record found or added), 1
+// or more runs that record's pending consequences.
+int add_segment_relation(const std::array<int, 6>& points, const std::array<int, 6>& positions,
+                         const std::array<int, 3>& lines, const std::array<std::string, 3>& coefficients,
+                         const std::string& v, const prover::reason_rec& reason, int& fact_number, int budget);
+
+}  // namespace facts

@@ -1,0 +1,191 @@
+#include "facts/tables1/segment_sum_store.h"
+
+#include <algorithm>
+
+#include "arith/add.h"
+#include "arith/divide.h"
+#include "arith/multiply.h"
+#include "facts/index/segment_judgements.h"
+#include "facts/index/line_judgements.h"
+#include "facts/index/segment_sum_judgement.h"
+#include "facts/index/triangle_judgements.h"
+#include "facts/tables1/triangle_tables.h"
+#include "facts/tables1/segment_fact_tables.h"
+#include "facts/tables1/segment_stores.h"
+#include "facts/tables2/new_fact_report.h"
+#include "facts/tables2/segment_sum_texts.h"
+#include "prover/fact_kinds.h"
+#include "prover/reasons.h"
+
+namespace facts {
+
+namespace {
+
+bool present(const std::string& coefficient) { return !coefficient.empty() && coefficient != "0"; }
+
+std::string divided(const std::string& a, const std::string& b) {
+  int approximate = 0;
+  return arith::divide_value(a, b, 1, approximate);
+}
+
+// The head of a stored fact of one of the kinds a sum may amount to.
+prover::reason_head_rec* head_of(int kind, int record) {
+  if (record < 1) return nullptr;
+  switch (kind) {
+    case prover::kind_segment_lengths: return &segment_lengths_table::live(record).head;
+    case prover::kind_equal_segments: return &equal_segments_table::live(record).head;
+    case prover::kind_midpoints: return &midpoints_table::live(record).head;
+    case prover::kind_segment_ratios: return &segment_ratios_table::live(record).head;
+    case prover::kind_segment_sums: return &segment_sums_table::live(record).head;
+    default: return nullptr;
+  }
+}
+
+// AB + BC = v with AC known gives the perimeter of triangle ABC, resting
+// on the length, the sum itself and what the sum rests on.
+int perimeter_of_two_sides(int record, int) {
+  const auto& r = segment_sums_table::live(record);
+  if (r.coefficients[0] != "1" || r.coefficients[1] != "1") return result_stored;
+  const auto& p = r.points;
+  int shared = 0, outer1 = 0, outer2 = 0;
+  for (int i : {0, 1})
+    for (int j : {2, 3})
+      if (p[i] == p[j] && p[i] != 0) {
+        shared = p[i];
+        outer1 = p[1 - i];
+        outer2 = p[5 - j];
+      }
+  if (shared == 0 || outer1 == outer2) return result_stored;
+  int code = 0;
+  const int t = find_or_add_triangle(outer1, shared, outer2, code);
+  if (t == 0 || !triangles_table::live(t).perimeter.empty()) return result_stored;
+  std::string length;
+  int length_record = 0, mode = position_test_only;
+  std::array<int, 3> positions{};
+  segment_length_layer_rec key;
+  judge_segment_length(outer1, outer2, 0, 0, 0, length, length_record, mode, positions, key);
+  if (length_record == 0) return result_stored;
+  auto& triangle = triangles_table::live(t);
+  int approximate = 0;
+  triangle.perimeter = arith::add_value(length, r.value, 1, approximate);
+  prover::add_premise(prover::kind_segment_lengths, length_record, 0, 0, triangle.perimeter_premises);
+  prover::add_premise(prover::kind_segment_sums, record, 0, 0, triangle.perimeter_premises);
+  prover::merge_premises(r.head, triangle.perimeter_premises);
+  return result_stored;
+}
+
+// The trapezoid rule and the combiners of sums join the lists below as
+// they are built.
+store_rec sum_store_description = [] {
+  store_rec store;
+  store.table = &segment_sums_table::kind;
+  store.text = segment_sum_text;
+  store.after_report = perimeter_of_two_sides;
+  store.uses_older_objects = [](int record, const auxiliary::aid_snapshot_rec& level) {
+    const auto& p = segment_sums_table::live(record).points;
+    return std::all_of(p.begin(), p.end(), [&level](int q) { return q <= level.points_count; });
+  };
+  return store;
+}();
+
+// A new relation the judgement turned into another kind of fact, stored
+// through that kind's store.
+int store_as_other_kind(const segment_sum_judgement_rec& judged_sum, const prover::reason_rec& reason, int budget) {
+  const auto& key = judged_sum.key;
+  const auto& p = key.points;
+  const auto& s = key.positions;
+  int fact_number = 0, kind = 0;
+  length_records lengths;
+  switch (judged_sum.kind) {
+    case prover::kind_segment_ratios: {
+      int approximate = 0;
+      const std::string ratio = arith::multiply_value("-1", key.coefficients[1], 1, approximate);
+      return add_segment_ratio(p[0], p[1], p[2], p[3], s, key.lines, ratio, reason, fact_number, kind, lengths,
+                               budget);
+    }
+    case prover::kind_segment_lengths:
+      return add_segment_length(p[0], p[1], key.value, s[0], s[1], key.lines[0], reason, fact_number, budget);
+    case prover::kind_equal_segments:
+      return add_equal_segments(p[0], p[1], p[2], p[3], s, key.lines, reason, fact_number, kind, lengths, budget);
+    case prover::kind_midpoints:
+      return add_midpoint(p[0], p[1], p[3], s[0], s[1], s[3], key.lines[0], false, reason, fact_number, kind, lengths,
+                          budget);
+    default: return go_on;
+  }
+}
+
+}  // namespace
+
+store_rec& segment_sum_store() { return sum_store_description; }
+
+void keep_shorter_reason_of_match(int kind, int record, const prover::reason_head_rec& fresh) {
+  if (auto* head = head_of(kind, record)) prover::keep_shorter_reason(kind, record, fresh, *head);
+}
+
+int add_segment_sum(int a, int b, int c, int d, const std::array<int, 4>& positions, const std::array<int, 2>& lines,
+                    const std::string& c1, const std::string& c2, const std::string& v,
+                    const prover::reason_rec& reason, int& fact_number, int budget) {
+  segment_sum_judgement_rec judged_sum;
+  prover::reason_rec judged_reason;
+  store_call call;
+  call.refuse = [&] {
+    // An empty value would be stored as a sum of 0, which the ends then
+    // meet as a coincidence of points.
+    const auto undefined = [](const std::string& t) { return t.find('F') != std::string::npos; };
+    if (undefined(c1) || undefined(c2) || v.empty() || undefined(v)) return result_nothing;
+    if (v == "0" && c1 != "0") {
+      int approximate = 0;
+      const std::string ratio = divided(arith::multiply_value("-1", c2, 1, approximate), c1);
+      int number = 0, kind = 0;
+      length_records lengths;
+      return add_segment_ratio(a, b, c, d, positions, lines, ratio, reason, number, kind, lengths, budget);
+    }
+    if (!present(c1) && !present(c2)) return result_nothing;
+    // One term: a length, which the judgement would only find known again.
+    int number = 0;
+    if (!present(c2)) return add_segment_length(a, b, divided(v, c1), 0, 0, 0, reason, number, budget);
+    if (!present(c1)) return add_segment_length(c, d, divided(v, c2), 0, 0, 0, reason, number, budget);
+    return go_on;
+  };
+  call.judge = [&](prover::reason_rec& local) {
+    judgement_rec judgement;
+    judged_sum.mode = 0;
+    judged_sum.record = 0;
+    const int result = judge_segment_sum(a, b, c, d, positions[0], positions[1], positions[2], positions[3], lines[0],
+                                         lines[1], c1, c2, v, judged_sum, local.head);
+    judged_reason = local;
+    if (result > 1) {
+      judgement.verdict = judged::passed_up;
+      judgement.result = result;
+      return judgement;
+    }
+    if (result == 1) {
+      judgement.verdict = judged::known;
+      judgement.found_record = judged_sum.record;
+      judgement.found_kind = judged_sum.kind;
+      if (judged_sum.kind != prover::kind_segment_sums)
+        keep_shorter_reason_of_match(judged_sum.kind, judged_sum.record, local.head);
+      return judgement;
+    }
+    judgement.after[0] = judged_sum.mode;
+    for (int order = 1; order <= 3; ++order) judgement.after[order] = judged_sum.positions[order - 1];
+    return judgement;
+  };
+  call.before_insert = [&] {
+    if (std::find(judged_sum.key.points.begin(), judged_sum.key.points.end(), 0) != judged_sum.key.points.end() &&
+        judged_sum.kind == prover::kind_segment_sums)
+      return result_nothing;
+    return store_as_other_kind(judged_sum, judged_reason, budget);
+  };
+  call.write = [&](int record) {
+    auto& r = segment_sums_table::live(record);
+    const auto head = r.head;
+    r = judged_sum.key;
+    r.head = head;
+  };
+  prover::reason_rec local = reason;
+  int kind = 0;
+  return run_store(sum_store_description, call, local, fact_number, kind, budget);
+}
+
+}  // namespace facts

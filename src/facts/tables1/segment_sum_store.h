@@ -1,0 +1,28 @@
+// The store of two-segment relations c1·AB + c2·CD = v (kind 82). A
+// relation that amounts to a length, a ratio, equal segments or a midpoint
+// is handed to that kind's store, whose result it returns.
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "facts/tables1/store_skeleton.h"
+#include "prover/reason_records.h"
+
+namespace facts {
+
+// What the store does after a new sum: the trapezoid rule and the
+// combiners of sums take their places here as they are built.
+store_rec& segment_sum_store();
+
+// Keeps the shorter of two reasons of a fact that a relation turned out to
+// be: a length, equal segments, a midpoint, a ratio or a sum.
+void keep_shorter_reason_of_match(int kind, int record, const prover::reason_head_rec& fresh);
+
+// c1·AB + c2·CD = v. `fact_number` 0 finds or adds (on return the record
+// found or added), 1 or more runs that record's pending consequences.
+int add_segment_sum(int a, int b, int c, int d, const std::array<int, 4>& positions, const std::array<int, 2>& lines,
+                    const std::string& c1, const std::string& c2, const std::string& v,
+                    const prover::reason_rec& reason, int& fact_number, int budget);
+
+}  // namespace facts

@@ -1,0 +1,92 @@
+#include "facts/tables2/line_refs.h"
+
+#include <span>
+#include <utility>
+
+#include "facts/index/tried_constructions.h"
+#include "facts/tables1/segment_fact_tables.h"
+#include "facts/tables2/terms.h"
+#include "figure/table_counts.h"
+#include "figure/tables.h"
+
+namespace facts {
+
+namespace {
+
+struct refresh {
+  int line = 0;
+  int other = 0;
+
+  bool concerns(int l) const { return l != 0 && (l == line || (other > 0 && l == other)); }
+
+  // The segment p-q on line l: its two positions taken from the line.
+  void segment(int p, int q, int l, int& pos_p, int& pos_q) const {
+    if (!concerns(l) || !figure::valid_line(l)) return;
+    const auto& points = figure::line_at(l).points_on;
+    pos_p = points.position_of(p);
+    pos_q = points.position_of(q);
+  }
+
+  // Segments k = 0.. of a record: ends 2k and 2k+1, line k.
+  void segments(std::span<const int> ends, std::span<int> positions, std::span<const int> lines) const {
+    for (std::size_t k = 0; k < lines.size(); ++k)
+      segment(ends[2 * k], ends[2 * k + 1], lines[k], positions[2 * k], positions[2 * k + 1]);
+  }
+};
+
+// Every record of a table in its first sort order, behind the deleted ones
+// gathered at the front.
+template <typename Table, typename Visit>
+void each_sorted_record(Visit visit) {
+  const int count = Table::kind.index.count();
+  for (int position = Table::kind.index.unindexed() + 1; position <= count; ++position)
+    visit(Table::live(Table::live(position).head.sort_slots[0]));
+}
+
+}  // namespace
+
+void refresh_line_refs(int line, int other) {
+  const refresh r{line, other};
+  for (int t = 1; t <= figure::table_counts.terms_count && t < static_cast<int>(terms.size()); ++t) {
+    auto& term = term_at(t);
+    r.segment(term.factor1[0], term.factor1[1], term.lines[0], term.positions[0], term.positions[1]);
+    r.segment(term.factor2[0], term.factor2[1], term.lines[1], term.positions[2], term.positions[3]);
+    r.segment(term.third[0], term.third[1], term.lines[2], term.positions[4], term.positions[5]);
+  }
+  each_sorted_record<segment_lengths_table>([&r](segment_length_layer_rec& f) {
+    r.segment(f.points[0], f.points[1], f.line, f.positions[0], f.positions[1]);
+  });
+  each_sorted_record<segment_sums_table>(
+      [&r](segment_sum_layer_rec& f) { r.segments(f.points, f.positions, f.lines); });
+  each_sorted_record<segment_relations_table>(
+      [&r](segment_relation_layer_rec& f) { r.segments(f.points, f.positions, f.lines); });
+  each_sorted_record<midpoints_table>([&r](midpoint_layer_rec& f) {
+    r.segment(f.ends[0], f.ends[1], f.line, f.positions[0], f.positions[1]);
+    r.segment(f.ends[1], f.ends[2], f.line, f.positions[1], f.positions[2]);
+  });
+  each_sorted_record<equal_segments_table>(
+      [&r](equal_segments_layer_rec& f) { r.segments(f.points, f.positions, f.lines); });
+  each_sorted_record<segment_ratios_table>([&r](segment_ratio_layer_rec& f) {
+    r.segments(f.points, f.positions, f.lines);
+    r.segment(f.whole[0], f.whole[1], f.whole_line, f.whole_positions[0], f.whole_positions[1]);
+  });
+  each_sorted_record<proportional_segments_table>(
+      [&r](proportion_layer_rec& f) { r.segments(f.ends, f.positions, f.lines); });
+}
+
+int insert_sorted_pair(int a, int b, int c, int d, int e) {
+  auto& t = tried_constructions;
+  tried_construction5_rec key{std::min(a, b), std::max(a, b), c, d, e, 0};
+  int q = 0;
+  if (find_in_tried_constructions5(key, q) != 0) return figure::table_counts.midpoint_candidate_recorded > 0 ? -1 : 0;
+  const int count = ++t.tried_constructions5_count;
+  if (static_cast<int>(t.tried_constructions5.size()) < count + 1) t.tried_constructions5.resize(count + 1);
+  const int slot = t.tried_constructions5[count].sort_slot;
+  t.tried_constructions5[count] = key;
+  t.tried_constructions5[count].sort_slot = slot;
+  for (int k = count; k >= q + 2; --k) t.tried_constructions5[k].sort_slot = t.tried_constructions5[k - 1].sort_slot;
+  t.tried_constructions5[q + 1].sort_slot = count;
+  return -1;
+}
+
+}  // namespace facts

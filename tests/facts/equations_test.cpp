@@ -1,0 +1,153 @@
+// Equations over terms and the terms themselves, on the figure of the
+// segment-sum tests: A, B, C, D in this order on line 1, triangle EFG off
+// it. Terms 1 to 6 are filed by the tests; term 4 has the value 3.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "facts/index/equation_judgement.h"
+#include "facts/index/line_judgements.h"
+#include "facts/tables2/equations.h"
+#include "facts/tables2/term_builder.h"
+#include "facts/tables2/terms.h"
+#include "judgement_fixture.h"
+#include "prover/fact_kinds.h"
+#include "support/index_checker.h"
+
+namespace facts::testing {
+namespace {
+
+using prover::premise_rec;
+
+class EquationTest : public JudgementTest {
+ protected:
+  void SetUp() override {
+    JudgementTest::SetUp();
+    A = point("A", 100, 100);
+    B = point("B", 160, 100);
+    C = point("C", 220, 100);
+    D = point("D", 340, 100);
+    E = point("E", 100, 300);
+    F = point("F", 200, 300);
+    G = point("G", 300, 250);
+    line({A, B, C, D});
+    line({E, F});
+    line({F, G});
+    line({E, G});
+    figure::table_counts.terms_count = 6;
+    terms.resize(7);
+    auto& four = term_at(4);
+    four.value = "3";
+    four.value_premises.premise_count = 1;
+    four.value_premises.premises[0] = {prover::kind_segment_lengths, 1};
+  }
+  void TearDown() override { EXPECT_TRUE(test_support::index_is_sound(equations_table::kind.index)); }
+
+  struct judged {
+    int result = 0;
+    equation_judgement_rec out;
+    prover::reason_head_rec reason;
+  };
+  static judged judge(std::array<int, 4> t, std::array<std::string, 4> k, const std::string& c, int mode = 0) {
+    judged j;
+    j.out.mode = mode;
+    j.result = judge_equation(t, k, c, j.out, j.reason);
+    return j;
+  }
+  // Files the equation where its judgement says.
+  static int file(std::array<int, 4> t, std::array<std::string, 4> k, const std::string& c) {
+    judged j = judge(t, k, c);
+    std::array<int, prover::sort_slot_capacity> after{};
+    after[0] = j.out.mode;
+    for (int order = 1; order <= 3; ++order) after[order] = j.out.positions[order - 1];
+    return store<equations_traits>(j.out.key, after);
+  }
+
+  int A = 0, B = 0, C = 0, D = 0, E = 0, F = 0, G = 0;
+};
+
+TEST_F(EquationTest, AnEquationIsBroughtToItsNormalForm) {
+  struct test_case {
+    const char* what;
+    std::array<int, 4> terms;
+    std::array<std::string, 4> coefficients;
+    std::string constant;
+    std::array<int, 4> normal_terms;
+    std::array<std::string, 4> normal_coefficients;
+    std::string normal_constant, factor;
+    std::array<premise_rec, 1> premises;
+  };
+  const test_case cases[] = {
+      {"one term twice", {5, 5, 0, 0}, {"2", "3", "0", "0"}, "10", {5, 0, 0, 0}, {"1", "0", "0", "0"}, "2", "5", {}},
+      {"slots by term number", {3, 1, 0, 0}, {"1", "1", "0", "0"}, "4", {1, 3, 0, 0}, {"1", "1", "0", "0"}, "4", "1", {}},
+      {"a known term", {4, 6, 0, 0}, {"2", "1", "0", "0"}, "10", {6, 0, 0, 0}, {"1", "0", "0", "0"}, "4", "1",
+       {premise_rec{prover::kind_segment_lengths, 1}}},
+      {"a plain number", {2, 0, 0, 0}, {"1", "3", "0", "0"}, "7", {2, 0, 0, 0}, {"1", "0", "0", "0"}, "4", "1", {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const judged j = judge(c.terms, c.coefficients, c.constant);
+    EXPECT_EQ(j.result, 0);
+    EXPECT_EQ(j.out.kind, prover::kind_equations);
+    EXPECT_EQ(j.out.key.term_numbers, c.normal_terms);
+    EXPECT_EQ(j.out.key.coefficients, c.normal_coefficients);
+    EXPECT_EQ(j.out.key.constant, c.normal_constant);
+    EXPECT_EQ(j.out.key.factor, c.factor);
+    EXPECT_EQ(j.reason.premises[0], c.premises[0]);
+  }
+}
+
+TEST_F(EquationTest, TermsThatCancelLeaveNothingToStore) {
+  const judged j = judge({2, 2, 0, 0}, {"1", "-1", "0", "0"}, "0");
+  EXPECT_EQ(j.result, 1);
+  EXPECT_EQ(j.out.record, 0);
+}
+
+TEST_F(EquationTest, AStoredEquationIsFoundOnItsTerms) {
+  ASSERT_EQ(file({1, 2, 0, 0}, {"1", "1", "0", "0"}, "5"), 1);
+
+  const judged same = judge({1, 2, 0, 0}, {"2", "2", "0", "0"}, "10");
+  EXPECT_EQ(same.result, 1);
+  EXPECT_EQ(same.out.record, 1);
+
+  const judged normal_form = judge({1, 2, 0, 0}, {"2", "2", "0", "0"}, "10", position_normal_form_only);
+  EXPECT_EQ(normal_form.result, 0);
+  EXPECT_EQ(normal_form.out.mode, 1);
+
+  const judged other = judge({1, 2, 0, 0}, {"1", "2", "0", "0"}, "7");
+  EXPECT_EQ(other.result, 1);
+  EXPECT_EQ(other.out.record, 0);
+  EXPECT_EQ(judge({1, 2, 0, 0}, {"1", "2", "0", "0"}, "7", position_test_only).result, 0);
+  EXPECT_EQ(figure::table_counts.equations_count, 1);
+}
+
+TEST_F(EquationTest, TermsAreBuiltInOneCanonicalForm) {
+  std::string factor;
+  char op = term_quotient;
+  EXPECT_EQ(build_term(A, B, A, B, op, 0, 0, 0, 0, 0, 0, "1", "1", factor), term_layer_rec{});
+
+  op = term_product;
+  const term_layer_rec single = build_term(0, 0, F, E, op, 0, 0, 0, 0, 0, 0, "1", "1", factor);
+  EXPECT_EQ(op, term_single);
+  EXPECT_EQ(single.operator_char, term_single);
+  EXPECT_EQ(single.factor1, (std::array{E, F}));
+  EXPECT_EQ(single.factor2, (std::array{0, 0}));
+
+  for (char joined : {term_product, term_quotient}) {
+    SCOPED_TRACE(joined);
+    op = joined;
+    const term_layer_rec t = build_term(A, B, B, C, op, 0, 0, 0, 0, 0, 0, "1", "1", factor);
+    EXPECT_EQ(t.third, (std::array{A, C}));
+    EXPECT_EQ(t.line_relation, 3);
+    EXPECT_EQ(factor, "1");
+  }
+
+  op = term_sum;
+  const term_layer_rec sum = build_term(E, F, A, B, op, 0, 0, 0, 0, 0, 0, "2", "4", factor);
+  EXPECT_EQ(sum.factor1, (std::array{A, B}));
+  EXPECT_EQ(sum.coefficients, (std::array<std::string, 2>{"2", "1"}));
+  EXPECT_EQ(factor, "2");
+}
+
+}  // namespace
+}  // namespace facts::testing
