@@ -13,7 +13,7 @@
 #include "facts/tables1/perpendicular_lines_store.h"
 #include "facts/tables1/polygon_fact_tables.h"
 #include "facts/tables2/angle_relation_text.h"
-#include "facts/tables2/segment_sum_text.h"
+#include "facts/tables2/segment_sum_texts.h"
 #include "facts/tables2/segment_texts.h"
 #include "construct/goal_registry.h"
 #include "facts/tables1/segment_fact_tables.h"
