@@ -6,7 +6,13 @@
 #include "construct/counts.h"
 #include "construct/goal_registry.h"
 #include "facts/tables1/angle_relation_store.h"
+#include "facts/tables1/double_segment_sum_store.h"
+#include "facts/tables1/parallel_lines_store.h"
+#include "facts/tables1/perpendicular_lines_store.h"
+#include "facts/tables1/regular_polygon_store.h"
 #include "facts/tables1/segment_stores.h"
+#include "facts/tables1/segment_sum_store.h"
+#include "facts/tables1/triangle_pair_stores.h"
 #include "figure/collinear_points.h"
 #include "figure/concyclic_points.h"
 #include "figure/table_counts.h"
@@ -65,18 +71,44 @@ int expand_collinear(int j, reason_rec& reason, int budget) {
 int expand_angle_relation(int j, reason_rec& reason, int budget) {
   return facts::add_angle_relation(0, 0, 0, "", "", "", "", reason, j, budget, 0, 0);
 }
+int expand_perpendicular(int j, reason_rec& reason, int budget) {
+  return facts::add_perpendicular_lines(0, 0, reason, j, budget);
+}
+int expand_regular_polygon(int j, reason_rec& reason, int budget) {
+  return facts::add_regular_polygon(0, {}, reason, j, budget);
+}
+int expand_double_sum(int j, reason_rec&, int budget) { return facts::add_double_segment_sum(j, budget); }
+int expand_parallel(int j, reason_rec& reason, int budget) {
+  return facts::add_parallel_lines(0, 0, reason, j, budget);
+}
+int expand_similar(int j, reason_rec& reason, int budget) {
+  return facts::add_similar_triangles(0, 0, 0, 0, reason, j, budget, 0);
+}
+int expand_congruent(int j, reason_rec& reason, int budget) {
+  return facts::add_congruent_triangles(0, 0, 0, 0, reason, j, budget);
+}
+int expand_segment_sum(int j, reason_rec& reason, int budget) {
+  return facts::add_segment_sum(0, 0, 0, 0, {}, {}, "", "", "", reason, j, budget);
+}
 int expand_length(int j, reason_rec& reason, int budget) {
   return facts::add_segment_length(0, 0, "", 0, 0, 0, reason, j, budget);
 }
 
 // The fixed order of a pass, for the kinds whose stores exist.
-constexpr std::array<pass_kind_rec, 8> pass_kinds{{
+constexpr std::array<pass_kind_rec, 15> pass_kinds{{
     {kind_concyclic_points, &table_counts_rec::concyclic_points_count, expand_concyclic},
+    {kind_perpendicular_lines, &table_counts_rec::perpendicular_lines_count, expand_perpendicular},
+    {kind_regular_polygons, &table_counts_rec::regular_polygons_count, expand_regular_polygon},
     {kind_proportional_segments, &table_counts_rec::proportional_segments_count, expand_proportion},
+    {kind_double_segment_sums, &table_counts_rec::double_segment_sums_count, expand_double_sum},
     {kind_equal_segments, &table_counts_rec::equal_segments_count, expand_equal_segments},
     {kind_midpoints, &table_counts_rec::midpoints_count, expand_midpoint},
+    {kind_parallel_lines, &table_counts_rec::parallel_lines_count, expand_parallel},
     {kind_segment_ratios, &table_counts_rec::segment_ratios_count, expand_ratio},
+    {kind_similar_triangles, &table_counts_rec::similar_triangles_count, expand_similar},
+    {kind_congruent_triangles, &table_counts_rec::congruent_triangles_count, expand_congruent},
     {kind_collinear_points, &table_counts_rec::collinear_points_count, expand_collinear},
+    {kind_segment_sums, &table_counts_rec::segment_sums_count, expand_segment_sum},
     {kind_angle_relations, &table_counts_rec::angle_relations_count, expand_angle_relation},
     {kind_segment_lengths, &table_counts_rec::segment_lengths_count, expand_length},
 }};

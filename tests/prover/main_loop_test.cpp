@@ -3,7 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <utility>
 
+#include "facts/index/line_judgements.h"
+#include "facts/tables1/line_fact_tables.h"
+#include "facts/tables1/parallel_lines_store.h"
 #include "facts/tables1/segment_fact_tables.h"
 #include "facts/tables1/segment_stores.h"
 #include "figure/circles.h"
@@ -15,6 +19,7 @@
 #include "prover/main_loop.h"
 #include "prover/prover_state.h"
 #include "statement/solving.h"
+#include "support/theorem_choice.h"
 
 namespace {
 
@@ -88,6 +93,36 @@ TEST_F(MainLoopTest, AContinuedRunThatFindsNothingEndsWithSolveStateSix) {
   statement::solving.solve_state = statement::solve_proof_shown;
   EXPECT_EQ(prover::run_prover(1, 1, 1), 2);
   EXPECT_EQ(statement::solving.solve_state, statement::solve_resumed_nothing);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(MainLoopKinds, APassExpandsParallelsWithTheirTheorems) {
+  platform::reset_platform();
+  const test_support::theorem_choice transitivity{{7, true}};
+  int lines[3] = {};
+  for (int i = 0; i < 3; ++i) {
+    int pa = 0, pb = 0;
+    const int a = figure::append_point(), b = figure::append_point();
+    figure::point_at(a).x = 0;
+    figure::point_at(a).y = 100 * i;
+    figure::point_at(b).x = 200;
+    figure::point_at(b).y = 100 * i;
+    lines[i] = figure::line_of_two_points(a, b, pa, pb);
+  }
+  for (auto [x, y] : {std::pair{lines[0], lines[1]}, std::pair{lines[1], lines[2]}}) {
+    prover::reason_rec given;
+    int record = 0;
+    ASSERT_EQ(facts::add_parallel_lines(x, y, given, record, 0), 1);
+  }
+  prover::run_prover(0, 1, 1);
+  int record = 0, position = facts::position_test_only, position1 = 0, l1 = 0, l2 = 0;
+  ASSERT_EQ(facts::judge_parallel(lines[0], lines[2], record, position, position1, l1, l2), -1);
+  ASSERT_GT(record, 0);
+  EXPECT_EQ(facts::parallel_lines_table::kind.head(record).rule, 7);
+  platform::reset_platform();
 }
 
 }  // namespace
