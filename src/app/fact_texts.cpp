@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "facts/tables1/triangle_pair_stores.h"
 #include "prover/fact_kinds.h"
 #include "prover/fact_text.h"
 
@@ -22,8 +23,11 @@ std::map<int, fact_text_routine>& routines() {
     for (int kind : {prover::kind_collinear_points, prover::kind_concyclic_points, prover::kind_perpendicular_lines,
                      prover::kind_segment_ratios, prover::kind_proportional_segments, prover::kind_midpoints,
                      prover::kind_equal_segments, prover::kind_segment_lengths, prover::kind_angle_relations,
-                     prover::kind_regular_polygons})
+                     prover::kind_regular_polygons, prover::kind_parallel_lines, prover::kind_segment_sums,
+                     prover::kind_perpendicular_bisectors})
       kinds[kind] = prover_sentence(kind);
+    kinds[prover::kind_congruent_triangles] = facts::congruent_text;
+    kinds[prover::kind_similar_triangles] = facts::similar_text;
     return kinds;
   }();
   return table;

@@ -207,20 +207,25 @@ TEST_F(InfoBase, ACategoryIsOfferedOnlyWithFactsAndTheirTexts) {
   open_base();
   for (const std::string& item : inform_items()) EXPECT_FALSE(platform::is_enabled(item)) << item;
 
+  // A kind whose text routine is withdrawn is not offered.
+  const fact_text_routine own = set_fact_text(parallel, nullptr);
   file_parallel(1, 2, reason({}, 0));
   open_base();
   EXPECT_FALSE(platform::is_enabled("paral"));
-  testing::texts_filed texts{{{{parallel, 1}, "AB∥CD."}}};
-  open_base();
-  EXPECT_TRUE(platform::is_enabled("paral"));
-  EXPECT_TRUE(platform::is_enabled("inform_line"));
-  EXPECT_FALSE(platform::is_enabled("inform_segment"));
+  {
+    testing::texts_filed texts{{{{parallel, 1}, "AB∥CD."}}};
+    open_base();
+    EXPECT_TRUE(platform::is_enabled("paral"));
+    EXPECT_TRUE(platform::is_enabled("inform_line"));
+    EXPECT_FALSE(platform::is_enabled("inform_segment"));
 
-  menu_item_clicked("paral");
-  EXPECT_EQ(rows(), std::vector<std::string>{"(1)AB∥CD."});
-  initial_all();
-  for (const std::string& item : inform_items()) EXPECT_FALSE(platform::is_enabled(item)) << item;
-  EXPECT_TRUE(rows().empty());
+    menu_item_clicked("paral");
+    EXPECT_EQ(rows(), std::vector<std::string>{"(1)AB∥CD."});
+    initial_all();
+    for (const std::string& item : inform_items()) EXPECT_FALSE(platform::is_enabled(item)) << item;
+    EXPECT_TRUE(rows().empty());
+  }
+  set_fact_text(parallel, own);
 }
 
 TEST_F(InfoBase, OpeningTheBaseLeavesAHalfTypedSentenceOrAWaitingConstructionAlone) {
