@@ -124,27 +124,11 @@ int add_segment_relation(const std::array<int, 6>& points, const std::array<int,
                            {lines[x], lines[y]}, coefficients[x], coefficients[y], v, reason, number, budget);
   };
   call.judge = [&](prover::reason_rec& local) {
-    judgement_rec judgement;
     judged_relation.mode = 0;
     judged_relation.record = 0;
     const int result = normalize_segment_relation(points, positions, lines, coefficients, v, judged_relation, local.head);
     working = local;
-    if (result > 1) {
-      judgement.verdict = judged::passed_up;
-      judgement.result = result;
-      return judgement;
-    }
-    if (result == 1) {
-      judgement.verdict = judged::known;
-      judgement.found_record = judged_relation.record;
-      judgement.found_kind = judged_relation.kind;
-      if (judged_relation.kind != prover::kind_segment_relations)
-        keep_shorter_reason_of_match(judged_relation.kind, judged_relation.record, local.head);
-      return judgement;
-    }
-    judgement.after[0] = judged_relation.mode;
-    for (int order = 1; order <= 5; ++order) judgement.after[order] = judged_relation.positions[order - 1];
-    return judgement;
+    return judgement_of_relation(result, judged_relation, prover::kind_segment_relations, local.head);
   };
   call.before_insert = [&] {
     const auto& key = judged_relation.key;

@@ -148,28 +148,12 @@ int add_segment_sum(int a, int b, int c, int d, const std::array<int, 4>& positi
     return go_on;
   };
   call.judge = [&](prover::reason_rec& local) {
-    judgement_rec judgement;
     judged_sum.mode = 0;
     judged_sum.record = 0;
     const int result = judge_segment_sum(a, b, c, d, positions[0], positions[1], positions[2], positions[3], lines[0],
                                          lines[1], c1, c2, v, judged_sum, local.head);
     judged_reason = local;
-    if (result > 1) {
-      judgement.verdict = judged::passed_up;
-      judgement.result = result;
-      return judgement;
-    }
-    if (result == 1) {
-      judgement.verdict = judged::known;
-      judgement.found_record = judged_sum.record;
-      judgement.found_kind = judged_sum.kind;
-      if (judged_sum.kind != prover::kind_segment_sums)
-        keep_shorter_reason_of_match(judged_sum.kind, judged_sum.record, local.head);
-      return judgement;
-    }
-    judgement.after[0] = judged_sum.mode;
-    for (int order = 1; order <= 3; ++order) judgement.after[order] = judged_sum.positions[order - 1];
-    return judgement;
+    return judgement_of_relation(result, judged_sum, prover::kind_segment_sums, local.head);
   };
   call.before_insert = [&] {
     if (std::find(judged_sum.key.points.begin(), judged_sum.key.points.end(), 0) != judged_sum.key.points.end() &&

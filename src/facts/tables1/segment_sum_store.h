@@ -19,6 +19,31 @@ store_rec& segment_sum_store();
 // be: a length, equal segments, a midpoint, a ratio or a sum.
 void keep_shorter_reason_of_match(int kind, int record, const prover::reason_head_rec& fresh);
 
+// What the skeleton makes of a sum or relation judgement's result for a
+// store of kind `own_kind`: above 1 passed up, 1 known (another kind's fact
+// keeps the shorter reason), 0 new at the judged insertion positions.
+template <typename Judged>
+judgement_rec judgement_of_relation(int result, const Judged& found, int own_kind,
+                                    const prover::reason_head_rec& fresh) {
+  judgement_rec judgement;
+  if (result > 1) {
+    judgement.verdict = judged::passed_up;
+    judgement.result = result;
+    return judgement;
+  }
+  if (result == 1) {
+    judgement.verdict = judged::known;
+    judgement.found_record = found.record;
+    judgement.found_kind = found.kind;
+    if (found.kind != own_kind) keep_shorter_reason_of_match(found.kind, found.record, fresh);
+    return judgement;
+  }
+  judgement.after[0] = found.mode;
+  for (std::size_t order = 1; order <= found.positions.size(); ++order)
+    judgement.after[order] = found.positions[order - 1];
+  return judgement;
+}
+
 // c1·AB + c2·CD = v. `fact_number` 0 finds or adds (on return the record
 // found or added), 1 or more runs that record's pending consequences.
 int add_segment_sum(int a, int b, int c, int d, const std::array<int, 4>& positions, const std::array<int, 2>& lines,
