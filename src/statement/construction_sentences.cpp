@@ -68,21 +68,6 @@ int line_of(int a, int b) {
   return figure::search_line_with_two_points(a, b, pos_a, pos_b, 0);
 }
 
-// The two other points that name `line` in a sentence about its point x.
-void naming_pair(int line, int x, int& u, int& v) {
-  u = v = 0;
-  if (!figure::valid_line(line)) return;
-  const auto& l = figure::line_at(line);
-  u = l.end1;
-  v = l.end2;
-  if (x == l.end1 && l.points_on.count >= 2) u = l.points_on.at(2);
-  if (x == l.end2 && l.points_on.count >= 2) v = l.points_on.at(l.points_on.count - 1);
-}
-
-bool on_circle(int point, int circle) {
-  return figure::valid_circle(circle) && point >= 1 && figure::circle_at(circle).points_on.contains(point);
-}
-
 // Which meeting of a line with the circle the click placed the point at:
 // 3 when the line's first point lies on the circle, 1 and 2 the first and
 // second meeting; `kept` otherwise.

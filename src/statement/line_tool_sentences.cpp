@@ -62,21 +62,6 @@ int first_point_of(int circle) {
   const auto& list = figure::circle_at(circle).points_on;
   return list.count > 0 ? list.at(1) : 0;
 }
-bool on_circle(int point, int circle) {
-  return figure::valid_circle(circle) && point >= 1 && figure::circle_at(circle).points_on.contains(point);
-}
-
-// The two other points that name `line` in a sentence about its point x:
-// its ends, or, when x is an end, the point next to x and the other end.
-void naming_pair(int line, int x, int& u, int& v) {
-  u = v = 0;
-  if (!figure::valid_line(line)) return;
-  const auto& l = figure::line_at(line);
-  u = l.end1;
-  v = l.end2;
-  if (x == l.end1 && l.points_on.count >= 2) u = l.points_on.at(2);
-  if (x == l.end2 && l.points_on.count >= 2) v = l.points_on.at(l.points_on.count - 1);
-}
 
 // The midpoint of AB: a stored midpoint fact, else one that an earlier row
 // of the statement gives (rows become facts only once a conclusion is
@@ -128,6 +113,20 @@ void keep_line_circle_meeting(sentence_rec& sentence, int a, int b, int circle, 
 }
 
 }  // namespace
+
+void naming_pair(int line, int x, int& u, int& v) {
+  u = v = 0;
+  if (!figure::valid_line(line)) return;
+  const auto& l = figure::line_at(line);
+  u = l.end1;
+  v = l.end2;
+  if (x == l.end1 && l.points_on.count >= 2) u = l.points_on.at(2);
+  if (x == l.end2 && l.points_on.count >= 2) v = l.points_on.at(l.points_on.count - 1);
+}
+
+bool on_circle(int point, int circle) {
+  return figure::valid_circle(circle) && point >= 1 && figure::circle_at(circle).points_on.contains(point);
+}
 
 sentence_rec& start_row(int row, int kind, std::initializer_list<int> points) {
   sentence_rec& sentence = statement_data.sentences[row];

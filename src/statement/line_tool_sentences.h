@@ -19,6 +19,13 @@ namespace statement {
 // each with its letter.
 sentence_rec& start_row(int row, int kind, std::initializer_list<int> points);
 
+// The two other points that name `line` in a sentence about its point x:
+// its ends, or, when x is an end, the point next to x and the other end.
+void naming_pair(int line, int x, int& u, int& v);
+
+// Whether the circle's list holds the point.
+bool on_circle(int point, int circle);
+
 // The steps every board row ends with: the row is shown, applied to the
 // figure and the facts when a conclusion already stands (`apply`), counted,
 // and undo remembers the points that stood when it was written.
