@@ -190,7 +190,7 @@ void perpendicular_lines(intake& in, int line1, int line2) {
   facts::add_perpendicular_lines(line1, line2, in.given(), q, 0);
 }
 
-// c1·AB + c2·CD = v.
+// AB + CD = v.
 void segment_sum(intake& in, int a, int b, int c, int d, const std::string& v) {
   const segment_pair s = place_segments(a, b, c, d);
   int q = 0;
