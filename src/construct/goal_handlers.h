@@ -24,6 +24,7 @@ void enter_segment_ratio_value_conclusion(int row);
 void enter_proportion_conclusion(int row);
 void enter_segment_length_conclusion(int row);
 void enter_find_segment_ratio_conclusion(int row);
+void enter_triangle_perimeter_equals_conclusion(int row);
 
 // Angles.
 void enter_equal_angles_conclusion(int row);

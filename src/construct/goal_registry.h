@@ -73,6 +73,7 @@ struct goal_registry_rec {
   goal_list<facts::equal_segments_layer_rec> conclusion_equal_segments{};
   goal_list<trapezoid_goal_rec> conclusion_trapezoids{};
   goal_list<facts::segment_length_layer_rec> conclusion_segment_lengths{};
+  goal_list<facts::segment_relation_layer_rec> conclusion_segment_relations{};
   goal_list<facts::angle_relation_layer_rec> conclusion_angle_relations{};
   goal_list<facts::tangent_layer_rec> conclusion_tangents{};
   goal_list<facts::regular_polygon_layer_rec> conclusion_regular_polygons{};

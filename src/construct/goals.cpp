@@ -47,6 +47,7 @@ constexpr goal_handler_rec goal_handlers[] = {
     {53, enter_angle_value_conclusion},
     {54, enter_segment_length_conclusion},
     {55, enter_angle_ratio_conclusion},
+    {62, enter_triangle_perimeter_equals_conclusion},
 };
 
 goal_handler handler_of(int kind) {

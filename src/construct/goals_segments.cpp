@@ -1,4 +1,5 @@
 // Goals on segment lengths and ratios.
+#include "arith/numeric.h"
 #include "arith/typed_expression.h"
 #include "construct/goal_handlers.h"
 #include "construct/goal_protocol.h"
@@ -8,6 +9,7 @@
 #include "facts/index/proportion_judgement.h"
 #include "facts/index/ratio_judgement.h"
 #include "facts/index/segment_judgements.h"
+#include "facts/index/segment_relation_judgement.h"
 #include "facts/tables1/segment_stores.h"
 #include "figure/lines.h"
 #include "prover/reasons.h"
@@ -141,6 +143,21 @@ void enter_find_segment_ratio_conclusion(int row) {
   }
   goal_registry.conclusion_kinds[g] = kind;
   goal_registry.conclusion_status[0][g] = record;
+}
+
+// AB + BC + CA = V, the perimeter as typed: filed in the relation's normal
+// form only; the figure already shows the triangle.
+void enter_triangle_perimeter_equals_conclusion(int row) {
+  const auto& s = sentence_of(row);
+  const int g = next_goal_index();
+  const std::string value = arith::decimal_value_text(typed_letters_text(s, 3));
+  const int a = s.slots[0], b = s.slots[1], c = s.slots[2];
+  prover::reason_rec reason = given_reason();
+  facts::segment_relation_judgement_rec out;
+  out.mode = facts::position_test_only;
+  facts::normalize_segment_relation({a, b, b, c, c, a}, {}, {}, {"1", "1", "1"}, value, out, reason.head);
+  goal_registry.conclusion_segment_relations[g][goal_normal_layer] = out.key;
+  goal_registry.conclusion_kinds[g] = prover::kind_segment_relations;
 }
 
 }  // namespace construct

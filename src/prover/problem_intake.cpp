@@ -9,6 +9,10 @@
 #include "construct/draw_sentence.h"
 #include "facts/index/figure_predicates.h"
 #include "facts/tables1/angle_relation_store.h"
+#include "facts/tables1/parallel_lines_store.h"
+#include "facts/tables1/perpendicular_lines_store.h"
+#include "facts/tables1/segment_relation_store.h"
+#include "facts/tables1/segment_sum_store.h"
 #include "facts/tables1/segment_stores.h"
 #include "figure/angles.h"
 #include "figure/circles.h"
@@ -171,6 +175,39 @@ void midpoint(intake& in, int a, int m, int b) {
   facts::add_midpoint(a, m, b, pa, pm, pb, line, false, in.given(), q, kind, lengths, 0);
 }
 
+int line_of(int a, int b) {
+  int pa = 0, pb = 0;
+  return figure::line_of_two_points(a, b, pa, pb);
+}
+
+void parallel_lines(intake& in, int line1, int line2) {
+  int q = 0;
+  facts::add_parallel_lines(line1, line2, in.given(), q, 0);
+}
+
+void perpendicular_lines(intake& in, int line1, int line2) {
+  int q = 0;
+  facts::add_perpendicular_lines(line1, line2, in.given(), q, 0);
+}
+
+// AB + CD = v.
+void segment_sum(intake& in, int a, int b, int c, int d, const std::string& v) {
+  const segment_pair s = place_segments(a, b, c, d);
+  int q = 0;
+  facts::add_segment_sum(a, b, c, d, s.positions, s.lines, "1", "1", v, in.given(), q, 0);
+}
+
+// c1·AB + c2·CD + c3·EF = v.
+void segment_relation(intake& in, const std::array<int, 6>& points, const std::array<std::string, 3>& coefficients,
+                      const std::string& v) {
+  std::array<int, 6> positions{};
+  std::array<int, 3> lines{};
+  for (int k = 0; k < 3; ++k)
+    lines[k] = figure::line_of_two_points(points[2 * k], points[2 * k + 1], positions[2 * k], positions[2 * k + 1]);
+  int q = 0;
+  facts::add_segment_relation(points, positions, lines, coefficients, v, in.given(), q, 0);
+}
+
 // The pair of perpendicular lines that meet at a point, as the board
 // shows the right angle there.
 void note_right_angle(int line1, int line2) {
@@ -192,6 +229,9 @@ bool apply_relation(intake& in, int code) {
   const auto s = [&in](int i) { return in.slot(i); };
   switch (code) {
     case -50: equal_angles(in, angle_of(s(1), s(0), s(2)), angle_of(s(1), s(0), s(3))); return true;
+    case -48:
+      segment_relation(in, {s(0), s(1), s(1), s(2), s(2), s(0)}, {"1", "1", "1"}, in.typed_value(3));
+      return true;
     case -41: {
       const int a1 = angle_of(s(0), s(1), s(2)), a2 = angle_of(s(3), s(4), s(5));
       if (a1 != 0 && a2 != 0) facts::add_angle_ratio(a1, a2, in.typed_value(6), "1", in.given(), 0);
@@ -217,16 +257,22 @@ bool apply_relation(intake& in, int code) {
       store_angles(in, {angle_of(s(0), s(1), s(2)), angle_of(s(3), s(4), s(5)), 0}, 2, "1", "1", "0",
                    in.typed_value(6));
       return true;
+    case -35:
+      segment_relation(in, {s(0), s(1), s(2), s(3), s(4), s(5)}, {"1", "-1", "-1"}, "0");
+      return true;
+    case -34: segment_sum(in, s(0), s(1), s(2), s(3), in.typed_value(4)); return true;
     case -21: {
       in.mark_used();
       int pa = 0, pb = 0;
-      figure::search_line_with_two_points(s(0), s(1), pa, pb, 0);
-      figure::search_line_with_two_points(s(0), s(2), pa, pb, 0);
+      const int ab = figure::search_line_with_two_points(s(0), s(1), pa, pb, 0);
+      const int ac = figure::search_line_with_two_points(s(0), s(2), pa, pb, 0);
+      perpendicular_lines(in, ab, ac);
       return true;
     }
     case -20: in.mark_used(); return true;
     case -19: return true;
     case -17:
+      perpendicular_lines(in, line_of(s(0), s(1)), line_of(s(0), s(2)));
       segment_ratio(in, s(1), s(2), s(0), s(1), "'2");
       segment_ratio(in, s(1), s(2), s(0), s(2), "'2");
       angle_value(in, angle_of(s(0), s(1), s(2)), "45");
@@ -242,16 +288,11 @@ bool apply_relation(intake& in, int code) {
     case -5: angle_value(in, angle_of(s(0), s(1), s(2)), in.typed_value(3)); return true;
     case -4: equal_angles(in, angle_of(s(0), s(1), s(2)), angle_of(s(3), s(4), s(5))); return true;
     case -1: equal_segments(in, s(0), s(1), s(2), s(3)); return true;
-    case 2: {
-      int pa = 0, pb = 0;
-      figure::line_of_two_points(s(0), s(1), pa, pb);
-      figure::line_of_two_points(s(2), s(3), pa, pb);
-      return true;
-    }
+    case 2: parallel_lines(in, line_of(s(0), s(1)), line_of(s(2), s(3))); return true;
     case 3: {
-      int pa = 0, pb = 0;
-      const int ab = figure::line_of_two_points(s(0), s(1), pa, pb);
-      const int cd = figure::line_of_two_points(s(2), s(3), pa, pb);
+      const int ab = line_of(s(0), s(1));
+      const int cd = line_of(s(2), s(3));
+      perpendicular_lines(in, ab, cd);
       note_right_angle(ab, cd);
       return true;
     }
@@ -365,14 +406,18 @@ bool apply_construction(intake& in, int code) {
       return true;
     case -23:
     case -22: {
-      int pa = 0, pb = 0;
-      figure::line_of_two_points(s(1), s(2), pa, pb);
+      const int ab = line_of(s(1), s(2));
       const int cd = line_with_pair(s(3), s(4));
       const int pq = line_with_pair(s(0), s(5));
       give_line(s(5), cd);
       give_line(s(5), pq);
       describe(s(5), text(779) + n(s(0)) + text(code == -23 ? 780 : 124) + n(s(1)) + n(s(2)) + text(1201) + n(s(3)) +
                          n(s(4)) + text(197));
+      if (code == -23) {
+        perpendicular_lines(in, ab, pq);
+      } else {
+        parallel_lines(in, ab, pq);
+      }
       return true;
     }
     case 1:
@@ -403,11 +448,14 @@ bool apply_construction(intake& in, int code) {
       give_line(s(4), line_with_pair(s(2), s(3)));
       describe(s(4), text(148) + n(s(0)) + n(s(1)) + text(1203) + n(s(2)) + n(s(3)) + text(197));
       return true;
-    case 14:
-      line_with_pair(s(1), s(2));
-      give_line(s(0), line_with_pair(s(0), s(3)));
+    case 14: {
+      const int ab = line_with_pair(s(1), s(2));
+      const int pf = line_with_pair(s(0), s(3));
+      give_line(s(0), pf);
+      perpendicular_lines(in, ab, pf);
       describe(s(3), text(186) + n(s(0)) + text(1204) + n(s(1)) + n(s(2)) + text(1205));
       return true;
+    }
     case 0: in.mark_used(); return true;
     case 7:
       in.mark_used();
@@ -424,12 +472,19 @@ bool apply_construction(intake& in, int code) {
       describe(s(12), text(779) + n(s(0)) + text(828) + n(s(1)) + text(828) + n(s(2)) + text(1202));
       return true;
     case 10:
-    case 16:
+    case 16: {
       in.mark_used();
-      line_with_pair(s(1), s(2));
-      give_line(s(5), line_with_pair(s(0), s(5)));
+      const int ab = line_with_pair(s(1), s(2));
+      const int pq = line_with_pair(s(0), s(5));
+      give_line(s(5), pq);
       give_circle(s(5), s(9));
+      if (code == 10) {
+        parallel_lines(in, ab, pq);
+      } else {
+        perpendicular_lines(in, ab, pq);
+      }
       return true;
+    }
     case 11: in.mark_used(); return true;
     case 13:
       in.mark_used();
@@ -478,12 +533,15 @@ bool apply_construction(intake& in, int code) {
       segment_ratio(in, a, g, g, d, "2");
       give_line(g, line_with_pair(d, a));
       segment_ratio(in, b, c, e, f, "2");
+      parallel_lines(in, line_of(b, c), line_of(e, f));
       segment_ratio(in, b, g, g, e, "2");
       give_line(g, line_with_pair(b, e));
       segment_ratio(in, a, c, d, f, "2");
+      parallel_lines(in, line_of(a, c), line_of(d, f));
       segment_ratio(in, c, g, g, f, "2");
       give_line(f, line_with_pair(f, g));
       segment_ratio(in, b, a, e, d, "2");
+      parallel_lines(in, line_of(a, b), line_of(e, d));
       return true;
     }
     case 19:
@@ -491,7 +549,13 @@ bool apply_construction(intake& in, int code) {
       equal_segments(in, s(2), s(0), s(3), s(0));
       equal_segments(in, s(1), s(0), s(3), s(0));
       return true;
-    case 20: return true;
+    case 20: {
+      const int h = s(0), a = s(1), b = s(2), c = s(3);
+      perpendicular_lines(in, line_of(h, a), line_of(b, c));
+      perpendicular_lines(in, line_of(h, b), line_of(c, a));
+      perpendicular_lines(in, line_of(h, c), line_of(a, b));
+      return true;
+    }
     case 21: {
       const int i = s(0), a = s(1), b = s(2), c = s(3);
       equal_angles(in, angle_of(a, b, i), angle_of(c, b, i));
@@ -499,7 +563,13 @@ bool apply_construction(intake& in, int code) {
       equal_angles(in, angle_of(c, a, i), angle_of(b, a, i));
       auto& slots = statement::statement_data.sentences[in.row].slots;
       slots[10] = figure::find_circle_through_three_points(s(4), s(5), s(6));
-      if (s(6) < 1) slots[4] = 0;
+      if (s(6) < 1) {
+        slots[4] = 0;
+        return true;
+      }
+      perpendicular_lines(in, line_of(b, c), line_of(i, s(4)));
+      perpendicular_lines(in, line_of(a, b), line_of(i, s(6)));
+      perpendicular_lines(in, line_of(c, a), line_of(i, s(5)));
       return true;
     }
     default: return false;

@@ -3,6 +3,7 @@
 // count with its undo mark, and the solving commands opened.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <map>
 
@@ -457,6 +458,15 @@ TEST_F(FigureGoalTest, EachConclusionFilesItsGoalKindAndEntry) {
          return stated.angle3 > 0 && stated.coefficients == std::array<std::string, 3>{"1", "-1", "-1"};
        }},
       {"∠ABE+∠EBC=_", 52, U"ABEEBC90\r", 72, [&] { return stated_angles(0).value == "90"; }},
+      {"△ABE的周长=12", 62, U"ABE12\r", 70,
+       [] {
+         const auto& normal = goals.conclusion_segment_relations[0][goal_normal_layer];
+         std::array<int, 6> points = normal.points;
+         std::sort(points.begin(), points.end());
+         return points == std::array<int, 6>{1, 1, 2, 2, 5, 5} &&
+                normal.coefficients == std::array<std::string, 3>{"1", "1", "1"} && normal.value == "12" &&
+                figure::table_counts.segment_relations_count == 0;
+       }},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);

@@ -10,6 +10,7 @@
 #include "app/theorems.h"
 #include "construct/counts.h"
 #include "construct/goal_registry.h"
+#include "facts/tables1/line_fact_tables.h"
 #include "facts/tables1/segment_fact_tables.h"
 #include "figure/figure.h"
 #include "figure/lines.h"
@@ -173,6 +174,147 @@ TEST_F(ProblemIntakeTest, RelationConditionsStoreTheirGivenFacts) {
     EXPECT_EQ(n.segment_ratios_count + n.segment_lengths_count + n.proportional_segments_count, c.other) << c.kind;
     EXPECT_EQ(n.reported_facts_count, c.angle_relations + c.equal_segments + c.other) << c.kind;
     EXPECT_EQ(construct::construct_data.applied_sentences_count, row + 1) << c.kind;
+  }
+}
+
+// The record of the line pair (l1, l2) in either order, 0 for none.
+template <typename table>
+int line_pair_record(int count, int l1, int l2) {
+  for (int r = 1; r <= count; ++r) {
+    const auto& lines = table::live(r).lines;
+    if ((lines[0] == l1 && lines[1] == l2) || (lines[0] == l2 && lines[1] == l1)) return r;
+  }
+  return 0;
+}
+
+// A given fact: no premises, depth 1, and the step that names its row.
+void expect_given(int kind, int record, int row, const std::string& what) {
+  ASSERT_GT(record, 0) << what;
+  prover::reason_rec reason;
+  prover::fact_reason(kind, record, reason, false, prover::reason_access::read);
+  EXPECT_EQ(reason.head.premise_count, 0) << what;
+  EXPECT_EQ(reason.head.depth, 1) << what;
+  EXPECT_EQ(reason.tail.step_number, -(row + 1)) << what;
+}
+
+int line_through(int a, int b) {
+  int pa = 0, pb = 0;
+  return figure::line_of_two_points(a, b, pa, pb);
+}
+
+TEST_F(ProblemIntakeTest, LineConditionsStoreGivenParallelsAndPerpendiculars) {
+  struct line_fact {
+    int kind;
+    std::array<int, 4> points;  // the lines through points 0–1 and 2–3
+  };
+  struct line_case {
+    int kind;
+    std::vector<std::array<int, 2>> places;
+    std::vector<int> slots;  // indices into the places
+    std::vector<line_fact> facts;
+    int parallels;
+    int perpendiculars;
+  };
+  using P = std::array<int, 2>;
+  constexpr int par = prover::kind_parallel_lines, perp = prover::kind_perpendicular_lines;
+  // The incentre of the right triangle B(0,0) C(300,0) A(0,400) touches BC,
+  // CA, AB at D, E, F.
+  const std::vector<P> incircle{{100, 100}, {0, 400}, {0, 0}, {300, 0}, {100, 0}, {180, 160}, {0, 100}};
+  const std::vector<line_case> cases{
+      {2, {{0, 0}, {200, 0}, {0, 100}, {200, 100}}, {0, 1, 2, 3}, {{par, {0, 1, 2, 3}}}, 1, 0},
+      {3, {{0, 0}, {200, 0}, {100, -100}, {100, 100}}, {0, 1, 2, 3}, {{perp, {0, 1, 2, 3}}}, 0, 1},
+      {-21, {{0, 0}, {200, 0}, {0, 150}}, {0, 1, 2}, {{perp, {0, 1, 0, 2}}}, 0, 1},
+      {-17, {{0, 0}, {200, 0}, {0, 200}}, {0, 1, 2}, {{perp, {0, 1, 0, 2}}}, 0, 1},
+      // Through P the perpendicular (parallel) to AB meets CD at Q.
+      {-23,
+       {{100, 100}, {0, 0}, {200, 0}, {0, 50}, {200, 50}, {100, 50}},
+       {0, 1, 2, 3, 4, 5},
+       {{perp, {1, 2, 0, 5}}},
+       0,
+       1},
+      {-22,
+       {{0, 100}, {0, 0}, {200, 0}, {300, -50}, {300, 200}, {300, 100}},
+       {0, 1, 2, 3, 4, 5},
+       {{par, {1, 2, 0, 5}}},
+       1,
+       0},
+      {14, {{100, 100}, {0, 0}, {200, 0}, {100, 0}}, {0, 1, 2, 3}, {{perp, {1, 2, 0, 3}}}, 0, 1},
+      {10, {{0, 100}, {0, 0}, {200, 0}, {200, 100}}, {0, 1, 2, -1, -1, 3}, {{par, {1, 2, 0, 3}}}, 1, 0},
+      {16, {{100, 100}, {0, 0}, {200, 0}, {100, -50}}, {0, 1, 2, -1, -1, 3}, {{perp, {1, 2, 0, 3}}}, 0, 1},
+      // The centroid G of A(0,0) B(300,0) C(0,300) with the midpoints D, E, F
+      // of BC, CA, AB.
+      {18,
+       {{100, 100}, {0, 0}, {300, 0}, {0, 300}, {150, 150}, {0, 150}, {150, 0}},
+       {0, 1, 2, 3, 4, 5, 6},
+       {{par, {2, 3, 5, 6}}, {par, {1, 3, 4, 6}}, {par, {1, 2, 5, 4}}},
+       3,
+       0},
+      // The orthocentre H(100,100) of A(0,0) B(300,0) C(100,200).
+      {20,
+       {{100, 100}, {0, 0}, {300, 0}, {100, 200}},
+       {0, 1, 2, 3},
+       {{perp, {0, 1, 2, 3}}, {perp, {0, 2, 3, 1}}, {perp, {0, 3, 1, 2}}},
+       0,
+       3},
+      {21, incircle, {0, 1, 2, 3, 4, 5, 6}, {{perp, {2, 3, 0, 4}}, {perp, {1, 2, 0, 6}}, {perp, {3, 1, 0, 5}}}, 0, 3},
+      // Without the third point of contact no tangent is known.
+      {21, incircle, {0, 1, 2, 3, 4, 5, -1}, {}, 0, 0},
+  };
+  const char* names[] = {"A", "B", "C", "D", "E", "F", "G"};
+  for (const line_case& c : cases) {
+    figure::reset_for_new_problem();
+    std::vector<int> p;
+    for (size_t i = 0; i < c.places.size(); ++i) p.push_back(placed(names[i], c.places[i][0], c.places[i][1]));
+    auto& st = statement::statement_data;
+    const int row = st.problem_rows_count++;
+    auto& sentence = st.sentences[row];
+    sentence = statement::sentence_rec{};
+    sentence.kind = c.kind;
+    for (size_t i = 0; i < c.slots.size(); ++i) sentence.slots[i] = c.slots[i] < 0 ? 0 : p[c.slots[i]];
+    prover::apply_problem_record(row, 0, -1);
+    const auto& n = figure::table_counts;
+    EXPECT_EQ(n.parallel_lines_count, c.parallels) << c.kind;
+    EXPECT_EQ(n.perpendicular_lines_count, c.perpendiculars) << c.kind;
+    for (const line_fact& f : c.facts) {
+      const int l1 = line_through(p[f.points[0]], p[f.points[1]]);
+      const int l2 = line_through(p[f.points[2]], p[f.points[3]]);
+      const int record = f.kind == par ? line_pair_record<facts::parallel_lines_table>(n.parallel_lines_count, l1, l2)
+                                       : line_pair_record<facts::perpendicular_lines_table>(n.perpendicular_lines_count, l1, l2);
+      expect_given(f.kind, record, row, std::to_string(c.kind));
+    }
+  }
+}
+
+TEST_F(ProblemIntakeTest, SegmentSumConditionsStoreGivenSumsAndRelations) {
+  struct sum_case {
+    int kind;
+    std::u32string letters;  // the typed value from its slot on, closed by ";"
+    int fact_kind;
+    const char* value;
+  };
+  const std::vector<sum_case> cases{
+      {-34, U"ABCD7;", prover::kind_segment_sums, "7"},
+      {-35, U"", prover::kind_segment_relations, "0"},
+      {-48, U"ABC12;", prover::kind_segment_relations, "12"},
+  };
+  for (const sum_case& c : cases) {
+    figure::reset_for_new_problem();
+    const std::array<int, 6> p{placed("A", 0, 0),     placed("B", 200, 10), placed("C", 60, 150),
+                               placed("D", 300, 200), placed("E", 120, 320), placed("F", 400, 60)};
+    auto& st = statement::statement_data;
+    const int row = st.problem_rows_count++;
+    auto& sentence = st.sentences[row];
+    sentence = statement::sentence_rec{};
+    sentence.kind = c.kind;
+    for (size_t i = 0; i < p.size(); ++i) sentence.slots[i] = p[i];
+    for (size_t i = 0; i < c.letters.size(); ++i) sentence.letters[i] = c.letters[i];
+    prover::apply_problem_record(row, 0, -1);
+    const auto& n = figure::table_counts;
+    const bool sum = c.fact_kind == prover::kind_segment_sums;
+    ASSERT_EQ(sum ? n.segment_sums_count : n.segment_relations_count, 1) << c.kind;
+    EXPECT_EQ(sum ? facts::segment_sums_table::live(1).value : facts::segment_relations_table::live(1).value, c.value)
+        << c.kind;
+    expect_given(c.fact_kind, 1, row, std::to_string(c.kind));
   }
 }
 
