@@ -1,6 +1,8 @@
 #include <QGuiApplication>
 
 #include "platform/platform_state.h"
+
+#include <string>
 #include "platform/tables_qt.h"
 
 namespace platform {
@@ -18,8 +20,10 @@ bool under_test() {
 
 void reset_platform() {
   const bool forced = tables().responder_forced;
+  const std::string folder = tables().program_folder;
   tables() = platform_tables{};
   tables().responder_forced = forced;
+  tables().program_folder = folder;
 }
 
 }  // namespace platform

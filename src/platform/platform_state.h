@@ -7,7 +7,8 @@ namespace platform {
 
 // Empties every record and queue, drops the pictures, timers, bindings and
 // input receivers, and clears the quit and reset requests. Whether the test
-// responder is on stays as it was.
+// responder is on, and the folder standing in for the program's, stay as
+// they were.
 void reset_platform();
 
 }  // namespace platform

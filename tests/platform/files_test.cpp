@@ -163,6 +163,7 @@ TEST(Records, TextFieldsAreCutWithoutSplittingACharacter) {
 }
 
 TEST(Folders, ProgramFolderHoldsTheRunningProgram) {
+  use_program_folder("");  // the running program's own, not the tests' stand-in
   EXPECT_TRUE(std::filesystem::exists(program_file("test_platform")));
   EXPECT_EQ(program_file("example.qel"), program_folder() + "/example.qel");
 }
@@ -190,6 +191,8 @@ TEST_F(Files, WholeFileIsReplacedOrLeftAsItWas) {
 TEST_F(Files, ProgramFolderCanBeSetForATest) {
   use_program_folder(folder.string());
   EXPECT_EQ(program_file("regist.dat"), path("regist.dat"));
-  reset_platform();
+  reset_platform();  // the stand-in outlives the reset between tests
+  EXPECT_EQ(program_file("regist.dat"), path("regist.dat"));
+  use_program_folder("");
   EXPECT_TRUE(std::filesystem::exists(program_file("test_platform")));
 }

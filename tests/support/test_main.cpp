@@ -3,23 +3,36 @@
 // platform's responder answers every dialog. Every test starts from the state
 // of a freshly started program, so that the tests pass in any order.
 #include <QApplication>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
 
 #include "app/settings.h"
 #include "app/stored_settings.h"
 #include "figure/registry.h"
 #include "platform/dialogs.h"
+#include "platform/files.h"
 #include "platform/platform_state.h"
 
 namespace {
 
+// The program's own folder during the tests: what they write there (the
+// settings file above all) must not reach the program built beside them.
 class FreshProgram : public ::testing::EmptyTestEventListener {
+ public:
+  explicit FreshProgram(std::string folder) : folder_(std::move(folder)) {}
+
+ private:
   void OnTestStart(const ::testing::TestInfo&) override {
     platform::reset_platform();
+    platform::use_program_folder(folder_);
     figure::reset_for_new_problem();
     app::settings = app::settings_rec{};
     app::stored_settings = app::stored_settings_rec{};
   }
+  std::string folder_;
 };
 
 }  // namespace
@@ -30,6 +43,7 @@ int main(int argc, char** argv) {
   // Dialogs are answered from the queued replies and programs only recorded.
   platform::use_responder(true);
   ::testing::InitGoogleTest(&argc, argv);
-  ::testing::UnitTest::GetInstance()->listeners().Append(new FreshProgram);
+  const QTemporaryDir program_folder;
+  ::testing::UnitTest::GetInstance()->listeners().Append(new FreshProgram(program_folder.path().toStdString()));
   return RUN_ALL_TESTS();
 }
