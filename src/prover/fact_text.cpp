@@ -12,6 +12,7 @@
 #include "facts/tables1/line_fact_tables.h"
 #include "facts/tables1/perpendicular_lines_store.h"
 #include "facts/tables1/polygon_fact_tables.h"
+#include "facts/tables1/triangle_pair_stores.h"
 #include "facts/tables2/angle_relation_text.h"
 #include "facts/tables2/segment_sum_texts.h"
 #include "facts/tables2/segment_texts.h"
@@ -144,6 +145,8 @@ const std::map<int, std::function<std::string(int)>>& sentences() {
       {kind_parallel_lines, parallel_sentence},
       {kind_perpendicular_bisectors, bisector_sentence},
       {kind_segment_sums, [](int number) { return facts::segment_sum_text(number); }},
+      {kind_congruent_triangles, facts::congruent_text},
+      {kind_similar_triangles, facts::similar_text},
   };
   return table;
 }

@@ -8,6 +8,7 @@
 #include "facts/tables1/angle_relation_tables.h"
 #include "facts/tables1/line_fact_tables.h"
 #include "facts/tables1/polygon_fact_tables.h"
+#include "facts/tables1/triangle_pair_stores.h"
 #include "facts/tables1/segment_fact_tables.h"
 #include "facts/tables1/store_skeleton.h"
 #include "figure/collinear_points.h"
@@ -98,6 +99,21 @@ TEST_F(FactTextTest, SentencesByKind) {
     r.vertex_count = t.count;
     EXPECT_EQ(sentence(kind_regular_polygons), t.text) << t.count;
   }
+}
+
+TEST_F(FactTextTest, TrianglePairsAreWordedByTheirStoresTexts) {
+  triangle();
+  const int p = point("P", 300, 100), q = point("Q", 220, 260), r = point("R", 380, 260);
+  line({q, p});
+  line({r, p});
+  line({q, r});
+  prover::reason_rec given;
+  int record = 0;
+  ASSERT_EQ(facts::add_congruent_triangles_by_points(a, b, c, p, q, r, given, record, 0), 1);
+  const std::string said = fact_text(prover::kind_congruent_triangles, record, 0, fact_text_target{});
+  EXPECT_FALSE(said.empty());
+  EXPECT_EQ(said, facts::congruent_text(record));
+  EXPECT_NE(said.find("≌"), std::string::npos);
 }
 
 TEST_F(FactTextTest, SegmentSumsLinesAndBisectors) {
