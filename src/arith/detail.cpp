@@ -125,26 +125,6 @@ split_parts split_value(const std::string& value) {
   return s;
 }
 
-std::string add(const std::string& a, const std::string& b, int simplify) {
-  int approximate = 0;
-  return add_value(a, b, simplify, approximate);
-}
-
-std::string subtract(const std::string& a, const std::string& b, int simplify) {
-  int approximate = 0;
-  return subtract_value(a, b, simplify, approximate);
-}
-
-std::string multiply(const std::string& a, const std::string& b, int simplify) {
-  int approximate = 0;
-  return multiply_value(a, b, simplify, approximate);
-}
-
-std::string divide(const std::string& a, const std::string& b, int simplify) {
-  int approximate = 0;
-  return divide_value(a, b, simplify, approximate);
-}
-
 bool coefficients_as_numbers(const std::string& a, const std::string& b, double& x, double& y) {
   const std::string da = coefficient_decimal_text(a), db = coefficient_decimal_text(b);
   if (da == "F" || db == "F") return false;

@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "arith/plain_operations.h"
+
 namespace arith::detail {
 
 inline bool has(const std::string& s, char c) { return s.find(c) != std::string::npos; }
@@ -63,12 +65,11 @@ struct split_parts {
 };
 split_parts split_value(const std::string& value);
 
-// The operations as inner steps call them: the simplify flag given and an
-// approximate flag of their own that is dropped.
-std::string add(const std::string& a, const std::string& b, int simplify = -1);
-std::string subtract(const std::string& a, const std::string& b, int simplify = -1);
-std::string multiply(const std::string& a, const std::string& b, int simplify = -1);
-std::string divide(const std::string& a, const std::string& b, int simplify = -1);
+// The operations as inner steps call them.
+using arith::add;
+using arith::divide;
+using arith::multiply;
+using arith::subtract;
 
 // An operand handed through as a result loses a leading "#" and has a
 // leading "@" written as "-".

@@ -2,9 +2,7 @@
 
 #include <utility>
 
-#include "arith/add.h"
-#include "arith/divide.h"
-#include "arith/multiply.h"
+#include "arith/plain_operations.h"
 #include "arith/unknown_equations.h"
 #include "facts/index/line_judgements.h"
 #include "facts/index/ratio_transforms.h"
@@ -30,23 +28,6 @@ std::string add_by_code(int code, std::string x) {
   std::string y;
   ratio_value_by_code_add(code, x, y);
   return y;
-}
-
-std::string divided(const std::string& a, const std::string& b) {
-  int approximate = 0;
-  return arith::divide_value(a, b, 1, approximate);
-}
-std::string times(const std::string& a, const std::string& b) {
-  int approximate = 0;
-  return arith::multiply_value(a, b, 1, approximate);
-}
-std::string minus(const std::string& a, const std::string& b) {
-  int approximate = 0;
-  return arith::subtract_value(a, b, 1, approximate);
-}
-std::string plus(const std::string& a, const std::string& b) {
-  int approximate = 0;
-  return arith::add_value(a, b, 1, approximate);
 }
 
 struct known_length {
@@ -197,12 +178,12 @@ bool judge_segment_ratio(int a, int b, int c, int d, int pos_a, int pos_b, int p
       out.fact_number = 0;
       return known_even_undefined || !(test_only && holds(v, 'F'));
     };
-    if (l1.record && l2.record) return from_lengths(l1, l2, divided(l1.value, l2.value), false);
+    if (l1.record && l2.record) return from_lengths(l1, l2, arith::divide(l1.value, l2.value, 1), false);
     if (l1.record && lw.record) {
-      const std::string part = divided(l1.value, lw.value);
-      return from_lengths(l1, lw, divided(part, minus("1", part)), false);
+      const std::string part = arith::divide(l1.value, lw.value, 1);
+      return from_lengths(l1, lw, arith::divide(part, arith::subtract("1", part, 1), 1), false);
     }
-    if (l2.record && lw.record) return from_lengths(l2, lw, minus(divided(lw.value, l2.value), "1"), true);
+    if (l2.record && lw.record) return from_lengths(l2, lw, arith::subtract(arith::divide(lw.value, l2.value, 1), "1", 1), true);
 
     if (mode == 0 && (l1.record || l2.record || lw.record)) {
       const std::string r = sub_by_code(code, w);
@@ -213,15 +194,15 @@ bool judge_segment_ratio(int a, int b, int c, int d, int pos_a, int pos_b, int p
         key.positions[0] = key.positions[2];
         key.positions[1] = key.positions[3];
         key.lines[0] = key.lines[1];
-        key.value = divided(l1.value, r);
+        key.value = arith::divide(l1.value, r, 1);
         out.length1 = l1.record;
       } else if (l2.record) {
         prover::add_premise(prover::kind_segment_lengths, l2.record, 0, 0, reason);
-        key.value = times(l2.value, r);
+        key.value = arith::multiply(l2.value, r, 1);
         out.length1 = l2.record;
       } else {
         prover::add_premise(prover::kind_segment_lengths, lw.record, 0, 0, reason);
-        key.value = divided(times(lw.value, r), plus(r, "1"));
+        key.value = arith::divide(arith::multiply(lw.value, r, 1), arith::add(r, "1", 1), 1);
         out.length1 = lw.record;
       }
       return false;

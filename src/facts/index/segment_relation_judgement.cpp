@@ -4,8 +4,7 @@
 
 #include "arith/add.h"
 #include "arith/coefficient_normalization.h"
-#include "arith/divide.h"
-#include "arith/multiply.h"
+#include "arith/plain_operations.h"
 #include "combine/shared_term_elimination.h"
 #include "facts/index/line_judgements.h"
 #include "facts/index/segment_judgements.h"
@@ -28,22 +27,6 @@ bool undefined(const std::string& value) { return value.find('F') != std::string
 bool same_value(const std::string& a, const std::string& b) {
   int approximate = 0;
   return arith::subtract_value(a, b, 1, approximate) == zero;
-}
-std::string add(const std::string& a, const std::string& b) {
-  int approximate = 0;
-  return arith::add_value(a, b, 1, approximate);
-}
-std::string subtract(const std::string& a, const std::string& b) {
-  int approximate = 0;
-  return arith::subtract_value(a, b, 1, approximate);
-}
-std::string multiply(const std::string& a, const std::string& b) {
-  int approximate = 0;
-  return arith::multiply_value(a, b, 1, approximate);
-}
-std::string divide(const std::string& a, const std::string& b) {
-  int approximate = 0;
-  return arith::divide_value(a, b, 1, approximate);
 }
 
 // One term of the relation: a segment (ends in the order of their positions
@@ -161,20 +144,20 @@ int reduce_by_pair(const terms3& t, const std::string& value, int lead, const se
     if (i != lead) arranged[k++] = t[i];
   const std::string p1 = pair.coefficients[0];
   const std::string lead_coefficient = arranged[0].coefficient;
-  for (auto& x : arranged) x.coefficient = multiply(x.coefficient, p1);
-  const std::string scaled_value = multiply(value, p1);
-  const std::string p2 = multiply(pair.coefficients[1], lead_coefficient);
-  const std::string pair_value = multiply(pair.value, lead_coefficient);
+  for (auto& x : arranged) x.coefficient = arith::multiply(x.coefficient, p1, 1);
+  const std::string scaled_value = arith::multiply(value, p1, 1);
+  const std::string p2 = arith::multiply(pair.coefficients[1], lead_coefficient, 1);
+  const std::string pair_value = arith::multiply(pair.value, lead_coefficient, 1);
   const term pair_second{pair.points[2], pair.points[3], 0, 0, 0, zero};
   term second = arranged[1], third = arranged[2];
   if (second.same_segment(pair_second))
-    second.coefficient = subtract(second.coefficient, p2);
+    second.coefficient = arith::subtract(second.coefficient, p2, 1);
   else if (third.same_segment(pair_second))
-    third.coefficient = subtract(third.coefficient, p2);
+    third.coefficient = arith::subtract(third.coefficient, p2, 1);
   else
     return 0;
   int found = 0, mode = position_test_only;
-  const int result = judge_two_terms(second, third, subtract(scaled_value, pair_value), found, mode, out, reason);
+  const int result = judge_two_terms(second, third, arith::subtract(scaled_value, pair_value, 1), found, mode, out, reason);
   out.record = 0;
   return result;
 }
@@ -225,7 +208,7 @@ int normalize_segment_relation(const std::array<int, 6>& points, const std::arra
 
   // One merge of a segment written twice.
   const auto merge = [&t](int into, int from) {
-    t[into].coefficient = add(t[into].coefficient, t[from].coefficient);
+    t[into].coefficient = arith::add(t[into].coefficient, t[from].coefficient, 1);
     t[from].clear();
     if (is_zero(t[into].coefficient)) t[into].clear();
   };
@@ -265,7 +248,7 @@ int normalize_segment_relation(const std::array<int, 6>& points, const std::arra
     if (!undefined(t[0].coefficient) && !undefined(t[1].coefficient) && !undefined(t[2].coefficient)) {
       std::string factor, unused = zero;
       arith::normalize_coefficients(t[0].coefficient, t[1].coefficient, t[2].coefficient, unused, factor, 1);
-      if (!value.empty() && !factor.empty()) value = divide(value, factor);
+      if (!value.empty() && !factor.empty()) value = arith::divide(value, factor, 1);
     }
     bool reduced = false;
     const int result = reduce_by_length(t, value, out, reason, reduced);

@@ -4,8 +4,8 @@
 #include <cstdlib>
 
 #include "arith/add.h"
-#include "arith/divide.h"
 #include "arith/multiply.h"
+#include "arith/plain_operations.h"
 #include "facts/index/angle_index.h"
 #include "facts/index/angle_normal_form.h"
 #include "facts/index/angle_terms.h"
@@ -30,11 +30,6 @@ using prover::reason_rec;
 
 bool undefined(const std::string& text) { return text.find('F') != std::string::npos; }
 bool minus_one(const std::string& k) { return k == "-1" || k == "@1"; }
-
-std::string divided(const std::string& a, const std::string& b) {
-  int approximate = 0;
-  return arith::divide_value(a, b, -1, approximate);
-}
 
 std::string supplement(const std::string& size) {
   int approximate = 0;
@@ -129,7 +124,7 @@ int equal_angles_of_a_triangle(int record, const reason_rec& /*reason*/, int& /*
   reason_rec derived;
   prover::add_premise(prover::kind_angle_relations, record, third.value_relation, 0, derived.head);
   derived.head.rule = prover::rule_substitution;
-  const std::string half = divided(supplement(third.value), "2");
+  const std::string half = arith::divide(supplement(third.value), "2", -1);
   int result = result_nothing;
   for (int angle : {pair.first, pair.second}) {
     reason_rec copy = derived;
@@ -277,7 +272,7 @@ int add_angle_relation(int a1, int a2, int a3, const std::string& k1, const std:
     // One angle of no known size whose relation is stored under another
     // angle of its group: the angle takes the size, or a relation of its own.
     const int angle = angles[0];
-    const std::string size = divided(v, k1);
+    const std::string size = arith::divide(v, k1, -1);
     if (angle_relation_at(r).angle1 == angle) {
       set_angle_size(angle, size, r);
       return judgement;

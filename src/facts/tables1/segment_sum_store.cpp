@@ -3,15 +3,15 @@
 #include <algorithm>
 
 #include "arith/add.h"
-#include "arith/divide.h"
 #include "arith/multiply.h"
-#include "facts/index/segment_judgements.h"
+#include "arith/plain_operations.h"
 #include "facts/index/line_judgements.h"
+#include "facts/index/segment_judgements.h"
 #include "facts/index/segment_sum_judgement.h"
 #include "facts/index/triangle_judgements.h"
-#include "facts/tables1/triangle_tables.h"
 #include "facts/tables1/segment_fact_tables.h"
 #include "facts/tables1/segment_stores.h"
+#include "facts/tables1/triangle_tables.h"
 #include "facts/tables2/new_fact_report.h"
 #include "facts/tables2/segment_sum_texts.h"
 #include "prover/fact_kinds.h"
@@ -22,11 +22,6 @@ namespace facts {
 namespace {
 
 bool present(const std::string& coefficient) { return !coefficient.empty() && coefficient != "0"; }
-
-std::string divided(const std::string& a, const std::string& b) {
-  int approximate = 0;
-  return arith::divide_value(a, b, 1, approximate);
-}
 
 // The head of a stored fact of one of the kinds a sum may amount to.
 prover::reason_head_rec* head_of(int kind, int record) {
@@ -135,7 +130,7 @@ int add_segment_sum(int a, int b, int c, int d, const std::array<int, 4>& positi
     if (undefined(c1) || undefined(c2) || v.empty() || undefined(v)) return result_nothing;
     if (v == "0" && c1 != "0") {
       int approximate = 0;
-      const std::string ratio = divided(arith::multiply_value("-1", c2, 1, approximate), c1);
+      const std::string ratio = arith::divide(arith::multiply_value("-1", c2, 1, approximate), c1, 1);
       int number = 0, kind = 0;
       length_records lengths;
       return add_segment_ratio(a, b, c, d, positions, lines, ratio, reason, number, kind, lengths, budget);
@@ -143,8 +138,8 @@ int add_segment_sum(int a, int b, int c, int d, const std::array<int, 4>& positi
     if (!present(c1) && !present(c2)) return result_nothing;
     // One term: a length, which the judgement would only find known again.
     int number = 0;
-    if (!present(c2)) return add_segment_length(a, b, divided(v, c1), 0, 0, 0, reason, number, budget);
-    if (!present(c1)) return add_segment_length(c, d, divided(v, c2), 0, 0, 0, reason, number, budget);
+    if (!present(c2)) return add_segment_length(a, b, arith::divide(v, c1, 1), 0, 0, 0, reason, number, budget);
+    if (!present(c1)) return add_segment_length(c, d, arith::divide(v, c2, 1), 0, 0, 0, reason, number, budget);
     return go_on;
   };
   call.judge = [&](prover::reason_rec& local) {

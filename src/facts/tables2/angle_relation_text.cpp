@@ -3,7 +3,7 @@
 #include <array>
 
 #include "arith/display_text.h"
-#include "arith/divide.h"
+#include "arith/plain_operations.h"
 #include "facts/tables1/angle_relation_tables.h"
 #include "figure/tables.h"
 
@@ -20,11 +20,6 @@ int named_end(int line, std::uint8_t forward, int vertex, int ray_point) {
   const auto& l = figure::line_at(line);
   const int end = forward ? l.end2 : l.end1;
   return end == 0 || end == vertex ? ray_point : end;
-}
-
-std::string divided(const std::string& a, const std::string& b) {
-  int approximate = 0;
-  return arith::divide_value(a, b, -1, approximate);
 }
 
 }  // namespace
@@ -58,8 +53,8 @@ std::string angle_relation_text(const angle_relation_layer_rec& r) {
   }
   std::string v = r.value;
   if ((k[1] == "0" || (k[2] == "0" && v == "0")) && k[0] != "1") {
-    k[1] = divided(k[1], k[0]);
-    v = divided(v, k[0]);
+    k[1] = arith::divide(k[1], k[0], -1);
+    v = arith::divide(v, k[0], -1);
     k[0] = "1";
   }
   const bool k2_zero = k[1] == "0", k3_zero = k[2] == "0", v_zero = v == "0";
