@@ -22,11 +22,12 @@ class SingleInstance : public ::testing::Test {
     program.start(QStringLiteral(MARK_BINARY), {QStringLiteral("token")});
     ASSERT_TRUE(program.waitForStarted(5000));
   }
-  // Waits until the running marker pen holds its lock.
+  // Waits until the running marker pen holds its lock: the file exists and
+  // already names its owner (it is created empty and written just after).
   QString lock_file() {
-    for (int i = 0; i < 100; ++i) {
-      QStringList files = QDir(runtime.path()).entryList(QDir::Files);
-      if (!files.isEmpty()) return runtime.filePath(files.first());
+    for (int i = 0; i < 250; ++i) {
+      QFileInfo lock(runtime.filePath(QStringLiteral("corvane-mark.lock")));
+      if (lock.exists() && lock.size() > 0) return lock.filePath();
       QThread::msleep(20);
     }
     return {};
