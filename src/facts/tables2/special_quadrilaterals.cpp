@@ -3,8 +3,17 @@
 #include <algorithm>
 #include <array>
 #include <string>
+#include <tuple>
 
+#include "facts/index/figure_predicates.h"
+#include "facts/index/line_judgements.h"
 #include "facts/index/quadrilateral_judgements.h"
+#include "facts/tables1/angle_relation_store.h"
+#include "facts/tables1/parallel_lines_store.h"
+#include "facts/tables1/perpendicular_lines_store.h"
+#include "facts/tables1/segment_stores.h"
+#include "facts/tables2/quadrilateral_rules.h"
+#include "figure/lines.h"
 #include "facts/tables1/quadrilateral_fact_tables.h"
 #include "facts/tables2/new_fact_report.h"
 #include "figure/tables.h"
@@ -42,6 +51,68 @@ void raise_class(int quadrilateral, int class_code, int record) {
   q.class_number = record;
 }
 
+int line_through(int a, int b) {
+  int pos_a = 0, pos_b = 0;
+  return figure::line_of_two_points(a, b, pos_a, pos_b);
+}
+
+// Consequences of a rectangle: its opposite sides and diagonals equal, the
+// diagonals halving each other, four right angles, opposite sides parallel,
+// adjacent ones perpendicular, and the midline rules read both ways.
+int rectangle_properties(int record, const reason_rec& reason, int& budget) {
+  const int quadrilateral = rectangles_table::live(record).quadrilateral;
+  int position = position_test_only;
+  if (quadrilateral_is_square(quadrilateral, position)) return result_nothing;
+  const auto q = rules::quadrilateral_at(quadrilateral);
+  const auto [a, b, c, d] = q.vertices;
+  int result = result_nothing;
+  const auto stop = [&result](int r) {
+    result = r;
+    return r > result_stored;
+  };
+  length_records lengths;
+  for (const auto& s : {std::array{a, b, c, d}, std::array{d, a, b, c}, std::array{a, c, b, d}}) {
+    int fact = 0, kind = 0;
+    if (stop(add_equal_segments(s[0], s[1], s[2], s[3], {}, {}, reason, fact, kind, lengths, budget))) return result;
+  }
+  const int ac = line_through(a, c), bd = line_through(b, d);
+  int pos_ac = 0, pos_bd = 0;
+  if (const int o = common_point_of_lines(ac, bd, pos_ac, pos_bd); o > 0) {
+    for (const auto& [p, r, line] : {std::tuple{a, c, ac}, std::tuple{b, d, bd}}) {
+      int pos_p = 0, pos_o = 0, pos_r = 0;
+      const auto& l = figure::line_at(line);
+      point_position_on_line(p, l, pos_p);
+      point_position_on_line(o, l, pos_o);
+      point_position_on_line(r, l, pos_r);
+      int fact = 0, kind = 0;
+      if (stop(add_midpoint(p, o, r, pos_p, pos_o, pos_r, line, false, reason, fact, kind, lengths, budget)))
+        return result;
+    }
+  }
+  for (const int angle : q.vertex_angles) {
+    if (angle <= 0) continue;
+    reason_rec work = reason;
+    int fact = 0;
+    if (stop(add_angle_value(angle, "90", work, fact, budget))) return result;
+  }
+  const std::array sides{line_through(a, b), line_through(b, c), line_through(c, d), line_through(d, a)};
+  for (int k = 0; k < 2; ++k) {
+    reason_rec work = reason;
+    int fact = 0;
+    if (sides[k] > 0 && sides[k + 2] > 0 && stop(add_parallel_lines(sides[k], sides[k + 2], work, fact, budget)))
+      return result;
+  }
+  for (int k = 0; k < 4; ++k) {
+    reason_rec work = reason;
+    int fact = 0;
+    const int next = sides[(k + 1) % 4];
+    if (sides[k] > 0 && next > 0 && stop(add_perpendicular_lines(sides[k], next, work, fact, budget))) return result;
+  }
+  if (stop(apply_trapezoid_midline_rules(a, b, c, d, reason, budget))) return result;
+  stop(apply_trapezoid_midline_rules(b, c, d, a, reason, budget));
+  return result;
+}
+
 // Consequences of a rhombus: it takes its class.
 int rhombus_takes_class(int record, const reason_rec&, int&) {
   raise_class(rhombi_table::live(record).quadrilateral, rules::class_rhombus, record);
@@ -64,6 +135,7 @@ store_rec rectangle_description = [] {
     return class_text(rectangles_table::live(record).quadrilateral, name_from_fourth, rectangle_words);
   });
   store.rerun = rerun_after_shorter::rules_again;
+  store.rules[0] = rectangle_properties;
   return store;
 }();
 

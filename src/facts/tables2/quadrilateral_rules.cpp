@@ -1,0 +1,159 @@
+#include "facts/tables2/quadrilateral_rules.h"
+
+#include <array>
+#include <string>
+
+#include "app/theorems.h"
+#include "facts/index/figure_predicates.h"
+#include "facts/index/segment_judgements.h"
+#include "facts/tables1/line_fact_tables.h"
+#include "facts/tables1/parallel_lines_store.h"
+#include "facts/tables1/quadrilateral_fact_tables.h"
+#include "facts/tables1/segment_relation_store.h"
+#include "facts/tables1/segment_stores.h"
+#include "facts/tables2/angle_rules.h"
+#include "facts/tables2/new_fact_report.h"
+#include "facts/tables2/special_quadrilaterals.h"
+#include "figure/lines.h"
+#include "figure/tables.h"
+#include "prover/fact_kinds.h"
+#include "prover/reasons.h"
+#include "rules/quadrilaterals.h"
+
+namespace facts {
+
+namespace {
+
+using prover::reason_rec;
+
+constexpr int rule_leg_midpoint_parallel = 95;
+constexpr int rule_trapezoid_midline = 98;
+
+bool selected(int rule) { return app::rule(rule).selected != 0; }
+
+int line_through(int a, int b) {
+  int pos_a = 0, pos_b = 0;
+  return figure::line_of_two_points(a, b, pos_a, pos_b);
+}
+
+// The midpoint of PQ when stored: the point, its fact and where it lies.
+struct known_midpoint {
+  int point = 0;
+  int fact = 0;
+};
+
+known_midpoint midpoint_of(int p, int q) {
+  int pos_p = 0, pos_m = 0, pos_q = 0, line = 0, record = 0;
+  const int m = find_midpoint(p, 0, q, pos_p, pos_m, pos_q, line, record);
+  if (m <= 0 || record <= 0) return {};
+  return {m, record};
+}
+
+// E on the line of PQ halves PQ.
+int store_midpoint(int p, int e, int q, const reason_rec& reason, int budget) {
+  int pos_p = 0, pos_q = 0, pos_e = 0;
+  const int line = figure::line_of_two_points(p, q, pos_p, pos_q);
+  if (line <= 0 || point_position_on_line(e, figure::line_at(line), pos_e) == 0) return result_nothing;
+  int fact_number = 0, kind = 0;
+  length_records lengths;
+  return add_midpoint(p, e, q, pos_p, pos_e, pos_q, line, false, reason, fact_number, kind, lengths, budget);
+}
+
+// One leg's midpoint M known: a stored parallel of the bases through M
+// meets the other leg PQ at its midpoint.
+int parallel_through_leg_midpoint(int base1, int base2, known_midpoint m, int p, int q, const reason_rec& reason,
+                                  int budget) {
+  const int other_leg = line_through(p, q);
+  if (other_leg <= 0) return result_nothing;
+  const int n = figure::table_counts.parallel_lines_count;
+  const int first = figure::unindexed_counts.parallel_lines_count + 1;
+  for (int position = first; position <= n; ++position) {
+    const int record = parallel_lines_table::live(position).head.sort_slots[0];
+    if (record <= 0) continue;
+    const auto& lines = parallel_lines_table::live(record).lines;
+    int other = 0;
+    if (lines[0] == base1 || lines[0] == base2)
+      other = lines[1];
+    else if (lines[1] == base1 || lines[1] == base2)
+      other = lines[0];
+    if (other <= 0 || !figure::valid_line(other)) continue;
+    int at = 0;
+    if (point_position_on_line(m.point, figure::line_at(other), at) == 0) continue;
+    int pos_l = 0, pos_leg = 0;
+    const int e = common_point_of_lines(other, other_leg, pos_l, pos_leg);
+    if (e <= 0) continue;
+    reason_rec work = reason;
+    prover::add_premise(prover::kind_parallel_lines, record, 0, 0, work.head);
+    prover::add_premise(prover::kind_midpoints, m.fact, 0, 0, work.head);
+    work.head.rule = rule_leg_midpoint_parallel;
+    return store_midpoint(p, e, q, work, budget);
+  }
+  return result_nothing;
+}
+
+}  // namespace
+
+int add_midline_facts(int a, int b, int c, int d, int m, int n, const reason_rec& reason, int budget) {
+  std::array<int, 6> points{a, b, c, d, m, n};
+  std::array<int, 6> positions{};
+  std::array<int, 3> lines{};
+  for (int k = 0; k < 3; ++k)
+    lines[k] = figure::line_of_two_points(points[2 * k], points[2 * k + 1], positions[2 * k], positions[2 * k + 1]);
+  int fact_number = 0;
+  int result = add_segment_relation(points, positions, lines, {"1", "1", "-2"}, "0", reason, fact_number, budget);
+  if (result > result_stored) return result;
+  for (const int base : {lines[0], lines[1]}) {
+    reason_rec work = reason;
+    fact_number = 0;
+    result = add_parallel_lines(base, lines[2], work, fact_number, budget);
+    if (result > result_stored) return result;
+  }
+  return result;
+}
+
+int apply_trapezoid_midline_rules(int a, int b, int c, int d, const reason_rec& reason, int budget) {
+  const known_midpoint of_ad = midpoint_of(a, d);
+  const known_midpoint of_bc = midpoint_of(b, c);
+  if (of_ad.point > 0 && of_bc.point > 0) {
+    if (!selected(rule_trapezoid_midline)) return result_nothing;
+    reason_rec work = reason;
+    prover::add_premise(prover::kind_midpoints, of_ad.fact, of_bc.fact, 0, work.head);
+    work.head.rule = rule_trapezoid_midline;
+    return add_midline_facts(a, b, c, d, of_ad.point, of_bc.point, work, budget);
+  }
+  if (of_ad.point == 0 && of_bc.point == 0) return result_nothing;
+  if (!selected(rule_leg_midpoint_parallel)) return result_nothing;
+  const int base1 = line_through(a, b);
+  const int base2 = line_through(c, d);
+  if (of_ad.point > 0) return parallel_through_leg_midpoint(base1, base2, of_ad, b, c, reason, budget);
+  return parallel_through_leg_midpoint(base1, base2, of_bc, a, d, reason, budget);
+}
+
+int recheck_quadrilaterals_for_equal_sides(int budget) {
+  int result = result_nothing;
+  for (int r = 1; r <= figure::table_counts.parallelograms_count; ++r) {
+    auto& status = parallelograms_table::kind.tail(r).status;
+    if (status >= prover::status_combined) continue;
+    const auto& v = rules::quadrilateral_at(parallelograms_table::live(r).quadrilateral).vertices;
+    reason_rec best;
+    bool found = false;
+    for (int k = 0; k < 4; ++k) {
+      // Adjacent sides DA = AB, AB = BC, BC = CD, CD = DA.
+      const int p = v[(k + 3) % 4], q = v[k], s = v[(k + 1) % 4];
+      reason_rec candidate;
+      prover::add_premise(prover::kind_parallelograms, r, 0, 0, candidate.head);
+      if (!equal_segments_known(p, q, q, s, candidate)) continue;
+      prover::reason_depth(candidate.head);
+      if (!found || candidate.head.depth < best.head.depth) best = candidate;
+      found = true;
+    }
+    if (!found) continue;
+    int record = 0;
+    result = add_rhombus(v[0], v[1], v[2], v[3], best, record, budget);
+    prover::set_fact_status(parallelograms_table::kind.tail(r).status, prover::status_flag::consumed);
+    if (result > result_stored) return result;
+  }
+  return result;
+}
+
+}  // namespace facts

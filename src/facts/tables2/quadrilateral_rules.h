@@ -1,0 +1,24 @@
+// Theorems over the special quadrilaterals: the midline of a trapezoid and
+// the line through a leg's midpoint parallel to the bases, and the class
+// rules that raise a stored quadrilateral when equal sides turn up.
+#pragma once
+
+#include "prover/reason_records.h"
+
+namespace facts {
+
+// AB and CD the parallel sides, M and N the midpoints of the other two:
+// AB + CD = 2MN, and MN parallel to AB and to CD, with the reason's rule.
+int add_midline_facts(int a, int b, int c, int d, int m, int n, const prover::reason_rec& reason, int budget);
+
+// AB and CD the bases, AD and BC the legs: with both leg midpoints known the
+// midline facts (rule 98); with one, the parallel to the bases through it
+// halves the other leg (rule 95).
+int apply_trapezoid_midline_rules(int a, int b, int c, int d, const prover::reason_rec& reason, int budget);
+
+// After a new equality of segments: stored trapezoids with equal legs or
+// diagonals become isosceles, stored parallelograms with equal adjacent
+// sides become rhombi. The raised record's status gets the consumed flag.
+int recheck_quadrilaterals_for_equal_sides(int budget);
+
+}  // namespace facts
