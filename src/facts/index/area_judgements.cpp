@@ -1,0 +1,63 @@
+#include "facts/index/area_judgements.h"
+
+#include <utility>
+
+#include "arith/plain_operations.h"
+#include "facts/index/bisection.h"
+#include "prover/fact_kinds.h"
+
+namespace facts {
+
+int find_area_record(const area_component_rec& component, int& position) {
+  area_layer_rec key;
+  key.component_kind = component.kind;
+  key.component = component.number;
+  int q = 0;
+  if (areas_table::find(key, 0, q, give_record)) return q;
+  position = q;
+  return 0;
+}
+
+bool judge_area_relation(const area_component_rec& c1, const area_component_rec& c2, std::string& x,
+                         area_relation_judgement_rec& judgement) {
+  judgement = {};
+  if (c1.number == 0 || c2.number == 0) return false;
+  if (c1 == c2) {
+    judgement.components = {c1, c2, {}};
+    judgement.value.assign(1, '1');
+    return true;
+  }
+  // Unrelated figures keep their components as given.
+  auto& k = judgement.components;
+  k = {c1, c2, {}};
+  judgement.value = x;
+  const bool swapped = k[1].key() < k[0].key();
+  if (swapped) {
+    std::swap(k[0], k[1]);
+    if (!judgement.value.empty() && judgement.value != "0") judgement.value = arith::divide("1", judgement.value, 1);
+  }
+  area_relation_layer_rec key;
+  key.components = k;
+  int q = 0;
+  if (area_relations_table::find(key, 0, q, give_record)) {
+    judgement.kind = prover::kind_area_relations;
+    judgement.record = q;
+    judgement.value = area_relations_table::live(q).value;
+    x = swapped ? arith::divide("1", judgement.value, 1) : judgement.value;
+    return true;
+  }
+  int unused = 0;
+  const int area1 = find_area_record(c1, unused);
+  const int area2 = find_area_record(c2, unused);
+  if (area1 > 0 && area2 > 0) {
+    judgement.kind = prover::kind_areas;
+    judgement.area_records = {area1, area2};
+    x = arith::divide(areas_table::live(area1).value, areas_table::live(area2).value, 1);
+    judgement.value = swapped ? arith::divide("1", x, 1) : x;
+    return true;
+  }
+  for (int order = 0; order < 3; ++order) area_relations_table::find(key, order, judgement.after[order], give_position);
+  return false;
+}
+
+}  // namespace facts

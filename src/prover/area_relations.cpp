@@ -1,0 +1,200 @@
+#include "prover/area_relations.h"
+
+#include <array>
+
+#include "app/theorems.h"
+#include "arith/plain_operations.h"
+#include "facts/index/area_judgements.h"
+#include "facts/index/figure_predicates.h"
+#include "facts/index/point_pair_lines.h"
+#include "facts/tables1/segment_stores.h"
+#include "facts/tables1/triangle_tables.h"
+#include "facts/tables2/area_stores.h"
+#include "facts/tables2/new_fact_report.h"
+#include "figure/lines.h"
+#include "figure/tables.h"
+#include "prover/fact_kinds.h"
+#include "prover/prover_state.h"
+#include "prover/reasons.h"
+#include "rules/area_relation_text.h"
+#include "statement/sentences.h"
+
+namespace prover {
+
+namespace {
+
+using facts::area_component_rec;
+using facts::area_relations_table;
+using facts::areas_table;
+
+constexpr int rule_areas_from_relation = 1;
+constexpr int rule_common_side = 157;
+constexpr int rule_common_height = 158;
+
+bool selected(int rule) { return app::rule(rule).selected != 0; }
+
+bool is_triangle(const area_component_rec& c) { return c.kind == kind_triangle && c.number > 0; }
+
+const std::array<int, 3>& vertices_of(const area_component_rec& c) {
+  return facts::triangles_table::live(c.number).vertices;
+}
+
+// Areas follow from the relation and a known area of one of its figures.
+int areas_from_relation(int record, const reason_rec& reason, int& budget) {
+  if (!selected(rule_areas_from_relation) || state.areas_in_problem != 1) return facts::result_nothing;
+  int result = facts::result_nothing;
+  for (int u = 1; u <= figure::table_counts.areas_count; ++u) {
+    const auto relation = area_relations_table::live(record);
+    const auto& first = relation.components[0];
+    const auto& second = relation.components[1];
+    const auto& area = areas_table::live(u);
+    const area_component_rec of{area.component_kind, area.component};
+    reason_rec work = reason;
+    add_premise(kind_areas, u, 0, 0, work.head);
+    work.head.rule = rule_areas_from_relation;
+    int mode = 0;
+    if (of == second && is_triangle(first))
+      result = facts::add_triangle_area(first.number, arith::multiply(area.value, relation.value, 0), work, mode, budget);
+    else if (of == first && is_triangle(first) && is_triangle(second))
+      result = facts::add_triangle_area(second.number, arith::divide(area.value, relation.value, 0), work, mode, budget);
+    if (result > facts::result_stored) return result;
+  }
+  return result;
+}
+
+int line_through(int a, int b) {
+  int pos_a = 0, pos_b = 0;
+  return figure::line_of_two_points(a, b, pos_a, pos_b);
+}
+
+// PX : XQ = value, X on the line of PQ.
+int store_ratio(int p, int x, int q, const std::string& value, const reason_rec& reason, int budget) {
+  std::array<int, 4> positions{};
+  const int first = figure::line_of_two_points(p, x, positions[0], positions[1]);
+  const int second = figure::line_of_two_points(x, q, positions[2], positions[3]);
+  int fact_number = 0, kind = 0;
+  facts::length_records lengths;
+  return facts::add_segment_ratio(p, x, x, q, positions, {first, second}, value, reason, fact_number, kind, lengths,
+                                  budget);
+}
+
+// PQ : RS = value.
+int store_side_ratio(int p, int q, int r, int s, const std::string& value, const reason_rec& reason, int budget) {
+  std::array<int, 4> positions{};
+  const int first = figure::line_of_two_points(p, q, positions[0], positions[1]);
+  const int second = figure::line_of_two_points(r, s, positions[2], positions[3]);
+  int fact_number = 0, kind = 0;
+  facts::length_records lengths;
+  return facts::add_segment_ratio(p, q, r, s, positions, {first, second}, value, reason, fact_number, kind, lengths,
+                                  budget);
+}
+
+// Two triangles on a common side: the line through their apexes cuts the
+// side's line in the ratio of their areas. Two triangles of one height
+// (apex shared, bases on one line): their bases stand in that ratio. A
+// relation that rests on a ratio or a length does not feed back into them.
+int area_method(int record, const reason_rec& reason, int& budget) {
+  const auto relation = area_relations_table::live(record);
+  const auto& first_premise = relation.head.premises[0];
+  if (relation.head.premise_count > 0 &&
+      (first_premise.kind == kind_segment_ratios || first_premise.kind == kind_segment_lengths))
+    return facts::result_nothing;
+  if (!is_triangle(relation.components[0]) || !is_triangle(relation.components[1])) return facts::result_nothing;
+  const auto t1 = vertices_of(relation.components[0]);
+  const auto t2 = vertices_of(relation.components[1]);
+  const bool common_side = selected(rule_common_side);
+  const bool common_height = selected(rule_common_height);
+  reason_rec work = reason;
+  work.head.rule = common_side ? rule_common_side : rule_common_height;
+  int result = facts::result_nothing;
+  for (int i = 0; i < 3; ++i) {
+    const int p = t1[i], q = t1[(i + 1) % 3], apex = t1[(i + 2) % 3];
+    for (int j = 0; j < 3; ++j) {
+      const int u = t2[j], v = t2[(j + 1) % 3], w = t2[(j + 2) % 3];
+      int stored = facts::result_nothing;
+      if (common_side) {
+        int other_apex = 0;
+        if (facts::same_pair(p, q, u, v))
+          other_apex = w;
+        else if (facts::same_pair(p, q, u, w))
+          other_apex = v;
+        if (other_apex == 0) continue;
+        int pos1 = 0, pos2 = 0;
+        const int x = facts::common_point_of_lines(line_through(p, q), line_through(apex, other_apex), pos1, pos2);
+        if (x <= 0) continue;
+        stored = store_ratio(apex, x, other_apex, relation.value, work, budget);
+      } else if (common_height) {
+        const int side = line_through(p, q);
+        if (side == line_through(u, v) && apex == w)
+          stored = store_side_ratio(p, q, u, v, relation.value, work, budget);
+        else if (side == line_through(u, w) && apex == v)
+          stored = store_side_ratio(p, q, u, w, relation.value, work, budget);
+        else
+          continue;
+      } else {
+        return result;
+      }
+      result = stored;
+      if (result > facts::result_stored) return result;
+    }
+  }
+  return result;
+}
+
+facts::store_rec description = [] {
+  facts::store_rec store;
+  store.table = &area_relations_table::kind;
+  store.text = [](int record) { return rules::area_relation_text(record, false); };
+  store.rerun = facts::rerun_after_shorter::rules_again;
+  store.rules[0] = areas_from_relation;
+  store.rules[1] = area_method;
+  return store;
+}();
+
+}  // namespace
+
+facts::store_rec& area_relation_store() { return description; }
+
+int add_area_relation(const area_component_rec& first, const area_component_rec& second, const std::string& value,
+                      const reason_rec& reason, int& q, int budget) {
+  if (value.find('F') != std::string::npos) return facts::result_nothing;
+  if (state.derive_areas == 0 && statement::statement_data.proof_display_mode != 0) return facts::result_nothing;
+  facts::area_relation_judgement_rec judged;
+  facts::store_call call;
+  call.refuse = [&] {
+    if (first.number == 0 || second.number == 0) return facts::result_nothing;
+    return facts::go_on;
+  };
+  call.judge = [&](reason_rec& local) {
+    facts::judgement_rec judgement;
+    std::string ratio = value;
+    if (facts::judge_area_relation(first, second, ratio, judged)) {
+      judgement.verdict = facts::judged::known;
+      judgement.found_record = judged.record;
+      judgement.found_kind = judged.kind;
+      return judgement;
+    }
+    judgement.after = {judged.after[0], judged.after[1], judged.after[2]};
+    // A triangle cites the fact it was made from.
+    for (const auto& c : {first, second}) {
+      if (!is_triangle(c)) continue;
+      const premise_rec& origin = facts::triangles_table::live(c.number).origin_premise;
+      if (origin.record > 0) add_premise(origin.kind, origin.record, 0, 0, local.head);
+    }
+    return judgement;
+  };
+  call.write = [&](int record) {
+    auto& r = area_relations_table::live(record);
+    r.components = judged.components;
+    r.value = judged.value;
+  };
+  reason_rec local = reason;
+  int kind = 0;
+  return facts::run_store(description, call, local, q, kind, budget);
+}
+
+int add_area_relation_of_two_triangles(int first, int second, const reason_rec& reason, int& q, int budget) {
+  return add_area_relation({kind_triangle, first}, {kind_triangle, second}, "1", reason, q, budget);
+}
+
+}  // namespace prover

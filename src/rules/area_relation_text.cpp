@@ -1,0 +1,39 @@
+#include "rules/area_relation_text.h"
+
+#include "arith/display_text.h"
+#include "facts/tables1/triangle_tables.h"
+#include "figure/points.h"
+#include "prover/fact_kinds.h"
+#include "resources/string_table.h"
+#include "rules/quadrilateral_name.h"
+#include "rules/quadrilaterals.h"
+
+namespace rules {
+
+namespace {
+constexpr int quadrilateral_words = 1041;  // "四边形"
+}  // namespace
+
+std::string area_component_text(const facts::area_component_rec& component) {
+  if (component.kind == prover::kind_triangle && component.number > 0 &&
+      component.number <= figure::table_counts.triangles_count) {
+    std::string text = "△";
+    for (const int v : facts::triangles_table::live(component.number).vertices) text += figure::point_name(v);
+    return text;
+  }
+  if (component.kind == prover::kind_quadrilateral && component.number > 0 &&
+      component.number <= figure::table_counts.quadrilaterals_count)
+    return resources::string_text(quadrilateral_words) + quadrilateral_name(quadrilateral_at(component.number), 1);
+  return "";
+}
+
+std::string area_relation_text(int record, bool marked) {
+  const auto& r = facts::area_relations_table::live(record);
+  const std::string first = area_component_text(r.components[0]);
+  const std::string second = area_component_text(r.components[1]);
+  if (r.value == "1") return first + "=" + second;
+  const std::string ratio = arith::value_to_display_text(r.value);
+  return first + "/" + second + "=" + (marked ? "!" + ratio + "~" : ratio);
+}
+
+}  // namespace rules

@@ -1,0 +1,17 @@
+// The sentence of a relation between two areas.
+#pragma once
+
+#include <string>
+
+#include "facts/tables2/area_tables.h"
+
+namespace rules {
+
+// "△ABC" for a triangle, "四边形ABCD" for a quadrilateral.
+std::string area_component_text(const facts::area_component_rec& component);
+
+// "S1=S2" for the ratio 1, else "S1/S2=" and the ratio shown, the ratio
+// between "!" and "~" when `marked`.
+std::string area_relation_text(int record, bool marked);
+
+}  // namespace rules
