@@ -149,6 +149,9 @@ struct perpendicular_bisector_layer_rec {
   std::array<int, 3> positions{};  // of end1, foot, end2
   int point = 0;
   int line = 0;
+  int bisector = 0;            // the bisecting line, when stored as a line
+  int midpoint_fact = 0;       // the foot halves the segment, once stored
+  int perpendicular_fact = 0;  // the segment's line perpendicular to the bisector
   prover::reason_head_rec head;
 
   bool operator==(const perpendicular_bisector_layer_rec&) const = default;
