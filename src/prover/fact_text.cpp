@@ -14,6 +14,9 @@
 #include "facts/tables1/polygon_fact_tables.h"
 #include "facts/tables1/triangle_pair_stores.h"
 #include "facts/tables2/angle_relation_text.h"
+#include "facts/tables2/area_stores.h"
+#include "facts/tables2/area_tables.h"
+#include "facts/tables2/special_quadrilaterals.h"
 #include "facts/tables2/segment_sum_texts.h"
 #include "facts/tables2/segment_texts.h"
 #include "construct/goal_registry.h"
@@ -23,6 +26,7 @@
 #include "prover/proof_trace.h"
 #include "prover/reasons.h"
 #include "resources/string_table.h"
+#include "rules/area_relation_text.h"
 #include "statement/entry_state.h"
 #include "statement/sentences.h"
 
@@ -99,7 +103,8 @@ std::string parallel_sentence(int number) {
 
 std::string bisector_sentence(int number) {
   const auto& bisector = facts::perpendicular_bisectors_table::live(number);
-  return text(line_word) + line_name(bisector.line) + text(is_segment) + name(bisector.end1) + name(bisector.end2) +
+  const int bisecting_line = bisector.bisector > 0 ? bisector.bisector : bisector.line;
+  return text(line_word) + line_name(bisecting_line) + text(is_segment) + name(bisector.end1) + name(bisector.end2) +
          text(bisector_ending);
 }
 
@@ -147,6 +152,12 @@ const std::map<int, std::function<std::string(int)>>& sentences() {
       {kind_segment_sums, [](int number) { return facts::segment_sum_text(number); }},
       {kind_congruent_triangles, facts::congruent_text},
       {kind_similar_triangles, facts::similar_text},
+      {kind_rhombi, [](int number) { return facts::rhombus_store().text(number); }},
+      {kind_rectangles, [](int number) { return facts::rectangle_store().text(number); }},
+      {kind_areas, facts::area_text},
+      {kind_area_relations, [](int number) { return rules::area_relation_text(number, false); }},
+      {kind_triangle_perimeters,
+       [](int number) { return facts::triangle_perimeter_text(facts::triangle_perimeters_table::live(number), false); }},
   };
   return table;
 }

@@ -13,12 +13,15 @@
 #include "facts/tables1/segment_stores.h"
 #include "facts/tables1/segment_sum_store.h"
 #include "facts/tables1/triangle_pair_stores.h"
+#include "facts/tables2/perpendicular_bisectors.h"
+#include "facts/tables2/special_quadrilaterals.h"
 #include "figure/collinear_points.h"
 #include "figure/concyclic_points.h"
 #include "figure/table_counts.h"
 #include "platform/dialogs.h"
 #include "platform/timers.h"
 #include "prover/fact_kinds.h"
+#include "prover/area_relations.h"
 #include "prover/goal_check.h"
 #include "prover/prover_state.h"
 #include "prover/reasons.h"
@@ -94,12 +97,27 @@ int expand_length(int j, reason_rec& reason, int budget) {
   return facts::add_segment_length(0, 0, "", 0, 0, 0, reason, j, budget);
 }
 
+int expand_perpendicular_bisector(int j, reason_rec& reason, int budget) {
+  return facts::add_point_on_perpendicular_bisector(0, 0, 0, 0, reason, j, budget);
+}
+int expand_rhombus(int j, reason_rec& reason, int budget) { return facts::add_rhombus(0, 0, 0, 0, reason, j, budget); }
+int expand_rectangle(int j, reason_rec& reason, int budget) {
+  return facts::add_rectangle(0, 0, 0, 0, reason, j, budget);
+}
+int expand_area_relation(int j, reason_rec& reason, int budget) {
+  return add_area_relation({}, {}, "", reason, j, budget);
+}
+
 // The fixed order of a pass, for the kinds whose stores exist.
-constexpr std::array<pass_kind_rec, 15> pass_kinds{{
+constexpr std::array<pass_kind_rec, 19> pass_kinds{{
+    {kind_perpendicular_bisectors, &table_counts_rec::perpendicular_bisectors_count, expand_perpendicular_bisector},
     {kind_concyclic_points, &table_counts_rec::concyclic_points_count, expand_concyclic},
     {kind_perpendicular_lines, &table_counts_rec::perpendicular_lines_count, expand_perpendicular},
     {kind_regular_polygons, &table_counts_rec::regular_polygons_count, expand_regular_polygon},
+    {kind_rhombi, &table_counts_rec::rhombi_count, expand_rhombus},
+    {kind_rectangles, &table_counts_rec::rectangles_count, expand_rectangle},
     {kind_proportional_segments, &table_counts_rec::proportional_segments_count, expand_proportion},
+    {kind_area_relations, &table_counts_rec::area_relations_count, expand_area_relation},
     {kind_double_segment_sums, &table_counts_rec::double_segment_sums_count, expand_double_sum},
     {kind_equal_segments, &table_counts_rec::equal_segments_count, expand_equal_segments},
     {kind_midpoints, &table_counts_rec::midpoints_count, expand_midpoint},

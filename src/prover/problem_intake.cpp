@@ -8,12 +8,16 @@
 #include "construct/counts.h"
 #include "construct/draw_sentence.h"
 #include "facts/index/figure_predicates.h"
+#include "facts/index/triangle_judgements.h"
 #include "facts/tables1/angle_relation_store.h"
 #include "facts/tables1/parallel_lines_store.h"
 #include "facts/tables1/perpendicular_lines_store.h"
 #include "facts/tables1/segment_relation_store.h"
 #include "facts/tables1/segment_sum_store.h"
 #include "facts/tables1/segment_stores.h"
+#include "facts/tables2/area_stores.h"
+#include "facts/tables2/perpendicular_bisectors.h"
+#include "facts/tables2/special_quadrilaterals.h"
 #include "figure/angles.h"
 #include "figure/circles.h"
 #include "figure/line_order.h"
@@ -21,6 +25,7 @@
 #include "figure/table_counts.h"
 #include "figure/tables.h"
 #include "platform/timers.h"
+#include "prover/area_relations.h"
 #include "prover/point_letters.h"
 #include "prover/prover_state.h"
 #include "resources/string_table.h"
@@ -224,6 +229,18 @@ void note_right_angle(int line1, int line2) {
   }
 }
 
+// The three triangles a centroid G cuts from ABC have equal areas.
+void centroid_areas(intake& in, int g, int a, int b, int c) {
+  int code_of_order = 0;
+  const int gab = facts::find_or_add_triangle(g, a, b, code_of_order);
+  const int gbc = facts::find_or_add_triangle(g, b, c, code_of_order);
+  const int gca = facts::find_or_add_triangle(g, c, a, code_of_order);
+  for (const auto& [first, second] : {std::pair{gab, gbc}, std::pair{gbc, gca}, std::pair{gca, gab}}) {
+    int q = 0;
+    add_area_relation_of_two_triangles(first, second, in.given(), q, 0);
+  }
+}
+
 // The relation conditions; false when the code is none of them.
 bool apply_relation(intake& in, int code) {
   const auto s = [&in](int i) { return in.slot(i); };
@@ -261,6 +278,23 @@ bool apply_relation(intake& in, int code) {
       segment_relation(in, {s(0), s(1), s(2), s(3), s(4), s(5)}, {"1", "-1", "-1"}, "0");
       return true;
     case -34: segment_sum(in, s(0), s(1), s(2), s(3), in.typed_value(4)); return true;
+    case -47: {
+      int code_of_order = 0, q = 0;
+      const int triangle = facts::find_or_add_triangle(s(0), s(1), s(2), code_of_order);
+      facts::add_triangle_area(triangle, in.typed_value(3), in.given(), q, 0);
+      state.areas_in_problem = 1;
+      return true;
+    }
+    case -13: {
+      int q = 0;
+      facts::add_rectangle(s(0), s(1), s(2), s(3), in.given(), q, 0);
+      return true;
+    }
+    case -10: {
+      int q = 0;
+      facts::add_rhombus(s(0), s(1), s(2), s(3), in.given(), q, 0);
+      return true;
+    }
     case -21: {
       in.mark_used();
       int pa = 0, pb = 0;
@@ -386,7 +420,10 @@ bool apply_construction(intake& in, int code) {
     case -44: {
       in.mark_used();
       line_with_pair(s(0), s(1));
-      give_line(s(2), line_with_pair(s(8), s(2)));
+      const int bisector = line_with_pair(s(8), s(2));
+      give_line(s(2), bisector);
+      int q = 0;
+      facts::add_point_on_perpendicular_bisector(s(0), s(8), s(1), bisector, in.given(), q, 0);
       return true;
     }
     case -43:
@@ -542,6 +579,7 @@ bool apply_construction(intake& in, int code) {
       give_line(f, line_with_pair(f, g));
       segment_ratio(in, b, a, e, d, "2");
       parallel_lines(in, line_of(a, b), line_of(e, d));
+      centroid_areas(in, g, a, b, c);
       return true;
     }
     case 19:

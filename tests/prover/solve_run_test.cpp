@@ -205,3 +205,29 @@ TEST_F(SolveRunTest, AFreshRunSwitchesTheTimersOff) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(SpecialQuadrilateralRun, AGivenRectanglesDiagonalsAreEqual) {
+  platform::reset_platform();
+  statement::load_sentence_templates();
+  platform::resize_canvas(figure::board(), 500, 400);
+  ASSERT_TRUE(app::state_problem({{-13, U"ABCD"}, {25, U"ACBD"}},
+                                 {{"A", 100, 100}, {"B", 300, 100}, {"C", 300, 200}, {"D", 100, 200}}));
+  const app::solve_outcome solved = app::solve_stated_problem();
+  EXPECT_EQ(solved.result, 2);
+  ASSERT_FALSE(solved.proof_rows.empty());
+  EXPECT_EQ(solved.proof_rows[0].rule, 0);
+  EXPECT_EQ(solved.proof_rows[0].fact_kind, prover::kind_equal_segments);
+  const prover::reason_rec reason = [&] {
+    prover::reason_rec block;
+    prover::fact_reason(prover::kind_equal_segments, solved.proof_rows[0].fact_index, block, false,
+                        prover::reason_access::read);
+    return block;
+  }();
+  ASSERT_EQ(reason.head.premise_count, 1);
+  EXPECT_EQ(reason.head.premises[0].kind, prover::kind_rectangles);
+  platform::reset_platform();
+}
+
+}  // namespace

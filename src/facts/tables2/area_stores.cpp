@@ -47,12 +47,6 @@ bool holds(const std::string& value, char c) { return value.find(c) != std::stri
 
 const triangle_layer_rec& triangle_of(int triangle) { return triangles_table::live(triangle); }
 
-std::string triangle_area_text(int record) {
-  const auto& area = areas_table::live(record);
-  std::string text = "△";
-  for (const int v : triangle_of(area.component).vertices) text += figure::point_name(v);
-  return text + "=" + arith::value_to_display_text(area.value);
-}
 
 bool area_uses_older_points(int record, const auxiliary::aid_snapshot_rec& level) {
   const auto& v = triangle_of(areas_table::live(record).component).vertices;
@@ -77,7 +71,7 @@ int note_area_component(int record, int) {
 store_rec triangle_area_description = [] {
   store_rec store;
   store.table = &areas_table::kind;
-  store.text = triangle_area_text;
+  store.text = area_text;
   store.uses_older_objects = area_uses_older_points;
   store.single_pass = true;
   store.rerun = rerun_after_shorter::rules_again;
@@ -88,6 +82,18 @@ store_rec triangle_area_description = [] {
 }  // namespace
 
 store_rec& triangle_area_store() { return triangle_area_description; }
+
+std::string area_text(int record) {
+  const auto& area = areas_table::live(record);
+  const std::string value = arith::value_to_display_text(area.value);
+  if (area.component_kind == prover::kind_quadrilateral)
+    return resources::string_text(quadrilateral_words) +
+           rules::quadrilateral_name(rules::quadrilateral_at(area.component), 1) + resources::string_text(area_words) +
+           value;
+  std::string text = "△";
+  for (const int v : triangle_of(area.component).vertices) text += figure::point_name(v);
+  return text + "=" + value;
+}
 
 int add_triangle_area(int triangle, const std::string& value, const reason_rec& reason, int& mode, int budget) {
   if (areas_held_back()) return result_nothing;
@@ -172,10 +178,7 @@ int add_quadrilateral_area(int quadrilateral, const std::string& value, const re
     if (level.useful == 0 && std::all_of(v.begin(), v.end(), [&level](int p) { return p <= level.points_count; }))
       level.useful = -1;
   }
-  const std::string text = resources::string_text(quadrilateral_words) +
-                           rules::quadrilateral_name(figure_quadrilateral, 1) + resources::string_text(area_words) +
-                           arith::value_to_display_text(value);
-  return report_new_fact(text, prover::kind_areas, record);
+  return report_new_fact(area_text(record), prover::kind_areas, record);
 }
 
 }  // namespace facts

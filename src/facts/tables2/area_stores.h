@@ -11,6 +11,10 @@ namespace facts {
 
 store_rec& triangle_area_store();
 
+// "△ABC=6" for a triangle's area, "四边形ABCD的面积=12" for a
+// quadrilateral's.
+std::string area_text(int record);
+
 // The area of triangle `triangle` is `value`. `mode` 0 finds or adds (on
 // return the record, or 0 when a known fact kept its reason at budget 0),
 // 1 or more runs that record's consequences. Gives a result byte; 0 for an
