@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "app/fact_texts.h"
 #include "combine/equation_elimination.h"
 #include "construct/counts.h"
 #include "construct/goal_registry.h"
@@ -199,6 +200,7 @@ TEST_F(EquationStoreTest, AnEquationIsStoredOnceInItsNormalForm) {
   const auto& stored = equations_table::live(1);
   EXPECT_EQ(stored.carried_value, "5");
   EXPECT_EQ(stored.display_factor, "1");
+  EXPECT_EQ(app::equation_constant_text(1), "5");
 }
 
 TEST_F(EquationStoreTest, AnEquationDeeperThanFiftyIsNotStored) {
@@ -231,6 +233,7 @@ TEST_F(EquationStoreTest, NumbersDerivedFromAnExpressionAnswerItsConclusion) {
   EXPECT_EQ(add({0, 0, 0, 0}, {"3", "4", "0", "0"}, "", resting_on(1)), 2);
   EXPECT_EQ(figure::table_counts.equations_count, 1);
   EXPECT_EQ(equations_table::live(1).constant, "7");
+  EXPECT_EQ(app::equation_constant_text(1), "7");
   EXPECT_EQ(goals.conclusion_status[0][0], 1);
   EXPECT_EQ(goals.conclusion_equations[0], "7");
   // Numbers that rest on nothing, and 0 = 0, say nothing.

@@ -1,5 +1,6 @@
 #include "facts/tables2/equation_store.h"
 
+#include "app/fact_texts.h"
 #include "arith/plain_operations.h"
 #include "auxiliary/aid_state.h"
 #include "construct/goal_registry.h"
@@ -70,6 +71,14 @@ int after_report(int record, int budget) {
   }
   return result_stored;
 }
+
+// The reason trees follow a chain of equations back to the expression a
+// conclusion asks for until an equation with a value.
+const bool constant_text_filed = (app::set_equation_constant_text([](int record) {
+                                    if (record <= 0 || record > figure::table_counts.equations_count) return std::string();
+                                    return equations_table::live(record).constant;
+                                  }),
+                                  true);
 
 }  // namespace
 
