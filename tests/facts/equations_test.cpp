@@ -203,6 +203,17 @@ TEST_F(EquationStoreTest, AnEquationIsStoredOnceInItsNormalForm) {
   EXPECT_EQ(app::equation_constant_text(1), "5");
 }
 
+TEST_F(EquationStoreTest, AShallowerReasonBringsTheFactorOfItsForm) {
+  ASSERT_EQ(file({1, 2, 0, 0}, {"1", "1", "0", "0"}, "5"), 1);
+  ASSERT_EQ(add({3, 0, 0, 0}, {"1", "0", "0", "0"}, "2", resting_on(1)), 1);
+  EXPECT_EQ(equations_table::live(2).head.depth, 2);
+  EXPECT_EQ(add({3, 0, 0, 0}, {"3", "0", "0", "0"}, "6"), 0);
+  EXPECT_EQ(figure::table_counts.equations_count, 2);
+  EXPECT_EQ(equations_table::live(2).head.depth, 1);
+  EXPECT_EQ(equations_table::live(2).head.premise_count, 0);
+  EXPECT_EQ(equations_table::live(2).factor, "3");
+}
+
 TEST_F(EquationStoreTest, AnEquationDeeperThanFiftyIsNotStored) {
   ASSERT_EQ(file({1, 2, 0, 0}, {"1", "1", "0", "0"}, "5"), 1);
   for (const auto& [premise_depth, stored] : {std::pair{50, 0}, std::pair{49, 1}}) {

@@ -99,6 +99,10 @@ int add_equation(const std::array<int, 4>& term_numbers, const std::array<std::s
                  const std::string& constant, int conclusion_number, const reason_rec& reason, int& position,
                  int budget) {
   equation_judgement_rec out;
+  // A known equation that takes the new, shallower reason takes the factor
+  // of the new form with it.
+  int known = 0;
+  int known_depth = 0;
   store_call call;
   call.refuse = [&]() -> int {
     if (undefined(constant)) return result_nothing;
@@ -137,6 +141,10 @@ int add_equation(const std::array<int, 4>& term_numbers, const std::array<std::s
     }
     if (result != 0) {
       prover::reason_depth(local.head);
+      if (out.record > 0 && out.record <= figure::table_counts.equations_count) {
+        known = out.record;
+        known_depth = equations_table::live(known).head.depth;
+      }
       j.verdict = judged::known;
       j.found_record = out.record;
       j.found_kind = out.kind;
@@ -164,7 +172,10 @@ int add_equation(const std::array<int, 4>& term_numbers, const std::array<std::s
   };
   int kind = 0;
   reason_rec local = reason;
-  return run_store(equation_store(), call, local, position, kind, budget);
+  const int result = run_store(equation_store(), call, local, position, kind, budget);
+  if (known > 0 && equations_table::live(known).head.depth < known_depth)
+    equations_table::live(known).factor = out.key.factor;
+  return result;
 }
 
 }  // namespace facts
