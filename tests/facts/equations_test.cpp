@@ -280,5 +280,16 @@ TEST_F(EquationTest, TermsAreBuiltInOneCanonicalForm) {
   EXPECT_EQ(factor, "2");
 }
 
+TEST_F(EquationStoreTest, NumbersInXSayWhatXIs) {
+  prover::reason_rec on_a_length;
+  prover::add_premise(prover::kind_segment_lengths, 1, 0, 0, on_a_length.head);
+  EXPECT_EQ(add({0, 0, 0, 0}, {"0", "0", "0", "0"}, "x-3", on_a_length), 0);
+  EXPECT_EQ(figure::table_counts.equations_count, 0);
+  ASSERT_EQ(figure::table_counts.quadratic_equations_count, 1);
+  EXPECT_EQ(rules::quadratic_equations_table::live(1).root1, "3");
+  EXPECT_EQ(rules::quadratic_equations_table::live(1).head.premises[0],
+            (premise_rec{prover::kind_segment_lengths, 1}));
+}
+
 }  // namespace
 }  // namespace facts::testing

@@ -14,7 +14,7 @@
 #include "facts/tables1/store_skeleton.h"
 #include "facts/tables2/equation_store.h"
 #include "facts/tables2/terms.h"
-#include "figure/term_factors.h"
+#include "arith/subexpressions.h"
 #include "prover/fact_kinds.h"
 #include "prover/reasons.h"
 #include "rules/solving_in_x.h"
@@ -168,12 +168,12 @@ int judge_once(const std::array<int, 4>& term_numbers, const std::array<std::str
     prover::reason_depth(working);
     return 1;
   }
-  if (s[0].term == 0 && !c.empty()) {
-    // Numbers alone: the constant is 0, which may say what x is.
+  if (s[0].term == 0 && arith::value_contains_text(c, "x", 1) != 0) {
+    // Numbers alone: the constant is 0, which says what x is.
     prover::reason_rec premises;
     premises.head = working;
-    std::string left_as_is = c;
-    const int solved = figure::solve_expression_in_x(c, premises, left_as_is);
+    int number = 0;
+    const int solved = rules::solve_for_x(c, number, premises);
     if (solved > 1) return solved;
   }
   bool holds_undefined = undefined(c);
