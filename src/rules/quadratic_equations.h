@@ -39,7 +39,9 @@ struct quadratic_equations_traits {
   static int& count() { return figure::table_counts.quadratic_equations_count; }
   static int& unindexed() { return figure::unindexed_counts.quadratic_equations_count; }
   static int count_in(const figure::table_counts_rec& c) { return c.quadratic_equations_count; }
-  static auto key(const layer& r, int) { return std::tuple<const std::string&, const std::string&, const std::string&>(r.a, r.b, r.c); }
+  static auto key(const layer& r, int) {
+    return std::tuple<const std::string&, const std::string&, const std::string&>(r.a, r.b, r.c);
+  }
   static facts::search_start start(int) { return {1, false}; }
 };
 

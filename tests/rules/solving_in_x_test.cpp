@@ -57,7 +57,8 @@ TEST(SolvingInX, AKnownEquationIsNotRecordedTwice) {
   reason.head.premise_count = 1;
   reason.head.premises[0] = {prover::kind_segment_lengths, 1};
   ASSERT_EQ(solve("2x-6", reason), 1);
-  EXPECT_EQ(quadratic_equations_table::live(1).head.premises[0], (prover::premise_rec{prover::kind_segment_lengths, 1}));
+  EXPECT_EQ(quadratic_equations_table::live(1).head.premises[0],
+            (prover::premise_rec{prover::kind_segment_lengths, 1}));
   EXPECT_EQ(solve("2x-6"), 1);
   EXPECT_EQ(figure::table_counts.quadratic_equations_count, 1);
   int number = 3;  // a record given: nothing to do

@@ -72,13 +72,14 @@ int after_report(int record, int budget) {
   return result_stored;
 }
 
+std::string constant_of(int record) {
+  if (record <= 0 || record > figure::table_counts.equations_count) return {};
+  return equations_table::live(record).constant;
+}
+
 // The reason trees follow a chain of equations back to the expression a
 // conclusion asks for until an equation with a value.
-const bool constant_text_filed = (app::set_equation_constant_text([](int record) {
-                                    if (record <= 0 || record > figure::table_counts.equations_count) return std::string();
-                                    return equations_table::live(record).constant;
-                                  }),
-                                  true);
+const bool constant_text_filed = (app::set_equation_constant_text(constant_of), true);
 
 }  // namespace
 
