@@ -15,6 +15,7 @@
 #include "prover/prover_state.h"
 #include "rules/quadratic_equations.h"
 #include "rules/solving_in_x.h"
+#include "support/index_checker.h"
 
 namespace rules {
 namespace {
@@ -64,6 +65,11 @@ TEST(SolvingInX, AKnownEquationIsNotRecordedTwice) {
   int number = 3;  // a record given: nothing to do
   EXPECT_EQ(solve_for_x("x-7", number, {}), 0);
   EXPECT_EQ(figure::table_counts.quadratic_equations_count, 1);
+
+  // Others in any order are each found again.
+  for (const char* text : {"x-9", "3x-1", "xx-4", "x-9", "5x-2", "3x-1"}) solve(text);
+  EXPECT_EQ(figure::table_counts.quadratic_equations_count, 5);
+  EXPECT_TRUE(test_support::index_is_sound(quadratic_equations_table::kind.index));
 }
 
 TEST(SolvingInX, ANumberOtherThanZeroContradictsTheProblem) {
