@@ -20,6 +20,7 @@
 #include "facts/tables1/segment_fact_tables.h"
 #include "facts/tables1/segment_stores.h"
 #include "facts/tables1/store_skeleton.h"
+#include "facts/tables2/equations.h"
 #include "figure/lines.h"
 #include "figure/table_counts.h"
 #include "prover/fact_kinds.h"
@@ -365,6 +366,15 @@ int test_angle_relation(int goal, int kind) {
   return added > 0 ? record_proof(goal, added, nullptr) : 0;
 }
 
+// An equation derived for the goal's own expression with its value known.
+int test_equation(int goal, int kind, int record) {
+  if (kind != kind_equations || record <= 0 || record > figure::table_counts.equations_count) return 0;
+  const auto& equation = facts::equations_table::live(record);
+  if (facts::equations_table::kind.tail(record).conclusion_number != goal + 1) return 0;
+  if (equation.constant.empty() || unknown_value(equation.constant)) return 0;
+  return record_fact_proof(goal, kind, record);
+}
+
 }  // namespace
 
 int test_conclusion(int goal, int kind, int record) {
@@ -379,6 +389,7 @@ int test_conclusion(int goal, int kind, int record) {
     case kind_equal_segments: return test_equal_segments(goal, kind);
     case kind_segment_ratios: return test_segment_ratio(goal, kind);
     case kind_angle_relations: return test_angle_relation(goal, kind);
+    case kind_equations: return test_equation(goal, kind, record);
     default: return 0;
   }
 }

@@ -13,6 +13,8 @@
 #include "facts/tables1/segment_stores.h"
 #include "facts/tables1/angle_relation_store.h"
 #include "facts/tables1/angle_relation_tables.h"
+#include "facts/tables2/equation_store.h"
+#include "facts/tables2/terms.h"
 #include "figure/angles.h"
 #include "figure/collinear_points.h"
 #include "figure/concyclic_points.h"
@@ -164,6 +166,26 @@ TEST_F(GoalCheckTest, ALengthGoalWaitsForAValueWithoutTheUnknown) {
     construct::goal_registry.conclusion_status[0][0] = 0;
     statement::solving.solve_state = statement::solve_solving;
     EXPECT_EQ(prover::check_conclusions(0, 0), t.result) << t.value;
+  }
+}
+
+TEST_F(GoalCheckTest, AnExpressionGoalIsReachedByItsEquationWithAKnownValue) {
+  struct equation_case {
+    const char* constant;
+    int conclusion;
+    int result;
+  };
+  for (const equation_case& t : {equation_case{"x+1", 1, 0}, equation_case{"5", 2, 0}, equation_case{"5", 1, 2}}) {
+    figure::reset_for_new_problem();
+    SetUp();
+    figure::table_counts.terms_count = 1;
+    facts::terms.resize(2);
+    int record = 0;
+    facts::add_equation({1, 0, 0, 0}, {"1", "0", "0", "0"}, t.constant, t.conclusion, {}, record, 0);
+    ASSERT_EQ(record, 1);
+    one_goal(prover::kind_equations);
+    EXPECT_EQ(prover::check_conclusions(prover::kind_equations, record), t.result) << t.constant;
+    EXPECT_EQ(construct::goal_registry.conclusion_status[0][0], t.result == 2 ? record : 0) << t.constant;
   }
 }
 
