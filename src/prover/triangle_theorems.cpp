@@ -12,10 +12,15 @@
 #include "arith/square_root.h"
 #include "arith/unknown_equations.h"
 #include "facts/index/angle_terms.h"
+#include "facts/index/line_judgements.h"
+#include "facts/index/segment_judgements.h"
 #include "facts/index/triangle_judgements.h"
 #include "facts/tables1/angle_relation_store.h"
+#include "facts/tables1/line_fact_tables.h"
 #include "facts/tables1/segment_stores.h"
 #include "facts/tables1/trig_values.h"
+#include "facts/tables2/area_stores.h"
+#include "facts/tables2/area_tables.h"
 #include "facts/tables2/new_fact_report.h"
 #include "figure/tables.h"
 #include "prover/exact_trig.h"
@@ -27,11 +32,14 @@ namespace prover {
 
 namespace {
 
+constexpr int rule_area_by_height = 2;
 constexpr int rule_angle_sum = 20;
 constexpr int rule_isosceles_from_angles = 40;
 constexpr int rule_pythagoras_converse = 52;
 constexpr int rule_sine_law = 153;
 constexpr int rule_cosine_law = 154;
+constexpr int rule_area_by_sine = 155;
+constexpr int rule_heron = 156;
 constexpr int no_rule = 0;
 
 bool selected(int rule) { return app::rule(rule).selected == 1; }
@@ -74,6 +82,31 @@ int store_ratio(int a, int b, int c, int d, const std::string& value, const reas
 // The angle premise of the cosine at vertex k.
 void add_angle_premise(reason_rec& reason, const facts::triangle_layer_rec& t, int k) {
   add(reason, kind_angle_relations, angle_relation(t.vertex_angles[k]));
+}
+
+int store_area(int tri, const std::string& value, const reason_rec& reason, int budget) {
+  if (value.empty() || undefined(value)) return facts::result_nothing;
+  int mode = 0;
+  return facts::add_triangle_area(tri, value, reason, mode, budget);
+}
+
+// The area fact stored for triangle tri; 0 none.
+int area_fact_of(int tri) {
+  facts::area_layer_rec key;
+  key.component_kind = kind_triangle;
+  key.component = tri;
+  int q = 0;
+  return facts::areas_table::find(key, 0, q, facts::give_record) ? q : 0;
+}
+
+// The length fact of segment pq, tested only; 0 unknown.
+int known_length(int p, int q) {
+  std::string value;
+  int record = 0, position = facts::position_test_only;
+  std::array<int, 3> positions{};
+  facts::segment_length_layer_rec key;
+  facts::judge_segment_length(p, q, 0, 0, 0, value, record, position, positions, key);
+  return record;
 }
 
 // Not all three sides known.
@@ -217,6 +250,43 @@ int apply_cosine_law(int, const facts::triangle_layer_rec& t, int k, int budget,
   return cosine_law_with_missing_side(t, k, budget, approximate);
 }
 
+namespace {
+
+// The area of a triangle whose three sides are known.
+int heron_area(const facts::triangle_layer_rec& t, int tri, int budget) {
+  if (t.area_record != 0 || app::rule(rule_heron).selected == 0 || budget == facts::budget_nothing)
+    return facts::result_nothing;
+  const auto& side = t.side_lengths;
+  reason_rec reason = reason_with(rule_heron, {{kind_segment_lengths, side[0]},
+                                               {kind_segment_lengths, side[1]},
+                                               {kind_segment_lengths, side[2]}});
+  const int known = area_fact_of(tri);
+  if (known > 0) {
+    auto& stored = facts::areas_table::live(known);
+    if (stored.value.find('.') != std::string::npos) return facts::result_nothing;
+    // An exact area known already keeps the shorter of the two derivations.
+    reason_depth(reason.head);
+    keep_shorter_reason(kind_areas, known, reason.head, stored.head);
+    return facts::result_nothing;
+  }
+  const std::string& s0 = length_at(side[0]).value;
+  const std::string& s1 = length_at(side[1]).value;
+  const std::string& s2 = length_at(side[2]).value;
+  const std::string p = arith::divide(arith::add(arith::add(s0, s1), s2), "2");
+  int approximate = 0;
+  // The two half products are rooted apart, as the formula is taught.
+  const std::string x = arith::square_root_value(arith::multiply(p, arith::subtract(p, s0)), -1, approximate);
+  if (undefined(x)) return facts::result_nothing;
+  const std::string y =
+      arith::square_root_value(arith::multiply(arith::subtract(p, s1), arith::subtract(p, s2)), -1, approximate);
+  if (undefined(y)) return facts::result_nothing;
+  const std::string area = arith::multiply(y, x);
+  if (area == "0") return facts::result_nothing;
+  return store_area(tri, area, reason, budget);
+}
+
+}  // namespace
+
 int apply_heron_formula(facts::triangle_layer_rec& t, int tri, int budget) {
   if (tri == 0) tri = facts::find_triangle(t);
   if (tri <= 0) return facts::result_nothing;
@@ -232,9 +302,63 @@ int apply_heron_formula(facts::triangle_layer_rec& t, int tri, int budget) {
     int fact = 0;
     const int result = facts::add_angle_relation(t.vertex_angles[i], 0, 0, "1", "0", "0", "90", reason, fact,
                                                  facts::budget_store_only, 0, 0);
-    return result;
+    if (result > facts::result_stored) return result;
+    break;
   }
-  return facts::result_nothing;
+  return heron_area(t, tri, budget);
+}
+
+int apply_triangle_area_formula(int tri, const facts::triangle_layer_rec& t, int a, int b, int c, int budget) {
+  if (!selected(rule_area_by_height) || t.right_vertex == b || t.right_vertex == c || t.altitude_facts[a] == 0)
+    return facts::result_nothing;
+  const int foot = facts::perpendicular_lines_table::live(t.altitude_facts[a]).foot;
+  if (foot == 0) return facts::result_nothing;
+  const auto& v = t.vertices;
+  const int height = known_length(v[a], foot);
+  const int base = t.side_lengths[a];
+  if (t.area_record > 0) {
+    const std::string twice_area = arith::multiply("2", facts::areas_table::live(t.area_record).value);
+    if (height > 0) {
+      if (base > 0) return facts::result_nothing;
+      reason_rec reason = reason_with(rule_area_by_height, {{kind_segment_lengths, height}, {kind_areas, t.area_record}});
+      return store_length(v[b], v[c], arith::divide(twice_area, length_at(height).value), reason, budget);
+    }
+    if (base == 0) return facts::result_nothing;
+    reason_rec reason = reason_with(rule_area_by_height, {{kind_segment_lengths, base}, {kind_areas, t.area_record}});
+    return store_length(v[a], foot, arith::divide(twice_area, length_at(base).value), reason, budget);
+  }
+  if (base == 0 || height == 0) return facts::result_nothing;
+  const reason_rec reason =
+      reason_with(rule_area_by_height, {{kind_segment_lengths, height}, {kind_segment_lengths, base}});
+  const std::string area = arith::divide(arith::multiply(length_at(height).value, length_at(base).value), "2");
+  return store_area(tri, area, reason, budget);
+}
+
+int apply_area_formula_sine(int tri, const facts::triangle_layer_rec& t, int b, int c, int d, int budget) {
+  if (tri == 0 || budget == facts::budget_nothing) return facts::result_nothing;
+  const int g = t.side_lengths[b], h = t.side_lengths[c];
+  const int angle = t.vertex_angles[d];
+  const std::string size = angle_value(angle);
+  if (size.empty() || !selected(rule_area_by_sine)) return facts::result_nothing;
+  std::uint8_t flag = 0;
+  const std::string sine = facts::sin_text(size, flag);
+  if (undefined(sine)) return facts::result_nothing;
+  const auto& v = t.vertices;
+  if (t.area_record > 0) {
+    if (g != 0 || h == 0) return facts::result_nothing;
+    reason_rec reason = reason_with(rule_area_by_sine, {{kind_areas, t.area_record},
+                                                        {kind_segment_lengths, h},
+                                                        {kind_angle_relations, angle_relation(angle)}});
+    const std::string twice_area = arith::multiply("2", facts::areas_table::live(t.area_record).value);
+    return store_length(v[c], v[d], arith::divide(twice_area, arith::multiply(length_at(h).value, sine)), reason,
+                        budget);
+  }
+  if (g == 0 || h == 0) return facts::result_nothing;
+  const reason_rec reason = reason_with(rule_area_by_sine, {{kind_segment_lengths, g},
+                                                            {kind_segment_lengths, h},
+                                                            {kind_angle_relations, angle_relation(angle)}});
+  const std::string product = arith::multiply(arith::multiply(length_at(g).value, length_at(h).value), sine);
+  return store_area(tri, arith::divide(product, "2"), reason, budget);
 }
 
 }  // namespace prover

@@ -26,8 +26,17 @@ int apply_sine_law(int tri, const facts::triangle_layer_rec& t, int c, int d, in
 // follows the arithmetic.
 int apply_cosine_law(int tri, const facts::triangle_layer_rec& t, int k, int budget, int& approximate);
 
-// Three known sides: the right angle their squares show. `tri` 0 looks the
-// triangle up from t's vertices; t is then the live layer.
+// The altitude from vertex a onto the base between b and c, the base and
+// the area: any two give the third.
+int apply_triangle_area_formula(int tri, const facts::triangle_layer_rec& t, int a, int b, int c, int budget);
+
+// Three known sides: the right angle their squares show, and the area by
+// Heron's formula. `tri` 0 looks the triangle up from t's vertices; t is
+// then the live layer.
 int apply_heron_formula(facts::triangle_layer_rec& t, int tri, int budget);
+
+// Sides b and c meeting at vertex d, the angle between them and the area:
+// the area from the two sides, or a side from the area and the other.
+int apply_area_formula_sine(int tri, const facts::triangle_layer_rec& t, int b, int c, int d, int budget);
 
 }  // namespace prover

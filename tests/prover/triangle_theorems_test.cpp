@@ -9,7 +9,12 @@
 
 #include "facts/rule_selection.h"
 #include "facts/tables1/segment_fact_tables.h"
+#include "facts/tables1/line_fact_tables.h"
+#include "facts/tables1/perpendicular_lines_store.h"
+#include "facts/tables2/area_stores.h"
+#include "facts/tables2/area_tables.h"
 #include "facts/tables2/triangle_dispatch.h"
+#include "platform/ui.h"
 #include "triangle_fixture.h"
 
 namespace prover::testing {
@@ -181,31 +186,126 @@ TEST_F(TriangleTest, EqualSidesAtASixtyDegreeApexGiveTheThirdSideEqual) {
   }
 }
 
-TEST_F(TriangleTest, HeronsFormulaFindsTheRightAngleOfThreeSides) {
+TEST_F(TriangleTest, HeronsFormulaFindsTheRightAngleAndTheAreaOfThreeSides) {
   struct case_rec {
     std::array<std::string, 3> sides;  // BC, AC, AB
     int budget;
     bool right_angle;
+    std::string area;
   };
-  const case_rec cases[] = {{{"5", "4", "3"}, 0, true}, {{"5", "4", "3"}, 255, true}, {{"3", "2", "1"}, 0, false}};
+  const case_rec cases[] = {{{"5", "4", "3"}, 0, true, "6"},
+                            {{"5", "4", "3"}, 255, true, ""},
+                            // A degenerate triangle's area comes out 0 and is not stored.
+                            {{"3", "2", "1"}, 0, false, ""}};
   for (const case_rec& row : cases) {
     SCOPED_TRACE(row.sides[0] + " budget " + std::to_string(row.budget));
     figure::reset_for_new_problem();
+    platform::set_status(1, "");
     only_rules chosen({156});
     triangle_r();
     given_length(b, c, row.sides[0]);
     given_length(a, c, row.sides[1]);
     given_length(a, b, row.sides[2]);
     add_abc();
-    EXPECT_EQ(apply_heron_formula(t, 1, row.budget), row.right_angle ? 1 : 0);
-    if (!row.right_angle) {
-      EXPECT_EQ(figure::table_counts.angle_relations_count, 0);
-      continue;
+    apply_heron_formula(t, 1, row.budget);
+    EXPECT_EQ(figure::table_counts.angle_relations_count, row.right_angle ? 1 : 0);
+    if (row.right_angle) {
+      EXPECT_EQ(size_of(angle(b, a, c)), "90");
+      EXPECT_EQ(premises_of(relation_reason(angle(b, a, c))), (premise_list{length(3), length(2), length(1)}));
+      EXPECT_EQ(relation_reason(angle(b, a, c)).rule, 0);
     }
-    ASSERT_EQ(figure::table_counts.angle_relations_count, 1);
-    EXPECT_EQ(size_of(angle(b, a, c)), "90");
-    EXPECT_EQ(premises_of(relation_reason(angle(b, a, c))), (premise_list{length(3), length(2), length(1)}));
-    EXPECT_EQ(relation_reason(angle(b, a, c)).rule, 0);
+    EXPECT_EQ(figure::table_counts.areas_count, row.area.empty() ? 0 : 1);
+    if (row.area.empty()) continue;
+    const auto& area = facts::areas_table::live(1);
+    EXPECT_EQ(area.value, row.area);
+    EXPECT_EQ(premises_of(area.head), (premise_list{length(3), length(2), length(1)}));
+    EXPECT_EQ(area.head.rule, 156);
+    EXPECT_EQ(facts::triangles_table::live(1).area_record, 1);
+    const std::string panel = platform::status_text(1);
+    const std::string tail = "新增信息:△ABC=6";
+    EXPECT_TRUE(panel.size() >= tail.size() && panel.compare(panel.size() - tail.size(), tail.size(), tail) == 0)
+        << panel;
+  }
+}
+
+TEST_F(TriangleTest, TwoSidesAndTheAngleBetweenGiveTheArea) {
+  for (bool theorem : {true, false}) {
+    SCOPED_TRACE(theorem ? "selected" : "off");
+    figure::reset_for_new_problem();
+    only_rules chosen(theorem ? std::vector<int>{155} : std::vector<int>{});
+    triangle_t();
+    add_abc();
+    given_angle(angle(c, b, a), "30");
+    t.side_lengths[2] = given_length(a, b, "3");
+    t.side_lengths[0] = given_length(b, c, "4");
+    apply_area_formula_sine(1, t, 0, 2, 1, 0);
+    ASSERT_EQ(figure::table_counts.areas_count, theorem ? 1 : 0);
+    if (!theorem) continue;
+    const auto& area = facts::areas_table::live(1);
+    EXPECT_EQ(area.value, "3");
+    EXPECT_EQ(premises_of(area.head), (premise_list{length(2), length(1), relation(1)}));
+    EXPECT_EQ(area.head.rule, 155);
+  }
+}
+
+TEST_F(TriangleTest, AreaAndOneSideGiveTheOtherByTheSine) {
+  only_rules chosen({155});
+  triangle_t();
+  add_abc();
+  given_angle(angle(c, b, a), "30");
+  t.side_lengths[2] = given_length(a, b, "3");
+  int mode = 0;
+  facts::add_triangle_area(1, "3", reason_rec{}, mode, facts::budget_store_only);
+  t.area_record = mode;
+  ASSERT_EQ(t.area_record, 1);
+  apply_area_formula_sine(1, t, 0, 2, 1, 0);
+  const int bc = length_fact(b, c);
+  ASSERT_NE(bc, 0);
+  EXPECT_EQ(facts::segment_lengths_table::live(bc).value, "4");
+  EXPECT_EQ(premises_of(facts::segment_lengths_table::live(bc).head),
+            (premise_list{length(1), relation(1), {kind_areas, 1}}));
+}
+
+TEST_F(TriangleTest, AreaFromBaseAndHeightAndBack) {
+  struct case_rec {
+    const char* name;
+    bool height, base, area;
+    std::string expected;  // what is stored: the area, the base or the height
+  };
+  const case_rec cases[] = {{"base and height", true, true, false, "area 6"},
+                            {"area and height", true, false, true, "base 4"},
+                            {"area and base", false, true, true, "height 3"}};
+  for (const case_rec& row : cases) {
+    SCOPED_TRACE(row.name);
+    figure::reset_for_new_problem();
+    only_rules chosen({2});
+    // Right-angled at A: the altitude from B onto AC is the leg AB.
+    triangle_r();
+    add_abc();
+    reason_rec given;
+    int perpendicular = 0;
+    facts::add_perpendicular_lines(3, 2, given, perpendicular, facts::budget_store_only);
+    ASSERT_EQ(facts::perpendicular_lines_table::live(perpendicular).foot, a);
+    t.altitude_facts[1] = perpendicular;
+    if (row.height) given_length(b, a, "3");
+    if (row.base) t.side_lengths[1] = given_length(a, c, "4");
+    if (row.area) {
+      int mode = 0;
+      facts::add_triangle_area(1, "6", reason_rec{}, mode, facts::budget_store_only);
+      t.area_record = mode;
+    }
+    apply_triangle_area_formula(1, t, 1, 0, 2, 0);
+    if (!row.area) {
+      ASSERT_EQ(figure::table_counts.areas_count, 1);
+      EXPECT_EQ("area " + facts::areas_table::live(1).value, row.expected);
+      EXPECT_EQ(facts::areas_table::live(1).head.rule, 2);
+    } else if (!row.base) {
+      ASSERT_NE(length_fact(a, c), 0);
+      EXPECT_EQ("base " + facts::segment_lengths_table::live(length_fact(a, c)).value, row.expected);
+    } else {
+      ASSERT_NE(length_fact(a, b), 0);
+      EXPECT_EQ("height " + facts::segment_lengths_table::live(length_fact(a, b)).value, row.expected);
+    }
   }
 }
 
