@@ -215,5 +215,82 @@ TEST_F(SpecialLinesTest, HalfTheSideFromItsMidpointSeesItAtARightAngle) {
   EXPECT_EQ(relation_reason(angle(b, a, c)).rule, 130);
 }
 
+TEST_F(SpecialLinesTest, TwoMediansMeetAtTheCentroidWhichDividesThemTwoToOne) {
+  only_rules chosen({160});
+  a = point("A", 200, 100);
+  b = point("B", 110, 280);
+  c = point("C", 290, 280);
+  m = point("M", 200, 280);
+  n = point("N", 245, 190);
+  const int g = point("G", 200, 220);
+  const int p = point("P", 155, 190);
+  line({b, m, c});
+  line({c, n, a});
+  line({b, p, a});
+  const int am = line({m, g, a});
+  const int bn = line({b, g, n});
+  line({p, g, c});
+  add_abc();
+  t.side_midpoints[0] = given_midpoint(b, m, c);
+  t.side_midpoints[1] = given_midpoint(a, n, c);
+  t.medians[0] = am;
+  t.medians[1] = bn;
+  EXPECT_EQ(centroid_from_two_medians(1, t, 0, 1, 0), 1);
+  EXPECT_EQ(facts::triangles_table::live(1).centroid, g);
+  for (const auto& [vertex, middle] : {std::array{a, m}, std::array{b, n}}) {
+    const known_ratio r = ratio_of(vertex, g, g, middle);
+    EXPECT_EQ(r.value, "2");
+    ASSERT_NE(r.fact, 0);
+    EXPECT_EQ(premises_of(ratio_reason(r.fact)), (premise_list{midpoint_fact(2), midpoint_fact(1)}));
+    EXPECT_EQ(ratio_reason(r.fact).rule, 160);
+  }
+  // The third median, from C through G, halves AB.
+  ASSERT_EQ(figure::table_counts.midpoints_count, 3);
+  EXPECT_EQ(facts::midpoints_table::live(3).ends[1], p);
+  EXPECT_EQ(facts::midpoints_table::live(3).head.rule, 160);
+}
+
+TEST_F(SpecialLinesTest, ADiameterPerpendicularToAChordHalvesIt) {
+  for (bool theorem : {true, false}) {
+    SCOPED_TRACE(theorem ? "selected" : "off");
+    figure::reset_for_new_problem();
+    only_rules chosen(theorem ? std::vector<int>{120} : std::vector<int>{});
+    const int o = point("O", 200, 200);
+    const int p = point("P", 120, 260);
+    const int q = point("Q", 280, 260);
+    const int x = point("X", 200, 100);
+    const int y = point("Y", 200, 300);
+    const int f = point("F", 200, 260);
+    const int chord = line({p, f, q});
+    const int diameter = line({y, f, o, x});
+    const int circle = figure::append_circle_record();
+    auto& rec = figure::circle_at(circle);
+    rec.centre = o;
+    rec.cx = 200;
+    rec.cy = 200;
+    rec.radius = 100;
+    for (int on : {p, q, x, y}) rec.points_on.append(on);
+    reason_rec given;
+    int perpendicular = 0;
+    facts::add_perpendicular_lines(chord, diameter, given, perpendicular, facts::budget_store_only);
+    ASSERT_EQ(facts::perpendicular_lines_table::live(perpendicular).foot, f);
+    apply_diameter_chord_rule(perpendicular, 0);
+    if (!theorem) {
+      EXPECT_EQ(figure::table_counts.midpoints_count, 0);
+      EXPECT_EQ(figure::table_counts.equal_segments_count, 0);
+      continue;
+    }
+    ASSERT_EQ(figure::table_counts.midpoints_count, 1);
+    EXPECT_EQ(facts::midpoints_table::live(1).ends[1], f);
+    EXPECT_EQ(premises_of(facts::midpoints_table::live(1).head), (premise_list{{kind_perpendicular_lines, 1}}));
+    EXPECT_EQ(facts::midpoints_table::live(1).head.rule, 120);
+    // PY = YQ and PX = XQ.
+    ASSERT_EQ(figure::table_counts.equal_segments_count, 2);
+    EXPECT_EQ(facts::equal_segments_table::live(1).shared_end, y);
+    EXPECT_EQ(facts::equal_segments_table::live(2).shared_end, x);
+    EXPECT_EQ(facts::equal_segments_table::live(2).head.rule, 120);
+  }
+}
+
 }  // namespace
 }  // namespace prover::testing
