@@ -132,6 +132,8 @@ int cosine_law_with_missing_side(const facts::triangle_layer_rec& t, int k, int 
     return store_ratio(v[k1], v[k2], v[k], v[k1], value, reason, facts::budget_store_only);
   }
   if (side[k] > 0 && side[k2] > 0 && side[k1] == 0) {
+    // Any other angle makes a quadratic equation in the missing side, which
+    // waits for the store of equations of terms.
     if (angle != "90") return facts::result_nothing;
     reason_rec reason = reason_with(no_rule, {{kind_segment_lengths, side[k]}, {kind_segment_lengths, side[k2]}});
     add_angle_premise(reason, t, k);
@@ -140,6 +142,7 @@ int cosine_law_with_missing_side(const facts::triangle_layer_rec& t, int k, int 
     const std::string root = arith::square_root_value(square, -1, approximate);
     return store_length(v[k2], v[k], root, reason, facts::budget_store_only);
   }
+  // Likewise the side beside the angle, opposite vertex k2.
   if (side[k] > 0 && side[k1] > 0 && side[k2] == 0) return facts::result_nothing;
   if (side[k1] > 0 && side[k2] > 0 && side[k] == 0) {
     if (t.right_vertex != -1 || !selected(rule_cosine_law)) return facts::result_nothing;
@@ -155,6 +158,8 @@ int cosine_law_with_missing_side(const facts::triangle_layer_rec& t, int k, int 
 int cosine_law_with_three_sides(const facts::triangle_layer_rec& t, int k, int budget, int& approximate) {
   const std::array<int, 3> order{k, (k + 1) % 3, (k + 2) % 3};
   const auto& side = t.side_lengths;
+  // A side with the unknown x once makes an equation in x, which waits for
+  // the equation solver; its lengths give no angles.
   for (int s : side)
     if (arith::count_unknown_in_value(length_at(s).value) == 1) return facts::result_nothing;
   // D of vertex v: the squares of the two sides at v less the square of the side opposite.

@@ -131,7 +131,8 @@ namespace facts {
 // medians, bisectors and altitudes, and, while their theorems are
 // selected, the incentre, centroid and orthocentre where two of those
 // lines meet, storing the third bisector or the third side's midpoint
-// they give. `scratch` takes the
+// they give; the triangle theorems then run on what it knows. `scratch`
+// takes the
 // key from order_triangle_vertices when all three points are above 0 (a
 // caller passing a point 0 fills it and `code` itself) and the record's
 // live layer on return. `number` comes in 0, or as the position in order 0
