@@ -371,6 +371,9 @@ void apply_tangent_circles(intake& in) {
     const int centres = figure::search_line_with_two_points(o1, o2, pa, pb, 0);
     if (centres > 0) figure::insert_point_on_line(t, centres, position, -1);
   }
+  // Each radius to the touch point stands on the common tangent.
+  for (const int centre : {o1, o2})
+    if (centre > 0) perpendicular_lines(in, line_of(centre, t), slots[10]);
   give_circle(t, slots[12]);
   give_circle(t, slots[13]);
 }

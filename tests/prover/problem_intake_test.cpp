@@ -410,8 +410,13 @@ TEST_F(ProblemIntakeTest, TangentCirclesGetTheirCommonTangentOnce) {
     const auto& slots = statement::statement_data.sentences[row].slots;
     if (c.new_points == 0) {
       EXPECT_EQ(slots[10], 0);
+      EXPECT_EQ(figure::table_counts.perpendicular_lines_count, 0);
       continue;
     }
+    // Both radii to T run on the line of centres, which stands on the tangent.
+    ASSERT_EQ(figure::table_counts.perpendicular_lines_count, 1);
+    EXPECT_GT(line_pair_record<facts::perpendicular_lines_table>(1, line_through(o1, t), slots[10]), 0);
+    expect_given(prover::kind_perpendicular_lines, 1, row, "radius on the tangent");
     const int first = before + 1, second = before + 2;
     EXPECT_EQ(figure::point_at(first).name, "A");
     EXPECT_EQ(figure::point_at(second).name, "B");
