@@ -146,8 +146,8 @@ int test_line_pair(int goal, int kind, int new_fact, int goal_kind) {
 }
 
 // Congruent (10) or similar (11) triangles under the goal's
-// correspondence, for their own kind and the sweep. Only a fact of the
-// goal's own table proves it.
+// correspondence, for their own kind and the sweep. A similarity known as
+// a congruence is filed as a similarity of its own resting on it.
 int test_triangle_pair(int goal, int kind, int goal_kind) {
   if (kind != 0 && kind != goal_kind) return 0;
   const bool congruent = goal_kind == kind_congruent_triangles;
@@ -164,8 +164,14 @@ int test_triangle_pair(int goal, int kind, int goal_kind) {
                                                    position1, key, reason, false)
                 : facts::judge_similar_triangles(g.triangles[0], g.triangles[1], as_stored, g.code, record, position,
                                                  position1, key, reason, found_kind, false);
-  if (holds != -1 || record <= 0 || found_kind != goal_kind) return 0;
-  return record_fact_proof(goal, goal_kind, record);
+  if (holds != -1 || record <= 0) return 0;
+  if (found_kind == goal_kind) return record_fact_proof(goal, goal_kind, record);
+  reason_rec premises;
+  add_premise(kind_congruent_triangles, record, 0, 0, premises.head);
+  facts::triangle_pair_layer_rec similar = g;
+  similar.head = {};
+  const int added = file_goal_fact<facts::similar_triangles_table>(similar, premises);
+  return added > 0 ? record_proof(goal, added, nullptr) : 0;
 }
 
 // A length asked for or stated: its fact, once its value holds no unknown;

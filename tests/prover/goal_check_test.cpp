@@ -351,6 +351,31 @@ TEST_F(GoalCheckTest, TriangleGoalsAreProvedByTheirOwnFactUnderTheirCorresponden
   }
 }
 
+TEST_F(GoalCheckTest, ASimilarityKnownAsACongruenceIsFiledAsItsOwnFact) {
+  const int e = placed("E", 300, 0), f = placed("F", 400, 0), g = placed("G", 300, 80);
+  prover::reason_rec given;
+  int congruent = 0;
+  ASSERT_EQ(facts::add_congruent_triangles_by_points(a, b, c, e, f, g, given, congruent, 0), 1);
+  int record = 0, position = facts::position_test_only, position1 = 0, found = 0;
+  facts::triangle_pair_layer_rec goal;
+  prover::reason_head_rec unused;
+  facts::judge_similar_by_points(a, b, c, e, f, g, record, position, position1, goal, unused, found, false);
+  one_goal(prover::kind_similar_triangles);
+  construct::goal_registry.conclusion_similar_triangles[0][construct::goal_normal_layer] = goal;
+  EXPECT_EQ(prover::check_conclusions(0, 0), 2);
+  ASSERT_EQ(figure::table_counts.similar_triangles_count, 1);
+  const int proof = construct::goal_registry.conclusion_status[0][0];
+  ASSERT_EQ(proof, 1);
+  const auto& fact = facts::similar_triangles_table::live(proof);
+  EXPECT_EQ(fact.triangles, goal.triangles);
+  EXPECT_EQ(fact.code, goal.code);
+  ASSERT_EQ(fact.head.premise_count, 1);
+  EXPECT_EQ(fact.head.premises[0].kind, prover::kind_congruent_triangles);
+  EXPECT_EQ(fact.head.premises[0].record, congruent);
+  EXPECT_EQ(fact.head.conclusion_mark, 3);
+  EXPECT_TRUE(test_support::index_is_sound(facts::similar_triangles_table::kind.index));
+}
+
 TEST_F(GoalCheckTest, ARightAngleBetweenTheGoalsLinesIsStoredAsTheirPerpendicularity) {
   std::string text;
   const int bac = std::abs(figure::angle_number(b, a, c, text, 0));
