@@ -17,6 +17,7 @@
 #include "figure/tables.h"
 #include "prover/prover_state.h"
 #include "rules/angle_groups.h"
+#include "rules/circle_rules.h"
 #include "statement/point_names.h"
 
 namespace prover {
@@ -66,8 +67,9 @@ void seed_triangles() {
   }
 }
 
-// Equal radii about a drawn centre of the figure; concyclic quadruples
-// whatever the centre.
+// The common chords with every earlier circle; equal radii and inscribed
+// angles about a drawn centre of the figure; concyclic quadruples whatever
+// the centre.
 int seed_circles() {
   for (int circle = 1; circle <= figure::table_counts.circles_count; ++circle) {
     if (!figure::valid_circle(circle)) continue;
@@ -91,13 +93,18 @@ int seed_circles() {
                                                        kind, lengths, 0);
           if (result >= stop_result) return result;
         }
-        for (int l = 1; l < k; ++l)
+        for (int l = 1; l < k; ++l) {
+          if (radii) {
+            const int result = rules::points_on_circle_consequences(on.at(j), on.at(k), on.at(l), circle);
+            if (result >= stop_result) return result;
+          }
           for (int m = 1; m < l; ++m) {
             reason_rec given;
             int q = 0;
             const int result = figure::add_concyclic_points(on.at(j), on.at(k), on.at(l), on.at(m), circle, given, q, 0);
             if (result >= stop_result) return result;
           }
+        }
       }
   }
   return 0;

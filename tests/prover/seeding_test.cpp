@@ -84,6 +84,26 @@ TEST_F(SeedingTest, TwoCirclesThroughTwoCommonPointsGiveTheirChordPerpendicularT
   }
 }
 
+TEST_F(SeedingTest, FourPointsOfACircleGiveItsRadiiInscribedAnglesAndOneConcyclicFact) {
+  struct centre_case {
+    bool centre_point;
+    int equal_segments;
+    bool inscribed_angles;
+  };
+  for (const centre_case t : {centre_case{true, 6, true}, centre_case{false, 0, false}}) {
+    figure::reset_for_new_problem();
+    const int o = placed("O", 200, 200);
+    const int a = placed("A", 300, 200), b = placed("B", 200, 100), c = placed("C", 100, 200), d = placed("D", 200, 300);
+    const int round = circle(o, {a, b, c, d});
+    figure::circle_at(round).drawn = 1;
+    if (!t.centre_point) figure::circle_at(round).centre = 0;
+    ASSERT_LT(prover::seed_facts_from_figure(), 2);
+    EXPECT_EQ(figure::table_counts.equal_segments_count, t.equal_segments) << t.centre_point;
+    EXPECT_EQ(figure::table_counts.angle_relations_count > 0, t.inscribed_angles) << t.centre_point;
+    EXPECT_EQ(figure::table_counts.concyclic_points_count, 1) << t.centre_point;
+  }
+}
+
 // A tangent fact on `line` touching at t1 (and t2 for a common tangent).
 void tangent_fact(int line, int t1, int t2) {
   auto& tangents = facts::segment_facts.tangents;
