@@ -21,11 +21,11 @@
 #include "facts/tables1/fact_tables.h"
 #include "facts/tables1/angle_relation_tables.h"
 #include "facts/tables1/perpendicular_lines_store.h"
-#include "facts/tables1/triangle_tables.h"
-#include "figure/angles.h"
 #include "facts/tables1/segment_fact_tables.h"
 #include "facts/tables1/segment_stores.h"
 #include "facts/tables1/store_skeleton.h"
+#include "facts/tables1/triangle_tables.h"
+#include "figure/angles.h"
 #include "figure/lines.h"
 #include "figure/table_counts.h"
 #include "prover/fact_kinds.h"
@@ -75,7 +75,8 @@ int file_goal_fact(const typename Table::layer& key, reason_rec premises) {
   reason_depth(premises.head);
   premises.head.conclusion_mark = conclusion_mark_proved;
   std::array<int, sort_slot_capacity> after{};
-  for (int order = 0; order < Table::kind.index.order_count; ++order) Table::find(key, order, after[order], facts::give_position);
+  for (int order = 0; order < Table::kind.index.order_count; ++order)
+    Table::find(key, order, after[order], facts::give_position);
   return facts::append_fact(Table::kind, premises, status_new, after, [&key](int r) {
     auto& fact = Table::live(r);
     const reason_head_rec head = fact.head;

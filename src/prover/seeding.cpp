@@ -5,8 +5,8 @@
 #include "combine/common_chord.h"
 #include "facts/tables1/segment_fact_tables.h"
 #include "facts/tables1/segment_stores.h"
-#include "facts/tables2/line_refs.h"
 #include "facts/tables1/triangle_tables.h"
+#include "facts/tables2/line_refs.h"
 #include "figure/collinear_points.h"
 #include "figure/concyclic_points.h"
 #include "figure/deletion.h"
@@ -31,8 +31,6 @@ constexpr int stop_result = 2;
 int seed_lines() {
   for (int line = 1; line <= figure::table_counts.lines_count; ++line) {
     if (!figure::valid_line(line)) continue;
-    for (int earlier = 1; earlier < line; ++earlier)
-      if (figure::valid_line(earlier)) rules::add_angle_group_of_lines(line, earlier);
     figure::register_point_pairs_of_line(line);
     const auto on = figure::line_at(line).points_on;
     for (int i = 1; i <= on.count; ++i) figure::register_line_on_point(line, on.at(i));
@@ -44,6 +42,8 @@ int seed_lines() {
           const int result = figure::add_collinear_points(on.at(j), on.at(k), on.at(l), given, q, 0, 0);
           if (result >= stop_result) return result;
         }
+    for (int earlier = 1; earlier < line; ++earlier)
+      if (figure::valid_line(earlier)) rules::add_angle_group_of_lines(line, earlier);
   }
   return 0;
 }

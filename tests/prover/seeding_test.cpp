@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -48,17 +49,17 @@ class SeedingTest : public ::testing::Test {
 };
 
 TEST_F(SeedingTest, EveryTwoLinesGetTheirAngleGroup) {
-  const int a = placed("A", 100, 100), b = placed("B", 300, 120), c = placed("C", 180, 300);
-  const int ab = line(a, b), ac = line(a, c), bc = line(b, c);
+  // Two lines that meet at no point of the figure, so that no angle of
+  // theirs brings their group.
+  const int a = placed("A", 100, 100), b = placed("B", 300, 100), c = placed("C", 100, 300), d = placed("D", 300, 350);
+  const int ab = line(a, b), cd = line(c, d);
   ASSERT_LT(prover::seed_facts_from_figure(), 2);
-  std::set<std::pair<int, int>> grouped;
+  bool grouped = false;
   for (int g = 1; g <= figure::table_counts.angle_groups_count; ++g) {
     const auto& lines = rules::angle_group_at(g).group_lines;
-    grouped.insert({std::min(lines[0], lines[1]), std::max(lines[0], lines[1])});
+    grouped = grouped || (lines[0] == ab && lines[1] == cd) || (lines[0] == cd && lines[1] == ab);
   }
-  for (const auto& pair : {std::pair{ab, ac}, std::pair{ab, bc}, std::pair{ac, bc}})
-    EXPECT_TRUE(grouped.count({std::min(pair.first, pair.second), std::max(pair.first, pair.second)}))
-        << pair.first << "," << pair.second;
+  EXPECT_TRUE(grouped);
 }
 
 TEST_F(SeedingTest, TwoCirclesThroughTwoCommonPointsGiveTheirChordPerpendicularToTheCentres) {
