@@ -176,3 +176,38 @@ TEST_F(TrapezoidMidline, AParallelThroughOneLegMidpointHalvesTheOtherLeg) {
 
 }  // namespace
 }  // namespace facts
+
+namespace facts {
+namespace {
+
+TEST_F(QuadrilateralRules, ANewMidpointOfARectanglesSideGivesTheMidline) {
+  testing::only_rules midline{{98}};
+  const int a = point("A", 100, 100), b = point("B", 300, 100), c = point("C", 300, 200), d = point("D", 100, 200);
+  const int m = point("M", 200, 100), n = point("N", 200, 200);
+  const int ab = line({a, m, b}), dc = line({d, n, c});
+  const int mn = line({m, n});
+  int rectangle = 0;
+  ASSERT_EQ(add_rectangle(a, b, c, d, given, rectangle, budget_store_only), 1);
+  ASSERT_EQ(store_midpoint(d, n, c, dc), 1);
+  EXPECT_EQ(figure::table_counts.segment_relations_count, 0);
+
+  int pa = 0, pm = 0, pb = 0, fact = 0, kind = 0;
+  point_position_on_line(a, figure::line_at(ab), pa);
+  point_position_on_line(m, figure::line_at(ab), pm);
+  point_position_on_line(b, figure::line_at(ab), pb);
+  length_records lengths;
+  add_midpoint(a, m, b, pa, pm, pb, ab, false, given, fact, kind, lengths, 1);
+  ASSERT_EQ(fact, 2);
+  const pairs premises{{prover::kind_midpoints, 2}, {prover::kind_midpoints, 1}, {prover::kind_rectangles, 1}};
+  for (const int side : {line_of(b, c), line_of(d, a)}) {
+    const int parallel = parallel_record(side, mn);
+    ASSERT_GT(parallel, 0);
+    EXPECT_EQ(premises_of(parallel_lines_table::live(parallel).head), premises);
+    EXPECT_EQ(parallel_lines_table::live(parallel).head.rule, 98);
+  }
+  ASSERT_EQ(figure::table_counts.segment_relations_count, 1);
+  EXPECT_EQ(segment_relations_table::live(1).head.rule, 98);
+}
+
+}  // namespace
+}  // namespace facts

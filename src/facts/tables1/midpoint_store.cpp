@@ -7,6 +7,7 @@
 #include "facts/tables1/segment_stores.h"
 #include "facts/tables1/store_skeleton.h"
 #include "facts/tables2/new_fact_report.h"
+#include "facts/tables2/quadrilateral_rules.h"
 #include "facts/tables2/segment_texts.h"
 #include "prover/fact_kinds.h"
 #include "prover/prover_state.h"
@@ -25,6 +26,7 @@ store_rec midpoint_store_description = [] {
   store.table = &midpoints_table::kind;
   store.rerun = rerun_after_shorter::from_status_test;
   store.text = midpoint_text;
+  store.combiners[0] = midpoint_consequences_in_quadrilaterals;
   store.uses_older_objects = [](int record, const auxiliary::aid_snapshot_rec& level) {
     const auto& e = midpoints_table::live(record).ends;
     return std::all_of(e.begin(), e.end(), [&level](int p) { return p <= level.points_count; });

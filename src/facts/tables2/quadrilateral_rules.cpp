@@ -5,6 +5,8 @@
 
 #include "app/theorems.h"
 #include "facts/index/figure_predicates.h"
+#include "facts/index/point_pair_lines.h"
+#include "facts/tables1/polygon_fact_tables.h"
 #include "facts/index/segment_judgements.h"
 #include "facts/tables1/line_fact_tables.h"
 #include "facts/tables1/parallel_lines_store.h"
@@ -93,7 +95,9 @@ int parallel_through_leg_midpoint(int base1, int base2, known_midpoint m, int p,
 
 }  // namespace
 
-int add_midline_facts(int a, int b, int c, int d, int m, int n, const reason_rec& reason, int budget) {
+int add_midline_facts(int a, int b, int c, int d, int m, int n, const reason_rec& given, int budget) {
+  reason_rec reason = given;
+  reason.head.rule = rule_trapezoid_midline;
   std::array<int, 6> points{a, b, c, d, m, n};
   std::array<int, 6> positions{};
   std::array<int, 3> lines{};
@@ -118,7 +122,6 @@ int apply_trapezoid_midline_rules(int a, int b, int c, int d, const reason_rec& 
     if (!selected(rule_trapezoid_midline)) return result_nothing;
     reason_rec work = reason;
     prover::add_premise(prover::kind_midpoints, of_ad.fact, of_bc.fact, 0, work.head);
-    work.head.rule = rule_trapezoid_midline;
     return add_midline_facts(a, b, c, d, of_ad.point, of_bc.point, work, budget);
   }
   if (of_ad.point == 0 && of_bc.point == 0) return result_nothing;
@@ -127,6 +130,76 @@ int apply_trapezoid_midline_rules(int a, int b, int c, int d, const reason_rec& 
   const int base2 = line_through(c, d);
   if (of_ad.point > 0) return parallel_through_leg_midpoint(base1, base2, of_ad, b, c, reason, budget);
   return parallel_through_leg_midpoint(base1, base2, of_bc, a, d, reason, budget);
+}
+
+namespace {
+
+// The new midpoint M of PQ halves one of two opposite sides of the figure
+// V0..V3; with the other's midpoint known the midline follows. Only the
+// legs of a trapezoid are looked at.
+int midline_in_figure(int kind, int record, const std::array<int, 4>& v, bool legs_only, int p, int q, int m,
+                      int fact, int budget) {
+  struct pair_rec {
+    std::array<int, 4> sides;  // two opposite sides
+    std::array<int, 4> bases;  // the sides the midline runs along
+  };
+  const std::array<pair_rec, 2> pairs{{{{v[3], v[0], v[1], v[2]}, {v[0], v[1], v[2], v[3]}},
+                                       {{v[0], v[1], v[2], v[3]}, {v[1], v[2], v[3], v[0]}}}};
+  for (int k = 0; k < (legs_only ? 1 : 2); ++k) {
+    const auto& s = pairs[k].sides;
+    int other1 = 0, other2 = 0;
+    if (same_pair(p, q, s[0], s[1])) {
+      other1 = s[2];
+      other2 = s[3];
+    } else if (same_pair(p, q, s[2], s[3])) {
+      other1 = s[0];
+      other2 = s[1];
+    } else {
+      continue;
+    }
+    const known_midpoint other = midpoint_of(other1, other2);
+    if (other.point <= 0) continue;
+    reason_rec reason;
+    prover::add_premise(kind, record, 0, 0, reason.head);
+    prover::add_premise(prover::kind_midpoints, fact, other.fact, 0, reason.head);
+    const auto& b = pairs[k].bases;
+    return add_midline_facts(b[0], b[1], b[2], b[3], m, other.point, reason, budget);
+  }
+  return result_nothing;
+}
+
+std::array<int, 4> quadrilateral_vertices(int quadrilateral) { return rules::quadrilateral_at(quadrilateral).vertices; }
+
+}  // namespace
+
+int midpoint_consequences_in_quadrilaterals(int record, int budget) {
+  if (!selected(rule_trapezoid_midline)) return result_nothing;
+  const auto& midpoint = midpoints_table::live(record);
+  const int p = midpoint.ends[0], m = midpoint.ends[1], q = midpoint.ends[2];
+  int result = result_nothing;
+  const auto visit = [&](int kind, int r, const std::array<int, 4>& v, bool legs_only) {
+    result = midline_in_figure(kind, r, v, legs_only, p, q, m, record, budget);
+    return result > result_stored;
+  };
+  const auto& t = quadrilateral_facts;
+  for (int r = 1; r <= figure::table_counts.trapezoids_count; ++r)
+    if (visit(prover::kind_trapezoids, r, t.trapezoids[r].layers[0].vertices, true)) return result;
+  for (int r = 1; r <= figure::table_counts.parallelograms_count; ++r)
+    if (visit(prover::kind_parallelograms, r, quadrilateral_vertices(t.parallelograms[r].layers[0].quadrilateral), false))
+      return result;
+  for (int r = 1; r <= figure::table_counts.rectangles_count; ++r)
+    if (visit(prover::kind_rectangles, r, quadrilateral_vertices(t.rectangles[r].layers[0].quadrilateral), false))
+      return result;
+  for (int r = 1; r <= figure::table_counts.regular_polygons_count; ++r) {
+    const auto& polygon = regular_polygons_table::live(r);
+    if (polygon.vertex_count != 4) continue;
+    const std::array<int, 4> v{polygon.vertices[0], polygon.vertices[1], polygon.vertices[2], polygon.vertices[3]};
+    if (visit(prover::kind_regular_polygons, r, v, false)) return result;
+  }
+  for (int r = 1; r <= figure::table_counts.rhombi_count; ++r)
+    if (visit(prover::kind_rhombi, r, quadrilateral_vertices(t.rhombi[r].layers[0].quadrilateral), false))
+      return result;
+  return result;
 }
 
 int recheck_quadrilaterals_for_equal_sides(int budget) {

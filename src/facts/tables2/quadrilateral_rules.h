@@ -16,6 +16,11 @@ int add_midline_facts(int a, int b, int c, int d, int m, int n, const prover::re
 // halves the other leg (rule 95).
 int apply_trapezoid_midline_rules(int a, int b, int c, int d, const prover::reason_rec& reason, int budget);
 
+// A new midpoint (record of the midpoints) of a side of a stored
+// trapezoid (its legs only), parallelogram, rectangle, square or rhombus
+// whose opposite side has a known midpoint: the midline facts.
+int midpoint_consequences_in_quadrilaterals(int record, int budget);
+
 // After a new equality of segments: stored trapezoids with equal legs or
 // diagonals become isosceles, stored parallelograms with equal adjacent
 // sides become rhombi. The raised record's status gets the consumed flag.
