@@ -110,3 +110,28 @@ TEST_F(SpecialQuadrilaterals, AClassRecordCitesTheQuadrilateralsFigurePremise) {
 
 }  // namespace
 }  // namespace facts
+
+namespace facts {
+namespace {
+
+TEST_F(SpecialQuadrilaterals, AKnownSquareIsNeitherStoredNorTakenAsARhombus) {
+  const int q = rules::find_or_add_quadrilateral(a, b, c, d);
+  auto& squares = quadrilateral_facts.squares;
+  squares.resize(2);
+  squares[1].layers[0].quadrilateral = q;
+  figure::table_counts.squares_count = 1;
+  rules::quadrilateral_at(q).class_code = rules::class_square;
+  rules::quadrilateral_at(q).class_number = 1;
+  for (const int budget : {budget_store_only, 1}) {
+    int record = 0;
+    EXPECT_EQ(add_rhombus(a, b, c, d, given, record, budget), 0);
+    EXPECT_EQ(record, 0);
+    EXPECT_EQ(add_rectangle(a, b, c, d, given, record, budget), 0);
+  }
+  EXPECT_EQ(figure::table_counts.rhombi_count, 0);
+  EXPECT_EQ(figure::table_counts.rectangles_count, 0);
+  EXPECT_EQ(rules::quadrilateral_at(q).class_code, rules::class_square);
+}
+
+}  // namespace
+}  // namespace facts

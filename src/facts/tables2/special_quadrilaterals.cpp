@@ -251,7 +251,9 @@ int add_rectangle(int a, int b, int c, int d, const reason_rec& reason, int& rec
   int quadrilateral = 0;
   const auto judge = [&](reason_rec& local) {
     int found = 0, class_code = 0;
-    if (judge_rectangle(a, b, c, d, found, quadrilateral, 0, class_code)) return known_as(found, class_code);
+    // A square answers too; it is no rectangle record of this table.
+    if (judge_rectangle(a, b, c, d, found, quadrilateral, 0, class_code))
+      return known_as(class_code == rules::class_rectangle ? found : 0, class_code);
     return fresh_record<rectangles_table>(quadrilateral, local);
   };
   const auto write = [&quadrilateral](int added) {
@@ -268,7 +270,8 @@ int add_rhombus(int a, int b, int c, int d, const reason_rec& reason, int& recor
   int quadrilateral = 0;
   const auto judge = [&](reason_rec& local) {
     int found = 0, class_code = 0;
-    if (judge_rhombus(a, b, c, d, found, quadrilateral, 0, class_code)) return known_as(found, class_code);
+    if (judge_rhombus(a, b, c, d, found, quadrilateral, 0, class_code))
+      return known_as(class_code == rules::class_rhombus ? found : 0, class_code);
     return fresh_record<rhombi_table>(quadrilateral, local);
   };
   // The class is the consequences' to write.
