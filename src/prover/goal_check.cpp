@@ -13,6 +13,7 @@
 #include "facts/index/line_judgements.h"
 #include "facts/index/midpoint_judgement.h"
 #include "facts/index/proportion_judgement.h"
+#include "facts/index/quadrilateral_judgements.h"
 #include "facts/index/ratio_judgement.h"
 #include "facts/index/regular_polygons.h"
 #include "facts/index/segment_judgements.h"
@@ -505,6 +506,23 @@ int test_equation(int goal, int kind, int record) {
   return record_fact_proof(goal, kind, record);
 }
 
+// A rhombus or rectangle goal: the class judgement of its quadrilateral,
+// closed by a fact of the goal's own class.
+int test_quadrilateral_class(int goal, int kind) {
+  const int goal_kind = goal_registry.conclusion_kinds[goal];
+  if (kind != goal_kind && kind != 0) return 0;
+  const int quadrilateral = goal_kind == kind_rhombi
+                                ? goal_registry.conclusion_rhombi[goal][goal_normal_layer].quadrilateral
+                                : goal_registry.conclusion_rectangles[goal][goal_normal_layer].quadrilateral;
+  if (quadrilateral <= 0 || quadrilateral > figure::table_counts.quadrilaterals_count) return 0;
+  int record = 0, class_code = 0;
+  const int found = goal_kind == kind_rhombi
+                        ? facts::quadrilateral_is_rhombus(quadrilateral, record, facts::position_test_only, class_code)
+                        : facts::quadrilateral_is_rectangle(quadrilateral, record, facts::position_test_only, class_code);
+  if (found == 0 || class_code != goal_kind || record <= 0) return 0;
+  return record_fact_proof(goal, goal_kind, record);
+}
+
 }  // namespace
 
 int test_conclusion(int goal, int kind, int record) {
@@ -523,6 +541,8 @@ int test_conclusion(int goal, int kind, int record) {
     case kind_congruent_triangles:
     case kind_similar_triangles: return test_triangle_pair(goal, kind, goal_registry.conclusion_kinds[goal]);
     case kind_segment_relations: return test_segment_relation(goal, kind, record);
+    case kind_rhombi:
+    case kind_rectangles: return test_quadrilateral_class(goal, kind);
     default: return 0;
   }
 }

@@ -248,3 +248,24 @@ TEST(SpecialQuadrilateralRun, AGivenRectanglesDiagonalsAreEqual) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(SpecialQuadrilateralRun, AGivenClassClosesAGoalOfThatClass) {
+  struct case_rec {
+    int condition, conclusion;
+  };
+  for (const case_rec c : {case_rec{-13, 43}, case_rec{-10, 46}}) {
+    platform::reset_platform();
+    statement::load_sentence_templates();
+    platform::resize_canvas(figure::board(), 500, 400);
+    ASSERT_TRUE(app::state_problem({{c.condition, U"ABCD"}, {c.conclusion, U"ABCD"}},
+                                   {{"A", 100, 100}, {"B", 300, 100}, {"C", 300, 200}, {"D", 100, 200}}));
+    const app::solve_outcome solved = app::solve_stated_problem();
+    EXPECT_EQ(solved.result, 2) << c.condition;
+    EXPECT_EQ(solved.conclusion_status[0], 1) << c.condition;
+  }
+  platform::reset_platform();
+}
+
+}  // namespace
