@@ -3,6 +3,7 @@
 #include <functional>
 #include <map>
 #include <set>
+#include <vector>
 
 #include "app/info_base.h"
 #include "app/shell_state.h"
@@ -29,7 +30,9 @@
 #include "prover/reasons.h"
 #include "resources/string_table.h"
 #include "rules/term_text.h"
+#include "figure/paint.h"
 #include "statement/entry_state.h"
+#include "statement/point_names.h"
 #include "statement/sentences.h"
 
 namespace prover {
@@ -148,6 +151,44 @@ bool worded_by_auxiliary_element(int kind) {
     default:
       return false;
   }
+}
+
+// The points a sentence of these kinds names; a point still unnamed
+// receives a letter before the sentence is made, so the reader can find it
+// on the board.
+std::vector<int> named_points(int kind, int number) {
+  const facts::fact_kind_rec* table = facts::declared_fact_kind(kind);
+  if (table == nullptr || !facts::stored_record(*table, number)) return {};
+  switch (kind) {
+    case kind_collinear_points: {
+      const auto& p = facts::collinear_points_table::live(number).fact_points;
+      return {p[0], p[1], p[2]};
+    }
+    case kind_concyclic_points: {
+      const auto& p = facts::concyclic_points_table::live(number).points;
+      return {p[0], p[1], p[2], p[3]};
+    }
+    case kind_perpendicular_lines: {
+      std::vector<int> points;
+      for (int line : facts::perpendicular_lines_table::live(number).lines)
+        if (figure::valid_line(line)) {
+          points.push_back(figure::line_at(line).end1);
+          points.push_back(figure::line_at(line).end2);
+        }
+      return points;
+    }
+    case kind_segment_ratios: {
+      const auto& p = facts::segment_ratios_table::live(number).points;
+      return {p[0], p[1], p[2], p[3]};
+    }
+    default:
+      return {};
+  }
+}
+
+void name_unnamed_points(int kind, int number) {
+  for (int point : named_points(kind, number))
+    if (statement::give_point_name(point)) figure::paint_point_letter(point);
 }
 
 // A goal's sentence is made from the goal's own operands, as the problem
@@ -337,6 +378,7 @@ std::string fact_text(int kind, int number, int conclusion, const fact_text_targ
   } else if (has_conclusion_sentence(kind, conclusion)) {
     s = conclusion_sentence(kind, conclusion);
   } else {
+    name_unnamed_points(kind, number);
     s = sentence(kind, number, head);
   }
   if (!target.plain && head.rule > 0) app::rule(head.rule).used = 1;

@@ -377,5 +377,19 @@ TEST_F(FactTextTest, ATraceCarriesTheValueUpAComputationsChain) {
     EXPECT_EQ(step.conclusion_number, step.fact_number == 1 ? 1 : 0) << "only the expression is the conclusion's row";
 }
 
+TEST_F(FactTextTest, AnUnnamedPointIsGivenTheFirstFreeLetterBeforeItIsNamed) {
+  const int unnamed = point(" ", 300, 20);
+  auto& ratio = record<facts::segment_ratios_traits>(1, figure::table_counts.segment_ratios_count);
+  ratio.points = {a, b, c, unnamed};
+  ratio.value = "2";
+  EXPECT_EQ(sentence(kind_segment_ratios), "AB/CI=2");
+  EXPECT_EQ(figure::point_at(unnamed).name, "I");
+
+  const int other = point(" ", 320, 40);
+  auto& collinear = record<facts::collinear_points_traits>(1, figure::table_counts.collinear_points_count);
+  collinear.fact_points = {a, other, b};
+  EXPECT_EQ(sentence(kind_collinear_points), "A、J、B三点共线.");
+}
+
 }  // namespace
 }  // namespace prover
