@@ -24,13 +24,13 @@
 #include "facts/tables2/segment_texts.h"
 #include "construct/goal_registry.h"
 #include "facts/tables1/segment_fact_tables.h"
+#include "figure/paint.h"
 #include "figure/tables.h"
 #include "prover/fact_kinds.h"
 #include "prover/proof_trace.h"
 #include "prover/reasons.h"
 #include "resources/string_table.h"
 #include "rules/term_text.h"
-#include "figure/paint.h"
 #include "statement/entry_state.h"
 #include "statement/point_names.h"
 #include "statement/sentences.h"
@@ -275,7 +275,6 @@ int next_row_index(bool to_problem_window) {
   return to_problem_window ? statement::statement_data.problem_rows_count
                            : int(app::info_state.info_display_rows.size());
 }
-
 
 bool stored_length(int number) { return number >= 1 && number <= figure::table_counts.segment_lengths_count; }
 

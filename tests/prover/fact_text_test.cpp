@@ -358,7 +358,7 @@ TEST_F(FactTextTest, ATraceCarriesTheValueUpAComputationsChain) {
   auto& given = record<facts::segment_lengths_traits>(1, figure::table_counts.segment_lengths_count);
   given.points = {c, d};
   given.value = given.current_value = "5";
-  facts::segment_lengths_traits::records()[1].tail.step_number = -1;
+  facts::segment_lengths_traits::records()[1].tail.step_number = -3;
   const premise_rec length{kind_segment_lengths, 1};
   equation(1, {"1", "1"}, "", reason_head_rec{});
   facts::equations[1].tail.step_number = -2;
@@ -375,6 +375,15 @@ TEST_F(FactTextTest, ATraceCarriesTheValueUpAComputationsChain) {
   ASSERT_EQ(proof_steps.size(), 3u);
   for (const proof_step_rec& step : proof_steps)
     EXPECT_EQ(step.conclusion_number, step.fact_number == 1 ? 1 : 0) << "only the expression is the conclusion's row";
+
+  construct::goal_registry.conclusion_status[0][0] = 3;
+  construct::goal_registry.conclusion_equations[0] = "10";
+  order_proof_steps();
+  ASSERT_EQ(show_proof(true, false, show_now), -1);
+  ASSERT_EQ(statement::statement_data.problem_rows_count, 3);
+  EXPECT_EQ(statement::display_row(0).text, "  AB+CD{（已知）");
+  EXPECT_EQ(statement::display_row(1).text, "=2*(CD){(3 、1)") << "the given length and the row above";
+  EXPECT_EQ(statement::display_row(2).text, "=2*(5)=!10~{(3 、2)");
 }
 
 TEST_F(FactTextTest, AnUnnamedPointIsGivenTheFirstFreeLetterBeforeItIsNamed) {
