@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "arith/plain_operations.h"
 #include "auxiliary/auxiliary_elements.h"
 #include "construct/counts.h"
 #include "facts/index/reason_comparison.h"
@@ -9,7 +10,6 @@
 #include "facts/tables2/equations.h"
 #include "figure/registry.h"
 #include "figure/table_counts.h"
-#include "arith/plain_operations.h"
 #include "prover/fact_kinds.h"
 #include "prover/fact_text.h"
 #include "prover/reasons.h"

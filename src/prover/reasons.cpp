@@ -4,8 +4,8 @@
 
 #include "auxiliary/auxiliary_elements.h"
 #include "facts/index/reason_comparison.h"
-#include "figure/table_counts.h"
 #include "facts/tables1/fact_tables.h"
+#include "figure/table_counts.h"
 #include "prover/fact_kinds.h"
 #include "prover/shortening.h"
 
@@ -35,7 +35,7 @@ bool pair_record(const premise_rec& premise) {
 
 // Kinds whose tables keep no reason of their own.
 bool keeps_no_reason(int kind) {
-  return kind == kind_auxiliary_element_texts || kind == kind_arc_values || kind == kind_double_segment_sums ||
+  return kind == kind_arc_values || kind == kind_double_segment_sums ||
          kind == kind_coincidences || kind == kind_terms;
 }
 

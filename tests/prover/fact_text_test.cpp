@@ -280,6 +280,12 @@ TEST_F(FactTextTest, RelationsDoubleSumsTermsAndAuxiliaryElements) {
   EXPECT_EQ(sentence(kind_perpendicular_lines), "AB⊥CD.");
   perpendicular.head = cites({{kind_auxiliary_element_texts, element}});
   EXPECT_EQ(sentence(kind_perpendicular_lines), "作直线AB和CD的交点G");
+  fact_text(kind_perpendicular_lines, 1, 0, proof_row());
+  EXPECT_EQ(statement::display_row(1).text, "作直线AB和CD的交点G{（辅助量、点、线）") << "its text not written yet";
+  fact_text(kind_auxiliary_element_texts, element, 0, proof_row());
+  EXPECT_EQ(statement::display_row(2).text, "作直线AB和CD的交点G{（辅助量、点、线）");
+  fact_text(kind_perpendicular_lines, 1, 0, proof_row());
+  EXPECT_EQ(statement::display_row(3).text, "作直线AB和CD的交点G{(3)") << "its text's row";
 }
 
 TEST_F(FactTextTest, ASecondValueIsWrittenBelowItsFirstOnce) {
