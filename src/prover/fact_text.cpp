@@ -186,6 +186,36 @@ std::vector<int> named_points(int kind, int number) {
   }
 }
 
+constexpr int highlight_colour = 3;
+
+// The segments a sentence of these kinds speaks of are shown dashed on the
+// board, so that the reader sees them though no line is drawn there.
+void show_segments(int kind, int number) {
+  const facts::fact_kind_rec* table = facts::declared_fact_kind(kind);
+  const int record = number < 0 ? -number : number;
+  if (table == nullptr || !facts::stored_record(*table, record)) return;
+  const auto dashed = [](int a, int b) { figure::add_dashed_segment(figure::board(), a, b, highlight_colour, 0); };
+  switch (kind) {
+    case kind_perpendicular_lines:
+      for (int line : facts::perpendicular_lines_table::live(record).lines)
+        if (figure::valid_line(line)) dashed(figure::line_at(line).end1, figure::line_at(line).end2);
+      return;
+    case kind_segment_ratios: {
+      const auto& p = facts::segment_ratios_table::live(record).points;
+      dashed(p[0], p[1]);
+      dashed(p[2], p[3]);
+      return;
+    }
+    case kind_segment_lengths: {
+      const auto& p = facts::segment_lengths_table::live(record).points;
+      dashed(p[0], p[1]);
+      return;
+    }
+    default:
+      return;
+  }
+}
+
 void name_unnamed_points(int kind, int number) {
   for (int point : named_points(kind, number))
     if (statement::give_point_name(point)) figure::paint_point_letter(point);
@@ -367,6 +397,9 @@ std::string fact_text(int kind, int number, int conclusion, const fact_text_targ
   if (!target.plain) facts::mark_premises_recursively(head);
 
   std::string s;
+  // Only a written row marks the board: the information base lists whole
+  // tables through the sentences alone.
+  if (target.write_row) show_segments(kind, number);
   if (kind == kind_segment_lengths && number < 0) {
     if (target.write_row) write_first_value_row(-number, target);
     s = stored_length(-number) ? facts::second_length_text(-number) : std::string();

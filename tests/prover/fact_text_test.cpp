@@ -21,6 +21,9 @@
 #include "facts/tables2/equations.h"
 #include "facts/tables2/terms.h"
 #include "prover/fact_kinds.h"
+#include "figure/point_pairs.h"
+#include "platform/canvas.h"
+#include "figure/paint.h"
 #include "prover/proof_trace.h"
 #include "statement/sentences.h"
 
@@ -404,6 +407,24 @@ TEST_F(FactTextTest, AnUnnamedPointIsGivenTheFirstFreeLetterBeforeItIsNamed) {
   auto& collinear = record<facts::collinear_points_traits>(1, figure::table_counts.collinear_points_count);
   collinear.fact_points = {a, other, b};
   EXPECT_EQ(sentence(kind_collinear_points), "A、J、B三点共线.");
+}
+
+TEST_F(FactTextTest, AProofRowShowsTheSegmentsItSpeaksOfDashed) {
+  auto& ratio = record<facts::segment_ratios_traits>(1, figure::table_counts.segment_ratios_count);
+  ratio.points = {a, b, c, d};
+  ratio.value = "2";
+  platform::clear_canvas(figure::board());
+  EXPECT_EQ(sentence(kind_segment_ratios), "AB/CD=2");
+  EXPECT_EQ(figure::table_counts.registered_point_pairs_count, 0) << "a sentence alone marks nothing";
+
+  fact_text(kind_segment_ratios, 1, 0, proof_row());
+  ASSERT_EQ(figure::table_counts.registered_point_pairs_count, 2);
+  EXPECT_EQ(figure::registered_point_pairs[1], (figure::point_pair_rec{a, b, 3}));
+  EXPECT_EQ(figure::registered_point_pairs[2], (figure::point_pair_rec{c, d, 3}));
+  int dashed = 0;
+  for (int y = 100; y <= 260; ++y)
+    dashed += platform::pixel(figure::board(), 200 - (y - 100) / 2, y) == platform::palette_colour(3);
+  EXPECT_GT(dashed, 0) << "AB drawn dashed on the board";
 }
 
 }  // namespace
