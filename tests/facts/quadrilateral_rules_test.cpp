@@ -121,6 +121,20 @@ TEST_F(QuadrilateralRules, AParallelogramWithEqualAdjacentSidesBecomesARhombus) 
   EXPECT_EQ(recheck_quadrilaterals_for_equal_sides(budget_store_only), 0);
 }
 
+TEST_F(QuadrilateralRules, ANewEqualityOfAdjacentSidesRaisesAStoredParallelogram) {
+  const int a = point("A", 200, 100), b = point("B", 300, 150), c = point("C", 200, 200), d = point("D", 100, 150);
+  quadrilateral_class_layer_rec parallelogram;
+  parallelogram.quadrilateral = rules::find_or_add_quadrilateral(a, b, c, d);
+  int position = 0;
+  parallelograms_table::find(parallelogram, 0, position, give_position);
+  store<parallelograms_traits>(parallelogram, {position});
+  int fact = 0, kind = 0;
+  length_records lengths;
+  add_equal_segments(b, c, c, d, {}, {}, given, fact, kind, lengths, 1);
+  ASSERT_EQ(figure::table_counts.rhombi_count, 1);
+  EXPECT_EQ(premises_of(rhombi_table::live(1).head), (pairs{{prover::kind_equal_segments, 1}, {prover::kind_parallelograms, 1}}));
+}
+
 class TrapezoidMidline : public QuadrilateralRules {
  protected:
   void SetUp() override {

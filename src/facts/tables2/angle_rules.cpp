@@ -17,6 +17,7 @@
 #include "facts/tables1/angle_relation_store.h"
 #include "facts/tables1/line_fact_tables.h"
 #include "facts/tables1/triangles_from_equal_segments.h"
+#include "facts/tables2/quadrilateral_rules.h"
 #include "facts/tables1/regular_polygon_store.h"
 #include "facts/tables1/segment_fact_tables.h"
 #include "facts/tables1/segment_stores.h"
@@ -291,9 +292,13 @@ int angle_rules(const std::array<int, 4>& points, const std::array<int, 4>& posi
 
   for (int rule = 28; rule <= 32; ++rule) {
     if (!selected(rule)) continue;
-    return triangles_from_equal_segments(p[0], p[1], p[2], p[3], fresh(reason), 0, budget);
+    result = triangles_from_equal_segments(p[0], p[1], p[2], p[3], fresh(reason), 0, budget);
+    if (result > result_stored) return result;
+    break;
   }
-  return result;
+  // The result is the last store's: the recheck's only when it stored.
+  const int rechecked = recheck_quadrilaterals_for_equal_sides(budget);
+  return rechecked != result_nothing ? rechecked : result;
 }
 
 int equal_segments_rule_step(int record, const reason_rec& reason, int& budget) {
