@@ -71,7 +71,7 @@ int run_consequences(const store_rec& store, int record, int budget, int result,
       if (result > result_stored) return result;
     }
   }
-  if (store.single_pass || status() >= prover::status_combined) return result;
+  if (store.single_pass || store.rules_only || status() >= prover::status_combined) return result;
   if (!store.combined_after_chain) prover::set_fact_status(status(), prover::status_flag::combined);
   for (combiner_consequence combiner : store.combiners) {
     if (!combiner) break;

@@ -54,6 +54,9 @@ struct store_rec {
   bool known_in_construction_phase = false;
   // Consequences run once: status 255 then, and no combiner.
   bool single_pass = false;
+  // The kind has rules but no combiner: its status only gains the rules
+  // applied flag.
+  bool rules_only = false;
   // The combined flag is set after the combiners, when all returned below 2.
   bool combined_after_chain = false;
   // The first rule lowers the budget itself.
