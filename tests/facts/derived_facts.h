@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "facts/index/angle_terms.h"
 #include "facts/index/bisection.h"
 #include "facts/index/line_judgements.h"
 #include "facts/index/point_pair_lines.h"
@@ -51,6 +52,14 @@ inline int perpendicular_record(int a, int b, int c, int d) {
 inline int parallel_record(int a, int b, int c, int d) {
   int record = 0;
   return lines_known_parallel(line_through(a, b), line_through(c, d), record) == -1 ? record : 0;
+}
+
+// The angle relation that shows 1·a + k·b = v (test only), or 0.
+inline int angle_relation_record(int a, int b, const std::string& k, const std::string& v) {
+  int record1 = 0, record2 = 0, x1 = 0, x2 = 0;
+  std::string c1, c2, cv;
+  if (judge_angle_relation_texts(a, b, "1", k, v, "", record1, record2, x1, x2, c1, c2, cv) != -1) return 0;
+  return record1;
 }
 
 // The premises and rule of stored fact (kind, record).
