@@ -116,7 +116,7 @@ bool four_vertices(int regular_polygon) {
 // rectangle's words), then the regular polygons of four vertices.
 std::vector<info_row_rec> special_quadrilateral_rows() {
   std::vector<info_row_rec> rows;
-  const auto add_class = [&rows](const std::vector<facts::quadrilateral_class_rec>& table, int count, int kind,
+  const auto add_class = [&rows](const auto& table, int count, int kind,
                                  int words) {
     for (int r = 1; r <= stored(table, count); ++r) {
       const int q = table[r].layers[0].quadrilateral;

@@ -167,7 +167,7 @@ TEST_F(InfoBase, SpecialQuadrilateralsListEveryClassAndTheRegularSquares) {
   }
   auto& qf = facts::quadrilateral_facts;
   auto& c = figure::table_counts;
-  const auto file_class = [](std::vector<facts::quadrilateral_class_rec>& table, int& count, int quadrilateral) {
+  const auto file_class = [](auto& table, int& count, int quadrilateral) {
     table.resize(2);
     table[1].layers[0].quadrilateral = quadrilateral;
     count = 1;
