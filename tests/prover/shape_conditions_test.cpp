@@ -6,6 +6,9 @@
 #include <string>
 
 #include "app/headless.h"
+#include "facts/tables1/arc_stores.h"
+#include "figure/arcs.h"
+#include "prover/main_loop.h"
 #include "facts/tables1/parallelogram_store.h"
 #include "facts/tables1/polygon_fact_tables.h"
 #include "facts/tables1/quadrilateral_fact_tables.h"
@@ -118,6 +121,66 @@ TEST_F(ShapeConditions, ATangentAtAPointIsGiven) {
   EXPECT_EQ(fact.circles, (std::array{circle, 0}));
   EXPECT_TRUE(platform::status_text(1).ends_with("SP是⊙O的切线"));
   EXPECT_EQ(reason_of(prover::kind_tangents, 1).tail.step_number, -1);
+}
+
+}  // namespace
+
+namespace {
+
+// A run of the main loop reaches the stored tangents, equal arcs and
+// parallelograms and runs their consequences once.
+TEST_F(ShapeConditions, APassExpandsTangentsEqualArcsAndParallelograms) {
+  const int o = placed("O", 100, 100), a = placed("A", 150, 100), b = placed("B", 100, 50),
+            c = placed("C", 50, 100), d = placed("D", 100, 150);
+  const int circle = figure::append_circle_record();
+  auto& layer = figure::circle_at(circle);
+  layer.cx = layer.cy = 100;
+  layer.radius = 50;
+  layer.centre = o;
+  for (int p : {a, b, c, d}) layer.points_on.append(p);
+  const int e = placed("E", 150, 0), f = placed("F", 150, 200);
+  int pe = 0, pf = 0;
+  const int tangent_line = figure::line_of_two_points(e, f, pe, pf);
+  int position = 0;
+  figure::insert_point_on_line(a, tangent_line, position, 0);
+  prover::reason_rec given;
+  int record = 0;
+  ASSERT_EQ(facts::add_tangent(tangent_line, a, circle, 0, 0, given, record, 0), 1);
+  record = 0;
+  const int ab = figure::arc_number(a, circle, b);
+  const int ad = figure::arc_number(a, circle, d);
+  ASSERT_EQ(facts::add_equal_arcs(ab, ad, given, record, 0), 1);
+  record = 0;
+  ASSERT_EQ(facts::add_parallelogram(a, b, c, d, given, record, 0), 1);
+  prover::run_prover(0, 1, 1);
+  EXPECT_EQ(facts::tangents_table::kind.tail(1).status, prover::status_deleted);
+  EXPECT_EQ(facts::equal_arcs_table::kind.tail(1).status, prover::status_deleted);
+  EXPECT_EQ(facts::parallelograms_table::kind.tail(1).status, prover::status_deleted);
+}
+
+// The proof sentences of tangents and equal arcs.
+TEST_F(ShapeConditions, TangentAndArcSentences) {
+  const int o = placed("O", 100, 100), a = placed("A", 150, 100), b = placed("B", 100, 50), d = placed("D", 100, 150);
+  const int circle = figure::append_circle_record();
+  auto& layer = figure::circle_at(circle);
+  layer.centre = o;
+  for (int p : {a, b, d}) layer.points_on.append(p);
+  const int e = placed("E", 150, 0), f = placed("F", 150, 200);
+  int pe = 0, pf = 0;
+  const int tangent_line = figure::line_of_two_points(e, f, pe, pf);
+  prover::reason_rec given;
+  int record = 0;
+  ASSERT_EQ(facts::add_tangent(tangent_line, a, circle, 0, 0, given, record, 0), 1);
+  const auto& ends = figure::line_at(tangent_line);
+  const std::string named = figure::point_at(ends.end1).name + figure::point_at(ends.end2).name;
+  EXPECT_EQ(prover::fact_text(prover::kind_tangents, 1, 0, {}), "作⊙O(A)的切线" + named + ".");
+  figure::point_at(e).drawn = figure::point_at(f).drawn = 1;
+  EXPECT_EQ(prover::fact_text(prover::kind_tangents, 1, 0, {}), named + "是⊙O(A)的切线.");
+  record = 0;
+  const int ab = figure::arc_number(a, circle, b);
+  const int ad = figure::arc_number(a, circle, d);
+  ASSERT_EQ(facts::add_equal_arcs(ab, ad, given, record, 0), 1);
+  EXPECT_EQ(prover::fact_text(prover::kind_equal_arcs, 1, 0, {}), "弧BA=弧AD.");
 }
 
 }  // namespace
