@@ -10,6 +10,7 @@
 #include "figure/arcs.h"
 #include "platform/ui.h"
 #include "rule_selection.h"
+#include "support/index_checker.h"
 
 namespace facts::testing {
 namespace {
@@ -62,6 +63,9 @@ TEST_F(EqualArcsStore, APairIsKeptOnceSmallerArcFirst) {
   int again = 0;
   EXPECT_EQ(store(1, 2, budget_store_only, again), 0);
   EXPECT_EQ(figure::table_counts.equal_arcs_count, 1);
+  int third = 0;
+  EXPECT_EQ(store(3, 1, budget_store_only, third), 1);
+  EXPECT_TRUE(test_support::index_is_sound(equal_arcs_table::kind.index));
 }
 
 TEST_F(EqualArcsStore, RefusalsStoreNothing) {

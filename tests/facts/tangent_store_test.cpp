@@ -12,6 +12,7 @@
 #include "figure/collinear_points.h"
 #include "platform/ui.h"
 #include "rule_selection.h"
+#include "support/index_checker.h"
 
 namespace facts::testing {
 namespace {
@@ -141,6 +142,10 @@ TEST_F(CommonTangents, ATangentToOneCircleGrowsIntoACommonTangent) {
   EXPECT_EQ(fact(2).touch_points, (std::array{a, b}));
   EXPECT_EQ(fact(2).circles, (std::array{first, second}));
   EXPECT_EQ(fact(2).common_tangent_kind, 1);
+  // Newest first in both columns.
+  EXPECT_EQ(tangents_table::live(1).head.sort_slots[0], 2);
+  EXPECT_EQ(tangents_table::live(2).head.sort_slots[1], 1);
+  EXPECT_TRUE(test_support::index_is_sound(tangents_table::kind.index));
 }
 
 TEST_F(CommonTangents, TwoCommonTangentsGiveEqualLengthsTouchSegmentsAndParallelChords) {
