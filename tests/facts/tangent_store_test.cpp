@@ -7,6 +7,7 @@
 
 #include "angle_figure_fixture.h"
 #include "derived_facts.h"
+#include "facts/tables1/line_fact_tables.h"
 #include "facts/tables1/segment_fact_tables.h"
 #include "facts/tables1/tangent_store.h"
 #include "figure/collinear_points.h"
@@ -163,6 +164,31 @@ TEST_F(CommonTangents, TwoCommonTangentsGiveEqualLengthsTouchSegmentsAndParallel
   const int chords = parallel_record(a, c, b, d);
   ASSERT_GT(chords, 0);
   EXPECT_EQ(citation(prover::kind_parallel_lines, chords), both);
+}
+
+}  // namespace
+}  // namespace facts::testing
+
+namespace facts::testing {
+namespace {
+
+TEST_F(TangentAtAPoint, AShallowerReasonRunsTheConsequencesAgainOnlyAboveBudgetOne) {
+  only_rules none({});
+  for (const int budget : {1, 2}) {
+    SCOPED_TRACE(budget);
+    SetUp();
+    collinear_points_table::live(collinear).head.depth = 5;
+    prover::reason_rec deep;
+    prover::add_premise(prover::kind_collinear_points, collinear, 0, 0, deep.head);
+    int record = 0;
+    ASSERT_EQ(add_tangent(tangent_line, t, c1, 0, 0, deep, record, budget_store_only), 1);
+    int again = 0;
+    prover::reason_rec given;
+    EXPECT_EQ(add_tangent(tangent_line, t, c1, 0, 0, given, again, budget), budget == 2 ? 1 : 0);
+    EXPECT_EQ(again, 1);
+    EXPECT_EQ(tangents_table::live(1).head.depth, 1);
+    EXPECT_EQ(perpendicular_record(s, p, o, t) > 0, budget == 2);
+  }
 }
 
 }  // namespace

@@ -49,6 +49,9 @@ struct store_rec {
   const fact_kind_rec* table = nullptr;
   int depth_limit = prover::max_fact_depth;  // 0: facts of any depth
   rerun_after_shorter rerun = rerun_after_shorter::none;
+  // The smallest budget at which a shorter reason runs the consequences
+  // again.
+  int rerun_min_budget = 1;
   // The known path also runs during the construction phase of the
   // auxiliary search.
   bool known_in_construction_phase = false;

@@ -257,6 +257,7 @@ const store_rec tangent_store = [] {
   store.single_pass = true;
   store.known_keeps_fact_number = true;
   store.rerun = rerun_after_shorter::rules_again_store_only;
+  store.rerun_min_budget = 2;
   store.text = tangent_text;
   store.uses_older_objects = [](int record, const auxiliary::aid_snapshot_rec& level) {
     const auto& t = tangent(record);
