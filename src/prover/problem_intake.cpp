@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "app/settings.h"
 #include "app/theorems.h"
 #include "arith/typed_expression.h"
 #include "construct/counts.h"
@@ -19,14 +20,17 @@
 #include "facts/tables1/segment_stores.h"
 #include "facts/tables1/tangent_store.h"
 #include "figure/arcs.h"
+#include "facts/tables1/triangle_pair_stores.h"
 #include "figure/angles.h"
 #include "figure/circles.h"
 #include "figure/line_order.h"
 #include "figure/lines.h"
+#include "figure/points.h"
 #include "figure/polygons.h"
 #include "figure/table_counts.h"
 #include "figure/tables.h"
 #include "platform/timers.h"
+#include "prover/circle_through_points.h"
 #include "prover/point_letters.h"
 #include "prover/prover_state.h"
 #include "resources/string_table.h"
@@ -214,17 +218,6 @@ void segment_relation(intake& in, const std::array<int, 6>& points, const std::a
   facts::add_segment_relation(points, positions, lines, coefficients, v, in.given(), q, 0);
 }
 
-// The regular polygon of the first n slots, kept as a figure polygon too.
-void regular_polygon(intake& in, int n) {
-  const int record = figure::append_polygon_record();
-  auto& polygon = figure::polygon_table.polygons[record];
-  polygon.vertex_count = n;
-  std::array<int, facts::regular_polygon_vertex_capacity> vertices{};
-  for (int i = 0; i < n; ++i) vertices[i] = polygon.vertices[i] = in.slot(i);
-  int q = 0;
-  facts::add_regular_polygon(n, vertices, in.given(), q, 0);
-}
-
 // The first circle from `after` on whose points include a and b; 0 none.
 int circle_through(int a, int b, int after) {
   for (int c = after + 1; c <= figure::table_counts.circles_count; ++c) {
@@ -265,6 +258,18 @@ void note_right_angle(int line1, int line2) {
   }
 }
 
+// A regular polygon of n vertices in slots 0 to n - 1: recorded in the
+// figure's polygons, then given.
+void regular_polygon(intake& in, int n) {
+  const int number = figure::append_polygon_record();
+  auto& polygon = figure::polygon_table.polygons[number];
+  polygon.vertex_count = n;
+  std::array<int, facts::regular_polygon_vertex_capacity> vertices{};
+  for (int i = 0; i < n; ++i) vertices[i] = polygon.vertices[i] = in.slot(i);
+  int q = 0;
+  facts::add_regular_polygon(n, vertices, in.given(), q, 0);
+}
+
 // The relation conditions; false when the code is none of them.
 bool apply_relation(intake& in, int code) {
   const auto s = [&in](int i) { return in.slot(i); };
@@ -298,6 +303,16 @@ bool apply_relation(intake& in, int code) {
       store_angles(in, {angle_of(s(0), s(1), s(2)), angle_of(s(3), s(4), s(5)), 0}, 2, "1", "1", "0",
                    in.typed_value(6));
       return true;
+    case -37: {
+      int q = 0;
+      facts::add_congruent_triangles_by_points(s(0), s(1), s(2), s(3), s(4), s(5), in.given(), q, 0);
+      return true;
+    }
+    case -36: {
+      int q = 0;
+      facts::add_similar_triangles_by_points(s(0), s(1), s(2), s(3), s(4), s(5), in.given(), q, 0, 0);
+      return true;
+    }
     case -35:
       segment_relation(in, {s(0), s(1), s(2), s(3), s(4), s(5)}, {"1", "-1", "-1"}, "0");
       return true;
@@ -392,7 +407,7 @@ void apply_tangent_circles(intake& in) {
     if (centres > 0) figure::insert_point_on_line(t, centres, position, -1);
   }
   tangent(in, slots[10], t, slots[12], t, slots[13]);
-  // Each radius to T stands perpendicular to the common tangent.
+  // Each radius to the touch point stands on the common tangent.
   for (const int centre : {o1, o2})
     if (centre > 0) perpendicular_lines(in, line_of(centre, t), slots[10]);
   give_circle(t, slots[12]);
@@ -614,6 +629,9 @@ bool apply_construction(intake& in, int code) {
       equal_segments(in, s(1), s(0), s(2), s(0));
       equal_segments(in, s(2), s(0), s(3), s(0));
       equal_segments(in, s(1), s(0), s(3), s(0));
+      // The circumcircle is part of the figure the prover sees.
+      if (figure::valid_point(s(0)))
+        find_or_add_circle(s(0), figure::place_of(s(0)), s(1), s(2), s(3), 0, 1, app::settings.condition_colour);
       return true;
     case 20: {
       const int h = s(0), a = s(1), b = s(2), c = s(3);
