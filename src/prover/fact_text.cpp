@@ -233,6 +233,8 @@ void show_segments(int kind, int number) {
 void name_unnamed_points(int kind, int number) {
   for (int point : named_points(kind, number))
     if (statement::give_point_name(point)) figure::paint_point_letter(point);
+}
+
 std::string equal_arcs_sentence(int number) {
   const auto& pair = facts::equal_arcs_table::live(number);
   const auto ends = [](int arc) {
