@@ -7,6 +7,7 @@
 #include <string>
 
 #include "app/headless.h"
+#include "facts/rule_selection.h"
 #include "facts/tables1/line_fact_tables.h"
 #include "facts/tables1/triangle_tables.h"
 #include "figure/figure.h"
@@ -18,7 +19,6 @@
 #include "prover/reasons.h"
 #include "statement/templates.h"
 #include "support/index_checker.h"
-#include "../facts/rule_selection.h"
 
 namespace {
 
@@ -44,18 +44,29 @@ class ParallelCutRunTest : public ::testing::Test {
   }
 };
 
+// AB∥CD, the lines AD and BC meet at O; the conclusion AO = OD stays out
+// of reach.
+bool state_cut_parallels() {
+  return app::state_problem({{2, U"ABCD"}, {9, U"ADBCO"}, {25, U"AOOD"}},
+                            {{"A", 100, 100}, {"B", 400, 100}, {"C", 100, 250}, {"D", 250, 250}, {"O", 200, 200}});
+}
+
+TEST_F(ParallelCutRunTest, WithoutTheParallelCutTheoremNoPairIsFound) {
+  const facts::testing::only_rules rules({20});
+  ASSERT_TRUE(state_cut_parallels());
+  EXPECT_EQ(prover::run_prover(0, 3, 0), 0);
+  EXPECT_EQ(figure::table_counts.parallel_lines_count, 1);
+  EXPECT_EQ(figure::table_counts.similar_triangles_count, 0);
+}
+
 TEST_F(ParallelCutRunTest, AParallelCutByTwoLinesThroughAPointGivesSimilarTriangles) {
   const facts::testing::only_rules rules({20, 104});
-  ASSERT_TRUE(app::state_problem({{2, U"ABCD"}, {9, U"ADBCO"}, {25, U"AOOD"}}, {{"A", 100, 100},
-                                                                {"B", 400, 100},
-                                                                {"C", 100, 250},
-                                                                {"D", 250, 250},
-                                                                {"O", 200, 200}}));
+  ASSERT_TRUE(state_cut_parallels());
   // The parallel row places A, C, D where clicked and B on its parallel.
   ASSERT_EQ(figure::table_counts.points_count, 5);
   EXPECT_EQ(figure::point_at(figure::find_point_by_letter("B")).x, 400);
   EXPECT_EQ(figure::point_at(figure::find_point_by_letter("D")).x, 250);
-  // The conclusion stays out of reach: the run ends with nothing left.
+  // The run ends with nothing left to derive.
   EXPECT_EQ(prover::run_prover(0, 3, 0), 0);
   EXPECT_TRUE(test_support::index_is_sound(facts::similar_triangles_table::kind.index));
   EXPECT_TRUE(test_support::index_is_sound(facts::parallel_lines_table::kind.index));
