@@ -12,7 +12,9 @@
 #include "auxiliary/auxiliary_elements.h"
 #include "facts/index/line_judgements.h"
 #include "facts/index/reason_comparison.h"
+#include "facts/tables1/arc_stores.h"
 #include "facts/tables1/line_fact_tables.h"
+#include "facts/tables1/quadrilateral_fact_tables.h"
 #include "facts/tables1/perpendicular_lines_store.h"
 #include "facts/tables1/polygon_fact_tables.h"
 #include "facts/tables1/triangle_pair_stores.h"
@@ -29,6 +31,7 @@
 #include "construct/goal_registry.h"
 #include "facts/tables1/segment_fact_tables.h"
 #include "figure/paint.h"
+#include "figure/arcs.h"
 #include "figure/tables.h"
 #include "prover/fact_kinds.h"
 #include "prover/proof_trace.h"
@@ -36,6 +39,7 @@
 #include "resources/string_table.h"
 #include "rules/area_relation_text.h"
 #include "rules/term_text.h"
+#include "rules/quadrilaterals.h"
 #include "statement/entry_state.h"
 #include "statement/point_names.h"
 #include "statement/sentences.h"
@@ -63,6 +67,15 @@ constexpr int auxiliary_citation = 1191;  // "（辅助量、点、线）"
 constexpr int given_citation = 1192;      // "（已知）"
 constexpr int given_condition = 1193;     // "已知条件"
 constexpr int citation_separator = 1194;  // " 、"
+constexpr int arc_word = 1004;            // "弧"
+constexpr int equals_arc = 1007;          // "=弧"
+constexpr int and_circle = 200;           // "和⊙"
+constexpr int construct_circle = 794;     // "作⊙"
+constexpr int tangent_word = 807;         // "的切线"
+constexpr int common_tangent_word = 899;  // "的公切线"
+constexpr int tangent_ending = 1181;      // "的切线."
+constexpr int common_tangent_ending = 1182;  // "的公切线."
+constexpr int parallelogram_ending = 1186;   // "是平行四边形."
 
 const std::string& text(int number) { return resources::string_text(number); }
 
@@ -227,6 +240,49 @@ void name_unnamed_points(int kind, int number) {
     if (statement::give_point_name(point)) figure::paint_point_letter(point);
 }
 
+std::string equal_arcs_sentence(int number) {
+  const auto& pair = facts::equal_arcs_table::live(number);
+  const auto ends = [](int arc) {
+    const auto& a = figure::arc_at(arc);
+    return name(a.first_end) + name(a.second_end);
+  };
+  return text(arc_word) + ends(pair.first_arc) + text(equals_arc) + ends(pair.second_arc) + ".";
+}
+
+// A circle by its centre and its first point: "O(P)".
+std::string circle_name(int circle) {
+  if (!figure::valid_circle(circle)) return {};
+  const auto& c = figure::circle_at(circle);
+  return name(c.centre) + "(" + name(c.points_on.first()) + ")";
+}
+
+// A tangent whose line is drawn is stated; one still to be drawn is a
+// construction to make.
+std::string tangent_sentence(int number) {
+  const auto& t = facts::tangents_table::live(number);
+  if (!figure::valid_line(t.line)) return {};
+  const auto& line = figure::line_at(t.line);
+  const std::string points = name(line.end1) + name(line.end2);
+  const bool common = t.circles[1] >= 1;
+  const bool drawn = figure::valid_point(line.end1) && figure::valid_point(line.end2) &&
+                     figure::point_at(line.end1).drawn != 0 && figure::point_at(line.end2).drawn != 0;
+  if (drawn) {
+    if (!common) return points + text(diameter_of) + circle_name(t.circles[0]) + text(tangent_ending);
+    return points + text(diameter_of) + circle_name(t.circles[0]) + text(and_circle) + circle_name(t.circles[1]) +
+           text(common_tangent_ending);
+  }
+  if (!common) return text(construct_circle) + circle_name(t.circles[0]) + text(tangent_word) + points + ".";
+  return text(construct_circle) + circle_name(t.circles[0]) + text(and_circle) + circle_name(t.circles[1]) +
+         text(common_tangent_word) + points + ".";
+}
+
+std::string parallelogram_sentence(int number) {
+  std::string vertices;
+  for (int p : rules::quadrilateral_at(facts::parallelograms_table::live(number).quadrilateral).vertices)
+    vertices += name(p);
+  return vertices + text(parallelogram_ending);
+}
+
 // A goal's sentence is made from the goal's own operands, as the problem
 // states it; 0 when the kind keeps none.
 std::string conclusion_sentence(int kind, int conclusion) {
@@ -266,6 +322,9 @@ const std::map<int, std::function<std::string(int)>>& sentences() {
       {kind_segment_lengths, [](int number) { return facts::length_text(number); }},
       {kind_angle_relations, [](int number) { return facts::angle_relation_text(number); }},
       {kind_regular_polygons, regular_polygon_sentence},
+      {kind_equal_arcs, equal_arcs_sentence},
+      {kind_tangents, tangent_sentence},
+      {kind_parallelograms, parallelogram_sentence},
       {kind_parallel_lines, parallel_sentence},
       {kind_perpendicular_bisectors, bisector_sentence},
       {kind_segment_sums, [](int number) { return facts::segment_sum_text(number); }},
