@@ -32,6 +32,8 @@
 #include "facts/tables1/segment_fact_tables.h"
 #include "figure/paint.h"
 #include "figure/arcs.h"
+#include "figure/flags.h"
+#include "figure/layers.h"
 #include "figure/tables.h"
 #include "prover/fact_kinds.h"
 #include "prover/proof_trace.h"
@@ -230,6 +232,11 @@ void show_segments(int kind, int number) {
       dashed(p[0], p[1]);
       return;
     }
+    case kind_parallelograms: {
+      const auto& v = rules::quadrilateral_at(facts::parallelograms_table::live(record).quadrilateral).vertices;
+      for (int k = 0; k < 4; ++k) dashed(v[k], v[(k + 1) % 4]);
+      return;
+    }
     default:
       return;
   }
@@ -254,6 +261,25 @@ std::string circle_name(int circle) {
   if (!figure::valid_circle(circle)) return {};
   const auto& c = figure::circle_at(circle);
   return name(c.centre) + "(" + name(c.points_on.first()) + ")";
+}
+
+// Once its row is written, a tangent is on the board: its line shown and
+// both its points drawn, so that later rows state it instead of asking for
+// it to be constructed.
+void show_tangent_line(int number) {
+  const facts::fact_kind_rec* table = facts::declared_fact_kind(kind_tangents);
+  if (table == nullptr || !facts::stored_record(*table, number)) return;
+  const int line = facts::tangents_table::live(number).line;
+  if (!figure::valid_line(line)) return;
+  auto& l = figure::line_at(line);
+  figure::paint_line_record(figure::board(), l, figure::figure_line_mode, figure::live_layer);
+  for (int end : {l.end1, l.end2}) {
+    if (!figure::valid_point(end) || figure::point_at(end).drawn != 0) continue;
+    figure::point_at(end).drawn = 1;
+    figure::paint_point(figure::board(), figure::point_at(end));
+  }
+  if (l.line_kind == figure::line_kind_prover) l.line_kind = figure::line_kind_on;
+  figure::paint_line_record(figure::board(), l, figure::figure_line_mode, figure::live_layer);
 }
 
 // A tangent whose line is drawn is stated; one still to be drawn is a
@@ -487,6 +513,7 @@ std::string fact_text(int kind, int number, int conclusion, const fact_text_targ
   }
   if (!target.plain && head.rule > 0) app::rule(head.rule).used = 1;
   if (!target.write_row) return s;
+  if (kind == kind_tangents) show_tangent_line(number);
 
   std::string citation;
   if (target.repeat_of > 0 && target.repeat_of <= int(proof_steps.size())) {

@@ -10,6 +10,7 @@
 #include "facts/tables1/perpendicular_lines_store.h"
 #include "facts/tables1/quadrilateral_fact_tables.h"
 #include "facts/tables1/segment_stores.h"
+#include "facts/tables1/segment_sum_store.h"
 #include "facts/tables2/area_stores.h"
 #include "facts/tables2/area_tables.h"
 #include "judgement_fixture.h"
@@ -121,6 +122,80 @@ TEST_F(ParallelogramArea, AStoredAreaIsFoundAndKeepsItsValue) {
   EXPECT_EQ(judge_quadrilateral_area(a, b, c, d, record, "7", found), 1);
   EXPECT_EQ(record, stored);
   EXPECT_EQ(rules::quadrilateral_at(quadrilateral).area, "6");
+}
+
+// The isosceles trapezoid ABCD on the bases AB and DC, E on AB and F on DC
+// with EF ⊥ AB and EF = 2: its area from the bases known one by one or
+// only as their sum.
+class IsoscelesTrapezoidArea : public JudgementTest {
+ protected:
+  void SetUp() override {
+    JudgementTest::SetUp();
+    prover::state.derive_areas = -1;
+    a = point("A", 100, 100);
+    b = point("B", 300, 100);
+    c = point("C", 250, 200);
+    d = point("D", 150, 200);
+    e = point("E", 200, 100);
+    f = point("F", 200, 200);
+    const int ab = line({a, e, b});
+    const int dc = line({d, f, c});
+    const int ef = line({e, f});
+    prover::reason_rec given;
+    int record = 0;
+    ASSERT_EQ(add_parallel_lines(ab, dc, given, record, 0), 1);
+    perpendicular = 0;
+    ASSERT_EQ(add_perpendicular_lines(ef, ab, given, perpendicular, 0), 1);
+    ASSERT_EQ(add_segment_length(e, f, "2", 0, 0, 0, given, height, 0), 1);
+    std::array<int, 4> vertices{};
+    int class_code = 0;
+    ASSERT_EQ(judge_trapezoid(a, b, c, d, trapezoid, vertices, quadrilateral, 0, class_code, 1), 255);
+    // Its legs are equal: the trapezoid is marked isosceles.
+    rules::quadrilateral_at(quadrilateral).class_code = rules::class_isosceles_trapezoid;
+  }
+  int a = 0, b = 0, c = 0, d = 0, e = 0, f = 0, perpendicular = 0, height = 0, trapezoid = 0, quadrilateral = 0;
+  only_rules triangle_areas{{2}};
+};
+
+TEST_F(IsoscelesTrapezoidArea, FromBasesKnownOneByOne) {
+  prover::reason_rec given;
+  int first = 0, second = 0;
+  ASSERT_EQ(add_segment_length(a, b, "3", 0, 0, 0, given, first, 0), 1);
+  ASSERT_EQ(add_segment_length(c, d, "5", 0, 0, 0, given, second, 0), 1);
+  int record = 0, found = 0;
+  EXPECT_EQ(judge_quadrilateral_area(a, b, c, d, record, "", found), 1);
+  ASSERT_GT(record, 0);
+  EXPECT_EQ(areas_table::live(record).value, "8");
+  EXPECT_EQ(citation(prover::kind_areas, record),
+            (cited{{{prover::kind_perpendicular_lines, perpendicular},
+                    {prover::kind_trapezoids, trapezoid},
+                    {prover::kind_segment_lengths, second},
+                    {prover::kind_segment_lengths, first},
+                    {prover::kind_segment_lengths, height}},
+                   0}));
+}
+
+TEST_F(IsoscelesTrapezoidArea, FromTheSumOfTheBasesAlone) {
+  prover::reason_rec given;
+  int sum = 0;
+  ASSERT_EQ(add_segment_sum(a, b, c, d, {}, {}, "1", "1", "8", given, sum, budget_store_only), 1);
+  ASSERT_GT(sum, 0);
+  int record = 0, found = 0;
+  EXPECT_EQ(judge_quadrilateral_area(a, b, c, d, record, "", found), 1);
+  ASSERT_GT(record, 0);
+  EXPECT_EQ(areas_table::live(record).value, "8");
+  EXPECT_EQ(citation(prover::kind_areas, record),
+            (cited{{{prover::kind_perpendicular_lines, perpendicular},
+                    {prover::kind_trapezoids, trapezoid},
+                    {prover::kind_segment_lengths, height},
+                    {prover::kind_segment_sums, sum}},
+                   0}));
+}
+
+TEST_F(IsoscelesTrapezoidArea, NoAreaWithoutTheBases) {
+  int record = 0, found = 0;
+  EXPECT_EQ(judge_quadrilateral_area(a, b, c, d, record, "", found), 0);
+  EXPECT_EQ(figure::table_counts.areas_count, 0);
 }
 
 }  // namespace

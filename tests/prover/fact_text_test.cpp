@@ -5,11 +5,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <set>
+#include <utility>
 
 #include "facts/angle_figure_fixture.h"
 #include "facts/tables1/angle_relation_tables.h"
 #include "facts/tables1/line_fact_tables.h"
 #include "facts/tables1/polygon_fact_tables.h"
+#include "facts/tables1/quadrilateral_fact_tables.h"
 #include "facts/tables1/triangle_pair_stores.h"
 #include "facts/tables1/segment_fact_tables.h"
 #include "facts/tables1/store_skeleton.h"
@@ -25,6 +28,7 @@
 #include "platform/canvas.h"
 #include "figure/paint.h"
 #include "prover/proof_trace.h"
+#include "rules/quadrilaterals.h"
 #include "statement/sentences.h"
 
 namespace prover {
@@ -425,6 +429,56 @@ TEST_F(FactTextTest, AProofRowShowsTheSegmentsItSpeaksOfDashed) {
   for (int y = 100; y <= 260; ++y)
     dashed += platform::pixel(figure::board(), 200 - (y - 100) / 2, y) == platform::palette_colour(3);
   EXPECT_GT(dashed, 0) << "AB drawn dashed on the board";
+}
+
+TEST_F(FactTextTest, AParallelogramsRowShowsItsFourSidesDashed) {
+  const int w = point("W", 100, 300), x = point("X", 200, 300), y = point("Y", 250, 380), z = point("Z", 150, 380);
+  auto& parallelogram = record<facts::parallelograms_traits>(1, figure::table_counts.parallelograms_count);
+  parallelogram.quadrilateral = rules::find_or_add_quadrilateral(w, x, y, z);
+  EXPECT_EQ(sentence(kind_parallelograms), "WXYZ是平行四边形.");
+  EXPECT_EQ(figure::table_counts.registered_point_pairs_count, 0) << "a sentence alone marks nothing";
+
+  fact_text(kind_parallelograms, 1, 0, proof_row());
+  ASSERT_EQ(figure::table_counts.registered_point_pairs_count, 4);
+  std::set<std::pair<int, int>> sides;
+  for (int k = 1; k <= 4; ++k) {
+    const figure::point_pair_rec& pair = figure::registered_point_pairs[k];
+    EXPECT_EQ(pair.colour, 3);
+    sides.insert(std::minmax(pair.point1, pair.point2));
+  }
+  EXPECT_EQ(sides, (std::set<std::pair<int, int>>{std::minmax(w, x), std::minmax(x, y), std::minmax(y, z),
+                                                  std::minmax(z, w)}));
+}
+
+// Circle round O through T; the line SP touching it at T, not yet on the
+// board.
+TEST_F(FactTextTest, ATangentsRowPutsItsLineOnTheBoard) {
+  const int o = point("O", 200, 200), t = point("T", 200, 100), s = point("S", 125, 100),
+            p = point("P", 300, 100);
+  const int circle = figure::append_circle_record();
+  figure::circle_at(circle).centre = o;
+  figure::circle_at(circle).points_on.append(t);
+  const int tangent_line = line({s, t, p});
+  figure::line_at(tangent_line).line_kind = figure::line_kind_prover;
+  auto& tangent = record<facts::tangents_traits>(1, figure::table_counts.tangents_count);
+  tangent.line = tangent_line;
+  tangent.touch_points = {t, 0};
+  tangent.circles = {circle, 0};
+  platform::clear_canvas(figure::board());
+  const auto on_line = [] { return platform::pixel(figure::board(), 260, 100); };
+  const auto blank = on_line();
+
+  EXPECT_EQ(sentence(kind_tangents), "作⊙O(T)的切线SP.");
+  EXPECT_EQ(figure::line_at(tangent_line).line_kind, figure::line_kind_prover) << "a sentence alone shows nothing";
+  EXPECT_EQ(figure::point_at(s).drawn, 0);
+
+  fact_text(kind_tangents, 1, 0, proof_row());
+  EXPECT_EQ(statement::display_row(0).text, "作⊙O(T)的切线SP.{（已知）");
+  EXPECT_EQ(figure::line_at(tangent_line).line_kind, figure::line_kind_on);
+  EXPECT_NE(figure::point_at(s).drawn, 0);
+  EXPECT_NE(figure::point_at(p).drawn, 0);
+  EXPECT_NE(on_line(), blank) << "SP painted on the board";
+  EXPECT_EQ(sentence(kind_tangents), "SP是⊙O(T)的切线.") << "once drawn, the tangent is stated";
 }
 
 }  // namespace

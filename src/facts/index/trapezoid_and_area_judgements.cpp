@@ -173,6 +173,16 @@ int rhombus_area(int quadrilateral, int rhombus, int& record) {
   return add_quadrilateral_area(quadrilateral, arith::divide(arith::multiply(d1, d2, 0), "2", 1), reason, record, 0);
 }
 
+// The record of a stored sum W0W1 + W2W3 of the two bases, 0 when none:
+// the bases may be known only together.
+int known_base_sum(const std::array<int, 4>& w) {
+  segment_sum_judgement_rec judged;
+  judged.mode = position_test_only;
+  reason_head_rec unused;
+  if (judge_segment_sum(w[0], w[1], w[2], w[3], 0, 0, 0, 0, 0, 0, "1", "1", "", judged, unused) != 1) return 0;
+  return judged.kind == prover::kind_segment_sums ? judged.record : 0;
+}
+
 // An isosceles trapezoid: half the sum of its bases times the height found
 // between the base lines.
 int isosceles_trapezoid_area(int quadrilateral, int trapezoid_record, const std::array<int, 4>& w, int& record) {
@@ -183,6 +193,9 @@ int isosceles_trapezoid_area(int quadrilateral, int trapezoid_record, const std:
   if (known_length(w[0], w[1], b1, r1) && known_length(w[2], w[3], b2, r2)) {
     sum = arith::add(b1, b2, 0);
     prover::add_premise(prover::kind_segment_lengths, r1, r2, 0, reason.head);
+  } else if (const int stored = known_base_sum(w); stored > 0) {
+    sum = segment_sums_table::live(stored).value;
+    prover::add_premise(prover::kind_segment_sums, stored, 0, 0, reason.head);
   } else {
     return go_on;
   }
