@@ -4,6 +4,7 @@
 #include "combine/line_merges.h"
 
 #include "combine/coincidences.h"
+#include "facts/tables2/line_key_index.h"
 #include "figure/collinear_points.h"
 #include "merge_fixture.h"
 #include "platform/ui.h"
@@ -135,6 +136,54 @@ TEST_F(LineMergeTest, LinesOfMoreThanNinePointsInAllAreNotMerged) {
   EXPECT_EQ(figure::table_counts.line_merges_count, 0);
   EXPECT_EQ(figure::line_at(first).merged, 0);
   EXPECT_EQ(figure::line_at(second).merged, 0);
+}
+
+}  // namespace
+}  // namespace combine::testing
+
+namespace combine::testing {
+namespace {
+
+TEST_F(LineMergeTest, APointThatCanTakeNoFurtherLineStopsTheMerge) {
+  const int ab = line_of(a, b);
+  const int cd = line_of(c, d);
+  // B lies on 26 lines already.
+  for (int i = 0; figure::point_at(b).lines_through.count < figure::lines_through_capacity; ++i)
+    line_of(b, point("", 150 + 7 * i, 100));
+  const int lines = figure::table_counts.lines_count;
+
+  EXPECT_EQ(merge(ab, cd), 0);
+
+  EXPECT_EQ(figure::table_counts.line_merges_count, 0);
+  EXPECT_EQ(figure::line_at(ab).merged, 0);
+  EXPECT_EQ(figure::line_at(cd).merged, 0);
+  EXPECT_LE(figure::table_counts.lines_count, lines + 1);
+  EXPECT_EQ(figure::table_counts.collinear_points_count, 0);
+}
+
+TEST_F(LineMergeTest, ALineFoundWithinALongerOneIsMergedIntoIt) {
+  const int ab = line_of(a, b);
+  // A line the index does not know yet holds A, B and C.
+  const int abc = figure::append_line_record();
+  auto& rec = figure::line_at(abc);
+  for (int p : {a, b, c}) {
+    rec.points_on.append(p);
+    figure::point_at(p).lines_through.append(abc);
+  }
+  rec.end1 = a;
+  rec.end2 = c;
+  rec.own_index = abc;
+
+  facts::update_line_key_index(a, b, 1, 2, abc);
+
+  ASSERT_EQ(figure::table_counts.line_merges_count, 1);
+  EXPECT_EQ(log_entry(1).merged_line, abc);
+  EXPECT_EQ(figure::line_at(ab).merged, -1);
+  EXPECT_EQ(figure::line_at(ab).own_index, abc);
+  EXPECT_EQ(figure::line_at(abc).merged, 0);
+  EXPECT_EQ(figure::table_counts.coincidences_count, 0);
+  EXPECT_EQ(line_of(a, b), abc);
+  EXPECT_EQ(figure::collinear_points_text(1), "A、B、C三点共线。");
 }
 
 }  // namespace

@@ -23,6 +23,7 @@
 #include "figure/angles.h"
 #include "merge_fixture.h"
 #include "prover/fact_kinds.h"
+#include "prover/reasons.h"
 
 namespace combine::testing {
 namespace {
@@ -198,6 +199,36 @@ TEST_F(MergedFactsTest, EveryFactOnTheOldLinesIsFoundOnTheMergedLine) {
               [](int r) { return facts::proportional_segments_table::live(r).lines; });
   no_old_line(facts::segment_ratios_table::kind, [](int r) { return facts::segment_ratios_table::live(r).lines; });
   EXPECT_EQ(facts::perpendicular_bisectors_table::live(1).line, m);
+  EXPECT_TRUE(tables_sound());
+}
+
+}  // namespace
+}  // namespace combine::testing
+
+namespace combine::testing {
+namespace {
+
+TEST_F(MergedFactsTest, OfTwoFactsThatBecomeOneTheShallowerStays) {
+  reason_rec given;
+  int first = 0;
+  facts::add_parallel_lines(bd, ef, given, first, 0);
+  reason_rec derived;
+  prover::add_premise(prover::kind_parallel_lines, first, 0, 0, derived.head);
+  int second = 0;
+  facts::add_parallel_lines(ab, ef, derived, second, 0);
+  ASSERT_EQ(first, 1);
+  ASSERT_EQ(second, 2);
+  ASSERT_EQ(facts::parallel_lines_table::live(2).head.depth, 2);
+
+  merge_lines(ab, bd, 0, given, 0, 0);
+  const int m = line_merges[1].layers[0].merged_line;
+
+  EXPECT_FALSE(live(facts::parallel_lines_table::kind, 2));
+  ASSERT_TRUE(live(facts::parallel_lines_table::kind, 1));
+  EXPECT_EQ(facts::parallel_lines_table::live(1).lines, (std::array<int, 2>{std::min(m, ef), std::max(m, ef)}));
+  int record = 0;
+  EXPECT_EQ(facts::lines_known_parallel(m, ef, record), -1);
+  EXPECT_EQ(record, 1);
   EXPECT_TRUE(tables_sound());
 }
 

@@ -92,14 +92,13 @@ int fold_straight_group(int group, const prover::reason_head_rec& reason) {
   for (int r : relations) {
     const angle_relation_layer_rec rel = angle_relation_at(r);
     std::array<int, 3> a{rel.angle1, rel.angle2, rel.angle3};
-    std::array<std::string, 3> k = rel.coefficients;
+    const std::array<std::string, 3>& k = rel.coefficients;
     std::string v = rel.value;
     for (int slot = 0; slot < 3; ++slot) {
       for (int i = 0; i < 4; ++i) {
         if (a[slot] == 0 || a[slot] != angles[i] || sizes[i].empty()) continue;
         v = arith::subtract(v, arith::multiply(k[slot], sizes[i]));
         a[slot] = 0;
-        k[slot] = "0";
       }
     }
     // What is left is stored with its angles in the leading places.
