@@ -12,12 +12,14 @@
 #include "facts/tables1/polygon_fact_tables.h"
 #include "facts/tables1/quadrilateral_fact_tables.h"
 #include "facts/tables1/segment_fact_tables.h"
+#include "figure/paint.h"
 #include "figure/points.h"
 #include "figure/registry.h"
 #include "figure/table_counts.h"
 #include "platform/canvas.h"
 #include "platform/ui.h"
 #include "prover/fact_kinds.h"
+#include "prover/proof_trace.h"
 #include "resources/string_table.h"
 #include "rules/quadrilaterals.h"
 #include "statement/characters.h"
@@ -116,7 +118,7 @@ bool four_vertices(int regular_polygon) {
 // rectangle's words), then the regular polygons of four vertices.
 std::vector<info_row_rec> special_quadrilateral_rows() {
   std::vector<info_row_rec> rows;
-  const auto add_class = [&rows](const std::vector<facts::quadrilateral_class_rec>& table, int count, int kind,
+  const auto add_class = [&rows](const auto& table, int count, int kind,
                                  int words) {
     for (int r = 1; r <= stored(table, count); ++r) {
       const int q = table[r].layers[0].quadrilateral;
@@ -253,6 +255,25 @@ void show_info_category(const info_category_rec& category) {
                                                 resources::string_text(count_caption_end));
 }
 
+// The fact's derivation as numbered proof rows on the picture, written as
+// the problem's proof is, without the marks of a proof on display: listing
+// a fact must not count its premises as used by the problem's proof. It is
+// written whatever the length of that proof.
+void list_proof_rows(const premise_rec& fact) {
+  int no_conclusion = 0;
+  prover::trace_proof_steps(fact.kind, fact.record, no_conclusion);
+  prover::order_proof_steps();
+  prover::show_proof(false, true, prover::show_now);
+  prover::proof_steps.clear();
+  if (info_state.info_display_rows.empty()) return;
+  platform::canvas& picture = info_picture();
+  platform::set_font_size(picture, row_font_size);
+  platform::set_fore_colour(picture, platform::palette_colour(0));
+  platform::set_position(picture, 0, 0);
+  platform::print_text(picture, resources::string_text(proof_heading));
+  for (int i = 0; i < int(info_state.info_display_rows.size()); ++i) draw_info_row(i);
+}
+
 }  // namespace
 
 void enable_inform_menus() {
@@ -284,10 +305,17 @@ void info_row_clicked(int row) {
   platform::set_place(statement::inform_picture_name, 0, 0);
   platform::set_value(inform_scroll_name, 0);
   info_state.info_display_rows.clear();
+  prover::proof_steps.clear();
+  // The board may have been redrawn over the segments the prover asked for.
+  for (int pair = 1; pair <= figure::table_counts.registered_point_pairs_count; ++pair)
+    figure::paint_dashed_segment(figure::board(), pair);
 
   const premise_rec fact = info_state.listed_facts[row];
   construct::highlight_fact_on_board(fact.kind, fact.record, info_state.listed_texts[row]);
-  if (!platform::is_visible(inform_tree_name)) return;
+  if (!platform::is_visible(inform_tree_name)) {
+    list_proof_rows(fact);
+    return;
+  }
   auto& tree = reason_trees.inform_tree;
   if (start_reason_tree(tree, fact.kind, fact.record)) add_root_premises(tree);
 }

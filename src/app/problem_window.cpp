@@ -10,6 +10,7 @@
 #include "app/theorems.h"
 #include "board/measure_tables.h"
 #include "construct/counts.h"
+#include "construct/highlight.h"
 #include "figure/measures.h"
 #include "platform/canvas.h"
 #include "platform/timers.h"
@@ -175,6 +176,9 @@ void point_at_problem_row(int button, int x, int y, int row) {
     statement::draw_sentences(picture, statement::draw_normal, problem_window.highlighted_problem_row, 0, -1, 0);
     problem_window.highlighted_problem_row = row;
     statement::draw_sentences(picture, statement::draw_normal, row, 0, -1, 1);
+    // Every row carries the fact it states: its figures are shown on the board.
+    const statement::display_row_rec& shown = statement::display_row(row);
+    construct::highlight_fact_on_board(shown.fact_kind, shown.fact_index, shown.text);
   }
 }
 

@@ -15,6 +15,7 @@
 #include "figure/relation_lines.h"
 #include "figure/line_classes.h"
 #include "figure/paint.h"
+#include "figure/point_pairs.h"
 #include "figure/deletion.h"
 #include "figure/circumcircle.h"
 #include "figure/pen_preview.h"

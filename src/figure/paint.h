@@ -62,6 +62,9 @@ void paint_arrowhead(platform::canvas& target, place from, place to, platform::c
 // The dashed segment between two points in colour number `colour`: dashes 3
 // pen widths long, one every 5 pen widths.
 void paint_dashed_segment(platform::canvas& target, int point1, int point2, int colour);
+// The same for registered pair `pair` (1 to the count of registered pairs);
+// any other number paints nothing.
+void paint_dashed_segment(platform::canvas& target, int pair);
 
 // Measuring mark k (0..10) on the board in the auxiliary colour; its state
 // goes 1 (to be painted) -> 2 (on the board) -> 0 (retired).

@@ -5,6 +5,8 @@
 
 #include "app/settings.h"
 #include "figure/paint.h"
+#include "figure/point_pairs.h"
+#include "figure/table_counts.h"
 #include "platform/ui.h"
 
 namespace figure {
@@ -90,6 +92,12 @@ void paint_dashed_segment(platform::canvas& target, int point1, int point2, int 
     const int y = round_even(p1.y + 5.0 * w * dy / length * i);
     platform::draw_line(target, x, y, x + dash_x, y + dash_y, palette(colour));
   }
+}
+
+void paint_dashed_segment(platform::canvas& target, int pair) {
+  if (pair < 1 || pair > table_counts.registered_point_pairs_count || pair > point_pair_capacity) return;
+  const point_pair_rec& registered = registered_point_pairs[pair];
+  paint_dashed_segment(target, registered.point1, registered.point2, registered.colour);
 }
 
 void paint_measure_mark(int k) {

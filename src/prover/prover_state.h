@@ -40,6 +40,11 @@ struct prover_state_rec {
   int seeding_done = 0;
   // The conclusion check's result when the last run ran out of facts.
   int last_prove_result = 0;
+  // 1 when the statement holds an area condition or conclusion.
+  int areas_in_problem = 0;
+  // -1 when a quadrilateral's area is given: the area facts keep being
+  // derived while a proof is shown.
+  int derive_areas = 0;
 
   bool operator==(const prover_state_rec&) const = default;
 };

@@ -11,6 +11,7 @@
 #include "app/menu_commands.h"
 #include "app/reason_tree.h"
 #include "app/reset.h"
+#include "app/theorems.h"
 #include "board/tool_state.h"
 #include "facts/tables1/angle_relation_store.h"
 #include "facts/tables1/angle_relation_tables.h"
@@ -22,6 +23,7 @@
 #include "figure/angles.h"
 #include "figure/lines.h"
 #include "figure/paint.h"
+#include "figure/point_pairs.h"
 #include "figure/registry.h"
 #include "figure/tables.h"
 #include "platform/platform_state.h"
@@ -167,7 +169,7 @@ TEST_F(InfoBase, SpecialQuadrilateralsListEveryClassAndTheRegularSquares) {
   }
   auto& qf = facts::quadrilateral_facts;
   auto& c = figure::table_counts;
-  const auto file_class = [](std::vector<facts::quadrilateral_class_rec>& table, int& count, int quadrilateral) {
+  const auto file_class = [](auto& table, int& count, int quadrilateral) {
     table.resize(2);
     table[1].layers[0].quadrilateral = quadrilateral;
     count = 1;
@@ -342,6 +344,107 @@ TEST_F(InfoBase, AProofRowIsNumberedInRedAndKeepsItsPartsApart) {
     EXPECT_GT(red, 0) << i;
   }
   draw_info_row(3);  // no such row
+}
+
+// Lines AB, CD, EF, GH (1 to 4), one under the other.
+void four_lines() {
+  const char* names[] = {"A", "B", "C", "D", "E", "F", "G", "H"};
+  for (int l = 0; l < 4; ++l) {
+    const int p = named_point(names[2 * l], 20, 20 + 40 * l);
+    const int q = named_point(names[2 * l + 1], 100, 20 + 40 * l);
+    const int line = figure::append_line_record();
+    auto& rec = figure::line_at(line);
+    rec.points_on.append(p);
+    rec.points_on.append(q);
+    rec.end1 = p;
+    rec.end2 = q;
+    rec.line_kind = figure::line_kind_on;
+    rec.own_index = line;
+  }
+}
+
+// AB∥CD, CD∥EF, EF∥GH given in rows 1 to 3; 4 AB∥EF <- 1, 2; 5 CD∥GH <- 2, 3;
+// 6 AB∥GH <- 4, 5; all by rule 7.
+void parallel_chain() {
+  four_lines();
+  for (auto [a, b] : {std::pair{1, 2}, {2, 3}, {3, 4}}) {
+    const int r = file_parallel(a, b, reason({}, 0));
+    facts::line_facts.parallel_lines[r].tail.step_number = -r;
+  }
+  file_parallel(1, 3, reason({{parallel, 1}, {parallel, 2}}, 7));
+  file_parallel(2, 4, reason({{parallel, 2}, {parallel, 3}}, 7));
+  file_parallel(1, 4, reason({{parallel, 4}, {parallel, 5}}, 7));
+}
+
+TEST_F(InfoBase, WithoutTheTreeARowsFactIsListedAsItsProofWithClickableTheorems) {
+  build_theorem_tables();
+  parallel_chain();
+  platform::canvas& picture = platform::picture("inform.Picture1");
+  platform::resize_canvas(picture, 360, 400);
+  // The problem's proof on display is shorter than this fact's: the fact
+  // is listed all the same, and the problem's rows stay as they are.
+  auto& st = statement::statement_data;
+  st.statement_rows_count = 3;
+  st.problem_rows_count = 5;
+  statement::entry.proof_rows_shown_count = 5;
+  open_base();
+  menu_item_clicked("paral");
+  info_row_clicked(5);
+
+  struct row_seen {
+    int kind;
+    int index;
+    int rule;
+    std::string text;
+    bool operator==(const row_seen&) const = default;
+  };
+  std::vector<row_seen> listed;
+  for (const auto& row : info_state.info_display_rows)
+    listed.push_back({row.fact_kind, row.fact_index, row.rule, row.text});
+  // Written as drawn: sentence, "!", formula, "~", citation; given premises
+  // cited by their problem rows, derived ones by the rows above.
+  EXPECT_EQ(listed, (std::vector<row_seen>{{parallel, 4, 7, "AB∥EF.!~(已知条件1 、2)"},
+                                           {parallel, 5, 7, "CD∥GH.!~(已知条件2 、3)"},
+                                           {parallel, 6, 7, "AB∥GH.!~(1 、2)"}}));
+  EXPECT_EQ(st.problem_rows_count, 5);
+  EXPECT_EQ(rule(7).used, 0) << "listing a fact does not mark the problem's proof";
+  // The heading over the rows, the rows' numbers in red.
+  int heading_ink = 0;
+  for (int x = 0; x < 120; ++x)
+    for (int y = 0; y < 14; ++y) heading_ink += platform::pixel(picture, x, y) != 0xFFFFFFu;
+  EXPECT_GT(heading_ink, 0);
+
+  const auto& boxes = statement::entry.info_rule_marks;
+  ASSERT_EQ(boxes.size(), 3u);
+  platform::set_status(1, "");
+  info_picture_clicked(boxes[2].left + 1, (boxes[2].top + boxes[2].bottom) / 2);
+  EXPECT_EQ(platform::status_text(1), rule(7).statement);
+
+  // Another row starts afresh; a given fact has no derivation to list.
+  info_row_clicked(0);
+  EXPECT_TRUE(info_state.info_display_rows.empty());
+  EXPECT_TRUE(statement::entry.info_rule_marks.empty());
+}
+
+TEST_F(InfoBase, AChosenRowPaintsTheRegisteredSegmentsAgain) {
+  four_lines();
+  platform::canvas& board = figure::board();
+  platform::resize_canvas(board, 160, 200);
+  platform::clear_canvas(board);
+  file_parallel(1, 2, reason({}, 0));
+  // G (20,140) to H (100,140) in red.
+  figure::registered_point_pairs[1] = {7, 8, 12};
+  figure::table_counts.registered_point_pairs_count = 1;
+  open_base();
+  menu_item_clicked("paral");
+  info_row_clicked(0);
+  int red = 0;
+  for (int x = 20; x < 100; ++x) red += platform::pixel(board, x, 140) == 0xFF0000u;
+  // Dashes 3 pixels long, one every 5.
+  EXPECT_EQ(platform::pixel(board, 21, 140), 0xFF0000u);
+  EXPECT_EQ(platform::pixel(board, 24, 140), 0xFFFFFFu);
+  EXPECT_GT(red, 40);
+  EXPECT_LT(red, 70);
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 // password is typed, and the rows scroll.
 #include "problem_window_fixture.h"
 #include "app/stored_settings.h"
+#include "app/problem_tree.h"
+#include "figure/paint.h"
 
 #include <QScrollBar>
 
@@ -138,6 +140,38 @@ TEST_F(ProofWindowTest, ClickedRowIsHighlightedAndStaysSoAfterAScroll) {
   problem_window.highlighted_problem_row = 0;  // row 0 counts as none
   V_change(0, 1);
   EXPECT_FALSE(highlighted_in(0, 480));
+}
+
+TEST_F(ProofWindowTest, AClickedRowShowsItsFactOnTheBoard) {
+  // A (20,20), B (100,20) over C (20,60), D (100,60).
+  const std::pair<const char*, std::pair<int, int>> places[] = {
+      {"A", {20, 20}}, {"B", {100, 20}}, {"C", {20, 60}}, {"D", {100, 60}}};
+  for (const auto& [name, at] : places) {
+    auto& point = figure::point_at(figure::append_point());
+    point.name = name;
+    point.x = at.first;
+    point.y = at.second;
+  }
+  platform::canvas& board = figure::board();
+  platform::resize_canvas(board, 160, 100);
+  platform::clear_canvas(board);
+  display_row(1).text = "CD∥AB.(1)";
+  display_row(1).fact_kind = 5;
+  display_row(1).fact_index = 1;
+  draw_all();
+  const auto colour_at = [&board](int x, int y) { return platform::pixel(board, x, y); };
+
+  // The first segment of a fact takes the first colour of the highlight cycle.
+  send(click(1, 30, 85));
+  EXPECT_EQ(colour_at(60, 60), platform::palette_colour(13));
+  EXPECT_EQ(colour_at(60, 20), platform::palette_colour(10));
+  EXPECT_EQ(colour_at(60, 40), 0xFFFFFFu);
+
+  // The statement overlay's row shows its sentence's figures the same way.
+  overlay_mouse_down(1, 30, 25);
+  EXPECT_EQ(problem_window.highlighted_problem_row, 0);
+  EXPECT_EQ(colour_at(60, 20), platform::palette_colour(13));
+  problem_window = problem_window_rec{};
 }
 
 TEST_F(ProofWindowTest, ScrollingByTheBarsEmptiesTheBoxesOfAnUndrawnProof) {

@@ -83,6 +83,17 @@ TEST_F(AngleRelationStoreTest, EqualBaseAnglesAndTheirSizes) {
   EXPECT_TRUE(sound());
 }
 
+TEST_F(AngleRelationStoreTest, ARelationWhoseReportEndsTheRunIsListedAllTheSame) {
+  triangle();
+  const int abc = angle(a, b, c), acb = angle(a, c, b);
+  prover::state.pause_request = prover::stop_requested;
+  EXPECT_EQ(given(abc, acb, "1", "-1", "0"), 5);
+  prover::state.pause_request = 0;
+  EXPECT_EQ(angle_relation_at(1).sub_kind, sub_kind_equal_angles);
+  EXPECT_TRUE(listed(angle_relation_list::equal, 1));
+  EXPECT_TRUE(listed(angle_relation_list::two_angles, 1));
+}
+
 TEST_F(AngleRelationStoreTest, EqualBaseAnglesOfAKnownApexHalveTheRest) {
   triangle();
   const int abc = angle(a, b, c), acb = angle(a, c, b), bac = angle(b, a, c);

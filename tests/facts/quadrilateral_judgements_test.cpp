@@ -20,7 +20,8 @@ class QuadrilateralJudgementTest : public JudgementTest {
   }
   // Files quadrilateral q in a class table and gives it that class, as the
   // class stores do.
-  static int file_class(std::vector<quadrilateral_class_rec>& table, int& count, int q, int class_code) {
+  template <typename Record>
+  static int file_class(std::vector<Record>& table, int& count, int q, int class_code) {
     const int record = ++count;
     table.resize(record + 1);
     table[record].layers[0].quadrilateral = q;

@@ -19,6 +19,7 @@
 #include "construct/counts.h"
 #include "combine/coincidences.h"
 #include "facts/index/segment_candidates.h"
+#include "facts/tables2/area_tables.h"
 #include "facts/tables2/equations.h"
 #include "facts/tables2/terms.h"
 #include "figure/arcs.h"
@@ -51,6 +52,7 @@ struct program_image {
   facts::quadrilateral_fact_tables quadrilateral_facts = facts::quadrilateral_facts;
   std::vector<rules::quadrilateral_rec> quadrilaterals = rules::quadrilaterals;
   facts::polygon_fact_tables polygon_facts = facts::polygon_facts;
+  facts::area_tables area_data = facts::area_data;
   std::vector<combine::line_merge_rec> line_merges = combine::line_merges;
   std::vector<arc_rec> arcs = figure::arcs;
   std::vector<facts::term_rec> terms = facts::terms;
@@ -176,6 +178,13 @@ const std::map<std::string, differ>& layered_tables() {
       {"angle_relations",
        [](auto& a, auto& b, const layer_set& l) {
          return differences(a.angle_relation_data.angle_relations, b.angle_relation_data.angle_relations, l);
+       }},
+      {"areas", [](auto& a, auto& b, const layer_set& l) { return differences(a.area_data.areas, b.area_data.areas, l); }},
+      {"area_relations",
+       [](auto& a, auto& b, const layer_set& l) { return differences(a.area_data.area_relations, b.area_data.area_relations, l); }},
+      {"triangle_perimeters",
+       [](auto& a, auto& b, const layer_set& l) {
+         return differences(a.area_data.triangle_perimeters, b.area_data.triangle_perimeters, l);
        }},
       {"auxiliary_elements",
        [](auto& a, auto& b, const layer_set& l) { return differences(a.auxiliary_elements, b.auxiliary_elements, l); }},

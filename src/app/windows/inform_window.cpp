@@ -10,6 +10,7 @@
 #include <QTreeWidget>
 
 #include "app/reason_tree.h"
+#include "app/shell_state.h"
 #include "app/windows/tree_view.h"
 #include "board/windows/picture_view.h"
 #include "platform/canvas.h"
@@ -93,6 +94,9 @@ QWidget* make_inform_window(QWidget* owner) {
     form->setVisible(item.visible);
   });
   platform::set_visible(inform_window_name, false);
+  // The window shows either the reason tree or the proof rows with their bar.
+  platform::set_visible(inform_tree_name, shell.info_tree_visible != 0);
+  platform::set_visible(inform_scroll_name, shell.info_list_visible != 0);
   platform::set_input_receiver(statement::inform_picture_name, [](const platform::input_event& event) {
     if (event.kind == platform::input_kind::mouse_down) info_picture_clicked(event.x, event.y);
   });

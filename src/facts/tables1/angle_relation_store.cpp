@@ -106,11 +106,6 @@ void file_in_categories(int record) {
   spread_size_to_group(r.angle1, record);
 }
 
-int after_report(int record, int /*budget*/) {
-  file_in_categories(record);
-  return result_stored;
-}
-
 // Two equal angles of one triangle whose third angle is known: each is half
 // of what the third leaves of 180.
 int equal_angles_of_a_triangle(int record, const reason_rec& /*reason*/, int& /*budget*/) {
@@ -155,7 +150,8 @@ const store_rec angle_relation_store = [] {
   store.first_rule_lowers_budget = true;
   store.text = [](int record) { return angle_relation_text(record); };
   store.uses_older_objects = uses_older_objects;
-  store.after_report = after_report;
+  // A relation that reaches a conclusion is listed among its kind too.
+  store.before_report = file_in_categories;
   store.rules[0] = equal_angles_of_a_triangle;
   store.rules[1] = angle_size_rule_step;
   store.rules[2] = angle_sum_rule_step;

@@ -23,18 +23,10 @@ bool register_class_table(const char* name) {
 using tables = quadrilateral_fact_tables;
 using counts = figure::table_counts_rec;
 
-const bool declared =
-    parallelograms_table::declare() && register_class_table<&tables::rhombi, &counts::rhombi_count>("rhombi") &&
-    register_class_table<&tables::rectangles, &counts::rectangles_count>("rectangles") &&
-    register_class_table<&tables::squares, &counts::squares_count>("squares") &&
-    register_class_table<&tables::trapezoids, &counts::trapezoids_count>("trapezoids");
+const bool declared = parallelograms_table::declare() && rhombi_table::declare() && rectangles_table::declare() &&
+                      trapezoids_table::declare() &&
+                      register_class_table<&tables::squares, &counts::squares_count>("squares");
 
 }  // namespace
-
-int class_record_of(const std::vector<quadrilateral_class_rec>& table, int count, int quadrilateral) {
-  for (int r = 1; r <= count; ++r)
-    if (table[r].layers[figure::live_layer].quadrilateral == quadrilateral) return r;
-  return 0;
-}
 
 }  // namespace facts

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <tuple>
+#include <type_traits>
 #include <vector>
 
 #include "facts/tables1/fact_table.h"
@@ -22,12 +23,33 @@ struct quadrilateral_class_layer_rec {
 
 using quadrilateral_class_rec = fact_rec<quadrilateral_class_layer_rec>;
 
+// ABCD a trapezoid with bases AB and CD, legs BC and DA; its quadrilateral's
+// class (20 or 108) tells whether it is isosceles. It keeps the facts its
+// area and midline rules read.
+struct trapezoid_layer_rec {
+  std::array<int, 4> vertices{};
+  std::array<int, 2> leg_midpoints{};  // of BC, of DA; 0 unknown
+  // Two facts for each midpoint: a midpoint fact, or two length facts.
+  std::array<prover::premise_rec, 4> leg_midpoint_facts{};
+  int base_parallel_fact = 0;  // AB ∥ CD once stored
+  int quadrilateral = 0;
+  int height_fact = 0;
+  // Lengths of the bases, or the sum AB + CD in the first slot.
+  std::array<prover::premise_rec, 2> base_facts{};
+  int midline_length = 0;  // length fact of the segment joining the leg midpoints
+  prover::reason_head_rec head;
+
+  bool operator==(const trapezoid_layer_rec&) const = default;
+};
+
+using trapezoid_rec = fact_rec<trapezoid_layer_rec>;
+
 struct quadrilateral_fact_tables {
   std::vector<fact_rec<quadrilateral_class_layer_rec>> parallelograms = std::vector<quadrilateral_class_rec>(1);
   std::vector<fact_rec<quadrilateral_class_layer_rec>> rhombi = std::vector<quadrilateral_class_rec>(1);
   std::vector<fact_rec<quadrilateral_class_layer_rec>> rectangles = std::vector<quadrilateral_class_rec>(1);
   std::vector<fact_rec<quadrilateral_class_layer_rec>> squares = std::vector<quadrilateral_class_rec>(1);
-  std::vector<fact_rec<quadrilateral_class_layer_rec>> trapezoids = std::vector<quadrilateral_class_rec>(1);
+  std::vector<fact_rec<trapezoid_layer_rec>> trapezoids = std::vector<trapezoid_rec>(1);
 
   bool operator==(const quadrilateral_fact_tables&) const = default;
 };
@@ -48,10 +70,46 @@ struct parallelograms_traits {
   static search_start start(int) { return {1, true}; }
 };
 
+// Rhombi, rectangles and trapezoids are sorted by quadrilateral as well.
+template <auto Table, auto Count, int Kind>
+struct class_table_traits {
+  using layer = std::remove_reference_t<decltype((quadrilateral_facts.*Table)[0].layers[0])>;
+  static constexpr int kind = Kind;
+  static constexpr int orders = 1;
+  static constexpr unsigned searched = 0b1u;
+  static auto& records() { return quadrilateral_facts.*Table; }
+  static int& count() { return figure::table_counts.*Count; }
+  static int& unindexed() { return figure::unindexed_counts.*Count; }
+  static int count_in(const figure::table_counts_rec& c) { return c.*Count; }
+  static auto key(const layer& r, int) { return std::tuple(r.quadrilateral); }
+  static search_start start(int) { return {1, true}; }
+};
+
+struct rhombi_traits
+    : class_table_traits<&quadrilateral_fact_tables::rhombi, &figure::table_counts_rec::rhombi_count, prover::kind_rhombi> {
+  static constexpr const char* name = "rhombi";
+};
+struct rectangles_traits : class_table_traits<&quadrilateral_fact_tables::rectangles,
+                                              &figure::table_counts_rec::rectangles_count, prover::kind_rectangles> {
+  static constexpr const char* name = "rectangles";
+};
+struct trapezoids_traits : class_table_traits<&quadrilateral_fact_tables::trapezoids,
+                                              &figure::table_counts_rec::trapezoids_count, prover::kind_trapezoids> {
+  static constexpr const char* name = "trapezoids";
+};
+
 using parallelograms_table = fact_table_of<parallelograms_traits>;
+using rhombi_table = fact_table_of<rhombi_traits>;
+using rectangles_table = fact_table_of<rectangles_traits>;
+using trapezoids_table = fact_table_of<trapezoids_traits>;
 
 // The record of quadrilateral `quadrilateral` in a class table walked from
 // record 1 (rhombi, rectangles, squares, trapezoids); 0 when none.
-int class_record_of(const std::vector<quadrilateral_class_rec>& table, int count, int quadrilateral);
+template <typename Record>
+int class_record_of(const std::vector<Record>& table, int count, int quadrilateral) {
+  for (int r = 1; r <= count; ++r)
+    if (table[r].layers[figure::live_layer].quadrilateral == quadrilateral) return r;
+  return 0;
+}
 
 }  // namespace facts

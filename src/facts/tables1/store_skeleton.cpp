@@ -196,6 +196,7 @@ int run_store(const store_rec& store, const store_call& call, reason_rec& reason
     if (level.useful == 0 && store.uses_older_objects(record, level)) level.useful = -1;
   }
 
+  if (store.before_report) store.before_report(record);
   int result = report_new_fact(store.text ? store.text(record) : std::string(), table.kind, record);
   if (result > result_stored) return result;
   result = result_stored;

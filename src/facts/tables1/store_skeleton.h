@@ -67,6 +67,9 @@ struct store_rec {
   // True when every point (every line, for facts about lines) of the stored
   // record existed before the auxiliary level was pushed.
   bool (*uses_older_objects)(int record, const auxiliary::aid_snapshot_rec& level) = nullptr;
+  // Filing of a new record that must hold even when its report ends the
+  // run (the lists the information base shows).
+  void (*before_report)(int record) = nullptr;
   // Steps after the report of a new record; their result becomes the
   // store's (a result above 1 is returned at once).
   int (*after_report)(int record, int budget) = nullptr;

@@ -42,6 +42,8 @@ struct triangle_layer_rec {
   prover::reason_head_rec perimeter_premises;  // only its premises are kept
   int elements_mark = 0;  // -1 while the triangle rules have yet to run on it
   int regular_polygon = 0;  // the regular polygon among whose vertices it lies, 0 none
+  std::string area;          // "" unknown
+  int area_record = 0;       // its record in the areas, 0 none
   prover::reason_head_rec head;   // its sort slots keep the three orders
   prover::premise_rec origin_premise;  // the first premise of the reason it was added with
 

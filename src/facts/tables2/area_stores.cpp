@@ -1,0 +1,181 @@
+#include "facts/tables2/area_stores.h"
+
+#include <algorithm>
+
+#include "app/theorems.h"
+#include "arith/display_text.h"
+#include "facts/tables1/triangle_tables.h"
+#include "facts/tables2/area_tables.h"
+#include "facts/tables2/new_fact_report.h"
+#include "facts/tables2/value_conflict.h"
+#include "figure/points.h"
+#include "figure/tables.h"
+#include "prover/fact_kinds.h"
+#include "prover/prover_state.h"
+#include "prover/reasons.h"
+#include "resources/string_table.h"
+#include "rules/quadrilateral_name.h"
+#include "rules/quadrilaterals.h"
+#include "statement/sentences.h"
+
+namespace facts {
+
+namespace {
+
+using prover::reason_rec;
+
+constexpr int rule_triangle_area = 2;
+constexpr int rule_area_two_sides = 155;
+constexpr int rule_heron = 156;
+constexpr int area_words = 1040;           // "的面积="
+constexpr int quadrilateral_words = 1041;  // "四边形"
+constexpr int construction_phase = 10;
+
+bool selected(int rule) { return app::rule(rule).selected != 0; }
+
+bool an_area_rule_selected() {
+  return selected(rule_heron) || selected(rule_area_two_sides) || selected(rule_triangle_area);
+}
+
+// While a proof is shown, areas are derived only when a quadrilateral's
+// area was given.
+bool areas_held_back() {
+  return prover::state.derive_areas == 0 && statement::statement_data.proof_display_mode != 0;
+}
+
+bool holds(const std::string& value, char c) { return value.find(c) != std::string::npos; }
+
+const triangle_layer_rec& triangle_of(int triangle) { return triangles_table::live(triangle); }
+
+std::string triangle_area_text(int record) {
+  const auto& area = areas_table::live(record);
+  std::string text = "△";
+  for (const int v : triangle_of(area.component).vertices) text += figure::point_name(v);
+  return text + "=" + arith::value_to_display_text(area.value);
+}
+
+bool area_uses_older_points(int record, const auxiliary::aid_snapshot_rec& level) {
+  const auto& v = triangle_of(areas_table::live(record).component).vertices;
+  return std::all_of(v.begin(), v.end(), [&level](int p) { return p <= level.points_count; });
+}
+
+// A new triangle area takes the place of a smaller triangle in the list of
+// components through which area relations spread, or starts the list anew.
+int note_area_component(int record, int) {
+  const int triangle = areas_table::live(record).component;
+  for (auto& entry : area_components) {
+    if (entry.kind == prover::kind_triangle && entry.number < triangle) {
+      entry.number = triangle;
+      return result_stored;
+    }
+  }
+  for (auto& entry : area_components) entry = {};
+  area_components.push_back({prover::kind_triangle, triangle});
+  return result_stored;
+}
+
+store_rec triangle_area_description = [] {
+  store_rec store;
+  store.table = &areas_table::kind;
+  store.text = triangle_area_text;
+  store.uses_older_objects = area_uses_older_points;
+  store.single_pass = true;
+  store.rerun = rerun_after_shorter::rules_again;
+  store.after_report = note_area_component;
+  return store;
+}();
+
+}  // namespace
+
+store_rec& triangle_area_store() { return triangle_area_description; }
+
+int add_triangle_area(int triangle, const std::string& value, const reason_rec& reason, int& mode, int budget) {
+  if (areas_held_back()) return result_nothing;
+  store_call call;
+  call.refuse = [&] {
+    if (refused_value(value) || triangle <= 0 || triangle > figure::table_counts.triangles_count) return result_nothing;
+    return go_on;
+  };
+  int fresh_depth = 0;
+  call.judge = [&](reason_rec& local) {
+    judgement_rec judgement;
+    area_layer_rec key;
+    key.component_kind = prover::kind_triangle;
+    key.component = triangle;
+    int q = 0;
+    if (areas_table::find(key, 0, q, give_record)) {
+      judgement.verdict = judged::known;
+      judgement.found_record = q;
+      judgement.found_kind = prover::kind_areas;
+      fresh_depth = local.head.depth;
+      return judgement;
+    }
+    judgement.after[0] = q;
+    const prover::premise_rec& origin = triangle_of(triangle).origin_premise;
+    if (origin.record > 0) prover::add_premise(origin.kind, origin.record, 0, 0, local.head);
+    return judgement;
+  };
+  call.check_value = [&](int record, int checked_budget) {
+    auto& stored = areas_table::live(record);
+    const int result =
+        check_value_conflict(stored.value, value, prover::kind_areas, record, reason.head, checked_budget);
+    // An exact value takes the place of an approximate one it derives more
+    // shortly.
+    if (holds(stored.value, '.') && !holds(value, '.') && fresh_depth < stored.head.depth) stored.value = value;
+    return result;
+  };
+  call.write = [&](int record) {
+    auto& area = areas_table::live(record);
+    area.component_kind = prover::kind_triangle;
+    area.component = triangle;
+    area.value = area.initial_value = value;
+    auto& t = triangles_table::live(triangle);
+    if (!holds(value, 'x')) t.area = value;
+    t.area_record = record;
+  };
+  reason_rec local = reason;
+  int kind = 0;
+  return run_store(triangle_area_description, call, local, mode, kind, budget);
+}
+
+int add_quadrilateral_area(int quadrilateral, const std::string& value, const reason_rec& reason, int& q,
+                           int budget) {
+  if (quadrilateral <= 0 || quadrilateral > figure::table_counts.quadrilaterals_count) return result_nothing;
+  area_layer_rec key;
+  key.component_kind = prover::kind_quadrilateral;
+  key.component = quadrilateral;
+  if (areas_table::find(key, 0, q, give_record)) return result_nothing;
+  auto& figure_quadrilateral = rules::quadrilateral_at(quadrilateral);
+  figure_quadrilateral.area = value;
+  const bool wanted = budget != budget_nothing &&
+                      (prover::state.derive_areas != 0 || reason.head.premise_count == 0) && an_area_rule_selected();
+  if (!wanted) return result_nothing;
+  reason_rec local = reason;
+  prover::reason_depth(local.head);
+  if (local.head.depth > prover::max_fact_depth) return result_nothing;
+  const prover::premise_rec& source = figure_quadrilateral.source;
+  if (source.record > 0) prover::add_premise(source.kind, source.record, 0, 0, local.head);
+  std::array<int, prover::sort_slot_capacity> after{};
+  after[0] = q;
+  const int record = append_fact(areas_table::kind, local, prover::status_new, after, [&](int added) {
+    auto& area = areas_table::live(added);
+    area.component_kind = prover::kind_quadrilateral;
+    area.component = quadrilateral;
+    area.value = area.initial_value = value;
+  });
+  if (record == 0) return result_nothing;
+  q = record;
+  auto& aid = auxiliary::aid_state;
+  if (prover::state.prover_phase == construction_phase && aid.aid_level > 0) {
+    auto& level = aid.aid_snapshots[aid.aid_level];
+    const auto& v = figure_quadrilateral.vertices;
+    if (level.useful == 0 && std::all_of(v.begin(), v.end(), [&level](int p) { return p <= level.points_count; }))
+      level.useful = -1;
+  }
+  const std::string text = resources::string_text(quadrilateral_words) +
+                           rules::quadrilateral_name(figure_quadrilateral, 1) + resources::string_text(area_words) +
+                           arith::value_to_display_text(value);
+  return report_new_fact(text, prover::kind_areas, record);
+}
+
+}  // namespace facts

@@ -1,0 +1,207 @@
+#include "facts/tables2/special_quadrilaterals.h"
+
+#include <algorithm>
+#include <array>
+#include <string>
+
+#include "facts/index/quadrilateral_judgements.h"
+#include "facts/tables1/quadrilateral_fact_tables.h"
+#include "facts/tables2/new_fact_report.h"
+#include "figure/tables.h"
+#include "prover/fact_kinds.h"
+#include "prover/reasons.h"
+#include "resources/string_table.h"
+#include "rules/quadrilateral_name.h"
+
+namespace facts {
+
+namespace {
+
+using prover::reason_rec;
+
+constexpr int rectangle_words = 868;     // "是长方形"
+constexpr int rhombus_words = 871;       // "是菱形"
+constexpr int rhombus_mark_words = 1225;  // "菱形"
+constexpr int name_from_fourth = 0;
+constexpr int name_from_first = 1;
+
+std::string class_text(int quadrilateral, int start, int words) {
+  return rules::quadrilateral_name(rules::quadrilateral_at(quadrilateral), start) + resources::string_text(words);
+}
+
+bool vertices_older(int quadrilateral, const auxiliary::aid_snapshot_rec& level) {
+  const auto& v = rules::quadrilateral_at(quadrilateral).vertices;
+  return std::all_of(v.begin(), v.end(), [&level](int p) { return p <= level.points_count; });
+}
+
+// A quadrilateral's class only rises.
+void raise_class(int quadrilateral, int class_code, int record) {
+  auto& q = rules::quadrilateral_at(quadrilateral);
+  if (q.class_code >= class_code) return;
+  q.class_code = class_code;
+  q.class_number = record;
+}
+
+// Consequences of a rhombus: it takes its class.
+int rhombus_takes_class(int record, const reason_rec&, int&) {
+  raise_class(rhombi_table::live(record).quadrilateral, rules::class_rhombus, record);
+  return result_nothing;
+}
+
+template <typename Table>
+store_rec class_store(std::string (*text)(int record)) {
+  store_rec store;
+  store.table = &Table::kind;
+  store.text = text;
+  store.uses_older_objects = [](int record, const auxiliary::aid_snapshot_rec& level) {
+    return vertices_older(Table::live(record).quadrilateral, level);
+  };
+  return store;
+}
+
+store_rec rectangle_description = [] {
+  store_rec store = class_store<rectangles_table>([](int record) {
+    return class_text(rectangles_table::live(record).quadrilateral, name_from_fourth, rectangle_words);
+  });
+  store.rerun = rerun_after_shorter::rules_again;
+  return store;
+}();
+
+store_rec rhombus_description = [] {
+  store_rec store = class_store<rhombi_table>([](int record) {
+    return class_text(rhombi_table::live(record).quadrilateral, name_from_first, rhombus_words);
+  });
+  store.single_pass = true;
+  store.rerun = rerun_after_shorter::from_status_test;
+  store.rules[0] = rhombus_takes_class;
+  return store;
+}();
+
+// The rhombus as the marking announces it.
+store_rec rhombus_mark_description = [] {
+  store_rec store = rhombus_description;
+  store.text = [](int record) {
+    return class_text(rhombi_table::live(record).quadrilateral, name_from_fourth, rhombus_mark_words);
+  };
+  return store;
+}();
+
+bool repeated_vertex(int a, int b, int c, int d) {
+  const std::array<int, 4> v{a, b, c, d};
+  for (int i = 0; i < 4; ++i) {
+    if (refused_point(v[i])) return true;
+    for (int j = i + 1; j < 4; ++j)
+      if (v[i] == v[j]) return true;
+  }
+  return false;
+}
+
+judgement_rec known_as(int record, int kind) {
+  judgement_rec judgement;
+  judgement.verdict = judged::known;
+  judgement.found_record = record;
+  judgement.found_kind = kind;
+  return judgement;
+}
+
+// A new class record of `quadrilateral`: it inherits the quadrilateral's
+// figure premise.
+template <typename Table>
+judgement_rec fresh_record(int quadrilateral, reason_rec& local) {
+  const prover::premise_rec& source = rules::quadrilateral_at(quadrilateral).source;
+  if (source.record > 0) prover::add_premise(source.kind, source.record, 0, 0, local.head);
+  judgement_rec judgement;
+  typename Table::layer key;
+  key.quadrilateral = quadrilateral;
+  Table::find(key, 0, judgement.after[0], give_position);
+  return judgement;
+}
+
+template <typename Table>
+int store_class_record(const store_rec& store, const std::function<judgement_rec(reason_rec&)>& judge,
+                       const std::function<void(int)>& write, const reason_rec& reason, int& record, int budget) {
+  store_call call;
+  call.judge = judge;
+  call.write = write;
+  reason_rec local = reason;
+  int kind = 0;
+  return run_store(store, call, local, record, kind, budget);
+}
+
+}  // namespace
+
+store_rec& rectangle_store() { return rectangle_description; }
+store_rec& rhombus_store() { return rhombus_description; }
+
+int mark_quadrilateral_rectangle(int quadrilateral, const reason_rec& reason, int& record, int check) {
+  record = 0;
+  if (quadrilateral <= 0) return result_nothing;
+  const auto judge = [&](reason_rec& local) {
+    int found = 0, class_code = 0;
+    if (check == 1 && quadrilateral_is_rectangle(quadrilateral, found, 0, class_code)) return known_as(0, 0);
+    // A rhombus marked as a rectangle is a square; until squares are kept,
+    // it is stored as the rectangle it also is.
+    if (rules::quadrilateral_at(quadrilateral).class_code >= rules::class_rectangle) return known_as(0, 0);
+    return fresh_record<rectangles_table>(quadrilateral, local);
+  };
+  const auto write = [quadrilateral](int added) {
+    rectangles_table::live(added).quadrilateral = quadrilateral;
+    raise_class(quadrilateral, rules::class_rectangle, added);
+  };
+  return store_class_record<rectangles_table>(rectangle_description, judge, write, reason, record,
+                                              budget_store_only);
+}
+
+int mark_quadrilateral_rhombus(int quadrilateral, int& record, const reason_rec& reason) {
+  record = 0;
+  if (quadrilateral <= 0) return result_nothing;
+  const auto judge = [&](reason_rec& local) {
+    int found = 0, class_code = 0;
+    if (quadrilateral_is_rhombus(quadrilateral, found, 0, class_code)) return known_as(0, 0);
+    const int present = rules::quadrilateral_at(quadrilateral).class_code;
+    // A rectangle marked as a rhombus is a square; until squares are kept,
+    // it is stored as the rhombus it also is.
+    if (present == rules::class_square || (present > rules::class_parallelogram && present != rules::class_rectangle))
+      return known_as(0, 0);
+    return fresh_record<rhombi_table>(quadrilateral, local);
+  };
+  const auto write = [quadrilateral](int added) {
+    rhombi_table::live(added).quadrilateral = quadrilateral;
+    raise_class(quadrilateral, rules::class_rhombus, added);
+  };
+  return store_class_record<rhombi_table>(rhombus_mark_description, judge, write, reason, record, budget_store_only);
+}
+
+int add_rectangle(int a, int b, int c, int d, const reason_rec& reason, int& record, int budget) {
+  if (record >= 1) return store_class_record<rectangles_table>(rectangle_description, nullptr, nullptr, reason, record,
+                                                               budget);
+  if (budget == budget_nothing || repeated_vertex(a, b, c, d)) return result_nothing;
+  int quadrilateral = 0;
+  const auto judge = [&](reason_rec& local) {
+    int found = 0, class_code = 0;
+    if (judge_rectangle(a, b, c, d, found, quadrilateral, 0, class_code)) return known_as(found, class_code);
+    return fresh_record<rectangles_table>(quadrilateral, local);
+  };
+  const auto write = [&quadrilateral](int added) {
+    rectangles_table::live(added).quadrilateral = quadrilateral;
+    raise_class(quadrilateral, rules::class_rectangle, added);
+  };
+  return store_class_record<rectangles_table>(rectangle_description, judge, write, reason, record, budget);
+}
+
+int add_rhombus(int a, int b, int c, int d, const reason_rec& reason, int& record, int budget) {
+  if (record >= 1) return store_class_record<rhombi_table>(rhombus_description, nullptr, nullptr, reason, record,
+                                                           budget);
+  if (budget == budget_nothing || repeated_vertex(a, b, c, d)) return result_nothing;
+  int quadrilateral = 0;
+  const auto judge = [&](reason_rec& local) {
+    int found = 0, class_code = 0;
+    if (judge_rhombus(a, b, c, d, found, quadrilateral, 0, class_code)) return known_as(found, class_code);
+    return fresh_record<rhombi_table>(quadrilateral, local);
+  };
+  // The class is the consequences' to write.
+  const auto write = [&quadrilateral](int added) { rhombi_table::live(added).quadrilateral = quadrilateral; };
+  return store_class_record<rhombi_table>(rhombus_description, judge, write, reason, record, budget);
+}
+
+}  // namespace facts

@@ -1,0 +1,163 @@
+// A problem typed and solved in the real main window, then read back: the
+// information base lists the facts by category and shows a chosen fact's
+// proof rows, and the reason tree of the conclusion keeps its own nodes
+// while the information window builds another tree.
+// The sentence records name a field "slots", which Qt's headers take as a
+// keyword: they come first.
+#include "app/headless.h"
+#include "app/info_base.h"
+#include "app/problem_window.h"
+#include "app/reason_tree.h"
+#include "app/settings_form.h"
+#include "construct/goal_registry.h"
+#include "figure/paint.h"
+#include "prover/fact_kinds.h"
+#include "shell_fixture.h"
+#include "statement/entry_state.h"
+#include "statement/problem_rows.h"
+#include "statement/solving.h"
+
+#include <QAction>
+#include <algorithm>
+#include <memory>
+#include <QApplication>
+#include <QCheckBox>
+#include <QListWidget>
+#include <QMenu>
+#include <QTabWidget>
+#include <QTreeWidget>
+
+#include "app/windows/main_window.h"
+#include "app/windows/wenti_form.h"
+
+namespace {
+
+constexpr int angle_relation = prover::kind_angle_relations;
+constexpr int equal_segments = prover::kind_equal_segments;
+constexpr const char* base_angles = "等腰三角形的两个底角相等.";
+
+class SolvedProblem : public ShellTest {
+ protected:
+  void SetUp() override {
+    ShellTest::SetUp();
+    window = std::make_unique<app::main_window>("");
+    window->show();
+    // A (200,100), B (100,300), C (300,300); "AB＝AC" given, "∠ABC=∠ACB" to prove.
+    ASSERT_TRUE(app::state_problem({{-1, U"ABAC"}, {30, U"ABCACB"}},
+                                   {{"A", 200, 100}, {"B", 100, 300}, {"C", 300, 300}}));
+    item("solve")->trigger();
+    ASSERT_EQ(statement::solving.solve_state, statement::solve_proof_shown);
+    proved = construct::goal_registry.conclusion_status[0][0];
+    ASSERT_GT(proved, 0);
+  }
+  void TearDown() override {
+    window.reset();
+    app::problem_window = app::problem_window_rec{};
+    ShellTest::TearDown();
+  }
+
+  QAction* item(const std::string& name) const { return window->findChild<QAction*>(QString::fromStdString(name)); }
+  QMenu* menu(const std::string& name) const { return window->menu(name); }
+  QWidget* inform() const { return window->findChild<QWidget*>(app::inform_window_name); }
+  QListWidget* list() const { return window->findChild<QListWidget*>(app::inform_list_name); }
+  QTreeWidget* inform_tree() const { return window->findChild<QTreeWidget*>(app::inform_tree_name); }
+  app::Wenti_form* problem() const { return window->findChild<app::Wenti_form*>(); }
+  void open_base() const { menu("dbase")->aboutToShow(); }
+
+  // A left press on a picture of the windows, as its widget hands it on.
+  static void press(const std::string& picture, int x, int y) {
+    platform::input_event e{platform::input_kind::mouse_down};
+    e.button = 1;
+    e.x = x;
+    e.y = y;
+    platform::deliver_input(picture, e);
+    QApplication::processEvents();
+  }
+  // The list row standing for fact (kind, number); -1 when none.
+  static int listed_row(int kind, int number) {
+    const auto& facts = app::info_state.listed_facts;
+    for (std::size_t r = 0; r < facts.size(); ++r)
+      if (facts[r] == prover::premise_rec{kind, number}) return int(r);
+    return -1;
+  }
+  static int board_pixels_in(int colour_number) {
+    const platform::canvas& board = figure::board();
+    const platform::colour wanted = platform::palette_colour(colour_number);
+    int n = 0;
+    for (int y = 0; y < platform::canvas_height(board); ++y)
+      for (int x = 0; x < platform::canvas_width(board); ++x) n += platform::pixel(board, x, y) == wanted;
+    return n;
+  }
+
+  std::unique_ptr<app::main_window> window;
+  int proved = 0;  // the base-angle relation that proves the conclusion
+};
+
+TEST_F(SolvedProblem, TheBaseListsTheGivenLegsAndShowsTheProvedAnglesWithTheirTheorem) {
+  open_base();
+  EXPECT_EQ(statement::entry.input_mode, statement::mode_information_base);
+  EXPECT_TRUE(item("eline")->isEnabled());
+  EXPECT_TRUE(item("eangle")->isEnabled());
+  EXPECT_FALSE(menu("inform_circle")->menuAction()->isEnabled());
+
+  item("eline")->trigger();
+  QApplication::processEvents();
+  ASSERT_TRUE(inform()->isVisible());
+  EXPECT_EQ(inform()->windowTitle(), QStringLiteral("信息库·相等线段(共 1条)"));
+  ASSERT_EQ(list()->count(), 1);
+  // The given legs, each segment's ends in their order on its line.
+  EXPECT_EQ(list()->item(0)->text(), QStringLiteral("(1)BA=CA"));
+
+  item("eangle")->trigger();
+  const int row = listed_row(angle_relation, proved);
+  ASSERT_GE(row, 0);
+  ASSERT_FALSE(inform_tree()->isVisible());
+  EXPECT_EQ(board_pixels_in(13), 0);
+  emit list()->itemClicked(list()->item(row));
+  EXPECT_GT(board_pixels_in(13), 0) << "the angles shown on the board";
+
+  const auto& rows = app::info_state.info_display_rows;
+  const auto proof_row = std::find_if(rows.begin(), rows.end(), [this](const statement::display_row_rec& r) {
+    return r.fact_kind == angle_relation && r.fact_index == proved;
+  });
+  ASSERT_NE(proof_row, rows.end());
+  EXPECT_EQ(proof_row->rule, 36);
+  const auto& boxes = statement::entry.info_rule_marks;
+  const auto box = std::find_if(boxes.begin(), boxes.end(), [](const statement::rule_mark_rec& b) { return b.rule == 36; });
+  ASSERT_NE(box, boxes.end());
+  press(statement::inform_picture_name, box->left + 1, (box->top + box->bottom) / 2);
+  EXPECT_EQ(platform::status_text(1), base_angles);
+}
+
+TEST_F(SolvedProblem, TheConclusionsTreeKeepsItsNodesWhileTheBaseShowsAnotherTree) {
+  problem()->SSTab1()->setCurrentIndex(1);
+  press(app::conclusions_picture_name, 10, 30);
+  QTreeWidget* tree = problem()->TreeView1();
+  ASSERT_TRUE(tree->isVisible());
+  ASSERT_EQ(tree->topLevelItemCount(), 1);
+  QTreeWidgetItem* root = tree->topLevelItem(0);
+  ASSERT_EQ(root->childCount(), 1);
+  EXPECT_EQ(root->child(0)->text(0), QStringLiteral("BA=CA"));
+  const auto& nodes = app::reason_trees.problem_tree.nodes;
+  ASSERT_GE(nodes.size(), 3u);
+  EXPECT_EQ(nodes[1], (prover::premise_rec{angle_relation, proved}));
+  EXPECT_EQ(nodes[2], (prover::premise_rec{equal_segments, 1}));
+
+  // "信息树显示": the information window shows trees instead of proof rows.
+  auto* tree_box = window->settings_form()->findChild<QCheckBox*>(
+      QString::fromStdString(app::settings_check_name(app::settings_info_tree)));
+  ASSERT_NE(tree_box, nullptr);
+  tree_box->setChecked(true);
+  open_base();
+  item("eline")->trigger();
+  emit list()->itemClicked(list()->item(0));
+  ASSERT_EQ(inform_tree()->topLevelItemCount(), 1);
+  EXPECT_EQ(inform_tree()->topLevelItem(0)->text(0), QStringLiteral("BA=CA"));
+
+  platform::set_status(1, "");
+  emit tree->itemClicked(root, 0);
+  EXPECT_EQ(platform::status_text(1), base_angles);
+  EXPECT_EQ(app::reason_trees.problem_tree.nodes[1], (prover::premise_rec{angle_relation, proved}));
+}
+
+}  // namespace

@@ -1,0 +1,109 @@
+// Areas of triangles and quadrilaterals: one record per figure, announced
+// with its value, written into the figure's own area.
+#include <gtest/gtest.h>
+
+#include "facts/index/triangle_judgements.h"
+#include "facts/tables1/triangle_tables.h"
+#include "facts/tables2/area_stores.h"
+#include "facts/tables2/area_tables.h"
+#include "judgement_fixture.h"
+#include "platform/ui.h"
+#include "prover/prover_state.h"
+#include "rule_selection.h"
+#include "rules/quadrilaterals.h"
+#include "support/index_checker.h"
+
+namespace facts {
+namespace {
+
+class AreaStores : public testing::JudgementTest {
+ protected:
+  void SetUp() override {
+    JudgementTest::SetUp();
+    a = point("A", 100, 100);
+    b = point("B", 300, 100);
+    c = point("C", 300, 200);
+    d = point("D", 100, 200);
+  }
+  static std::string reported() { return platform::status_text(1); }
+  int triangle() const {
+    int code = 0;
+    return find_or_add_triangle(a, b, c, code);
+  }
+  prover::reason_rec given;
+  int a = 0, b = 0, c = 0, d = 0;
+};
+
+TEST_F(AreaStores, ATriangleAreaIsStoredOnceAndWrittenIntoItsTriangle) {
+  const int t = triangle();
+  int record = 0;
+  EXPECT_EQ(add_triangle_area(t, "6", given, record, budget_store_only), 1);
+  ASSERT_EQ(record, 1);
+  EXPECT_EQ(reported(), "共推出 1条信息.新增信息:△ABC=6");
+  EXPECT_EQ(triangles_table::live(t).area, "6");
+  EXPECT_EQ(triangles_table::live(t).area_record, 1);
+  int again = 0;
+  EXPECT_EQ(add_triangle_area(t, "6", given, again, budget_store_only), 0);
+  EXPECT_EQ(again, 0);
+  EXPECT_EQ(figure::table_counts.areas_count, 1);
+  EXPECT_EQ(prover::state.diagnosis, 0);
+  EXPECT_TRUE(test_support::index_is_sound(areas_table::kind.index));
+}
+
+TEST_F(AreaStores, AnotherValueOfAKnownAreaIsAContradiction) {
+  const int t = triangle();
+  int record = 0;
+  add_triangle_area(t, "6", given, record, budget_store_only);
+  record = 0;
+  EXPECT_EQ(add_triangle_area(t, "7", given, record, budget_store_only), 0);
+  EXPECT_EQ(prover::state.diagnosis, prover::diagnosis_contradiction);
+  EXPECT_EQ(areas_table::live(1).value, "6");
+}
+
+TEST_F(AreaStores, AnAskedAreaLeavesTheTrianglesAreaUnknown) {
+  const int t = triangle();
+  int record = 0;
+  EXPECT_EQ(add_triangle_area(t, "x", given, record, budget_store_only), 1);
+  EXPECT_EQ(areas_table::live(record).value, "x");
+  EXPECT_EQ(triangles_table::live(t).area, "");
+}
+
+TEST_F(AreaStores, RefusedAreasStoreNothing) {
+  const int t = triangle();
+  struct case_rec {
+    const char* what;
+    int triangle;
+    const char* value;
+    int budget;
+  };
+  for (const case_rec x : {case_rec{"undefined", t, "F", budget_store_only}, case_rec{"no triangle", 0, "6", 0},
+                           case_rec{"budget 255", t, "6", budget_nothing}}) {
+    int record = 0;
+    EXPECT_EQ(add_triangle_area(x.triangle, x.value, given, record, x.budget), 0) << x.what;
+  }
+  EXPECT_EQ(figure::table_counts.areas_count, 0);
+}
+
+TEST_F(AreaStores, AQuadrilateralAreaIsKeptWhileAnAreaRuleIsSelected) {
+  const int q = rules::find_or_add_quadrilateral(a, b, c, d);
+  {
+    testing::only_rules none({});
+    int record = 0;
+    EXPECT_EQ(add_quadrilateral_area(q, "12", given, record, budget_store_only), 0);
+    EXPECT_EQ(rules::quadrilateral_at(q).area, "12");
+    EXPECT_EQ(figure::table_counts.areas_count, 0);
+  }
+  testing::only_rules area_rules({2});
+  int record = 0;
+  EXPECT_EQ(add_quadrilateral_area(q, "12", given, record, budget_store_only), 1);
+  EXPECT_EQ(record, 1);
+  EXPECT_EQ(reported(), "共推出 1条信息.新增信息:四边形ABCD的面积=12");
+  int again = 0;
+  EXPECT_EQ(add_quadrilateral_area(q, "13", given, again, budget_store_only), 0);
+  EXPECT_EQ(again, 1);
+  EXPECT_EQ(figure::table_counts.areas_count, 1);
+  EXPECT_EQ(rules::quadrilateral_at(q).area, "12");
+}
+
+}  // namespace
+}  // namespace facts

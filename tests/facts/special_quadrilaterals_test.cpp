@@ -1,0 +1,112 @@
+// Rectangles and rhombi: stored once per quadrilateral, announced in the
+// status bar, and raising the quadrilateral's class, which never falls.
+#include <gtest/gtest.h>
+
+#include "facts/tables1/quadrilateral_fact_tables.h"
+#include "facts/tables2/special_quadrilaterals.h"
+#include "judgement_fixture.h"
+#include "platform/ui.h"
+#include "rules/quadrilaterals.h"
+#include "support/index_checker.h"
+
+namespace facts {
+namespace {
+
+class SpecialQuadrilaterals : public testing::JudgementTest {
+ protected:
+  void SetUp() override {
+    JudgementTest::SetUp();
+    a = point("A", 100, 100);
+    b = point("B", 300, 100);
+    c = point("C", 300, 200);
+    d = point("D", 100, 200);
+  }
+  static std::string reported() { return platform::status_text(1); }
+  static const rules::quadrilateral_layer_rec& quadrilateral(int q) { return rules::quadrilateral_at(q); }
+  prover::reason_rec given;
+  int a = 0, b = 0, c = 0, d = 0;
+};
+
+TEST_F(SpecialQuadrilaterals, ARectangleIsStoredOnceAndNamedFromItsFourthVertex) {
+  int record = 0;
+  EXPECT_EQ(add_rectangle(a, b, c, d, given, record, budget_store_only), 1);
+  ASSERT_EQ(record, 1);
+  EXPECT_EQ(reported(), "共推出 1条信息.新增信息:DABC是长方形");
+  const int q = rectangles_table::live(1).quadrilateral;
+  EXPECT_EQ(quadrilateral(q).class_code, rules::class_rectangle);
+  EXPECT_EQ(quadrilateral(q).class_number, 1);
+  for (const auto& naming : {std::array{b, c, d, a}, std::array{d, c, b, a}}) {
+    int again = 0;
+    EXPECT_EQ(add_rectangle(naming[0], naming[1], naming[2], naming[3], given, again, budget_store_only), 0);
+    EXPECT_EQ(again, 0);
+  }
+  EXPECT_EQ(figure::table_counts.rectangles_count, 1);
+  EXPECT_TRUE(test_support::index_is_sound(rectangles_table::kind.index));
+}
+
+TEST_F(SpecialQuadrilaterals, RepeatedOrCollinearVerticesStoreNothing) {
+  const int e = point("E", 200, 100);
+  struct case_rec {
+    const char* what;
+    int p, q, r, s, budget;
+  };
+  for (const case_rec x : {case_rec{"A twice", a, b, c, a, budget_store_only},
+                           case_rec{"B twice", a, b, b, d, budget_store_only},
+                           case_rec{"three on a line", a, e, b, c, budget_store_only},
+                           case_rec{"budget 255", a, b, c, d, budget_nothing}}) {
+    int record = 0;
+    EXPECT_EQ(add_rectangle(x.p, x.q, x.r, x.s, given, record, x.budget), 0) << x.what;
+    EXPECT_EQ(add_rhombus(x.p, x.q, x.r, x.s, given, record, x.budget), 0) << x.what;
+  }
+  EXPECT_EQ(figure::table_counts.rectangles_count, 0);
+  EXPECT_EQ(figure::table_counts.rhombi_count, 0);
+}
+
+TEST_F(SpecialQuadrilaterals, ARhombusTakesItsClassWhenItsConsequencesRun) {
+  int record = 0;
+  EXPECT_EQ(add_rhombus(a, b, c, d, given, record, budget_store_only), 1);
+  ASSERT_EQ(record, 1);
+  EXPECT_EQ(reported(), "共推出 1条信息.新增信息:ABCD是菱形");
+  const int q = rhombi_table::live(1).quadrilateral;
+  EXPECT_EQ(quadrilateral(q).class_code, rules::class_none);
+  int again = 0;
+  EXPECT_EQ(add_rhombus(c, d, a, b, given, again, budget_store_only), 0);
+  EXPECT_EQ(figure::table_counts.rhombi_count, 1);
+
+  int run = 1;
+  add_rhombus(0, 0, 0, 0, given, run, 1);
+  EXPECT_EQ(quadrilateral(q).class_code, rules::class_rhombus);
+  EXPECT_EQ(rhombi_table::kind.tail(1).status, prover::status_deleted);
+}
+
+TEST_F(SpecialQuadrilaterals, MarksRaiseTheClassAndNeverLowerIt) {
+  const int q = rules::find_or_add_quadrilateral(a, b, c, d);
+  int record = 0;
+  EXPECT_EQ(mark_quadrilateral_rhombus(q, record, given), 1);
+  EXPECT_EQ(record, 1);
+  EXPECT_EQ(reported(), "共推出 1条信息.新增信息:DABC菱形");
+  EXPECT_EQ(quadrilateral(q).class_code, rules::class_rhombus);
+  EXPECT_EQ(mark_quadrilateral_rhombus(q, record, given), 0);
+
+  EXPECT_EQ(mark_quadrilateral_rectangle(q, given, record, 0), 1);
+  EXPECT_EQ(quadrilateral(q).class_code, rules::class_rectangle);
+  EXPECT_EQ(quadrilateral(q).class_number, record);
+  EXPECT_EQ(mark_quadrilateral_rectangle(q, given, record, 0), 0);
+  EXPECT_EQ(mark_quadrilateral_rectangle(q, given, record, 1), 0);
+  EXPECT_EQ(figure::table_counts.rectangles_count, 1);
+  EXPECT_EQ(figure::table_counts.rhombi_count, 1);
+}
+
+TEST_F(SpecialQuadrilaterals, AClassRecordCitesTheQuadrilateralsFigurePremise) {
+  const int q = rules::find_or_add_quadrilateral(a, b, c, d);
+  rules::quadrilateral_at(q).source = {prover::kind_parallel_lines, 3};
+  int record = 0;
+  ASSERT_EQ(mark_quadrilateral_rectangle(q, given, record, 1), 1);
+  const auto& head = rectangles_table::live(record).head;
+  ASSERT_EQ(head.premise_count, 1);
+  EXPECT_EQ(head.premises[0].kind, prover::kind_parallel_lines);
+  EXPECT_EQ(head.premises[0].record, 3);
+}
+
+}  // namespace
+}  // namespace facts
