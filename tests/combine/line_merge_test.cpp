@@ -4,6 +4,7 @@
 #include "combine/line_merges.h"
 
 #include "combine/coincidences.h"
+#include "facts/tables1/parallel_lines_store.h"
 #include "facts/tables2/line_key_index.h"
 #include "figure/collinear_points.h"
 #include "merge_fixture.h"
@@ -184,6 +185,27 @@ TEST_F(LineMergeTest, ALineFoundWithinALongerOneIsMergedIntoIt) {
   EXPECT_EQ(figure::table_counts.coincidences_count, 0);
   EXPECT_EQ(line_of(a, b), abc);
   EXPECT_EQ(figure::collinear_points_text(1), "A、B、C三点共线。");
+}
+
+}  // namespace
+}  // namespace combine::testing
+
+namespace combine::testing {
+namespace {
+
+TEST_F(LineMergeTest, ParallelLinesThroughOnePointAreOneLine) {
+  const int ab = line_of(a, b);
+  const int bc = line_of(b, c);
+  prover::reason_rec given;
+  int fact_number = 0;
+
+  EXPECT_EQ(facts::add_parallel_lines(ab, bc, given, fact_number, 0), 0);
+
+  EXPECT_EQ(figure::table_counts.parallel_lines_count, 0);
+  ASSERT_EQ(figure::table_counts.line_merges_count, 1);
+  EXPECT_EQ(points_of(log_entry(1).merged_line), "ABC");
+  EXPECT_EQ(figure::line_at(ab).merged, -1);
+  EXPECT_EQ(figure::line_at(bc).merged, -1);
 }
 
 }  // namespace
