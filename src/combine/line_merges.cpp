@@ -52,7 +52,6 @@ struct merge_plan {
   int asked_line = 0;  // the line through the outer points, found or added
   int asked_p = 0;    // the two points it was asked for
   int asked_q = 0;
-  bool stands_in = false;  // the asked line takes the place of a or b
 };
 
 int through(int p, int q) {
@@ -63,7 +62,7 @@ int through(int p, int q) {
 merge_plan plan_merge(int a, int b) {
   const int a1 = figure::line_at(a).end1, a2 = figure::line_at(a).end2;
   const int b1 = figure::line_at(b).end1, b2 = figure::line_at(b).end2;
-  merge_plan plan{0, a, b, 0, 0, 0, 0, a1 == b1 || (a1 != b2 && a2 != b1 && a2 == b2)};
+  merge_plan plan{0, a, b, 0, 0, 0, 0};
   const auto ask = [&plan](int p, int q) {
     plan.asked_p = p;
     plan.asked_q = q;
@@ -244,15 +243,16 @@ int merge_lines(int a, int b, int /*point*/, const prover::reason_rec& reason, i
   line_merges[entry] = line_merge_rec{};
   line_merges[entry].layers[figure::live_layer].reason = r.head;
 
-  const merge_plan plan = plan_merge(a, b);
+  merge_plan plan = plan_merge(a, b);
+  // The line through the outer points may be one of the two lines itself:
+  // the other lay within it already, and it becomes the merged line. Any
+  // other such line with more points means two of the points coincide.
+  const bool nested = plan.asked_line != 0 && (plan.asked_line == a || plan.asked_line == b);
+  if (nested) plan.merged = plan.asked_line;
   if (plan.asked_line == 0 || !every_point_can_join(plan)) {
     --count;
     return 0;
   }
-  // The line through the outer points may be the merged line itself: the
-  // shorter line lay within it already and nothing stands in for it. Any
-  // other such line with more points means two of the points coincide.
-  const bool nested = plan.stands_in && plan.asked_line == plan.merged;
   if (!nested && figure::line_at(plan.asked_line).points_on.count >= 3) {
     --count;
     int record = 0;

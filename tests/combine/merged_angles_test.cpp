@@ -84,3 +84,39 @@ TEST_F(MergeTest, EqualAnglesOnOneSideMergeTheirOtherSides) {
 
 }  // namespace
 }  // namespace combine::testing
+
+namespace combine::testing {
+namespace {
+
+TEST_F(MergeTest, AnAngleWhoseGroupMeetsOneOfTheMergedLineJoinsIt) {
+  const int a = point("A", 100, 300), b = point("B", 200, 300), c = point("C", 300, 300), e = point("E", 200, 100);
+  ASSERT_EQ(line_of(b, c), 1);
+  const int ebc = angle(e, b, c);
+  ASSERT_EQ(relate(ebc, 0, "1", "0", "90"), 1);
+  // A second record of the same line, holding A as well.
+  const int abc = line({a, b});
+  int position = 0;
+  figure::insert_point_on_line(c, abc, position, 0);
+  const int eba = angle(e, b, a);
+  ASSERT_NE(figure::angle_at(ebc).group, figure::angle_at(eba).group);
+  const int group = figure::angle_at(eba).group;
+
+  merge_lines(1, abc, 0, prover::reason_rec{}, 0, 0);
+
+  ASSERT_EQ(line_merges[1].layers[0].merged_line, abc);
+  EXPECT_EQ(figure::line_at(1).merged, -1);
+  const auto& moved = figure::angle_at(ebc);
+  EXPECT_NE(moved.status, prover::status_deleted);
+  EXPECT_EQ(moved.group, group);
+  EXPECT_TRUE(moved.first_line == abc || moved.second_line == abc);
+  EXPECT_EQ(angle(e, b, c), ebc);
+  // Its size now rests on the angle that stands for the group.
+  const auto& size = facts::angle_relation_at(1);
+  EXPECT_EQ(size.angle1, eba);
+  EXPECT_EQ(size.value, "90");
+  EXPECT_NE(facts::angle_relations_table::kind.index.status(1), prover::status_deleted);
+  EXPECT_TRUE(tables_sound());
+}
+
+}  // namespace
+}  // namespace combine::testing
