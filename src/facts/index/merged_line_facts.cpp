@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -400,7 +401,7 @@ void rewrite_terms(const merge_rec& g) {
 }
 
 // Segments of an open conclusion take the line that holds them now.
-template <typename Layer, std::size_t N, std::size_t L>
+template <std::size_t N, std::size_t L>
 void resolve_segments(std::array<int, N>& points, std::array<int, N>& positions, std::array<int, L>& lines,
                       const merge_rec& g) {
   for (std::size_t k = 0; k < L && 2 * k + 1 < N; ++k)
@@ -429,15 +430,15 @@ void rewrite_conclusions(const merge_rec& g) {
     }
     if (construct::open_goal(i, prover::kind_segment_relations)) {
       auto& goal = goals.conclusion_segment_relations[i][construct::goal_normal_layer];
-      resolve_segments<segment_relation_layer_rec>(goal.points, goal.positions, goal.lines, g);
+      resolve_segments(goal.points, goal.positions, goal.lines, g);
     }
     if (construct::open_goal(i, prover::kind_segment_ratios)) {
       auto& goal = goals.conclusion_segment_ratios[i][construct::goal_normal_layer];
-      resolve_segments<segment_ratio_layer_rec>(goal.points, goal.positions, goal.lines, g);
+      resolve_segments(goal.points, goal.positions, goal.lines, g);
     }
     if (construct::open_goal(i, prover::kind_proportional_segments)) {
       auto& goal = goals.conclusion_proportional_segments[i][construct::goal_normal_layer];
-      resolve_segments<proportion_layer_rec>(goal.ends, goal.positions, goal.lines, g);
+      resolve_segments(goal.ends, goal.positions, goal.lines, g);
     }
     for (int kind : {prover::kind_parallel_lines, prover::kind_perpendicular_lines}) {
       if (!construct::open_goal(i, kind)) continue;
