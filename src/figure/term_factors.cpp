@@ -7,6 +7,7 @@
 #include "arith/term_products.h"
 #include "facts/tables2/terms.h"
 #include "figure/table_counts.h"
+#include "rules/solving_in_x.h"
 
 namespace figure {
 
@@ -54,6 +55,18 @@ std::pair<size_t, size_t> reference_with_x(const std::string& text, size_t from)
   return {std::string::npos, std::string::npos};
 }
 
+// A product written as such: no sign outside parentheses past the first
+// character. The arithmetic factors sums too, which must stay whole.
+bool written_as_product(const std::string& text) {
+  int depth = 0;
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '(') ++depth;
+    if (text[i] == ')') --depth;
+    if (i > 0 && depth == 0 && (text[i] == '+' || text[i] == '-')) return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 int simplify_term_operands(int term, std::vector<term_factor>& numerator, std::vector<term_factor>& denominator) {
@@ -64,11 +77,23 @@ int solve_expression_in_x(const std::string& expression, const prover::reason_re
   std::array<std::string, 4> factors;
   int count = 0;
   if (!arith::split_into_factors(expression, factors, count)) return 0;
-  if (count > 1) {
-    // The first factor in x is made ready here for the caller to solve.
-    if (arith::value_contains_text(factors[0], "x", 1)) return solve_expression_in_x(factors[0], reason, result_text);
-    return 0;
+  std::vector<int> in_x;
+  for (int i = 0; i < count; ++i)
+    if (arith::value_contains_text(factors[i], "x", 1)) in_x.push_back(i);
+  if (in_x.size() > 1 && written_as_product(expression)) {
+    // The first factor in x is made ready here for the caller to solve; the
+    // solver takes each further one.
+    int result = solve_expression_in_x(factors[in_x[0]], reason, result_text);
+    if (result > 1) return result;
+    for (size_t i = 1; i < in_x.size(); ++i) {
+      int number = 0;
+      result = rules::solve_for_x(factors[in_x[i]], number, reason);
+      if (result > 1) return result;
+    }
+    return result;
   }
+  // A sum stays whole, as does a number times one factor in x: the equation
+  // is the one the caller meant.
   std::string text = expression;
   arith::strip_outer_parentheses(text);
   const auto [open, close] = reference_with_x(text, 0);

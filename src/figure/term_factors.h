@@ -21,9 +21,11 @@ using term_factor = std::array<int, 2>;
 // the factors.
 int simplify_term_operands(int term, std::vector<term_factor>& numerator, std::vector<term_factor>& denominator);
 
-// Prepares expression = 0 for the solver: a product is taken factor by
-// factor, and a root of an expression in x standing in the first of two
-// terms is removed by squaring (T + S = 0 becomes T·T - S·S = 0). Gives 0
+// Prepares expression = 0 for the solver: of a product the first factor is
+// made ready here and each further one holding x is solved and recorded
+// (the last such result byte is given); a root of an expression in x
+// standing in the first of two terms is removed by squaring (T + S = 0
+// becomes T·T - S·S = 0). Gives 0
 // with `result_text` the expression to solve (or left as it was when the
 // root stands in the second term), 1 with `result_text` empty when the
 // expression is too complex (more roots of x, or more terms).

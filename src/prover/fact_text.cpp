@@ -16,6 +16,7 @@
 #include "facts/tables2/angle_relation_text.h"
 #include "facts/tables2/segment_sum_texts.h"
 #include "facts/tables2/segment_texts.h"
+#include "rules/quadratic_equations.h"
 #include "construct/goal_registry.h"
 #include "facts/tables1/segment_fact_tables.h"
 #include "figure/tables.h"
@@ -145,6 +146,7 @@ const std::map<int, std::function<std::string(int)>>& sentences() {
       {kind_parallel_lines, parallel_sentence},
       {kind_perpendicular_bisectors, bisector_sentence},
       {kind_segment_sums, [](int number) { return facts::segment_sum_text(number); }},
+      {kind_quadratic_equations, [](int number) { return rules::quadratic_equation_text(number); }},
       {kind_congruent_triangles, facts::congruent_text},
       {kind_similar_triangles, facts::similar_text},
   };

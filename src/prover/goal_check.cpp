@@ -4,6 +4,7 @@
 #include <array>
 #include <string>
 
+#include "arith/plain_operations.h"
 #include "arith/subexpressions.h"
 #include "construct/counts.h"
 #include "construct/goal_registry.h"
@@ -15,11 +16,17 @@
 #include "facts/index/ratio_judgement.h"
 #include "facts/index/regular_polygons.h"
 #include "facts/index/segment_judgements.h"
+#include "facts/index/segment_relation_judgement.h"
+#include "facts/index/triangle_judgements.h"
 #include "facts/tables1/fact_tables.h"
 #include "facts/tables1/angle_relation_tables.h"
+#include "facts/tables1/perpendicular_lines_store.h"
 #include "facts/tables1/segment_fact_tables.h"
 #include "facts/tables1/segment_stores.h"
 #include "facts/tables1/store_skeleton.h"
+#include "facts/tables2/equations.h"
+#include "facts/tables1/triangle_tables.h"
+#include "figure/angles.h"
 #include "figure/lines.h"
 #include "figure/table_counts.h"
 #include "prover/fact_kinds.h"
@@ -45,6 +52,8 @@ bool asked_ratio(const std::string& value) {
   return value.empty() || arith::value_contains_text(value, "y", 1) != 0;
 }
 
+bool same_value(const std::string& a, const std::string& b) { return arith::subtract(a, b) == "0"; }
+
 int& proving_fact(int goal) { return goal_registry.conclusion_status[0][goal]; }
 
 int record_proof(int goal, int record, reason_head_rec* head) {
@@ -57,6 +66,24 @@ int record_proof(int goal, int record, reason_head_rec* head) {
 int record_fact_proof(int goal, int kind, int record) {
   const facts::fact_kind_rec* table = facts::declared_fact_kind(kind);
   return record_proof(goal, record, table ? &table->head(record) : nullptr);
+}
+
+// A goal's relation known only through facts of other kinds is filed as a
+// fact of its own kind, in every sort order, resting on those facts; it is
+// neither reported nor expanded.
+template <typename Table>
+int file_goal_fact(const typename Table::layer& key, reason_rec premises) {
+  reason_depth(premises.head);
+  premises.head.conclusion_mark = conclusion_mark_proved;
+  std::array<int, sort_slot_capacity> after{};
+  for (int order = 0; order < Table::kind.index.order_count; ++order)
+    Table::find(key, order, after[order], facts::give_position);
+  return facts::append_fact(Table::kind, premises, status_new, after, [&key](int r) {
+    auto& fact = Table::live(r);
+    const reason_head_rec head = fact.head;
+    fact = key;
+    fact.head = head;
+  });
 }
 
 int test_collinear_points(int goal, int kind) {
@@ -84,8 +111,31 @@ int test_concyclic_points(int goal, int kind) {
   return record_fact_proof(goal, kind_concyclic_points, record);
 }
 
+// A right angle between the goal's two lines, stored as a size of 90, is
+// their perpendicularity: stored as such on the size's own reason.
+int perpendicular_by_right_angle(int goal, int record) {
+  if (record <= 0 || record > figure::table_counts.angle_relations_count) return 0;
+  const auto& relation = facts::angle_relation_at(record);
+  if (relation.angle1 == 0 || relation.angle2 != 0 || relation.value != "90" || relation.coefficients[0] != "1")
+    return 0;
+  const auto& angle = figure::angle_at(relation.angle1);
+  const auto& l = goal_registry.conclusion_perpendicular_lines[goal][goal_normal_layer].lines;
+  const bool same_pair = (angle.first_line == l[0] && angle.second_line == l[1]) ||
+                         (angle.first_line == l[1] && angle.second_line == l[0]);
+  if (!same_pair) return 0;
+  reason_rec reason;
+  fact_reason(kind_angle_relations, record, reason, false, reason_access::read);
+  int fact = proving_fact(goal);
+  facts::add_perpendicular_lines(angle.first_line, angle.second_line, reason, fact, 0);
+  if (fact <= 0) return 0;
+  proving_fact(goal) = fact;
+  return 1;
+}
+
 // Parallel (5) or perpendicular (6) lines, for their own kind and the sweep.
-int test_line_pair(int goal, int kind, int goal_kind) {
+int test_line_pair(int goal, int kind, int new_fact, int goal_kind) {
+  if (goal_kind == kind_perpendicular_lines && kind == kind_angle_relations)
+    return perpendicular_by_right_angle(goal, new_fact);
   if (kind != 0 && kind != goal_kind) return 0;
   const std::array<int, 2> l = goal_kind == kind_parallel_lines
                                    ? goal_registry.conclusion_parallel_lines[goal][goal_normal_layer].lines
@@ -95,6 +145,35 @@ int test_line_pair(int goal, int kind, int goal_kind) {
                                                      : facts::lines_known_perpendicular(l[0], l[1], record);
   if (holds != -1 || record <= 0) return 0;
   return record_fact_proof(goal, goal_kind, record);
+}
+
+// Congruent (10) or similar (11) triangles under the goal's
+// correspondence, for their own kind and the sweep. A similarity known as
+// a congruence is filed as a similarity of its own resting on it.
+int test_triangle_pair(int goal, int kind, int goal_kind) {
+  if (kind != 0 && kind != goal_kind) return 0;
+  const bool congruent = goal_kind == kind_congruent_triangles;
+  const auto& g = (congruent ? goal_registry.conclusion_congruent_triangles
+                             : goal_registry.conclusion_similar_triangles)[goal][goal_normal_layer];
+  if (g.triangles[0] <= 0 || g.triangles[1] <= 0) return 0;
+  // The identity naming of the first triangle keeps the goal's code.
+  constexpr int as_stored = 1;
+  int record = 0, position = facts::position_test_only, position1 = 0, found_kind = goal_kind;
+  facts::triangle_pair_layer_rec key;
+  reason_head_rec reason;
+  const int holds =
+      congruent ? facts::judge_congruent_triangles(g.triangles[0], g.triangles[1], as_stored, g.code, record, position,
+                                                   position1, key, reason, false)
+                : facts::judge_similar_triangles(g.triangles[0], g.triangles[1], as_stored, g.code, record, position,
+                                                 position1, key, reason, found_kind, false);
+  if (holds != -1 || record <= 0) return 0;
+  if (found_kind == goal_kind) return record_fact_proof(goal, goal_kind, record);
+  reason_rec premises;
+  add_premise(kind_congruent_triangles, record, 0, 0, premises.head);
+  facts::triangle_pair_layer_rec similar = g;
+  similar.head = {};
+  const int added = file_goal_fact<facts::similar_triangles_table>(similar, premises);
+  return added > 0 ? record_proof(goal, added, nullptr) : 0;
 }
 
 // A length asked for or stated: its fact, once its value holds no unknown;
@@ -193,7 +272,23 @@ int test_proportion(int goal, int kind) {
   int q = 0;
   if (facts::proportional_segments_table::find(out.key, 0, q, facts::give_record) == -1 && q > 0)
     return record_fact_proof(goal, kind_proportional_segments, q);
-  return 0;
+  // Two ratios of one value: the proportion is filed as a fact of its own
+  // resting on them, unless a length they rest on is still unknown.
+  for (const auto& ratio : out.ratios)
+    for (const int length : {ratio.length1, ratio.length2})
+      if (ratio.kind == kind_segment_lengths && length > 0 &&
+          unknown_value(facts::segment_lengths_table::live(length).current_value))
+        return 0;
+  reason_rec premises;
+  premises.head.rule = rule_substitution;
+  premises.head.premise_count = reason.premise_count;
+  premises.head.premises = reason.premises;
+  if (premises.head.premise_count == 0) return 0;
+  facts::proportion_layer_rec key = out.key;
+  facts::complete_proportion_key(key);
+  key.head = {};
+  const int added = file_goal_fact<facts::proportional_segments_table>(key, premises);
+  return added > 0 ? record_proof(goal, added, nullptr) : 0;
 }
 
 struct segment_place {
@@ -304,6 +399,42 @@ int test_segment_ratio(int goal, int kind) {
   return record_proof(goal, record, &facts::segment_ratios_table::live(record).head);
 }
 
+// c1·AB + c2·CD + c3·EF = v, for new relations only: the new fact itself,
+// a stored relation with a known value, or what the stored lengths and
+// relations reduce it to, filed in its normal form.
+int test_segment_relation(int goal, int kind, int record) {
+  if (kind != kind_segment_relations) return 0;
+  if (record <= 0 || record > figure::table_counts.segment_relations_count) return 0;
+  const auto& g = goal_registry.conclusion_segment_relations[goal][goal_normal_layer];
+  auto& fact = facts::segment_relations_table::live(record);
+  // The same relation with another value contradicts the goal rather
+  // than proving it.
+  if (fact.points == g.points && fact.coefficients == g.coefficients) {
+    if (unknown_value(fact.value) || !same_value(fact.value, g.value)) return 0;
+    return record_proof(goal, record, &fact.head);
+  }
+  // A relation stored over the same segments decides alone; another value
+  // there is not this goal's business to solve.
+  int q = 0;
+  if (facts::segment_relations_table::find(g, 0, q, facts::give_record) == -1 && q > 0) {
+    auto& stored = facts::segment_relations_table::live(q);
+    if (stored.coefficients != g.coefficients || unknown_value(stored.value) || !same_value(stored.value, g.value))
+      return 0;
+    return record_proof(goal, q, &stored.head);
+  }
+  facts::segment_relation_judgement_rec out;
+  out.mode = facts::position_store_unindexed;
+  reason_rec premises;
+  if (facts::normalize_segment_relation(g.points, g.positions, g.lines, g.coefficients, g.value, out,
+                                        premises.head) != 1)
+    return 0;
+  if (unknown_value(g.value) || premises.head.premise_count == 0) return 0;
+  facts::segment_relation_layer_rec key = g;
+  key.head = {};
+  const int added = file_goal_fact<facts::segment_relations_table>(key, premises);
+  return added > 0 ? record_proof(goal, added, nullptr) : 0;
+}
+
 bool same_relation(const facts::angle_relation_layer_rec& a, const facts::angle_relation_layer_rec& b) {
   return a.angle1 == b.angle1 && a.angle2 == b.angle2 && a.angle3 == b.angle3 && a.coefficients == b.coefficients &&
          a.value == b.value;
@@ -365,6 +496,15 @@ int test_angle_relation(int goal, int kind) {
   return added > 0 ? record_proof(goal, added, nullptr) : 0;
 }
 
+// An equation derived for the goal's own expression with its value known.
+int test_equation(int goal, int kind, int record) {
+  if (kind != kind_equations || record <= 0 || record > figure::table_counts.equations_count) return 0;
+  const auto& equation = facts::equations_table::live(record);
+  if (facts::equations_table::kind.tail(record).conclusion_number != goal + 1) return 0;
+  if (equation.constant.empty() || unknown_value(equation.constant)) return 0;
+  return record_fact_proof(goal, kind, record);
+}
+
 }  // namespace
 
 int test_conclusion(int goal, int kind, int record) {
@@ -372,13 +512,17 @@ int test_conclusion(int goal, int kind, int record) {
     case kind_collinear_points: return test_collinear_points(goal, kind);
     case kind_concyclic_points: return test_concyclic_points(goal, kind);
     case kind_parallel_lines:
-    case kind_perpendicular_lines: return test_line_pair(goal, kind, goal_registry.conclusion_kinds[goal]);
+    case kind_perpendicular_lines: return test_line_pair(goal, kind, record, goal_registry.conclusion_kinds[goal]);
     case kind_segment_lengths: return test_segment_length(goal, kind, record);
     case kind_midpoints: return test_midpoint(goal, kind, record);
     case kind_proportional_segments: return test_proportion(goal, kind);
     case kind_equal_segments: return test_equal_segments(goal, kind);
     case kind_segment_ratios: return test_segment_ratio(goal, kind);
     case kind_angle_relations: return test_angle_relation(goal, kind);
+    case kind_equations: return test_equation(goal, kind, record);
+    case kind_congruent_triangles:
+    case kind_similar_triangles: return test_triangle_pair(goal, kind, goal_registry.conclusion_kinds[goal]);
+    case kind_segment_relations: return test_segment_relation(goal, kind, record);
     default: return 0;
   }
 }

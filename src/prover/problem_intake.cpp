@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "app/settings.h"
 #include "app/theorems.h"
 #include "arith/typed_expression.h"
 #include "construct/counts.h"
@@ -11,16 +12,21 @@
 #include "facts/tables1/angle_relation_store.h"
 #include "facts/tables1/parallel_lines_store.h"
 #include "facts/tables1/perpendicular_lines_store.h"
+#include "facts/tables1/regular_polygon_store.h"
 #include "facts/tables1/segment_relation_store.h"
 #include "facts/tables1/segment_sum_store.h"
 #include "facts/tables1/segment_stores.h"
+#include "facts/tables1/triangle_pair_stores.h"
 #include "figure/angles.h"
 #include "figure/circles.h"
 #include "figure/line_order.h"
 #include "figure/lines.h"
+#include "figure/points.h"
+#include "figure/polygons.h"
 #include "figure/table_counts.h"
 #include "figure/tables.h"
 #include "platform/timers.h"
+#include "prover/circle_through_points.h"
 #include "prover/point_letters.h"
 #include "prover/prover_state.h"
 #include "resources/string_table.h"
@@ -224,6 +230,18 @@ void note_right_angle(int line1, int line2) {
   }
 }
 
+// A regular polygon of n vertices in slots 0 to n - 1: recorded in the
+// figure's polygons, then given.
+void regular_polygon(intake& in, int n) {
+  const int number = figure::append_polygon_record();
+  auto& polygon = figure::polygon_table.polygons[number];
+  polygon.vertex_count = n;
+  std::array<int, facts::regular_polygon_vertex_capacity> vertices{};
+  for (int i = 0; i < n; ++i) vertices[i] = polygon.vertices[i] = in.slot(i);
+  int q = 0;
+  facts::add_regular_polygon(n, vertices, in.given(), q, 0);
+}
+
 // The relation conditions; false when the code is none of them.
 bool apply_relation(intake& in, int code) {
   const auto s = [&in](int i) { return in.slot(i); };
@@ -257,6 +275,16 @@ bool apply_relation(intake& in, int code) {
       store_angles(in, {angle_of(s(0), s(1), s(2)), angle_of(s(3), s(4), s(5)), 0}, 2, "1", "1", "0",
                    in.typed_value(6));
       return true;
+    case -37: {
+      int q = 0;
+      facts::add_congruent_triangles_by_points(s(0), s(1), s(2), s(3), s(4), s(5), in.given(), q, 0);
+      return true;
+    }
+    case -36: {
+      int q = 0;
+      facts::add_similar_triangles_by_points(s(0), s(1), s(2), s(3), s(4), s(5), in.given(), q, 0, 0);
+      return true;
+    }
     case -35:
       segment_relation(in, {s(0), s(1), s(2), s(3), s(4), s(5)}, {"1", "-1", "-1"}, "0");
       return true;
@@ -283,6 +311,8 @@ bool apply_relation(intake& in, int code) {
       equal_angles(in, angle_of(s(0), s(1), s(2)), angle_of(s(0), s(2), s(1)));
       equal_segments(in, s(0), s(1), s(0), s(2));
       return true;
+    case -9: regular_polygon(in, 5); return true;
+    case -8: regular_polygon(in, 6); return true;
     case -7: segment_ratio(in, s(0), s(1), s(2), s(3), in.typed_value(4)); return true;
     case -6: segment_length(in, s(0), s(1), in.typed_value(2)); return true;
     case -5: angle_value(in, angle_of(s(0), s(1), s(2)), in.typed_value(3)); return true;
@@ -341,6 +371,9 @@ void apply_tangent_circles(intake& in) {
     const int centres = figure::search_line_with_two_points(o1, o2, pa, pb, 0);
     if (centres > 0) figure::insert_point_on_line(t, centres, position, -1);
   }
+  // Each radius to the touch point stands on the common tangent.
+  for (const int centre : {o1, o2})
+    if (centre > 0) perpendicular_lines(in, line_of(centre, t), slots[10]);
   give_circle(t, slots[12]);
   give_circle(t, slots[13]);
 }
@@ -548,6 +581,9 @@ bool apply_construction(intake& in, int code) {
       equal_segments(in, s(1), s(0), s(2), s(0));
       equal_segments(in, s(2), s(0), s(3), s(0));
       equal_segments(in, s(1), s(0), s(3), s(0));
+      // The circumcircle is part of the figure the prover sees.
+      if (figure::valid_point(s(0)))
+        find_or_add_circle(s(0), figure::place_of(s(0)), s(1), s(2), s(3), 0, 1, app::settings.condition_colour);
       return true;
     case 20: {
       const int h = s(0), a = s(1), b = s(2), c = s(3);

@@ -2,16 +2,23 @@
 
 #include <array>
 
+#include "combine/common_chord.h"
+#include "facts/tables1/segment_fact_tables.h"
 #include "facts/tables1/segment_stores.h"
 #include "facts/tables1/triangle_tables.h"
+#include "facts/tables2/line_refs.h"
 #include "figure/collinear_points.h"
 #include "figure/concyclic_points.h"
 #include "figure/deletion.h"
 #include "figure/line_order.h"
 #include "figure/lines.h"
+#include "figure/new_points.h"
 #include "figure/table_counts.h"
 #include "figure/tables.h"
 #include "prover/prover_state.h"
+#include "rules/angle_groups.h"
+#include "rules/circle_rules.h"
+#include "statement/point_names.h"
 
 namespace prover {
 
@@ -20,7 +27,7 @@ namespace {
 constexpr int stop_result = 2;
 
 // Collinear triples of each line, taken as its j-th, k-th and l-th points
-// with j > k > l.
+// with j > k > l; every two lines get their angle group.
 int seed_lines() {
   for (int line = 1; line <= figure::table_counts.lines_count; ++line) {
     if (!figure::valid_line(line)) continue;
@@ -35,6 +42,8 @@ int seed_lines() {
           const int result = figure::add_collinear_points(on.at(j), on.at(k), on.at(l), given, q, 0, 0);
           if (result >= stop_result) return result;
         }
+    for (int earlier = 1; earlier < line; ++earlier)
+      if (figure::valid_line(earlier)) rules::add_angle_group_of_lines(line, earlier);
   }
   return 0;
 }
@@ -58,11 +67,15 @@ void seed_triangles() {
   }
 }
 
-// Equal radii about a drawn centre of the figure; concyclic quadruples
-// whatever the centre.
+// The common chords with every earlier circle; equal radii and inscribed
+// angles about a drawn centre of the figure; concyclic quadruples whatever
+// the centre.
 int seed_circles() {
   for (int circle = 1; circle <= figure::table_counts.circles_count; ++circle) {
     if (!figure::valid_circle(circle)) continue;
+    int budget = 0;
+    const int chords = combine::check_new_circle_against_circles(circle, budget);
+    if (chords >= stop_result) return chords;
     const figure::circle_layer_rec c = figure::circle_at(circle);
     const int o = c.centre;
     const bool radii = o > 0 && figure::point_at(o).exclusion == figure::exclusion_ordinary && c.drawn != 0;
@@ -80,19 +93,75 @@ int seed_circles() {
                                                        kind, lengths, 0);
           if (result >= stop_result) return result;
         }
-        for (int l = 1; l < k; ++l)
+        for (int l = 1; l < k; ++l) {
+          if (radii) {
+            const int result = rules::points_on_circle_consequences(on.at(j), on.at(k), on.at(l), circle);
+            if (result >= stop_result) return result;
+          }
           for (int m = 1; m < l; ++m) {
             reason_rec given;
             int q = 0;
             const int result = figure::add_concyclic_points(on.at(j), on.at(k), on.at(l), on.at(m), circle, given, q, 0);
             if (result >= stop_result) return result;
           }
+        }
       }
   }
   return 0;
 }
 
+// The reflection of b in a, 2a - b, as a new point of the prover's own on
+// `line`, entered into the fact base with the facts of its place.
+void reflect_point(int a, int b, int line) {
+  const int p = figure::append_point();
+  figure::clear_point_record(p);
+  const figure::point_layer_rec pa = figure::point_at(a), pb = figure::point_at(b);
+  auto& point = figure::point_at(p);
+  point.x = 2 * pa.x - pb.x;
+  point.y = 2 * pa.y - pb.y;
+  statement::give_point_name(p);
+  point.exclusion = figure::exclusion_prover;
+  int position = 0;
+  figure::insert_point_on_line(p, line, position, 0);
+  figure::register_point_pairs_of_line(line);
+  facts::refresh_line_refs(line, 0);
+  reason_rec given;
+  int budget = 0, marked = 0;
+  figure::register_new_point(p, given, line, 0, 0, 0, position, 0, budget, marked);
+}
+
 }  // namespace
+
+void add_reflected_points() {
+  const int first = figure::unindexed_counts.tangents_count + 1;
+  for (int position = first; position <= figure::table_counts.tangents_count; ++position) {
+    const int record = facts::segment_facts.tangents[position].layers[figure::live_layer].head.sort_slots[0];
+    const facts::tangent_layer_rec tangent = facts::segment_facts.tangents[record].layers[figure::live_layer];
+    const int line = tangent.line;
+    if (!figure::valid_line(line)) continue;
+    const int e1 = figure::line_at(line).end1, e2 = figure::line_at(line).end2;
+    const int p = tangent.touch_points[0], q = tangent.touch_points[1];
+    int a = 0, b = 0;
+    bool both = false;
+    if (e1 == p) {
+      both = e2 == q;
+      a = p, b = both ? q : e2;
+    } else if (e2 == p) {
+      both = e1 == q;
+      a = p, b = both ? q : e1;
+    } else if (q != 0 && e1 == q) {
+      a = q, b = e2;
+    } else if (q != 0 && e2 == q) {
+      a = q, b = e1;
+    }
+    if (a <= 0 || b <= 0) continue;
+    // Both points of a construction or none: a figure without room for
+    // them ends the walk.
+    if (figure::table_counts.points_count + (both ? 2 : 1) > figure::max_points) return;
+    reflect_point(a, b, line);
+    if (both) reflect_point(b, a, line);
+  }
+}
 
 int seed_facts_from_figure() {
   const int saved = state.seeding_done;
@@ -102,6 +171,7 @@ int seed_facts_from_figure() {
   seed_triangles();
   result = seed_circles();
   if (result >= stop_result) return result;
+  add_reflected_points();
   state.seeding_done = saved;
   return result;
 }

@@ -78,6 +78,13 @@ void find_or_add_angle_group(const angle_group_layer_rec& templ, int mode, int& 
   number = count;
 }
 
+void add_angle_group_of_lines(int line1, int line2) {
+  angle_group_layer_rec templ;
+  templ.group_lines = {line1, line2};
+  int number = 0;
+  find_or_add_angle_group(templ, 0, number, 0);
+}
+
 int classify_angle_pair(int a, int b, int& representative, int& third, std::uint8_t& code, std::uint8_t& raw_code) {
   representative = third = 0;
   code = raw_code = 0;

@@ -49,6 +49,10 @@ angle_group_layer_rec& angle_group_at(int group);
 // missing, with the template's other fields and no representative yet.
 void find_or_add_angle_group(const angle_group_layer_rec& templ, int mode, int& number, int flag);
 
+// The group of two lines of the figure, found or added with no angle and no
+// size yet.
+void add_angle_group_of_lines(int line1, int line2);
+
 // How angles a and b relate over a third angle R, for the angle-relation
 // normal form: -1 with R (`third`), R as its group's representative
 // (`representative`), the code of the relation over the representative

@@ -5,3 +5,4 @@
 #include "rules/number_text.h"
 #include "rules/circumcentre.h"
 #include "rules/angle_groups.h"
+#include "rules/vertex_positions.h"

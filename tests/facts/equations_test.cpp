@@ -5,7 +5,15 @@
 
 #include <string>
 
+#include "app/fact_texts.h"
+#include "combine/equation_elimination.h"
+#include "construct/counts.h"
+#include "construct/goal_registry.h"
 #include "facts/index/equation_judgement.h"
+#include "facts/tables2/equation_store.h"
+#include "platform/ui.h"
+#include "prover/reasons.h"
+#include "rules/quadratic_equations.h"
 #include "facts/index/line_judgements.h"
 #include "facts/tables2/equations.h"
 #include "facts/tables2/term_builder.h"
@@ -114,11 +122,134 @@ TEST_F(EquationTest, AStoredEquationIsFoundOnItsTerms) {
   EXPECT_EQ(normal_form.result, 0);
   EXPECT_EQ(normal_form.out.mode, 1);
 
+  EXPECT_EQ(judge({1, 2, 0, 0}, {"1", "2", "0", "0"}, "7", position_test_only).result, 0);
+  EXPECT_EQ(figure::table_counts.equations_count, 1);
+
+  // Solved with the stored one: T2 = 2 is what the two say together.
   const judged other = judge({1, 2, 0, 0}, {"1", "2", "0", "0"}, "7");
   EXPECT_EQ(other.result, 1);
   EXPECT_EQ(other.out.record, 0);
-  EXPECT_EQ(judge({1, 2, 0, 0}, {"1", "2", "0", "0"}, "7", position_test_only).result, 0);
+  ASSERT_EQ(figure::table_counts.equations_count, 2);
+  const auto& left = equations_table::live(2);
+  EXPECT_EQ(left.term_numbers, (std::array{2, 0, 0, 0}));
+  EXPECT_EQ(left.coefficients[0], "1");
+  EXPECT_EQ(left.constant, "2");
+  EXPECT_EQ(left.head.premises[0], (premise_rec{prover::kind_equations, 1}));
+}
+
+TEST_F(EquationTest, TwoEquationsThatDifferOnlyInXSayWhatXIs) {
+  ASSERT_EQ(file({1, 2, 0, 0}, {"1", "1", "0", "0"}, "5"), 1);
+  EXPECT_EQ(judge({1, 2, 0, 0}, {"1", "1", "0", "0"}, "x").result, 1);
   EXPECT_EQ(figure::table_counts.equations_count, 1);
+  ASSERT_EQ(figure::table_counts.quadratic_equations_count, 1);
+  EXPECT_EQ(rules::quadratic_equations_table::live(1).root1, "5");
+  EXPECT_EQ(rules::quadratic_equations_table::live(1).head.premises[0], (premise_rec{prover::kind_equations, 1}));
+}
+
+TEST_F(EquationTest, AStoredEquationOverSomeOfTheTermsReducesANewOne) {
+  ASSERT_EQ(file({1, 2, 0, 0}, {"1", "1", "0", "0"}, "5"), 1);
+  equation_layer_rec fresh;
+  fresh.term_numbers = {1, 2, 3, 0};
+  fresh.coefficients = {"2", "1", "1", "0"};
+  fresh.constant = "7";
+  equation_layer_rec reduced;
+  prover::reason_head_rec reason;
+  EXPECT_EQ(combine::check_equation({1, 2, 0, 0}, fresh, reason, reduced), -1);
+  EXPECT_EQ(reduced.term_numbers, (std::array{1, 0, 3, 0}));
+  EXPECT_EQ(reduced.coefficients, (std::array<std::string, 4>{"1", "0", "1", "0"}));
+  EXPECT_EQ(reduced.constant, "2");
+  EXPECT_EQ(reason.premises[0], (premise_rec{prover::kind_equations, 1}));
+  prover::reason_head_rec none;
+  EXPECT_EQ(combine::check_equation({1, 3, 0, 0}, fresh, none, reduced), 0);
+  EXPECT_EQ(reduced, fresh);
+
+  // The judgement reduces first, then judges what is left.
+  const judged j = judge({3, 1, 2, 0}, {"1", "2", "1", "0"}, "7");
+  EXPECT_EQ(j.result, 0);
+  EXPECT_EQ(j.out.key.term_numbers, (std::array{1, 3, 0, 0}));
+  EXPECT_EQ(j.out.key.coefficients, (std::array<std::string, 4>{"1", "1", "0", "0"}));
+  EXPECT_EQ(j.out.key.constant, "2");
+  EXPECT_EQ(j.reason.premises[0], (premise_rec{prover::kind_equations, 1}));
+  // An expression asked for is left as it is.
+  EXPECT_EQ(judge({1, 2, 3, 0}, {"2", "1", "1", "0"}, "").out.key.term_numbers, (std::array{1, 2, 3, 0}));
+}
+
+class EquationStoreTest : public EquationTest {
+ protected:
+  static int add(std::array<int, 4> t, std::array<std::string, 4> k, const std::string& c,
+                 const prover::reason_rec& reason = {}, int conclusion = 0) {
+    int position = 0;
+    return add_equation(t, k, c, conclusion, reason, position, budget_store_only);
+  }
+  static prover::reason_rec resting_on(int equation) {
+    prover::reason_rec reason;
+    prover::add_premise(prover::kind_equations, equation, 0, 0, reason.head);
+    return reason;
+  }
+};
+
+TEST_F(EquationStoreTest, AnEquationIsStoredOnceInItsNormalForm) {
+  EXPECT_EQ(add({1, 2, 0, 0}, {"1", "1", "0", "0"}, "5"), 1);
+  EXPECT_EQ(platform::status_text(1).find("共推出 1条信息."), 0u) << platform::status_text(1);
+  EXPECT_EQ(add({1, 2, 0, 0}, {"2", "2", "0", "0"}, "10"), 0);
+  EXPECT_EQ(add({1, 3, 0, 0}, {"F", "F", "0", "0"}, "4"), 0);
+  EXPECT_EQ(add({1, 3, 0, 0}, {"1", "1", "0", "0"}, "F"), 0);
+  int position = 0;
+  EXPECT_EQ(add_equation({1, 3, 0, 0}, {"1", "1", "0", "0"}, "4", 0, {}, position, budget_nothing), 0);
+  EXPECT_EQ(figure::table_counts.equations_count, 1);
+  const auto& stored = equations_table::live(1);
+  EXPECT_EQ(stored.carried_value, "5");
+  EXPECT_EQ(stored.display_factor, "1");
+  EXPECT_EQ(app::equation_constant_text(1), "5");
+}
+
+TEST_F(EquationStoreTest, AShallowerReasonBringsTheFactorOfItsForm) {
+  ASSERT_EQ(file({1, 2, 0, 0}, {"1", "1", "0", "0"}, "5"), 1);
+  ASSERT_EQ(add({3, 0, 0, 0}, {"1", "0", "0", "0"}, "2", resting_on(1)), 1);
+  EXPECT_EQ(equations_table::live(2).head.depth, 2);
+  EXPECT_EQ(add({3, 0, 0, 0}, {"3", "0", "0", "0"}, "6"), 0);
+  EXPECT_EQ(figure::table_counts.equations_count, 2);
+  EXPECT_EQ(equations_table::live(2).head.depth, 1);
+  EXPECT_EQ(equations_table::live(2).head.premise_count, 0);
+  EXPECT_EQ(equations_table::live(2).factor, "3");
+}
+
+TEST_F(EquationStoreTest, AnEquationDeeperThanFiftyIsNotStored) {
+  ASSERT_EQ(file({1, 2, 0, 0}, {"1", "1", "0", "0"}, "5"), 1);
+  for (const auto& [premise_depth, stored] : {std::pair{50, 0}, std::pair{49, 1}}) {
+    equations_table::live(1).head.depth = premise_depth;
+    EXPECT_EQ(add({3, 0, 0, 0}, {"1", "0", "0", "0"}, "2", resting_on(1)), stored) << premise_depth;
+  }
+  ASSERT_EQ(figure::table_counts.equations_count, 2);
+  EXPECT_EQ(equations_table::live(2).head.depth, 50);
+}
+
+TEST_F(EquationStoreTest, AnAnsweredConclusionIsNotAnsweredAgainMoreDeeply) {
+  ASSERT_EQ(file({1, 2, 0, 0}, {"1", "1", "0", "0"}, "5"), 1);
+  equations_table::live(1).head.depth = 3;
+  auto& goals = construct::goal_registry;
+  goals.conclusion_kinds[0] = prover::kind_equations;
+  goals.conclusion_status[0][0] = 1;
+  equations_table::kind.tail(1).conclusion_number = 1;
+  EXPECT_EQ(add({3, 0, 0, 0}, {"1", "0", "0", "0"}, "2", resting_on(1), 1), 0);
+  EXPECT_EQ(figure::table_counts.equations_count, 1);
+}
+
+TEST_F(EquationStoreTest, NumbersDerivedFromAnExpressionAnswerItsConclusion) {
+  auto& goals = construct::goal_registry;
+  goals.conclusion_kinds[0] = prover::kind_equations;
+  construct::construct_data.conclusions_count = 1;
+  ASSERT_EQ(add({1, 2, 0, 0}, {"1", "1", "0", "0"}, "", {}, 1), 1);
+  ASSERT_EQ(equations_table::kind.tail(1).conclusion_number, 1);
+  EXPECT_EQ(add({0, 0, 0, 0}, {"3", "4", "0", "0"}, "", resting_on(1)), 2);
+  EXPECT_EQ(figure::table_counts.equations_count, 1);
+  EXPECT_EQ(equations_table::live(1).constant, "7");
+  EXPECT_EQ(app::equation_constant_text(1), "7");
+  EXPECT_EQ(goals.conclusion_status[0][0], 1);
+  EXPECT_EQ(goals.conclusion_equations[0], "7");
+  // Numbers that rest on nothing, and 0 = 0, say nothing.
+  EXPECT_EQ(add({0, 0, 0, 0}, {"3", "4", "0", "0"}, "5"), 0);
+  EXPECT_EQ(add({0, 0, 0, 0}, {"0", "0", "0", "0"}, "0", resting_on(1)), 0);
 }
 
 TEST_F(EquationTest, TermsAreBuiltInOneCanonicalForm) {
@@ -147,6 +278,17 @@ TEST_F(EquationTest, TermsAreBuiltInOneCanonicalForm) {
   EXPECT_EQ(sum.factor1, (std::array{A, B}));
   EXPECT_EQ(sum.coefficients, (std::array<std::string, 2>{"2", "1"}));
   EXPECT_EQ(factor, "2");
+}
+
+TEST_F(EquationStoreTest, NumbersInXSayWhatXIs) {
+  prover::reason_rec on_a_length;
+  prover::add_premise(prover::kind_segment_lengths, 1, 0, 0, on_a_length.head);
+  EXPECT_EQ(add({0, 0, 0, 0}, {"0", "0", "0", "0"}, "x-3", on_a_length), 0);
+  EXPECT_EQ(figure::table_counts.equations_count, 0);
+  ASSERT_EQ(figure::table_counts.quadratic_equations_count, 1);
+  EXPECT_EQ(rules::quadratic_equations_table::live(1).root1, "3");
+  EXPECT_EQ(rules::quadratic_equations_table::live(1).head.premises[0],
+            (premise_rec{prover::kind_segment_lengths, 1}));
 }
 
 }  // namespace

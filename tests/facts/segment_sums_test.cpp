@@ -21,6 +21,8 @@
 #include "judgement_fixture.h"
 #include "platform/platform.h"
 #include "prover/fact_kinds.h"
+#include "prover/prover_state.h"
+#include "rules/quadratic_equations.h"
 #include "support/index_checker.h"
 
 namespace facts::testing {
@@ -206,6 +208,23 @@ TEST_F(SegmentSumTest, ThreePiecesOfOneLineAreStoredAsTheWholeLength) {
   ASSERT_EQ(figure::table_counts.segment_lengths_count, 1);
   EXPECT_EQ(segment_lengths_table::live(1).points, (std::array{A, D}));
   EXPECT_EQ(segment_lengths_table::live(1).value, "9");
+}
+
+TEST_F(SegmentSumTest, TwoRelationsThatDifferOnlyInXSayWhatXIs) {
+  // A sum and a relation of three segments stated twice, once with x.
+  sum(A, B, E, F, "1", "1", "10");
+  EXPECT_EQ(sum(A, B, E, F, "1", "1", "x"), 0);
+  relation({A, B, F, G, E, G}, {"1", "1", "1"}, "12");
+  EXPECT_EQ(relation({A, B, F, G, E, G}, {"1", "1", "1"}, "2x"), 0);
+  EXPECT_EQ(figure::table_counts.segment_sums_count, 1);
+  EXPECT_EQ(figure::table_counts.segment_relations_count, 1);
+  ASSERT_EQ(figure::table_counts.quadratic_equations_count, 2);
+  EXPECT_EQ(rules::quadratic_equations_table::live(1).root1, "10");
+  EXPECT_EQ(rules::quadratic_equations_table::live(1).head.premises[0], (premise_rec{prover::kind_segment_sums, 1}));
+  EXPECT_EQ(rules::quadratic_equations_table::live(2).root1, "6");
+  EXPECT_EQ(rules::quadratic_equations_table::live(2).head.premises[0],
+            (premise_rec{prover::kind_segment_relations, 1}));
+  EXPECT_EQ(prover::state.diagnosis, 0);
 }
 
 TEST_F(SegmentSumTest, ARelationOfThreeSidesIsStoredAndASecondOneSolvedWithIt) {

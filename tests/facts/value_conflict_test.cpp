@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "app/theorems.h"
+#include "figure/table_counts.h"
+#include "prover/fact_kinds.h"
 #include "prover/prover_state.h"
+#include "rules/quadratic_equations.h"
 
 namespace {
 
@@ -16,7 +19,7 @@ struct conflict_case {
 TEST(ValueConflict, OnlyTwoDifferentExactValuesContradict) {
   const conflict_case cases[] = {
       {"3", "4", 1},   {"3", "3", 0},    {"6/2", "3", 0}, {"", "4", 0},    {"3", "0", 0},
-      {"F", "4", 0},   {"3", "x", 0},    {"1.5", "2", 0}, {"'2", "'3", 1},
+      {"F", "4", 0},   {"1.5", "2", 0}, {"'2", "'3", 1},
   };
   for (const conflict_case& c : cases) {
     prover::state.diagnosis = 0;
@@ -24,6 +27,23 @@ TEST(ValueConflict, OnlyTwoDifferentExactValuesContradict) {
     EXPECT_EQ(facts::check_value_conflict(c.stored, c.fresh, 71, 1, {}, budget), 0);
     EXPECT_EQ(prover::state.diagnosis, c.diagnosis) << c.stored << " against " << c.fresh;
   }
+}
+
+TEST(ValueConflict, AnUnknownIsSolvedOnTheStoredFact) {
+  prover::reason_head_rec reason;
+  reason.premise_count = 1;
+  reason.premises[0] = {prover::kind_segment_ratios, 2};
+  int budget = 0;
+  EXPECT_EQ(facts::check_value_conflict("x", "4", prover::kind_segment_lengths, 3, reason, budget), 1);
+  EXPECT_EQ(facts::check_value_conflict("3", "2x", prover::kind_segment_lengths, 3, reason, budget), 1);
+  EXPECT_EQ(prover::state.diagnosis, 0);
+  ASSERT_EQ(figure::table_counts.quadratic_equations_count, 2);
+  const auto& first = rules::quadratic_equations_table::live(1);
+  EXPECT_EQ(first.root1, "4");
+  EXPECT_EQ(first.head.premise_count, 2);
+  EXPECT_EQ(first.head.premises[0], (prover::premise_rec{prover::kind_segment_ratios, 2}));
+  EXPECT_EQ(first.head.premises[1], (prover::premise_rec{prover::kind_segment_lengths, 3}));
+  EXPECT_EQ(rules::quadratic_equations_table::live(2).root1, "3/2");
 }
 
 TEST(ValueConflict, ApproximateComputationTakesNoOffence) {

@@ -22,6 +22,7 @@
 #include "facts/tables2/area_tables.h"
 #include "facts/tables2/equations.h"
 #include "facts/tables2/terms.h"
+#include "rules/quadratic_equations.h"
 #include "figure/arcs.h"
 #include "combine/line_merges.h"
 #include "facts/index/point_pair_lines.h"
@@ -57,6 +58,7 @@ struct program_image {
   std::vector<arc_rec> arcs = figure::arcs;
   std::vector<facts::term_rec> terms = facts::terms;
   std::vector<facts::fact_rec<facts::equation_layer_rec>> equations = facts::equations;
+  std::vector<facts::fact_rec<rules::quadratic_equation_layer_rec>> quadratic_equations = rules::quadratic_equations;
   std::vector<combine::coincidence_rec> coincidences = combine::coincidences;
   facts::segment_candidate_tables segment_candidates = facts::segment_candidates;
   std::vector<auxiliary::auxiliary_element_rec> auxiliary_elements = auxiliary::auxiliary_element_data.auxiliary_elements;
@@ -169,6 +171,8 @@ const std::map<std::string, differ>& layered_tables() {
        [](auto& a, auto& b, const layer_set& l) { return differences(a.segment_facts.segment_sums, b.segment_facts.segment_sums, l); }},
       {"equations",
        [](auto& a, auto& b, const layer_set& l) { return differences(a.equations, b.equations, l); }},
+      {"quadratic_equations",
+       [](auto& a, auto& b, const layer_set& l) { return differences(a.quadratic_equations, b.quadratic_equations, l); }},
       {"segment_relations",
        [](auto& a, auto& b, const layer_set& l) { return differences(a.segment_facts.segment_relations, b.segment_facts.segment_relations, l); }},
       {"double_segment_sums",

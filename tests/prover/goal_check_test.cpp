@@ -13,6 +13,14 @@
 #include "facts/tables1/segment_stores.h"
 #include "facts/tables1/angle_relation_store.h"
 #include "facts/tables1/angle_relation_tables.h"
+#include "facts/tables2/equation_store.h"
+#include "facts/tables2/terms.h"
+#include "facts/tables1/line_fact_tables.h"
+#include "facts/tables1/segment_relation_store.h"
+#include "facts/tables1/triangle_pair_stores.h"
+#include "facts/index/segment_relation_judgement.h"
+#include "facts/index/line_judgements.h"
+#include "facts/index/triangle_judgements.h"
 #include "figure/angles.h"
 #include "figure/collinear_points.h"
 #include "figure/concyclic_points.h"
@@ -27,6 +35,7 @@
 #include "prover/reasons.h"
 #include "statement/solving.h"
 #include "support/index_checker.h"
+#include "support/theorem_choice.h"
 
 namespace {
 
@@ -167,6 +176,26 @@ TEST_F(GoalCheckTest, ALengthGoalWaitsForAValueWithoutTheUnknown) {
   }
 }
 
+TEST_F(GoalCheckTest, AnExpressionGoalIsReachedByItsEquationWithAKnownValue) {
+  struct equation_case {
+    const char* constant;
+    int conclusion;
+    int result;
+  };
+  for (const equation_case& t : {equation_case{"x+1", 1, 0}, equation_case{"5", 2, 0}, equation_case{"5", 1, 2}}) {
+    figure::reset_for_new_problem();
+    SetUp();
+    figure::table_counts.terms_count = 1;
+    facts::terms.resize(2);
+    int record = 0;
+    facts::add_equation({1, 0, 0, 0}, {"1", "0", "0", "0"}, t.constant, t.conclusion, {}, record, 0);
+    ASSERT_EQ(record, 1);
+    one_goal(prover::kind_equations);
+    EXPECT_EQ(prover::check_conclusions(prover::kind_equations, record), t.result) << t.constant;
+    EXPECT_EQ(construct::goal_registry.conclusion_status[0][0], t.result == 2 ? record : 0) << t.constant;
+  }
+}
+
 TEST_F(GoalCheckTest, AMidpointGoalByItsFactByLengthsAndAgainstARatio) {
   enum class given { midpoint, lengths, ratio };
   struct midpoint_case {
@@ -303,6 +332,159 @@ TEST_F(GoalCheckTest, ConcyclicAndProportionGoalsAreFoundAtTheSweep) {
   std::copy(points.begin(), points.end(), proportion_goal.ends.begin());
   EXPECT_EQ(prover::check_conclusions(0, 0), 2);
   EXPECT_EQ(construct::goal_registry.conclusion_status[0][0], proportion);
+}
+
+TEST_F(GoalCheckTest, TriangleGoalsAreProvedByTheirOwnFactUnderTheirCorrespondence) {
+  // Similar triangles are stored only with the angle sum of a triangle.
+  const test_support::theorem_choice angle_sum{{20, true}};
+  struct pair_case {
+    int kind;
+    bool same_correspondence;
+    int result;
+  };
+  for (const pair_case& t : {pair_case{prover::kind_congruent_triangles, true, 2},
+                             pair_case{prover::kind_congruent_triangles, false, 0},
+                             pair_case{prover::kind_similar_triangles, true, 2},
+                             pair_case{prover::kind_similar_triangles, false, 0}}) {
+    figure::reset_for_new_problem();
+    SetUp();
+    const int e = placed("E", 300, 0), f = placed("F", 400, 0), g = placed("G", 300, 80);
+    const bool congruent = t.kind == prover::kind_congruent_triangles;
+    prover::reason_rec given;
+    int stored = 0;
+    const int added = congruent ? facts::add_congruent_triangles_by_points(a, b, c, e, f, g, given, stored, 0)
+                                : facts::add_similar_triangles_by_points(a, b, c, e, f, g, given, stored, 0, 0);
+    ASSERT_EQ(added, 1) << t.kind;
+    // The goal in the normal form the conclusion files.
+    int record = 0, position = facts::position_test_only, position1 = 0, found = 0;
+    facts::triangle_pair_layer_rec goal;
+    prover::reason_head_rec unused;
+    const int d1 = t.same_correspondence ? f : g, d2 = t.same_correspondence ? g : f;
+    facts::judge_similar_by_points(a, b, c, e, d1, d2, record, position, position1, goal, unused, found, false);
+    one_goal(t.kind);
+    (congruent ? construct::goal_registry.conclusion_congruent_triangles
+               : construct::goal_registry.conclusion_similar_triangles)[0][construct::goal_normal_layer] = goal;
+    EXPECT_EQ(prover::check_conclusions(0, 0), t.result) << t.kind << " " << t.same_correspondence;
+    EXPECT_EQ(construct::goal_registry.conclusion_status[0][0], t.result == 2 ? stored : 0) << t.kind;
+    if (t.result != 2) continue;
+    prover::reason_rec proved;
+    prover::fact_reason(t.kind, stored, proved, false, prover::reason_access::read);
+    EXPECT_EQ(proved.head.conclusion_mark, 3) << t.kind;
+  }
+}
+
+TEST_F(GoalCheckTest, ASimilarityKnownAsACongruenceIsFiledAsItsOwnFact) {
+  const int e = placed("E", 300, 0), f = placed("F", 400, 0), g = placed("G", 300, 80);
+  prover::reason_rec given;
+  int congruent = 0;
+  ASSERT_EQ(facts::add_congruent_triangles_by_points(a, b, c, e, f, g, given, congruent, 0), 1);
+  int record = 0, position = facts::position_test_only, position1 = 0, found = 0;
+  facts::triangle_pair_layer_rec goal;
+  prover::reason_head_rec unused;
+  facts::judge_similar_by_points(a, b, c, e, f, g, record, position, position1, goal, unused, found, false);
+  one_goal(prover::kind_similar_triangles);
+  construct::goal_registry.conclusion_similar_triangles[0][construct::goal_normal_layer] = goal;
+  EXPECT_EQ(prover::check_conclusions(0, 0), 2);
+  ASSERT_EQ(figure::table_counts.similar_triangles_count, 1);
+  const int proof = construct::goal_registry.conclusion_status[0][0];
+  ASSERT_EQ(proof, 1);
+  const auto& fact = facts::similar_triangles_table::live(proof);
+  EXPECT_EQ(fact.triangles, goal.triangles);
+  EXPECT_EQ(fact.code, goal.code);
+  ASSERT_EQ(fact.head.premise_count, 1);
+  EXPECT_EQ(fact.head.premises[0].kind, prover::kind_congruent_triangles);
+  EXPECT_EQ(fact.head.premises[0].record, congruent);
+  EXPECT_EQ(fact.head.conclusion_mark, 3);
+  EXPECT_TRUE(test_support::index_is_sound(facts::similar_triangles_table::kind.index));
+}
+
+TEST_F(GoalCheckTest, ARightAngleBetweenTheGoalsLinesIsStoredAsTheirPerpendicularity) {
+  std::string text;
+  const int bac = std::abs(figure::angle_number(b, a, c, text, 0));
+  ASSERT_GT(bac, 0);
+  prover::reason_rec given;
+  given.tail.step_number = -1;
+  int size = 0;
+  ASSERT_EQ(facts::add_angle_value(bac, "90", given, size, 0), 1);
+  const int perpendiculars_before = figure::table_counts.perpendicular_lines_count;
+  int pa = 0, pb = 0;
+  const int ab = figure::line_of_two_points(a, b, pa, pb), ac = figure::line_of_two_points(a, c, pa, pb);
+  one_goal(prover::kind_perpendicular_lines);
+  construct::goal_registry.conclusion_perpendicular_lines[0][construct::goal_normal_layer].lines = {ac, ab};
+  EXPECT_EQ(prover::check_conclusions(prover::kind_angle_relations, size), 2);
+  const int proof = construct::goal_registry.conclusion_status[0][0];
+  ASSERT_GT(proof, 0);
+  EXPECT_EQ(figure::table_counts.perpendicular_lines_count, perpendiculars_before + 1);
+  int record = 0;
+  EXPECT_EQ(facts::lines_known_perpendicular(ab, ac, record), -1);
+  EXPECT_EQ(record, proof);
+  // It rests on what the size rests on: given by the same row.
+  prover::reason_rec stored;
+  prover::fact_reason(prover::kind_perpendicular_lines, proof, stored, false, prover::reason_access::read);
+  EXPECT_EQ(stored.head.premise_count, 0);
+  EXPECT_EQ(stored.tail.step_number, -1);
+}
+
+TEST_F(GoalCheckTest, APerimeterGoalIsProvedByTheRelationStatingIt) {
+  struct relation_case {
+    const char* stored;
+    int result;
+  };
+  for (const relation_case& t : {relation_case{"12", 2}, relation_case{"13", 0}}) {
+    figure::reset_for_new_problem();
+    SetUp();
+    facts::segment_relation_judgement_rec goal;
+    goal.mode = facts::position_test_only;
+    prover::reason_head_rec unused;
+    facts::normalize_segment_relation({a, b, b, c, c, a}, {}, {}, {"1", "1", "1"}, "12", goal, unused);
+    std::array<int, 6> positions{};
+    std::array<int, 3> lines{};
+    const std::array<int, 6> points{a, b, b, c, c, a};
+    for (int k = 0; k < 3; ++k)
+      lines[k] = figure::line_of_two_points(points[2 * k], points[2 * k + 1], positions[2 * k], positions[2 * k + 1]);
+    prover::reason_rec given;
+    int record = 0;
+    ASSERT_EQ(facts::add_segment_relation(points, positions, lines, {"1", "1", "1"}, t.stored, given, record, 0), 1);
+    one_goal(prover::kind_segment_relations);
+    construct::goal_registry.conclusion_segment_relations[0][construct::goal_normal_layer] = goal.key;
+    EXPECT_EQ(prover::check_conclusions(prover::kind_segment_relations, record), t.result) << t.stored;
+    EXPECT_EQ(construct::goal_registry.conclusion_status[0][0], t.result == 2 ? record : 0) << t.stored;
+    // Relations are looked at only as they arrive.
+    construct::goal_registry.conclusion_status[0][0] = 0;
+    EXPECT_EQ(prover::check_conclusions(0, 0), 0);
+  }
+}
+
+TEST_F(GoalCheckTest, AProportionOfTwoEqualRatiosIsFiledAsItsOwnFact) {
+  const int e = placed("E", 0, 200), f = placed("F", 60, 230), g = placed("G", 300, 0), h = placed("H", 330, 60);
+  const auto ratio = [](int p, int q, int r, int t, const char* value) {
+    int pp = 0, pq = 0, pr = 0, pt = 0;
+    const int l1 = figure::line_of_two_points(p, q, pp, pq), l2 = figure::line_of_two_points(r, t, pr, pt);
+    prover::reason_rec given;
+    int record = 0, kind = 0;
+    facts::length_records lengths;
+    facts::add_segment_ratio(p, q, r, t, {pp, pq, pr, pt}, {l1, l2}, value, given, record, kind, lengths, 0);
+    return record;
+  };
+  ASSERT_GT(ratio(a, b, c, d, "2"), 0);
+  const int second = ratio(e, f, g, h, "2");
+  ASSERT_GT(second, 0);
+  one_goal(prover::kind_proportional_segments);
+  auto& goal = construct::goal_registry.conclusion_proportional_segments[0][construct::goal_normal_layer];
+  const std::array<int, 8> points{a, b, c, d, e, f, g, h};
+  std::copy(points.begin(), points.end(), goal.ends.begin());
+  const int reported = figure::table_counts.reported_facts_count;
+  EXPECT_EQ(prover::check_conclusions(prover::kind_segment_ratios, second), 2);
+  ASSERT_EQ(figure::table_counts.proportional_segments_count, 1);
+  const int proof = construct::goal_registry.conclusion_status[0][0];
+  ASSERT_EQ(proof, 1);
+  const auto& fact = facts::proportional_segments_table::live(proof);
+  EXPECT_EQ(fact.head.premise_count, 2);
+  EXPECT_EQ(fact.head.premises[0].kind, prover::kind_segment_ratios);
+  EXPECT_EQ(fact.head.depth, 2);
+  EXPECT_EQ(fact.head.conclusion_mark, 3);
+  EXPECT_EQ(figure::table_counts.reported_facts_count, reported) << "a goal's own fact is not reported";
+  EXPECT_TRUE(test_support::index_is_sound(facts::proportional_segments_table::kind.index));
 }
 
 TEST_F(GoalCheckTest, NoGoalsNothingReached) {

@@ -14,6 +14,7 @@
 #include "facts/tables1/segment_fact_tables.h"
 #include "figure/figure.h"
 #include "figure/lines.h"
+#include "figure/polygon_tables.h"
 #include "figure/table_counts.h"
 #include "platform/dialogs.h"
 #include "platform/platform.h"
@@ -23,6 +24,7 @@
 #include "prover/reasons.h"
 #include "statement/sentences.h"
 #include "statement/templates.h"
+#include "support/theorem_choice.h"
 
 namespace {
 
@@ -175,6 +177,78 @@ TEST_F(ProblemIntakeTest, RelationConditionsStoreTheirGivenFacts) {
     EXPECT_EQ(n.reported_facts_count, c.angle_relations + c.equal_segments + c.other) << c.kind;
     EXPECT_EQ(construct::construct_data.applied_sentences_count, row + 1) << c.kind;
   }
+}
+
+TEST_F(ProblemIntakeTest, TrianglePairAndPolygonConditionsStoreTheirGivenFacts) {
+  // Similar triangles are stored only with the angle sum of a triangle.
+  const test_support::theorem_choice angle_sum{{20, true}};
+  struct shape_case {
+    int kind;
+    int vertices;  // slots filled with the points A, B, C, ...
+    int congruent;
+    int similar;
+    int polygons;  // regular-polygon facts, each with a figure polygon of its own
+  };
+  const std::vector<shape_case> cases{
+      {-37, 6, 1, 0, 0},
+      {-36, 6, 0, 1, 0},
+      {-9, 5, 0, 0, 1},
+      {-8, 6, 0, 0, 1},
+  };
+  for (const shape_case& c : cases) {
+    figure::reset_for_new_problem();
+    const std::array<int, 6> p{placed("A", 0, 0),     placed("B", 200, 10),  placed("C", 60, 150),
+                               placed("D", 300, 200), placed("E", 500, 210), placed("F", 360, 350)};
+    auto& st = statement::statement_data;
+    const int row = st.problem_rows_count++;
+    auto& sentence = st.sentences[row];
+    sentence = statement::sentence_rec{};
+    sentence.kind = c.kind;
+    for (int i = 0; i < c.vertices; ++i) sentence.slots[i] = p[i];
+    const int figure_polygons = figure::table_counts.polygons_count;
+    // Applied twice, each fact is stored once.
+    for (int pass = 0; pass < 2; ++pass) prover::apply_problem_record(row, 0, -1);
+    const auto& n = figure::table_counts;
+    EXPECT_EQ(n.congruent_triangles_count, c.congruent) << c.kind;
+    EXPECT_EQ(n.similar_triangles_count, c.similar) << c.kind;
+    EXPECT_EQ(n.regular_polygons_count, c.polygons) << c.kind;
+    if (c.polygons > 0) {
+      ASSERT_GT(n.polygons_count, figure_polygons) << c.kind;
+      const auto& polygon = figure::polygon_table.polygons[n.polygons_count];
+      EXPECT_EQ(polygon.vertex_count, c.vertices) << c.kind;
+      EXPECT_EQ(polygon.vertices[c.vertices - 1], p[c.vertices - 1]) << c.kind;
+    }
+    const int kind = c.congruent   ? prover::kind_congruent_triangles
+                     : c.similar   ? prover::kind_similar_triangles
+                                   : prover::kind_regular_polygons;
+    prover::reason_rec given;
+    prover::fact_reason(kind, 1, given, false, prover::reason_access::read);
+    EXPECT_EQ(given.head.premise_count, 0) << c.kind;
+    EXPECT_EQ(given.head.depth, 1) << c.kind;
+    EXPECT_EQ(given.tail.step_number, -(row + 1)) << c.kind;
+  }
+}
+
+TEST_F(ProblemIntakeTest, ACircumcentreGivesItsCircleThroughTheVertices) {
+  ASSERT_TRUE(app::state_problem({{19, U"OABC"}}, {{"A", 200, 100}, {"B", 100, 300}, {"C", 300, 300}}));
+  const int o = point("O");
+  ASSERT_GT(o, 0);
+  prover::apply_problem_record(0, 0, -1);
+  EXPECT_EQ(figure::table_counts.equal_segments_count, 3);
+  int circle = 0;
+  for (int i = 1; i <= figure::table_counts.circles_count; ++i)
+    if (figure::circle_at(i).centre == o) circle = i;
+  ASSERT_GT(circle, 0);
+  const auto& on = figure::circle_at(circle).points_on;
+  for (const char* vertex : {"A", "B", "C"}) {
+    bool found = false;
+    for (int i = 1; i <= on.count; ++i) found = found || on.at(i) == point(vertex);
+    EXPECT_TRUE(found) << vertex;
+  }
+  // Applied again, the circle is found, not added.
+  const int circles = figure::table_counts.circles_count;
+  prover::apply_problem_record(0, 0, -1);
+  EXPECT_EQ(figure::table_counts.circles_count, circles);
 }
 
 // The record of the line pair (l1, l2) in either order, 0 for none.
@@ -336,8 +410,13 @@ TEST_F(ProblemIntakeTest, TangentCirclesGetTheirCommonTangentOnce) {
     const auto& slots = statement::statement_data.sentences[row].slots;
     if (c.new_points == 0) {
       EXPECT_EQ(slots[10], 0);
+      EXPECT_EQ(figure::table_counts.perpendicular_lines_count, 0);
       continue;
     }
+    // Both radii to T run on the line of centres, which stands on the tangent.
+    ASSERT_EQ(figure::table_counts.perpendicular_lines_count, 1);
+    EXPECT_GT(line_pair_record<facts::perpendicular_lines_table>(1, line_through(o1, t), slots[10]), 0);
+    expect_given(prover::kind_perpendicular_lines, 1, row, "radius on the tangent");
     const int first = before + 1, second = before + 2;
     EXPECT_EQ(figure::point_at(first).name, "A");
     EXPECT_EQ(figure::point_at(second).name, "B");

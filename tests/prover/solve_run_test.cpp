@@ -139,6 +139,23 @@ TEST_F(SolveRunTest, EqualLegsProveEqualBaseAnglesByTheBaseAngleTheorem) {
   EXPECT_EQ(figure::table_counts.angle_relations_count, 1);
 }
 
+TEST_F(SolveRunTest, AnAngleAskedOrStatedIsAnsweredByItsKnownSize) {
+  // The size asked for, and the size stated as the conclusion.
+  for (const std::u32string& conclusion : {std::u32string(U"ABC"), std::u32string(U"ABC30\r")}) {
+    const int code = conclusion.size() == 3 ? 36 : 53;
+    ASSERT_TRUE(app::state_problem({{-5, U"ABC30\r"}, {code, conclusion}},
+                                   {{"A", 200, 100}, {"B", 100, 300}, {"C", 300, 300}}));
+    ASSERT_EQ(figure::table_counts.angle_relations_count, 1);
+    const app::solve_outcome solved = app::solve_stated_problem();
+    EXPECT_EQ(solved.result, 2) << code;
+    EXPECT_EQ(solved.solve_state, statement::solve_proof_shown) << code;
+    EXPECT_EQ(solved.diagnosis, 0) << code;
+    // The given size answers the goal.
+    EXPECT_EQ(solved.conclusion_status[0], 1) << code;
+    EXPECT_EQ(facts::angle_relation_at(1).value, "30") << code;
+  }
+}
+
 const std::vector<app::typed_row> two_points_on_a_line{{1, U"ABP"}, {1, U"ABQ"}, {-1, U"APBQ"}};
 const std::vector<app::point_place> line_places{
     {"A", 100, 200}, {"B", 300, 200}, {"P", 400, 200}, {"Q", 200, 200}};

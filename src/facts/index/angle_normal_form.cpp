@@ -17,6 +17,7 @@
 #include "prover/prover_state.h"
 #include "prover/reasons.h"
 #include "rules/angle_groups.h"
+#include "rules/solving_in_x.h"
 
 namespace facts {
 
@@ -127,10 +128,12 @@ void records_from(const reason_head_rec& head, std::array<int, 3>& records) {
 }
 
 // 0 = value with value not 0: the problem's conditions contradict each
-// other, unless the value holds the unknown x, which waits for the equation
-// solver.
-void contradiction(const std::string& value) {
-  if (holds(value, 'x')) return;
+// other, unless the value holds the unknown x, which it then gives.
+void contradiction(const std::string& value, const reason_head_rec& premises) {
+  if (holds(value, 'x')) {
+    rules::solve_for_x(value, premises);
+    return;
+  }
   if (app::rule(app::approximate_computation_rule).selected != 0) return;
   prover::state.diagnosis = 1;
 }
@@ -429,7 +432,7 @@ int judge_angle_relation(int a1, int a2, int a3, const std::string& k1, const st
     }
     if (w.value != "0") {
       if (mode >= 0) {
-        contradiction(w.value);
+        contradiction(w.value, reason.head);
         return -1;
       }
       records_from(reason.head, records);

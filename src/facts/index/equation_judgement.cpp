@@ -1,14 +1,23 @@
 #include "facts/index/equation_judgement.h"
 
 #include <utility>
+#include <vector>
 
 #include "arith/add.h"
 #include "arith/coefficient_normalization.h"
 #include "arith/divide.h"
 #include "arith/multiply.h"
+#include "arith/plain_operations.h"
+#include "combine/equation_elimination.h"
+#include "combine/shared_term_elimination.h"
 #include "facts/index/line_judgements.h"
+#include "facts/tables1/store_skeleton.h"
+#include "facts/tables2/equation_store.h"
 #include "facts/tables2/terms.h"
+#include "arith/subexpressions.h"
+#include "prover/fact_kinds.h"
 #include "prover/reasons.h"
+#include "rules/solving_in_x.h"
 
 namespace facts {
 
@@ -50,10 +59,59 @@ void add_like_terms(std::array<slot, 4>& s) {
   order_slots(s);
 }
 
-}  // namespace
+// The result of a pass that reduced the equation by a stored one.
+constexpr int reduced_again = -1;
 
-int judge_equation(const std::array<int, 4>& term_numbers, const std::array<std::string, 4>& coefficients,
-                   const std::string& constant, equation_judgement_rec& out, prover::reason_head_rec& reason) {
+// Two or three of the terms that a stored equation may hold alone, in the
+// order they are tried.
+std::vector<std::array<int, 4>> partial_term_sets(const std::array<int, 4>& t) {
+  int n = 0;
+  while (n < 4 && t[n] > 0) ++n;
+  std::vector<std::array<int, 4>> sets;
+  if (n == 4) {
+    sets = {{t[0], t[1], t[2], 0}, {t[0], t[1], t[3], 0}, {t[0], t[2], t[3], 0}, {t[1], t[2], t[3], 0}};
+    for (const auto& [i, j] : std::array<std::pair<int, int>, 6>{{{0, 1}, {0, 2}, {0, 3}, {1, 2}, {1, 3}, {2, 3}}})
+      sets.push_back({t[i], t[j], 0, 0});
+  }
+  if (n == 3) sets = {{t[0], t[1], 0, 0}, {t[0], t[2], 0, 0}, {t[1], t[2], 0, 0}};
+  return sets;
+}
+
+// Another equation R over the same terms says something else: the first
+// term is eliminated between the two and what is left stored, or, when the
+// two agree only for one value of x, that value recorded.
+int solve_with_stored_equation(int stored, const equation_layer_rec& key, prover::reason_head_rec working) {
+  prover::add_premise(prover::kind_equations, stored, 0, 0, working);
+  prover::reason_rec premises;
+  premises.head = working;
+  const auto& r = equations_table::live(stored);
+  const auto& k = key.coefficients;
+  std::array<std::string, 4> left;
+  const bool solved = combine::eliminate_shared_term({k[0], k[1], k[2], k[3], key.constant},
+                                                     {r.coefficients[0], r.coefficients[1], r.coefficients[2],
+                                                      r.coefficients[3], r.constant},
+                                                     left);
+  int result = 0;
+  if (solved) {
+    std::array<int, 4> terms{key.term_numbers[1], key.term_numbers[2], key.term_numbers[3], 0};
+    for (int i = 0; i < 3; ++i)
+      if (is_zero(left[i])) terms[i] = 0;
+    int position = 0;
+    result = add_equation(terms, {left[0], left[1], left[2], zero}, left[3], 0, premises, position,
+                          budget_store_only);
+  } else {
+    int number = 0;
+    result = rules::solve_for_x(arith::subtract("x", left[3], 1), number, premises);
+  }
+  // Nothing of this equation itself is left to store, whatever the two gave.
+  return result == 0 ? 1 : result;
+}
+
+// One pass of the judgement; `reduced_again` with the reduced equation in
+// `reduced` when a stored equation over some of the terms applied.
+int judge_once(const std::array<int, 4>& term_numbers, const std::array<std::string, 4>& coefficients,
+               const std::string& constant, equation_judgement_rec& out, prover::reason_head_rec& reason,
+               equation_layer_rec& reduced) {
   const int entry_mode = out.mode;
   const bool test_only = entry_mode == position_test_only;
   out.positions = {};
@@ -110,6 +168,14 @@ int judge_equation(const std::array<int, 4>& term_numbers, const std::array<std:
     prover::reason_depth(working);
     return 1;
   }
+  if (s[0].term == 0 && arith::value_contains_text(c, "x", 1) != 0) {
+    // Numbers alone: the constant is 0, which says what x is.
+    prover::reason_rec premises;
+    premises.head = working;
+    int number = 0;
+    const int solved = rules::solve_for_x(c, number, premises);
+    if (solved > 1) return solved;
+  }
   bool holds_undefined = undefined(c);
   for (const auto& x : s) holds_undefined = holds_undefined || undefined(x.coefficient);
   if (holds_undefined) {
@@ -132,10 +198,9 @@ int judge_equation(const std::array<int, 4>& term_numbers, const std::array<std:
       return 0;
     }
     if (!c.empty() && (key.coefficients != r.coefficients || c != r.constant)) {
-      // Another equation over the same terms: solving the two together is
-      // the equation store's affair.
       out.record = 0;
-      return test_only ? 0 : 1;
+      if (test_only) return 0;
+      return solve_with_stored_equation(q, key, working);
     }
     out.record = q;
     out.kind = prover::kind_equations;
@@ -143,12 +208,36 @@ int judge_equation(const std::array<int, 4>& term_numbers, const std::array<std:
     return 1;
   }
   out.record = 0;
+  // An expression asked for keeps its terms: a stored equation subtracted
+  // from it would make it a statement.
+  if (!c.empty()) {
+    for (const auto& terms : partial_term_sets(key.term_numbers))
+      if (combine::check_equation(terms, key, reason, reduced) == -1) return reduced_again;
+  }
   if (test_only) return 0;
   out.mode = q;
   reason = working;
   for (int order = 1; order <= 3; ++order) equations_table::find(key, order, out.positions[order - 1], give_position);
   out.kind = prover::kind_equations;
   return 0;
+}
+
+}  // namespace
+
+int judge_equation(const std::array<int, 4>& term_numbers, const std::array<std::string, 4>& coefficients,
+                   const std::string& constant, equation_judgement_rec& out, prover::reason_head_rec& reason) {
+  std::array<int, 4> t = term_numbers;
+  std::array<std::string, 4> k = coefficients;
+  std::string c = constant;
+  // Every reduction by a stored equation drops a term, so this ends.
+  for (;;) {
+    equation_layer_rec reduced;
+    const int result = judge_once(t, k, c, out, reason, reduced);
+    if (result != reduced_again) return result;
+    t = reduced.term_numbers;
+    k = reduced.coefficients;
+    c = reduced.constant;
+  }
 }
 
 }  // namespace facts

@@ -23,10 +23,13 @@ struct equation_judgement_rec {
   int kind = 0;                    // 254 when judged as an equation
 };
 
-// 1 when the equation is known or nothing is left to store (it came to
+// 1 when the equation is known or nothing is left to store: it came to
 // 0 = 0, held an undefined value, or another equation over the same terms
-// says something else: solving the two together waits for the equation
-// store); 0 when new. Premises of the term values put in join `reason`.
+// says something else (the two are solved together: what is left of them is
+// stored, or the value of x they give recorded). 0 when new. A stored
+// equation over two or three of the terms (with a constant) reduces an
+// equation with a constant first. Premises of the term values and of the
+// equations used join `reason`. Above 1 passed on from the stores.
 int judge_equation(const std::array<int, 4>& term_numbers, const std::array<std::string, 4>& coefficients,
                    const std::string& constant, equation_judgement_rec& out, prover::reason_head_rec& reason);
 

@@ -57,7 +57,9 @@ void whole_segment(proportion_layer_rec& k, int whole, int from, int to, int lin
   k.lines[whole] = line;
 }
 
-void fill_whole_segments(proportion_layer_rec& k) {
+}  // namespace
+
+void complete_proportion_key(proportion_layer_rec& k) {
   const auto& l = k.lines;
   const bool one_line = l[0] == l[1] && l[1] == l[2] && l[2] == l[3];
   if (one_line && start(k, 0) == start(k, 1) && finish(k, 2) == finish(k, 3) && finish(k, 0) == start(k, 2) &&
@@ -77,8 +79,6 @@ void fill_whole_segments(proportion_layer_rec& k) {
     k.form = 2;
   }
 }
-
-}  // namespace
 
 figure::proportion_rec as_relation_record(const proportion_layer_rec& key) {
   figure::proportion_rec r;
@@ -174,7 +174,7 @@ bool judge_proportional_segments(const std::array<int, 8>& points, const std::ar
 
   if (mode <= position_test_only) return false;
   proportional_segments_table::find(key, 0, out.mode, give_position);
-  fill_whole_segments(key);
+  complete_proportion_key(key);
   for (int order = 1; order <= 5; ++order)
     proportional_segments_table::find(key, order, out.positions[order - 1], give_position);
   return false;

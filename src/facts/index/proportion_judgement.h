@@ -46,6 +46,10 @@ struct proportion_judgement_rec {
 proportion_layer_rec proportion_key(const std::array<int, 8>& points, const std::array<int, 8>& positions,
                                     const std::array<int, 4>& lines, bool normalize);
 
+// The whole segments (4 and 5) and the form of a proportion whose four
+// segments run on along their lines, as a new record files them.
+void complete_proportion_key(proportion_layer_rec& key);
+
 // True when the proportion is known (stored, or from two stored ratios of
 // one value, or naming a point 0 outside a test); false when new.
 bool judge_proportional_segments(const std::array<int, 8>& points, const std::array<int, 8>& positions,

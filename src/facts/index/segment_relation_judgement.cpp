@@ -14,6 +14,7 @@
 #include "figure/lines.h"
 #include "prover/fact_kinds.h"
 #include "prover/reasons.h"
+#include "rules/solving_in_x.h"
 
 namespace facts {
 
@@ -178,8 +179,11 @@ int solve_with_stored_relation(int stored, const segment_relation_layer_rec& key
                                                       r.value},
                                                      left);
   out.record = 0;
-  // A difference holding the unknown waits for the equation solver.
-  if (!solved) return 1;
+  // The two relations agree only for one value of x.
+  if (!solved) {
+    const int result = rules::solve_for_x(arith::subtract("x", left[3], 1), working.head);
+    return result > 1 ? result : 1;
+  }
   std::array<int, 4> points{key.points[2], key.points[3], key.points[4], key.points[5]};
   if (is_zero(left[0])) points[0] = points[1] = 0;
   if (is_zero(left[1])) points[2] = points[3] = 0;

@@ -13,6 +13,7 @@
 #include "figure/lines.h"
 #include "prover/fact_kinds.h"
 #include "prover/reasons.h"
+#include "rules/solving_in_x.h"
 
 namespace facts {
 
@@ -206,8 +207,11 @@ int solve_with_stored_sum(int stored, segment_sum_judgement_rec& out, prover::re
   const bool solved = combine::eliminate_shared_term({key.coefficients[0], key.coefficients[1], zero, zero, key.value},
                                                      {r.coefficients[0], r.coefficients[1], zero, zero, r.value}, left);
   out.record = 0;
-  // A difference holding the unknown waits for the equation solver.
-  if (!solved) return 1;
+  if (!solved) {
+    // The two sums agree only for one value of x.
+    const int result = rules::solve_for_x(arith::subtract("x", left[3], 1), working.head);
+    return result > 1 ? result : 1;
+  }
   int fact_number = 0;
   add_segment_length(key.points[2], key.points[3], arith::divide(left[3], left[0], 1), 0, 0, 0, working, fact_number,
                      budget_store_only);

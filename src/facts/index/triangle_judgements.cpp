@@ -57,7 +57,7 @@ void derive_symmetries(const triangle_pair_layer_rec& key, triangle_pair_layer_r
 
 }  // namespace
 
-int order_triangle_vertices(int a, int b, int c, triangle_layer_rec& key) {
+int order_triangle_vertices(int a, int b, int c, triangle_layer_rec& key, int& code) {
   if (a == b || b == c || a == c || a == 0 || b == 0 || c == 0) return 0;
   int record = 0, position = position_test_only, line = 0, p1 = 0, p2 = 0, p3 = 0;
   std::array<int, 2> positions{};
@@ -76,18 +76,20 @@ int order_triangle_vertices(int a, int b, int c, triangle_layer_rec& key) {
   key.side_lines = {figure::line_of_two_points(v[1], v[2], pa, pb), figure::line_of_two_points(v[0], v[2], pa, pb),
                     figure::line_of_two_points(v[1], v[0], pa, pb)};
   key.vertices = v;
-  for (int code : {1, 2, 3, -1, -2, -3}) {
+  for (int naming : {1, 2, 3, -1, -2, -3}) {
     int i0 = 0, i1 = 0, i2 = 0;
-    vertex_map_order(code, i0, i1, i2);
-    if (std::array{given[i0], given[i1], given[i2]} == key.vertices) return code;
+    vertex_map_order(naming, i0, i1, i2);
+    if (std::array{given[i0], given[i1], given[i2]} != key.vertices) continue;
+    code = naming;
+    return 1;
   }
   return 0;
 }
 
 int find_or_add_triangle(int a, int b, int c, std::array<int, 3>& sides, std::array<int, 3>& angles, int& code) {
   triangle_layer_rec key;
-  code = order_triangle_vertices(a, b, c, key);
-  if (code == 0) return 0;
+  code = 0;
+  if (!order_triangle_vertices(a, b, c, key, code)) return 0;
   int q = 0;
   if (triangles_table::find(key, 0, q, give_record)) {
     std::array<int, 3> vertices{}, indices{};

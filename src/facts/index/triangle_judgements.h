@@ -11,10 +11,11 @@
 namespace facts {
 
 // Sorts a, b, c into the key's vertices, with the lines of its sides and
-// its angles, and gives the code of the naming (stored vertex j is the
-// caller's point of position row j of the code); 0 when two points
-// coincide, the three are known collinear or an angle is missing.
-int order_triangle_vertices(int a, int b, int c, triangle_layer_rec& key);
+// its angles, and sets `code` to the code of the naming (stored vertex j
+// is the caller's point of position row j of the code). 1 when the key was
+// filled; 0, `code` as it was, when two points coincide, the three are
+// known collinear or an angle is missing.
+int order_triangle_vertices(int a, int b, int c, triangle_layer_rec& key, int& code);
 
 // The triangle record of a, b, c, found or added, and the code of the
 // naming; 0 when they form none. `sides` and `angles` receive the side

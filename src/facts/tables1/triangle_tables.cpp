@@ -12,6 +12,7 @@
 #include "facts/tables1/segment_stores.h"
 #include "facts/tables1/store_skeleton.h"
 #include "facts/tables2/new_fact_report.h"
+#include "facts/tables2/triangle_dispatch.h"
 #include "figure/angles.h"
 #include "figure/lines.h"
 #include "figure/tables.h"
@@ -265,8 +266,8 @@ int add_triangle(int a, int b, int c, triangle_layer_rec& scratch, int& number, 
   } else {
     if (a >= 1 && b >= 1 && c >= 1) {
       scratch = {};
-      code = order_triangle_vertices(a, b, c, scratch);
-      if (code == 0) return 0;
+      code = 0;
+      if (!order_triangle_vertices(a, b, c, scratch, code)) return 0;
     }
     if (triangles_table::find(scratch, 0, number, give_record)) {
       std::array<int, 3> vertices{}, sides{}, indices{};
@@ -296,7 +297,9 @@ int add_triangle(int a, int b, int c, triangle_layer_rec& scratch, int& number, 
   std::array<int, 3> vertices{}, sides{}, indices{};
   triangle_parts_by_case(record, code, vertices, angles, sides, indices);
   scratch = triangles_table::live(record);
-  return centres > result_stored ? centres : 1;
+  if (centres > result_stored) return centres;
+  const int rules = triangle_rules_dispatch(record, scratch, -1, -1, -1, -1, -1, -1, -1, -1, 0, budget);
+  return rules > result_stored ? rules : 1;
 }
 
 }  // namespace facts

@@ -38,6 +38,8 @@ struct triangle_layer_rec {
   // and writer keeps this direction.
   std::array<std::string, 3> side_ratio_texts{};
   int right_vertex = -1;  // vertex of the right angle, -1 none
+  // The trigonometric-values fact (kind 129) of each angle; 0 none.
+  std::array<int, 3> angle_trig{};
   std::string perimeter;  // "" unknown
   prover::reason_head_rec perimeter_premises;  // only its premises are kept
   int elements_mark = 0;  // -1 while the triangle rules have yet to run on it
@@ -129,7 +131,8 @@ namespace facts {
 // medians, bisectors and altitudes, and, while their theorems are
 // selected, the incentre, centroid and orthocentre where two of those
 // lines meet, storing the third bisector or the third side's midpoint
-// they give. `scratch` takes the
+// they give; the triangle theorems then run on what it knows. `scratch`
+// takes the
 // key from order_triangle_vertices when all three points are above 0 (a
 // caller passing a point 0 fills it and `code` itself) and the record's
 // live layer on return. `number` comes in 0, or as the position in order 0

@@ -20,6 +20,12 @@ struct equation_layer_rec {
   std::array<std::string, 4> coefficients;
   // Empty: an expression whose value a conclusion asks for.
   std::string constant;
+  // The value carried down a chain of equations derived from a
+  // conclusion's expression, once the conclusion is answered; the constant
+  // when stored.
+  std::string carried_value;
+  // `factor` when stored; the texts of a chain multiply it out.
+  std::string display_factor;
   // The equation as derived is `factor` times the stored one.
   std::string factor;
   prover::reason_head_rec head;

@@ -3,6 +3,8 @@
 #include "app/theorems.h"
 #include "arith/add.h"
 #include "prover/prover_state.h"
+#include "prover/reasons.h"
+#include "rules/solving_in_x.h"
 
 namespace facts {
 
@@ -16,17 +18,20 @@ bool holds_any(const std::string& value, const char* characters) {
 
 }  // namespace
 
-int check_value_conflict(const std::string& stored, const std::string& fresh, int /*kind*/, int /*record*/,
-                         const prover::reason_head_rec& /*reason*/, int& /*budget*/) {
+int check_value_conflict(const std::string& stored, const std::string& fresh, int kind, int record,
+                         const prover::reason_head_rec& reason, int& /*budget*/) {
   if (stored.empty() || fresh.empty() || stored == fresh) return 0;
   if (undefined(stored) || undefined(fresh) || stored == "0" || fresh == "0") return 0;
   int approximate = 0;
   const std::string difference = arith::subtract_value(stored, fresh, 1, approximate);
   if (difference == "0" || undefined(difference)) return 0;
-  // Solving for x, on the caller's reason with the stored fact as a premise,
-  // needs the equation solver, which is not part of the program yet; until
-  // it is, such a difference proves nothing.
-  if (holds_any(difference, "x")) return 0;
+  prover::reason_rec premises;
+  premises.head = reason;
+  prover::add_premise(kind, record, 0, 0, premises.head);
+  if (holds_any(difference, "x")) {
+    int number = 0;
+    return rules::solve_for_x(difference, number, premises);
+  }
   if (holds_any(difference, ".[")) return 0;
   if (app::rule(app::approximate_computation_rule).selected != 0) return 0;
   prover::state.diagnosis = 1;

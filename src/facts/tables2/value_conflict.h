@@ -11,9 +11,9 @@ namespace facts {
 
 // Compares `stored` with `fresh`, the values of fact (kind, record). Two
 // different exact values set the prover's `diagnosis` to 1 unless
-// approximate computation is selected; a difference holding "x" waits for
-// the equation solver and changes nothing. `reason` is the caller's; the
-// stored fact joins a copy of it as a premise. Gives a result byte (0 here).
+// approximate computation is selected; a difference holding "x" is solved
+// for x and recorded, on a copy of the caller's `reason` with the stored
+// fact as a further premise. Gives a result byte: the solver's, else 0.
 int check_value_conflict(const std::string& stored, const std::string& fresh, int kind, int record,
                          const prover::reason_head_rec& reason, int& budget);
 

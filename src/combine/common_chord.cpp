@@ -1,0 +1,42 @@
+#include "combine/common_chord.h"
+
+#include "facts/tables1/perpendicular_lines_store.h"
+#include "figure/lines.h"
+#include "figure/table_counts.h"
+#include "figure/tables.h"
+#include "prover/reason_records.h"
+
+namespace combine {
+
+int common_chord_perpendicular(int a, int b, int& budget) {
+  const figure::circle_layer_rec first = figure::circle_at(a);
+  const figure::circle_layer_rec second = figure::circle_at(b);
+  int common[2] = {0, 0};
+  int found = 0;
+  for (int i = 1; i <= first.points_on.count && found < 2; ++i)
+    for (int j = 1; j <= second.points_on.count; ++j)
+      if (first.points_on.at(i) == second.points_on.at(j)) {
+        common[found++] = first.points_on.at(i);
+        break;
+      }
+  if (found < 2) return 0;
+  int pa = 0, pb = 0;
+  const int chord = figure::line_of_two_points(common[0], common[1], pa, pb);
+  const int centres =
+      first.centre > 0 && second.centre > 0 ? figure::line_of_two_points(first.centre, second.centre, pa, pb) : 0;
+  prover::reason_rec given;
+  int fact = 0;
+  return facts::add_perpendicular_lines(chord, centres, given, fact, budget);
+}
+
+int check_new_circle_against_circles(int circle, int& budget) {
+  int result = 0;
+  for (int earlier = 1; earlier < circle && earlier <= figure::table_counts.circles_count; ++earlier) {
+    if (!figure::valid_circle(earlier)) continue;
+    result = common_chord_perpendicular(circle, earlier, budget);
+    if (result > 1) return result;
+  }
+  return result;
+}
+
+}  // namespace combine

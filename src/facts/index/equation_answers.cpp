@@ -1,0 +1,61 @@
+#include "facts/index/equation_answers.h"
+
+#include <algorithm>
+#include <string>
+
+#include "arith/plain_operations.h"
+#include "construct/counts.h"
+#include "construct/goal_registry.h"
+#include "facts/tables2/equations.h"
+#include "facts/tables2/new_fact_report.h"
+#include "prover/fact_kinds.h"
+
+namespace facts {
+
+namespace {
+
+// The equation a derived one came from: its last premise, when that is an
+// equation.
+int derived_from(int record) {
+  const auto& head = equations_table::live(record).head;
+  if (head.premise_count < 1 || head.premise_count > prover::premise_capacity) return 0;
+  const auto& last = head.premises[head.premise_count - 1];
+  return last.kind == prover::kind_equations && last.record > 0 ? last.record : 0;
+}
+
+bool all_conclusions_answered() {
+  const auto& goals = construct::goal_registry;
+  const int count = std::min(construct::construct_data.conclusions_count, construct::goal_capacity);
+  for (int c = 0; c < count; ++c)
+    if (goals.conclusion_status[0][c] == 0) return false;
+  return count > 0;
+}
+
+}  // namespace
+
+int answer_equation_conclusion(int record) {
+  if (record <= 0 || record > figure::table_counts.equations_count) return result_nothing;
+  const auto& n = equations_table::live(record);
+  const int conclusion = equations_table::kind.tail(record).conclusion_number;
+  auto& goals = construct::goal_registry;
+  if (n.constant.empty() || conclusion < 1 || conclusion > construct::goal_capacity) return result_nothing;
+  if (goals.conclusion_status[0][conclusion - 1] != 0) return result_nothing;
+  std::string value = n.constant;
+  int current = record;
+  // A chain visits each equation once at most.
+  int steps = figure::table_counts.equations_count;
+  for (int from = derived_from(current); from > 0 && steps-- > 0; from = derived_from(current)) {
+    value = arith::multiply(value, equations_table::live(current).factor, 1);
+    equations_table::live(from).carried_value = value;
+    current = from;
+  }
+  const std::string answer = arith::multiply(value, equations_table::live(current).factor, 1);
+  if (answer.find('F') != std::string::npos) return result_nothing;
+  std::string& expected = goals.conclusion_equations[conclusion - 1];
+  if (!expected.empty() && arith::subtract(expected, answer, 1) != "0") return result_nothing;
+  if (expected.empty()) expected = answer;
+  goals.conclusion_status[0][conclusion - 1] = record;
+  return all_conclusions_answered() ? result_conclusions_reached : result_nothing;
+}
+
+}  // namespace facts

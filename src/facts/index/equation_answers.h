@@ -1,0 +1,15 @@
+// A conclusion that asks for the value of an expression is answered by an
+// equation of the chain derived from that expression once its constant is
+// known.
+#pragma once
+
+namespace facts {
+
+// Equation `record`, with a constant and a conclusion number whose
+// conclusion is open: its constant, carried back through the equations it
+// was derived from (each taking the value so far times the factor of the
+// one after it), answers the conclusion, unless the conclusion states
+// another value. 2 when every conclusion is now answered, else 0.
+int answer_equation_conclusion(int record);
+
+}  // namespace facts

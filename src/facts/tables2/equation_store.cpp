@@ -1,0 +1,182 @@
+#include "facts/tables2/equation_store.h"
+
+#include "app/fact_texts.h"
+#include "arith/plain_operations.h"
+#include "auxiliary/aid_state.h"
+#include "construct/goal_registry.h"
+#include "facts/index/equation_answers.h"
+#include "facts/index/equation_judgement.h"
+#include "facts/tables2/equations.h"
+#include "facts/tables2/new_fact_report.h"
+#include "facts/tables2/terms.h"
+#include "facts/tables2/value_conflict.h"
+#include "prover/fact_kinds.h"
+#include "prover/reasons.h"
+
+namespace facts {
+
+namespace {
+
+using prover::reason_rec;
+
+bool undefined(const std::string& value) { return value.find('F') != std::string::npos; }
+
+// The equation a reason rests on at `index`, when that premise is one.
+int equation_premise(const prover::reason_head_rec& head, int index) {
+  if (head.premise_count < 1 || head.premise_count >= prover::premise_capacity) return 0;
+  if (index < 0 || index >= head.premise_count) return 0;
+  const auto& p = head.premises[index];
+  return p.kind == prover::kind_equations && p.record > 0 && p.record <= figure::table_counts.equations_count
+             ? p.record
+             : 0;
+}
+
+// An equation of numbers alone derived from an expression (its last
+// premise) is that expression's value: the expression takes it as its
+// constant and the other premises into its reason, and may answer its
+// conclusion.
+int complete_expression(const std::array<std::string, 4>& coefficients, const reason_rec& reason, int& position) {
+  const prover::reason_head_rec& head = reason.head;
+  const int expression = equation_premise(head, head.premise_count - 1);
+  if (expression == 0) return head.premise_count == 0 ? result_nothing : go_on;
+  position = expression;
+  auto& e = equations_table::live(expression);
+  for (int i = 0; i + 1 < head.premise_count; ++i)
+    prover::add_premise(head.premises[i].kind, head.premises[i].record, 0, 0, e.head);
+  std::string sum = "0";
+  for (const auto& k : coefficients) sum = arith::add(sum, k, 1);
+  e.constant = sum;
+  prover::reason_depth(e.head);
+  return answer_equation_conclusion(expression);
+}
+
+// Every quantity of the equation's terms existed before the auxiliary
+// level was pushed.
+bool uses_older_objects(int record, const auxiliary::aid_snapshot_rec& level) {
+  for (int term : equations_table::live(record).term_numbers) {
+    if (term <= 0 || !valid_term(term)) continue;
+    const auto& t = term_at(term);
+    for (const auto& part : {t.factor1, t.factor2})
+      if (part[0] > level.points_count || part[1] > level.points_count) return false;
+  }
+  return true;
+}
+
+int after_report(int record, int budget) {
+  if (budget == budget_store_only) return result_stored;
+  const int conclusion = equations_table::kind.tail(record).conclusion_number;
+  if (conclusion > 0 && !equations_table::live(record).constant.empty()) {
+    const int answered = answer_equation_conclusion(record);
+    if (answered > result_stored) return answered;
+  }
+  return result_stored;
+}
+
+std::string constant_of(int record) {
+  if (record <= 0 || record > figure::table_counts.equations_count) return {};
+  return equations_table::live(record).constant;
+}
+
+// The reason trees follow a chain of equations back to the expression a
+// conclusion asks for until an equation with a value.
+const bool constant_text_filed = (app::set_equation_constant_text(constant_of), true);
+
+}  // namespace
+
+store_rec& equation_store() {
+  static store_rec store = [] {
+    store_rec s;
+    s.table = &equations_table::kind;
+    s.depth_limit = prover::max_equation_depth;
+    s.rerun = rerun_after_shorter::rules_again;
+    s.uses_older_objects = uses_older_objects;
+    s.after_report = after_report;
+    return s;
+  }();
+  return store;
+}
+
+int add_equation(const std::array<int, 4>& term_numbers, const std::array<std::string, 4>& coefficients,
+                 const std::string& constant, int conclusion_number, const reason_rec& reason, int& position,
+                 int budget) {
+  equation_judgement_rec out;
+  // A known equation that takes the new, shallower reason takes the factor
+  // of the new form with it.
+  int known = 0;
+  int known_depth = 0;
+  store_call call;
+  call.refuse = [&]() -> int {
+    if (undefined(constant)) return result_nothing;
+    for (const auto& k : coefficients)
+      if (undefined(k)) return result_nothing;
+    bool termless = true, all_zero = true;
+    for (int i = 0; i < 4; ++i) {
+      termless = termless && term_numbers[i] == 0;
+      all_zero = all_zero && coefficients[i] == "0";
+    }
+    if (!termless && !all_zero) return go_on;
+    if (constant == "0") return result_nothing;
+    return complete_expression(coefficients, reason, position);
+  };
+  call.judge = [&](reason_rec& local) {
+    judgement_rec j;
+    int conclusion = conclusion_number;
+    const int first = equation_premise(local.head, 0);
+    if (conclusion == 0 && first > 0) conclusion = equations_table::kind.tail(first).conclusion_number;
+    local.tail.conclusion_number = conclusion;
+    if (conclusion >= 1 && conclusion <= construct::goal_capacity) {
+      // A conclusion answered already is not answered again more deeply.
+      const int answer = construct::goal_registry.conclusion_status[0][conclusion - 1];
+      if (answer > 0 && answer <= figure::table_counts.equations_count &&
+          local.head.depth >= equations_table::live(answer).head.depth) {
+        j.verdict = judged::known;
+        return j;
+      }
+    }
+    out.mode = 0;
+    const int result = judge_equation(term_numbers, coefficients, constant, out, local.head);
+    if (result > result_stored) {
+      j.verdict = judged::passed_up;
+      j.result = result;
+      return j;
+    }
+    if (result != 0) {
+      prover::reason_depth(local.head);
+      if (out.record > 0 && out.record <= figure::table_counts.equations_count) {
+        known = out.record;
+        known_depth = equations_table::live(known).head.depth;
+      }
+      j.verdict = judged::known;
+      j.found_record = out.record;
+      j.found_kind = out.kind;
+      return j;
+    }
+    j.after[0] = out.mode;
+    for (int order = 1; order <= 3; ++order) j.after[order] = out.positions[order - 1];
+    return j;
+  };
+  call.check_value = [&](int record, int budget_now) {
+    return check_value_conflict(equations_table::live(record).constant, out.key.constant, prover::kind_equations,
+                                record, reason.head, budget_now);
+  };
+  // A known constant with no term left says nothing to keep.
+  call.before_insert = [&]() {
+    return !out.key.constant.empty() && out.key.term_numbers[0] == 0 ? result_nothing : go_on;
+  };
+  call.write = [&](int record) {
+    auto& layer = equations_table::live(record);
+    const prover::reason_head_rec head = layer.head;
+    layer = out.key;
+    layer.head = head;
+    layer.carried_value = layer.constant;
+    layer.display_factor = layer.factor;
+  };
+  int kind = 0;
+  reason_rec local = reason;
+  const int result = run_store(equation_store(), call, local, position, kind, budget);
+  if (known > 0 && equations_table::live(known).head.depth < known_depth)
+    equations_table::live(known).factor = out.key.factor;
+  return result;
+}
+
+}  // namespace facts

@@ -1,0 +1,62 @@
+#include "facts/tables2/triangle_dispatch.h"
+
+#include "facts/tables1/store_skeleton.h"
+#include "facts/tables2/new_fact_report.h"
+#include "figure/tables.h"
+#include "prover/triangle_theorems.h"
+
+namespace facts {
+
+namespace {
+
+constexpr int none = -1;
+constexpr int single_mode = 1;
+constexpr int area_selector = 3;
+
+struct selectors {
+  int b = none, c = none, d = none, e = none, f = none, g = none, h = none, m = none;
+};
+
+bool is_right_angle(int angle) { return angle > 0 && figure::angle_at(angle).value == "90"; }
+
+// The rules of the first selector set. The drivers of sines, midlines and
+// medians, altitudes and areas, bisectors, isosceles and special
+// triangles, lengths and angles are not built yet; until they are, their
+// selectors run only what the cosine law adds.
+int run_single(int triangle, const triangle_layer_rec& t, const selectors& s, int budget) {
+  int approximate = 0;
+  if (s.f != none) return result_nothing;
+  if (s.m != none) return prover::apply_cosine_law(triangle, t, s.m, budget_store_only, approximate);
+  if (s.d != none || s.g != none || s.h != none || s.b != none || s.c != none) return result_nothing;
+  if (s.e != none) return prover::apply_cosine_law(triangle, t, s.e, budget, approximate);
+  return result_nothing;
+}
+
+}  // namespace
+
+int triangle_rules_dispatch(int triangle, const triangle_layer_rec& t, int b, int c, int d, int e, int f, int g, int h,
+                            int m, int single, int budget) {
+  // A right triangle goes to rules of its own, which are not built yet.
+  for (int k = 0; k < 3; ++k)
+    if (is_right_angle(t.vertex_angles[k])) return result_nothing;
+  if (single == single_mode) return run_single(triangle, t, {b, c, d, e, f, g, h, m}, budget);
+
+  int result = result_nothing;
+  const auto ends_scan = [&](const selectors& s) {
+    result = run_single(triangle, t, s, budget);
+    return result >= result_conclusions_reached;
+  };
+  for (int k = 0; k < 3; ++k) {
+    if (t.angle_trig[k] > 0 && ends_scan({.m = k})) return result;
+    if (t.side_midpoints[k] > 0 && ends_scan({.d = k})) return result;
+    if (t.side_lengths[k] > 0 && ends_scan({.c = k})) return result;
+    if (t.angle_trig[k] != 0 && ends_scan({.b = k})) return result;
+    if (t.ratio_premises[k][0].kind != 0 && ends_scan({.e = k})) return result;
+    if (t.bisector_relations[k] > 0 && ends_scan({.h = k})) return result;
+    if (t.altitude_facts[k] > 0 && ends_scan({.g = k})) return result;
+  }
+  if (t.area_record > 0) ends_scan({.f = area_selector});
+  return result;
+}
+
+}  // namespace facts

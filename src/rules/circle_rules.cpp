@@ -1,0 +1,79 @@
+#include "rules/circle_rules.h"
+
+#include <array>
+#include <cstdlib>
+#include <string>
+
+#include "app/theorems.h"
+#include "facts/index/line_judgements.h"
+#include "facts/tables1/angle_relation_store.h"
+#include "facts/tables1/perpendicular_lines_store.h"
+#include "figure/angles.h"
+#include "figure/lines.h"
+#include "figure/tables.h"
+#include "prover/fact_kinds.h"
+#include "prover/reasons.h"
+
+namespace rules {
+
+namespace {
+
+constexpr int angle_in_semicircle_rule = 129;  // "圆周角定理推论二"
+
+// The signed angle pqr (by the turn of its arms), 0 when there is none.
+int signed_angle(int p, int q, int r) {
+  std::string text;
+  return figure::angle_number(p, q, r, text, 0);
+}
+
+int line_through(int p, int q) {
+  int pp = 0, pq = 0;
+  return figure::line_of_two_points(p, q, pp, pq);
+}
+
+// The stored collinearity of a, o and c, 0 when none.
+int stored_diameter(int a, int o, int c) {
+  int record = 0, position = facts::position_test_only, line = 0, p1 = 0, p2 = 0, p3 = 0;
+  std::array<int, 2> positions{};
+  prover::reason_head_rec unused;
+  if (facts::judge_collinear_points(a, o, c, record, position, positions, line, unused, p1, p2, p3) != -1) return 0;
+  return record;
+}
+
+}  // namespace
+
+int inscribed_angle_rules(int a, int b, int c, int circle) {
+  if (!figure::valid_circle(circle)) return 0;
+  const int o = figure::circle_at(circle).centre;
+  const int e = signed_angle(a, b, c);
+  const int g = o > 0 ? signed_angle(a, o, c) : 0;
+  if (o <= 0 || e == 0) return 0;
+  prover::reason_rec reason;
+  int fact = 0;
+  if (app::rule(angle_in_semicircle_rule).selected == 1) {
+    const int diameter = stored_diameter(a, o, c);
+    if (diameter > 0) {
+      prover::add_premise(prover::kind_collinear_points, diameter, 0, 0, reason.head);
+      reason.head.rule = angle_in_semicircle_rule;
+      const int result = facts::add_angle_value(std::abs(e), "90", reason, fact, 0);
+      if (result >= 2) return result;
+      int perpendicular = 0;
+      return facts::add_perpendicular_lines(line_through(a, b), line_through(c, b), reason, perpendicular, 0);
+    }
+  }
+  // A diameter without its theorem makes no central angle.
+  if (g == 0) return 0;
+  const bool same_side = (e > 0 && g > 0) || (e < 0 && g < 0);
+  if (same_side)
+    return facts::add_angle_relation(std::abs(e), std::abs(g), 0, "2", "-1", "0", "0", reason, fact, 0, 0, 0);
+  return facts::add_angle_relation(std::abs(e), std::abs(g), 0, "2", "1", "0", "360", reason, fact, 0, 0, 0);
+}
+
+int points_on_circle_consequences(int a, int b, int c, int circle) {
+  int result = inscribed_angle_rules(a, b, c, circle);
+  if (result < 2) result = inscribed_angle_rules(b, c, a, circle);
+  if (result < 2) result = inscribed_angle_rules(c, a, b, circle);
+  return result;
+}
+
+}  // namespace rules

@@ -1,0 +1,100 @@
+#include "rules/solving_in_x.h"
+
+#include "arith/display_text.h"
+#include "arith/parentheses.h"
+#include "arith/subexpressions.h"
+#include "arith/substitution.h"
+#include "construct/goal_registry.h"
+#include "facts/index/quadratic_equation_lookup.h"
+#include "facts/tables1/segment_fact_tables.h"
+#include "facts/tables1/store_skeleton.h"
+#include "facts/tables2/new_fact_report.h"
+#include "figure/tables.h"
+#include "prover/prover_state.h"
+#include "prover/reasons.h"
+#include "rules/quadratic_equations.h"
+
+namespace rules {
+
+namespace {
+
+bool holds_x(const std::string& text) { return arith::value_contains_text(text, "x", 1) != 0; }
+bool undefined(const std::string& text) { return text.find('F') != std::string::npos; }
+
+// A fraction is zero when its numerator is.
+std::string numerator_of(const std::string& text) {
+  int depth = 0;
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '(') ++depth;
+    if (text[i] == ')') --depth;
+    if (text[i] != '/' || depth != 0) continue;
+    std::string numerator = text.substr(0, i);
+    arith::strip_outer_parentheses(numerator);
+    return numerator;
+  }
+  return text;
+}
+
+std::string point_name(int point) { return figure::valid_point(point) ? figure::point_at(point).name : std::string(); }
+
+// Every asked length still open takes the first root into the value it
+// carries, resting on the new equation.
+int answer_asked_lengths(int number, const std::string& root) {
+  auto& goals = construct::goal_registry;
+  int result = facts::result_stored;
+  for (int c = 0; c < construct::goal_capacity; ++c) {
+    const int q = goals.conclusion_status[1][c];
+    if (goals.conclusion_kinds[c] != prover::kind_segment_lengths || goals.conclusion_status[0][c] != 0) continue;
+    if (q <= 0 || q > figure::table_counts.segment_lengths_count) continue;
+    auto& length = facts::segment_lengths_table::live(q);
+    length.current_value = arith::substitute_unknown(length.current_value, "x", root);
+    length.head.extra_premise = {prover::kind_quadratic_equations, number};
+    const std::string text = point_name(length.points[0]) + point_name(length.points[1]) + "=" +
+                             arith::value_to_display_text(length.current_value);
+    result = facts::report_new_fact(text, prover::kind_segment_lengths, q);
+    if (result > facts::result_stored) return result;
+  }
+  return result;
+}
+
+}  // namespace
+
+int solve_for_x(const std::string& text, int& number, const prover::reason_rec& reason) {
+  if (!holds_x(text) && text != "0") {
+    prover::state.diagnosis = prover::diagnosis_contradiction;
+    return facts::result_conclusions_reached;
+  }
+  if (number > 0) return facts::result_nothing;
+  prover::reason_rec r = reason;
+  prover::reason_depth(r.head);
+  quadratic_equation_layer_rec key;
+  int position = 0;
+  const int found = facts::find_quadratic_equation(numerator_of(text), key, number, position, r);
+  if (found > 0) return found;
+  const bool all_zero = key.a == "0" && key.b == "0" && key.c == "0";
+  if (all_zero || key.root1.empty() || key.root1[0] == '-' || undefined(key.root1) || undefined(key.root2))
+    return facts::result_nothing;
+  std::array<int, prover::sort_slot_capacity> after{};
+  after[0] = position;
+  number = facts::append_fact(quadratic_equations_table::kind, r, prover::status_new, after,
+                              [&key](int record) {
+                                auto& layer = quadratic_equations_table::live(record);
+                                const prover::reason_head_rec head = layer.head;
+                                layer = key;
+                                layer.head = head;
+                              });
+  if (number == 0) return facts::result_nothing;
+  const int result = facts::report_new_fact(quadratic_equation_text(number), prover::kind_quadratic_equations, number);
+  if (result > facts::result_stored) return result;
+  return answer_asked_lengths(number, key.root1);
+}
+
+int solve_for_x(const std::string& text, const prover::reason_head_rec& premises) {
+  prover::reason_rec reason;
+  reason.head.premise_count = premises.premise_count;
+  reason.head.premises = premises.premises;
+  int number = 0;
+  return solve_for_x(text, number, reason);
+}
+
+}  // namespace rules

@@ -1,0 +1,296 @@
+// The theorems about the special lines and points of a triangle.
+#include "prover/triangle_special_lines.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "facts/index/line_judgements.h"
+#include "facts/index/ratio_judgement.h"
+#include "facts/rule_selection.h"
+#include "facts/tables1/line_fact_tables.h"
+#include "facts/tables1/parallel_lines_store.h"
+#include "facts/tables1/perpendicular_lines_store.h"
+#include "prover/reasons.h"
+#include "triangle_fixture.h"
+
+namespace prover::testing {
+namespace {
+
+using facts::testing::only_rules;
+
+constexpr premise_rec midpoint_fact(int r) { return {kind_midpoints, r}; }
+
+class SpecialLinesTest : public TriangleTest {
+ protected:
+  static int given_midpoint(int p, int m, int q) {
+    int fact = 0, kind = 0;
+    facts::length_records lengths;
+    facts::add_midpoint(p, m, q, 0, 0, 0, 0, false, reason_rec{}, fact, kind, lengths, facts::budget_store_only);
+    return fact;
+  }
+  static int given_ratio(int p, int q, int r, int s, const std::string& v) {
+    int fact = 0, kind = 0;
+    facts::length_records lengths;
+    facts::add_segment_ratio(p, q, r, s, {}, {}, v, reason_rec{}, fact, kind, lengths, facts::budget_store_only);
+    return fact;
+  }
+  // PQ : RS as the stored facts give it, with the ratio fact that says so.
+  struct known_ratio {
+    std::string value;
+    int fact = 0;
+  };
+  static known_ratio ratio_of(int p, int q, int r, int s) {
+    known_ratio known;
+    facts::ratio_judgement_rec out;
+    out.mode = facts::position_test_only;
+    reason_head_rec relied_on;
+    facts::judge_segment_ratio(p, q, r, s, 0, 0, 0, 0, 0, 0, known.value, out, relied_on);
+    known.fact = out.fact_number;
+    return known;
+  }
+  const reason_head_rec& ratio_reason(int fact) { return facts::segment_ratios_table::live(fact).head; }
+  // R with M, the midpoint of BC, joined to A.
+  void right_triangle_with_median() {
+    a = point("A", 100, 100);
+    b = point("B", 100, 400);
+    c = point("C", 500, 100);
+    m = point("M", 300, 250);
+    line({b, m, c});
+    line({c, a});
+    line({b, a});
+    line({a, m});
+  }
+  int m = 0, n = 0;
+};
+
+TEST_F(SpecialLinesTest, MedianToTheHypotenuseIsHalfOfIt) {
+  only_rules chosen({70});
+  right_triangle_with_median();
+  add_abc();
+  t.side_midpoints[0] = given_midpoint(b, m, c);
+  given_angle(angle(b, a, c), "90");
+  t.right_vertex = 0;
+  EXPECT_EQ(apply_median_to_hypotenuse(1, t, 0, 0), 1);
+  const known_ratio bc_am = ratio_of(b, c, a, m);
+  EXPECT_EQ(bc_am.value, "2");
+  ASSERT_NE(bc_am.fact, 0);
+  EXPECT_EQ(premises_of(ratio_reason(bc_am.fact)), (premise_list{midpoint_fact(1), {kind_angle_relations, 1}}));
+  EXPECT_EQ(ratio_reason(bc_am.fact).rule, 70);
+}
+
+TEST_F(SpecialLinesTest, HypotenuseTwiceTheMedianGivesTheRightAngle) {
+  for (bool theorem : {true, false}) {
+    SCOPED_TRACE(theorem ? "selected" : "off");
+    figure::reset_for_new_problem();
+    only_rules chosen(theorem ? std::vector<int>{70} : std::vector<int>{});
+    right_triangle_with_median();
+    add_abc();
+    t.side_midpoints[0] = given_midpoint(b, m, c);
+    ASSERT_EQ(given_ratio(b, c, a, m, "2"), 1);
+    apply_median_to_hypotenuse(1, t, 0, 0);
+    if (!theorem) {
+      EXPECT_EQ(size_of(angle(b, a, c)), "");
+      continue;
+    }
+    EXPECT_EQ(size_of(angle(b, a, c)), "90");
+    EXPECT_EQ(premises_of(relation_reason(angle(b, a, c))), (premise_list{{kind_segment_ratios, 1}, midpoint_fact(1)}));
+    EXPECT_EQ(relation_reason(angle(b, a, c)).rule, 70);
+  }
+}
+
+TEST_F(SpecialLinesTest, MidlineIsParallelToTheThirdSideAndHalfOfIt) {
+  only_rules chosen({97});
+  a = point("A", 200, 100);
+  b = point("B", 120, 260);
+  c = point("C", 280, 260);
+  m = point("M", 200, 260);
+  n = point("N", 240, 180);
+  line({b, m, c});
+  line({c, n, a});
+  const int ab = line({b, a});
+  const int mn = line({m, n});
+  add_abc();
+  t.side_midpoints[0] = given_midpoint(b, m, c);
+  t.side_midpoints[1] = given_midpoint(a, n, c);
+  EXPECT_EQ(apply_midline_rules(1, t, 0, 1, 0), 1);
+  ASSERT_EQ(figure::table_counts.parallel_lines_count, 1);
+  const auto& parallel = facts::parallel_lines_table::live(1);
+  EXPECT_EQ(parallel.lines, (std::array{ab, mn}));
+  EXPECT_EQ(premises_of(parallel.head), (premise_list{midpoint_fact(2), midpoint_fact(1)}));
+  EXPECT_EQ(parallel.head.rule, 97);
+  const known_ratio ab_mn = ratio_of(a, b, m, n);
+  EXPECT_EQ(ab_mn.value, "2");
+  ASSERT_NE(ab_mn.fact, 0);
+  EXPECT_EQ(premises_of(ratio_reason(ab_mn.fact)), (premise_list{midpoint_fact(2), midpoint_fact(1)}));
+  EXPECT_EQ(ratio_reason(ab_mn.fact).rule, 97);
+}
+
+TEST_F(SpecialLinesTest, AParallelThroughAMidpointHalvesTheThirdSide) {
+  for (bool parallel_given : {true, false}) {
+    SCOPED_TRACE(parallel_given ? "parallel given" : "no parallel");
+    figure::reset_for_new_problem();
+    only_rules chosen({100});
+    a = point("A", 200, 100);
+    b = point("B", 120, 260);
+    c = point("C", 280, 260);
+    m = point("M", 200, 260);
+    n = point("N", 240, 180);
+    line({b, m, c});
+    line({c, n, a});
+    const int ba = line({b, a});
+    const int mn = line({m, n});
+    add_abc();
+    t.side_midpoints[0] = given_midpoint(b, m, c);
+    if (parallel_given) {
+      reason_rec given;
+      int fact = 0;
+      facts::add_parallel_lines(ba, mn, given, fact, facts::budget_store_only);
+    }
+    // From A: side a is BC; b = 1 (vertex B), so the third side is AC.
+    EXPECT_EQ(apply_midline_rules(1, t, 0, 1, 0), parallel_given ? 1 : 0);
+    ASSERT_EQ(figure::table_counts.midpoints_count, parallel_given ? 2 : 1);
+    if (!parallel_given) continue;
+    const auto& found = facts::midpoints_table::live(2);
+    EXPECT_EQ(found.ends[1], n);
+    EXPECT_EQ(premises_of(found.head), (premise_list{{kind_parallel_lines, 1}, midpoint_fact(1)}));
+    EXPECT_EQ(found.head.rule, 100);
+  }
+}
+
+TEST_F(SpecialLinesTest, AltitudesMeetingAtAVertexMakeItsRightAngle) {
+  only_rules chosen({161});
+  triangle_r();
+  add_abc();
+  // The altitudes from B and C are the legs AB and AC, perpendicular to AC and AB.
+  reason_rec given;
+  int from_b = 0;
+  facts::add_perpendicular_lines(2, 3, given, from_b, facts::budget_store_only);
+  ASSERT_EQ(from_b, 1);
+  t.altitude_facts = {0, 1, 1};
+  t.altitudes = {0, 3, 2};
+  EXPECT_EQ(orthocentre_from_two_altitudes(1, t, 1, 2, 0), 1);
+  EXPECT_EQ(facts::triangles_table::live(1).orthocentre, a);
+  EXPECT_EQ(facts::triangles_table::live(1).right_vertex, 0);
+  EXPECT_EQ(size_of(angle(b, a, c)), "90");
+  EXPECT_EQ(relation_reason(angle(b, a, c)).rule, 0);
+}
+
+TEST_F(SpecialLinesTest, EqualSidesAndTheMedianGiveTheAxis) {
+  only_rules chosen({39});
+  a = point("A", 200, 100);
+  b = point("B", 120, 260);
+  c = point("C", 280, 260);
+  m = point("M", 200, 260);
+  const int bc = line({b, m, c});
+  line({c, a});
+  line({b, a});
+  const int am = line({m, a});
+  add_abc();
+  t.side_midpoints[0] = given_midpoint(b, m, c);
+  t.medians[0] = am;
+  t.ratio_premises[0] = {premise_rec{kind_equal_segments, given_equal_segments(a, b, a, c)}, premise_rec{}};
+  t.side_ratio_texts[0] = "1";
+  EXPECT_EQ(apply_isosceles_rules(1, t, 0, 1, 2, 0), 1);
+  ASSERT_EQ(figure::table_counts.perpendicular_lines_count, 1);
+  const auto& perpendicular = facts::perpendicular_lines_table::live(1);
+  EXPECT_TRUE((perpendicular.lines == std::array{bc, am}) || (perpendicular.lines == std::array{am, bc}));
+  EXPECT_EQ(premises_of(perpendicular.head), (premise_list{midpoint_fact(1), {kind_equal_segments, 1}}));
+  EXPECT_EQ(perpendicular.head.rule, 39);
+  const auto& equal = facts::angle_relation_at(figure::table_counts.angle_relations_count);
+  EXPECT_EQ(equal.value, "0");
+  EXPECT_EQ(equal.head.rule, 39);
+}
+
+TEST_F(SpecialLinesTest, HalfTheSideFromItsMidpointSeesItAtARightAngle) {
+  only_rules chosen({130});
+  right_triangle_with_median();
+  given_midpoint(b, m, c);
+  reason_rec ratio_reason;
+  add_premise(kind_segment_ratios, 1, 0, 0, ratio_reason.head);
+  // Stored with budget 1, the right angle's own consequences run at once.
+  apply_median_half_side_rule(m, a, b, c, ratio_reason);
+  EXPECT_EQ(size_of(angle(b, a, c)), "90");
+  EXPECT_EQ(premises_of(relation_reason(angle(b, a, c))), (premise_list{{kind_segment_ratios, 1}, midpoint_fact(1)}));
+  EXPECT_EQ(relation_reason(angle(b, a, c)).rule, 130);
+}
+
+TEST_F(SpecialLinesTest, TwoMediansMeetAtTheCentroidWhichDividesThemTwoToOne) {
+  only_rules chosen({160});
+  a = point("A", 200, 100);
+  b = point("B", 110, 280);
+  c = point("C", 290, 280);
+  m = point("M", 200, 280);
+  n = point("N", 245, 190);
+  const int g = point("G", 200, 220);
+  const int p = point("P", 155, 190);
+  line({b, m, c});
+  line({c, n, a});
+  line({b, p, a});
+  const int am = line({m, g, a});
+  const int bn = line({b, g, n});
+  line({p, g, c});
+  add_abc();
+  t.side_midpoints[0] = given_midpoint(b, m, c);
+  t.side_midpoints[1] = given_midpoint(a, n, c);
+  t.medians[0] = am;
+  t.medians[1] = bn;
+  EXPECT_EQ(centroid_from_two_medians(1, t, 0, 1, 0), 1);
+  EXPECT_EQ(facts::triangles_table::live(1).centroid, g);
+  for (const auto& [vertex, middle] : {std::array{a, m}, std::array{b, n}}) {
+    const known_ratio r = ratio_of(vertex, g, g, middle);
+    EXPECT_EQ(r.value, "2");
+    ASSERT_NE(r.fact, 0);
+    EXPECT_EQ(premises_of(ratio_reason(r.fact)), (premise_list{midpoint_fact(2), midpoint_fact(1)}));
+    EXPECT_EQ(ratio_reason(r.fact).rule, 160);
+  }
+  // The third median, from C through G, halves AB.
+  ASSERT_EQ(figure::table_counts.midpoints_count, 3);
+  EXPECT_EQ(facts::midpoints_table::live(3).ends[1], p);
+  EXPECT_EQ(facts::midpoints_table::live(3).head.rule, 160);
+}
+
+TEST_F(SpecialLinesTest, ADiameterPerpendicularToAChordHalvesIt) {
+  for (bool theorem : {true, false}) {
+    SCOPED_TRACE(theorem ? "selected" : "off");
+    figure::reset_for_new_problem();
+    only_rules chosen(theorem ? std::vector<int>{120} : std::vector<int>{});
+    const int o = point("O", 200, 200);
+    const int p = point("P", 120, 260);
+    const int q = point("Q", 280, 260);
+    const int x = point("X", 200, 100);
+    const int y = point("Y", 200, 300);
+    const int f = point("F", 200, 260);
+    const int chord = line({p, f, q});
+    const int diameter = line({y, f, o, x});
+    const int circle = figure::append_circle_record();
+    auto& rec = figure::circle_at(circle);
+    rec.centre = o;
+    rec.cx = 200;
+    rec.cy = 200;
+    rec.radius = 100;
+    for (int on : {p, q, x, y}) rec.points_on.append(on);
+    reason_rec given;
+    int perpendicular = 0;
+    facts::add_perpendicular_lines(chord, diameter, given, perpendicular, facts::budget_store_only);
+    ASSERT_EQ(facts::perpendicular_lines_table::live(perpendicular).foot, f);
+    apply_diameter_chord_rule(perpendicular, 0);
+    if (!theorem) {
+      EXPECT_EQ(figure::table_counts.midpoints_count, 0);
+      EXPECT_EQ(figure::table_counts.equal_segments_count, 0);
+      continue;
+    }
+    ASSERT_EQ(figure::table_counts.midpoints_count, 1);
+    EXPECT_EQ(facts::midpoints_table::live(1).ends[1], f);
+    EXPECT_EQ(premises_of(facts::midpoints_table::live(1).head), (premise_list{{kind_perpendicular_lines, 1}}));
+    EXPECT_EQ(facts::midpoints_table::live(1).head.rule, 120);
+    // PY = YQ and PX = XQ.
+    ASSERT_EQ(figure::table_counts.equal_segments_count, 2);
+    EXPECT_EQ(facts::equal_segments_table::live(1).shared_end, y);
+    EXPECT_EQ(facts::equal_segments_table::live(2).shared_end, x);
+    EXPECT_EQ(facts::equal_segments_table::live(2).head.rule, 120);
+  }
+}
+
+}  // namespace
+}  // namespace prover::testing

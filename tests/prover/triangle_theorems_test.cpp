@@ -1,0 +1,345 @@
+// The theorems about one triangle that give its missing lengths and angles,
+// run as the triangle rules run them, and their reach from adding a
+// triangle.
+#include "prover/triangle_theorems.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "facts/rule_selection.h"
+#include "facts/tables1/segment_fact_tables.h"
+#include "facts/tables1/line_fact_tables.h"
+#include "facts/tables1/perpendicular_lines_store.h"
+#include "facts/tables2/area_stores.h"
+#include "facts/tables2/area_tables.h"
+#include "facts/tables2/triangle_dispatch.h"
+#include "platform/ui.h"
+#include "triangle_fixture.h"
+
+namespace prover::testing {
+namespace {
+
+using facts::testing::only_rules;
+
+constexpr premise_rec length(int r) { return {kind_segment_lengths, r}; }
+constexpr premise_rec relation(int r) { return {kind_angle_relations, r}; }
+
+TEST_F(TriangleTest, ThreeEqualSidesGiveSixtyDegreesWhenATriangleIsAddedUnderTheCosineLaw) {
+  for (bool cosine_law : {true, false}) {
+    SCOPED_TRACE(cosine_law ? "cosine law selected" : "cosine law off");
+    figure::reset_for_new_problem();
+    only_rules chosen(cosine_law ? std::vector<int>{154} : std::vector<int>{});
+    triangle_t();
+    given_length(a, b, "1");
+    given_length(a, c, "1");
+    given_length(b, c, "1");
+    add_abc();
+    EXPECT_EQ(added, 1);
+    EXPECT_EQ(figure::table_counts.segment_lengths_count, 3);
+    if (!cosine_law) {
+      EXPECT_EQ(figure::table_counts.angle_relations_count, 0);
+      continue;
+    }
+    ASSERT_EQ(figure::table_counts.angle_relations_count, 3);
+    for (int x : {angle(b, a, c), angle(c, b, a), angle(a, c, b)}) {
+      EXPECT_EQ(size_of(x), "60");
+      const auto& r = facts::angle_relation_at(figure::angle_at(x).value_relation);
+      EXPECT_EQ(r.angle1, x);
+      EXPECT_EQ(r.coefficients, (std::array<std::string, 3>{"1", "0", "0"}));
+      EXPECT_EQ(premises_of(r.head), (premise_list{length(3), length(2), length(1)}));
+      EXPECT_EQ(r.head.rule, 154);
+      EXPECT_EQ(r.head.depth, 2);
+    }
+  }
+}
+
+TEST_F(TriangleTest, AKnownRightAngleKeepsTheCosineLawFromAnAddedTriangle) {
+  only_rules chosen({154});
+  triangle_r();
+  given_angle(angle(b, a, c), "90");
+  given_length(a, b, "3");
+  given_length(a, c, "4");
+  add_abc();
+  EXPECT_EQ(figure::table_counts.segment_lengths_count, 2);
+  EXPECT_EQ(figure::table_counts.angle_relations_count, 1);
+}
+
+TEST_F(TriangleTest, SineLawAngleSumAndEqualAngles) {
+  only_rules chosen({153, 20, 40});
+  triangle_t();
+  add_abc();
+  const int at_b = given_angle(angle(c, b, a), "30");
+  const int at_c = given_angle(angle(a, c, b), "45");
+  t.side_lengths[1] = given_length(a, c, "2");
+  ASSERT_EQ(at_b, 1);
+  ASSERT_EQ(at_c, 2);
+
+  EXPECT_EQ(apply_sine_law(1, t, 1, 2, 0, 0), 1);
+  const int ab = length_fact(a, b);
+  ASSERT_NE(ab, 0);
+  EXPECT_EQ(facts::segment_lengths_table::live(ab).value, "2'2");
+  EXPECT_EQ(premises_of(facts::segment_lengths_table::live(ab).head),
+            (premise_list{length(1), relation(2), relation(1)}));
+  EXPECT_EQ(facts::segment_lengths_table::live(ab).head.rule, 153);
+
+  EXPECT_EQ(angle_sum_180_in_triangle(1, t, 1, 2, 0, 0), 1);
+  EXPECT_EQ(size_of(angle(b, a, c)), "105");
+  EXPECT_EQ(premises_of(relation_reason(angle(b, a, c))), (premise_list{relation(2), relation(1)}));
+  EXPECT_EQ(relation_reason(angle(b, a, c)).rule, 20);
+  const int relations = figure::table_counts.angle_relations_count;
+  EXPECT_EQ(angle_sum_180_in_triangle(1, t, 1, 2, 0, 0), 0);
+  EXPECT_EQ(figure::table_counts.angle_relations_count, relations);
+}
+
+TEST_F(TriangleTest, AngleSumOnlyUnderItsTheorem) {
+  only_rules chosen({});
+  triangle_t();
+  add_abc();
+  given_angle(angle(c, b, a), "30");
+  given_angle(angle(a, c, b), "45");
+  EXPECT_EQ(angle_sum_180_in_triangle(1, t, 1, 2, 0, 0), 0);
+  EXPECT_EQ(size_of(angle(b, a, c)), "");
+}
+
+TEST_F(TriangleTest, EqualAnglesGiveEqualSidesUnderTheIsoscelesTheorem) {
+  only_rules chosen({40});
+  triangle_t();
+  add_abc();
+  reason_rec given;
+  int fact = 0;
+  facts::add_angle_relation(angle(c, b, a), angle(a, c, b), 0, "1", "-1", "0", "0", given, fact, 0, 0, 0);
+  EXPECT_EQ(apply_sine_law(1, t, 1, 2, 0, 0), 1);
+  ASSERT_EQ(figure::table_counts.equal_segments_count, 1);
+  const auto& equal = facts::equal_segments_table::live(1);
+  EXPECT_EQ(equal.shared_end, a);
+  EXPECT_EQ(equal.other_ends, (std::array{b, c}));
+  EXPECT_EQ(premises_of(equal.head), (premise_list{relation(1)}));
+  EXPECT_EQ(equal.head.rule, 40);
+}
+
+TEST_F(TriangleTest, ThreeSidesGiveTheRightAngleByTheConverseOfPythagoras) {
+  only_rules chosen({52, 154});
+  triangle_r();
+  add_abc();
+  t.side_lengths = {given_length(b, c, "5"), given_length(a, c, "4"), given_length(a, b, "3")};
+  int approximate = 0;
+  EXPECT_EQ(apply_cosine_law(1, t, 0, 0, approximate), 1);
+  // The other two cosines, 3/5 and 4/5, name no special angle.
+  ASSERT_EQ(figure::table_counts.angle_relations_count, 1);
+  EXPECT_EQ(size_of(angle(b, a, c)), "90");
+  EXPECT_EQ(premises_of(relation_reason(angle(b, a, c))), (premise_list{length(3), length(2), length(1)}));
+  EXPECT_EQ(relation_reason(angle(b, a, c)).rule, 52);
+}
+
+TEST_F(TriangleTest, TwoSidesAndTheAngleBetweenGiveTheThird) {
+  for (bool cosine_law : {true, false}) {
+    SCOPED_TRACE(cosine_law ? "cosine law selected" : "cosine law off");
+    figure::reset_for_new_problem();
+    only_rules chosen(cosine_law ? std::vector<int>{154} : std::vector<int>{});
+    triangle_t();
+    add_abc();
+    given_angle(angle(b, a, c), "60");
+    t.side_lengths[2] = given_length(a, b, "1");
+    t.side_lengths[1] = given_length(a, c, "2");
+    int approximate = 0;
+    EXPECT_EQ(apply_cosine_law(1, t, 0, 0, approximate), cosine_law ? 1 : 0);
+    const int bc = length_fact(b, c);
+    if (!cosine_law) {
+      EXPECT_EQ(bc, 0);
+      continue;
+    }
+    ASSERT_NE(bc, 0);
+    EXPECT_EQ(facts::segment_lengths_table::live(bc).value, "'3");
+    EXPECT_EQ(premises_of(facts::segment_lengths_table::live(bc).head),
+              (premise_list{length(2), length(1), relation(1)}));
+    EXPECT_EQ(facts::segment_lengths_table::live(bc).head.rule, 154);
+  }
+}
+
+// The cosine law from the ratio of the sides at A cites the law, so it
+// waits for the law to be selected.
+TEST_F(TriangleTest, EqualSidesAtASixtyDegreeApexGiveTheThirdSideEqual) {
+  for (bool cosine_law : {true, false}) {
+    SCOPED_TRACE(cosine_law ? "cosine law selected" : "cosine law off");
+    figure::reset_for_new_problem();
+    only_rules chosen(cosine_law ? std::vector<int>{154} : std::vector<int>{});
+    triangle_t();
+    add_abc();
+    given_angle(angle(b, a, c), "60");
+    ASSERT_EQ(given_equal_segments(a, b, a, c), 1);
+    t.ratio_premises[0] = {premise_rec{kind_equal_segments, 1}, premise_rec{}};
+    t.side_ratio_texts[0] = "1";
+    int approximate = 0;
+    apply_cosine_law(1, t, 0, 0, approximate);
+    if (!cosine_law) {
+      EXPECT_EQ(figure::table_counts.equal_segments_count, 1);
+      EXPECT_EQ(figure::table_counts.segment_ratios_count, 0);
+      continue;
+    }
+    ASSERT_EQ(figure::table_counts.equal_segments_count, 2);
+    const auto& equal = facts::equal_segments_table::live(2);
+    EXPECT_EQ(equal.shared_end, b);
+    EXPECT_EQ(equal.other_ends, (std::array{a, c}));
+    EXPECT_EQ(premises_of(equal.head), (premise_list{{kind_equal_segments, 1}, relation(1)}));
+    EXPECT_EQ(equal.head.rule, 154);
+  }
+}
+
+TEST_F(TriangleTest, HeronsFormulaFindsTheRightAngleAndTheAreaOfThreeSides) {
+  struct case_rec {
+    std::array<std::string, 3> sides;  // BC, AC, AB
+    int budget;
+    bool right_angle;
+    std::string area;
+  };
+  const case_rec cases[] = {{{"5", "4", "3"}, 0, true, "6"},
+                            {{"5", "4", "3"}, 255, true, ""},
+                            // A degenerate triangle's area comes out 0 and is not stored.
+                            {{"3", "2", "1"}, 0, false, ""}};
+  for (const case_rec& row : cases) {
+    SCOPED_TRACE(row.sides[0] + " budget " + std::to_string(row.budget));
+    figure::reset_for_new_problem();
+    platform::set_status(1, "");
+    only_rules chosen({156});
+    triangle_r();
+    given_length(b, c, row.sides[0]);
+    given_length(a, c, row.sides[1]);
+    given_length(a, b, row.sides[2]);
+    add_abc();
+    apply_heron_formula(t, 1, row.budget);
+    EXPECT_EQ(figure::table_counts.angle_relations_count, row.right_angle ? 1 : 0);
+    if (row.right_angle) {
+      EXPECT_EQ(size_of(angle(b, a, c)), "90");
+      EXPECT_EQ(premises_of(relation_reason(angle(b, a, c))), (premise_list{length(3), length(2), length(1)}));
+      EXPECT_EQ(relation_reason(angle(b, a, c)).rule, 0);
+    }
+    EXPECT_EQ(figure::table_counts.areas_count, row.area.empty() ? 0 : 1);
+    if (row.area.empty()) continue;
+    const auto& area = facts::areas_table::live(1);
+    EXPECT_EQ(area.value, row.area);
+    EXPECT_EQ(premises_of(area.head), (premise_list{length(3), length(2), length(1)}));
+    EXPECT_EQ(area.head.rule, 156);
+    EXPECT_EQ(facts::triangles_table::live(1).area_record, 1);
+    const std::string panel = platform::status_text(1);
+    const std::string tail = "新增信息:△ABC=6";
+    EXPECT_TRUE(panel.size() >= tail.size() && panel.compare(panel.size() - tail.size(), tail.size(), tail) == 0)
+        << panel;
+  }
+}
+
+TEST_F(TriangleTest, TwoSidesAndTheAngleBetweenGiveTheArea) {
+  for (bool theorem : {true, false}) {
+    SCOPED_TRACE(theorem ? "selected" : "off");
+    figure::reset_for_new_problem();
+    only_rules chosen(theorem ? std::vector<int>{155} : std::vector<int>{});
+    triangle_t();
+    add_abc();
+    given_angle(angle(c, b, a), "30");
+    t.side_lengths[2] = given_length(a, b, "3");
+    t.side_lengths[0] = given_length(b, c, "4");
+    apply_area_formula_sine(1, t, 0, 2, 1, 0);
+    ASSERT_EQ(figure::table_counts.areas_count, theorem ? 1 : 0);
+    if (!theorem) continue;
+    const auto& area = facts::areas_table::live(1);
+    EXPECT_EQ(area.value, "3");
+    EXPECT_EQ(premises_of(area.head), (premise_list{length(2), length(1), relation(1)}));
+    EXPECT_EQ(area.head.rule, 155);
+  }
+}
+
+TEST_F(TriangleTest, AreaAndOneSideGiveTheOtherByTheSine) {
+  only_rules chosen({155});
+  triangle_t();
+  add_abc();
+  given_angle(angle(c, b, a), "30");
+  t.side_lengths[2] = given_length(a, b, "3");
+  int mode = 0;
+  facts::add_triangle_area(1, "3", reason_rec{}, mode, facts::budget_store_only);
+  t.area_record = mode;
+  ASSERT_EQ(t.area_record, 1);
+  apply_area_formula_sine(1, t, 0, 2, 1, 0);
+  const int bc = length_fact(b, c);
+  ASSERT_NE(bc, 0);
+  EXPECT_EQ(facts::segment_lengths_table::live(bc).value, "4");
+  EXPECT_EQ(premises_of(facts::segment_lengths_table::live(bc).head),
+            (premise_list{length(1), relation(1), {kind_areas, 1}}));
+}
+
+TEST_F(TriangleTest, AreaFromBaseAndHeightAndBack) {
+  struct case_rec {
+    const char* name;
+    bool height, base, area;
+    std::string expected;  // what is stored: the area, the base or the height
+  };
+  const case_rec cases[] = {{"base and height", true, true, false, "area 6"},
+                            {"area and height", true, false, true, "base 4"},
+                            {"area and base", false, true, true, "height 3"}};
+  for (const case_rec& row : cases) {
+    SCOPED_TRACE(row.name);
+    figure::reset_for_new_problem();
+    only_rules chosen({2});
+    // Right-angled at A: the altitude from B onto AC is the leg AB.
+    triangle_r();
+    add_abc();
+    reason_rec given;
+    int perpendicular = 0;
+    facts::add_perpendicular_lines(3, 2, given, perpendicular, facts::budget_store_only);
+    ASSERT_EQ(facts::perpendicular_lines_table::live(perpendicular).foot, a);
+    t.altitude_facts[1] = perpendicular;
+    if (row.height) given_length(b, a, "3");
+    if (row.base) t.side_lengths[1] = given_length(a, c, "4");
+    if (row.area) {
+      int mode = 0;
+      facts::add_triangle_area(1, "6", reason_rec{}, mode, facts::budget_store_only);
+      t.area_record = mode;
+    }
+    apply_triangle_area_formula(1, t, 1, 0, 2, 0);
+    if (!row.area) {
+      ASSERT_EQ(figure::table_counts.areas_count, 1);
+      EXPECT_EQ("area " + facts::areas_table::live(1).value, row.expected);
+      EXPECT_EQ(facts::areas_table::live(1).head.rule, 2);
+    } else if (!row.base) {
+      ASSERT_NE(length_fact(a, c), 0);
+      EXPECT_EQ("base " + facts::segment_lengths_table::live(length_fact(a, c)).value, row.expected);
+    } else {
+      ASSERT_NE(length_fact(a, b), 0);
+      EXPECT_EQ("height " + facts::segment_lengths_table::live(length_fact(a, b)).value, row.expected);
+    }
+  }
+}
+
+TEST_F(TriangleTest, DispatchRunsTheCosineLawForItsSelectorsUnlessTheTriangleIsRight) {
+  only_rules chosen({154});
+  triangle_t();
+  add_abc();
+  given_angle(angle(b, a, c), "60");
+  t.side_lengths[2] = given_length(a, b, "1");
+  t.side_lengths[1] = given_length(a, c, "2");
+  // Nothing set in a scan, and a selector whose rules are not built, run nothing.
+  facts::triangle_layer_rec empty = t;
+  empty.side_lengths = {};
+  EXPECT_EQ(facts::triangle_rules_dispatch(1, empty, -1, -1, -1, -1, -1, -1, -1, -1, 0, 0), 0);
+  EXPECT_EQ(facts::triangle_rules_dispatch(1, t, -1, -1, 0, -1, -1, -1, -1, -1, 1, 0), 0);
+  EXPECT_EQ(length_fact(b, c), 0);
+  // f decides before m in single mode.
+  EXPECT_EQ(facts::triangle_rules_dispatch(1, t, -1, -1, -1, -1, 3, -1, -1, 0, 1, 0), 0);
+  EXPECT_EQ(length_fact(b, c), 0);
+  EXPECT_EQ(facts::triangle_rules_dispatch(1, t, -1, -1, -1, -1, -1, -1, -1, 0, 1, 0), 1);
+  EXPECT_NE(length_fact(b, c), 0);
+}
+
+TEST_F(TriangleTest, DispatchLeavesARightTriangleToItsOwnRules) {
+  only_rules chosen({154});
+  triangle_t();
+  add_abc();
+  given_angle(angle(a, c, b), "90");
+  given_angle(angle(b, a, c), "60");
+  t.side_lengths[2] = given_length(a, b, "1");
+  t.side_lengths[1] = given_length(a, c, "2");
+  EXPECT_EQ(facts::triangle_rules_dispatch(1, t, -1, -1, -1, 0, -1, -1, -1, 0, 1, 0), 0);
+  EXPECT_EQ(length_fact(b, c), 0);
+}
+
+}  // namespace
+}  // namespace prover::testing

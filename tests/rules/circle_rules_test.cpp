@@ -1,0 +1,104 @@
+// Inscribed angles: the angle in a semicircle is right, any other is half
+// the central angle on its chord, counted from the side the centre lies on.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdlib>
+#include <string>
+
+#include "facts/index/angle_normal_form.h"
+#include "facts/index/line_judgements.h"
+#include "figure/angles.h"
+#include "figure/circles.h"
+#include "figure/collinear_points.h"
+#include "figure/lines.h"
+#include "figure/registry.h"
+#include "figure/table_counts.h"
+#include "figure/tables.h"
+#include "platform/platform.h"
+#include "rules/circle_rules.h"
+#include "support/theorem_choice.h"
+
+namespace {
+
+class CircleRulesTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    platform::reset_platform();
+    figure::reset_for_new_problem();
+    o = placed("O", 200, 200);
+  }
+  void TearDown() override { platform::reset_platform(); }
+
+  static int placed(const char* name, int x, int y) {
+    const int p = figure::append_point();
+    auto& point = figure::point_at(p);
+    point.name = name;
+    point.x = x;
+    point.y = y;
+    point.freedom = figure::freedom_free;
+    return p;
+  }
+  int circle_through(std::initializer_list<int> points) const {
+    const int c = figure::find_or_add_circle_by_centre(o, *points.begin(), 0);
+    for (const int p : points) figure::add_point_to_circle(p, c);
+    return c;
+  }
+  static int angle(int p, int q, int r) {
+    std::string text;
+    return std::abs(figure::angle_number(p, q, r, text, 0));
+  }
+  // Whether k1·a1 + k2·a2 = v follows from the stored relations.
+  static bool holds(int a1, int a2, const std::string& k1, const std::string& k2, std::string v) {
+    std::array<int, 3> records{};
+    std::array<int, 8> positions{};
+    positions[0] = facts::position_test_only;
+    facts::angle_relation_layer_rec normal;
+    prover::reason_rec unused;
+    return facts::judge_angle_relation(a1, a2, 0, k1, k2, "0", v, v, records, positions, normal, unused,
+                                       facts::source_plain) == -1;
+  }
+
+  int o = 0;
+};
+
+TEST_F(CircleRulesTest, AnInscribedAngleIsHalfTheCentralAngleOnItsChord) {
+  struct side_case {
+    int bx, by;
+    const char* k2;
+    const char* value;
+  };
+  // Chord AC; B on the centre's side of it, then beyond it.
+  for (const side_case& t : {side_case{100, 200, "-1", "0"}, side_case{271, 129, "1", "360"}}) {
+    SetUp();
+    const int a = placed("A", 300, 200), c = placed("C", 200, 100), b = placed("B", t.bx, t.by);
+    const int circle = circle_through({a, b, c});
+    EXPECT_EQ(rules::inscribed_angle_rules(a, b, c, circle), 1) << t.value;
+    EXPECT_EQ(figure::table_counts.angle_relations_count, 1) << t.value;
+    EXPECT_TRUE(holds(angle(a, b, c), angle(a, o, c), "2", t.k2, t.value)) << t.value;
+  }
+}
+
+TEST_F(CircleRulesTest, TheAngleInASemicircleIsRight) {
+  const test_support::theorem_choice semicircle{{129, true}};
+  const int a = placed("A", 100, 200), c = placed("C", 300, 200), b = placed("B", 200, 100);
+  const int circle = circle_through({a, b, c});
+  prover::reason_rec given;
+  int diameter = 0;
+  ASSERT_EQ(figure::add_collinear_points(a, o, c, given, diameter, 0, 0), 1);
+  EXPECT_GE(rules::inscribed_angle_rules(a, b, c, circle), 1);
+  EXPECT_EQ(figure::angle_at(angle(a, b, c)).value, "90");
+  int pa = 0, pb = 0, record = 0;
+  const int ab = figure::line_of_two_points(a, b, pa, pb), cb = figure::line_of_two_points(c, b, pa, pb);
+  EXPECT_EQ(facts::lines_known_perpendicular(ab, cb, record), -1);
+}
+
+TEST_F(CircleRulesTest, ACircleWithoutACentrePointGivesNothing) {
+  const int a = placed("A", 300, 200), c = placed("C", 200, 100), b = placed("B", 100, 200);
+  const int circle = circle_through({a, b, c});
+  figure::circle_at(circle).centre = 0;
+  EXPECT_EQ(rules::points_on_circle_consequences(a, b, c, circle), 0);
+  EXPECT_EQ(figure::table_counts.angle_relations_count, 0);
+}
+
+}  // namespace

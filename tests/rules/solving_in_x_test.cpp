@@ -1,0 +1,140 @@
+// What the prover learns about the unknown x: equations in x recorded with
+// their roots, reported with their text, and the root written into a length
+// the problem asks for.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "construct/counts.h"
+#include "construct/goal_registry.h"
+#include "facts/tables1/segment_fact_tables.h"
+#include "facts/tables1/segment_stores.h"
+#include "figure/tables.h"
+#include "platform/ui.h"
+#include "prover/fact_kinds.h"
+#include "prover/prover_state.h"
+#include "rules/quadratic_equations.h"
+#include "rules/solving_in_x.h"
+#include "support/index_checker.h"
+
+namespace rules {
+namespace {
+
+int solve(const std::string& text, const prover::reason_rec& reason = {}) {
+  int number = 0;
+  return solve_for_x(text, number, reason);
+}
+
+TEST(SolvingInX, AnEquationInXIsRecordedWithItsFirstRootAndReported) {
+  struct test_case {
+    const char* text;
+    int result;
+    int recorded;  // records afterwards
+    const char* root;
+    const char* report;
+  };
+  const test_case cases[] = {
+      {"xx-3x+2", 1, 1, "2", "!x^2-3x+2~= 0 ; x = !2~"},
+      {"2x-6", 1, 1, "3", "!2x-6~= 0 ; x = !3~"},
+      {"xx+1", 0, 0, "", ""},                        // no real root
+      {"x+3", 0, 0, "", ""},                         // a negative root
+      {"(x-4)/3", 1, 1, "4", "!x-4~= 0 ; x = !4~"},  // a fraction is 0 with its numerator
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    figure::reset_for_new_problem();
+    platform::set_status(1, "");
+    EXPECT_EQ(solve(c.text), c.result);
+    ASSERT_EQ(figure::table_counts.quadratic_equations_count, c.recorded);
+    EXPECT_EQ(prover::state.diagnosis, 0);
+    if (c.recorded == 0) continue;
+    EXPECT_EQ(quadratic_equations_table::live(1).root1, c.root);
+    EXPECT_NE(platform::status_text(1).find(c.report), std::string::npos) << platform::status_text(1);
+  }
+}
+
+TEST(SolvingInX, AKnownEquationIsNotRecordedTwice) {
+  prover::reason_rec reason;
+  reason.head.premise_count = 1;
+  reason.head.premises[0] = {prover::kind_segment_lengths, 1};
+  ASSERT_EQ(solve("2x-6", reason), 1);
+  EXPECT_EQ(quadratic_equations_table::live(1).head.premises[0],
+            (prover::premise_rec{prover::kind_segment_lengths, 1}));
+  EXPECT_EQ(solve("2x-6"), 1);
+  EXPECT_EQ(figure::table_counts.quadratic_equations_count, 1);
+  int number = 3;  // a record given: nothing to do
+  EXPECT_EQ(solve_for_x("x-7", number, {}), 0);
+  EXPECT_EQ(figure::table_counts.quadratic_equations_count, 1);
+
+  // Others in any order are each found again.
+  for (const char* text : {"x-9", "3x-1", "xx-4", "x-9", "5x-2", "3x-1"}) solve(text);
+  EXPECT_EQ(figure::table_counts.quadratic_equations_count, 5);
+  EXPECT_TRUE(test_support::index_is_sound(quadratic_equations_table::kind.index));
+}
+
+TEST(SolvingInX, ANumberOtherThanZeroContradictsTheProblem) {
+  EXPECT_EQ(solve("0"), 0);
+  EXPECT_EQ(prover::state.diagnosis, 0);
+  EXPECT_EQ(solve("5"), 2);
+  EXPECT_EQ(prover::state.diagnosis, 1);
+  EXPECT_EQ(figure::table_counts.quadratic_equations_count, 0);
+}
+
+TEST(SolvingInX, EachFactorOfAProductBeyondTheFirstIsSolved) {
+  // x(x-2) = 0: the second factor is solved here; the first is left to the
+  // caller, which the answer of the second ends. A sum stays whole.
+  EXPECT_EQ(solve("x(x-2)"), 1);
+  ASSERT_EQ(figure::table_counts.quadratic_equations_count, 1);
+  EXPECT_EQ(quadratic_equations_table::live(1).root1, "2");
+}
+
+TEST(SolvingInX, TheEquationIsWrittenWithItsCoefficientsInShortForm) {
+  struct test_case {
+    const char* a;
+    const char* b;
+    const char* c;
+    const char* text;
+  };
+  const test_case cases[] = {
+      {"1", "-3", "2", "!x^2-3x+2~= 0 ; x = !r~"},
+      {"-1", "1", "1", "!-x^2+x+1~= 0 ; x = !r~"},
+      {"1+'2", "-'2", "0", "!(1+'2)x^2-'2x~= 0 ; x = !r~"},
+      {"2", "'2", "-1", "!2x^2+'2x-1~= 0 ; x = !r~"},
+      {"1", "1+'3", "@1", "!x^2+(1+'3)x-1~= 0 ; x = !r~"},
+      {"0", "-1", "5", "!-x+5~= 0 ; x = !r~"},
+      {"0", "2", "0", "!2x~= 0 ; x = !r~"},
+      {"", "", "3", "!+3~= 0 ; x = !r~"},
+  };
+  for (const auto& c : cases) {
+    quadratic_equation_layer_rec layer;
+    layer.a = c.a;
+    layer.b = c.b;
+    layer.c = c.c;
+    layer.root1 = "r";
+    EXPECT_EQ(quadratic_equation_text(layer), c.text);
+  }
+}
+
+TEST(SolvingInX, TheRootIsWrittenIntoALengthTheProblemAsksFor) {
+  const int a = figure::append_point();
+  const int b = figure::append_point();
+  figure::point_at(a).name = "A";
+  figure::point_at(b).name = "B";
+  int length = 0;
+  facts::add_segment_length(a, b, "x+1", 0, 0, 0, {}, length, facts::budget_store_only);
+  ASSERT_GT(length, 0);
+  auto& goals = construct::goal_registry;
+  goals.conclusion_kinds[0] = prover::kind_segment_lengths;
+  goals.conclusion_status[1][0] = length;
+  construct::construct_data.conclusions_count = 1;
+
+  EXPECT_EQ(solve("x-2"), 1);
+  const auto& fact = facts::segment_lengths_table::live(length);
+  EXPECT_EQ(fact.value, "x+1");
+  EXPECT_EQ(fact.current_value, "3");
+  EXPECT_EQ(fact.head.extra_premise, (prover::premise_rec{prover::kind_quadratic_equations, 1}));
+  EXPECT_NE(platform::status_text(1).find("AB=3"), std::string::npos) << platform::status_text(1);
+}
+
+}  // namespace
+}  // namespace rules
