@@ -24,7 +24,8 @@ std::map<int, fact_text_routine>& routines() {
                      prover::kind_segment_ratios, prover::kind_proportional_segments, prover::kind_midpoints,
                      prover::kind_equal_segments, prover::kind_segment_lengths, prover::kind_angle_relations,
                      prover::kind_regular_polygons, prover::kind_parallel_lines, prover::kind_segment_sums,
-                     prover::kind_perpendicular_bisectors, prover::kind_quadratic_equations})
+                     prover::kind_perpendicular_bisectors, prover::kind_segment_relations,
+                     prover::kind_double_segment_sums, prover::kind_equations, prover::kind_quadratic_equations})
       kinds[kind] = prover_sentence(kind);
     kinds[prover::kind_congruent_triangles] = facts::congruent_text;
     kinds[prover::kind_similar_triangles] = facts::similar_text;

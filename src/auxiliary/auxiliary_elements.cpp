@@ -1,5 +1,6 @@
 #include "auxiliary/auxiliary_elements.h"
 
+#include "facts/tables1/fact_tables.h"
 #include "figure/registry.h"
 #include "figure/table_counts.h"
 #include "prover/fact_kinds.h"
@@ -22,6 +23,27 @@ const bool registered = figure::register_table(
                                figure::table_counts.auxiliary_elements_count, l);
      },
      [] { auxiliary_element_data = {}; }});
+
+auxiliary_element_rec& element(int record) { return auxiliary_element_data.auxiliary_elements[record]; }
+
+// The elements are cited as facts of their own kind: the proof reads and
+// numbers them like any fact. They are kept in the order they were added
+// and never looked up by key.
+const facts::fact_kind_rec element_kind{
+    prover::kind_auxiliary_elements,
+    {"auxiliary_elements", 0, 0u, []() -> int& { return figure::table_counts.auxiliary_elements_count; },
+     []() -> int& { return figure::unindexed_counts.auxiliary_elements_count; },
+     [](int record, int order) -> int& { return element(record).layers[figure::live_layer].reason.sort_slots[order]; },
+     [](int record) -> int& { return element(record).tail.status; }, nullptr, nullptr, nullptr},
+    [](int record) -> prover::reason_head_rec& { return element(record).layers[figure::live_layer].reason; },
+    [](int record) -> prover::fact_tail_rec& { return element(record).tail; },
+    [](int last) {
+      auto& records = auxiliary_element_data.auxiliary_elements;
+      if (int(records.size()) < last + 1) records.resize(last + 1);
+    },
+};
+
+const bool declared = facts::declare_fact_kind(prover::kind_auxiliary_elements, &element_kind) == nullptr;
 
 }  // namespace
 

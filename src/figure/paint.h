@@ -65,6 +65,9 @@ void paint_dashed_segment(platform::canvas& target, int point1, int point2, int 
 // The same for registered pair `pair` (1 to the count of registered pairs);
 // any other number paints nothing.
 void paint_dashed_segment(platform::canvas& target, int pair);
+// Registers segment ab to be shown (see prover::add_point_pair) and, when
+// it is new, paints it dashed.
+void add_dashed_segment(platform::canvas& target, int a, int b, int colour, int force);
 
 // Measuring mark k (0..10) on the board in the auxiliary colour; its state
 // goes 1 (to be painted) -> 2 (on the board) -> 0 (retired).

@@ -8,6 +8,7 @@
 #include "figure/point_pairs.h"
 #include "figure/table_counts.h"
 #include "platform/ui.h"
+#include "prover/point_pairs.h"
 
 namespace figure {
 
@@ -98,6 +99,11 @@ void paint_dashed_segment(platform::canvas& target, int pair) {
   if (pair < 1 || pair > table_counts.registered_point_pairs_count || pair > point_pair_capacity) return;
   const point_pair_rec& registered = registered_point_pairs[pair];
   paint_dashed_segment(target, registered.point1, registered.point2, registered.colour);
+}
+
+void add_dashed_segment(platform::canvas& target, int a, int b, int colour, int force) {
+  int pair = 0;
+  if (prover::add_point_pair(a, b, colour, pair, force) != 0) paint_dashed_segment(target, pair);
 }
 
 void paint_measure_mark(int k) {

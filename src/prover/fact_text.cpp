@@ -3,28 +3,41 @@
 #include <functional>
 #include <map>
 #include <set>
+#include <vector>
 
 #include "app/info_base.h"
 #include "app/shell_state.h"
 #include "app/theorems.h"
+#include "arith/plain_operations.h"
+#include "auxiliary/auxiliary_elements.h"
 #include "facts/index/line_judgements.h"
 #include "facts/index/reason_comparison.h"
+#include "facts/tables1/arc_stores.h"
 #include "facts/tables1/line_fact_tables.h"
+#include "facts/tables1/quadrilateral_fact_tables.h"
 #include "facts/tables1/perpendicular_lines_store.h"
 #include "facts/tables1/polygon_fact_tables.h"
 #include "facts/tables1/triangle_pair_stores.h"
 #include "facts/tables2/angle_relation_text.h"
+#include "facts/tables2/equation_text.h"
+#include "facts/tables2/equations.h"
+#include "facts/tables2/polygon_names.h"
 #include "facts/tables2/segment_sum_texts.h"
 #include "facts/tables2/segment_texts.h"
 #include "rules/quadratic_equations.h"
 #include "construct/goal_registry.h"
 #include "facts/tables1/segment_fact_tables.h"
+#include "figure/paint.h"
+#include "figure/arcs.h"
 #include "figure/tables.h"
 #include "prover/fact_kinds.h"
 #include "prover/proof_trace.h"
 #include "prover/reasons.h"
 #include "resources/string_table.h"
+#include "rules/term_text.h"
+#include "rules/quadrilaterals.h"
 #include "statement/entry_state.h"
+#include "statement/point_names.h"
 #include "statement/sentences.h"
 
 namespace prover {
@@ -50,6 +63,15 @@ constexpr int auxiliary_citation = 1191;  // "（辅助量、点、线）"
 constexpr int given_citation = 1192;      // "（已知）"
 constexpr int given_condition = 1193;     // "已知条件"
 constexpr int citation_separator = 1194;  // " 、"
+constexpr int arc_word = 1004;            // "弧"
+constexpr int equals_arc = 1007;          // "=弧"
+constexpr int and_circle = 200;           // "和⊙"
+constexpr int construct_circle = 794;     // "作⊙"
+constexpr int tangent_word = 807;         // "的切线"
+constexpr int common_tangent_word = 899;  // "的公切线"
+constexpr int tangent_ending = 1181;      // "的切线."
+constexpr int common_tangent_ending = 1182;  // "的公切线."
+constexpr int parallelogram_ending = 1186;   // "是平行四边形."
 
 const std::string& text(int number) { return resources::string_text(number); }
 
@@ -75,9 +97,7 @@ std::string concyclic_sentence(int number) {
 
 std::string regular_polygon_sentence(int number) {
   const auto& polygon = facts::regular_polygons_table::live(number);
-  std::string vertices;
-  for (int i = 0; i < polygon.vertex_count && i < facts::regular_polygon_vertex_capacity; ++i)
-    vertices += name(polygon.vertices[i]);
+  const std::string vertices = facts::polygon_vertex_names(number);
   switch (polygon.vertex_count) {
     case 3: return text(triangle_sign) + vertices + text(regular_triangle);
     case 4: return vertices + text(regular_quadrilateral);
@@ -102,6 +122,160 @@ std::string bisector_sentence(int number) {
   const auto& bisector = facts::perpendicular_bisectors_table::live(number);
   return text(line_word) + line_name(bisector.line) + text(is_segment) + name(bisector.end1) + name(bisector.end2) +
          text(bisector_ending);
+}
+
+std::string double_segment_sum_sentence(int number) {
+  if (number < 1 || number > figure::table_counts.double_segment_sums_count) return {};
+  const auto& p = facts::segment_facts.double_segment_sums[number].layers[figure::live_layer].points;
+  return name(p[0]) + name(p[1]) + "+" + name(p[2]) + name(p[3]) + "= 2*" + name(p[4]) + name(p[5]) + ".";
+}
+
+bool valid_auxiliary_element(int number) {
+  return number >= 1 && number <= figure::table_counts.auxiliary_elements_count &&
+         number < int(auxiliary::auxiliary_element_data.auxiliary_element_texts.size());
+}
+
+std::string auxiliary_text(int number) {
+  return valid_auxiliary_element(number) ? auxiliary::auxiliary_element_data.auxiliary_element_texts[number].text
+                                         : std::string();
+}
+
+// A fact that rests on one auxiliary element alone is worded as that
+// element's construction.
+int resting_on_auxiliary_element(const reason_head_rec& head) {
+  if (head.premise_count != 1 || head.premises[0].kind != kind_auxiliary_element_texts) return 0;
+  return head.premises[0].record;
+}
+
+bool worded_by_auxiliary_element(int kind) {
+  switch (kind) {
+    case kind_parallel_lines:
+    case kind_perpendicular_lines:
+    case kind_segment_ratios:
+    case kind_proportional_segments:
+    case kind_midpoints:
+    case kind_congruent_triangles:
+    case kind_similar_triangles:
+    case kind_equal_segments:
+    case kind_segment_relations:
+    case kind_segment_lengths:
+    case kind_angle_relations:
+    case kind_segment_sums:
+      return true;
+    default:
+      return false;
+  }
+}
+
+// The points a sentence of these kinds names; a point still unnamed
+// receives a letter before the sentence is made, so the reader can find it
+// on the board.
+std::vector<int> named_points(int kind, int number) {
+  const facts::fact_kind_rec* table = facts::declared_fact_kind(kind);
+  if (table == nullptr || !facts::stored_record(*table, number)) return {};
+  switch (kind) {
+    case kind_collinear_points: {
+      const auto& p = facts::collinear_points_table::live(number).fact_points;
+      return {p[0], p[1], p[2]};
+    }
+    case kind_concyclic_points: {
+      const auto& p = facts::concyclic_points_table::live(number).points;
+      return {p[0], p[1], p[2], p[3]};
+    }
+    case kind_perpendicular_lines: {
+      std::vector<int> points;
+      for (int line : facts::perpendicular_lines_table::live(number).lines)
+        if (figure::valid_line(line)) {
+          points.push_back(figure::line_at(line).end1);
+          points.push_back(figure::line_at(line).end2);
+        }
+      return points;
+    }
+    case kind_segment_ratios: {
+      const auto& p = facts::segment_ratios_table::live(number).points;
+      return {p[0], p[1], p[2], p[3]};
+    }
+    default:
+      return {};
+  }
+}
+
+constexpr int highlight_colour = 3;
+
+// The segments a sentence of these kinds speaks of are shown dashed on the
+// board, so that the reader sees them though no line is drawn there.
+void show_segments(int kind, int number) {
+  const facts::fact_kind_rec* table = facts::declared_fact_kind(kind);
+  const int record = number < 0 ? -number : number;
+  if (table == nullptr || !facts::stored_record(*table, record)) return;
+  const auto dashed = [](int a, int b) { figure::add_dashed_segment(figure::board(), a, b, highlight_colour, 0); };
+  switch (kind) {
+    case kind_perpendicular_lines:
+      for (int line : facts::perpendicular_lines_table::live(record).lines)
+        if (figure::valid_line(line)) dashed(figure::line_at(line).end1, figure::line_at(line).end2);
+      return;
+    case kind_segment_ratios: {
+      const auto& p = facts::segment_ratios_table::live(record).points;
+      dashed(p[0], p[1]);
+      dashed(p[2], p[3]);
+      return;
+    }
+    case kind_segment_lengths: {
+      const auto& p = facts::segment_lengths_table::live(record).points;
+      dashed(p[0], p[1]);
+      return;
+    }
+    default:
+      return;
+  }
+}
+
+void name_unnamed_points(int kind, int number) {
+  for (int point : named_points(kind, number))
+    if (statement::give_point_name(point)) figure::paint_point_letter(point);
+}
+
+std::string equal_arcs_sentence(int number) {
+  const auto& pair = facts::equal_arcs_table::live(number);
+  const auto ends = [](int arc) {
+    const auto& a = figure::arc_at(arc);
+    return name(a.first_end) + name(a.second_end);
+  };
+  return text(arc_word) + ends(pair.first_arc) + text(equals_arc) + ends(pair.second_arc) + ".";
+}
+
+// A circle by its centre and its first point: "O(P)".
+std::string circle_name(int circle) {
+  if (!figure::valid_circle(circle)) return {};
+  const auto& c = figure::circle_at(circle);
+  return name(c.centre) + "(" + name(c.points_on.first()) + ")";
+}
+
+// A tangent whose line is drawn is stated; one still to be drawn is a
+// construction to make.
+std::string tangent_sentence(int number) {
+  const auto& t = facts::tangents_table::live(number);
+  if (!figure::valid_line(t.line)) return {};
+  const auto& line = figure::line_at(t.line);
+  const std::string points = name(line.end1) + name(line.end2);
+  const bool common = t.circles[1] >= 1;
+  const bool drawn = figure::valid_point(line.end1) && figure::valid_point(line.end2) &&
+                     figure::point_at(line.end1).drawn != 0 && figure::point_at(line.end2).drawn != 0;
+  if (drawn) {
+    if (!common) return points + text(diameter_of) + circle_name(t.circles[0]) + text(tangent_ending);
+    return points + text(diameter_of) + circle_name(t.circles[0]) + text(and_circle) + circle_name(t.circles[1]) +
+           text(common_tangent_ending);
+  }
+  if (!common) return text(construct_circle) + circle_name(t.circles[0]) + text(tangent_word) + points + ".";
+  return text(construct_circle) + circle_name(t.circles[0]) + text(and_circle) + circle_name(t.circles[1]) +
+         text(common_tangent_word) + points + ".";
+}
+
+std::string parallelogram_sentence(int number) {
+  std::string vertices;
+  for (int p : rules::quadrilateral_at(facts::parallelograms_table::live(number).quadrilateral).vertices)
+    vertices += name(p);
+  return vertices + text(parallelogram_ending);
 }
 
 // A goal's sentence is made from the goal's own operands, as the problem
@@ -140,24 +314,33 @@ const std::map<int, std::function<std::string(int)>>& sentences() {
       {kind_proportional_segments, [](int number) { return facts::proportion_text(number); }},
       {kind_midpoints, facts::midpoint_text},
       {kind_equal_segments, [](int number) { return facts::equal_segments_text(number); }},
-      {kind_segment_lengths, facts::length_text},
+      {kind_segment_lengths, [](int number) { return facts::length_text(number); }},
       {kind_angle_relations, [](int number) { return facts::angle_relation_text(number); }},
       {kind_regular_polygons, regular_polygon_sentence},
+      {kind_equal_arcs, equal_arcs_sentence},
+      {kind_tangents, tangent_sentence},
+      {kind_parallelograms, parallelogram_sentence},
       {kind_parallel_lines, parallel_sentence},
       {kind_perpendicular_bisectors, bisector_sentence},
       {kind_segment_sums, [](int number) { return facts::segment_sum_text(number); }},
       {kind_quadratic_equations, [](int number) { return rules::quadratic_equation_text(number); }},
       {kind_congruent_triangles, facts::congruent_text},
       {kind_similar_triangles, facts::similar_text},
+      {kind_segment_relations, [](int number) { return facts::segment_relation_text(number); }},
+      {kind_double_segment_sums, double_segment_sum_sentence},
+      {kind_terms, [](int number) { return rules::term_text(number); }},
+      {kind_auxiliary_element_texts, auxiliary_text},
   };
   return table;
 }
 
-std::string sentence(int kind, int number) {
+std::string sentence(int kind, int number, const reason_head_rec& head) {
   const auto found = sentences().find(kind);
   if (found == sentences().end()) return {};
   const facts::fact_kind_rec* table = facts::declared_fact_kind(kind);
   if (table != nullptr && !facts::stored_record(*table, number)) return {};
+  const int element = resting_on_auxiliary_element(head);
+  if (element > 0 && worded_by_auxiliary_element(kind)) return auxiliary_text(element);
   return found->second(number);
 }
 
@@ -182,6 +365,63 @@ statement::display_row_rec& next_row(bool to_problem_window) {
 int next_row_index(bool to_problem_window) {
   return to_problem_window ? statement::statement_data.problem_rows_count
                            : int(app::info_state.info_display_rows.size());
+}
+
+bool stored_length(int number) { return number >= 1 && number <= figure::table_counts.segment_lengths_count; }
+
+// A second value rests on its first: the first is written as its own row
+// above it, unless given or already written in this proof.
+void write_first_value_row(int number, const fact_text_target& target) {
+  if (!stored_length(number)) return;
+  reason_rec first;
+  fact_reason(kind_segment_lengths, number, first, false, reason_access::read);
+  if (first.head.premise_count < 1 || first.tail.step_number > 0) return;
+  fact_text_target own = target;
+  own.repeat_of = 0;
+  fact_text(kind_segment_lengths, number, 0, own);
+}
+
+bool stored_equation(int number) { return number >= 1 && number <= figure::table_counts.equations_count; }
+
+bool leading_minus(const std::string& value) { return !value.empty() && value[0] == '-'; }
+
+// An equation is shown as the step of a computation it belongs to: times
+// the factors of the chain leading back to the conclusion's expression,
+// with the value asked for where it is reached, and "=" before every step
+// after the first.
+std::string equation_sentence(int number, const reason_head_rec& head) {
+  if (!stored_equation(number)) return {};
+  auto& record = facts::equations[number];
+  auto& equation = record.layers[figure::live_layer];
+  const int conclusion = record.tail.conclusion_number;
+  const bool has_premises = head.premise_count >= 1 && head.premise_count <= premise_capacity;
+  const premise_rec last = has_premises ? head.premises[head.premise_count - 1] : premise_rec{};
+  const bool follows_equation = has_premises && last.kind == kind_equations && stored_equation(last.record);
+
+  std::string scale = "1";
+  if (follows_equation && head.premises[0].record > 0 && conclusion != 0)
+    scale = arith::multiply(equation.factor, facts::equations_table::live(last.record).display_factor);
+  equation.display_factor = scale;
+
+  std::string s = facts::equation_text(number, !leading_minus(scale));
+  if (s.empty()) s = equation.constant;
+  if (head.premises[0].record > 0 && scale != "1" && scale != "-1" && scale != "@1" && s != "0") {
+    if (leading_minus(scale)) {
+      s = scale.substr(1) + "*(" + s + ")";
+    } else if (scale.find_first_of("+-@#", 1) != std::string::npos) {
+      s = "(" + scale + ")*(" + s + ")";
+    } else if (s == "1") {
+      return "=" + scale;
+    } else {
+      s = scale + "*(" + s + ")";
+    }
+  }
+  if (conclusion < 1 || conclusion > construct::goal_capacity) return s;
+  if (construct::goal_registry.conclusion_status[0][conclusion - 1] == number)
+    s += "=!" + construct::goal_registry.conclusion_equations[conclusion - 1] + "~";
+  if (!has_premises) return "  " + s;
+  if (follows_equation && facts::equations[last.record].tail.conclusion_number == conclusion) return "=" + s;
+  return s;
 }
 
 }  // namespace
@@ -212,15 +452,29 @@ std::string citation_text(const reason_head_rec& head) {
 }
 
 std::string fact_text(int kind, int number, int conclusion, const fact_text_target& target) {
-  const std::string s =
-      has_conclusion_sentence(kind, conclusion) ? conclusion_sentence(kind, conclusion) : sentence(kind, number);
   reason_rec reason;
   fact_reason(kind, number, reason, false, reason_access::read);
   const reason_head_rec& head = reason.head;
-  if (!target.plain) {
-    facts::mark_premises_recursively(head);
-    if (head.rule > 0) app::rule(head.rule).used = 1;
+  if (!target.plain) facts::mark_premises_recursively(head);
+
+  std::string s;
+  // Only a written row marks the board: the information base lists whole
+  // tables through the sentences alone.
+  if (target.write_row) show_segments(kind, number);
+  if (kind == kind_segment_lengths && number < 0) {
+    if (target.write_row) write_first_value_row(-number, target);
+    s = stored_length(-number) ? facts::second_length_text(-number) : std::string();
+  } else if (kind == kind_equations) {
+    s = equation_sentence(number, head);
+  } else if (kind == kind_auxiliary_elements) {
+    s = auxiliary_text(number) + (target.write_row ? "." : "");
+  } else if (has_conclusion_sentence(kind, conclusion)) {
+    s = conclusion_sentence(kind, conclusion);
+  } else {
+    name_unnamed_points(kind, number);
+    s = sentence(kind, number, head);
   }
+  if (!target.plain && head.rule > 0) app::rule(head.rule).used = 1;
   if (!target.write_row) return s;
 
   std::string citation;

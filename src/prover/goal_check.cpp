@@ -10,9 +10,11 @@
 #include "construct/goal_registry.h"
 #include "facts/index/angle_normal_form.h"
 #include "facts/index/bisection.h"
+#include "facts/index/equilateral_triangle.h"
 #include "facts/index/line_judgements.h"
 #include "facts/index/midpoint_judgement.h"
 #include "facts/index/proportion_judgement.h"
+#include "facts/index/quadrilateral_judgements.h"
 #include "facts/index/ratio_judgement.h"
 #include "facts/index/regular_polygons.h"
 #include "facts/index/segment_judgements.h"
@@ -20,6 +22,8 @@
 #include "facts/index/triangle_judgements.h"
 #include "facts/tables1/fact_tables.h"
 #include "facts/tables1/angle_relation_tables.h"
+#include "facts/tables1/polygon_fact_tables.h"
+#include "facts/tables1/quadrilateral_fact_tables.h"
 #include "facts/tables1/perpendicular_lines_store.h"
 #include "facts/tables1/segment_fact_tables.h"
 #include "facts/tables1/segment_stores.h"
@@ -505,6 +509,73 @@ int test_equation(int goal, int kind, int record) {
   return record_fact_proof(goal, kind, record);
 }
 
+// A tangent goal: the new tangent, or in the sweep any stored one, on the
+// goal's line and touching the goal's first circle.
+int test_tangent(int goal, int kind, int record) {
+  if (kind != 0 && kind != kind_tangents) return 0;
+  const auto& wanted = goal_registry.conclusion_tangents[goal][goal_normal_layer];
+  const auto touches = [&wanted](int r) {
+    const auto& t = facts::tangents_table::live(r);
+    return t.line == wanted.line && wanted.circles[0] >= 1 &&
+           (t.circles[0] == wanted.circles[0] || t.circles[1] == wanted.circles[0]);
+  };
+  if (kind == kind_tangents) {
+    if (record < 1 || record > figure::table_counts.tangents_count || !touches(record)) return 0;
+    return record_fact_proof(goal, kind_tangents, record);
+  }
+  for (int r = 1; r <= figure::table_counts.tangents_count; ++r)
+    if (touches(r)) return record_fact_proof(goal, kind_tangents, r);
+  return 0;
+}
+
+// A regular polygon goal: the polygon stored, or a triangle shown
+// equilateral by its sides and angles, which then becomes a stored polygon
+// with the facts that show it.
+int test_regular_polygon(int goal, int kind) {
+  if (kind != kind_regular_polygons && kind != kind_equal_segments && kind != kind_segment_lengths &&
+      kind != kind_angle_relations)
+    return 0;
+  const auto& polygon = goal_registry.conclusion_regular_polygons[goal][goal_normal_layer];
+  facts::regular_polygon_layer_rec key;
+  int record = 0;
+  if (facts::judge_regular_polygon(polygon, record, key) == -1 && record > 0)
+    return record_proof(goal, record, nullptr);
+  if (kind == kind_regular_polygons || polygon.vertex_count != 3) return 0;
+  reason_rec reason;
+  int found = 0;
+  if (facts::judge_equilateral_triangle(key.triangle, found, reason.head) != -1) return 0;
+  if (found > 0) return record_proof(goal, found, nullptr);
+  reason_depth(reason.head);
+  std::array<int, prover::sort_slot_capacity> after{};
+  facts::regular_polygons_table::find(key, 0, after[0], facts::give_position);
+  const int added = facts::append_fact(facts::regular_polygons_table::kind, reason, status_new, after,
+                                       [&key](int r) { facts::regular_polygons_table::live(r) = key; });
+  return added > 0 ? record_proof(goal, added, nullptr) : 0;
+}
+
+// A parallelogram goal: its own fact, or a parallelogram fact made for a
+// quadrilateral known to be of a more special class.
+int test_parallelogram(int goal, int kind) {
+  if (kind != kind_regular_polygons && kind != kind_parallelograms && kind != kind_rhombi && kind != kind_rectangles)
+    return 0;
+  const auto& v = goal_registry.conclusion_parallelograms[goal][goal_normal_layer].vertices;
+  int record = 0, position = facts::position_test_only, quadrilateral = 0, class_code = 0;
+  if (facts::judge_parallelogram(v[0], v[1], v[2], v[3], record, position, quadrilateral, class_code) != -1 ||
+      record <= 0)
+    return 0;
+  if (class_code == rules::class_parallelogram) return record_fact_proof(goal, kind_parallelograms, record);
+  reason_rec reason;
+  add_premise(class_code, record, 0, 0, reason.head);
+  reason_depth(reason.head);
+  facts::quadrilateral_class_layer_rec key;
+  key.quadrilateral = quadrilateral;
+  std::array<int, prover::sort_slot_capacity> after{};
+  facts::parallelograms_table::find(key, 0, after[0], facts::give_position);
+  const int added = facts::append_fact(facts::parallelograms_table::kind, reason, status_new, after,
+                                       [&key](int r) { facts::parallelograms_table::live(r) = key; });
+  return added > 0 ? record_proof(goal, added, nullptr) : 0;
+}
+
 }  // namespace
 
 int test_conclusion(int goal, int kind, int record) {
@@ -519,6 +590,9 @@ int test_conclusion(int goal, int kind, int record) {
     case kind_equal_segments: return test_equal_segments(goal, kind);
     case kind_segment_ratios: return test_segment_ratio(goal, kind);
     case kind_angle_relations: return test_angle_relation(goal, kind);
+    case kind_tangents: return test_tangent(goal, kind, record);
+    case kind_regular_polygons: return test_regular_polygon(goal, kind);
+    case kind_parallelograms: return test_parallelogram(goal, kind);
     case kind_equations: return test_equation(goal, kind, record);
     case kind_congruent_triangles:
     case kind_similar_triangles: return test_triangle_pair(goal, kind, goal_registry.conclusion_kinds[goal]);

@@ -6,12 +6,15 @@
 #include "construct/counts.h"
 #include "construct/goal_registry.h"
 #include "facts/tables1/angle_relation_store.h"
+#include "facts/tables1/arc_stores.h"
 #include "facts/tables1/double_segment_sum_store.h"
 #include "facts/tables1/parallel_lines_store.h"
+#include "facts/tables1/parallelogram_store.h"
 #include "facts/tables1/perpendicular_lines_store.h"
 #include "facts/tables1/regular_polygon_store.h"
 #include "facts/tables1/segment_stores.h"
 #include "facts/tables1/segment_sum_store.h"
+#include "facts/tables1/tangent_store.h"
 #include "facts/tables1/triangle_pair_stores.h"
 #include "figure/collinear_points.h"
 #include "figure/concyclic_points.h"
@@ -90,12 +93,19 @@ int expand_congruent(int j, reason_rec& reason, int budget) {
 int expand_segment_sum(int j, reason_rec& reason, int budget) {
   return facts::add_segment_sum(0, 0, 0, 0, {}, {}, "", "", "", reason, j, budget);
 }
+int expand_parallelogram(int j, reason_rec& reason, int budget) {
+  return facts::add_parallelogram(0, 0, 0, 0, reason, j, budget);
+}
+int expand_equal_arcs(int j, reason_rec& reason, int budget) { return facts::add_equal_arcs(0, 0, reason, j, budget); }
+int expand_tangent(int j, reason_rec& reason, int budget) {
+  return facts::add_tangent(0, 0, 0, 0, 0, reason, j, budget);
+}
 int expand_length(int j, reason_rec& reason, int budget) {
   return facts::add_segment_length(0, 0, "", 0, 0, 0, reason, j, budget);
 }
 
 // The fixed order of a pass, for the kinds whose stores exist.
-constexpr std::array<pass_kind_rec, 15> pass_kinds{{
+constexpr std::array<pass_kind_rec, 18> pass_kinds{{
     {kind_concyclic_points, &table_counts_rec::concyclic_points_count, expand_concyclic},
     {kind_perpendicular_lines, &table_counts_rec::perpendicular_lines_count, expand_perpendicular},
     {kind_regular_polygons, &table_counts_rec::regular_polygons_count, expand_regular_polygon},
@@ -104,13 +114,16 @@ constexpr std::array<pass_kind_rec, 15> pass_kinds{{
     {kind_equal_segments, &table_counts_rec::equal_segments_count, expand_equal_segments},
     {kind_midpoints, &table_counts_rec::midpoints_count, expand_midpoint},
     {kind_parallel_lines, &table_counts_rec::parallel_lines_count, expand_parallel},
+    {kind_parallelograms, &table_counts_rec::parallelograms_count, expand_parallelogram},
     {kind_segment_ratios, &table_counts_rec::segment_ratios_count, expand_ratio},
     {kind_similar_triangles, &table_counts_rec::similar_triangles_count, expand_similar},
     {kind_congruent_triangles, &table_counts_rec::congruent_triangles_count, expand_congruent},
     {kind_collinear_points, &table_counts_rec::collinear_points_count, expand_collinear},
     {kind_segment_sums, &table_counts_rec::segment_sums_count, expand_segment_sum},
     {kind_angle_relations, &table_counts_rec::angle_relations_count, expand_angle_relation},
+    {kind_equal_arcs, &table_counts_rec::equal_arcs_count, expand_equal_arcs},
     {kind_segment_lengths, &table_counts_rec::segment_lengths_count, expand_length},
+    {kind_tangents, &table_counts_rec::tangents_count, expand_tangent},
 }};
 
 // Goals that ask for or state a value.

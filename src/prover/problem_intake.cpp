@@ -10,12 +10,16 @@
 #include "construct/draw_sentence.h"
 #include "facts/index/figure_predicates.h"
 #include "facts/tables1/angle_relation_store.h"
+#include "facts/tables1/arc_stores.h"
+#include "facts/tables1/parallelogram_store.h"
 #include "facts/tables1/parallel_lines_store.h"
 #include "facts/tables1/perpendicular_lines_store.h"
 #include "facts/tables1/regular_polygon_store.h"
 #include "facts/tables1/segment_relation_store.h"
 #include "facts/tables1/segment_sum_store.h"
 #include "facts/tables1/segment_stores.h"
+#include "facts/tables1/tangent_store.h"
+#include "figure/arcs.h"
 #include "facts/tables1/triangle_pair_stores.h"
 #include "figure/angles.h"
 #include "figure/circles.h"
@@ -214,6 +218,30 @@ void segment_relation(intake& in, const std::array<int, 6>& points, const std::a
   facts::add_segment_relation(points, positions, lines, coefficients, v, in.given(), q, 0);
 }
 
+// The first circle from `after` on whose points include a and b; 0 none.
+int circle_through(int a, int b, int after) {
+  for (int c = after + 1; c <= figure::table_counts.circles_count; ++c) {
+    const auto& on = figure::circle_at(c).points_on;
+    if (on.contains(a) && on.contains(b)) return c;
+  }
+  return 0;
+}
+
+// Arc AB equals arc CD, each on the circle through its ends.
+void equal_arcs(intake& in, int a, int b, int c, int d) {
+  const int first = figure::arc_number(a, circle_through(a, b, 0), b);
+  const int second = figure::arc_number(c, circle_through(c, d, 0), d);
+  if (first == 0 || second == 0) return;
+  int q = 0;
+  facts::add_equal_arcs(first, second, in.given(), q, 0);
+}
+
+void tangent(intake& in, int line, int t1, int c1, int t2, int c2) {
+  if (line <= 0 || c1 <= 0) return;
+  int q = 0;
+  facts::add_tangent(line, t1, c1, t2, c2, in.given(), q, 0);
+}
+
 // The pair of perpendicular lines that meet at a point, as the board
 // shows the right angle there.
 void note_right_angle(int line1, int line2) {
@@ -311,8 +339,15 @@ bool apply_relation(intake& in, int code) {
       equal_angles(in, angle_of(s(0), s(1), s(2)), angle_of(s(0), s(2), s(1)));
       equal_segments(in, s(0), s(1), s(0), s(2));
       return true;
+    case -16: regular_polygon(in, 3); return true;
     case -9: regular_polygon(in, 5); return true;
     case -8: regular_polygon(in, 6); return true;
+    case -11: {
+      int q = 0;
+      facts::add_parallelogram(s(0), s(1), s(2), s(3), in.given(), q, 0);
+      return true;
+    }
+    case -24: equal_arcs(in, s(0), s(1), s(2), s(3)); return true;
     case -7: segment_ratio(in, s(0), s(1), s(2), s(3), in.typed_value(4)); return true;
     case -6: segment_length(in, s(0), s(1), in.typed_value(2)); return true;
     case -5: angle_value(in, angle_of(s(0), s(1), s(2)), in.typed_value(3)); return true;
@@ -371,6 +406,7 @@ void apply_tangent_circles(intake& in) {
     const int centres = figure::search_line_with_two_points(o1, o2, pa, pb, 0);
     if (centres > 0) figure::insert_point_on_line(t, centres, position, -1);
   }
+  tangent(in, slots[10], t, slots[12], t, slots[13]);
   // Each radius to the touch point stands on the common tangent.
   for (const int centre : {o1, o2})
     if (centre > 0) perpendicular_lines(in, line_of(centre, t), slots[10]);
@@ -538,7 +574,9 @@ bool apply_construction(intake& in, int code) {
     case -3: {
       const int tp = line_with_pair(s(2), s(5));
       give_line(s(5), tp);
-      give_circle(s(2), figure::find_circle_of_centre_and_point(s(0), s(1)));
+      const int circle_o = figure::find_circle_of_centre_and_point(s(0), s(1));
+      give_circle(s(2), circle_o);
+      tangent(in, tp, s(2), circle_o, 0, 0);
       if (code == -32) {
         give_line(s(5), line_with_pair(s(3), s(4)));
         describe(s(5), text(192) + n(s(0)) + text(1196) + n(s(3)) + n(s(4)) + text(197));
@@ -554,6 +592,16 @@ bool apply_construction(intake& in, int code) {
       describe(s(5), text(192) + n(s(0)) + text(1197) + n(s(3)) + text(197));
       return true;
     }
+    case -33: {
+      const int touch = s(11);
+      line_with_pair(s(1), touch);
+      tangent(in, line_with_pair(s(0), s(3)), touch, s(8), 0, 0);
+      describe(touch, n(touch) + text(976) + n(s(1)) + text(807) + n(s(0)) + n(s(3)) + text(1195));
+      return true;
+    }
+    case -2:
+      if (s(11) != 6) tangent(in, line_of(s(4), s(5)), s(4), s(12), s(5), s(13));
+      return true;
     case 12: apply_tangent_circles(in); return true;
     case 18: {
       const int g = s(0), a = s(1), b = s(2), c = s(3), d = s(4), e = s(5), f = s(6);

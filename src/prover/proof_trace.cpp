@@ -2,10 +2,14 @@
 
 #include <algorithm>
 
+#include "arith/plain_operations.h"
+#include "auxiliary/auxiliary_elements.h"
 #include "construct/counts.h"
 #include "facts/index/reason_comparison.h"
 #include "facts/tables1/fact_tables.h"
+#include "facts/tables2/equations.h"
 #include "figure/registry.h"
+#include "figure/table_counts.h"
 #include "prover/fact_kinds.h"
 #include "prover/fact_text.h"
 #include "prover/reasons.h"
@@ -107,12 +111,43 @@ void fold_repeated_derivations() {
   }
 }
 
+// A computation's equations form a chain from the conclusion's expression
+// down to its value: the value found is carried up the chain, and only the
+// first equation of the chain counts as the conclusion's row.
+void trace_equation(int number, const reason_head_rec& head, int& conclusion) {
+  if (number < 1 || number > figure::table_counts.equations_count) return;
+  const auto& record = facts::equations[number];
+  if (record.tail.conclusion_number == 0) {
+    conclusion = 0;
+    return;
+  }
+  const bool listed = head.premise_count >= 1 && head.premise_count <= premise_capacity;
+  const premise_rec last = listed ? head.premises[head.premise_count - 1] : premise_rec{};
+  const bool follows_equation =
+      last.kind == kind_equations && last.record >= 1 && last.record <= figure::table_counts.equations_count;
+  if (head.premise_count >= 2 && follows_equation) {
+    const auto& equation = record.layers[figure::live_layer];
+    facts::equations_table::live(last.record).carried_value = arith::multiply(equation.carried_value, equation.factor);
+    conclusion = 0;
+    return;
+  }
+  if (!follows_equation) conclusion = 1;
+}
+
+// The row of an auxiliary element's text alone numbers the text.
+void set_text_step_number(int number, int step) {
+  auto& texts = auxiliary::auxiliary_element_data.auxiliary_element_texts;
+  if (number < 1 || number > figure::table_counts.auxiliary_elements_count || number >= int(texts.size())) return;
+  texts[number].step_number = step;
+}
+
 }  // namespace
 
 void trace_proof_steps(int kind, int number, int& conclusion) {
   if (number == 0 || on_trace_path(kind, number)) return;
   reason_rec reason;
   fact_reason(kind, number, reason, true, reason_access::read);
+  if (kind == kind_equations) trace_equation(number, reason.head, conclusion);
   if (reason.tail.step_number < 0) {
     // A given fact has a row of its own only when it is the goal itself.
     if (conclusion != 0) proof_steps.push_back(step_of(kind, number, conclusion, reason.head));
@@ -162,6 +197,10 @@ void set_step_number(int kind, int number, int row) {
   const int choice = statement::solving.choice_problem;
   if ((choice == 1 || choice == 3) && construct::construct_data.conclusions_count > 0)
     step = row - construct::construct_data.conclusions_count + 2;
+  if (kind == kind_auxiliary_element_texts) {
+    set_text_step_number(number, step);
+    return;
+  }
   const facts::fact_kind_rec* table = facts::declared_fact_kind(kind);
   const int record = number < 0 ? -number : number;
   if (table == nullptr || !facts::stored_record(*table, record)) return;

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 
+#include "auxiliary/auxiliary_elements.h"
 #include "facts/index/reason_comparison.h"
 #include "facts/tables1/fact_tables.h"
+#include "figure/table_counts.h"
 #include "prover/fact_kinds.h"
 #include "prover/shortening.h"
 
@@ -33,11 +35,23 @@ bool pair_record(const premise_rec& premise) {
 
 // Kinds whose tables keep no reason of their own.
 bool keeps_no_reason(int kind) {
-  return kind == kind_auxiliary_element_texts || kind == kind_arc_values || kind == kind_double_segment_sums ||
+  return kind == kind_arc_values || kind == kind_double_segment_sums ||
          kind == kind_coincidences || kind == kind_terms;
 }
 
 bool has_second_value(int kind) { return kind == kind_segment_lengths || kind == kind_areas; }
+
+// The texts of the auxiliary elements keep no reason, only the number of
+// the proof row that shows them.
+void auxiliary_text_reason(int number, reason_rec& block, bool clear_step, reason_access access) {
+  if (access != reason_access::read) return;
+  block.head.premise_count = 0;
+  auto& texts = auxiliary::auxiliary_element_data.auxiliary_element_texts;
+  if (number < 1 || number > figure::table_counts.auxiliary_elements_count || number >= int(texts.size())) return;
+  int& step = texts[number].step_number;
+  block.tail.step_number = step;
+  if (clear_step && step >= 1) step = 0;
+}
 
 }  // namespace
 
@@ -125,6 +139,10 @@ void set_fact_status(int& status, status_flag flag) {
 }
 
 void fact_reason(int kind, int number, reason_rec& block, bool clear_step, reason_access access) {
+  if (kind == kind_auxiliary_element_texts) {
+    auxiliary_text_reason(number, block, clear_step, access);
+    return;
+  }
   const facts::fact_kind_rec* table = keeps_no_reason(kind) ? nullptr : facts::declared_fact_kind(kind);
   if (table && number < 0 && has_second_value(kind) && facts::stored_record(*table, -number)) {
     if (access != reason_access::read) return;

@@ -29,6 +29,10 @@ constexpr int white_colour = 15;
 constexpr int enter_key = 13;
 constexpr int note_margin = 20;
 constexpr int prompt_margin = 50;
+constexpr int verdict_margin = 40;
+constexpr int first_verdict = 858;  // "不能推出此结论！", then 859 to 862
+constexpr int last_verdict = 4;
+constexpr int black_colour = 0;
 
 void print_at(platform::canvas& picture, int x, int y, const std::string& text, int colour_number) {
   const platform::colour before = platform::fore_colour(picture);
@@ -100,6 +104,18 @@ void display_proof_result() {
                std::to_string(std::abs(prover::state.redundant_condition_number)) +
                resources::string_text(not_needed_ending),
            warning_colour);
+}
+
+void show_step_verdict(int row, int colour_mode) {
+  const int verdict = solving.step_verdict;
+  if (verdict < 0 || verdict > last_verdict) return;
+  platform::canvas& picture = problem_picture();
+  if (colour_mode == verdict_shown) platform::set_fore_colour(picture, platform::palette_colour(warning_colour));
+  if (colour_mode == verdict_erased) platform::set_fore_colour(picture, platform::palette_colour(white_colour));
+  platform::set_font_size(picture, row_font_size);
+  platform::set_position(picture, verdict_margin, row * row_height + 80);
+  platform::print_text(picture, resources::string_text(first_verdict + verdict));
+  platform::set_fore_colour(picture, platform::palette_colour(black_colour));
 }
 
 }  // namespace statement

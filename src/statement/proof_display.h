@@ -11,4 +11,12 @@ namespace statement {
 // the display with no further row.
 void display_proof_result();
 
+// Colours of a verdict line.
+constexpr int verdict_shown = -1;   // light red
+constexpr int verdict_erased = 0;   // white over the previous verdict
+
+// Prints the verdict on the proof step typed in `row` under it; any other
+// `colour_mode` keeps the picture's text colour.
+void show_step_verdict(int row, int colour_mode);
+
 }  // namespace statement

@@ -16,6 +16,9 @@ struct solving_rec {
   int solve_state = solve_none;
   int choice_problem = 0;         // 1: the conclusions are choices A to D
   int step_by_step_display = 0;   // 1: the proof waits for Enter before each line
+  // The verdict on a proof step the pupil typed: 0 not derivable, 1 given,
+  // 2 correct, 3 derived before, 4 the proof is complete.
+  int step_verdict = 0;
 
   bool operator==(const solving_rec&) const = default;
 };

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app/fact_texts.h"
 #include "app/info_base.h"
 #include "app/menu_commands.h"
 #include "app/reason_tree.h"
@@ -19,6 +20,8 @@
 #include "facts/tables1/polygon_fact_tables.h"
 #include "facts/tables1/quadrilateral_fact_tables.h"
 #include "facts/tables1/segment_fact_tables.h"
+#include "facts/tables2/equations.h"
+#include "facts/tables2/terms.h"
 #include "filed_facts.h"
 #include "figure/angles.h"
 #include "figure/lines.h"
@@ -344,6 +347,42 @@ TEST_F(InfoBase, AProofRowIsNumberedInRedAndKeepsItsPartsApart) {
     EXPECT_GT(red, 0) << i;
   }
   draw_info_row(3);  // no such row
+}
+
+TEST(InfoBaseTexts, SegmentRelationsDoubleSumsAndEquationsAreWordedAsInTheProof) {
+  figure::reset_for_new_problem();
+  std::vector<int> p;
+  for (const char* name : {"A", "B", "C", "D", "E", "F"}) {
+    p.push_back(figure::append_point());
+    figure::point_at(p.back()).name = name;
+  }
+  auto& c = figure::table_counts;
+  facts::segment_facts.segment_relations.resize(2);
+  auto& relation = facts::segment_facts.segment_relations[1].layers[0];
+  relation.points = {p[0], p[1], p[2], p[3], p[4], p[5]};
+  relation.coefficients = {"1", "1", "-1"};
+  relation.value = "0";
+  c.segment_relations_count = 1;
+  EXPECT_EQ(fact_text(prover::kind_segment_relations, 1), "EF=AB+CD");
+
+  facts::segment_facts.double_segment_sums.resize(2);
+  facts::segment_facts.double_segment_sums[1].layers[0].points = {p[0], p[1], p[2], p[3], p[4], p[5]};
+  c.double_segment_sums_count = 1;
+  EXPECT_EQ(fact_text(prover::kind_double_segment_sums, 1), "AB+CD= 2*EF.");
+
+  facts::terms.resize(3);
+  for (int t : {1, 2}) {
+    facts::terms[t].layers[0].factor1 = {p[2 * t - 2], p[2 * t - 1]};
+    facts::terms[t].layers[0].operator_char = facts::term_single;
+  }
+  c.terms_count = 2;
+  facts::equations.resize(2);
+  auto& equation = facts::equations[1].layers[0];
+  equation.term_numbers = {1, 2, 0, 0};
+  equation.coefficients = {"2", "3", "0", "0"};
+  equation.constant = "5";
+  c.equations_count = 1;
+  EXPECT_EQ(fact_text(prover::kind_equations, 1), "2AB+3CD=5");
 }
 
 // Lines AB, CD, EF, GH (1 to 4), one under the other.

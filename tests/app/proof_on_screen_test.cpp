@@ -4,6 +4,7 @@
 // run.
 #include "problem_window_fixture.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstdlib>
 #include <initializer_list>
@@ -502,6 +503,46 @@ TEST_F(ProofOnScreenTest, TheEndOfARunSwitchesTheWindow) {
   app::prover_end_report();
   EXPECT_FALSE(platform::is_visible("run"));
   EXPECT_EQ(platform::status_text(1), "before") << "the lock keeps the count hidden";
+}
+
+TEST_F(ProofOnScreenTest, TheVerdictOnATypedStepIsPrintedUnderItsRow) {
+  platform::canvas& picture = problem_picture();
+  const int row = 3, y = row * 20 + 80;
+  // The red pixels of the band the verdict takes.
+  const auto red_band = [&picture, y] {
+    std::vector<bool> red;
+    for (int py = y; py < y + 20; ++py)
+      for (int px = 0; px < 400; ++px) red.push_back(platform::pixel(picture, px, py) == platform::palette_colour(12));
+    return red;
+  };
+  const struct {
+    int verdict;
+    std::string text;
+  } verdicts[] = {
+      {0, "不能推出此结论！"}, {1, "已知条件,请继续！"}, {2, "结论正确,请继续！"}, {3, "推论重复！"}, {4, "证毕"},
+  };
+  for (const auto& v : verdicts) {
+    platform::clear_canvas(picture);
+    platform::set_fore_colour(picture, platform::palette_colour(12));
+    platform::set_font_size(picture, row_font_size);
+    platform::set_position(picture, 40, y);
+    platform::print_text(picture, v.text);
+    const std::vector<bool> expected = red_band();
+    ASSERT_GT(std::count(expected.begin(), expected.end(), true), 0);
+
+    platform::clear_canvas(picture);
+    solving.step_verdict = v.verdict;
+    show_step_verdict(row, verdict_shown);
+    EXPECT_EQ(red_band(), expected) << v.text;
+    EXPECT_EQ(platform::fore_colour(picture), platform::palette_colour(0)) << "black afterwards";
+    show_step_verdict(row, verdict_erased);
+    EXPECT_EQ(count_colour(0, y, 400, y + 20, 12), 0) << "erased in white";
+  }
+
+  platform::clear_canvas(picture);
+  solving.step_verdict = 5;
+  show_step_verdict(row, verdict_shown);
+  EXPECT_FALSE(band_has_ink(y, y + 20)) << "no verdict 5";
 }
 
 }  // namespace

@@ -189,8 +189,13 @@ class EquationStoreTest : public EquationTest {
 };
 
 TEST_F(EquationStoreTest, AnEquationIsStoredOnceInItsNormalForm) {
+  term_at(1).factor1 = {A, B};
+  term_at(1).factor2 = {E, F};
+  term_at(1).operator_char = '*';
+  term_at(2).factor1 = {C, D};
+  term_at(2).operator_char = '~';
   EXPECT_EQ(add({1, 2, 0, 0}, {"1", "1", "0", "0"}, "5"), 1);
-  EXPECT_EQ(platform::status_text(1).find("共推出 1条信息."), 0u) << platform::status_text(1);
+  EXPECT_EQ(platform::status_text(1), "共推出 1条信息.新增信息:AB*EF+CD=5");
   EXPECT_EQ(add({1, 2, 0, 0}, {"2", "2", "0", "0"}, "10"), 0);
   EXPECT_EQ(add({1, 3, 0, 0}, {"F", "F", "0", "0"}, "4"), 0);
   EXPECT_EQ(add({1, 3, 0, 0}, {"1", "1", "0", "0"}, "F"), 0);

@@ -6,16 +6,22 @@
 #include <string>
 
 #include "facts/index/line_judgements.h"
+#include "facts/index/ratio_judgement.h"
 #include "facts/index/triangle_judgements.h"
 #include "facts/tables1/angle_relation_tables.h"
 #include "facts/tables1/line_fact_tables.h"
 #include "facts/tables1/polygon_fact_tables.h"
 #include "facts/tables1/regular_polygon_store.h"
+#include "facts/tables1/segment_relation_store.h"
+#include "facts/tables1/segment_stores.h"
 #include "facts/tables1/segment_fact_tables.h"
 #include "facts/tables1/triangle_pair_stores.h"
 #include "facts/tables1/triangle_tables.h"
+#include "facts/tables2/area_stores.h"
+#include "facts/tables2/area_tables.h"
 #include "judgement_fixture.h"
 #include "platform/ui.h"
+#include "prover/prover_state.h"
 #include "rule_selection.h"
 #include "support/index_checker.h"
 
@@ -209,6 +215,110 @@ TEST_F(SimilarTriangles, APairKnownAsCongruentIsKnown) {
   int fact_number = 0;
   EXPECT_EQ(given(fact_number), 0);
   EXPECT_EQ(figure::table_counts.similar_triangles_count, 0);
+}
+
+// △ABC has twice the sides of △DEF: AB = 200, DE = 100.
+class SimilarMeasures : public SimilarTriangles {
+ protected:
+  int triangle_of(int p, int q, int r) {
+    int code = 0;
+    return find_or_add_triangle(p, q, r, code);
+  }
+  void given_area(int p, int q, int r, const char* value) {
+    prover::reason_rec reason;
+    int mode = 0;
+    ASSERT_EQ(add_triangle_area(triangle_of(p, q, r), value, reason, mode, budget_store_only), 1);
+  }
+  void run_pair() {
+    prover::reason_rec reason;
+    int run = 1;
+    add_similar_triangles(0, 0, 0, 0, reason, run, 1, 0);
+  }
+  static bool cites(const prover::reason_head_rec& head, int kind, int record) {
+    for (int i = 0; i < head.premise_count; ++i)
+      if (head.premises[i] == prover::premise_rec{kind, record}) return true;
+    return false;
+  }
+  static std::string ratio_of(int p0, int p1, int q0, int q1) {
+    ratio_judgement_rec out;
+    out.mode = position_test_only;
+    prover::reason_head_rec scratch;
+    std::string value;
+    judge_segment_ratio(p0, p1, q0, q1, 0, 0, 0, 0, 0, 0, value, out, scratch);
+    return value;
+  }
+};
+
+TEST_F(SimilarMeasures, AKnownRatioCarriesThePerimeterAndTheAreaToTheOtherTriangle) {
+  only_rules rules({20, 111, 112});
+  prover::state.areas_in_problem = 1;
+  int pair = 0;
+  ASSERT_EQ(given(pair), 1);
+  prover::reason_rec reason;
+  int fact = 0, kind = 0;
+  length_records lengths;
+  ASSERT_EQ(add_segment_ratio(a, b, d, e, {}, {}, "2", reason, fact, kind, lengths, budget_store_only), 1);
+  fact = 0;
+  ASSERT_EQ(add_segment_relation({a, b, b, c, c, a}, {}, {}, {"1", "1", "1"}, "12", reason, fact, budget_store_only),
+            1);
+  given_area(a, b, c, "8");
+  const int relations_before = figure::table_counts.segment_relations_count;
+  run_pair();
+
+  ASSERT_EQ(figure::table_counts.segment_relations_count, relations_before + 1);
+  const auto& perimeter = segment_relations_table::live(relations_before + 1);
+  EXPECT_EQ(perimeter.value, "6");
+  EXPECT_EQ(perimeter.head.rule, 111);
+  EXPECT_EQ(triangles_table::live(triangle_of(d, e, f)).perimeter, "6");
+  ASSERT_EQ(figure::table_counts.areas_count, 2);
+  const auto& area = areas_table::live(2);
+  EXPECT_EQ(area.component, triangle_of(d, e, f));
+  EXPECT_EQ(area.value, "2");
+  EXPECT_EQ(area.head.rule, 112);
+  EXPECT_TRUE(cites(area.head, prover::kind_similar_triangles, 1));
+  EXPECT_TRUE(cites(area.head, prover::kind_areas, 1));
+  EXPECT_TRUE(cites(perimeter.head, prover::kind_similar_triangles, 1));
+  EXPECT_TRUE(indexes_sound());
+  EXPECT_TRUE(test_support::index_is_sound(areas_table::kind.index));
+}
+
+TEST_F(SimilarMeasures, TheKnownPerimeterOfTheSecondGivesTheFirstsAndNoAreasWithoutThem) {
+  only_rules rules({20, 111, 112});
+  int pair = 0;
+  ASSERT_EQ(given(pair), 1);
+  prover::reason_rec reason;
+  int fact = 0, kind = 0;
+  length_records lengths;
+  ASSERT_EQ(add_segment_ratio(a, b, d, e, {}, {}, "2", reason, fact, kind, lengths, budget_store_only), 1);
+  fact = 0;
+  ASSERT_EQ(add_segment_relation({d, e, e, f, f, d}, {}, {}, {"1", "1", "1"}, "6", reason, fact, budget_store_only),
+            1);
+  given_area(d, e, f, "2");
+  run_pair();
+  EXPECT_EQ(triangles_table::live(triangle_of(a, b, c)).perimeter, "12");
+  // Areas are not part of the problem: the first triangle gets none.
+  EXPECT_EQ(figure::table_counts.areas_count, 1);
+}
+
+TEST_F(SimilarMeasures, TwoKnownAreasGiveTheRatioOfCorrespondingSides) {
+  only_rules rules({20});
+  int pair = 0;
+  ASSERT_EQ(given(pair), 1);
+  given_area(a, b, c, "8");
+  given_area(d, e, f, "2");
+  const int ratios_before = figure::table_counts.segment_ratios_count;
+  run_pair();
+  EXPECT_EQ(ratio_of(a, b, d, e), "2");
+  EXPECT_EQ(ratio_of(c, b, f, e), "2");
+  EXPECT_EQ(ratio_of(a, c, d, f), "2");
+  ASSERT_GT(figure::table_counts.segment_ratios_count, ratios_before);
+  const auto& head = segment_ratios_table::live(ratios_before + 1).head;
+  EXPECT_EQ(head.rule, 0);
+  ASSERT_EQ(head.premise_count, 3);
+  EXPECT_EQ(head.premises[0], (prover::premise_rec{prover::kind_similar_triangles, 1}));
+  EXPECT_EQ(head.premises[1], (prover::premise_rec{prover::kind_areas, 2}));
+  EXPECT_EQ(head.premises[2], (prover::premise_rec{prover::kind_areas, 1}));
+  EXPECT_TRUE(indexes_sound());
 }
 
 class SimilarEquilateral : public JudgementTest {};

@@ -26,6 +26,7 @@
 #include "figure/arcs.h"
 #include "combine/line_merges.h"
 #include "facts/index/point_pair_lines.h"
+#include "facts/tables1/arc_stores.h"
 #include "facts/tables1/angle_relation_tables.h"
 #include "facts/tables1/line_fact_tables.h"
 #include "facts/tables1/segment_fact_tables.h"
@@ -58,6 +59,7 @@ struct program_image {
   std::vector<arc_rec> arcs = figure::arcs;
   std::vector<facts::term_rec> terms = facts::terms;
   std::vector<facts::fact_rec<facts::equation_layer_rec>> equations = facts::equations;
+  std::vector<facts::fact_rec<facts::equal_arcs_layer_rec>> equal_arcs = facts::equal_arcs;
   std::vector<facts::fact_rec<rules::quadratic_equation_layer_rec>> quadratic_equations = rules::quadratic_equations;
   std::vector<combine::coincidence_rec> coincidences = combine::coincidences;
   facts::segment_candidate_tables segment_candidates = facts::segment_candidates;
@@ -159,6 +161,7 @@ const std::map<std::string, differ>& layered_tables() {
        [](auto& a, auto& b, const layer_set& l) {
          return differences(a.quadrilateral_facts.trapezoids, b.quadrilateral_facts.trapezoids, l);
        }},
+      {"equal_arcs", [](auto& a, auto& b, const layer_set& l) { return differences(a.equal_arcs, b.equal_arcs, l); }},
       {"regular_polygons",
        [](auto& a, auto& b, const layer_set& l) { return differences(a.polygon_facts.regular_polygons, b.polygon_facts.regular_polygons, l); }},
       {"concyclic_points",

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "facts/angle_figure_fixture.h"
 #include "facts/tables1/angle_relation_tables.h"
 #include "facts/tables1/line_fact_tables.h"
@@ -15,7 +17,15 @@
 #include "facts/tables1/triangle_tables.h"
 #include "facts/tables2/triangle_perimeter_text.h"
 #include "construct/goal_registry.h"
+#include "auxiliary/auxiliary_elements.h"
+#include "facts/tables2/equations.h"
+#include "facts/tables2/terms.h"
 #include "prover/fact_kinds.h"
+#include "figure/point_pairs.h"
+#include "platform/canvas.h"
+#include "figure/paint.h"
+#include "prover/proof_trace.h"
+#include "statement/sentences.h"
 
 namespace prover {
 namespace {
@@ -39,6 +49,57 @@ class FactTextTest : public facts::testing::AngleFigureTest {
     return records[1].layers[0];
   }
   static std::string sentence(int kind) { return fact_text(kind, 1, 0, fact_text_target{}); }
+  // Record n of a table, the count raised to hold it.
+  template <typename Table>
+  static typename Table::layer& record(int n, int& count) {
+    auto& records = Table::records();
+    if (int(records.size()) < n + 1) records.resize(n + 1);
+    count = std::max(count, n);
+    return records[n].layers[0];
+  }
+  static reason_head_rec cites(std::initializer_list<premise_rec> premises, int rule = 5) {
+    reason_head_rec head;
+    for (const premise_rec& p : premises) head.premises[head.premise_count++] = p;
+    head.rule = rule;
+    head.depth = 2;
+    return head;
+  }
+  // Terms 1 and 2: the segments AB and CD.
+  void segment_terms() {
+    for (auto [p, q] : {std::pair{a, b}, std::pair{c, d}}) {
+      const int n = ++figure::table_counts.terms_count;
+      facts::terms.resize(n + 1);
+      facts::terms[n].layers[0].factor1 = {p, q};
+      facts::terms[n].layers[0].operator_char = facts::term_single;
+    }
+  }
+  // Equation n: coefficients of AB and CD (the occupied slots first), the constant, its reason, the
+  // factor normalisation took out and the conclusion it belongs to.
+  static facts::equation_layer_rec& equation(int n, std::array<std::string, 2> k, const std::string& constant,
+                                             const reason_head_rec& head, const std::string& factor = "1",
+                                             int conclusion = 1) {
+    auto& e = record<facts::equations_traits>(n, figure::table_counts.equations_count);
+    e = {};
+    e.coefficients = {"0", "0", "0", "0"};
+    int slot = 0;
+    for (int term : {1, 2}) {
+      if (k[term - 1] == "0") continue;
+      e.term_numbers[slot] = term;
+      e.coefficients[slot++] = k[term - 1];
+    }
+    e.constant = constant;
+    e.factor = factor;
+    e.display_factor = factor;
+    e.head = head;
+    facts::equations[n].tail.conclusion_number = conclusion;
+    return e;
+  }
+  static fact_text_target proof_row() {
+    fact_text_target t;
+    t.write_row = true;
+    t.plain = false;
+    return t;
+  }
   int d = 0, e = 0, f = 0, g = 0, h = 0;
 };
 
@@ -192,6 +253,178 @@ TEST_F(FactTextTest, CollinearPointsOnACircleCentredAtTheMiddleOneAreADiameter) 
   on.centre = b;
   for (int p : {d, a, mirror}) on.points_on.append(p);
   EXPECT_EQ(sentence(kind_collinear_points), "AK是⊙B(D)的直径.");
+}
+
+TEST_F(FactTextTest, RelationsDoubleSumsTermsAndAuxiliaryElements) {
+  auto& relation = record<facts::segment_relations_traits>(1, figure::table_counts.segment_relations_count);
+  relation.points = {a, b, c, d, e, f};
+  relation.coefficients = {"1", "-1", "-1"};
+  relation.value = "0";
+  EXPECT_EQ(sentence(kind_segment_relations), "AB=CD+EF");
+
+  facts::segment_facts.double_segment_sums.resize(2);
+  facts::segment_facts.double_segment_sums[1].layers[0].points = {a, b, c, d, e, f};
+  figure::table_counts.double_segment_sums_count = 1;
+  EXPECT_EQ(sentence(kind_double_segment_sums), "AB+CD= 2*EF.");
+
+  segment_terms();
+  EXPECT_EQ(sentence(kind_terms), "AB");
+
+  const int element = auxiliary::add_meeting_point_element(g, "作直线AB和CD的交点G");
+  EXPECT_EQ(fact_text(kind_auxiliary_element_texts, element, 0, fact_text_target{}), "作直线AB和CD的交点G");
+  EXPECT_EQ(fact_text(kind_auxiliary_elements, element, 0, fact_text_target{}), "作直线AB和CD的交点G");
+  fact_text(kind_auxiliary_elements, element, 0, proof_row());
+  EXPECT_EQ(statement::display_row(0).text, "作直线AB和CD的交点G.{（辅助量、点、线）");
+
+  // A fact that rests on that construction alone is worded by it.
+  const int ab = line({a, b}), cd = line({c, d});
+  auto& perpendicular = record<facts::perpendicular_lines_traits>(1, figure::table_counts.perpendicular_lines_count);
+  perpendicular.lines = {ab, cd};
+  EXPECT_EQ(sentence(kind_perpendicular_lines), "AB⊥CD.");
+  perpendicular.head = cites({{kind_auxiliary_element_texts, element}});
+  EXPECT_EQ(sentence(kind_perpendicular_lines), "作直线AB和CD的交点G");
+  fact_text(kind_perpendicular_lines, 1, 0, proof_row());
+  EXPECT_EQ(statement::display_row(1).text, "作直线AB和CD的交点G{（辅助量、点、线）") << "its text not written yet";
+  fact_text(kind_auxiliary_element_texts, element, 0, proof_row());
+  EXPECT_EQ(statement::display_row(2).text, "作直线AB和CD的交点G{（辅助量、点、线）");
+  fact_text(kind_perpendicular_lines, 1, 0, proof_row());
+  EXPECT_EQ(statement::display_row(3).text, "作直线AB和CD的交点G{(3)") << "its text's row";
+}
+
+TEST_F(FactTextTest, ASecondValueIsWrittenBelowItsFirstOnce) {
+  auto& given = record<facts::segment_lengths_traits>(2, figure::table_counts.segment_lengths_count);
+  given.points = {c, d};
+  given.value = given.current_value = "2";
+  facts::segment_lengths_traits::records()[2].tail.step_number = -1;
+  auto& length = record<facts::segment_lengths_traits>(1, figure::table_counts.segment_lengths_count);
+  length.points = {a, b};
+  length.value = "x+1";
+  length.current_value = "3";
+  length.head = cites({{kind_segment_lengths, 2}});
+  length.head.extra_premise = {kind_segment_lengths, 2};
+
+  EXPECT_EQ(fact_text(kind_segment_lengths, -1, 0, fact_text_target{}), "AB=3");
+  fact_text(kind_segment_lengths, -1, 1, proof_row());
+  ASSERT_EQ(statement::statement_data.problem_rows_count, 2);
+  EXPECT_EQ(statement::display_row(0).text, "AB=x+1{(1)");
+  EXPECT_EQ(statement::display_row(1).text, "AB=3{(1 )") << "the first value's row and the given length, both row 1";
+  EXPECT_EQ(statement::display_row(1).fact_index, -1);
+  EXPECT_EQ(statement::display_row(1).conclusion, 1);
+  EXPECT_EQ(statement::display_row(1).rule, 1);
+
+  // The first value written already is not written again.
+  statement::statement_data.problem_rows_count = 0;
+  fact_text(kind_segment_lengths, 1, 0, proof_row());
+  fact_text(kind_segment_lengths, -1, 1, proof_row());
+  EXPECT_EQ(statement::statement_data.problem_rows_count, 2);
+  EXPECT_EQ(statement::display_row(1).text, "AB=3{(1 )");
+}
+
+TEST_F(FactTextTest, AComputationIsShownAsAChainOfEquations) {
+  segment_terms();
+  auto& given = record<facts::segment_lengths_traits>(1, figure::table_counts.segment_lengths_count);
+  given.points = {c, d};
+  given.value = given.current_value = "5";
+  facts::segment_lengths_traits::records()[1].tail.step_number = -1;
+  const premise_rec length{kind_segment_lengths, 1};
+
+  // The expression AB+CD, as the problem asks it.
+  equation(1, {"1", "1"}, "", reason_head_rec{});
+  facts::equations[1].tail.step_number = -2;
+  EXPECT_EQ(fact_text(kind_equations, 1, 1, fact_text_target{}), "  AB+CD");
+
+  struct step_case {
+    std::string factor, text;
+  };
+  const step_case steps[] = {
+      {"1", "=CD"}, {"2", "=2*(CD)"}, {"-2", "=2*(-CD)"}, {"1#'2", "=(1#'2)*(CD)"},
+  };
+  for (const auto& t : steps) {
+    equation(2, {"0", "1"}, "", cites({length, {kind_equations, 1}}), t.factor);
+    EXPECT_EQ(fact_text(kind_equations, 2, 1, fact_text_target{}), t.text) << t.factor;
+  }
+
+  // The value reached: the answer the conclusion asks for follows it.
+  equation(2, {"0", "1"}, "", cites({length, {kind_equations, 1}}), "2");
+  fact_text(kind_equations, 2, 1, fact_text_target{});
+  equation(3, {"5", "0"}, "", cites({length, {kind_equations, 2}}));
+  facts::equations[3].layers[0].term_numbers = {0, 0, 0, 0};
+  construct::goal_registry.conclusion_status[0][0] = 3;
+  construct::goal_registry.conclusion_equations[0] = "10";
+  EXPECT_EQ(fact_text(kind_equations, 3, 1, fact_text_target{}), "=2*(5)=!10~");
+
+  equation(3, {"1", "0"}, "", cites({length, {kind_equations, 2}}));
+  facts::equations[3].layers[0].term_numbers = {0, 0, 0, 0};
+  EXPECT_EQ(fact_text(kind_equations, 3, 1, fact_text_target{}), "=2") << "a value of one is the scale itself";
+
+  // An equation of no conclusion is written as it is.
+  equation(4, {"1", "-1"}, "0", cites({length}), "3", 0);
+  EXPECT_EQ(fact_text(kind_equations, 4, 0, fact_text_target{}), "AB=CD");
+}
+
+TEST_F(FactTextTest, ATraceCarriesTheValueUpAComputationsChain) {
+  segment_terms();
+  auto& given = record<facts::segment_lengths_traits>(1, figure::table_counts.segment_lengths_count);
+  given.points = {c, d};
+  given.value = given.current_value = "5";
+  facts::segment_lengths_traits::records()[1].tail.step_number = -3;
+  const premise_rec length{kind_segment_lengths, 1};
+  equation(1, {"1", "1"}, "", reason_head_rec{});
+  facts::equations[1].tail.step_number = -2;
+  equation(2, {"0", "1"}, "", cites({length, {kind_equations, 1}}), "2");
+  auto& last = equation(3, {"5", "0"}, "", cites({length, {kind_equations, 2}}));
+  last.term_numbers = {0, 0, 0, 0};
+  last.carried_value = "5";
+
+  proof_steps.clear();
+  int conclusion = 1;
+  trace_proof_steps(kind_equations, 3, conclusion);
+  EXPECT_EQ(facts::equations_table::live(2).carried_value, "5");
+  EXPECT_EQ(facts::equations_table::live(1).carried_value, "10");
+  ASSERT_EQ(proof_steps.size(), 3u);
+  for (const proof_step_rec& step : proof_steps)
+    EXPECT_EQ(step.conclusion_number, step.fact_number == 1 ? 1 : 0) << "only the expression is the conclusion's row";
+
+  construct::goal_registry.conclusion_status[0][0] = 3;
+  construct::goal_registry.conclusion_equations[0] = "10";
+  order_proof_steps();
+  ASSERT_EQ(show_proof(true, false, show_now), -1);
+  ASSERT_EQ(statement::statement_data.problem_rows_count, 3);
+  EXPECT_EQ(statement::display_row(0).text, "  AB+CD{（已知）");
+  EXPECT_EQ(statement::display_row(1).text, "=2*(CD){(3 、1)") << "the given length and the row above";
+  EXPECT_EQ(statement::display_row(2).text, "=2*(5)=!10~{(3 、2)");
+}
+
+TEST_F(FactTextTest, AnUnnamedPointIsGivenTheFirstFreeLetterBeforeItIsNamed) {
+  const int unnamed = point(" ", 300, 20);
+  auto& ratio = record<facts::segment_ratios_traits>(1, figure::table_counts.segment_ratios_count);
+  ratio.points = {a, b, c, unnamed};
+  ratio.value = "2";
+  EXPECT_EQ(sentence(kind_segment_ratios), "AB/CI=2");
+  EXPECT_EQ(figure::point_at(unnamed).name, "I");
+
+  const int other = point(" ", 320, 40);
+  auto& collinear = record<facts::collinear_points_traits>(1, figure::table_counts.collinear_points_count);
+  collinear.fact_points = {a, other, b};
+  EXPECT_EQ(sentence(kind_collinear_points), "A、J、B三点共线.");
+}
+
+TEST_F(FactTextTest, AProofRowShowsTheSegmentsItSpeaksOfDashed) {
+  auto& ratio = record<facts::segment_ratios_traits>(1, figure::table_counts.segment_ratios_count);
+  ratio.points = {a, b, c, d};
+  ratio.value = "2";
+  platform::clear_canvas(figure::board());
+  EXPECT_EQ(sentence(kind_segment_ratios), "AB/CD=2");
+  EXPECT_EQ(figure::table_counts.registered_point_pairs_count, 0) << "a sentence alone marks nothing";
+
+  fact_text(kind_segment_ratios, 1, 0, proof_row());
+  ASSERT_EQ(figure::table_counts.registered_point_pairs_count, 2);
+  EXPECT_EQ(figure::registered_point_pairs[1], (figure::point_pair_rec{a, b, 3}));
+  EXPECT_EQ(figure::registered_point_pairs[2], (figure::point_pair_rec{c, d, 3}));
+  int dashed = 0;
+  for (int y = 100; y <= 260; ++y)
+    dashed += platform::pixel(figure::board(), 200 - (y - 100) / 2, y) == platform::palette_colour(3);
+  EXPECT_GT(dashed, 0) << "AB drawn dashed on the board";
 }
 
 }  // namespace

@@ -2,6 +2,10 @@
 // parallelogram, rectangle, rhombus, square.
 #pragma once
 
+#include <array>
+#include <string>
+
+#include "prover/reason_records.h"
 #include "rules/quadrilaterals.h"
 
 namespace facts {
@@ -45,5 +49,27 @@ int quadrilateral_is_square(int quadrilateral, int& position);
 // -1 with its trapezoid record when the quadrilateral is a stored isosceles
 // trapezoid; its vertices from the first of the parallel sides.
 int isosceles_trapezoid_of_quadrilateral(int quadrilateral, int& record, std::array<int, 4>& vertices);
+
+// ABCD a trapezoid with bases AB and CD: 255 when it is a stored trapezoid
+// (class 20), isosceles trapezoid (class 108 asked in `class_code`) or of a
+// higher class (its class record), when `may_add` lets it add the
+// trapezoid once AB ∥ CD is known, or when there is nothing to add; 0 when
+// not known. `vertices` gets the four vertices a base first, as the stored
+// record keeps them. `mode` position_test_only changes nothing.
+int judge_trapezoid(int a, int b, int c, int d, int& record, std::array<int, 4>& vertices, int& quadrilateral,
+                    int mode, int& class_code, int may_add);
+
+// The area of ABCD: 1 with its record when stored; else computed from a
+// parallelogram's base and height, a rhombus's side and angle or its
+// diagonals, an isosceles trapezoid's bases and height, or the two
+// triangles a diagonal cuts off, and stored (the store's result); 0 with
+// `record` the insertion position when unknown. The asked `value` is
+// compared only, never written.
+int judge_quadrilateral_area(int a, int b, int c, int d, int& record, const std::string& value, int& quadrilateral);
+
+// The area of parallelogram `parallelogram`: 1 when stored; else base times
+// a known height to it, stored with the premises of both lengths and the
+// perpendicular added to `reason`; 0 when no height is known.
+int parallelogram_area_known(int parallelogram, const prover::reason_head_rec& reason, int& record);
 
 }  // namespace facts

@@ -88,6 +88,29 @@ std::string perpendicular_text(int record) {
   return line_name(p.lines[0]) + "⊥" + line_name(p.lines[1]) + ".";
 }
 
+bool find_foot_of_perpendicular(int point, int line, int& foot, int& position, int& fact) {
+  fact = 0;
+  const int count = figure::table_counts.perpendicular_lines_count;
+  for (int at = figure::unindexed_counts.perpendicular_lines_count + 1; at <= count; ++at) {
+    const int record = pair(at).head.sort_slots[0];
+    const auto& lines = pair(record).lines;
+    for (int side : {0, 1}) {
+      if (lines[side] != line) continue;
+      const int other = lines[1 - side];
+      int on_other = 0;
+      if (!figure::valid_line(other) || point_position_on_line(point, figure::line_at(other), on_other) == 0) continue;
+      int on_line = 0, unused = 0;
+      const int found = common_point_of_lines(line, other, on_line, unused);
+      if (found <= 0) continue;
+      foot = found;
+      position = on_line;
+      fact = record;
+      return true;
+    }
+  }
+  return false;
+}
+
 int add_perpendicular_lines(int a, int b, prover::reason_rec& reason, int& fact_number, int budget) {
   if (fact_number < 0) fact_number = 0;
   if (fact_number == 0) {

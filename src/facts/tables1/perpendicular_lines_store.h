@@ -16,6 +16,12 @@ namespace facts {
 // 0; a new one 1 (or the report's result above 1), fact_number the record.
 int add_perpendicular_lines(int a, int b, prover::reason_rec& reason, int& fact_number, int budget);
 
+// The foot of a known perpendicular from `point` to `line`: true with the
+// foot, its position on the line and the perpendicular-lines record, from
+// the first stored pair, in sort order, of which `line` is one line and the
+// other passes through `point`; false with `fact` 0 when none.
+bool find_foot_of_perpendicular(int point, int line, int& foot, int& position, int& fact);
+
 // "AB⊥CD.": the pair as its lines' defining points name them.
 std::string perpendicular_text(int record);
 

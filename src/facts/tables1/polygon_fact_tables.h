@@ -13,11 +13,15 @@
 namespace facts {
 
 constexpr int regular_polygon_vertex_capacity = 16;
+// Triangles, squares, pentagons and hexagons are the regular polygons kept.
+constexpr int max_regular_polygon_vertices = 6;
 
 struct regular_polygon_layer_rec {
   // From the smallest vertex round the polygon, the second smaller than the
   // last; 0 after the last vertex.
   std::array<int, regular_polygon_vertex_capacity> vertices{};
+  // A square's side lines, side k from vertex k; 0 for other polygons.
+  std::array<int, regular_polygon_vertex_capacity> side_lines{};
   int vertex_count = 0;
   int triangle = 0;  // a triangle's record
   prover::reason_head_rec head;

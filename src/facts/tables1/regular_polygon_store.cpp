@@ -3,9 +3,20 @@
 #include <algorithm>
 #include <string>
 
+#include "app/theorems.h"
+#include "arith/plain_operations.h"
 #include "facts/index/bisection.h"
+#include "facts/index/figure_predicates.h"
 #include "facts/index/regular_polygons.h"
+#include "facts/index/triangle_judgements.h"
+#include "facts/tables1/angle_relation_store.h"
+#include "facts/tables1/parallel_lines_store.h"
+#include "facts/tables1/perpendicular_lines_store.h"
+#include "facts/tables1/segment_stores.h"
+#include "facts/tables1/triangle_tables.h"
 #include "facts/tables2/new_fact_report.h"
+#include "figure/angles.h"
+#include "figure/lines.h"
 #include "figure/tables.h"
 #include "resources/string_table.h"
 
@@ -13,9 +24,18 @@ namespace facts {
 
 namespace {
 
+using prover::reason_rec;
+
 constexpr int equilateral_triangle_text = 1168;  // "是正三角形."
 constexpr int square_text = 1169;                // "是正方形."
 constexpr int regular_hexagon_text = 1171;       // "是正六边形."
+constexpr const char* regular_pentagon_text = "是正五边角形.";
+
+constexpr int rule_parallel_sides = 57;
+constexpr int rule_square_angles = 80;
+constexpr int rule_square_diagonals = 81;
+
+bool selected(int rule) { return app::rule(rule).selected != 0; }
 
 std::string regular_polygon_report_text(int record) {
   const auto& r = regular_polygons_table::live(record);
@@ -24,22 +44,212 @@ std::string regular_polygon_report_text(int record) {
   switch (r.vertex_count) {
     case 3: return text + resources::string_text(equilateral_triangle_text);
     case 4: return text + resources::string_text(square_text);
+    case 5: return text + regular_pentagon_text;
     case 6: return text + resources::string_text(regular_hexagon_text);
     default: return text;
   }
 }
 
-// The consequences of a regular polygon join the lists below as they are
-// built.
+// The stores the consequences call, each with a copy of the polygon's
+// reason carrying the step's rule.
+struct polygon_steps {
+  regular_polygon_layer_rec polygon;  // the stored normal form
+  const reason_rec& premise;          // (89, record)
+  int budget = 0;
+
+  int n() const { return polygon.vertex_count; }
+  int v(int i) const { return polygon.vertices[((i % n()) + n()) % n()]; }
+
+  reason_rec with_rule(int rule) const {
+    reason_rec r = premise;
+    r.head.rule = rule;
+    return r;
+  }
+  int line(int a, int b) const {
+    int pa = 0, pb = 0;
+    return figure::line_of_two_points(v(a), v(b), pa, pb);
+  }
+  int angle(int a, int b, int c) const {
+    std::string text;
+    return std::abs(figure::angle_number(v(a), v(b), v(c), text, 0));
+  }
+  int equal(int a, int b, int c, int d, int rule = 0) const {
+    reason_rec r = with_rule(rule);
+    int fact = 0, kind = 0;
+    length_records lengths;
+    return add_equal_segments(v(a), v(b), v(c), v(d), {}, {}, r, fact, kind, lengths, budget);
+  }
+  int ratio(int a, int b, int c, int d, const std::string& value) const {
+    reason_rec r = premise;
+    int fact = 0, kind = 0;
+    length_records lengths;
+    return add_segment_ratio(v(a), v(b), v(c), v(d), {}, {}, value, r, fact, kind, lengths, budget);
+  }
+  int angle_value(int a, int b, int c, const std::string& size, int rule) const {
+    reason_rec r = with_rule(rule);
+    int fact = 0;
+    return add_angle_value(angle(a, b, c), size, r, fact, budget);
+  }
+  int parallel(int l1, int l2, int rule) const {
+    reason_rec r = with_rule(rule);
+    int fact = 0;
+    return add_parallel_lines(l1, l2, r, fact, budget);
+  }
+  int perpendicular(int l1, int l2, int rule) const {
+    reason_rec r = with_rule(rule);
+    int fact = 0;
+    return add_perpendicular_lines(l1, l2, r, fact, budget);
+  }
+};
+
+// A result above 1 ends the consequences at once.
+#define STEP(call)                                \
+  do {                                            \
+    result = (call);                              \
+    if (result > result_stored) return result;    \
+  } while (false)
+
+// Every triangle of three vertices is marked, and every two sides are equal.
+int triangles_and_equal_sides(int record, const polygon_steps& s) {
+  int result = result_nothing;
+  for (int i = 1; i < s.n(); ++i) {
+    for (int j = 0; j < i; ++j) {
+      for (int m = 0; m < j; ++m) {
+        int code = 0;
+        const int t = find_or_add_triangle(s.v(i), s.v(j), s.v(m), code);
+        if (t >= 1) triangles_table::live(t).regular_polygon = record;
+      }
+      STEP(s.equal(i, i + 1, j, j + 1));
+    }
+  }
+  return result;
+}
+
+// Equal diagonals and the fixed ratios of diagonal to side.
+int diagonals(int record, const polygon_steps& s) {
+  int result = result_nothing;
+  switch (s.n()) {
+    case 4:
+      // The square's side lines, for squares that share one.
+      for (int k = 0; k < 4; ++k) regular_polygons_table::live(record).side_lines[k] = s.line(k, k + 1);
+      if (selected(rule_square_diagonals)) STEP(s.equal(0, 2, 1, 3, rule_square_diagonals));
+      for (int k = 0; k < 4; ++k)
+        for (int d = 0; d < 2; ++d) STEP(s.ratio(d, d + 2, k, k + 1, "'2"));
+      return result;
+    case 5: {
+      const std::string golden = arith::divide(arith::add("1", "'5", 0), "2");
+      for (int c = 0; c < 5; ++c)
+        for (int p = 0; p < 5; ++p) {
+          if (c < p) STEP(s.equal(c, c + 2, p, p + 2));
+          STEP(s.ratio(c, c + 2, p, p + 1, golden));
+        }
+      return result;
+    }
+    case 6:
+      for (int c = 0; c < 6; ++c)
+        for (int p = 0; p < 6; ++p) {
+          if (c < p) STEP(s.equal(c, c + 2, p, p + 2));
+          STEP(s.ratio(c, c + 2, p, p + 1, "'3"));
+          if (c < p && p < 3) STEP(s.equal(c, c + 3, p, p + 3));
+          if (p < 3) STEP(s.ratio(p, p + 3, c, c + 1, "2"));
+        }
+      return result;
+    default: return result;
+  }
+}
+
+struct angle_row {
+  int n, a, b;
+  const char* value;
+};
+
+constexpr angle_row side_diagonal_angles[] = {
+    {4, 1, 3, "45"}, {4, 2, 3, "45"}, {5, 1, 3, "72"}, {5, 2, 3, "72"}, {5, 1, 4, "36"}, {5, 2, 4, "36"},
+    {5, 3, 4, "36"}, {6, 1, 3, "90"}, {6, 2, 3, "90"}, {6, 1, 4, "60"}, {6, 2, 4, "60"}, {6, 3, 4, "60"},
+    {6, 1, 5, "30"}, {6, 2, 5, "30"}, {6, 3, 5, "30"}, {6, 4, 5, "30"},
+};
+
+int angles(const polygon_steps& s) {
+  int result = result_nothing;
+  static constexpr const char* interior[] = {"", "", "", "60", "90", "108", "120"};
+  const bool square = s.n() == 4;
+  if (!square || selected(rule_square_angles)) {
+    const int rule = square ? rule_square_angles : 0;
+    for (int i = 0; i < s.n(); ++i) STEP(s.angle_value(i, i + 1, i + 2, interior[s.n()], rule));
+  }
+  for (const angle_row& row : side_diagonal_angles) {
+    if (row.n != s.n()) continue;
+    for (int i = 0; i < s.n(); ++i) STEP(s.angle_value(i, i + row.a, i + row.b, row.value, 0));
+  }
+  return result;
+}
+
+int parallels_and_perpendiculars(const polygon_steps& s) {
+  int result = result_nothing;
+  if (s.n() == 4) {
+    for (int i = 0; i < 4; ++i) {
+      if (i < 2 && selected(rule_parallel_sides))
+        STEP(s.parallel(s.line(i, i + 1), s.line(i + 2, i + 3), rule_parallel_sides));
+      STEP(s.perpendicular(s.line(i, i + 1), s.line(i + 1, i + 2), 0));
+    }
+    if (selected(rule_square_angles)) STEP(s.perpendicular(s.line(0, 2), s.line(1, 3), rule_square_angles));
+  }
+  if (s.n() == 6) {
+    for (int i = 0; i < 3; ++i) {
+      STEP(s.parallel(s.line(i, i + 1), s.line(i + 2, i + 5), 0));
+      STEP(s.parallel(s.line(i, i + 1), s.line(i + 3, i + 4), 0));
+      STEP(s.parallel(s.line(i, i + 2), s.line(i + 3, i + 5), 0));
+    }
+  }
+  return result;
+}
+
+// The diagonals of a square halve each other where they cross.
+int square_diagonal_midpoints(const polygon_steps& s) {
+  if (s.n() != 4 || !selected(rule_square_diagonals)) return result_nothing;
+  int p0 = 0, p2 = 0, p1 = 0, p3 = 0;
+  const int d1 = figure::line_of_two_points(s.v(0), s.v(2), p0, p2);
+  const int d2 = figure::line_of_two_points(s.v(1), s.v(3), p1, p3);
+  int x1 = 0, x2 = 0;
+  const int x = common_point_of_lines(d1, d2, x1, x2);
+  if (x == 0) return result_nothing;
+  int result = result_nothing;
+  const reason_rec r = s.with_rule(rule_square_diagonals);
+  for (const auto& [a, pa, b, pb, line, px] : {std::array{s.v(0), p0, s.v(2), p2, d1, x1},
+                                              std::array{s.v(1), p1, s.v(3), p3, d2, x2}}) {
+    int fact = 0, kind = 0;
+    length_records lengths;
+    STEP(add_midpoint(a, x, b, pa, px, pb, line, false, r, fact, kind, lengths, s.budget));
+  }
+  return result;
+}
+
+int regular_polygon_consequences(int record, const reason_rec& reason, int& budget) {
+  const polygon_steps s{regular_polygons_table::live(record), reason, budget};
+  int result = result_nothing;
+  STEP(triangles_and_equal_sides(record, s));
+  STEP(diagonals(record, s));
+  STEP(angles(s));
+  STEP(parallels_and_perpendiculars(s));
+  STEP(square_diagonal_midpoints(s));
+  return result;
+}
+
+#undef STEP
+
 store_rec regular_polygon_store_description = [] {
   store_rec store;
   store.table = &regular_polygons_table::kind;
+  store.depth_limit = 0;
+  store.rules_only = true;
+  store.rerun = rerun_after_shorter::rules_again;
   store.text = regular_polygon_report_text;
   store.uses_older_objects = [](int record, const auxiliary::aid_snapshot_rec& level) {
     const auto& r = regular_polygons_table::live(record);
     return std::all_of(r.vertices.begin(), r.vertices.begin() + r.vertex_count,
                        [&level](int p) { return p <= level.points_count; });
   };
+  store.rules[0] = regular_polygon_consequences;
   return store;
 }();
 
@@ -55,7 +265,7 @@ int add_regular_polygon(int vertex_count, const std::array<int, regular_polygon_
   regular_polygon_layer_rec key;
   store_call call;
   call.refuse = [&] {
-    if (vertex_count < 3 || vertex_count > regular_polygon_vertex_capacity) return result_nothing;
+    if (vertex_count < 3 || vertex_count > max_regular_polygon_vertices) return result_nothing;
     const auto first = vertices.begin();
     const auto last = first + vertex_count;
     for (auto v = first; v != last; ++v) {

@@ -14,8 +14,12 @@ store_rec& regular_polygon_store();
 
 // The polygon of `vertex_count` vertices read round it. `fact_number` 0
 // finds or adds (on return the record, or 0), 1 or more runs the
-// consequences of that record. Gives a result byte; 0 when refused (fewer
-// than three vertices, or a vertex twice).
+// consequences of that record: every side and every like diagonal equal,
+// the ratios of diagonal to side, the angles that three vertices form, the
+// parallel and perpendicular sides, and each triangle of three vertices
+// marked with the polygon. A polygon is stored whatever the depth of its
+// reason. Gives a result byte; 0 when refused (other than 3 to 6 vertices,
+// or a vertex twice).
 int add_regular_polygon(int vertex_count, const std::array<int, regular_polygon_vertex_capacity>& vertices,
                         const prover::reason_rec& reason, int& fact_number, int budget);
 

@@ -20,16 +20,7 @@ const bool declared =
                                                       saved.double_segment_sums_count,
                                                       figure::table_counts.double_segment_sums_count, layer);
                             },
-                            [] { segment_facts.double_segment_sums.assign(1, {}); }}) &&
-    figure::register_table({"tangents",
-                            [](int layer) {
-                              figure::save_records(segment_facts.tangents, figure::table_counts.tangents_count, layer);
-                            },
-                            [](int layer, const figure::table_counts_rec& saved) {
-                              figure::restore_records(segment_facts.tangents, saved.tangents_count,
-                                                      figure::table_counts.tangents_count, layer);
-                            },
-                            [] { segment_facts.tangents.assign(1, {}); }});
+                            [] { segment_facts.double_segment_sums.assign(1, {}); }}) && tangents_table::declare();
 
 }  // namespace
 

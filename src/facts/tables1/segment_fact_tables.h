@@ -60,6 +60,9 @@ struct tangent_layer_rec {
   std::array<int, 2> touch_positions{};
   std::array<int, 2> circles{};  // the second 0 for a tangent to one circle
   prover::reason_head_rec head;
+  // A common tangent: 1 with both centres on one side of the line, 2 on
+  // opposite sides; 0 for a tangent to one circle.
+  int common_tangent_kind = 0;
 
   bool operator==(const tangent_layer_rec&) const = default;
 };
@@ -191,6 +194,22 @@ struct midpoints_traits {
     return std::tuple(e[0], e[2], e[1]);
   }
   static search_start start(int order) { return {order == 0 ? 1 : unindexed() + 1, false}; }
+};
+
+// Tangents are walked, newest first, in both of their columns: a new
+// record takes position 1 and nothing is looked up by key.
+struct tangents_traits {
+  using layer = tangent_layer_rec;
+  static constexpr int kind = prover::kind_tangents;
+  static constexpr const char* name = "tangents";
+  static constexpr int orders = 2;
+  static constexpr unsigned searched = 0b0u;
+  static auto& records() { return segment_facts.tangents; }
+  static int& count() { return figure::table_counts.tangents_count; }
+  static int& unindexed() { return figure::unindexed_counts.tangents_count; }
+  static int count_in(const figure::table_counts_rec& c) { return c.tangents_count; }
+  static auto key(const layer& r, int) { return std::tuple(r.line); }
+  static search_start start(int) { return {unindexed() + 1, false}; }
 };
 
 // Two segments on their lines, AB then CD: either segment can lead, with or
@@ -369,5 +388,6 @@ using segment_sums_table = fact_table_of<segment_sums_traits>;
 using segment_relations_table = fact_table_of<segment_relations_traits>;
 using equal_segments_table = fact_table_of<equal_segments_traits>;
 using segment_lengths_table = fact_table_of<segment_lengths_traits>;
+using tangents_table = fact_table_of<tangents_traits>;
 
 }  // namespace facts

@@ -71,7 +71,7 @@ int run_consequences(const store_rec& store, int record, int budget, int result,
       if (result > result_stored) return result;
     }
   }
-  if (store.single_pass || status() >= prover::status_combined) return result;
+  if (store.single_pass || store.rules_only || status() >= prover::status_combined) return result;
   if (!store.combined_after_chain) prover::set_fact_status(status(), prover::status_flag::combined);
   for (combiner_consequence combiner : store.combiners) {
     if (!combiner) break;
@@ -110,7 +110,7 @@ int known_fact(const store_rec& store, const store_call& call, const judgement_r
     return result_nothing;
   }
   prover::shorten_dependent_derivations(table.kind, found, table.head(found).depth, old_depth);
-  if (budget == budget_store_only) return result_nothing;
+  if (budget == budget_store_only || budget < store.rerun_min_budget) return result_nothing;
   switch (store.rerun) {
     case rerun_after_shorter::none:
       return result_nothing;

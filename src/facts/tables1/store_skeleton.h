@@ -49,11 +49,17 @@ struct store_rec {
   const fact_kind_rec* table = nullptr;
   int depth_limit = prover::max_fact_depth;  // 0: facts of any depth
   rerun_after_shorter rerun = rerun_after_shorter::none;
+  // The smallest budget at which a shorter reason runs the consequences
+  // again.
+  int rerun_min_budget = 1;
   // The known path also runs during the construction phase of the
   // auxiliary search.
   bool known_in_construction_phase = false;
   // Consequences run once: status 255 then, and no combiner.
   bool single_pass = false;
+  // The kind has rules but no combiner: its status only gains the rules
+  // applied flag.
+  bool rules_only = false;
   // The combined flag is set after the combiners, when all returned below 2.
   bool combined_after_chain = false;
   // The first rule lowers the budget itself.

@@ -4,16 +4,22 @@
 #include <array>
 
 #include "app/theorems.h"
+#include "arith/plain_operations.h"
+#include "arith/square_root.h"
 #include "facts/index/regular_polygons.h"
 #include "facts/index/triangle_judgements.h"
 #include "facts/tables1/angle_relation_store.h"
 #include "facts/tables1/perpendicular_lines_store.h"
 #include "facts/tables1/regular_polygon_store.h"
+#include "facts/tables1/segment_relation_store.h"
 #include "facts/tables1/segment_stores.h"
 #include "facts/tables1/triangle_tables.h"
+#include "facts/tables2/area_stores.h"
 #include "facts/tables2/new_fact_report.h"
+#include "facts/tables2/similarity_ratio.h"
 #include "figure/lines.h"
 #include "figure/points.h"
+#include "prover/prover_state.h"
 #include "prover/reasons.h"
 
 namespace facts {
@@ -28,6 +34,8 @@ constexpr int rule_congruent_angles = 25;
 constexpr int rule_congruent_first = 24;
 constexpr int rule_congruent_last = 27;
 constexpr int rule_similar_parts = 102;
+constexpr int rule_similar_perimeters = 111;
+constexpr int rule_similar_areas = 112;
 
 bool selected(int rule) { return app::rule(rule).selected != 0; }
 
@@ -174,6 +182,87 @@ int similarity_consequences(int record, const reason_rec& reason, int& budget) {
   return result;
 }
 
+bool known_value(const std::string& value) { return !value.empty() && value.find('x') == std::string::npos; }
+
+bool has_area(const triangle_layer_rec& t) { return t.area_record >= 1 && known_value(t.area); }
+
+// Two known areas give the ratio of corresponding sides: the square root of
+// the first triangle's area over the second's.
+int sides_from_area_ratio(int record, const reason_rec& reason, int&) {
+  const triangle_pair_layer_rec pair = similar_triangles_table::live(record);
+  const corresponding_parts parts = parts_of(pair);
+  const triangle_layer_rec& first = triangle(pair.triangles[0]);
+  const triangle_layer_rec& second = triangle(pair.triangles[1]);
+  if (!has_area(first) || !has_area(second)) return result_nothing;
+  int approximate = 0;
+  const std::string k = arith::square_root_value(arith::divide(first.area, second.area), -1, approximate);
+  if (!known_value(k)) return result_nothing;
+  reason_rec local = reason;
+  prover::add_premise(prover::kind_areas, second.area_record, 0, 0, local.head);
+  prover::add_premise(prover::kind_areas, first.area_record, 0, 0, local.head);
+  const auto& x = parts.first;
+  const auto& y = parts.second;
+  int result = result_nothing;
+  for (const auto& [i, j] : {std::pair{0, 1}, std::pair{2, 1}, std::pair{0, 2}}) {
+    int fact = 0, kind = 0;
+    length_records lengths;
+    result = add_segment_ratio(x[i], x[j], y[i], y[j], {}, {}, k, local, fact, kind, lengths, budget_store_only);
+    if (result > result_stored) return result;
+  }
+  return result;
+}
+
+// One triangle's perimeter gives the other's through the similarity ratio
+// k (first over second): the second's is the first's over k.
+int perimeter_from_ratio(const corresponding_parts& parts, const triangle_layer_rec& first,
+                         const triangle_layer_rec& second, const std::string& k, const reason_rec& base) {
+  const bool from_first = known_value(first.perimeter) && !known_value(second.perimeter);
+  const bool from_second = known_value(second.perimeter) && !known_value(first.perimeter);
+  if (!from_first && !from_second) return result_nothing;
+  reason_rec local = base;
+  prover::merge_premises(from_first ? first.perimeter_premises : second.perimeter_premises, local.head);
+  local.head.rule = rule_similar_perimeters;
+  const auto& v = from_first ? parts.second : parts.first;
+  const std::string value =
+      from_first ? arith::divide(first.perimeter, k) : arith::multiply(k, second.perimeter);
+  int fact = 0;
+  return add_segment_relation({v[0], v[1], v[1], v[2], v[2], v[0]}, {}, {}, {"1", "1", "1"}, value, local, fact,
+                              budget_store_only);
+}
+
+// Likewise the areas, through k squared.
+int area_from_ratio(const triangle_pair_layer_rec& pair, const std::string& k, const reason_rec& base, int budget) {
+  const triangle_layer_rec& first = triangle(pair.triangles[0]);
+  const triangle_layer_rec& second = triangle(pair.triangles[1]);
+  const bool from_first = has_area(first) && second.area_record == 0;
+  const bool from_second = has_area(second) && first.area_record == 0;
+  if (!from_first && !from_second) return result_nothing;
+  reason_rec local = base;
+  prover::add_premise(prover::kind_areas, from_first ? first.area_record : second.area_record, 0, 0, local.head);
+  local.head.rule = rule_similar_areas;
+  const std::string square = arith::multiply(k, k);
+  const std::string value = from_first ? arith::divide(first.area, square) : arith::multiply(second.area, square);
+  int fact = 0;
+  return add_triangle_area(pair.triangles[from_first ? 1 : 0], value, local, fact, budget);
+}
+
+// A known ratio of corresponding sides carries a perimeter or an area from
+// one triangle of the pair to the other.
+int measures_through_ratio(int record, const reason_rec& reason, int& budget) {
+  std::string k;
+  reason_rec base = reason;
+  if (similarity_ratio_of_pair(record, k, base.head) == 0 || !known_value(k)) return result_nothing;
+  const triangle_pair_layer_rec pair = similar_triangles_table::live(record);
+  int result = result_nothing;
+  if (selected(rule_similar_perimeters)) {
+    result = perimeter_from_ratio(parts_of(pair), triangle(pair.triangles[0]), triangle(pair.triangles[1]), k, base);
+    if (result > result_stored) return result;
+  }
+  if (selected(rule_similar_areas) && prover::state.areas_in_problem == 1)
+    result = area_from_ratio(pair, k, base, budget);
+  return result;
+}
+
 const store_rec congruent_store = [] {
   store_rec s;
   s.table = &congruent_triangles_table::kind;
@@ -198,7 +287,7 @@ const store_rec similar_store = [] {
   s.uses_older_objects = [](int record, const auxiliary::aid_snapshot_rec& level) {
     return uses_older_triangles(similar_triangles_table::live(record), level);
   };
-  s.rules = {equilateral_transfer, similarity_consequences};
+  s.rules = {equilateral_transfer, similarity_consequences, sides_from_area_ratio, measures_through_ratio};
   return s;
 }();
 

@@ -1,6 +1,7 @@
 #include "facts/tables2/equation_store.h"
 
 #include "app/fact_texts.h"
+#include "facts/tables2/equation_text.h"
 #include "arith/plain_operations.h"
 #include "auxiliary/aid_state.h"
 #include "construct/goal_registry.h"
@@ -89,6 +90,7 @@ store_rec& equation_store() {
     s.table = &equations_table::kind;
     s.depth_limit = prover::max_equation_depth;
     s.rerun = rerun_after_shorter::rules_again;
+    s.text = [](int record) { return equation_text(record, true); };
     s.uses_older_objects = uses_older_objects;
     s.after_report = after_report;
     return s;

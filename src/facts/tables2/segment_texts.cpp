@@ -19,6 +19,11 @@ std::string length_text(int record) {
   return segment(r.points[0], r.points[1]) + "=" + arith::value_to_display_text(r.value);
 }
 
+std::string second_length_text(int record) {
+  const auto& r = segment_lengths_table::live(record);
+  return segment(r.points[0], r.points[1]) + "=" + arith::value_to_display_text(r.current_value);
+}
+
 std::string midpoint_text(int record) {
   const auto& r = midpoints_table::live(record);
   return name(r.ends[1]) + "是" + segment(r.ends[0], r.ends[2]) + "的中点";

@@ -11,6 +11,8 @@
 namespace facts {
 
 std::string length_text(int record);
+// The length with its second value: the unknown of the first one solved.
+std::string second_length_text(int record);
 std::string midpoint_text(int record);
 std::string equal_segments_text(int record);
 std::string ratio_text(int record);

@@ -1,0 +1,262 @@
+#include "facts/tables1/arc_stores.h"
+
+#include <cstdlib>
+
+#include "app/theorems.h"
+#include "facts/index/ratio_judgement.h"
+#include "facts/index/figure_predicates.h"
+#include "facts/index/line_judgements.h"
+#include "facts/tables1/angle_relation_store.h"
+#include "facts/tables1/perpendicular_lines_store.h"
+#include "facts/tables1/segment_stores.h"
+#include "facts/tables2/new_fact_report.h"
+#include "figure/angles.h"
+#include "figure/arcs.h"
+#include "figure/lines.h"
+#include "figure/tables.h"
+#include "prover/reasons.h"
+
+namespace facts {
+
+std::vector<fact_rec<equal_arcs_layer_rec>> equal_arcs(1);
+
+namespace {
+
+const bool declared = equal_arcs_table::declare();
+
+using prover::reason_rec;
+
+constexpr int rule_transitive = 1;
+constexpr int rule_radius_to_shared_end = 123;
+constexpr int rule_central_angles = 126;
+constexpr int rule_inscribed_angles = 128;
+
+bool selected(int rule) { return app::rule(rule).selected != 0; }
+
+struct arc_ends {
+  int p = 0, q = 0, circle = 0;
+};
+
+arc_ends ends_of(int arc) {
+  const auto& a = figure::arc_at(arc);
+  return {a.first_end, a.second_end, a.circle};
+}
+
+int centre_of(int circle) { return circle >= 1 ? figure::circle_at(circle).centre : 0; }
+
+int line_through(int a, int b) {
+  int pa = 0, pb = 0;
+  return figure::line_of_two_points(a, b, pa, pb);
+}
+
+int angle_at(int a, int vertex, int b) {
+  std::string text;
+  return std::abs(figure::angle_number(a, vertex, b, text, 0));
+}
+
+reason_rec with_rule(const reason_rec& premise, int rule) {
+  reason_rec r = premise;
+  r.head.rule = rule;
+  return r;
+}
+
+#define STEP(call)                             \
+  do {                                         \
+    result = (call);                           \
+    if (result > result_stored) return result; \
+  } while (false)
+
+// The radius to the end two arcs share stands perpendicular to the chord of
+// their other ends.
+int radius_to_shared_end(const arc_ends& e1, const arc_ends& e2, const reason_rec& premise, int budget) {
+  const int o = centre_of(e1.circle);
+  if (o == 0 || !selected(rule_radius_to_shared_end)) return result_nothing;
+  int x = 0, y1 = 0, y2 = 0;
+  if (e1.p == e2.p) {
+    x = e1.p, y1 = e1.q, y2 = e2.q;
+  } else if (e1.p == e2.q) {
+    x = e1.p, y1 = e1.q, y2 = e2.p;
+  } else if (e1.q == e2.p) {
+    x = e1.q, y1 = e1.p, y2 = e2.q;
+  } else if (e1.q == e2.q) {
+    x = e1.q, y1 = e1.p, y2 = e2.p;
+  } else {
+    return result_nothing;
+  }
+  reason_rec r = with_rule(premise, rule_radius_to_shared_end);
+  int fact = 0;
+  return add_perpendicular_lines(line_through(x, o), line_through(y1, y2), r, fact, budget);
+}
+
+// Equal chords and central angles, and the equal inscribed angles of any
+// two points of the circle that see both arcs alike.
+int chords_and_angles(const arc_ends& e1, const arc_ends& e2, const reason_rec& premise, int budget) {
+  int result = result_nothing;
+  if (selected(rule_central_angles)) {
+    reason_rec r = with_rule(premise, rule_central_angles);
+    int fact = 0, kind = 0;
+    length_records lengths;
+    STEP(add_equal_segments(e1.p, e1.q, e2.p, e2.q, {}, {}, r, fact, kind, lengths, budget));
+    const int o1 = centre_of(e1.circle), o2 = centre_of(e2.circle);
+    if (e1.circle == e2.circle && o1 != 0) {
+      const int a1 = angle_at(e1.p, o1, e1.q), a2 = angle_at(e2.p, o2, e2.q);
+      if (a1 > 0 && a2 > 0) {
+        reason_rec central = with_rule(premise, rule_central_angles);
+        int relation = 0;
+        STEP(add_angle_relation(a1, a2, 0, "1", "-1", "0", "0", central, relation, budget, 0, 0));
+      }
+    }
+  }
+  if (!selected(rule_inscribed_angles) || e1.circle < 1) return result;
+  const auto& on = figure::circle_at(e1.circle).points_on;
+  const auto apart = [&](int x) { return x != e1.p && x != e1.q && x != e2.p && x != e2.q; };
+  for (int i = 1; i <= on.count; ++i) {
+    const int x = on.at(i);
+    if (!apart(x)) continue;
+    for (int j = 1; j <= on.count; ++j) {
+      const int y = on.at(j);
+      if (!apart(y)) continue;
+      const long long s1 = angle_sign_at_vertex(e1.p, x, e1.q), s2 = angle_sign_at_vertex(e2.p, y, e2.q);
+      if (!((s1 > 0 && s2 > 0) || (s1 < 0 && s2 < 0))) continue;
+      const int a1 = angle_at(e1.p, x, e1.q), a2 = angle_at(e2.p, y, e2.q);
+      if (a1 <= 0 || a2 <= 0) continue;
+      reason_rec r = with_rule(premise, rule_inscribed_angles);
+      int fact = 0;
+      STEP(add_angle_relation(a1, a2, 0, "1", "-1", "0", "0", r, fact, budget, 0, 0));
+    }
+  }
+  return result;
+}
+
+// Arcs equal to one of this record's arcs are equal to the other.
+int transitivity(int record, const reason_rec& premise, int budget) {
+  int result = result_nothing;
+  const equal_arcs_layer_rec self = equal_arcs_table::live(record);
+  for (int d = 1; d <= figure::table_counts.equal_arcs_count; ++d) {
+    if (d == record) continue;
+    const equal_arcs_layer_rec other = equal_arcs_table::live(d);
+    int first = 0, second = 0;
+    if (other.first_arc == self.first_arc) {
+      first = other.second_arc, second = self.second_arc;
+    } else if (other.first_arc == self.second_arc) {
+      first = other.second_arc, second = self.first_arc;
+    } else if (other.second_arc == self.first_arc) {
+      first = other.first_arc, second = self.second_arc;
+    } else if (other.second_arc == self.second_arc) {
+      first = other.first_arc, second = self.first_arc;
+    } else {
+      continue;
+    }
+    reason_rec r = with_rule(premise, rule_transitive);
+    prover::add_premise(prover::kind_equal_arcs, d, 0, 0, r.head);
+    int fact = 0;
+    STEP(add_equal_arcs(first, second, r, fact, budget));
+  }
+  return result;
+}
+
+// Arcs of two circles: the central angles stand in the inverse ratio of
+// the radii, when that ratio is known.
+int central_angles_of_two_circles(const arc_ends& e1, const arc_ends& e2, const reason_rec& premise) {
+  const int o1 = centre_of(e1.circle), o2 = centre_of(e2.circle);
+  if (o1 == 0 || o2 == 0) return result_nothing;
+  const int r1 = figure::circle_at(e1.circle).points_on.first(), r2 = figure::circle_at(e2.circle).points_on.first();
+  std::string ratio;
+  ratio_judgement_rec out;
+  out.mode = position_test_only;
+  reason_rec r = premise;
+  if (!judge_segment_ratio(o1, r1, o2, r2, 0, 0, 0, 0, 0, 0, ratio, out, r.head) || ratio.empty())
+    return result_nothing;
+  return add_angle_ratio(angle_at(e1.p, o1, e1.q), angle_at(e2.p, o2, e2.q), "1", ratio, r, budget_store_only);
+}
+
+int equal_arcs_consequences(int record, const reason_rec& premise, int& budget) {
+  const arc_ends e1 = ends_of(equal_arcs_table::live(record).first_arc);
+  const arc_ends e2 = ends_of(equal_arcs_table::live(record).second_arc);
+  if (e1.circle != e2.circle && e1.circle >= 1 && e2.circle >= 1)
+    return central_angles_of_two_circles(e1, e2, premise);
+  int result = result_nothing;
+  STEP(radius_to_shared_end(e1, e2, premise, budget));
+  STEP(chords_and_angles(e1, e2, premise, budget));
+  STEP(transitivity(record, premise, budget));
+  return result;
+}
+
+#undef STEP
+
+const store_rec equal_arcs_store = [] {
+  store_rec store;
+  store.table = &equal_arcs_table::kind;
+  store.depth_limit = 0;
+  store.single_pass = true;
+  store.rerun = rerun_after_shorter::rules_again;
+  store.text = equal_arcs_text;
+  // The arcs' ends stand for the arcs, which the level does not count.
+  store.uses_older_objects = [](int record, const auxiliary::aid_snapshot_rec& level) {
+    const auto& r = equal_arcs_table::live(record);
+    for (int arc : {r.first_arc, r.second_arc}) {
+      const arc_ends e = ends_of(arc);
+      if (e.p > level.points_count || e.q > level.points_count) return false;
+    }
+    return true;
+  };
+  store.rules[0] = equal_arcs_consequences;
+  return store;
+}();
+
+}  // namespace
+
+int judge_equal_arcs(int first, int second, equal_arcs_layer_rec& key, int& record, std::array<int, 2>& after) {
+  key = {};
+  key.first_arc = std::min(first, second);
+  key.second_arc = std::max(first, second);
+  record = 0;
+  if (first == second) return -1;
+  if (equal_arcs_table::find(key, 0, record, give_record)) return -1;
+  equal_arcs_table::find(key, 0, after[0], give_position);
+  equal_arcs_table::find(key, 1, after[1], give_position);
+  return 0;
+}
+
+std::string equal_arcs_text(int record) {
+  const auto& r = equal_arcs_table::live(record);
+  const auto name = [](int arc) {
+    const auto& a = figure::arc_at(arc);
+    return figure::point_at(a.first_end).name + figure::point_at(a.second_end).name;
+  };
+  return "弧" + name(r.first_arc) + "=弧" + name(r.second_arc);
+}
+
+int add_equal_arcs(int first, int second, prover::reason_rec& reason, int& fact_number, int budget) {
+  if (budget == budget_nothing) return result_nothing;
+  if (fact_number >= 1) {
+    int kind = 0;
+    return run_store(equal_arcs_store, store_call{}, reason, fact_number, kind, budget);
+  }
+  prover::reason_depth(reason.head);
+  equal_arcs_layer_rec key;
+  store_call call;
+  call.refuse = [&] {
+    const int arcs = figure::table_counts.arcs_count;
+    return first < 1 || second < 1 || first > arcs || second > arcs || first == second ? result_nothing : go_on;
+  };
+  call.judge = [&](prover::reason_rec&) {
+    judgement_rec judgement;
+    int record = 0;
+    std::array<int, 2> after{};
+    if (judge_equal_arcs(first, second, key, record, after) == -1) {
+      judgement.verdict = judged::known;
+      judgement.found_record = record;
+      judgement.found_kind = prover::kind_equal_arcs;
+      return judgement;
+    }
+    judgement.after[0] = after[0];
+    judgement.after[1] = after[1];
+    return judgement;
+  };
+  call.write = [&](int record) { equal_arcs_table::live(record) = key; };
+  int kind = 0;
+  return run_store(equal_arcs_store, call, reason, fact_number, kind, budget);
+}
+
+}  // namespace facts

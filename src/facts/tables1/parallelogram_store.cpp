@@ -1,0 +1,124 @@
+#include "facts/tables1/parallelogram_store.h"
+
+#include <algorithm>
+#include <array>
+
+#include "app/theorems.h"
+#include "facts/index/equilateral_triangle.h"
+#include "facts/index/quadrilateral_judgements.h"
+#include "facts/tables1/quadrilateral_fact_tables.h"
+#include "facts/tables2/new_fact_report.h"
+#include "facts/tables2/special_quadrilaterals.h"
+#include "figure/lines.h"
+#include "figure/tables.h"
+#include "prover/reasons.h"
+#include "resources/string_table.h"
+#include "rules/quadrilateral_name.h"
+#include "rules/quadrilaterals.h"
+
+namespace facts {
+
+namespace {
+
+constexpr const char* parallelogram_words = "是平行四边形";
+constexpr int rule_rhombus_definition = 73;
+constexpr int rule_rectangle_definition = 67;
+
+bool selected(int rule) { return app::rule(rule).selected != 0; }
+
+// Two equal adjacent sides make the parallelogram a rhombus: the shallowest
+// equality found, with its premises added to the caller's reason.
+int as_rhombus(int a, int b, int c, int d, const prover::reason_rec& reason, int budget) {
+  prover::reason_rec candidate;
+  bool found = false;
+  for (const auto& [p, q, r, s] : {std::array{d, a, a, b}, std::array{a, b, b, c}, std::array{b, c, c, d},
+                                   std::array{c, d, d, a}}) {
+    prover::reason_rec trial = reason;
+    if (equal_segments_known(p, q, r, s, trial.head) != -1) continue;
+    prover::reason_depth(trial.head);
+    trial.head.rule = rule_rhombus_definition;
+    if (!found || trial.head.depth < candidate.head.depth) candidate = trial;
+    found = true;
+  }
+  if (!found || candidate.head.premise_count <= reason.head.premise_count) return go_on;
+  int record = 0;
+  return add_rhombus(a, b, c, d, candidate, record, budget);
+}
+
+// A known right angle makes it a rectangle.
+int as_rectangle(int quadrilateral, const prover::reason_rec& reason, int& fact_number) {
+  for (int angle : rules::quadrilateral_at(quadrilateral).vertex_angles) {
+    const auto& known = figure::angle_at(angle);
+    if (known.value != "90") continue;
+    prover::reason_rec with_angle = reason;
+    prover::add_premise(prover::kind_angle_relations, known.value_relation, 0, 0, with_angle.head);
+    prover::reason_depth(with_angle.head);
+    with_angle.head.rule = rule_rectangle_definition;
+    return mark_quadrilateral_rectangle(quadrilateral, with_angle, fact_number, 1);
+  }
+  return go_on;
+}
+
+int quadrilateral_of(int record) { return parallelograms_table::live(record).quadrilateral; }
+
+const store_rec parallelogram_store = [] {
+  store_rec store;
+  store.table = &parallelograms_table::kind;
+  store.single_pass = true;
+  store.known_keeps_fact_number = true;
+  store.text = parallelogram_text;
+  store.uses_older_objects = [](int record, const auxiliary::aid_snapshot_rec& level) {
+    const auto& v = rules::quadrilateral_at(quadrilateral_of(record)).vertices;
+    return std::all_of(v.begin(), v.end(), [&level](int p) { return p <= level.points_count; });
+  };
+  return store;
+}();
+
+}  // namespace
+
+std::string parallelogram_text(int record) {
+  return rules::quadrilateral_name(rules::quadrilateral_at(quadrilateral_of(record)), 1) + parallelogram_words;
+}
+
+int add_parallelogram(int a, int b, int c, int d, const prover::reason_rec& reason, int& fact_number, int budget) {
+  int quadrilateral = 0;
+  store_call call;
+  call.refuse = [&] {
+    int pa = 0, pb = 0, pc = 0, pd = 0;
+    if (figure::line_of_two_points(a, b, pa, pb) == figure::line_of_two_points(c, d, pc, pd)) return result_nothing;
+    if (selected(rule_rhombus_definition)) {
+      const int result = as_rhombus(a, b, c, d, reason, budget);
+      if (result != go_on) return result;
+    }
+    quadrilateral = rules::find_or_add_quadrilateral(a, b, c, d);
+    if (quadrilateral == 0) return result_nothing;
+    if (!selected(rule_rectangle_definition)) return go_on;
+    return as_rectangle(quadrilateral, reason, fact_number);
+  };
+  call.judge = [&](prover::reason_rec& local) {
+    judgement_rec judgement;
+    int record = 0, position = 0, class_code = 0;
+    if (quadrilateral_is_parallelogram(quadrilateral, record, position, class_code) == -1) {
+      judgement.verdict = judged::known;
+      judgement.found_record = record;
+      judgement.found_kind = prover::kind_parallelograms;
+      return judgement;
+    }
+    judgement.after[0] = position;
+    // The fact that gave the quadrilateral its earlier class stays cited.
+    const prover::premise_rec source = rules::quadrilateral_at(quadrilateral).source;
+    if (source.record > 0) prover::add_premise(source.kind, source.record, 0, 0, local.head);
+    return judgement;
+  };
+  call.write = [&](int record) {
+    parallelograms_table::live(record).quadrilateral = quadrilateral;
+    auto& q = rules::quadrilateral_at(quadrilateral);
+    q.class_code = rules::class_parallelogram;
+    q.class_number = record;
+  };
+  prover::reason_rec local = reason;
+  int kind = 0;
+  return run_store(parallelogram_store, call, local, fact_number, kind, budget);
+}
+
+}  // namespace facts

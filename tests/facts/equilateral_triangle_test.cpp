@@ -1,0 +1,87 @@
+// The equilateral-triangle judgement: a stored polygon answers first;
+// otherwise the angles and sides that show it become the reason.
+#include <gtest/gtest.h>
+
+#include "derived_facts.h"
+#include "facts/index/equilateral_triangle.h"
+#include "facts/index/triangle_judgements.h"
+#include "facts/tables1/angle_relation_store.h"
+#include "facts/tables1/regular_polygon_store.h"
+#include "facts/tables1/segment_stores.h"
+#include "angle_figure_fixture.h"
+
+namespace facts::testing {
+namespace {
+
+class EquilateralTriangle : public AngleFigureTest {
+ protected:
+  int triangle_abc() const {
+    int code = 0;
+    return find_or_add_triangle(a, b, c, code);
+  }
+  void size(int p, int q, int r, const char* value) {
+    prover::reason_rec given;
+    int record = 0;
+    ASSERT_EQ(add_angle_value(angle(p, q, r), value, given, record, 0), 1);
+  }
+  void equal(int p, int q, int r, int s) {
+    prover::reason_rec given;
+    int record = 0, kind = 0;
+    length_records lengths;
+    ASSERT_EQ(add_equal_segments(p, q, r, s, {}, {}, given, record, kind, lengths, 0), 1);
+  }
+  int judge(prover::reason_head_rec& reason, int& record) const {
+    return judge_equilateral_triangle(triangle_abc(), record, reason);
+  }
+};
+
+TEST_F(EquilateralTriangle, AStoredPolygonAnswersAndLeavesTheReason) {
+  prover::reason_rec given;
+  int polygon = 0;
+  ASSERT_EQ(add_regular_polygon(3, {c, a, b}, given, polygon, 0), 1);
+  prover::reason_head_rec reason;
+  reason.premise_count = 7;
+  int record = 0;
+  EXPECT_EQ(judge(reason, record), -1);
+  EXPECT_EQ(record, 1);
+  EXPECT_EQ(reason.premise_count, 7);
+}
+
+TEST_F(EquilateralTriangle, AnglesAndSidesThatShowIt) {
+  // A known fact about the triangle by vertex indices (0 A, 1 B, 2 C): an
+  // angle of 60 at the middle one of three, or two equal sides.
+  struct known {
+    bool angle;
+    std::array<int, 4> at;
+  };
+  struct way {
+    const char* what;
+    std::vector<known> facts;
+    int premises;  // 0: not shown
+  };
+  const way ways[] = {
+      {"two angles of 60", {{true, {1, 0, 2}}, {true, {0, 1, 2}}}, 2},
+      {"60 and two equal sides", {{true, {2, 0, 1}}, {false, {0, 1, 0, 2}}}, 2},
+      {"two pairs of equal sides", {{false, {0, 1, 1, 2}}, {false, {0, 2, 1, 2}}}, 2},
+      {"one angle of 60 alone", {{true, {2, 0, 1}}}, 0},
+      {"one pair of equal sides", {{false, {0, 1, 0, 2}}}, 0},
+  };
+  for (const way& w : ways) {
+    SetUp();
+    const std::array<int, 3> v{a, b, c};
+    for (const known& k : w.facts) {
+      if (k.angle)
+        size(v[k.at[0]], v[k.at[1]], v[k.at[2]], "60");
+      else
+        equal(v[k.at[0]], v[k.at[1]], v[k.at[2]], v[k.at[3]]);
+    }
+    prover::reason_head_rec reason;
+    int record = 0;
+    EXPECT_EQ(judge(reason, record), w.premises ? -1 : 0) << w.what;
+    EXPECT_EQ(record, 0) << w.what;
+    EXPECT_EQ(reason.premise_count, w.premises) << w.what;
+  }
+}
+
+}  // namespace
+}  // namespace facts::testing

@@ -1,0 +1,192 @@
+// The regular-polygon store: polygons kept once in normal form whatever
+// their depth, and what a polygon gives: equal sides and diagonals, the
+// ratios of diagonal to side, its angles, its parallel and perpendicular
+// sides, and the triangles of its vertices marked.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "derived_facts.h"
+#include "facts/tables1/line_fact_tables.h"
+#include "facts/tables1/perpendicular_lines_store.h"
+#include "facts/tables1/polygon_fact_tables.h"
+#include "facts/tables1/regular_polygon_store.h"
+#include "facts/tables1/segment_stores.h"
+#include "facts/tables1/triangle_tables.h"
+#include "facts/index/triangle_judgements.h"
+#include "angle_figure_fixture.h"
+#include "platform/ui.h"
+#include "rule_selection.h"
+
+namespace facts::testing {
+namespace {
+
+using polygon_vertices = std::array<int, regular_polygon_vertex_capacity>;
+constexpr prover::premise_rec the_polygon{prover::kind_regular_polygons, 1};
+
+class RegularPolygonStore : public AngleFigureTest {
+ protected:
+  static int store(polygon_vertices vertices, int count, int budget, int& fact_number,
+                   const prover::reason_rec& reason = {}) {
+    return add_regular_polygon(count, vertices, reason, fact_number, budget);
+  }
+  static int expand(int record) {
+    prover::reason_rec reason;
+    return add_regular_polygon(0, {}, reason, record, 1);
+  }
+  static std::string size(int p, int q, int r) { return figure::angle_at(angle(p, q, r)).value; }
+  static cited only_the_polygon(int rule = 0) { return cited{{the_polygon}, rule}; }
+};
+
+TEST_F(RegularPolygonStore, AnEquilateralTriangleIsKeptInNormalFormAndGivesItsSidesAndAngles) {
+  int first = 0;
+  EXPECT_EQ(store({c, a, b}, 3, budget_store_only, first), 1);
+  ASSERT_EQ(first, 1);
+  const auto& stored = regular_polygons_table::live(1);
+  EXPECT_EQ((std::array{stored.vertices[0], stored.vertices[1], stored.vertices[2], stored.vertices[3]}),
+            (std::array{a, b, c, 0}));
+  EXPECT_TRUE(platform::status_text(1).ends_with("ABC是正三角形."));
+  int again = 0;
+  EXPECT_EQ(store({a, c, b}, 3, budget_store_only, again), 0);
+  EXPECT_EQ(figure::table_counts.regular_polygons_count, 1);
+  // Nothing follows before the consequences run.
+  EXPECT_EQ(figure::table_counts.equal_segments_count, 0);
+
+  EXPECT_LE(expand(1), 1);
+  int code = 0;
+  EXPECT_EQ(triangles_table::live(find_or_add_triangle(a, b, c, code)).regular_polygon, 1);
+  for (const auto& [p, q, r, s] : {std::array{a, b, b, c}, std::array{a, b, a, c}, std::array{b, c, a, c}}) {
+    const int record = equal_segments_record(p, q, r, s);
+    ASSERT_GT(record, 0);
+    EXPECT_EQ(citation(prover::kind_equal_segments, record), only_the_polygon());
+  }
+  for (const auto& [p, q, r] : {std::array{a, b, c}, std::array{b, c, a}, std::array{c, a, b}}) {
+    EXPECT_EQ(size(p, q, r), "60");
+    EXPECT_EQ(citation(prover::kind_angle_relations, figure::angle_at(angle(p, q, r)).value_relation),
+              only_the_polygon());
+  }
+  EXPECT_EQ(regular_polygons_table::kind.tail(1).status, prover::status_rules_applied);
+  // Run once: the record's consequences are done.
+  EXPECT_EQ(expand(1), 0);
+}
+
+TEST_F(RegularPolygonStore, APolygonOfAnyDepthIsStored) {
+  line({b, c});
+  line({a, b});
+  int perpendicular = 0;
+  prover::reason_rec given;
+  ASSERT_EQ(add_perpendicular_lines(line_through(a, b), line_through(b, c), given, perpendicular, 0), 1);
+  perpendicular_lines_table::live(perpendicular).head.depth = 30;
+  prover::reason_rec deep;
+  prover::add_premise(prover::kind_perpendicular_lines, perpendicular, 0, 0, deep.head);
+  int record = 0;
+  EXPECT_EQ(store({a, b, c}, 3, budget_store_only, record, deep), 1);
+  ASSERT_EQ(record, 1);
+  EXPECT_EQ(regular_polygons_table::live(1).head.depth, 31);
+}
+
+TEST_F(RegularPolygonStore, BadPolygonsAreRefused) {
+  const int d = point("D", 300, 300);
+  struct bad {
+    const char* what;
+    polygon_vertices vertices;
+    int count;
+  };
+  for (const bad& k : {bad{"two vertices", {a, b}, 2}, bad{"seven vertices", {a, b, c, d, 10, 11, 12}, 7},
+                       bad{"a vertex twice", {a, b, a}, 3}, bad{"an operand 0", {a, 0, c}, 3}}) {
+    int record = 0;
+    EXPECT_EQ(store(k.vertices, k.count, budget_store_only, record), 0) << k.what;
+    EXPECT_EQ(record, 0) << k.what;
+  }
+  EXPECT_EQ(figure::table_counts.regular_polygons_count, 0);
+}
+
+TEST_F(RegularPolygonStore, APentagonGivesTheGoldenRatioOfDiagonalToSide) {
+  figure::reset_for_new_problem();
+  const int pa = point("A", 200, 100), pb = point("B", 295, 169), pc = point("C", 259, 281);
+  point("D", 141, 281);
+  point("E", 105, 169);
+  int record = 0;
+  ASSERT_EQ(store({1, 2, 3, 4, 5}, 5, budget_store_only, record), 1);
+  EXPECT_TRUE(platform::status_text(1).ends_with("ABCDE是正五边角形."));
+  EXPECT_LE(expand(1), 1);
+  EXPECT_EQ(known_ratio(pa, pc, pa, pb), "('5#1)/2");
+  EXPECT_EQ(size(pb, pa, pc), "36");
+}
+
+TEST_F(RegularPolygonStore, AHexagonGivesItsEqualChordsAndTheirRatios) {
+  figure::reset_for_new_problem();
+  const int pa = point("A", 200, 100), pb = point("B", 287, 150);
+  point("C", 287, 250);
+  const int pd = point("D", 200, 300);
+  point("E", 113, 250);
+  point("F", 113, 150);
+  int record = 0;
+  ASSERT_EQ(store({1, 2, 3, 4, 5, 6}, 6, budget_store_only, record), 1);
+  EXPECT_TRUE(platform::status_text(1).ends_with("ABCDEF是正六边形."));
+  EXPECT_LE(expand(1), 1);
+  EXPECT_EQ(figure::table_counts.equal_segments_count, 33);
+  EXPECT_EQ(known_ratio(pa, pd, pa, pb), "2");
+  EXPECT_GT(parallel_record(pa, pb, pd, 5), 0);  // AB ∥ DE
+}
+
+// The square ABCD with its diagonals crossing at E.
+class SquareStore : public RegularPolygonStore {
+ protected:
+  void SetUp() override {
+    JudgementTest::SetUp();
+    a = point("A", 100, 100);
+    b = point("B", 200, 100);
+    c = point("C", 200, 200);
+    d = point("D", 100, 200);
+    e = point("E", 150, 150);
+    line({a, e, c});
+    line({b, e, d});
+    int record = 0;
+    ASSERT_EQ(store({a, b, c, d}, 4, budget_store_only, record), 1);
+  }
+  int d = 0, e = 0;
+};
+
+TEST_F(SquareStore, WithoutTheSquareTheoremsItsSidesDiagonalsAndHalfRightAnglesFollow) {
+  only_rules none({});
+  EXPECT_TRUE(platform::status_text(1).ends_with("ABCD是正方形."));
+  EXPECT_LE(expand(1), 1);
+  EXPECT_EQ(known_ratio(a, c, a, b), "'2");
+  EXPECT_EQ(size(a, b, d), "45");
+  EXPECT_GT(perpendicular_record(a, b, b, c), 0);
+  EXPECT_EQ(size(a, b, c), "");
+  EXPECT_EQ(perpendicular_record(a, c, b, d), 0);
+  EXPECT_EQ(equal_segments_record(a, c, b, d), 0);
+  EXPECT_EQ(parallel_record(a, b, c, d), 0);
+}
+
+TEST_F(SquareStore, WithTheSquareTheoremsItsRightAnglesDiagonalsAndParallelSidesFollow) {
+  only_rules chosen({57, 80, 81});
+  EXPECT_LE(expand(1), 1);
+  EXPECT_EQ(known_ratio(a, c, a, b), "'2");
+  EXPECT_EQ(size(a, b, d), "45");
+  EXPECT_EQ(size(a, b, c), "90");
+  EXPECT_EQ(citation(prover::kind_angle_relations, figure::angle_at(angle(a, b, c)).value_relation),
+            only_the_polygon(80));
+  EXPECT_GT(perpendicular_record(a, b, b, c), 0);
+  const int diagonals = perpendicular_record(a, c, b, d);
+  ASSERT_GT(diagonals, 0);
+  EXPECT_EQ(citation(prover::kind_perpendicular_lines, diagonals), only_the_polygon(80));
+  const int equal = equal_segments_record(a, c, b, d);
+  ASSERT_GT(equal, 0);
+  EXPECT_EQ(citation(prover::kind_equal_segments, equal), only_the_polygon(81));
+  EXPECT_GT(parallel_record(a, b, c, d), 0);
+  EXPECT_EQ(citation(prover::kind_parallel_lines, parallel_record(a, b, c, d)), only_the_polygon(57));
+  for (const auto& [p, q] : {std::pair{a, c}, std::pair{b, d}}) {
+    bool found = false;
+    for (int r = 1; r <= figure::table_counts.midpoints_count; ++r) {
+      const auto& ends = midpoints_table::live(r).ends;
+      found = found || (ends[1] == e && same_pair(ends[0], ends[2], p, q));
+    }
+    EXPECT_TRUE(found) << "E halves " << p << q;
+  }
+}
+
+}  // namespace
+}  // namespace facts::testing

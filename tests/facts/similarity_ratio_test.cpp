@@ -1,0 +1,87 @@
+// The ratio of a similar-triangle pair, read from a known ratio of two
+// corresponding sides.
+#include "facts/tables2/similarity_ratio.h"
+
+#include <gtest/gtest.h>
+
+#include "facts/tables1/segment_fact_tables.h"
+#include "facts/tables1/segment_stores.h"
+#include "facts/tables1/triangle_pair_stores.h"
+#include "judgement_fixture.h"
+#include "platform/ui.h"
+#include "prover/fact_kinds.h"
+#include "rule_selection.h"
+
+namespace facts::testing {
+namespace {
+
+// ABC and DEF similar, DEF half as large.
+class SimilarityRatioTest : public JudgementTest {
+ protected:
+  void SetUp() override {
+    JudgementTest::SetUp();
+    platform::set_status(1, "");
+    a = point("A", 100, 100);
+    b = point("B", 100, 300);
+    c = point("C", 300, 300);
+    d = point("D", 400, 100);
+    e = point("E", 400, 200);
+    f = point("F", 500, 200);
+    for (auto [p, q] : {std::pair{a, b}, std::pair{b, c}, std::pair{a, c}, std::pair{d, e}, std::pair{e, f},
+                        std::pair{d, f}})
+      line({p, q});
+    only_rules rules({20});
+    prover::reason_rec none;
+    ASSERT_EQ(add_similar_triangles_by_points(a, b, c, d, e, f, none, pair, budget_store_only, 0), 1);
+  }
+  static prover::reason_rec given() {
+    prover::reason_rec r;
+    r.head.depth = 1;
+    return r;
+  }
+  // A length stored as if derived `depth` deep.
+  int length(int p, int q, const std::string& v, int depth) {
+    int number = 0;
+    add_segment_length(p, q, v, 0, 0, 0, given(), number, budget_store_only);
+    segment_lengths_table::live(number).head.depth = depth;
+    return number;
+  }
+  int a = 0, b = 0, c = 0, d = 0, e = 0, f = 0, pair = 0;
+};
+
+TEST_F(SimilarityRatioTest, NoSideRatioKnownGivesNone) {
+  std::string ratio = "7";
+  prover::reason_head_rec reason;
+  EXPECT_EQ(similarity_ratio_of_pair(pair, ratio, reason), 0);
+  EXPECT_EQ(ratio, "");
+  EXPECT_EQ(reason.premise_count, 0);
+}
+
+TEST_F(SimilarityRatioTest, TheRatioOfTwoKnownLengthsRestsOnBoth) {
+  const int ab = length(a, b, "4", 1), de = length(d, e, "2", 1);
+  std::string ratio;
+  prover::reason_head_rec reason;
+  ASSERT_EQ(similarity_ratio_of_pair(pair, ratio, reason), -1);
+  EXPECT_EQ(ratio, "2");
+  ASSERT_EQ(reason.premise_count, 2);
+  EXPECT_EQ(reason.premises[0], (prover::premise_rec{prover::kind_segment_lengths, std::max(ab, de)}));
+  EXPECT_EQ(reason.premises[1], (prover::premise_rec{prover::kind_segment_lengths, std::min(ab, de)}));
+}
+
+TEST_F(SimilarityRatioTest, TheShallowestSideRatioIsCited) {
+  length(a, b, "4", 5);
+  length(d, e, "2", 5);
+  int ratio_record = 0, kind = 0;
+  length_records lengths;
+  add_segment_ratio(b, c, e, f, {}, {}, "2", given(), ratio_record, kind, lengths, budget_store_only);
+  ASSERT_EQ(kind, prover::kind_segment_ratios);
+  std::string ratio;
+  prover::reason_head_rec reason;
+  ASSERT_EQ(similarity_ratio_of_pair(pair, ratio, reason), -1);
+  EXPECT_EQ(ratio, "2");
+  ASSERT_EQ(reason.premise_count, 1);
+  EXPECT_EQ(reason.premises[0], (prover::premise_rec{prover::kind_segment_ratios, ratio_record}));
+}
+
+}  // namespace
+}  // namespace facts::testing

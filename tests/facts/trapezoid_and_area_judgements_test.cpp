@@ -1,0 +1,127 @@
+// Trapezoids judged and added once their bases are known parallel, the
+// areas of parallelograms computed from base and height, and the foot of a
+// known perpendicular.
+#include <gtest/gtest.h>
+
+#include "derived_facts.h"
+#include "facts/index/quadrilateral_judgements.h"
+#include "facts/tables1/parallel_lines_store.h"
+#include "facts/tables1/parallelogram_store.h"
+#include "facts/tables1/perpendicular_lines_store.h"
+#include "facts/tables1/quadrilateral_fact_tables.h"
+#include "facts/tables1/segment_stores.h"
+#include "facts/tables2/area_stores.h"
+#include "facts/tables2/area_tables.h"
+#include "judgement_fixture.h"
+#include "prover/prover_state.h"
+#include "rule_selection.h"
+#include "rules/quadrilaterals.h"
+
+namespace facts::testing {
+namespace {
+
+class TrapezoidJudgement : public JudgementTest {
+ protected:
+  void SetUp() override {
+    JudgementTest::SetUp();
+    a = point("A", 100, 100);
+    b = point("B", 300, 100);
+    c = point("C", 250, 200);
+    d = point("D", 150, 200);
+    line({a, b});
+    line({d, c});
+    prover::reason_rec given;
+    int record = 0;
+    ASSERT_EQ(add_parallel_lines(line_through(a, b), line_through(c, d), given, record, 0), 1);
+  }
+  int judge(int may_add, int mode = 0) {
+    vertices = {};
+    class_code = 0;
+    return judge_trapezoid(a, b, c, d, record, vertices, quadrilateral, mode, class_code, may_add);
+  }
+  int a = 0, b = 0, c = 0, d = 0, record = 0, quadrilateral = 0, class_code = 0;
+  std::array<int, 4> vertices{};
+};
+
+TEST_F(TrapezoidJudgement, ATrapezoidIsAddedOnceItsBasesAreParallel) {
+  EXPECT_EQ(judge(0, position_test_only), 0);
+  EXPECT_EQ(figure::table_counts.trapezoids_count, 0);
+  EXPECT_EQ(judge(1), 255);
+  ASSERT_EQ(record, 1);
+  ASSERT_EQ(figure::table_counts.trapezoids_count, 1);
+  EXPECT_EQ(class_code, 20);
+  EXPECT_EQ(citation(prover::kind_trapezoids, 1), (cited{{{prover::kind_parallel_lines, 1}}, 0}));
+  EXPECT_EQ(trapezoids_table::live(1).head.depth, 2);
+  EXPECT_EQ(rules::quadrilateral_at(quadrilateral).class_code, 20);
+  EXPECT_EQ(judge(1), 255);
+  EXPECT_EQ(record, 1);
+  EXPECT_EQ(figure::table_counts.trapezoids_count, 1);
+}
+
+// The parallelogram ABCD with E on AB, DE ⊥ AB, AB = 4 and DE = 3.
+class ParallelogramArea : public JudgementTest {
+ protected:
+  void SetUp() override {
+    JudgementTest::SetUp();
+    prover::state.derive_areas = -1;
+    a = point("A", 100, 100);
+    b = point("B", 300, 100);
+    c = point("C", 350, 200);
+    d = point("D", 150, 200);
+    e = point("E", 150, 100);
+    ab = line({a, e, b});
+    line({d, c});
+    de = line({e, d});
+    prover::reason_rec given;
+    int record = 0;
+    ASSERT_EQ(add_parallelogram(a, b, c, d, given, record, 0), 1);
+    record = 0;
+    ASSERT_EQ(add_perpendicular_lines(de, ab, given, record, 0), 1);
+    perpendicular = record;
+    record = 0;
+    ASSERT_EQ(add_segment_length(a, b, "4", 0, 0, 0, given, record, 0), 1);
+    base = record;
+    record = 0;
+    ASSERT_EQ(add_segment_length(d, e, "3", 0, 0, 0, given, record, 0), 1);
+    height = record;
+  }
+  int a = 0, b = 0, c = 0, d = 0, e = 0, ab = 0, de = 0, perpendicular = 0, base = 0, height = 0;
+  only_rules triangle_areas{{2}};
+};
+
+TEST_F(ParallelogramArea, TheFootOfAKnownPerpendicular) {
+  int foot = 0, position = 0, fact = 0;
+  EXPECT_TRUE(find_foot_of_perpendicular(d, ab, foot, position, fact));
+  EXPECT_EQ(foot, e);
+  EXPECT_EQ(position, 2);
+  EXPECT_EQ(fact, perpendicular);
+  EXPECT_FALSE(find_foot_of_perpendicular(c, ab, foot, position, fact));
+  EXPECT_EQ(fact, 0);
+}
+
+TEST_F(ParallelogramArea, BaseTimesHeight) {
+  int record = 0, quadrilateral = 0;
+  EXPECT_EQ(judge_quadrilateral_area(a, b, c, d, record, "", quadrilateral), 1);
+  ASSERT_GT(record, 0);
+  EXPECT_EQ(areas_table::live(record).value, "12");
+  EXPECT_EQ(citation(prover::kind_areas, record),
+            (cited{{{prover::kind_perpendicular_lines, perpendicular},
+                    {prover::kind_segment_lengths, height},
+                    {prover::kind_segment_lengths, base},
+                    {prover::kind_parallelograms, 1}},
+                   0}));
+}
+
+TEST_F(ParallelogramArea, AStoredAreaIsFoundAndKeepsItsValue) {
+  const int quadrilateral = rules::find_or_add_quadrilateral(a, b, c, d);
+  prover::reason_rec given;
+  int stored = 0;
+  ASSERT_EQ(add_quadrilateral_area(quadrilateral, "6", given, stored, 0), 1);
+  int record = 0, found = 0;
+  EXPECT_EQ(judge_quadrilateral_area(a, b, c, d, record, "7", found), 1);
+  EXPECT_EQ(record, stored);
+  EXPECT_EQ(rules::quadrilateral_at(quadrilateral).area, "6");
+}
+
+}  // namespace
+}  // namespace facts::testing

@@ -1,0 +1,91 @@
+// A problem stated as a pupil types it and run as Solve runs it: a parallel
+// cut by two lines through a common point gives a pair of similar triangles.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <string>
+
+#include "app/headless.h"
+#include "facts/rule_selection.h"
+#include "facts/tables1/line_fact_tables.h"
+#include "facts/tables1/triangle_tables.h"
+#include "figure/figure.h"
+#include "figure/table_counts.h"
+#include "platform/platform.h"
+#include "platform/ui.h"
+#include "prover/fact_kinds.h"
+#include "prover/main_loop.h"
+#include "prover/reasons.h"
+#include "statement/templates.h"
+#include "support/index_checker.h"
+
+namespace {
+
+class ParallelCutRunTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    platform::reset_platform();
+    statement::load_sentence_templates();
+    platform::resize_canvas(figure::board(), 500, 400);
+  }
+  void TearDown() override { platform::reset_platform(); }
+
+  static std::array<int, 3> letters(const char* names) {
+    std::array<int, 3> points{};
+    for (int i = 0; i < 3; ++i) points[i] = figure::find_point_by_letter(std::string(1, names[i]));
+    std::sort(points.begin(), points.end());
+    return points;
+  }
+  static std::array<int, 3> vertices_of(int triangle) {
+    std::array<int, 3> points = facts::triangles_table::live(triangle).vertices;
+    std::sort(points.begin(), points.end());
+    return points;
+  }
+};
+
+// AB∥CD, the lines AD and BC meet at O; the conclusion AO = OD stays out
+// of reach.
+bool state_cut_parallels() {
+  return app::state_problem({{2, U"ABCD"}, {9, U"ADBCO"}, {25, U"AOOD"}},
+                            {{"A", 100, 100}, {"B", 400, 100}, {"C", 100, 250}, {"D", 250, 250}, {"O", 200, 200}});
+}
+
+TEST_F(ParallelCutRunTest, WithoutTheParallelCutTheoremNoPairIsFound) {
+  const facts::testing::only_rules rules({20});
+  ASSERT_TRUE(state_cut_parallels());
+  EXPECT_EQ(prover::run_prover(0, 3, 0), 0);
+  EXPECT_EQ(figure::table_counts.parallel_lines_count, 1);
+  EXPECT_EQ(figure::table_counts.similar_triangles_count, 0);
+}
+
+TEST_F(ParallelCutRunTest, AParallelCutByTwoLinesThroughAPointGivesSimilarTriangles) {
+  const facts::testing::only_rules rules({20, 104});
+  ASSERT_TRUE(state_cut_parallels());
+  // The parallel row places A, C, D where clicked and B on its parallel.
+  ASSERT_EQ(figure::table_counts.points_count, 5);
+  EXPECT_EQ(figure::point_at(figure::find_point_by_letter("B")).x, 400);
+  EXPECT_EQ(figure::point_at(figure::find_point_by_letter("D")).x, 250);
+  // The run ends with nothing left to derive.
+  EXPECT_EQ(prover::run_prover(0, 3, 0), 0);
+  EXPECT_TRUE(test_support::index_is_sound(facts::similar_triangles_table::kind.index));
+  EXPECT_TRUE(test_support::index_is_sound(facts::parallel_lines_table::kind.index));
+
+  ASSERT_EQ(figure::table_counts.similar_triangles_count, 1);
+  const facts::triangle_pair_layer_rec& pair = facts::similar_triangles_table::live(1);
+  EXPECT_EQ(vertices_of(pair.triangles[0]), letters("ABO"));
+  EXPECT_EQ(vertices_of(pair.triangles[1]), letters("CDO"));
+  EXPECT_EQ(pair.code, -2);
+  prover::reason_rec reason;
+  prover::fact_reason(prover::kind_similar_triangles, 1, reason, false, prover::reason_access::read);
+  ASSERT_EQ(reason.head.premise_count, 1);
+  EXPECT_EQ(reason.head.premises[0], (prover::premise_rec{prover::kind_parallel_lines, 1}));
+  EXPECT_EQ(reason.head.rule, 104);
+  EXPECT_EQ(reason.head.depth, 2);
+  const std::string status = platform::status_text(1);
+  const std::string tail = "新增信息:△ABO∽△DCO";
+  ASSERT_GE(status.size(), tail.size());
+  EXPECT_EQ(status.substr(status.size() - tail.size()), tail);
+}
+
+}  // namespace

@@ -1,0 +1,133 @@
+// Goals that a figure is an equilateral triangle, a parallelogram or a
+// tangent: reached by their own fact, or by the facts that show them, which
+// then become the goal's own fact.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "construct/counts.h"
+#include "construct/goal_registry.h"
+#include "facts/index/triangle_judgements.h"
+#include "facts/tables1/angle_relation_store.h"
+#include "facts/tables1/parallelogram_store.h"
+#include "facts/tables1/polygon_fact_tables.h"
+#include "facts/tables1/quadrilateral_fact_tables.h"
+#include "facts/tables1/regular_polygon_store.h"
+#include "facts/tables1/segment_fact_tables.h"
+#include "facts/tables1/tangent_store.h"
+#include "facts/tables2/special_quadrilaterals.h"
+#include "figure/angles.h"
+#include "figure/lines.h"
+#include "figure/tables.h"
+#include "platform/platform.h"
+#include "prover/fact_kinds.h"
+#include "prover/goal_check.h"
+#include "prover/reasons.h"
+#include "statement/solving.h"
+
+namespace {
+
+class ShapeGoals : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    platform::reset_platform();
+    a = placed("A", 200, 100);
+    b = placed("B", 120, 239);
+    c = placed("C", 280, 239);
+    construct::construct_data.conclusions_count = 1;
+    statement::solving.solve_state = statement::solve_solving;
+  }
+  void TearDown() override { platform::reset_platform(); }
+
+  static int placed(const char* name, int x, int y) {
+    const int p = figure::append_point();
+    auto& point = figure::point_at(p);
+    point.name = name;
+    point.x = x;
+    point.y = y;
+    point.freedom = figure::freedom_free;
+    return p;
+  }
+  static int angle(int p, int q, int r) {
+    std::string text;
+    return std::abs(figure::angle_number(p, q, r, text, 0));
+  }
+  static int proving_fact() { return construct::goal_registry.conclusion_status[0][0]; }
+  void equilateral_goal() const {
+    construct::goal_registry.conclusion_kinds[0] = prover::kind_regular_polygons;
+    auto& polygon = construct::goal_registry.conclusion_regular_polygons[0][construct::goal_normal_layer];
+    polygon = {};
+    polygon.vertex_count = 3;
+    polygon.vertices[0] = a;
+    polygon.vertices[1] = b;
+    polygon.vertices[2] = c;
+  }
+  int a = 0, b = 0, c = 0;
+};
+
+TEST_F(ShapeGoals, AnEquilateralTriangleByItsPolygonOrByTwoAnglesOf60) {
+  equilateral_goal();
+  prover::reason_rec given;
+  int size = 0;
+  ASSERT_EQ(facts::add_angle_value(angle(c, a, b), "60", given, size, 0), 1);
+  EXPECT_EQ(prover::check_conclusions(prover::kind_angle_relations, size), 0);
+  EXPECT_EQ(proving_fact(), 0);
+  EXPECT_EQ(figure::table_counts.regular_polygons_count, 0);
+  size = 0;
+  // The report of the second angle checks the goals: reached.
+  EXPECT_EQ(facts::add_angle_value(angle(a, b, c), "60", given, size, 0), 2);
+  ASSERT_EQ(figure::table_counts.regular_polygons_count, 1);
+  EXPECT_EQ(proving_fact(), 1);
+  prover::reason_rec reason;
+  prover::fact_reason(prover::kind_regular_polygons, 1, reason, false, prover::reason_access::read);
+  EXPECT_EQ(reason.head.premise_count, 2);
+}
+
+TEST_F(ShapeGoals, AParallelogramByItsOwnFactOrAMoreSpecialClass) {
+  figure::reset_for_new_problem();
+  a = placed("A", 100, 100);
+  b = placed("B", 200, 100);
+  c = placed("C", 200, 200);
+  const int d = placed("D", 100, 200);
+  construct::construct_data.conclusions_count = 1;
+  statement::solving.solve_state = statement::solve_solving;
+  construct::goal_registry.conclusion_kinds[0] = prover::kind_parallelograms;
+  construct::goal_registry.conclusion_parallelograms[0][construct::goal_normal_layer].vertices = {a, b, c, d};
+  // Another parallelogram of the figure, so that the class tables are asked.
+  const int e = placed("E", 300, 300), f = placed("F", 400, 300), g = placed("G", 450, 400),
+            h = placed("H", 350, 400);
+  prover::reason_rec given;
+  int other = 0;
+  ASSERT_EQ(facts::add_parallelogram(e, f, g, h, given, other, 0), 1);
+  EXPECT_EQ(proving_fact(), 0);
+  int record = 0;
+  EXPECT_EQ(facts::add_rectangle(a, b, c, d, given, record, 0), 2);
+  ASSERT_EQ(figure::table_counts.parallelograms_count, 2);
+  EXPECT_EQ(proving_fact(), 2);
+  prover::reason_rec reason;
+  prover::fact_reason(prover::kind_parallelograms, 2, reason, false, prover::reason_access::read);
+  EXPECT_EQ(reason.head.premises[0], (prover::premise_rec{prover::kind_rectangles, record}));
+}
+
+TEST_F(ShapeGoals, ATangentByTheTangentFact) {
+  const int o = placed("O", 200, 300), t = placed("T", 200, 200), p = placed("P", 100, 200),
+            q = placed("Q", 300, 200);
+  const int circle = figure::append_circle_record();
+  figure::circle_at(circle).centre = o;
+  figure::circle_at(circle).points_on.append(t);
+  int pp = 0, pq = 0;
+  const int line = figure::line_of_two_points(p, q, pp, pq);
+  construct::goal_registry.conclusion_kinds[0] = prover::kind_tangents;
+  auto& goal = construct::goal_registry.conclusion_tangents[0][construct::goal_normal_layer];
+  goal = {};
+  goal.line = line;
+  goal.touch_points = {t, 0};
+  goal.circles = {circle, 0};
+  EXPECT_EQ(prover::check_conclusions(0, 0), 0);
+  prover::reason_rec given;
+  int record = 0;
+  EXPECT_EQ(facts::add_tangent(line, t, circle, 0, 0, given, record, 0), 2);
+  EXPECT_EQ(proving_fact(), 1);
+}
+
+}  // namespace
