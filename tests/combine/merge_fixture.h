@@ -68,6 +68,7 @@ class MergeTest : public ::testing::Test {
         &facts::segment_ratios_table::kind.index,
         &facts::proportional_segments_table::kind.index,
         &facts::perpendicular_bisectors_table::kind.index,
+        &facts::tangents_table::kind.index,
     };
     for (const auto* table : tables) {
       auto result = test_support::index_is_sound(*table);

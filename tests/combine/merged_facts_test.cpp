@@ -19,8 +19,10 @@
 #include "facts/tables1/segment_relation_store.h"
 #include "facts/tables1/segment_stores.h"
 #include "facts/tables1/segment_sum_store.h"
+#include "facts/tables1/tangent_store.h"
 #include "facts/tables2/segment_texts.h"
 #include "figure/angles.h"
+#include "figure/circles.h"
 #include "merge_fixture.h"
 #include "prover/fact_kinds.h"
 #include "prover/reasons.h"
@@ -78,6 +80,18 @@ TEST_F(MergedFactsTest, EveryFactOnTheOldLinesIsFoundOnTheMergedLine) {
   const std::array<int, 8> proportion{a, b, b, d, a, e, e, f};
   facts::add_proportional_segments(proportion, {}, {}, 0, given, n = 0, 0, kind, 0);
   facts::add_segment_ratio(a, b, e, f, {}, {}, "3/2", given, n = 0, kind, lengths, 0);
+  const int o = point("O", 200, 200);
+  const int circle = figure::append_circle_record();
+  {
+    auto& rec = figure::circle_at(circle);
+    rec.centre = o;
+    rec.cx = 200;
+    rec.cy = 200;
+    rec.radius = 100;
+    rec.points_on.append(b);
+    figure::point_at(b).circles_through.append(circle);
+  }
+  facts::add_tangent(ab, b, circle, 0, 0, given, n = 0, 0);
   {
     facts::perpendicular_bisector_layer_rec key;
     int record = 0, position = 0, position1 = 0;
@@ -99,7 +113,7 @@ TEST_F(MergedFactsTest, EveryFactOnTheOldLinesIsFoundOnTheMergedLine) {
                             &facts::perpendicular_lines_table::kind, &facts::parallel_lines_table::kind,
                             &facts::segment_sums_table::kind, &facts::segment_relations_table::kind,
                             &facts::proportional_segments_table::kind, &facts::segment_ratios_table::kind,
-                            &facts::perpendicular_bisectors_table::kind})
+                            &facts::perpendicular_bisectors_table::kind, &facts::tangents_table::kind})
     ASSERT_EQ(table->index.count(), 1) << table->index.name;
 
   EXPECT_LE(merge_lines(ab, bd, 0, given, 0, 0), 1);
@@ -125,6 +139,17 @@ TEST_F(MergedFactsTest, EveryFactOnTheOldLinesIsFoundOnTheMergedLine) {
   EXPECT_TRUE(perpendicular.lines[0] == m || perpendicular.lines[1] == m);
   ASSERT_EQ(perpendicular.head.premise_count, 1);
   EXPECT_EQ(perpendicular.head.premises[0], (prover::premise_rec{prover::kind_perpendicular_lines, 1}));
+
+  // So is the tangent.
+  EXPECT_FALSE(live(facts::tangents_table::kind, 1));
+  EXPECT_FALSE(indexed(facts::tangents_table::kind, 1));
+  ASSERT_EQ(figure::table_counts.tangents_count, 2);
+  const auto& tangent = facts::tangents_table::live(2);
+  EXPECT_EQ(tangent.line, m);
+  EXPECT_EQ(tangent.touch_points[0], b);
+  EXPECT_EQ(tangent.touch_positions[0], 2);
+  ASSERT_EQ(tangent.head.premise_count, 1);
+  EXPECT_EQ(tangent.head.premises[0], (prover::premise_rec{prover::kind_tangents, 1}));
 
   const int ead = std::abs(figure::angle_number(e, a, d, text, 0));
   EXPECT_EQ(figure::angle_at(ead).value, "90");

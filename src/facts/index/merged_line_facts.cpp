@@ -23,6 +23,7 @@
 #include "facts/tables1/segment_relation_store.h"
 #include "facts/tables1/segment_stores.h"
 #include "facts/tables1/segment_sum_store.h"
+#include "facts/tables1/tangent_store.h"
 #include "facts/tables2/terms.h"
 #include "figure/lines.h"
 #include "figure/tables.h"
@@ -294,6 +295,25 @@ void rewrite_parallel_lines(const merge_rec& g) {
   }
 }
 
+// A tangent on an old line is a tangent of the merged line: the old record
+// leaves and the tangent is stored anew, where the store finds a tangent on
+// the merged line already or files the new one with its positions.
+int rewrite_tangents(const merge_rec& g) {
+  using table = tangents_table;
+  for (int m : records_to_walk<table>()) {
+    if (deleted<table>(m)) continue;
+    const auto rec = table::live(m);
+    if (!g.old(rec.line)) continue;
+    delete_fact_from_indexes(index_selector::tangents, m, keep_record::no);
+    prover::reason_rec moved = g.moved(prover::kind_tangents, m);
+    int fact_number = 0;
+    const int result = add_tangent(g.merged, rec.touch_points[0], rec.circles[0], rec.touch_points[1], rec.circles[1],
+                                   moved, fact_number, 0);
+    if (result > 1) return result;
+  }
+  return 0;
+}
+
 int rewrite_perpendicular_lines(const merge_rec& g) {
   using table = perpendicular_lines_table;
   for (int m : records_to_walk<table>()) {
@@ -440,6 +460,10 @@ void rewrite_conclusions(const merge_rec& g) {
       auto& goal = goals.conclusion_proportional_segments[i][construct::goal_normal_layer];
       resolve_segments(goal.ends, goal.positions, goal.lines, g);
     }
+    if (construct::open_goal(i, prover::kind_tangents)) {
+      auto& goal = goals.conclusion_tangents[i][construct::goal_normal_layer];
+      if (g.old(goal.line)) goal.line = g.merged;
+    }
     for (int kind : {prover::kind_parallel_lines, prover::kind_perpendicular_lines}) {
       if (!construct::open_goal(i, kind)) continue;
       auto& lines = kind == prover::kind_parallel_lines
@@ -477,6 +501,8 @@ int rewrite_facts_for_merged_line(int& merged, int& first, int& second, int poin
   stored = rewrite_segment_relations(g);
   if (stored > 1) return stored;
   rewrite_parallel_lines(g);
+  stored = rewrite_tangents(g);
+  if (stored > 1) return stored;
   stored = rewrite_perpendicular_lines(g);
   if (stored > 1) return stored;
   rewrite_proportions(g);
