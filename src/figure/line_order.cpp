@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "construct/sort_points_on_line.h"
+#include "facts/index/changed_line_relations.h"
 #include "facts/tables2/line_key_index.h"
 #include "figure/deletion.h"
 #include "figure/flags.h"
@@ -124,6 +125,9 @@ bool insert_point_on_line(int a, int b, int& position, int show) {
     if (line.line_kind > line_kind_off) line.line_kind = line_kind_off;
     paint_line_record(board(), line, figure_line_mode, live_layer);
   }
+  // The points behind the new one moved up a place in the list; the facts
+  // on the line keep their positions in it.
+  facts::update_point_positions_on_line(a, b);
   return true;
 }
 

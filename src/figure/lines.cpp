@@ -47,6 +47,9 @@ int append_relation_copy(int f, int pos_a, int pos_b) {
 
 int find_figure_line(int a, int b, int& pos_a, int& pos_b) {
   for (int line = 1; line <= table_counts.lines_count; ++line) {
+    // A line merged into another keeps its points, but the facts are on
+    // the line that replaced it.
+    if (line_at(line).merged == merged_line_mark) continue;
     const auto& list = line_at(line).points_on;
     const int pa = list.position_of(a);
     const int pb = pa ? list.position_of(b) : 0;
@@ -94,7 +97,7 @@ int line_of_two_points(int a, int b, int& pos_a, int& pos_b) {
     int q = 0;
     if (facts::find_in_point_pair_lines(a, b, q, facts::give_record)) {
       const int line = facts::fact_index.point_pair_lines[q].layers[0].line;
-      if (valid_line(line)) {
+      if (valid_line(line) && line_at(line).merged != merged_line_mark) {
         const auto& list = line_at(line).points_on;
         const int pa = list.position_of(a);
         const int pb = list.position_of(b);

@@ -61,6 +61,9 @@ constexpr std::uint8_t freedom_constructed = 0;
 constexpr std::uint8_t freedom_on_curve = 1;
 constexpr std::uint8_t freedom_free = 2;
 
+// `merged` of a line that was merged into the line its `own_index` names.
+constexpr int merged_line_mark = -1;
+
 // `line_kind`, the display state of a line.
 constexpr std::uint8_t line_kind_prover = 0;  // never painted
 constexpr std::uint8_t line_kind_off = 1;     // shown line, not on the board now
@@ -105,7 +108,7 @@ struct line_layer_rec {
   number_list<line_relations_capacity> parallels;  // ascending
   std::array<int, 2> defining_points{};
   number_list<line_relations_capacity> perpendiculars;  // order of registration
-  int merged = 0;     // -1 once merged into another line
+  int merged = 0;     // merged_line_mark once merged into another line
   int own_index = 0;  // own number, or the number of the line it was merged into
 
   bool operator==(const line_layer_rec&) const = default;

@@ -344,7 +344,13 @@ TEST_F(SegmentSumTest, APointPutIntoALineShiftsThePositionsOfItsFacts) {
   int position = 0;
   ASSERT_TRUE(figure::insert_point_on_line(X, row, position, 0));
   ASSERT_EQ(position, 2);
+  // The insertion takes the positions afresh itself.
+  EXPECT_EQ(sum_record(1).positions, (std::array{1, 3, 1, 2}));
+  EXPECT_EQ(segment_lengths_table::live(1).positions, (std::array{4, 5}));
 
+  // Positions gone stale are taken afresh by a refresh of their line only.
+  segment_sums_table::live(1).positions = {1, 2, 1, 2};
+  segment_lengths_table::live(1).positions = {3, 4};
   refresh_line_refs(ef, 0);
   EXPECT_EQ(sum_record(1).positions, (std::array{1, 2, 1, 2}));
 

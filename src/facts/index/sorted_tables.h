@@ -56,6 +56,7 @@ enum class index_selector : int {
   angle_relations = 72,
   arc_values = 74,
   equal_arcs = 75,
+  tangents = 81,
   segment_sums = 82,
   area_relations = 84,
   regular_polygons = 89,

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "arith/add.h"
+#include "combine/line_merges.h"
 #include "arith/multiply.h"
 #include "arith/plain_operations.h"
 #include "facts/index/angle_index.h"
@@ -213,6 +214,14 @@ int add_angle_relation(int a1, int a2, int a3, const std::string& k1, const std:
         int perpendicular = 0;
         return add_perpendicular_lines(first.first_line, first.second_line, reason, perpendicular, budget);
       }
+      // Equal angles at one vertex on one common side have their other
+      // sides on one ray: those two lines are one line.
+      if (first.vertex == second.vertex && first.first_line == second.first_line &&
+          first.second_line != second.second_line)
+        return combine::merge_lines(first.second_line, second.second_line, first.vertex, reason, budget, 1);
+      if (first.vertex == second.vertex && first.second_line == second.second_line &&
+          first.first_line != second.first_line)
+        return combine::merge_lines(first.first_line, second.first_line, first.vertex, reason, budget, 1);
     }
     return go_on;
   };
@@ -252,7 +261,12 @@ int add_angle_relation(int a1, int a2, int a3, const std::string& k1, const std:
       // the judgement has diagnosed) names nothing to store.
       if (normal.angle_count == 0 || normal.angle1 == 0) return judgement;
       // A zero or straight angle is no angle: its two lines are one line.
-      if (normal.angle_count == 1 && (normal.value == "0" || normal.value == "180")) return judgement;
+      if (normal.angle_count == 1 && (normal.value == "0" || normal.value == "180")) {
+        const figure::angle_layer_rec& straight = figure::angle_at(normal.angle1);
+        judgement.result = combine::merge_lines(straight.first_line, straight.second_line, straight.vertex, local,
+                                                budget_store_only, 1);
+        return judgement;
+      }
       judgement.verdict = judged::fresh;
       for (int order = 0; order < angle_relations_traits::orders; ++order) judgement.after[order] = positions[order];
       return judgement;

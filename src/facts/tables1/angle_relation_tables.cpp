@@ -1,5 +1,7 @@
 #include "facts/tables1/angle_relation_tables.h"
 
+#include <algorithm>
+
 namespace facts {
 
 angle_relation_tables angle_relation_data;
@@ -51,6 +53,16 @@ void add_to_angle_relation_list(angle_relation_list list, int record) {
   // Grown by ten as the other tables; the count says how many are in use.
   if (static_cast<int>(ref.entries->size()) <= slot) ref.entries->resize(slot + 10);
   (*ref.entries)[slot] = record;
+}
+
+void remove_from_angle_relation_list(angle_relation_list list, int record) {
+  const list_ref ref = list_of(list);
+  auto& entries = *ref.entries;
+  const auto end = entries.begin() + *ref.count;
+  const auto found = std::find(entries.begin(), end, record);
+  if (found == end) return;
+  std::move(found + 1, end, found);
+  --*ref.count;
 }
 
 const std::vector<int>& angle_relation_list_entries(angle_relation_list list) { return *list_of(list).entries; }

@@ -124,6 +124,9 @@ enum class angle_relation_list {
 // Appends the relation to the list and counts it.
 void add_to_angle_relation_list(angle_relation_list list, int record);
 
+// Takes the relation out of the list; the entries behind it move up.
+void remove_from_angle_relation_list(angle_relation_list list, int record);
+
 // The relations of a list, `count` of them from the list's count.
 const std::vector<int>& angle_relation_list_entries(angle_relation_list list);
 int angle_relation_list_count(angle_relation_list list);

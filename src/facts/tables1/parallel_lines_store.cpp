@@ -3,6 +3,7 @@
 #include <array>
 
 #include "app/theorems.h"
+#include "combine/line_merges.h"
 #include "facts/index/figure_predicates.h"
 #include "facts/index/line_judgements.h"
 #include "facts/index/point_pair_lines.h"
@@ -400,11 +401,12 @@ int add_parallel_lines(int a, int b, reason_rec& reason, int& fact_number, int b
     judgement.after = {position, position1, 0};
     return judgement;
   };
-  // Lines with a common point are one line, not a parallel pair; making
-  // them one is the line merge's work.
-  call.before_insert = [&key] {
+  // Parallel lines with a common point are one line, not a parallel pair.
+  call.before_insert = [&key, &reason] {
     int p1 = 0, p2 = 0;
-    return common_point_of_lines(key.lines[0], key.lines[1], p1, p2) != 0 ? result_nothing : go_on;
+    if (common_point_of_lines(key.lines[0], key.lines[1], p1, p2) == 0) return go_on;
+    const int merged = combine::merge_lines(key.lines[0], key.lines[1], 0, reason, 0, budget_store_only);
+    return merged > 1 ? merged : int{result_nothing};
   };
   call.write = [&key](int record) {
     pair(record) = parallel_lines_layer_rec{};

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "combine/line_merges.h"
 #include "facts/index/bisection.h"
 #include "facts/index/point_pair_lines.h"
 #include "figure/tables.h"
@@ -20,7 +21,7 @@ bool every_point_on(int from, int to) {
 
 }  // namespace
 
-void update_line_key_index(int a, int b, int pa, int pb, int line) {
+void update_line_key_index(int a, int b, int pa, int pb, int line, const prover::reason_rec& reason) {
   if (!figure::enters_point_pair_index(a) || !figure::enters_point_pair_index(b)) return;
   if (a > b) {
     std::swap(a, b);
@@ -39,6 +40,8 @@ void update_line_key_index(int a, int b, int pa, int pb, int line) {
     entry.line = line;
     entry.position1 = pa;
     entry.position2 = pb;
+    if (figure::valid_line(old_line) && figure::valid_line(line))
+      combine::merge_lines(line, old_line, 0, reason, 0, 0);
     return;
   }
   point_pair_line_layer_rec entry;

@@ -1,0 +1,122 @@
+// Angles when their lines prove to be one line: a straight angle merges its
+// two sides and its relations take its size; two equal angles on one side
+// merge their other sides and the angle merged away stands for the other.
+#include "combine/line_merges.h"
+
+#include <cstdlib>
+#include <string>
+
+#include "facts/tables1/angle_relation_store.h"
+#include "figure/angles.h"
+#include "figure/collinear_points.h"
+#include "merge_fixture.h"
+
+namespace combine::testing {
+namespace {
+
+using prover::reason_rec;
+
+int angle(int p, int q, int r) {
+  std::string text;
+  return std::abs(figure::angle_number(p, q, r, text, 0));
+}
+
+int relate(int x, int y, const std::string& kx, const std::string& ky, const std::string& v) {
+  reason_rec given;
+  int fact_number = 0;
+  return facts::add_angle_relation(x, y, 0, kx, ky, "0", v, given, fact_number, 0, 0, 0);
+}
+
+TEST_F(MergeTest, AStraightAngleMergesItsSidesAndItsRelationsTakeItsSize) {
+  const int a = point("A", 100, 300), b = point("B", 200, 300), c = point("C", 300, 320);
+  const int p = point("P", 400, 100), q = point("Q", 500, 100), r = point("R", 400, 200);
+  const int abc = angle(a, b, c);
+  const int qpr = angle(q, p, r);
+  ASSERT_EQ(figure::table_counts.lines_count, 4);
+  ASSERT_EQ(relate(abc, qpr, "1", "-1", "90"), 1);
+
+  reason_rec given;
+  int fact_number = 0;
+  facts::add_angle_value(abc, "180", given, fact_number, 0);
+
+  ASSERT_EQ(figure::table_counts.line_merges_count, 1);
+  EXPECT_EQ(line_merges[1].layers[0].merged_line, 5);
+  EXPECT_EQ(points_of(5), "ABC");
+  EXPECT_EQ(facts::angle_relations_table::kind.index.status(1), prover::status_deleted);
+  EXPECT_EQ(figure::angle_at(abc).status, prover::status_deleted);
+  ASSERT_EQ(figure::table_counts.angle_relations_count, 2);
+  const auto& size = facts::angle_relation_at(2);
+  EXPECT_EQ(size.angle1, qpr);
+  EXPECT_EQ(size.angle_count, 1);
+  EXPECT_EQ(size.value, "90");
+  EXPECT_EQ(figure::angle_at(qpr).value, "90");
+  ASSERT_EQ(size.head.premise_count, 1);
+  EXPECT_EQ(size.head.premises[0], (prover::premise_rec{prover::kind_angle_relations, 1}));
+  EXPECT_TRUE(tables_sound());
+}
+
+TEST_F(MergeTest, EqualAnglesOnOneSideMergeTheirOtherSides) {
+  const int b = point("B", 200, 300), c = point("C", 300, 300), d = point("D", 400, 300), e = point("E", 200, 100);
+  ASSERT_EQ(line_of(b, c), 1);
+  ASSERT_EQ(line_of(b, d), 2);
+  const int ebc = angle(e, b, c);
+  const int ebd = angle(e, b, d);
+  ASSERT_EQ(ebc, 1);
+  ASSERT_EQ(ebd, 2);
+
+  EXPECT_LE(relate(ebc, ebd, "1", "-1", "0"), 1);
+
+  EXPECT_EQ(figure::table_counts.angle_relations_count, 0);
+  ASSERT_EQ(figure::table_counts.line_merges_count, 1);
+  const auto& entry = line_merges[1].layers[0];
+  EXPECT_EQ(entry.line_low, 1);
+  EXPECT_EQ(entry.line_high, 4);
+  EXPECT_EQ(entry.merged_line, 2);
+  EXPECT_EQ(points_of(2), "BCD");
+  ASSERT_EQ(figure::table_counts.collinear_points_count, 1);
+  EXPECT_EQ(figure::collinear_points_text(1), "B、C、D三点共线。");
+  EXPECT_EQ(figure::angle_at(ebc).status, prover::status_deleted);
+  EXPECT_EQ(figure::angle_at(ebc).replaced_by, ebd);
+  std::string text;
+  EXPECT_EQ(figure::angle_number(e, b, c, text, 0), -ebd);
+  EXPECT_TRUE(tables_sound());
+}
+
+}  // namespace
+}  // namespace combine::testing
+
+namespace combine::testing {
+namespace {
+
+TEST_F(MergeTest, AnAngleWhoseGroupMeetsOneOfTheMergedLineJoinsIt) {
+  const int a = point("A", 100, 300), b = point("B", 200, 300), c = point("C", 300, 300), e = point("E", 200, 100);
+  ASSERT_EQ(line_of(b, c), 1);
+  const int ebc = angle(e, b, c);
+  ASSERT_EQ(relate(ebc, 0, "1", "0", "90"), 1);
+  // A second record of the same line, holding A as well.
+  const int abc = line({a, b});
+  int position = 0;
+  figure::insert_point_on_line(c, abc, position, 0);
+  const int eba = angle(e, b, a);
+  ASSERT_NE(figure::angle_at(ebc).group, figure::angle_at(eba).group);
+  const int group = figure::angle_at(eba).group;
+
+  merge_lines(1, abc, 0, prover::reason_rec{}, 0, 0);
+
+  ASSERT_EQ(line_merges[1].layers[0].merged_line, abc);
+  EXPECT_EQ(figure::line_at(1).merged, -1);
+  const auto& moved = figure::angle_at(ebc);
+  EXPECT_NE(moved.status, prover::status_deleted);
+  EXPECT_EQ(moved.group, group);
+  EXPECT_TRUE(moved.first_line == abc || moved.second_line == abc);
+  EXPECT_EQ(angle(e, b, c), ebc);
+  // Its size now rests on the angle that stands for the group.
+  const auto& size = facts::angle_relation_at(1);
+  EXPECT_EQ(size.angle1, eba);
+  EXPECT_EQ(size.value, "90");
+  EXPECT_NE(facts::angle_relations_table::kind.index.status(1), prover::status_deleted);
+  EXPECT_TRUE(tables_sound());
+}
+
+}  // namespace
+}  // namespace combine::testing
