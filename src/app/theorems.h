@@ -46,6 +46,8 @@ extern theorem_tables theorems;
 
 // Rule r, first_rule <= r <= last_rule.
 rule_rec& rule(int r);
+// True while the prover may apply theorem r.
+inline bool rule_selected(int r) { return rule(r).selected != 0; }
 
 // Builds the textbook contents, sets the progress to every section, then
 // builds the theorem table from the string table with its default selection.

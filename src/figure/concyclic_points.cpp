@@ -36,7 +36,6 @@ constexpr int inscribed_quadrilateral_rule = 131;
 constexpr int equal_angles_on_a_chord_rule = 133;
 constexpr int intersecting_chords_rule = 143;
 
-bool selected(int rule) { return app::rule(rule).selected != 0; }
 
 int angle_of(int first, int vertex, int second) {
   std::string text;
@@ -56,7 +55,7 @@ int store_two_angles(int x, int y, const std::string& k2, const std::string& v, 
 
 // Opposite angles of a quadrilateral inscribed in a circle make 180.
 int opposite_angles_supplementary(int record, const prover::reason_rec& reason, int& budget) {
-  if (!selected(inscribed_quadrilateral_rule)) return facts::result_nothing;
+  if (!app::rule_selected(inscribed_quadrilateral_rule)) return facts::result_nothing;
   const auto angles = concyclic_points_table::live(record).vertex_angles;
   int result = facts::result_nothing;
   for (int i : {0, 1}) {
@@ -71,7 +70,7 @@ int opposite_angles_supplementary(int record, const prover::reason_rec& reason, 
 // chord P(i+1)-P(i), the angles at the two points that follow it round the
 // circle.
 int equal_angles_on_a_chord(int record, const prover::reason_rec& reason, int& budget) {
-  if (!selected(equal_angles_on_a_chord_rule)) return facts::result_nothing;
+  if (!app::rule_selected(equal_angles_on_a_chord_rule)) return facts::result_nothing;
   const auto p = concyclic_points_table::live(record).points;
   int result = facts::result_nothing;
   for (int i = 0; i < 4; ++i) {
@@ -105,7 +104,7 @@ int store_equal_sides(const std::array<int, 4>& ends, int premise_kind, int prem
 // Chords that cross at a point of the figure cut each other into parts of
 // equal products; two parallel chords cut off equal sides.
 int intersecting_chords(int record, const prover::reason_rec& reason, int& budget) {
-  if (!selected(intersecting_chords_rule)) return facts::result_nothing;
+  if (!app::rule_selected(intersecting_chords_rule)) return facts::result_nothing;
   const auto p = concyclic_points_table::live(record).points;
   struct chord_pair {
     std::array<int, 2> first, second;  // the two chords

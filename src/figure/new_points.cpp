@@ -29,7 +29,6 @@ namespace {
 constexpr int semicircle_rule = 129;
 constexpr int intersecting_chords_rule = 143;
 
-bool selected(int rule) { return app::rule(rule).selected != 0; }
 
 int angle_of(int first, int vertex, int second) {
   std::string text;
@@ -88,7 +87,7 @@ int right_angles_at_the_foot(int l1, int l2, int budget) {
 // a on circle c and on line l through its centre: with P the other end of
 // the diameter, every other point K of the circle sees a-P at a right angle.
 int angles_in_a_semicircle(int a, int l, int c, const prover::reason_rec& reason, int budget) {
-  if (!selected(semicircle_rule) || !valid_line(l) || !valid_circle(c)) return facts::result_nothing;
+  if (!app::rule_selected(semicircle_rule) || !valid_line(l) || !valid_circle(c)) return facts::result_nothing;
   const auto line_points = line_at(l).points_on;
   const auto on = circle_at(c).points_on;
   const int centre = circle_at(c).centre;
@@ -115,7 +114,7 @@ int angles_in_a_semicircle(int a, int l, int c, const prover::reason_rec& reason
 // a where chords of lines l1 and l2 cross: for four stored concyclic points,
 // two on each line, a-Pi : a-Pl = a-Pj : a-Pk.
 int crossing_chord_parts(int a, int l1, int l2, const prover::reason_rec& reason, int budget) {
-  if (!selected(intersecting_chords_rule) || !valid_line(l1) || !valid_line(l2)) return facts::result_nothing;
+  if (!app::rule_selected(intersecting_chords_rule) || !valid_line(l1) || !valid_line(l2)) return facts::result_nothing;
   const auto first = line_at(l1).points_on, second = line_at(l2).points_on;
   int result = facts::result_nothing;
   for (int i = 1; i <= first.count; ++i)

@@ -31,7 +31,6 @@ constexpr int rule_radius_to_shared_end = 123;
 constexpr int rule_central_angles = 126;
 constexpr int rule_inscribed_angles = 128;
 
-bool selected(int rule) { return app::rule(rule).selected != 0; }
 
 struct arc_ends {
   int p = 0, q = 0, circle = 0;
@@ -70,7 +69,7 @@ reason_rec with_rule(const reason_rec& premise, int rule) {
 // their other ends.
 int radius_to_shared_end(const arc_ends& e1, const arc_ends& e2, const reason_rec& premise, int budget) {
   const int o = centre_of(e1.circle);
-  if (o == 0 || !selected(rule_radius_to_shared_end)) return result_nothing;
+  if (o == 0 || !app::rule_selected(rule_radius_to_shared_end)) return result_nothing;
   int x = 0, y1 = 0, y2 = 0;
   if (e1.p == e2.p) {
     x = e1.p, y1 = e1.q, y2 = e2.q;
@@ -92,7 +91,7 @@ int radius_to_shared_end(const arc_ends& e1, const arc_ends& e2, const reason_re
 // two points of the circle that see both arcs alike.
 int chords_and_angles(const arc_ends& e1, const arc_ends& e2, const reason_rec& premise, int budget) {
   int result = result_nothing;
-  if (selected(rule_central_angles)) {
+  if (app::rule_selected(rule_central_angles)) {
     reason_rec r = with_rule(premise, rule_central_angles);
     int fact = 0, kind = 0;
     length_records lengths;
@@ -107,7 +106,7 @@ int chords_and_angles(const arc_ends& e1, const arc_ends& e2, const reason_rec& 
       }
     }
   }
-  if (!selected(rule_inscribed_angles) || e1.circle < 1) return result;
+  if (!app::rule_selected(rule_inscribed_angles) || e1.circle < 1) return result;
   const auto& on = figure::circle_at(e1.circle).points_on;
   const auto apart = [&](int x) { return x != e1.p && x != e1.q && x != e2.p && x != e2.q; };
   for (int i = 1; i <= on.count; ++i) {

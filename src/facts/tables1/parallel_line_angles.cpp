@@ -26,7 +26,6 @@ constexpr int rule_alternate_angles = 12;
 constexpr int rule_interior_angles = 13;
 constexpr int rule_equal_areas_between_parallels = 157;
 
-bool selected(int rule) { return app::rule(rule).selected != 0; }
 
 // The first stored perpendicular (in sorted order) to `line`: its record
 // and its other line.
@@ -91,12 +90,12 @@ int right_isosceles_between(int base_line, int apex_line, int a, int b, const re
 int parallel_line_angles(int a, int b, int p, int q, const reason_rec& reason, int budget) {
   if (!figure::valid_line(a) || !figure::valid_line(b)) return result_nothing;
   int result = result_nothing;
-  if (selected(rule_corresponding_angles) || selected(rule_alternate_angles) || selected(rule_interior_angles)) {
+  if (app::rule_selected(rule_corresponding_angles) || app::rule_selected(rule_alternate_angles) || app::rule_selected(rule_interior_angles)) {
     result = prover::angle_sum_consequences(a, b, p, q, reason, budget);
     if (result > result_stored) return result;
   }
   result = right_isosceles_between(a, b, a, b, reason, budget);
-  if (result > result_stored || !selected(rule_equal_areas_between_parallels)) return result;
+  if (result > result_stored || !app::rule_selected(rule_equal_areas_between_parallels)) return result;
   return right_isosceles_between(b, a, a, b, reason, budget);
 }
 

@@ -41,7 +41,6 @@ constexpr int rule_similar_by_parallel = 104;
 constexpr int rule_parallel_chords = 124;
 constexpr int rule_equal_directed_angles = 159;
 
-bool selected(int rule) { return app::rule(rule).selected != 0; }
 
 parallel_lines_layer_rec& pair(int record) { return parallel_lines_table::live(record); }
 
@@ -109,7 +108,7 @@ int store_equal_segments(int a, int b, int c, int d, const reason_rec& reason, i
 
 // Parallel chords of a known circle cut off equal chords between them.
 int parallel_chords(int record, const reason_rec& reason, int budget, int result) {
-  if (!selected(rule_parallel_chords)) return result;
+  if (!app::rule_selected(rule_parallel_chords)) return result;
   const auto lines = pair(record).lines;
   const auto lo = figure::line_at(lines[0]).points_on;
   const auto hi = figure::line_at(lines[1]).points_on;
@@ -170,7 +169,7 @@ int chords_bisected(int record, const reason_rec& reason, int budget, int result
 
 // A line perpendicular to one parallel is perpendicular to the other.
 int perpendiculars_carried_over(int record, const reason_rec& reason, int budget, int result) {
-  if (!selected(rule_perpendicular_to_parallels)) return result;
+  if (!app::rule_selected(rule_perpendicular_to_parallels)) return result;
   const auto lines = pair(record).lines;
   const auto& index = perpendicular_lines_table::kind.index;
   const int count = index.count();
@@ -217,8 +216,8 @@ int proportional_intercepts(int lo, int hi, int g, const reason_rec& reason) {
 // Two lines parallel to a third are parallel, and three parallels cut
 // proportional segments on two transversals.
 int other_parallel_pairs(int record, const reason_rec& reason, int budget, int result) {
-  const bool transitive = selected(rule_transitive_parallels);
-  const bool intercepts = selected(rule_intercepts_proportional);
+  const bool transitive = app::rule_selected(rule_transitive_parallels);
+  const bool intercepts = app::rule_selected(rule_intercepts_proportional);
   if (!transitive && !intercepts) return result;
   const auto lines = pair(record).lines;
   const auto& index = parallel_lines_table::kind.index;
@@ -256,7 +255,7 @@ int other_parallel_pairs(int record, const reason_rec& reason, int budget, int r
 // X cut off two triangles at X: congruent when a pair of their sides is
 // known equal, similar otherwise.
 int triangles_at_crossings(int record, const reason_rec& reason, int budget, int result) {
-  if (!selected(rule_similar_by_parallel)) return result;
+  if (!app::rule_selected(rule_similar_by_parallel)) return result;
   const auto lines = pair(record).lines;
   const auto lo = figure::line_at(lines[0]).points_on;
   const auto hi = figure::line_at(lines[1]).points_on;
@@ -303,7 +302,7 @@ int triangles_at_crossings(int record, const reason_rec& reason, int budget, int
 
 // The angles at each transversal through a point of each line.
 int transversal_angles(int record, const reason_rec& reason, int budget, int result) {
-  if (!selected(rule_corresponding_angles) && !selected(rule_alternate_angles) && !selected(rule_interior_angles))
+  if (!app::rule_selected(rule_corresponding_angles) && !app::rule_selected(rule_alternate_angles) && !app::rule_selected(rule_interior_angles))
     return result;
   const auto lines = pair(record).lines;
   const auto lo = figure::line_at(lines[0]).points_on;
@@ -319,7 +318,7 @@ int transversal_angles(int record, const reason_rec& reason, int budget, int res
 // Two equal angles whose one pair of sides is this pair of parallels have
 // their other sides parallel.
 int parallels_from_equal_angles(int record, const reason_rec& reason, int budget, int result) {
-  if (!selected(rule_equal_directed_angles)) return result;
+  if (!app::rule_selected(rule_equal_directed_angles)) return result;
   const auto lines = pair(record).lines;
   const auto& relations = angle_relation_data.lists.equal_angle_relations;
   const int count = figure::table_counts.equal_angle_relations_count;

@@ -35,7 +35,6 @@ constexpr int rule_parallel_sides = 57;
 constexpr int rule_square_angles = 80;
 constexpr int rule_square_diagonals = 81;
 
-bool selected(int rule) { return app::rule(rule).selected != 0; }
 
 std::string regular_polygon_report_text(int record) {
   const auto& r = regular_polygons_table::live(record);
@@ -132,7 +131,7 @@ int diagonals(int record, const polygon_steps& s) {
     case 4:
       // The square's side lines, for squares that share one.
       for (int k = 0; k < 4; ++k) regular_polygons_table::live(record).side_lines[k] = s.line(k, k + 1);
-      if (selected(rule_square_diagonals)) STEP(s.equal(0, 2, 1, 3, rule_square_diagonals));
+      if (app::rule_selected(rule_square_diagonals)) STEP(s.equal(0, 2, 1, 3, rule_square_diagonals));
       for (int k = 0; k < 4; ++k)
         for (int d = 0; d < 2; ++d) STEP(s.ratio(d, d + 2, k, k + 1, "'2"));
       return result;
@@ -173,7 +172,7 @@ int angles(const polygon_steps& s) {
   int result = result_nothing;
   static constexpr const char* interior[] = {"", "", "", "60", "90", "108", "120"};
   const bool square = s.n() == 4;
-  if (!square || selected(rule_square_angles)) {
+  if (!square || app::rule_selected(rule_square_angles)) {
     const int rule = square ? rule_square_angles : 0;
     for (int i = 0; i < s.n(); ++i) STEP(s.angle_value(i, i + 1, i + 2, interior[s.n()], rule));
   }
@@ -188,11 +187,11 @@ int parallels_and_perpendiculars(const polygon_steps& s) {
   int result = result_nothing;
   if (s.n() == 4) {
     for (int i = 0; i < 4; ++i) {
-      if (i < 2 && selected(rule_parallel_sides))
+      if (i < 2 && app::rule_selected(rule_parallel_sides))
         STEP(s.parallel(s.line(i, i + 1), s.line(i + 2, i + 3), rule_parallel_sides));
       STEP(s.perpendicular(s.line(i, i + 1), s.line(i + 1, i + 2), 0));
     }
-    if (selected(rule_square_angles)) STEP(s.perpendicular(s.line(0, 2), s.line(1, 3), rule_square_angles));
+    if (app::rule_selected(rule_square_angles)) STEP(s.perpendicular(s.line(0, 2), s.line(1, 3), rule_square_angles));
   }
   if (s.n() == 6) {
     for (int i = 0; i < 3; ++i) {
@@ -206,7 +205,7 @@ int parallels_and_perpendiculars(const polygon_steps& s) {
 
 // The diagonals of a square halve each other where they cross.
 int square_diagonal_midpoints(const polygon_steps& s) {
-  if (s.n() != 4 || !selected(rule_square_diagonals)) return result_nothing;
+  if (s.n() != 4 || !app::rule_selected(rule_square_diagonals)) return result_nothing;
   int p0 = 0, p2 = 0, p1 = 0, p3 = 0;
   const int d1 = figure::line_of_two_points(s.v(0), s.v(2), p0, p2);
   const int d2 = figure::line_of_two_points(s.v(1), s.v(3), p1, p3);

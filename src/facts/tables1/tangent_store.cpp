@@ -27,7 +27,6 @@ constexpr int rule_tangent_chord_angle = 141;
 constexpr int rule_tangent_secant = 145;
 constexpr int rule_tangent_lengths = 140;
 
-bool selected(int rule) { return app::rule(rule).selected != 0; }
 
 tangent_layer_rec& tangent(int record) { return tangents_table::live(record); }
 
@@ -227,11 +226,11 @@ int circle_steps(int record, const tangent_steps& s) {
       for (int j = 1; j < i; ++j) {
         const int x = on.at(i), y = on.at(j);
         if (x == t || y == t) continue;
-        if (selected(rule_tangent_chord_angle)) STEP(tangent_chord_angles(line, t, x, y, s));
-        if (selected(rule_tangent_secant)) STEP(tangent_secant(line, t, x, y, s));
+        if (app::rule_selected(rule_tangent_chord_angle)) STEP(tangent_chord_angles(line, t, x, y, s));
+        if (app::rule_selected(rule_tangent_secant)) STEP(tangent_secant(line, t, x, y, s));
       }
     }
-    if (selected(rule_tangent_lengths)) STEP(tangents_from_one_point(record, k, s));
+    if (app::rule_selected(rule_tangent_lengths)) STEP(tangents_from_one_point(record, k, s));
   }
   return result;
 }

@@ -37,7 +37,6 @@ constexpr int rule_similar_parts = 102;
 constexpr int rule_similar_perimeters = 111;
 constexpr int rule_similar_areas = 112;
 
-bool selected(int rule) { return app::rule(rule).selected != 0; }
 
 const triangle_layer_rec& triangle(int t) { return triangles_table::live(t); }
 
@@ -107,7 +106,7 @@ int line_through(int p, int q) {
 // common side make it perpendicular to the line of their third vertices.
 int congruence_consequences(int record, const reason_rec& reason, int& budget) {
   bool any = false;
-  for (int rule = rule_congruent_first; rule <= rule_congruent_last; ++rule) any = any || selected(rule);
+  for (int rule = rule_congruent_first; rule <= rule_congruent_last; ++rule) any = any || app::rule_selected(rule);
   if (!any) return result_nothing;
   const corresponding_parts parts = parts_of(congruent_triangles_table::live(record));
   const auto& x = parts.first;
@@ -116,14 +115,14 @@ int congruence_consequences(int record, const reason_rec& reason, int& budget) {
   int result = result_nothing;
   for (int i = 0; i < 3; ++i) {
     const int j = (i + 1) % 3;
-    if (selected(rule_congruent_sides)) {
+    if (app::rule_selected(rule_congruent_sides)) {
       local.head.rule = rule_congruent_sides;
       int fact = 0, kind = 0;
       length_records lengths;
       result = add_equal_segments(x[i], x[j], y[i], y[j], {}, {}, local, fact, kind, lengths, budget);
       if (result > result_stored) return result;
     }
-    if (selected(rule_congruent_angles)) {
+    if (app::rule_selected(rule_congruent_angles)) {
       local.head.rule = rule_congruent_angles;
       result = store_equal_angles(parts.first_angles[i], parts.second_angles[i], local, budget);
       if (result > result_stored) return result;
@@ -163,7 +162,7 @@ int equilateral_transfer(int record, const reason_rec& reason, int&) {
 
 // Corresponding angles equal and corresponding sides proportional.
 int similarity_consequences(int record, const reason_rec& reason, int& budget) {
-  if (!selected(rule_similar_parts)) return result_nothing;
+  if (!app::rule_selected(rule_similar_parts)) return result_nothing;
   const corresponding_parts parts = parts_of(similar_triangles_table::live(record));
   const auto& x = parts.first;
   const auto& y = parts.second;
@@ -254,11 +253,11 @@ int measures_through_ratio(int record, const reason_rec& reason, int& budget) {
   if (similarity_ratio_of_pair(record, k, base.head) == 0 || !known_value(k)) return result_nothing;
   const triangle_pair_layer_rec pair = similar_triangles_table::live(record);
   int result = result_nothing;
-  if (selected(rule_similar_perimeters)) {
+  if (app::rule_selected(rule_similar_perimeters)) {
     result = perimeter_from_ratio(parts_of(pair), triangle(pair.triangles[0]), triangle(pair.triangles[1]), k, base);
     if (result > result_stored) return result;
   }
-  if (selected(rule_similar_areas) && prover::state.areas_in_problem == 1)
+  if (app::rule_selected(rule_similar_areas) && prover::state.areas_in_problem == 1)
     result = area_from_ratio(pair, k, base, budget);
   return result;
 }
@@ -337,7 +336,7 @@ int add_congruent_triangles_by_points(int a, int b, int c, int d, int e, int f, 
 int add_similar_triangles(int t1, int t2, int code1, int code2, reason_rec& reason, int& fact_number, int budget,
                           int extra) {
   if (budget == budget_nothing) return result_nothing;
-  if (of_one_regular_polygon(t1, t2) || !selected(rule_angle_sum)) return result_nothing;
+  if (of_one_regular_polygon(t1, t2) || !app::rule_selected(rule_angle_sum)) return result_nothing;
   if (fact_number < 0) fact_number = 0;
   triangle_pair_layer_rec key;
   store_call call;

@@ -55,7 +55,6 @@ int known_length(int a, int b) {
   return record;
 }
 
-bool selected(int rule) { return app::rule(rule).selected != 0; }
 
 struct ray {
   int line = 0;
@@ -229,15 +228,15 @@ int find_centres(triangle_layer_rec& t, int budget) {
   for (int k = 0; k < 3; ++k) {
     const int k1 = (k + 1) % 3;
     int pa = 0, pb = 0;
-    if (selected(incentre_rule)) {
+    if (app::rule_selected(incentre_rule)) {
       result = incentre_rule_at(t, k, budget);
       if (result > result_stored) return result;
     }
-    if (selected(centroid_rule)) {
+    if (app::rule_selected(centroid_rule)) {
       result = centroid_rule_at(t, k, budget);
       if (result > result_stored) return result;
     }
-    if (selected(orthocentre_rule) && t.orthocentre == 0 && t.altitudes[k] != 0 && t.altitudes[k1] != 0)
+    if (app::rule_selected(orthocentre_rule) && t.orthocentre == 0 && t.altitudes[k] != 0 && t.altitudes[k1] != 0)
       t.orthocentre = common_point_of_lines(t.altitudes[k], t.altitudes[k1], pa, pb);
   }
   return result;

@@ -34,7 +34,6 @@ constexpr int rule_sides_about_angle = 106;
 constexpr int rule_right_triangle_sides = 108;
 constexpr int first_solving_run = 1;
 
-bool selected(int rule) { return app::rule(rule).selected != 0; }
 
 bool first_run() { return statement::solving.solve_state == first_solving_run; }
 
@@ -140,14 +139,14 @@ struct pair_test {
     reason_rec group = reason;
     if (side(v, p, v2, p2, group)) {
       reason_rec r = group;
-      if (selected(rule_sas) && side(v, q, v2, q2, r) && holds(r, rule_sas, best)) return outcome::next_pair;
+      if (app::rule_selected(rule_sas) && side(v, q, v2, q2, r) && holds(r, rule_sas, best)) return outcome::next_pair;
       r = group;
-      if (selected(rule_hl) && right && side(p, q, p2, q2, r) && holds(r, rule_hl, best)) return outcome::next_pair;
+      if (app::rule_selected(rule_hl) && right && side(p, q, p2, q2, r) && holds(r, rule_hl, best)) return outcome::next_pair;
       r = group;
-      if (selected(rule_asa) && angles_equal(e.angle_at_first, f.angle_at_first, r) && holds(r, rule_asa, best))
+      if (app::rule_selected(rule_asa) && angles_equal(e.angle_at_first, f.angle_at_first, r) && holds(r, rule_asa, best))
         return outcome::next_pair;
       r = group;
-      if (selected(rule_aas) && angles_equal(e.angle_at_second, f.angle_at_second, r)) {
+      if (app::rule_selected(rule_aas) && angles_equal(e.angle_at_second, f.angle_at_second, r)) {
         if (holds(r, rule_aas, best)) return outcome::next_pair;
       } else if (angles_supplementary(e.angle_at_second, f.angle_at_second) && !(same_p && same_q) &&
                  !side_known(p, q, p2, q2)) {
@@ -157,22 +156,22 @@ struct pair_test {
     group = reason;
     if (side(v, q, v2, q2, group)) {
       reason_rec r = group;
-      if (selected(rule_hl) && right && side(p, q, p2, q2, r) && holds(r, rule_hl, best)) return outcome::next_pair;
+      if (app::rule_selected(rule_hl) && right && side(p, q, p2, q2, r) && holds(r, rule_hl, best)) return outcome::next_pair;
       r = group;
-      if (selected(rule_aas) && angles_equal(e.angle_at_first, f.angle_at_first, r)) {
+      if (app::rule_selected(rule_aas) && angles_equal(e.angle_at_first, f.angle_at_first, r)) {
         if (holds(r, rule_aas, best)) return outcome::next_pair;
       } else if (angles_supplementary(e.angle_at_first, f.angle_at_first) && !(same_p && same_q) &&
                  !side_known(p, q, p2, q2)) {
         return outcome::next_pair;
       }
       r = group;
-      if (selected(rule_asa) && angles_equal(e.angle_at_second, f.angle_at_second, r) && holds(r, rule_asa, best))
+      if (app::rule_selected(rule_asa) && angles_equal(e.angle_at_second, f.angle_at_second, r) && holds(r, rule_asa, best))
         return outcome::next_pair;
     }
     group = reason;
     if (side(p, q, p2, q2, group)) {
       reason_rec r = group;
-      if (selected(rule_aas) && angles_equal(e.angle_at_first, f.angle_at_first, r)) {
+      if (app::rule_selected(rule_aas) && angles_equal(e.angle_at_first, f.angle_at_first, r)) {
         if (holds(r, rule_aas, best)) return outcome::next_pair;
       } else {
         prover::reason_head_rec premises;
@@ -182,7 +181,7 @@ struct pair_test {
           return outcome::next_pair;
       }
       r = group;
-      if (selected(rule_aas) && angles_equal(e.angle_at_second, f.angle_at_second, r)) {
+      if (app::rule_selected(rule_aas) && angles_equal(e.angle_at_second, f.angle_at_second, r)) {
         if (holds(r, rule_aas, best)) return outcome::next_pair;
       } else if (angles_supplementary(e.angle_at_second, f.angle_at_second) && !(same_p && same_v) &&
                  !side_known(v, p, v2, p2)) {
@@ -218,7 +217,7 @@ struct pair_test {
     for (const auto& [a, b, which] : at_base) {
       reason_rec r = reason;
       r.head.rule = rule_two_angles;
-      if (selected(rule_two_angles) && angles_equal(a, b, r)) {
+      if (app::rule_selected(rule_two_angles) && angles_equal(a, b, r)) {
         if (similar_holds(r, best)) return outcome::next_pair;
         continue;
       }
@@ -237,7 +236,7 @@ struct pair_test {
                                      proportion_case{{v, p, p, q, v2, p2, p2, q2}, rule_right_triangle_sides, true},
                                      proportion_case{{v, q, p, q, v2, q2, p2, q2}, rule_right_triangle_sides, true}}) {
       if (c.right_only && !right) continue;
-      if (!selected(c.rule)) continue;
+      if (!app::rule_selected(c.rule)) continue;
       reason_rec r = reason;
       if (!proportion_known(c.sides, r)) continue;
       r.head.rule = c.rule;

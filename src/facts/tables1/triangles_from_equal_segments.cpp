@@ -29,7 +29,6 @@ constexpr int rule_sss = 31;
 constexpr int rule_hl = 32;
 constexpr int first_solving_run = 1;
 
-bool selected(int rule) { return app::rule(rule).selected != 0; }
 
 bool angles_equal(int a, int b, reason_rec& work) {
   int r1 = 0, r2 = 0;
@@ -97,29 +96,29 @@ struct pair_test {
     reason_rec opened = reason;
     if (equal_segments_known(p, x1, q, x2, opened)) {
       reason_rec r = opened;
-      if (selected(rule_sss) && equal_segments_known(p, y1, q, y2, r) && holds(r, rule_sss)) return false;
+      if (app::rule_selected(rule_sss) && equal_segments_known(p, y1, q, y2, r) && holds(r, rule_sss)) return false;
       r = opened;
-      if (selected(rule_sas) && angles_equal(ax1, ax2, r) && holds(r, rule_sas)) return false;
+      if (app::rule_selected(rule_sas) && angles_equal(ax1, ax2, r) && holds(r, rule_sas)) return false;
       r = opened;
-      if (selected(rule_hl) && both_right(ap, aq, r) && holds(r, rule_hl)) return false;
+      if (app::rule_selected(rule_hl) && both_right(ap, aq, r) && holds(r, rule_hl)) return false;
       r = opened;
-      if (selected(rule_hl) && both_right(ay1, ay2, r) && holds(r, rule_hl)) return false;
+      if (app::rule_selected(rule_hl) && both_right(ay1, ay2, r) && holds(r, rule_hl)) return false;
     }
     opened = reason;
     if (equal_segments_known(p, y1, q, y2, opened)) {
       reason_rec r = opened;
-      if (selected(rule_sas) && angles_equal(ay1, ay2, r) && holds(r, rule_sas)) return false;
+      if (app::rule_selected(rule_sas) && angles_equal(ay1, ay2, r) && holds(r, rule_sas)) return false;
       r = opened;
-      if (selected(rule_hl) && both_right(ap, aq, r) && holds(r, rule_hl)) return false;
+      if (app::rule_selected(rule_hl) && both_right(ap, aq, r) && holds(r, rule_hl)) return false;
       r = opened;
-      if (selected(rule_hl) && both_right(ax1, ax2, r) && holds(r, rule_hl)) return false;
+      if (app::rule_selected(rule_hl) && both_right(ax1, ax2, r) && holds(r, rule_hl)) return false;
     }
     opened = reason;
     if (angles_equal(ax1, ax2, opened)) {
       reason_rec r = opened;
-      if (selected(rule_asa) && angles_equal(ay1, ay2, r) && holds(r, rule_asa)) return false;
+      if (app::rule_selected(rule_asa) && angles_equal(ay1, ay2, r) && holds(r, rule_asa)) return false;
       r = opened;
-      if (selected(rule_aas) && angles_equal(ap, aq, r)) {
+      if (app::rule_selected(rule_aas) && angles_equal(ap, aq, r)) {
         if (holds(r, rule_aas)) return false;
       } else if (supplementary(ap, aq) && same_pair(p, y1, q, y2) == 0 && !side_known(p, y1, q, y2)) {
         return false;
@@ -128,7 +127,7 @@ struct pair_test {
     opened = reason;
     if (angles_equal(ay1, ay2, opened)) {
       reason_rec r = opened;
-      if (selected(rule_aas) && angles_equal(ap, aq, r)) {
+      if (app::rule_selected(rule_aas) && angles_equal(ap, aq, r)) {
         if (holds(r, rule_aas)) return false;
       } else if (supplementary(ap, aq) && same_pair(p, x1, q, x2) == 0) {
         return false;
