@@ -5,6 +5,8 @@
 #include <string>
 
 #include "app/theorems.h"
+#include "figure/arcs.h"
+#include "facts/tables1/arc_stores.h"
 #include "facts/index/figure_predicates.h"
 #include "facts/index/line_judgements.h"
 #include "facts/index/midpoint_judgement.h"
@@ -343,6 +345,14 @@ int diameter_chord_step(int chord, int diameter, int perpendicular, int budget) 
     for (int i = 1; i <= diameter_points.count; ++i) {
       const int x = diameter_points.at(i);
       if (!facts::point_on_circle(x, circle)) continue;
+      const int first_arc = figure::arc_number(p1, circle, x);
+      const int second_arc = figure::arc_number(x, circle, p2);
+      if (first_arc > 0 && second_arc > 0) {
+        reason_rec arcs_reason = reason;
+        int arcs_fact = 0;
+        result = facts::add_equal_arcs(first_arc, second_arc, arcs_reason, arcs_fact, budget);
+        if (ends(result)) return result;
+      }
       int fact = 0, kind = 0;
       facts::length_records lengths;
       result = facts::add_equal_segments(p1, x, x, p2, {}, {}, reason, fact, kind, lengths, budget);

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "facts/tables1/arc_stores.h"
 #include "facts/index/line_judgements.h"
 #include "facts/index/ratio_judgement.h"
 #include "facts/rule_selection.h"
@@ -289,6 +290,10 @@ TEST_F(SpecialLinesTest, ADiameterPerpendicularToAChordHalvesIt) {
     EXPECT_EQ(facts::equal_segments_table::live(1).shared_end, y);
     EXPECT_EQ(facts::equal_segments_table::live(2).shared_end, x);
     EXPECT_EQ(facts::equal_segments_table::live(2).head.rule, 120);
+    // Arc PY = arc YQ and arc PX = arc XQ.
+    ASSERT_EQ(figure::table_counts.equal_arcs_count, 2);
+    EXPECT_EQ(facts::equal_arcs_text(1), "弧YP=弧QY");
+    EXPECT_EQ(facts::equal_arcs_table::live(2).head.rule, 120);
   }
 }
 
