@@ -13,6 +13,7 @@
 #include "facts/tables1/regular_polygon_store.h"
 #include "facts/tables1/segment_stores.h"
 #include "facts/tables1/triangle_tables.h"
+#include "facts/index/figure_predicates.h"
 #include "facts/index/triangle_judgements.h"
 #include "angle_figure_fixture.h"
 #include "platform/ui.h"
@@ -186,6 +187,29 @@ TEST_F(SquareStore, WithTheSquareTheoremsItsRightAnglesDiagonalsAndParallelSides
     }
     EXPECT_TRUE(found) << "E halves " << p << q;
   }
+}
+
+// Known midpoints M of AD and N of BC make MN the square's midline.
+TEST_F(SquareStore, KnownMidpointsOfTwoOppositeSidesGiveTheMidline) {
+  only_rules chosen({98});
+  const int m = point("M", 100, 150);
+  const int n = point("N", 200, 150);
+  const int ad = line({a, m, d});
+  const int bc = line({b, n, c});
+  prover::reason_rec given;
+  for (const auto& [p, mid, q, l] : {std::array{a, m, d, ad}, std::array{b, n, c, bc}}) {
+    int pp = 0, pm = 0, pq = 0, fact = 0, kind = 0;
+    point_position_on_line(p, figure::line_at(l), pp);
+    point_position_on_line(mid, figure::line_at(l), pm);
+    point_position_on_line(q, figure::line_at(l), pq);
+    length_records lengths;
+    ASSERT_EQ(add_midpoint(p, mid, q, pp, pm, pq, l, false, given, fact, kind, lengths, budget_store_only), 1);
+  }
+  EXPECT_LE(expand(1), 1);
+  const int midline = parallel_record(a, b, m, n);
+  ASSERT_GT(midline, 0);
+  EXPECT_EQ(parallel_lines_table::live(midline).head.rule, 98);
+  EXPECT_GT(parallel_record(c, d, m, n), 0);
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "facts/tables1/perpendicular_lines_store.h"
 #include "facts/tables1/segment_stores.h"
 #include "facts/tables1/triangle_tables.h"
+#include "facts/tables2/quadrilateral_rules.h"
 #include "facts/tables2/new_fact_report.h"
 #include "figure/angles.h"
 #include "figure/lines.h"
@@ -203,16 +204,20 @@ int parallels_and_perpendiculars(const polygon_steps& s) {
   return result;
 }
 
-// The diagonals of a square halve each other where they cross.
-int square_diagonal_midpoints(const polygon_steps& s) {
-  if (s.n() != 4 || !app::rule_selected(rule_square_diagonals)) return result_nothing;
+// A square is a trapezoid both ways round: known midpoints of its sides give
+// its midlines. Its diagonals halve each other where they cross.
+int square_midlines_and_diagonals(const polygon_steps& s) {
+  if (s.n() != 4) return result_nothing;
+  int result = result_nothing;
+  STEP(apply_trapezoid_midline_rules(s.v(0), s.v(1), s.v(2), s.v(3), s.premise, s.budget));
+  STEP(apply_trapezoid_midline_rules(s.v(1), s.v(2), s.v(3), s.v(0), s.premise, s.budget));
+  if (!app::rule_selected(rule_square_diagonals)) return result;
   int p0 = 0, p2 = 0, p1 = 0, p3 = 0;
   const int d1 = figure::line_of_two_points(s.v(0), s.v(2), p0, p2);
   const int d2 = figure::line_of_two_points(s.v(1), s.v(3), p1, p3);
   int x1 = 0, x2 = 0;
   const int x = common_point_of_lines(d1, d2, x1, x2);
-  if (x == 0) return result_nothing;
-  int result = result_nothing;
+  if (x == 0) return result;
   const reason_rec r = s.with_rule(rule_square_diagonals);
   for (const auto& [a, pa, b, pb, line, px] : {std::array{s.v(0), p0, s.v(2), p2, d1, x1},
                                               std::array{s.v(1), p1, s.v(3), p3, d2, x2}}) {
@@ -230,7 +235,7 @@ int regular_polygon_consequences(int record, const reason_rec& reason, int& budg
   STEP(diagonals(record, s));
   STEP(angles(s));
   STEP(parallels_and_perpendiculars(s));
-  STEP(square_diagonal_midpoints(s));
+  STEP(square_midlines_and_diagonals(s));
   return result;
 }
 
