@@ -292,7 +292,7 @@ int add_trapezoid(int a, int b, int c, int d, int class_code, const reason_rec& 
       if (!right || trial.head.depth < best.head.depth) best = trial;
       right = true;
     }
-    if (right) return mark_quadrilateral_rectangle(quadrilateral, best, record, 1);
+      if (right) return mark_quadrilateral_rectangle(quadrilateral, best, record, 1);
   }
 
   int found = 0, quadrilateral = 0, judged_class = rules::class_trapezoid;
