@@ -1,10 +1,14 @@
 #include "facts/tables2/quadrilateral_rules.h"
 
 #include <array>
+#include <cstdlib>
 #include <string>
 
 #include "app/theorems.h"
 #include "facts/index/figure_predicates.h"
+#include "facts/index/line_judgements.h"
+#include "facts/index/triangle_judgements.h"
+#include "facts/tables1/angle_relation_store.h"
 #include "facts/index/point_pair_lines.h"
 #include "facts/tables1/polygon_fact_tables.h"
 #include "facts/index/segment_judgements.h"
@@ -16,9 +20,12 @@
 #include "facts/tables2/angle_rules.h"
 #include "facts/tables2/new_fact_report.h"
 #include "facts/tables2/special_quadrilaterals.h"
+#include "figure/angles.h"
 #include "figure/lines.h"
 #include "figure/tables.h"
+#include "prover/area_relations.h"
 #include "prover/fact_kinds.h"
+#include "prover/prover_state.h"
 #include "prover/reasons.h"
 #include "rules/quadrilaterals.h"
 
@@ -28,6 +35,9 @@ namespace {
 
 using prover::reason_rec;
 
+constexpr int rule_parallelogram_angles = 58;
+constexpr int rule_parallelogram_sides = 59;
+constexpr int rule_parallelogram_diagonals = 61;
 constexpr int rule_leg_midpoint_parallel = 95;
 constexpr int rule_trapezoid_midline = 98;
 
@@ -226,6 +236,88 @@ int recheck_quadrilaterals_for_equal_sides(int budget) {
     prover::set_fact_status(parallelograms_table::kind.tail(r).status, prover::status_flag::consumed);
     if (result > result_stored) return result;
   }
+  return result;
+}
+
+namespace {
+
+// O on the line of PQ halves PQ, with the positions of the three.
+int diagonal_midpoint(int p, int o, int q, int line, const reason_rec& reason, int budget) {
+  const auto& l = figure::line_at(line);
+  int pos_p = 0, pos_o = 0, pos_q = 0;
+  point_position_on_line(p, l, pos_p);
+  point_position_on_line(o, l, pos_o);
+  point_position_on_line(q, l, pos_q);
+  int fact = 0, kind = 0;
+  length_records lengths;
+  return add_midpoint(p, o, q, pos_p, pos_o, pos_q, line, false, reason, fact, kind, lengths, budget);
+}
+
+}  // namespace
+
+int parallelogram_consequences(int record, int budget) {
+  const auto [a, b, c, d] = rules::quadrilateral_at(parallelograms_table::live(record).quadrilateral).vertices;
+  reason_rec own;
+  prover::add_premise(prover::kind_parallelograms, record, 0, 0, own.head);
+  int result = result_nothing;
+  const auto stop = [&result](int r) {
+    result = r;
+    return r > result_stored;
+  };
+  if (prover::state.derive_areas == -1) {
+    int code = 0;
+    const std::array triangles{find_or_add_triangle(b, c, d, code), find_or_add_triangle(a, c, d, code),
+                               find_or_add_triangle(a, b, d, code), find_or_add_triangle(a, b, c, code)};
+    for (int k = 0; k < 4; ++k) {
+      int q = 0;
+      if (stop(prover::add_area_relation_of_two_triangles(triangles[k], triangles[(k + 1) % 4], own, q,
+                                                          budget_store_only)))
+        return result;
+    }
+  }
+  const int ac = line_through(a, c), bd = line_through(b, d);
+  int perpendicular = 0;
+  if (ac > 0 && bd > 0 && lines_known_perpendicular(ac, bd, perpendicular) == -1 && perpendicular > 0) {
+    reason_rec work = own;
+    prover::add_premise(prover::kind_perpendicular_lines, perpendicular, 0, 0, work.head);
+    int rhombus = 0;
+    if (stop(add_rhombus(a, b, c, d, work, rhombus, budget_store_only))) return result;
+  }
+  if (selected(rule_parallelogram_sides)) {
+    reason_rec work = own;
+    work.head.rule = rule_parallelogram_sides;
+    for (const auto& [p, q, r, s] : {std::array{a, b, c, d}, std::array{b, c, d, a}}) {
+      reason_rec parallel = work;
+      if (stop(add_parallel_lines_checked(p, q, r, s, parallel, budget))) return result;
+    }
+    for (const auto& [p, q, r, s] : {std::array{a, b, c, d}, std::array{b, c, d, a}}) {
+      int fact = 0, kind = 0;
+      length_records lengths;
+      if (stop(add_equal_segments(p, q, r, s, {}, {}, work, fact, kind, lengths, budget))) return result;
+    }
+  }
+  int pos_ac = 0, pos_bd = 0;
+  const int o = ac > 0 && bd > 0 ? common_point_of_lines(ac, bd, pos_ac, pos_bd) : 0;
+  if (selected(rule_parallelogram_diagonals) && o > 0) {
+    reason_rec work = own;
+    work.head.rule = rule_parallelogram_diagonals;
+    if (stop(diagonal_midpoint(a, o, c, ac, work, budget))) return result;
+    if (stop(diagonal_midpoint(b, o, d, bd, work, budget))) return result;
+    if (selected(rule_parallelogram_angles)) {
+      work.head.rule = rule_parallelogram_angles;
+      for (const auto& [p1, v1, q1, p2, v2, q2] : {std::array{a, b, c, c, d, a}, std::array{b, c, d, d, a, b}}) {
+        std::string text;
+        const int g1 = std::abs(figure::angle_number(p1, v1, q1, text, 0));
+        const int g2 = std::abs(figure::angle_number(p2, v2, q2, text, 0));
+        if (g1 == 0 || g2 == 0) continue;
+        reason_rec angles = work;
+        int fact = 0;
+        if (stop(add_angle_relation(g1, g2, 0, "1", "-1", "0", "0", angles, fact, budget, 0, 0))) return result;
+      }
+    }
+  }
+  if (stop(apply_trapezoid_midline_rules(a, b, c, d, own, budget_store_only))) return result;
+  stop(apply_trapezoid_midline_rules(b, c, d, a, own, budget_store_only));
   return result;
 }
 
