@@ -343,6 +343,13 @@ bool apply_relation(intake& in, int code) {
       state.areas_in_problem = 1;
       return true;
     }
+    case -45: {
+      int q = 0;
+      facts::add_quadrilateral_area_fact(s(0), s(1), s(2), s(3), in.typed_value(4), in.given(), q, 0);
+      state.areas_in_problem = 1;
+      state.derive_areas = -1;
+      return true;
+    }
     case -15: {
       int q = 0;
       facts::add_trapezoid(s(0), s(1), s(2), s(3), rules::class_trapezoid, in.given(), q, 0);
