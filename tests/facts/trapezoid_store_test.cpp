@@ -9,6 +9,7 @@
 #include "facts/tables1/angle_relation_store.h"
 #include "facts/tables1/quadrilateral_fact_tables.h"
 #include "facts/tables1/segment_stores.h"
+#include "facts/tables2/quadrilateral_rules.h"
 #include "facts/tables2/trapezoid_store.h"
 #include "platform/ui.h"
 #include "rule_selection.h"
@@ -116,9 +117,36 @@ TEST_F(TrapezoidStore, AnIsoscelesTrapezoidGivesEqualSidesDiagonalsAndAnglesOnce
     ASSERT_GT(record, 0);
     EXPECT_EQ(citation(prover::kind_angle_relations, record), (cited{{{prover::kind_trapezoids, 1}}, 91}));
   }
+  EXPECT_EQ(trapezoid_store().text(1), "ABCD是等腰梯形");
   const auto counts = figure::table_counts;
   EXPECT_EQ(run(1), 0);
   EXPECT_EQ(figure::table_counts, counts);
+}
+
+TEST_F(TrapezoidStore, AStoredTrapezoidWithLegsFoundEqualLaterBecomesIsoscelesInPlace) {
+  figure(250, true);
+  ASSERT_EQ(store(rules::class_trapezoid), 1);
+  legs_given_equal();
+  recheck_quadrilaterals_for_equal_sides(budget_store_only);
+  ASSERT_EQ(figure::table_counts.trapezoids_count, 1);
+  EXPECT_EQ(class_of_trapezoid(1), rules::class_isosceles_trapezoid);
+  EXPECT_EQ(citation(prover::kind_trapezoids, 1), (cited{{{prover::kind_equal_segments, 1}}, 90}));
+  EXPECT_EQ(trapezoid_store().text(1), "ABCD是等腰梯形");
+  const int diagonals = equal_segments_record(a, c, b, d);
+  ASSERT_GT(diagonals, 0);
+  EXPECT_EQ(citation(prover::kind_equal_segments, diagonals), (cited{{{prover::kind_trapezoids, 1}}, 92}));
+}
+
+TEST_F(TrapezoidStore, AStoredTrapezoidWithEqualBasesFoundLaterBecomesAParallelogram) {
+  figure(350, false);
+  ASSERT_EQ(store(rules::class_trapezoid), 1);
+  prover::reason_rec given;
+  int fact = 0, kind = 0;
+  length_records lengths;
+  ASSERT_EQ(add_equal_segments(a, b, c, d, {}, {}, given, fact, kind, lengths, budget_store_only), 1);
+  recheck_quadrilaterals_for_equal_sides(budget_store_only);
+  ASSERT_EQ(figure::table_counts.parallelograms_count, 1);
+  EXPECT_EQ(citation(prover::kind_parallelograms, 1), (cited{{{prover::kind_equal_segments, 1}}, 65}));
 }
 
 }  // namespace

@@ -14,12 +14,14 @@
 #include "facts/index/segment_judgements.h"
 #include "facts/tables1/line_fact_tables.h"
 #include "facts/tables1/parallel_lines_store.h"
+#include "facts/tables1/parallelogram_store.h"
 #include "facts/tables1/quadrilateral_fact_tables.h"
 #include "facts/tables1/segment_relation_store.h"
 #include "facts/tables1/segment_stores.h"
 #include "facts/tables2/angle_rules.h"
 #include "facts/tables2/new_fact_report.h"
 #include "facts/tables2/special_quadrilaterals.h"
+#include "facts/tables2/trapezoid_store.h"
 #include "figure/angles.h"
 #include "figure/lines.h"
 #include "figure/tables.h"
@@ -38,6 +40,8 @@ using prover::reason_rec;
 constexpr int rule_parallelogram_angles = 58;
 constexpr int rule_parallelogram_sides = 59;
 constexpr int rule_parallelogram_diagonals = 61;
+constexpr int rule_parallelogram_fourth = 65;
+constexpr int rule_isosceles_trapezoid = 90;
 constexpr int rule_leg_midpoint_parallel = 95;
 constexpr int rule_trapezoid_midline = 98;
 
@@ -212,8 +216,59 @@ int midpoint_consequences_in_quadrilaterals(int record, int budget) {
   return result;
 }
 
+namespace {
+
+// The shallowest of `start` plus a known equality PQ = RS among `pairs`.
+bool shallowest_equality(std::initializer_list<std::array<int, 4>> pairs, const reason_rec& start,
+                         reason_rec& best) {
+  bool found = false;
+  for (const auto& [p, q, r, s] : pairs) {
+    reason_rec candidate = start;
+    if (!equal_segments_known(p, q, r, s, candidate)) continue;
+    prover::reason_depth(candidate.head);
+    if (!found || candidate.head.depth < best.head.depth) best = candidate;
+    found = true;
+  }
+  return found;
+}
+
+// A stored trapezoid whose consequences have not run: equal legs or
+// diagonals with alike base angles make it isosceles; equal bases make it
+// a parallelogram.
+int recheck_trapezoid(int r, int budget) {
+  const auto status = [r]() -> int& { return trapezoids_table::kind.tail(r).status; };
+  const auto [a, b, c, d] = trapezoids_table::live(r).vertices;
+  reason_rec own;
+  prover::add_premise(prover::kind_trapezoids, r, 0, 0, own.head);
+  reason_rec equal;
+  if (shallowest_equality({{d, a, b, c}, {d, b, a, c}}, own, equal) && base_angles_alike(a, b, c, d)) {
+    equal.head.rule = rule_isosceles_trapezoid;
+    int record = 0;
+    const int result = add_trapezoid(a, b, c, d, rules::class_isosceles_trapezoid, equal, record, budget);
+    prover::set_fact_status(status(), prover::status_flag::consumed);
+    if (result > result_stored) return result;
+  }
+  if (status() > 1) return result_nothing;
+  reason_rec stored;
+  stored.head = trapezoids_table::kind.head(r);
+  reason_rec bases;
+  if (!shallowest_equality({{a, b, c, d}}, stored, bases)) return result_nothing;
+  bases.head.rule = rule_parallelogram_fourth;
+  int record = 0;
+  const int result = add_parallelogram(a, b, c, d, bases, record, budget);
+  prover::set_fact_status(status(), prover::status_flag::consumed);
+  return result;
+}
+
+}  // namespace
+
 int recheck_quadrilaterals_for_equal_sides(int budget) {
   int result = result_nothing;
+  for (int r = 1; r <= figure::table_counts.trapezoids_count; ++r) {
+    if (trapezoids_table::kind.tail(r).status > 1) continue;
+    result = recheck_trapezoid(r, budget);
+    if (result > result_stored) return result;
+  }
   for (int r = 1; r <= figure::table_counts.parallelograms_count; ++r) {
     auto& status = parallelograms_table::kind.tail(r).status;
     if (status >= prover::status_combined) continue;

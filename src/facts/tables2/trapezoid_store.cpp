@@ -53,14 +53,6 @@ int line_through(int a, int b) {
   return figure::line_of_two_points(a, b, pos_a, pos_b);
 }
 
-// The angles at D (between A and C) and at C (between B and D) are both
-// acute or both obtuse.
-bool base_angles_alike(int a, int b, int c, int d) {
-  const long long at_d = angle_sign_at_vertex(a, d, c);
-  const long long at_c = angle_sign_at_vertex(b, c, d);
-  return (at_d > 0 && at_c > 0) || (at_d < 0 && at_c < 0);
-}
-
 // The shallowest of `reason` plus a known equality PQ = RS among `pairs`.
 bool shallowest_equality(std::initializer_list<std::array<int, 4>> pairs, const reason_rec& reason,
                          reason_rec& best) {
@@ -238,6 +230,12 @@ int run_trapezoid_store(const std::function<judgement_rec(reason_rec&)>& judge,
 }  // namespace
 
 store_rec& trapezoid_store() { return trapezoid_description; }
+
+bool base_angles_alike(int a, int b, int c, int d) {
+  const long long at_d = angle_sign_at_vertex(a, d, c);
+  const long long at_c = angle_sign_at_vertex(b, c, d);
+  return (at_d > 0 && at_c > 0) || (at_d < 0 && at_c < 0);
+}
 
 int add_trapezoid(int a, int b, int c, int d, int class_code, const reason_rec& reason, int& record, int budget) {
   if (record >= 1) return run_trapezoid_store(nullptr, nullptr, reason, record, budget);

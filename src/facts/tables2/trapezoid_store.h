@@ -11,6 +11,10 @@ namespace facts {
 
 store_rec& trapezoid_store();
 
+// The angles at D (between A and C) and at C (between B and D) are both
+// acute or both obtuse: equal legs or diagonals then make ABCD isosceles.
+bool base_angles_alike(int a, int b, int c, int d);
+
 // ABCD a trapezoid of class `class_code` (20 or 108). `record` 0 finds or
 // adds (on return the record stored, or 0), 1 or more runs that record's
 // consequences. Gives a result byte; 0 for a repeated vertex or points
