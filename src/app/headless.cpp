@@ -27,7 +27,7 @@ void board_event(platform::input_kind kind, int x, int y) {
   e.kind = kind;
   e.x = x;
   e.y = y;
-  e.button = board::left_button;
+  e.button = kind == platform::input_kind::mouse_move ? 0 : board::left_button;
   platform::script_input("Draw_form", e);
 }
 
@@ -42,6 +42,9 @@ void script_clicks(const std::u32string& letters, const std::vector<point_place>
     if (std::find(clicked.begin(), clicked.end(), name) != clicked.end()) continue;
     for (const point_place& p : places) {
       if (p.name != name) continue;
+      // A pupil moves the mouse there first; a shape's rubber band takes
+      // its last vertices from where the mouse is.
+      board_event(platform::input_kind::mouse_move, p.x, p.y);
       board_event(platform::input_kind::mouse_down, p.x, p.y);
       clicked.push_back(name);
     }

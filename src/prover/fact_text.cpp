@@ -22,6 +22,7 @@
 #include "facts/tables2/area_stores.h"
 #include "facts/tables2/area_tables.h"
 #include "facts/tables2/special_quadrilaterals.h"
+#include "facts/tables2/trapezoid_store.h"
 #include "facts/tables2/equation_text.h"
 #include "facts/tables2/equations.h"
 #include "facts/tables2/polygon_names.h"
@@ -359,6 +360,7 @@ const std::map<int, std::function<std::string(int)>>& sentences() {
       {kind_similar_triangles, facts::similar_text},
       {kind_rhombi, [](int number) { return facts::rhombus_store().text(number); }},
       {kind_rectangles, [](int number) { return facts::rectangle_store().text(number); }},
+      {kind_trapezoids, [](int number) { return facts::trapezoid_store().text(number); }},
       {kind_areas, facts::area_text},
       {kind_area_relations, [](int number) { return rules::area_relation_text(number, false); }},
       {kind_triangle_perimeters,

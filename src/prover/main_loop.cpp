@@ -18,6 +18,7 @@
 #include "facts/tables1/triangle_pair_stores.h"
 #include "facts/tables2/perpendicular_bisectors.h"
 #include "facts/tables2/special_quadrilaterals.h"
+#include "facts/tables2/trapezoid_store.h"
 #include "figure/collinear_points.h"
 #include "figure/concyclic_points.h"
 #include "figure/table_counts.h"
@@ -110,6 +111,9 @@ int expand_length(int j, reason_rec& reason, int budget) {
 int expand_perpendicular_bisector(int j, reason_rec& reason, int budget) {
   return facts::add_point_on_perpendicular_bisector(0, 0, 0, 0, reason, j, budget);
 }
+int expand_trapezoid(int j, reason_rec& reason, int budget) {
+  return facts::add_trapezoid(0, 0, 0, 0, 0, reason, j, budget);
+}
 int expand_rhombus(int j, reason_rec& reason, int budget) { return facts::add_rhombus(0, 0, 0, 0, reason, j, budget); }
 int expand_rectangle(int j, reason_rec& reason, int budget) {
   return facts::add_rectangle(0, 0, 0, 0, reason, j, budget);
@@ -119,11 +123,12 @@ int expand_area_relation(int j, reason_rec& reason, int budget) {
 }
 
 // The fixed order of a pass, for the kinds whose stores exist.
-constexpr std::array<pass_kind_rec, 22> pass_kinds{{
+constexpr std::array<pass_kind_rec, 23> pass_kinds{{
     {kind_perpendicular_bisectors, &table_counts_rec::perpendicular_bisectors_count, expand_perpendicular_bisector},
     {kind_concyclic_points, &table_counts_rec::concyclic_points_count, expand_concyclic},
     {kind_perpendicular_lines, &table_counts_rec::perpendicular_lines_count, expand_perpendicular},
     {kind_regular_polygons, &table_counts_rec::regular_polygons_count, expand_regular_polygon},
+    {kind_trapezoids, &table_counts_rec::trapezoids_count, expand_trapezoid},
     {kind_rhombi, &table_counts_rec::rhombi_count, expand_rhombus},
     {kind_rectangles, &table_counts_rec::rectangles_count, expand_rectangle},
     {kind_proportional_segments, &table_counts_rec::proportional_segments_count, expand_proportion},

@@ -25,6 +25,8 @@
 #include "facts/tables2/area_stores.h"
 #include "facts/tables2/perpendicular_bisectors.h"
 #include "facts/tables2/special_quadrilaterals.h"
+#include "facts/tables2/trapezoid_store.h"
+#include "rules/quadrilaterals.h"
 #include "figure/angles.h"
 #include "figure/circles.h"
 #include "figure/line_order.h"
@@ -339,6 +341,24 @@ bool apply_relation(intake& in, int code) {
       const int triangle = facts::find_or_add_triangle(s(0), s(1), s(2), code_of_order);
       facts::add_triangle_area(triangle, in.typed_value(3), in.given(), q, 0);
       state.areas_in_problem = 1;
+      return true;
+    }
+    case -45: {
+      int q = 0;
+      facts::add_quadrilateral_area_fact(s(0), s(1), s(2), s(3), in.typed_value(4), in.given(), q, 0);
+      state.areas_in_problem = 1;
+      state.derive_areas = -1;
+      return true;
+    }
+    case -15: {
+      int q = 0;
+      facts::add_trapezoid(s(0), s(1), s(2), s(3), rules::class_trapezoid, in.given(), q, 0);
+      parallel_lines(in, line_of(s(0), s(1)), line_of(s(2), s(3)));
+      return true;
+    }
+    case -14: {
+      int q = 0;
+      facts::add_trapezoid(s(0), s(1), s(2), s(3), rules::class_isosceles_trapezoid, in.given(), q, 0);
       return true;
     }
     case -13: {

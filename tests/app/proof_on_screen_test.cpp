@@ -30,9 +30,9 @@ namespace {
 using namespace statement;
 using app::testing::reason;
 using given_kind = app::testing::filed_kind<prover::kind_common_sides>;
-using derived_kind = app::testing::filed_kind<prover::kind_trapezoids>;
+using derived_kind = app::testing::filed_kind<prover::kind_squares>;
 constexpr int given = prover::kind_common_sides;
-constexpr int derived = prover::kind_trapezoids;
+constexpr int derived = prover::kind_squares;
 
 class ProofOnScreenTest : public ProblemWindowTest {
  protected:

@@ -8,6 +8,7 @@
 #include "facts/index/quadrilateral_judgements.h"
 #include "facts/tables1/quadrilateral_fact_tables.h"
 #include "facts/tables2/new_fact_report.h"
+#include "facts/tables2/quadrilateral_rules.h"
 #include "facts/tables2/special_quadrilaterals.h"
 #include "figure/lines.h"
 #include "figure/tables.h"
@@ -67,6 +68,9 @@ const store_rec parallelogram_store = [] {
   store.single_pass = true;
   store.known_keeps_fact_number = true;
   store.text = parallelogram_text;
+  store.rules[0] = [](int record, const prover::reason_rec&, int& budget) {
+    return parallelogram_consequences(record, budget);
+  };
   store.uses_older_objects = [](int record, const auxiliary::aid_snapshot_rec& level) {
     const auto& v = rules::quadrilateral_at(quadrilateral_of(record)).vertices;
     return std::all_of(v.begin(), v.end(), [&level](int p) { return p <= level.points_count; });

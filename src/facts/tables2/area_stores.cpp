@@ -6,6 +6,7 @@
 #include "arith/display_text.h"
 #include "facts/tables1/triangle_tables.h"
 #include "facts/tables2/area_tables.h"
+#include "facts/index/quadrilateral_judgements.h"
 #include "facts/tables2/new_fact_report.h"
 #include "facts/tables2/value_conflict.h"
 #include "figure/points.h"
@@ -76,6 +77,17 @@ store_rec triangle_area_description = [] {
   store.single_pass = true;
   store.rerun = rerun_after_shorter::rules_again;
   store.after_report = note_area_component;
+  return store;
+}();
+
+// A known quadrilateral area meets a new statement of it: its value is
+// compared and the shorter reason kept.
+store_rec quadrilateral_area_description = [] {
+  store_rec store;
+  store.table = &areas_table::kind;
+  store.text = area_text;
+  store.uses_older_objects = area_uses_older_points;
+  store.single_pass = true;
   return store;
 }();
 
@@ -179,6 +191,39 @@ int add_quadrilateral_area(int quadrilateral, const std::string& value, const re
       level.useful = -1;
   }
   return report_new_fact(area_text(record), prover::kind_areas, record);
+}
+
+int add_quadrilateral_area_fact(int a, int b, int c, int d, const std::string& value, const reason_rec& reason,
+                                int& q, int budget) {
+  if (refused_value(value) || holds(value, 'F') || budget == budget_nothing || areas_held_back()) return result_nothing;
+  // The consequences of a stored quadrilateral area spread it to triangles,
+  // which no store here does yet.
+  if (q >= 1) return result_nothing;
+  int quadrilateral = 0, found = 0;
+  const int judged = judge_quadrilateral_area(a, b, c, d, found, value, quadrilateral);
+  q = 0;
+  // Repeated, collinear or crossed points: no quadrilateral, nothing stored.
+  if (quadrilateral == 0) return result_nothing;
+  if (judged == 0) return add_quadrilateral_area(quadrilateral, value, reason, q, budget_store_only);
+  if (judged > result_stored) return judged;
+  if (found <= 0 || prover::state.prover_phase >= construction_phase) return result_nothing;
+  store_call call;
+  call.judge = [found](reason_rec&) {
+    judgement_rec judgement;
+    judgement.verdict = judged::known;
+    judgement.found_record = found;
+    judgement.found_kind = prover::kind_areas;
+    return judgement;
+  };
+  // The stored value, not the quadrilateral's area text, is what was
+  // proved.
+  call.check_value = [&](int record, int checked_budget) {
+    return check_value_conflict(areas_table::live(record).value, value, prover::kind_areas, record, reason.head,
+                                checked_budget);
+  };
+  reason_rec local = reason;
+  int kind = 0;
+  return run_store(quadrilateral_area_description, call, local, q, kind, budget);
 }
 
 }  // namespace facts

@@ -29,4 +29,11 @@ int add_triangle_area(int triangle, const std::string& value, const prover::reas
 int add_quadrilateral_area(int quadrilateral, const std::string& value, const prover::reason_rec& reason, int& q,
                            int budget);
 
+// The area of quadrilateral ABCD is `value`, as a fact: stored through
+// `add_quadrilateral_area` when new, its value compared when known. `q` 0
+// finds or adds (on return the record, or 0). Gives a result byte; 0 for an
+// undefined value or points that make no quadrilateral.
+int add_quadrilateral_area_fact(int a, int b, int c, int d, const std::string& value, const prover::reason_rec& reason,
+                                int& q, int budget);
+
 }  // namespace facts

@@ -1,24 +1,33 @@
 #include "facts/tables2/quadrilateral_rules.h"
 
 #include <array>
+#include <cstdlib>
 #include <string>
 
 #include "app/theorems.h"
 #include "facts/index/figure_predicates.h"
+#include "facts/index/line_judgements.h"
+#include "facts/index/triangle_judgements.h"
+#include "facts/tables1/angle_relation_store.h"
 #include "facts/index/point_pair_lines.h"
 #include "facts/tables1/polygon_fact_tables.h"
 #include "facts/index/segment_judgements.h"
 #include "facts/tables1/line_fact_tables.h"
 #include "facts/tables1/parallel_lines_store.h"
+#include "facts/tables1/parallelogram_store.h"
 #include "facts/tables1/quadrilateral_fact_tables.h"
 #include "facts/tables1/segment_relation_store.h"
 #include "facts/tables1/segment_stores.h"
 #include "facts/tables2/angle_rules.h"
 #include "facts/tables2/new_fact_report.h"
 #include "facts/tables2/special_quadrilaterals.h"
+#include "facts/tables2/trapezoid_store.h"
+#include "figure/angles.h"
 #include "figure/lines.h"
 #include "figure/tables.h"
+#include "prover/area_relations.h"
 #include "prover/fact_kinds.h"
+#include "prover/prover_state.h"
 #include "prover/reasons.h"
 #include "rules/quadrilaterals.h"
 
@@ -28,6 +37,11 @@ namespace {
 
 using prover::reason_rec;
 
+constexpr int rule_parallelogram_angles = 58;
+constexpr int rule_parallelogram_sides = 59;
+constexpr int rule_parallelogram_diagonals = 61;
+constexpr int rule_parallelogram_fourth = 65;
+constexpr int rule_isosceles_trapezoid = 90;
 constexpr int rule_leg_midpoint_parallel = 95;
 constexpr int rule_trapezoid_midline = 98;
 
@@ -202,8 +216,59 @@ int midpoint_consequences_in_quadrilaterals(int record, int budget) {
   return result;
 }
 
+namespace {
+
+// The shallowest of `start` plus a known equality PQ = RS among `pairs`.
+bool shallowest_equality(std::initializer_list<std::array<int, 4>> pairs, const reason_rec& start,
+                         reason_rec& best) {
+  bool found = false;
+  for (const auto& [p, q, r, s] : pairs) {
+    reason_rec candidate = start;
+    if (!equal_segments_known(p, q, r, s, candidate)) continue;
+    prover::reason_depth(candidate.head);
+    if (!found || candidate.head.depth < best.head.depth) best = candidate;
+    found = true;
+  }
+  return found;
+}
+
+// A stored trapezoid whose consequences have not run: equal legs or
+// diagonals with alike base angles make it isosceles; equal bases make it
+// a parallelogram.
+int recheck_trapezoid(int r, int budget) {
+  const auto status = [r]() -> int& { return trapezoids_table::kind.tail(r).status; };
+  const auto [a, b, c, d] = trapezoids_table::live(r).vertices;
+  reason_rec own;
+  prover::add_premise(prover::kind_trapezoids, r, 0, 0, own.head);
+  reason_rec equal;
+  if (shallowest_equality({{d, a, b, c}, {d, b, a, c}}, own, equal) && base_angles_alike(a, b, c, d)) {
+    equal.head.rule = rule_isosceles_trapezoid;
+    int record = 0;
+    const int result = add_trapezoid(a, b, c, d, rules::class_isosceles_trapezoid, equal, record, budget);
+    prover::set_fact_status(status(), prover::status_flag::consumed);
+    if (result > result_stored) return result;
+  }
+  if (status() > 1) return result_nothing;
+  reason_rec stored;
+  stored.head = trapezoids_table::kind.head(r);
+  reason_rec bases;
+  if (!shallowest_equality({{a, b, c, d}}, stored, bases)) return result_nothing;
+  bases.head.rule = rule_parallelogram_fourth;
+  int record = 0;
+  const int result = add_parallelogram(a, b, c, d, bases, record, budget);
+  prover::set_fact_status(status(), prover::status_flag::consumed);
+  return result;
+}
+
+}  // namespace
+
 int recheck_quadrilaterals_for_equal_sides(int budget) {
   int result = result_nothing;
+  for (int r = 1; r <= figure::table_counts.trapezoids_count; ++r) {
+    if (trapezoids_table::kind.tail(r).status > 1) continue;
+    result = recheck_trapezoid(r, budget);
+    if (result > result_stored) return result;
+  }
   for (int r = 1; r <= figure::table_counts.parallelograms_count; ++r) {
     auto& status = parallelograms_table::kind.tail(r).status;
     if (status >= prover::status_combined) continue;
@@ -226,6 +291,88 @@ int recheck_quadrilaterals_for_equal_sides(int budget) {
     prover::set_fact_status(parallelograms_table::kind.tail(r).status, prover::status_flag::consumed);
     if (result > result_stored) return result;
   }
+  return result;
+}
+
+namespace {
+
+// O on the line of PQ halves PQ, with the positions of the three.
+int diagonal_midpoint(int p, int o, int q, int line, const reason_rec& reason, int budget) {
+  const auto& l = figure::line_at(line);
+  int pos_p = 0, pos_o = 0, pos_q = 0;
+  point_position_on_line(p, l, pos_p);
+  point_position_on_line(o, l, pos_o);
+  point_position_on_line(q, l, pos_q);
+  int fact = 0, kind = 0;
+  length_records lengths;
+  return add_midpoint(p, o, q, pos_p, pos_o, pos_q, line, false, reason, fact, kind, lengths, budget);
+}
+
+}  // namespace
+
+int parallelogram_consequences(int record, int budget) {
+  const auto [a, b, c, d] = rules::quadrilateral_at(parallelograms_table::live(record).quadrilateral).vertices;
+  reason_rec own;
+  prover::add_premise(prover::kind_parallelograms, record, 0, 0, own.head);
+  int result = result_nothing;
+  const auto stop = [&result](int r) {
+    result = r;
+    return r > result_stored;
+  };
+  if (prover::state.derive_areas == -1) {
+    int code = 0;
+    const std::array triangles{find_or_add_triangle(b, c, d, code), find_or_add_triangle(a, c, d, code),
+                               find_or_add_triangle(a, b, d, code), find_or_add_triangle(a, b, c, code)};
+    for (int k = 0; k < 4; ++k) {
+      int q = 0;
+      if (stop(prover::add_area_relation_of_two_triangles(triangles[k], triangles[(k + 1) % 4], own, q,
+                                                          budget_store_only)))
+        return result;
+    }
+  }
+  const int ac = line_through(a, c), bd = line_through(b, d);
+  int perpendicular = 0;
+  if (ac > 0 && bd > 0 && lines_known_perpendicular(ac, bd, perpendicular) == -1 && perpendicular > 0) {
+    reason_rec work = own;
+    prover::add_premise(prover::kind_perpendicular_lines, perpendicular, 0, 0, work.head);
+    int rhombus = 0;
+    if (stop(add_rhombus(a, b, c, d, work, rhombus, budget_store_only))) return result;
+  }
+  if (selected(rule_parallelogram_sides)) {
+    reason_rec work = own;
+    work.head.rule = rule_parallelogram_sides;
+    for (const auto& [p, q, r, s] : {std::array{a, b, c, d}, std::array{b, c, d, a}}) {
+      reason_rec parallel = work;
+      if (stop(add_parallel_lines_checked(p, q, r, s, parallel, budget))) return result;
+    }
+    for (const auto& [p, q, r, s] : {std::array{a, b, c, d}, std::array{b, c, d, a}}) {
+      int fact = 0, kind = 0;
+      length_records lengths;
+      if (stop(add_equal_segments(p, q, r, s, {}, {}, work, fact, kind, lengths, budget))) return result;
+    }
+  }
+  int pos_ac = 0, pos_bd = 0;
+  const int o = ac > 0 && bd > 0 ? common_point_of_lines(ac, bd, pos_ac, pos_bd) : 0;
+  if (selected(rule_parallelogram_diagonals) && o > 0) {
+    reason_rec work = own;
+    work.head.rule = rule_parallelogram_diagonals;
+    if (stop(diagonal_midpoint(a, o, c, ac, work, budget))) return result;
+    if (stop(diagonal_midpoint(b, o, d, bd, work, budget))) return result;
+    if (selected(rule_parallelogram_angles)) {
+      work.head.rule = rule_parallelogram_angles;
+      for (const auto& [p1, v1, q1, p2, v2, q2] : {std::array{a, b, c, c, d, a}, std::array{b, c, d, d, a, b}}) {
+        std::string text;
+        const int g1 = std::abs(figure::angle_number(p1, v1, q1, text, 0));
+        const int g2 = std::abs(figure::angle_number(p2, v2, q2, text, 0));
+        if (g1 == 0 || g2 == 0) continue;
+        reason_rec angles = work;
+        int fact = 0;
+        if (stop(add_angle_relation(g1, g2, 0, "1", "-1", "0", "0", angles, fact, budget, 0, 0))) return result;
+      }
+    }
+  }
+  if (stop(apply_trapezoid_midline_rules(a, b, c, d, own, budget_store_only))) return result;
+  stop(apply_trapezoid_midline_rules(b, c, d, a, own, budget_store_only));
   return result;
 }
 

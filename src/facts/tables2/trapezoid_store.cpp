@@ -1,0 +1,351 @@
+#include "facts/tables2/trapezoid_store.h"
+
+#include <array>
+#include <cstdlib>
+#include <string>
+
+#include "app/theorems.h"
+#include "facts/index/bisection.h"
+#include "facts/index/figure_predicates.h"
+#include "facts/index/line_judgements.h"
+#include "facts/index/quadrilateral_judgements.h"
+#include "facts/index/segment_judgements.h"
+#include "facts/tables1/angle_relation_store.h"
+#include "facts/tables1/parallel_lines_store.h"
+#include "facts/tables1/parallelogram_store.h"
+#include "facts/tables1/quadrilateral_fact_tables.h"
+#include "facts/tables1/segment_stores.h"
+#include "facts/tables2/angle_rules.h"
+#include "facts/tables2/new_fact_report.h"
+#include "facts/tables2/quadrilateral_rules.h"
+#include "facts/tables2/special_quadrilaterals.h"
+#include "figure/angles.h"
+#include "figure/lines.h"
+#include "figure/points.h"
+#include "figure/tables.h"
+#include "prover/fact_kinds.h"
+#include "prover/prover_state.h"
+#include "prover/reasons.h"
+#include "resources/string_table.h"
+#include "rules/quadrilaterals.h"
+
+namespace facts {
+
+namespace {
+
+using prover::reason_rec;
+
+constexpr int trapezoid_words = 866;            // "是梯形"
+constexpr int isosceles_trapezoid_words = 867;  // "是等腰梯形"
+constexpr int rule_parallel_third = 13;
+constexpr int rule_parallelogram_by_opposite_sides = 60;
+constexpr int rule_parallelogram_fourth = 65;
+constexpr int rule_isosceles_definition = 90;
+constexpr int rule_isosceles_base_angles = 91;
+constexpr int rule_isosceles_diagonals = 92;
+constexpr int construction_phase = 10;
+constexpr int judged_yes = 255;
+
+bool selected(int rule) { return app::rule(rule).selected != 0; }
+
+int line_through(int a, int b) {
+  int pos_a = 0, pos_b = 0;
+  return figure::line_of_two_points(a, b, pos_a, pos_b);
+}
+
+// The shallowest of `reason` plus a known equality PQ = RS among `pairs`.
+bool shallowest_equality(std::initializer_list<std::array<int, 4>> pairs, const reason_rec& reason,
+                         reason_rec& best) {
+  bool found = false;
+  for (const auto& [p, q, r, s] : pairs) {
+    reason_rec trial = reason;
+    if (!equal_segments_known(p, q, r, s, trial)) continue;
+    prover::reason_depth(trial.head);
+    if (!found || trial.head.depth < best.head.depth) best = trial;
+    found = true;
+  }
+  return found;
+}
+
+// `reason` plus the known parallel of lines PQ and RS.
+bool with_parallel(int p, int q, int r, int s, const reason_rec& reason, reason_rec& out) {
+  const int l1 = line_through(p, q), l2 = line_through(r, s);
+  int record = 0;
+  if (l1 <= 0 || l2 <= 0 || lines_known_parallel(l1, l2, record) != -1 || record <= 0) return false;
+  out = reason;
+  prover::add_premise(prover::kind_parallel_lines, record, 0, 0, out.head);
+  prover::reason_depth(out.head);
+  return true;
+}
+
+int as_parallelogram(const std::array<int, 4>& v, reason_rec reason, int rule, int& record, int budget) {
+  reason.head.rule = rule;
+  return add_parallelogram(v[0], v[1], v[2], v[3], reason, record, budget);
+}
+
+std::string trapezoid_text(int record) {
+  const auto& t = trapezoids_table::live(record);
+  std::string text;
+  for (int p : t.vertices) text += figure::point_name(p);
+  const bool isosceles = rules::quadrilateral_at(t.quadrilateral).class_code == rules::class_isosceles_trapezoid;
+  return text + resources::string_text(isosceles ? isosceles_trapezoid_words : trapezoid_words);
+}
+
+// What only an isosceles trapezoid gives: equal legs and diagonals, the
+// legs' meeting point as far from both ends of a base, and the equal
+// angles at either base and across the diagonals.
+int isosceles_consequences(const std::array<int, 4>& v, const reason_rec& reason, int budget) {
+  const auto [a, b, c, d] = v;
+  int result = result_nothing;
+  const auto stop = [&result](int r) {
+    result = r;
+    return r > result_stored;
+  };
+  const auto equal = [&](int p, int q, int r, int s, int rule) {
+    reason_rec work = reason;
+    work.head.rule = rule;
+    int fact = 0, kind = 0;
+    length_records lengths;
+    return stop(add_equal_segments(p, q, r, s, {}, {}, work, fact, kind, lengths, budget));
+  };
+  if (equal(a, d, b, c, rule_isosceles_definition)) return result;
+  if (equal(a, c, b, d, rule_isosceles_diagonals)) return result;
+  int pos_ad = 0, pos_bc = 0;
+  if (const int w = common_point_of_lines(line_through(a, d), line_through(b, c), pos_ad, pos_bc); w > 0) {
+    if (equal(a, w, w, b, 0)) return result;
+    if (equal(d, w, w, c, 0)) return result;
+  }
+  const std::array<std::array<int, 6>, 4> angle_pairs{{{b, c, d, c, d, a},
+                                                      {a, b, c, b, a, d},
+                                                      {a, c, d, b, d, c},
+                                                      {a, b, d, b, a, c}}};
+  for (const auto& p : angle_pairs) {
+    std::string text;
+    const int g1 = std::abs(figure::angle_number(p[0], p[1], p[2], text, 0));
+    const int g2 = std::abs(figure::angle_number(p[3], p[4], p[5], text, 0));
+    if (g1 == 0 || g2 == 0) continue;
+    reason_rec work = reason;
+    work.head.rule = rule_isosceles_base_angles;
+    int fact = 0;
+    if (stop(add_angle_relation(g1, g2, 0, "1", "-1", "0", "0", work, fact, budget, 0, 0))) return result;
+  }
+  return result;
+}
+
+// The bases parallel, the midline rules, and for an isosceles trapezoid
+// what its symmetry gives.
+int trapezoid_consequences(int record, const reason_rec& reason, int& budget) {
+  const std::array<int, 4> v = trapezoids_table::live(record).vertices;
+  int result = result_nothing;
+  if (trapezoids_table::live(record).base_parallel_fact == 0) {
+    reason_rec work = reason;
+    int fact = 0;
+    result = add_parallel_lines(line_through(v[0], v[1]), line_through(v[2], v[3]), work, fact, budget);
+    if (fact > 0) trapezoids_table::live(record).base_parallel_fact = fact;
+    if (result > result_stored) return result;
+  }
+  result = apply_trapezoid_midline_rules(v[0], v[1], v[2], v[3], reason, budget);
+  if (result > result_stored) return result;
+  const int quadrilateral = trapezoids_table::live(record).quadrilateral;
+  if (rules::quadrilateral_at(quadrilateral).class_code != rules::class_isosceles_trapezoid) return result;
+  return isosceles_consequences(v, reason, budget);
+}
+
+store_rec trapezoid_description = [] {
+  store_rec store;
+  store.table = &trapezoids_table::kind;
+  store.single_pass = true;
+  store.text = trapezoid_text;
+  store.uses_older_objects = [](int record, const auxiliary::aid_snapshot_rec& level) {
+    for (int p : trapezoids_table::live(record).vertices)
+      if (p > level.points_count) return false;
+    return true;
+  };
+  store.rules[0] = trapezoid_consequences;
+  return store;
+}();
+
+bool repeated_vertex(int a, int b, int c, int d) {
+  const std::array<int, 4> v{a, b, c, d};
+  for (int i = 0; i < 4; ++i) {
+    if (refused_point(v[i])) return true;
+    for (int j = i + 1; j < 4; ++j)
+      if (v[i] == v[j]) return true;
+  }
+  return false;
+}
+
+// The facts the area and midline rules read: the bases' lengths and the
+// legs' midpoints.
+void keep_known_measures(trapezoid_layer_rec& t) {
+  const auto [a, b, c, d] = t.vertices;
+  int slot = 0;
+  for (const auto& [p, q] : {std::array{a, b}, std::array{c, d}}) {
+    int position = position_test_only, record = 0;
+    std::array<int, 3> positions{};
+    segment_length_layer_rec key;
+    std::string value;
+    if (judge_segment_length(p, q, 0, 0, 0, value, record, position, positions, key) == 1 && record > 0)
+      t.base_facts[slot++] = {prover::kind_segment_lengths, record};
+  }
+  for (const auto& [k, p, q] : {std::array{0, b, c}, std::array{1, d, a}}) {
+    int pos_p = 0, pos_m = 0, pos_q = 0, line = 0, record = 0;
+    const int m = find_midpoint(p, 0, q, pos_p, pos_m, pos_q, line, record);
+    if (m <= 0 || record <= 0) continue;
+    t.leg_midpoints[k] = m;
+    t.leg_midpoint_facts[2 * k] = {prover::kind_midpoints, record};
+  }
+}
+
+// A stored plain trapezoid shown isosceles: its class rises, its reason
+// gains the new premises, and what the symmetry gives follows once.
+int raise_to_isosceles(int record, int quadrilateral, const reason_rec& reason, int budget) {
+  auto& head = trapezoids_table::kind.head(record);
+  for (int i = 0; i < reason.head.premise_count; ++i) {
+    const auto& p = reason.head.premises[i];
+    if (p.kind == prover::kind_trapezoids && p.record == record) continue;
+    prover::add_premise(p.kind, p.record, 0, 0, head);
+  }
+  head.rule = rule_isosceles_definition;
+  prover::reason_depth(head);
+  rules::quadrilateral_at(quadrilateral).class_code = rules::class_isosceles_trapezoid;
+  const int result = report_new_fact(trapezoid_text(record), prover::kind_trapezoids, record);
+  if (result > result_stored) return result;
+  reason_rec own;
+  prover::add_premise(prover::kind_trapezoids, record, 0, 0, own.head);
+  const int consequences = isosceles_consequences(trapezoids_table::live(record).vertices, own, budget);
+  return consequences > result_nothing ? consequences : result;
+}
+
+int run_trapezoid_store(const std::function<judgement_rec(reason_rec&)>& judge,
+                        const std::function<void(int)>& write, const reason_rec& reason, int& record, int budget) {
+  store_call call;
+  call.judge = judge;
+  call.write = write;
+  reason_rec local = reason;
+  int kind = 0;
+  return run_store(trapezoid_description, call, local, record, kind, budget);
+}
+
+}  // namespace
+
+store_rec& trapezoid_store() { return trapezoid_description; }
+
+bool base_angles_alike(int a, int b, int c, int d) {
+  const long long at_d = angle_sign_at_vertex(a, d, c);
+  const long long at_c = angle_sign_at_vertex(b, c, d);
+  return (at_d > 0 && at_c > 0) || (at_d < 0 && at_c < 0);
+}
+
+int add_trapezoid(int a, int b, int c, int d, int class_code, const reason_rec& reason, int& record, int budget) {
+  if (record >= 1) return run_trapezoid_store(nullptr, nullptr, reason, record, budget);
+  if (budget == budget_nothing || repeated_vertex(a, b, c, d)) return result_nothing;
+  // Repeated, collinear or crossed points make no quadrilateral to store.
+  if (rules::find_or_add_quadrilateral(a, b, c, d) == 0) return result_nothing;
+  const std::array<int, 4> given{a, b, c, d};
+  const bool isosceles = class_code == rules::class_isosceles_trapezoid;
+
+  if (!isosceles) {
+    reason_rec equal;
+    const bool has_equal =
+        selected(rule_isosceles_definition) && shallowest_equality({{d, a, b, c}, {d, b, a, c}}, reason, equal);
+    const bool alike = base_angles_alike(a, b, c, d);
+    if (has_equal && alike) {
+      equal.head.rule = rule_isosceles_definition;
+      return add_trapezoid(a, b, c, d, rules::class_isosceles_trapezoid, equal, record, budget);
+    }
+    if (selected(rule_parallelogram_fourth)) {
+      reason_rec by_legs, by_bases;
+      const bool legs = with_parallel(a, d, b, c, reason, by_legs);
+      const bool bases = shallowest_equality({{a, b, c, d}}, reason, by_bases);
+      if (legs || bases) {
+        const reason_rec& best = (legs && (!bases || by_legs.head.depth <= by_bases.head.depth)) ? by_legs : by_bases;
+        return as_parallelogram(given, best, rule_parallelogram_fourth, record, budget);
+      }
+    } else if (has_equal) {
+      return result_nothing;
+    }
+  } else {
+    reason_rec without_lengths;
+    for (int i = 0; i < reason.head.premise_count; ++i) {
+      const auto& p = reason.head.premises[i];
+      if (p.kind == prover::kind_equal_segments || p.kind == prover::kind_segment_lengths) continue;
+      prover::add_premise(p.kind, p.record, 0, 0, without_lengths.head);
+    }
+    reason_rec by_bases;
+    if (shallowest_equality({{a, b, c, d}}, without_lengths, by_bases)) {
+      int parallelogram = 0;
+      const int result = as_parallelogram(given, by_bases, rule_parallelogram_fourth, parallelogram, budget);
+      if (result > result_stored) return result;
+    }
+    const int quadrilateral = rules::find_or_add_quadrilateral(a, b, c, d);
+    reason_rec best;
+    bool right = false;
+    for (int angle : rules::quadrilateral_at(quadrilateral).vertex_angles) {
+      const auto& known = figure::angle_at(angle);
+      if (angle <= 0 || known.value != "90") continue;
+      reason_rec trial = reason;
+      prover::add_premise(prover::kind_angle_relations, known.value_relation, 0, 0, trial.head);
+      prover::reason_depth(trial.head);
+      if (!right || trial.head.depth < best.head.depth) best = trial;
+      right = true;
+    }
+      if (right) return mark_quadrilateral_rectangle(quadrilateral, best, record, 1);
+  }
+
+  int found = 0, quadrilateral = 0, judged_class = rules::class_trapezoid;
+  std::array<int, 4> v = given;
+  const bool known = judge_trapezoid(a, b, c, d, found, v, quadrilateral, 0, judged_class, 0) == judged_yes;
+  if (known && judged_class == rules::class_trapezoid && found > 0 &&
+      prover::state.prover_phase < construction_phase) {
+    if (isosceles && rules::quadrilateral_at(quadrilateral).class_code == rules::class_trapezoid)
+      return raise_to_isosceles(found, quadrilateral, reason, budget);
+    const auto as_known = [found](reason_rec&) {
+      judgement_rec judgement;
+      judgement.verdict = judged::known;
+      judgement.found_record = found;
+      judgement.found_kind = prover::kind_trapezoids;
+      return judgement;
+    };
+    return run_trapezoid_store(as_known, nullptr, reason, record, budget);
+  }
+
+  // A figure with equal or parallel sides beyond its bases is a
+  // parallelogram, or with equal legs an isosceles trapezoid.
+  reason_rec work;
+  if (shallowest_equality({{v[0], v[1], v[3], v[2]}}, reason, work))
+    return as_parallelogram(v, work, rule_parallelogram_by_opposite_sides, record, budget);
+  bool parallelogram = false;
+  if (!isosceles && shallowest_equality({{v[0], v[3], v[1], v[2]}}, reason, work)) {
+    if (base_angles_alike(v[0], v[1], v[2], v[3])) {
+      work.head.rule = rule_isosceles_definition;
+      return add_trapezoid(v[0], v[1], v[2], v[3], rules::class_isosceles_trapezoid, work, record, budget);
+    }
+    parallelogram = true;
+  } else {
+    parallelogram = with_parallel(v[0], v[3], v[1], v[2], reason, work);
+  }
+  if (parallelogram && selected(rule_parallel_third))
+    return as_parallelogram(v, work, rule_parallelogram_by_opposite_sides, record, budget);
+  if (known) return result_nothing;
+
+  const auto fresh = [quadrilateral](reason_rec&) {
+    judgement_rec judgement;
+    trapezoid_layer_rec key;
+    key.quadrilateral = quadrilateral;
+    trapezoids_table::find(key, 0, judgement.after[0], give_position);
+    return judgement;
+  };
+  const auto write = [quadrilateral, v, class_code](int added) {
+    auto& t = trapezoids_table::live(added);
+    t.vertices = v;
+    t.quadrilateral = quadrilateral;
+    keep_known_measures(t);
+    auto& q = rules::quadrilateral_at(quadrilateral);
+    q.class_code = class_code;
+    q.class_number = added;
+  };
+  return run_trapezoid_store(fresh, write, reason, record, budget);
+}
+
+}  // namespace facts

@@ -1,0 +1,25 @@
+// The store of trapezoids (kind 20): a plain trapezoid (class 20) or an
+// isosceles one (class 108) with bases AB and CD. On entry it decides
+// whether the figure is in fact a parallelogram, an isosceles trapezoid or
+// a rectangle, and stores what it is.
+#pragma once
+
+#include "facts/tables1/store_skeleton.h"
+#include "prover/reason_records.h"
+
+namespace facts {
+
+store_rec& trapezoid_store();
+
+// The angles at D (between A and C) and at C (between B and D) are both
+// acute or both obtuse: equal legs or diagonals then make ABCD isosceles.
+bool base_angles_alike(int a, int b, int c, int d);
+
+// ABCD a trapezoid of class `class_code` (20 or 108). `record` 0 finds or
+// adds (on return the record stored, or 0), 1 or more runs that record's
+// consequences. Gives a result byte; 0 for a repeated vertex or points
+// that make no quadrilateral.
+int add_trapezoid(int a, int b, int c, int d, int class_code, const prover::reason_rec& reason, int& record,
+                  int budget);
+
+}  // namespace facts

@@ -1,0 +1,87 @@
+// What a stored parallelogram gives when its consequences run: its sides,
+// its diagonals' midpoint and its angles, the equal areas of the triangles
+// its diagonals cut off, and a rhombus when the diagonals are perpendicular.
+#include <gtest/gtest.h>
+
+#include "angle_figure_fixture.h"
+#include "derived_facts.h"
+#include "facts/index/segment_judgements.h"
+#include "facts/tables1/parallelogram_store.h"
+#include "facts/tables1/perpendicular_lines_store.h"
+#include "facts/tables1/quadrilateral_fact_tables.h"
+#include "prover/prover_state.h"
+#include "rule_selection.h"
+
+namespace facts::testing {
+namespace {
+
+class ParallelogramConsequences : public AngleFigureTest {
+ protected:
+  // ABCD with its diagonals meeting at E.
+  void figure(std::array<std::array<int, 2>, 5> at) {
+    a = point("A", at[0][0], at[0][1]);
+    b = point("B", at[1][0], at[1][1]);
+    c = point("C", at[2][0], at[2][1]);
+    d = point("D", at[3][0], at[3][1]);
+    e = point("E", at[4][0], at[4][1]);
+    line({a, e, c});
+    line({b, e, d});
+  }
+  int store_and_run() const {
+    prover::reason_rec given;
+    int record = 0;
+    if (add_parallelogram(a, b, c, d, given, record, budget_store_only) != 1) return -1;
+    prover::reason_rec none;
+    return add_parallelogram(0, 0, 0, 0, none, record, 1);
+  }
+  static int midpoint_record(int p, int q) {
+    int pos_p = 0, pos_m = 0, pos_q = 0, line = 0, record = 0;
+    return find_midpoint(p, 0, q, pos_p, pos_m, pos_q, line, record) > 0 ? record : 0;
+  }
+};
+
+TEST_F(ParallelogramConsequences, SidesDiagonalsAnglesAndAreasFollowFromTheParallelogram) {
+  figure({{{100, 100}, {300, 100}, {350, 200}, {150, 200}, {225, 150}}});
+  only_rules theorems{{58, 59, 61}};
+  prover::state.derive_areas = -1;
+  ASSERT_GE(store_and_run(), 0);
+  const auto by = [](int rule) { return cited{{{prover::kind_parallelograms, 1}}, rule}; };
+  for (const auto& [p, q, r, s] : {std::array{a, b, c, d}, std::array{b, c, d, a}}) {
+    const int parallel = parallel_record(p, q, r, s);
+    ASSERT_GT(parallel, 0);
+    EXPECT_EQ(citation(prover::kind_parallel_lines, parallel), by(59));
+    const int equal = equal_segments_record(p, q, r, s);
+    ASSERT_GT(equal, 0);
+    EXPECT_EQ(citation(prover::kind_equal_segments, equal), by(59));
+  }
+  for (const auto& [p, q] : {std::pair{a, c}, std::pair{b, d}}) {
+    const int midpoint = midpoint_record(p, q);
+    ASSERT_GT(midpoint, 0);
+    EXPECT_EQ(midpoints_table::live(midpoint).ends[1], e);
+    EXPECT_EQ(citation(prover::kind_midpoints, midpoint), by(61));
+  }
+  for (const auto& [g1, g2] : {std::pair{angle(a, b, c), angle(c, d, a)}, std::pair{angle(b, c, d), angle(d, a, b)}}) {
+    const int relation = angle_relation_record(g1, g2, "-1", "0");
+    ASSERT_GT(relation, 0);
+    EXPECT_EQ(citation(prover::kind_angle_relations, relation), by(58));
+  }
+  EXPECT_EQ(figure::table_counts.area_relations_count, 4);
+}
+
+TEST_F(ParallelogramConsequences, PerpendicularDiagonalsMakeARhombusAndUnselectedTheoremsGiveNothing) {
+  figure({{{200, 100}, {300, 150}, {200, 200}, {100, 150}, {200, 150}}});
+  only_rules none_of_its_theorems{{}};
+  prover::reason_rec given;
+  int perpendicular = 0;
+  ASSERT_EQ(add_perpendicular_lines(line_through(a, c), line_through(b, d), given, perpendicular, 0), 1);
+  ASSERT_GE(store_and_run(), 0);
+  ASSERT_EQ(figure::table_counts.rhombi_count, 1);
+  EXPECT_EQ(citation(prover::kind_rhombi, 1),
+            (cited{{{prover::kind_perpendicular_lines, perpendicular}, {prover::kind_parallelograms, 1}}, 0}));
+  EXPECT_EQ(figure::table_counts.equal_segments_count, 0);
+  EXPECT_EQ(figure::table_counts.midpoints_count, 0);
+  EXPECT_EQ(figure::table_counts.area_relations_count, 0);
+}
+
+}  // namespace
+}  // namespace facts::testing

@@ -1,0 +1,153 @@
+// The trapezoid store: a trapezoid with equal legs and alike base angles is
+// stored isosceles, one with equal legs that lean the same way is a
+// parallelogram, and an isosceles trapezoid's consequences give its equal
+// sides, diagonals and angles.
+#include <gtest/gtest.h>
+
+#include "angle_figure_fixture.h"
+#include "derived_facts.h"
+#include "facts/tables1/angle_relation_store.h"
+#include "facts/tables1/quadrilateral_fact_tables.h"
+#include "facts/tables1/segment_stores.h"
+#include "facts/tables2/quadrilateral_rules.h"
+#include "facts/tables2/trapezoid_store.h"
+#include "platform/ui.h"
+#include "rule_selection.h"
+#include "rules/quadrilaterals.h"
+
+namespace facts::testing {
+namespace {
+
+class TrapezoidStore : public AngleFigureTest {
+ protected:
+  // A(100,100), B(300,100), C at (cx,200), D(150,200); with `w` the legs'
+  // lines meet at W(200,300).
+  void figure(int cx, bool w) {
+    a = point("A", 100, 100);
+    b = point("B", 300, 100);
+    c = point("C", cx, 200);
+    d = point("D", 150, 200);
+    if (!w) return;
+    this->w = point("W", 200, 300);
+    line({a, d, this->w});
+    line({b, c, this->w});
+  }
+  void legs_given_equal() const {
+    prover::reason_rec given;
+    int fact = 0, kind = 0;
+    length_records lengths;
+    ASSERT_EQ(add_equal_segments(a, d, b, c, {}, {}, given, fact, kind, lengths, budget_store_only), 1);
+  }
+  int store(int class_code) const {
+    prover::reason_rec given;
+    int record = 0;
+    return add_trapezoid(a, b, c, d, class_code, given, record, budget_store_only);
+  }
+  static int run(int record) {
+    prover::reason_rec none;
+    return add_trapezoid(0, 0, 0, 0, rules::class_trapezoid, none, record, 1);
+  }
+  static int class_of_trapezoid(int record) {
+    return rules::quadrilateral_at(trapezoids_table::live(record).quadrilateral).class_code;
+  }
+  int d = 0, w = 0;
+};
+
+TEST_F(TrapezoidStore, EqualLegsWithAlikeBaseAnglesMakeAnIsoscelesTrapezoid) {
+  figure(250, true);
+  legs_given_equal();
+  EXPECT_EQ(store(rules::class_trapezoid), 1);
+  ASSERT_EQ(figure::table_counts.trapezoids_count, 1);
+  EXPECT_EQ(class_of_trapezoid(1), rules::class_isosceles_trapezoid);
+  EXPECT_EQ(citation(prover::kind_trapezoids, 1), (cited{{{prover::kind_equal_segments, 1}}, 90}));
+  EXPECT_TRUE(platform::status_text(1).ends_with("ABCD是等腰梯形"));
+}
+
+TEST_F(TrapezoidStore, EqualLegsLeaningTheSameWayMakeAParallelogramOrNothing) {
+  figure(350, false);
+  legs_given_equal();
+  {
+    only_rules without_65{{13, 60, 90}};
+    EXPECT_EQ(store(rules::class_trapezoid), 0);
+    EXPECT_EQ(figure::table_counts.parallelograms_count, 0);
+  }
+  only_rules with_65{{13, 60, 65, 90}};
+  EXPECT_EQ(store(rules::class_trapezoid), 1);
+  EXPECT_EQ(figure::table_counts.trapezoids_count, 0);
+  ASSERT_EQ(figure::table_counts.parallelograms_count, 1);
+  EXPECT_EQ(citation(prover::kind_parallelograms, 1), (cited{{{prover::kind_equal_segments, 1}}, 60}));
+}
+
+TEST_F(TrapezoidStore, APlainTrapezoidIsNamedSoAndPointsMakingNoQuadrilateralStoreNothing) {
+  figure(250, false);
+  EXPECT_EQ(store(rules::class_trapezoid), 1);
+  EXPECT_EQ(class_of_trapezoid(1), rules::class_trapezoid);
+  EXPECT_TRUE(platform::status_text(1).ends_with("ABCD是梯形"));
+  EXPECT_EQ(store(rules::class_trapezoid), 0);
+  prover::reason_rec given;
+  for (const auto& v : {std::array{a, b, a, d}, std::array{a, b, c, a}, std::array{a, c, b, d}}) {
+    int record = 0;
+    EXPECT_EQ(add_trapezoid(v[0], v[1], v[2], v[3], rules::class_trapezoid, given, record, budget_store_only), 0);
+    EXPECT_EQ(record, 0);
+  }
+  EXPECT_EQ(figure::table_counts.trapezoids_count, 1);
+}
+
+TEST_F(TrapezoidStore, AnIsoscelesTrapezoidGivesEqualSidesDiagonalsAndAnglesOnce) {
+  figure(250, true);
+  legs_given_equal();
+  ASSERT_EQ(store(rules::class_trapezoid), 1);
+  run(1);
+  const cited by_trapezoid_rule_0{{{prover::kind_trapezoids, 1}}, 0};
+  const int base_parallel = trapezoids_table::live(1).base_parallel_fact;
+  ASSERT_GT(base_parallel, 0);
+  EXPECT_EQ(parallel_record(a, b, c, d), base_parallel);
+  EXPECT_EQ(citation(prover::kind_parallel_lines, base_parallel), by_trapezoid_rule_0);
+  struct segments_case {
+    int p, q, r, s, rule;
+  };
+  for (const auto& x : {segments_case{a, w, b, w, 0}, segments_case{d, w, c, w, 0}, segments_case{a, c, b, d, 92}}) {
+    const int record = equal_segments_record(x.p, x.q, x.r, x.s);
+    ASSERT_GT(record, 0) << x.rule;
+    EXPECT_EQ(citation(prover::kind_equal_segments, record), (cited{{{prover::kind_trapezoids, 1}}, x.rule}));
+  }
+  for (const auto& [g1, g2] : {std::pair{angle(b, c, d), angle(c, d, a)}, std::pair{angle(a, b, c), angle(b, a, d)},
+                               std::pair{angle(a, c, d), angle(b, d, c)}, std::pair{angle(a, b, d), angle(b, a, c)}}) {
+    const int record = angle_relation_record(g1, g2, "-1", "0");
+    ASSERT_GT(record, 0);
+    EXPECT_EQ(citation(prover::kind_angle_relations, record), (cited{{{prover::kind_trapezoids, 1}}, 91}));
+  }
+  EXPECT_EQ(trapezoid_store().text(1), "ABCD是等腰梯形");
+  const auto counts = figure::table_counts;
+  EXPECT_EQ(run(1), 0);
+  EXPECT_EQ(figure::table_counts, counts);
+}
+
+TEST_F(TrapezoidStore, AStoredTrapezoidWithLegsFoundEqualLaterBecomesIsoscelesInPlace) {
+  figure(250, true);
+  ASSERT_EQ(store(rules::class_trapezoid), 1);
+  legs_given_equal();
+  recheck_quadrilaterals_for_equal_sides(budget_store_only);
+  ASSERT_EQ(figure::table_counts.trapezoids_count, 1);
+  EXPECT_EQ(class_of_trapezoid(1), rules::class_isosceles_trapezoid);
+  EXPECT_EQ(citation(prover::kind_trapezoids, 1), (cited{{{prover::kind_equal_segments, 1}}, 90}));
+  EXPECT_EQ(trapezoid_store().text(1), "ABCD是等腰梯形");
+  const int diagonals = equal_segments_record(a, c, b, d);
+  ASSERT_GT(diagonals, 0);
+  EXPECT_EQ(citation(prover::kind_equal_segments, diagonals), (cited{{{prover::kind_trapezoids, 1}}, 92}));
+}
+
+TEST_F(TrapezoidStore, AStoredTrapezoidWithEqualBasesFoundLaterBecomesAParallelogram) {
+  figure(350, false);
+  ASSERT_EQ(store(rules::class_trapezoid), 1);
+  prover::reason_rec given;
+  int fact = 0, kind = 0;
+  length_records lengths;
+  ASSERT_EQ(add_equal_segments(a, b, c, d, {}, {}, given, fact, kind, lengths, budget_store_only), 1);
+  recheck_quadrilaterals_for_equal_sides(budget_store_only);
+  ASSERT_EQ(figure::table_counts.parallelograms_count, 1);
+  EXPECT_EQ(citation(prover::kind_parallelograms, 1), (cited{{{prover::kind_equal_segments, 1}}, 65}));
+}
+
+}  // namespace
+}  // namespace facts::testing

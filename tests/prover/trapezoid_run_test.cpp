@@ -1,0 +1,34 @@
+// A stated isosceles trapezoid proves its diagonals equal.
+#include <gtest/gtest.h>
+
+#include "app/headless.h"
+#include "figure/paint.h"
+#include "platform/canvas.h"
+#include "platform/platform_state.h"
+#include "prover/fact_kinds.h"
+#include "prover/reasons.h"
+#include "statement/templates.h"
+
+namespace {
+
+TEST(TrapezoidRun, AGivenIsoscelesTrapezoidsDiagonalsAreEqualByItsTheorem) {
+  platform::reset_platform();
+  statement::load_sentence_templates();
+  platform::resize_canvas(figure::board(), 500, 400);
+  ASSERT_TRUE(app::state_problem({{-14, U"ABCD"}, {25, U"ACBD"}},
+                                 {{"A", 100, 100}, {"B", 300, 100}, {"C", 250, 200}, {"D", 150, 200}}));
+  const app::solve_outcome solved = app::solve_stated_problem();
+  EXPECT_EQ(solved.result, 2);
+  ASSERT_GT(solved.conclusion_status[0], 0);
+  ASSERT_FALSE(solved.proof_rows.empty());
+  EXPECT_EQ(solved.proof_rows[0].fact_kind, prover::kind_equal_segments);
+  EXPECT_EQ(solved.proof_rows[0].rule, 92);
+  prover::reason_rec reason;
+  prover::fact_reason(prover::kind_equal_segments, solved.proof_rows[0].fact_index, reason, false,
+                      prover::reason_access::read);
+  ASSERT_EQ(reason.head.premise_count, 1);
+  EXPECT_EQ(reason.head.premises[0], (prover::premise_rec{prover::kind_trapezoids, 1}));
+  platform::reset_platform();
+}
+
+}  // namespace
