@@ -44,7 +44,6 @@ constexpr int premise_room = 5;
 using facts::result_nothing;
 using facts::result_stored;
 
-bool selected(int rule) { return app::rule(rule).selected == 1; }
 
 bool live_fact(int status) { return status < status_consumed; }
 
@@ -111,7 +110,7 @@ int equal_angle_relations(int point, int line1, int line2, int budget) {
     add_premise(kind_angle_relations, r, 0, 0, equality.head);
     result = facts::triangles_from_equal_angles(relation.angle1, relation.angle2, equality, point, budget, 1);
     if (result > result_stored) return result;
-    if (!selected(rule_concyclic_equal_angles)) continue;
+    if (!app::rule_selected(rule_concyclic_equal_angles)) continue;
     for (int j = 0; j < 2; ++j) {
       if (meeting_point(alpha, j, beta, j) != point) continue;
       const int q = meeting_point(alpha, 1 - j, beta, 1 - j);
@@ -130,18 +129,18 @@ int equal_angle_relations(int point, int line1, int line2, int budget) {
 int equal_known_angles(int point, const figure::angle_layer_rec& alpha, const figure::angle_layer_rec& beta,
                        reason_rec& work, int budget) {
   for (int j = 0; j < 2; ++j) {
-    if (meeting_point(alpha, j, beta, j) == point && selected(rule_concyclic_equal_angles)) {
+    if (meeting_point(alpha, j, beta, j) == point && app::rule_selected(rule_concyclic_equal_angles)) {
       const int q = meeting_point(alpha, 1 - j, beta, 1 - j);
       if (q <= 0 || q == point) continue;
       return concyclic(point, q, alpha.vertex, beta.vertex, work, rule_concyclic_equal_angles, budget);
     }
-    if (ray(alpha, j).line == ray(beta, j).line && alpha.vertex != beta.vertex && selected(rule_parallel_corresponding)) {
+    if (ray(alpha, j).line == ray(beta, j).line && alpha.vertex != beta.vertex && app::rule_selected(rule_parallel_corresponding)) {
       work.head.rule = rule_parallel_corresponding;
       int fact_number = 0;
       return facts::add_parallel_lines(ray(alpha, 1 - j).line, ray(beta, 1 - j).line, work, fact_number, budget);
     }
     if (meeting_point(alpha, j, beta, 1 - j) == point && ray(alpha, 1 - j).line == ray(beta, j).line &&
-        selected(rule_isosceles_from_base_angles)) {
+        app::rule_selected(rule_isosceles_from_base_angles)) {
       // The new point is the apex over the base angles alpha and beta.
       work.head.rule = rule_isosceles_from_base_angles;
       int fact_number = 0, kind = 0;
@@ -158,13 +157,13 @@ int equal_known_angles(int point, const figure::angle_layer_rec& alpha, const fi
 int supplementary_angles(int point, const figure::angle_layer_rec& alpha, const figure::angle_layer_rec& beta,
                          reason_rec& work, int budget) {
   for (int j = 0; j < 2; ++j) {
-    if (meeting_point(alpha, j, beta, 1 - j) == point && selected(rule_concyclic_supplementary)) {
+    if (meeting_point(alpha, j, beta, 1 - j) == point && app::rule_selected(rule_concyclic_supplementary)) {
       const int q = meeting_point(alpha, 1 - j, beta, j);
       if (q <= 0 || q == point) continue;
       return concyclic(point, q, alpha.vertex, beta.vertex, work, rule_concyclic_supplementary, budget);
     }
     if (ray(alpha, j).line == ray(beta, 1 - j).line && alpha.vertex != beta.vertex &&
-        selected(rule_parallel_interior)) {
+        app::rule_selected(rule_parallel_interior)) {
       work.head.rule = rule_parallel_interior;
       int fact_number = 0;
       return facts::add_parallel_lines(ray(alpha, 1 - j).line, ray(beta, j).line, work, fact_number, budget);

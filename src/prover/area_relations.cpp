@@ -31,7 +31,6 @@ constexpr int rule_areas_from_relation = 1;
 constexpr int rule_common_side = 157;
 constexpr int rule_common_height = 158;
 
-bool selected(int rule) { return app::rule(rule).selected != 0; }
 
 bool is_triangle(const area_component_rec& c) { return c.kind == kind_triangle && c.number > 0; }
 
@@ -41,7 +40,7 @@ const std::array<int, 3>& vertices_of(const area_component_rec& c) {
 
 // Areas follow from the relation and a known area of one of its figures.
 int areas_from_relation(int record, const reason_rec& reason, int& budget) {
-  if (!selected(rule_areas_from_relation) || state.areas_in_problem != 1) return facts::result_nothing;
+  if (!app::rule_selected(rule_areas_from_relation) || state.areas_in_problem != 1) return facts::result_nothing;
   int result = facts::result_nothing;
   for (int u = 1; u <= figure::table_counts.areas_count; ++u) {
     const auto relation = area_relations_table::live(record);
@@ -102,8 +101,8 @@ int area_method(int record, const reason_rec& reason, int& budget) {
   if (!is_triangle(relation.components[0]) || !is_triangle(relation.components[1])) return facts::result_nothing;
   const auto t1 = vertices_of(relation.components[0]);
   const auto t2 = vertices_of(relation.components[1]);
-  const bool common_side = selected(rule_common_side);
-  const bool common_height = selected(rule_common_height);
+  const bool common_side = app::rule_selected(rule_common_side);
+  const bool common_height = app::rule_selected(rule_common_height);
   reason_rec work = reason;
   work.head.rule = common_side ? rule_common_side : rule_common_height;
   int result = facts::result_nothing;

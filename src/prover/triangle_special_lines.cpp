@@ -42,7 +42,6 @@ constexpr int rule_marked = 1;
 using facts::result_nothing;
 using facts::result_stored;
 
-bool selected(int rule) { return app::rule(rule).selected == 1; }
 bool ends(int result) { return result > result_stored; }
 
 int next(int k) { return (k + 1) % 3; }
@@ -124,7 +123,7 @@ int apply_midline_rules(int, const facts::triangle_layer_rec& t, int a, int b, i
   const int lab = line_through(q[a], q[b]);
   const int ma = midpoint_of_side(t, a);
   if (t.side_midpoints[b] == 0) {
-    if (!selected(rule_midline_converse)) return result_nothing;
+    if (!app::rule_selected(rule_midline_converse)) return result_nothing;
     const int lak = line_through(q[a], q[k]);
     for (int i = 1; i <= figure::table_counts.parallel_lines_count; ++i) {
       if (!facts::stored_record(facts::parallel_lines_table::kind, i)) continue;
@@ -141,7 +140,7 @@ int apply_midline_rules(int, const facts::triangle_layer_rec& t, int a, int b, i
     }
     return result_nothing;
   }
-  if (!selected(rule_midline)) return result_nothing;
+  if (!app::rule_selected(rule_midline)) return result_nothing;
   const int mb = midpoint_of_side(t, b);
   reason_rec reason =
       reason_of(rule_midline, {{kind_midpoints, t.side_midpoints[a]}, {kind_midpoints, t.side_midpoints[b]}});
@@ -153,7 +152,7 @@ int apply_midline_rules(int, const facts::triangle_layer_rec& t, int a, int b, i
 }
 
 int apply_centroid_rule(int tri, const facts::triangle_layer_rec& t, int b, int budget) {
-  if (!selected(rule_centroid)) return result_nothing;
+  if (!app::rule_selected(rule_centroid)) return result_nothing;
   const int b1 = next(b), b2 = after_next(b);
   if (t.centroid != 0) {
     reason_rec reason =
@@ -166,7 +165,7 @@ int apply_centroid_rule(int tri, const facts::triangle_layer_rec& t, int b, int 
 }
 
 int centroid_from_two_medians(int tri, const facts::triangle_layer_rec& t, int q, int r, int budget) {
-  if (!selected(rule_centroid)) return result_nothing;
+  if (!app::rule_selected(rule_centroid)) return result_nothing;
   const int s = rules::side_code_of_vertex_pair(q, r);
   const int g = meeting_point(t.medians[q], t.medians[r]);
   if (g == 0) return result_nothing;
@@ -194,7 +193,7 @@ int complete_median_through_centroid(int, const facts::triangle_layer_rec& t, in
 }
 
 int apply_orthocentre_rule(int tri, const facts::triangle_layer_rec& t, int b, int budget) {
-  if (!selected(rule_orthocentre)) return result_nothing;
+  if (!app::rule_selected(rule_orthocentre)) return result_nothing;
   const int b1 = next(b), b2 = after_next(b);
   const auto& alt = t.altitude_facts;
   if (t.orthocentre == 0) {
@@ -213,7 +212,7 @@ int apply_orthocentre_rule(int tri, const facts::triangle_layer_rec& t, int b, i
 }
 
 int orthocentre_from_two_altitudes(int tri, const facts::triangle_layer_rec& t, int b, int c, int budget) {
-  if (!selected(rule_orthocentre)) return result_nothing;
+  if (!app::rule_selected(rule_orthocentre)) return result_nothing;
   auto& live = facts::triangles_table::live(tri);
   const int k = 3 - b - c;
   if (t.altitude_facts[k] != 0 && live.orthocentre != 0) return result_nothing;
@@ -242,7 +241,7 @@ int third_altitude_through_orthocentre(int tri, const facts::triangle_layer_rec&
 }
 
 int apply_median_to_hypotenuse(int, const facts::triangle_layer_rec& t, int a, int budget) {
-  if (!selected(rule_median_to_hypotenuse) || t.side_midpoints[a] == 0) return result_nothing;
+  if (!app::rule_selected(rule_median_to_hypotenuse) || t.side_midpoints[a] == 0) return result_nothing;
   const auto& v = t.vertices;
   const int a1 = next(a), a2 = after_next(a);
   const int m = midpoint_of_side(t, a);
@@ -270,7 +269,7 @@ int apply_median_to_hypotenuse(int, const facts::triangle_layer_rec& t, int a, i
 }
 
 int apply_isosceles_rules(int, const facts::triangle_layer_rec& t, int a, int b, int d, int budget) {
-  if (!selected(rule_isosceles_axis) || t.ratio_premises[a][0].kind == 0 || t.side_ratio_texts[a] != "1")
+  if (!app::rule_selected(rule_isosceles_axis) || t.ratio_premises[a][0].kind == 0 || t.side_ratio_texts[a] != "1")
     return result_nothing;
   reason_rec base;
   for (const premise_rec& p : t.ratio_premises[a]) add(base, p.kind, p.record);
@@ -323,7 +322,7 @@ int apply_diameter_chord_rule(int perpendicular, int budget) {
 }
 
 int diameter_chord_step(int chord, int diameter, int perpendicular, int budget) {
-  if (!selected(rule_diameter_chord)) return result_nothing;
+  if (!app::rule_selected(rule_diameter_chord)) return result_nothing;
   const reason_rec reason = reason_of(rule_diameter_chord, {{kind_perpendicular_lines, perpendicular}});
   const int foot = facts::perpendicular_lines_table::live(perpendicular).foot;
   const auto& chord_points = figure::line_at(chord).points_on;
@@ -363,7 +362,7 @@ int diameter_chord_step(int chord, int diameter, int perpendicular, int budget) 
 }
 
 int apply_median_half_side_rule(int a, int b, int c, int d, const reason_rec& reason) {
-  if (!selected(rule_median_half_side)) return result_nothing;
+  if (!app::rule_selected(rule_median_half_side)) return result_nothing;
   reason_rec copy = reason;
   copy.head.rule = rule_median_half_side;
   int x = 0;

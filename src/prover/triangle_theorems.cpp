@@ -42,7 +42,6 @@ constexpr int rule_area_by_sine = 155;
 constexpr int rule_heron = 156;
 constexpr int no_rule = 0;
 
-bool selected(int rule) { return app::rule(rule).selected == 1; }
 
 bool undefined(const std::string& value) { return value.find('F') != std::string::npos; }
 
@@ -119,7 +118,7 @@ int cosine_law_with_missing_side(const facts::triangle_layer_rec& t, int k, int 
 
   if (known <= 1 && t.ratio_premises[k][0].kind != 0 && t.ratio_premises[k1][0].kind == 0) {
     // A deselected theorem is never cited.
-    if (!selected(rule_cosine_law)) return facts::result_nothing;
+    if (!app::rule_selected(rule_cosine_law)) return facts::result_nothing;
     reason_rec reason;
     add_angle_premise(reason, t, k);
     for (const premise_rec& p : t.ratio_premises[k]) add(reason, p.kind, p.record);
@@ -145,7 +144,7 @@ int cosine_law_with_missing_side(const facts::triangle_layer_rec& t, int k, int 
   // Likewise the side beside the angle, opposite vertex k2.
   if (side[k] > 0 && side[k1] > 0 && side[k2] == 0) return facts::result_nothing;
   if (side[k1] > 0 && side[k2] > 0 && side[k] == 0) {
-    if (t.right_vertex != -1 || !selected(rule_cosine_law)) return facts::result_nothing;
+    if (t.right_vertex != -1 || !app::rule_selected(rule_cosine_law)) return facts::result_nothing;
     reason_rec reason = reason_with(rule_cosine_law, {{kind_segment_lengths, side[k1]}, {kind_segment_lengths, side[k2]}});
     add_angle_premise(reason, t, k);
     const std::string value = cosine_law_side(angle, "", side[k1], side[k2], "", approximate);
@@ -173,7 +172,7 @@ int cosine_law_with_three_sides(const facts::triangle_layer_rec& t, int k, int b
                                                 {kind_segment_lengths, side[order[1]]},
                                                 {kind_segment_lengths, side[order[2]]}});
   int result = facts::result_nothing;
-  if (selected(rule_pythagoras_converse)) {
+  if (app::rule_selected(rule_pythagoras_converse)) {
     for (int v : order) {
       if (d[v] != "0") continue;
       const int angle = t.vertex_angles[v];
@@ -186,7 +185,7 @@ int cosine_law_with_three_sides(const facts::triangle_layer_rec& t, int k, int b
       break;
     }
   }
-  if (!selected(rule_cosine_law)) return result;
+  if (!app::rule_selected(rule_cosine_law)) return result;
   for (int v : order) {
     const int angle = t.vertex_angles[v];
     if (d[v] == "0" || !angle_value(angle).empty()) continue;
@@ -206,7 +205,7 @@ int cosine_law_with_three_sides(const facts::triangle_layer_rec& t, int k, int b
 }  // namespace
 
 int angle_sum_180_in_triangle(int, const facts::triangle_layer_rec& t, int a, int b, int c, int budget) {
-  if (!selected(rule_angle_sum) || !angle_value(t.vertex_angles[c]).empty()) return facts::result_nothing;
+  if (!app::rule_selected(rule_angle_sum) || !angle_value(t.vertex_angles[c]).empty()) return facts::result_nothing;
   const std::string first = angle_value(t.vertex_angles[a]), second = angle_value(t.vertex_angles[b]);
   if (first.empty() || second.empty()) return facts::result_nothing;
   reason_rec reason = reason_with(rule_angle_sum, {{kind_angle_relations, angle_relation(t.vertex_angles[a])},
@@ -220,14 +219,14 @@ int apply_sine_law(int, const facts::triangle_layer_rec& t, int c, int d, int f,
   const auto& v = t.vertices;
   int first = 0, second = 0;
   if (facts::judge_equal_angles(t.vertex_angles[c], t.vertex_angles[d], first, second) != 0) {
-    if (!selected(rule_isosceles_from_angles)) return facts::result_nothing;
+    if (!app::rule_selected(rule_isosceles_from_angles)) return facts::result_nothing;
     const reason_rec reason =
         reason_with(rule_isosceles_from_angles, {{kind_angle_relations, first}, {kind_angle_relations, second}});
     int fact = 0, kind = 0;
     facts::length_records lengths;
     return facts::add_equal_segments(v[f], v[c], v[f], v[d], {}, {}, reason, fact, kind, lengths, budget);
   }
-  if (!selected(rule_sine_law)) return facts::result_nothing;
+  if (!app::rule_selected(rule_sine_law)) return facts::result_nothing;
   reason_rec reason = reason_with(rule_sine_law, {{kind_angle_relations, angle_relation(t.vertex_angles[c])},
                                                   {kind_angle_relations, angle_relation(t.vertex_angles[d])}});
   std::uint8_t flag = 0;
@@ -314,7 +313,7 @@ int apply_heron_formula(facts::triangle_layer_rec& t, int tri, int budget) {
 }
 
 int apply_triangle_area_formula(int tri, const facts::triangle_layer_rec& t, int a, int b, int c, int budget) {
-  if (!selected(rule_area_by_height) || t.right_vertex == b || t.right_vertex == c || t.altitude_facts[a] == 0)
+  if (!app::rule_selected(rule_area_by_height) || t.right_vertex == b || t.right_vertex == c || t.altitude_facts[a] == 0)
     return facts::result_nothing;
   const int foot = facts::perpendicular_lines_table::live(t.altitude_facts[a]).foot;
   if (foot == 0) return facts::result_nothing;
@@ -344,7 +343,7 @@ int apply_area_formula_sine(int tri, const facts::triangle_layer_rec& t, int b, 
   const int g = t.side_lengths[b], h = t.side_lengths[c];
   const int angle = t.vertex_angles[d];
   const std::string size = angle_value(angle);
-  if (size.empty() || !selected(rule_area_by_sine)) return facts::result_nothing;
+  if (size.empty() || !app::rule_selected(rule_area_by_sine)) return facts::result_nothing;
   std::uint8_t flag = 0;
   const std::string sine = facts::sin_text(size, flag);
   if (undefined(sine)) return facts::result_nothing;

@@ -25,7 +25,6 @@ constexpr const char* parallelogram_words = "是平行四边形";
 constexpr int rule_rhombus_definition = 73;
 constexpr int rule_rectangle_definition = 67;
 
-bool selected(int rule) { return app::rule(rule).selected != 0; }
 
 // Two equal adjacent sides make the parallelogram a rhombus: the shallowest
 // equality found, with its premises added to the caller's reason.
@@ -90,13 +89,13 @@ int add_parallelogram(int a, int b, int c, int d, const prover::reason_rec& reas
   call.refuse = [&] {
     int pa = 0, pb = 0, pc = 0, pd = 0;
     if (figure::line_of_two_points(a, b, pa, pb) == figure::line_of_two_points(c, d, pc, pd)) return result_nothing;
-    if (selected(rule_rhombus_definition)) {
+    if (app::rule_selected(rule_rhombus_definition)) {
       const int result = as_rhombus(a, b, c, d, reason, budget);
       if (result != go_on) return result;
     }
     quadrilateral = rules::find_or_add_quadrilateral(a, b, c, d);
     if (quadrilateral == 0) return result_nothing;
-    if (!selected(rule_rectangle_definition)) return go_on;
+    if (!app::rule_selected(rule_rectangle_definition)) return go_on;
     return as_rectangle(quadrilateral, reason, fact_number);
   };
   call.judge = [&](prover::reason_rec& local) {

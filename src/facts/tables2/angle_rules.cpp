@@ -37,7 +37,6 @@ using prover::reason_rec;
 constexpr int rule_isosceles_base_angles = 36;
 constexpr int rule_equilateral_from_isosceles = 42;
 
-bool selected(int rule) { return app::rule(rule).selected == 1; }
 
 int positive_angle(int ray1, int vertex, int ray2) {
   std::string text;
@@ -119,7 +118,7 @@ int isosceles_triangle(int p0, int p1, int p3, const reason_rec& reason, int bud
   if (reason.head.premise_count >= 1) record_side_ratio(p1, p0, p3, "1", reason.head.premises[0]);
   const std::array<int, 3> angles{positive_angle(p1, p0, p3), positive_angle(p0, p1, p3), positive_angle(p1, p3, p0)};
 
-  if (!selected(rule_isosceles_base_angles) && !selected(rule_equilateral_from_isosceles)) {
+  if (!app::rule_selected(rule_isosceles_base_angles) && !app::rule_selected(rule_equilateral_from_isosceles)) {
     result = sizes_from_a_base_angle(angles, reason);
     if (result > result_stored) return result;
     return equilateral_from_a_leg(p0, p1, p3, reason, budget);
@@ -130,7 +129,7 @@ int isosceles_triangle(int p0, int p1, int p3, const reason_rec& reason, int bud
     result = hypotenuse_twice_the_height(p0, p3, p1, true, work, budget);
     if (result > result_stored) return result;
   }
-  if (selected(rule_isosceles_base_angles) && angles[0] > 0 && angles[2] > 0) {
+  if (app::rule_selected(rule_isosceles_base_angles) && angles[0] > 0 && angles[2] > 0) {
     work.head.rule = rule_isosceles_base_angles;
     int fact_number = 0;
     result = add_angle_relation(angles[0], angles[2], 0, "1", "-1", "0", "0", work, fact_number, budget, 0, 0);
@@ -148,7 +147,7 @@ int isosceles_triangle(int p0, int p1, int p3, const reason_rec& reason, int bud
     result = add_angle_value(angles[at], base, copy, fact_number, budget);
     if (result > result_stored) return result;
   }
-  if (apex_size == "60" && selected(rule_equilateral_from_isosceles)) {
+  if (apex_size == "60" && app::rule_selected(rule_equilateral_from_isosceles)) {
     work.head.rule = rule_equilateral_from_isosceles;
     result = equilateral_triangle(p0, p1, p3, work, budget);
   }
@@ -291,7 +290,7 @@ int angle_rules(const std::array<int, 4>& points, const std::array<int, 4>& posi
   }
 
   for (int rule = 28; rule <= 32; ++rule) {
-    if (!selected(rule)) continue;
+    if (!app::rule_selected(rule)) continue;
     result = triangles_from_equal_segments(p[0], p[1], p[2], p[3], fresh(reason), 0, budget);
     if (result > result_stored) return result;
     break;

@@ -32,7 +32,6 @@ constexpr int rule_quadrilateral_angle_sum = 53;
 constexpr int rule_inscribed_quadrilateral = 131;
 constexpr int rule_concyclic_from_opposite_angles = 132;
 
-bool selected(int rule) { return app::rule(rule).selected == 1; }
 
 std::string sum(const std::string& a, const std::string& b) {
   int approximate = 0;
@@ -99,7 +98,7 @@ bool quadrilateral_corners(const figure::angle_layer_rec& a, const figure::angle
 // Opposite angles of a quadrilateral that make 180: its corners lie on one
 // circle.
 int apply_inscribed_quadrilateral_rules(int angle1, int angle2, const reason_rec& reason) {
-  if (!selected(rule_concyclic_from_opposite_angles)) return result_nothing;
+  if (!app::rule_selected(rule_concyclic_from_opposite_angles)) return result_nothing;
   const auto a = figure::angle_at(angle1);
   const auto b = figure::angle_at(angle2);
   int p1 = 0, p2 = 0;
@@ -117,8 +116,8 @@ int other_angles_of_quadrilateral(int angle1, int angle2, const std::string& val
   const auto b = figure::angle_at(angle2);
   int p1 = 0, p2 = 0;
   if (!quadrilateral_corners(a, b, p1, p2)) return result_nothing;
-  if (!selected(rule_quadrilateral_angle_sum) && !selected(rule_inscribed_quadrilateral) &&
-      !selected(rule_concyclic_from_opposite_angles))
+  if (!app::rule_selected(rule_quadrilateral_angle_sum) && !app::rule_selected(rule_inscribed_quadrilateral) &&
+      !app::rule_selected(rule_concyclic_from_opposite_angles))
     return result_nothing;
   std::string text;
   const int g1 = figure::angle_number(b.vertex, p1, a.vertex, text, 0);

@@ -32,10 +32,9 @@ constexpr int area_words = 1040;           // "的面积="
 constexpr int quadrilateral_words = 1041;  // "四边形"
 constexpr int construction_phase = 10;
 
-bool selected(int rule) { return app::rule(rule).selected != 0; }
 
 bool an_area_rule_selected() {
-  return selected(rule_heron) || selected(rule_area_two_sides) || selected(rule_triangle_area);
+  return app::rule_selected(rule_heron) || app::rule_selected(rule_area_two_sides) || app::rule_selected(rule_triangle_area);
 }
 
 // While a proof is shown, areas are derived only when a quadrilateral's

@@ -24,7 +24,6 @@ using prover::reason_rec;
 constexpr int rule_bisector_points = 44;
 constexpr int rerun_budget = 2;
 
-bool selected(int rule) { return app::rule(rule).selected != 0; }
 
 perpendicular_bisector_layer_rec& bisector_at(int record) { return perpendicular_bisectors_table::live(record); }
 
@@ -54,7 +53,7 @@ int consequences(int q, int budget) {
       bisector_at(q).midpoint_fact = fact;
     }
   }
-  if (!selected(rule_bisector_points)) return result;
+  if (!app::rule_selected(rule_bisector_points)) return result;
   reason.head.rule = rule_bisector_points;
   // Points joining the line later are listed by then too.
   const auto points = figure::line_at(bisector_at(q).bisector).points_on;

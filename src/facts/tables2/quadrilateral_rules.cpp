@@ -45,7 +45,6 @@ constexpr int rule_isosceles_trapezoid = 90;
 constexpr int rule_leg_midpoint_parallel = 95;
 constexpr int rule_trapezoid_midline = 98;
 
-bool selected(int rule) { return app::rule(rule).selected != 0; }
 
 int line_through(int a, int b) {
   int pos_a = 0, pos_b = 0;
@@ -133,13 +132,13 @@ int apply_trapezoid_midline_rules(int a, int b, int c, int d, const reason_rec& 
   const known_midpoint of_ad = midpoint_of(a, d);
   const known_midpoint of_bc = midpoint_of(b, c);
   if (of_ad.point > 0 && of_bc.point > 0) {
-    if (!selected(rule_trapezoid_midline)) return result_nothing;
+    if (!app::rule_selected(rule_trapezoid_midline)) return result_nothing;
     reason_rec work = reason;
     prover::add_premise(prover::kind_midpoints, of_ad.fact, of_bc.fact, 0, work.head);
     return add_midline_facts(a, b, c, d, of_ad.point, of_bc.point, work, budget);
   }
   if (of_ad.point == 0 && of_bc.point == 0) return result_nothing;
-  if (!selected(rule_leg_midpoint_parallel)) return result_nothing;
+  if (!app::rule_selected(rule_leg_midpoint_parallel)) return result_nothing;
   const int base1 = line_through(a, b);
   const int base2 = line_through(c, d);
   if (of_ad.point > 0) return parallel_through_leg_midpoint(base1, base2, of_ad, b, c, reason, budget);
@@ -187,7 +186,7 @@ std::array<int, 4> quadrilateral_vertices(int quadrilateral) { return rules::qua
 }  // namespace
 
 int midpoint_consequences_in_quadrilaterals(int record, int budget) {
-  if (!selected(rule_trapezoid_midline)) return result_nothing;
+  if (!app::rule_selected(rule_trapezoid_midline)) return result_nothing;
   const auto& midpoint = midpoints_table::live(record);
   const int p = midpoint.ends[0], m = midpoint.ends[1], q = midpoint.ends[2];
   int result = result_nothing;
@@ -338,7 +337,7 @@ int parallelogram_consequences(int record, int budget) {
     int rhombus = 0;
     if (stop(add_rhombus(a, b, c, d, work, rhombus, budget_store_only))) return result;
   }
-  if (selected(rule_parallelogram_sides)) {
+  if (app::rule_selected(rule_parallelogram_sides)) {
     reason_rec work = own;
     work.head.rule = rule_parallelogram_sides;
     for (const auto& [p, q, r, s] : {std::array{a, b, c, d}, std::array{b, c, d, a}}) {
@@ -353,12 +352,12 @@ int parallelogram_consequences(int record, int budget) {
   }
   int pos_ac = 0, pos_bd = 0;
   const int o = ac > 0 && bd > 0 ? common_point_of_lines(ac, bd, pos_ac, pos_bd) : 0;
-  if (selected(rule_parallelogram_diagonals) && o > 0) {
+  if (app::rule_selected(rule_parallelogram_diagonals) && o > 0) {
     reason_rec work = own;
     work.head.rule = rule_parallelogram_diagonals;
     if (stop(diagonal_midpoint(a, o, c, ac, work, budget))) return result;
     if (stop(diagonal_midpoint(b, o, d, bd, work, budget))) return result;
-    if (selected(rule_parallelogram_angles)) {
+    if (app::rule_selected(rule_parallelogram_angles)) {
       work.head.rule = rule_parallelogram_angles;
       for (const auto& [p1, v1, q1, p2, v2, q2] : {std::array{a, b, c, c, d, a}, std::array{b, c, d, d, a, b}}) {
         std::string text;

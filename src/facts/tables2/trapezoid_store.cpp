@@ -46,7 +46,6 @@ constexpr int rule_isosceles_diagonals = 92;
 constexpr int construction_phase = 10;
 constexpr int judged_yes = 255;
 
-bool selected(int rule) { return app::rule(rule).selected != 0; }
 
 int line_through(int a, int b) {
   int pos_a = 0, pos_b = 0;
@@ -248,13 +247,13 @@ int add_trapezoid(int a, int b, int c, int d, int class_code, const reason_rec& 
   if (!isosceles) {
     reason_rec equal;
     const bool has_equal =
-        selected(rule_isosceles_definition) && shallowest_equality({{d, a, b, c}, {d, b, a, c}}, reason, equal);
+        app::rule_selected(rule_isosceles_definition) && shallowest_equality({{d, a, b, c}, {d, b, a, c}}, reason, equal);
     const bool alike = base_angles_alike(a, b, c, d);
     if (has_equal && alike) {
       equal.head.rule = rule_isosceles_definition;
       return add_trapezoid(a, b, c, d, rules::class_isosceles_trapezoid, equal, record, budget);
     }
-    if (selected(rule_parallelogram_fourth)) {
+    if (app::rule_selected(rule_parallelogram_fourth)) {
       reason_rec by_legs, by_bases;
       const bool legs = with_parallel(a, d, b, c, reason, by_legs);
       const bool bases = shallowest_equality({{a, b, c, d}}, reason, by_bases);
@@ -325,7 +324,7 @@ int add_trapezoid(int a, int b, int c, int d, int class_code, const reason_rec& 
   } else {
     parallelogram = with_parallel(v[0], v[3], v[1], v[2], reason, work);
   }
-  if (parallelogram && selected(rule_parallel_third))
+  if (parallelogram && app::rule_selected(rule_parallel_third))
     return as_parallelogram(v, work, rule_parallelogram_by_opposite_sides, record, budget);
   if (known) return result_nothing;
 
