@@ -16,6 +16,7 @@
 #include "facts/index/figure_predicates.h"
 #include "facts/index/triangle_judgements.h"
 #include "angle_figure_fixture.h"
+#include "figure/lines.h"
 #include "platform/ui.h"
 #include "rule_selection.h"
 
@@ -129,6 +130,32 @@ TEST_F(RegularPolygonStore, AHexagonGivesItsEqualChordsAndTheirRatios) {
   EXPECT_EQ(figure::table_counts.equal_segments_count, 33);
   EXPECT_EQ(known_ratio(pa, pd, pa, pb), "2");
   EXPECT_GT(parallel_record(pa, pb, pd, 5), 0);  // AB ∥ DE
+}
+
+// PQRS above the line PQT and QTUW below it share the corner Q: their sides
+// QR and QW across the line make one line RQW.
+TEST_F(RegularPolygonStore, TwoSquaresOnEitherSideOfACommonLineMergeTheirSidesAcrossIt) {
+  only_rules none({});
+  const int p = point("P", 100, 400);
+  const int q = point("Q", 200, 400);
+  const int r = point("R", 200, 300);
+  const int s = point("S", 100, 300);
+  const int t = point("T", 300, 400);
+  const int u = point("U", 300, 500);
+  const int w = point("W", 200, 500);
+  line({p, q, t});
+  int first = 0, second = 0;
+  ASSERT_EQ(store({p, q, r, s}, 4, budget_store_only, first), 1);
+  EXPECT_LE(expand(first), 1);
+  int pr = 0, pw = 0;
+  EXPECT_EQ(figure::find_figure_line(r, w, pr, pw), 0);
+  ASSERT_EQ(store({q, t, u, w}, 4, budget_store_only, second), 1);
+  EXPECT_LE(expand(second), 1);
+  const int across = figure::find_figure_line(r, w, pr, pw);
+  ASSERT_GT(across, 0);
+  int pq = 0;
+  EXPECT_EQ(figure::find_figure_line(q, w, pq, pw), across);
+  EXPECT_GT((pr - pq) * (pq - pw), 0) << "Q lies between R and W";
 }
 
 // The square ABCD with its diagonals crossing at E.

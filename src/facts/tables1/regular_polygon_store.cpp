@@ -1,3 +1,4 @@
+#include "combine/line_merges.h"
 #include "facts/tables1/regular_polygon_store.h"
 
 #include <algorithm>
@@ -228,11 +229,51 @@ int square_midlines_and_diagonals(const polygon_steps& s) {
   return result;
 }
 
+// What the caller allows a merge of two lines to do with the collinear facts
+// it makes; the consequences run inside the store's call, so it stays set
+// for them.
+int merge_budget_of_call = 0;
+
+// Two squares with sides on one line and a common corner, on either side of
+// that line: the sides leaving the corner across the line lie on one line.
+int squares_on_a_common_line(int record, const polygon_steps& s) {
+  if (s.n() != 4) return result_nothing;
+  const auto& square = regular_polygons_table::live(record);
+  int result = result_nothing;
+  for (int l = 1; l <= figure::table_counts.regular_polygons_count; ++l) {
+    if (l == record) continue;
+    const auto& other = regular_polygons_table::live(l);
+    if (other.vertex_count != 4) continue;
+    reason_rec r;
+    r.head.premise_count = 2;
+    r.head.premises[0] = {prover::kind_regular_polygons, record};
+    r.head.premises[1] = {prover::kind_regular_polygons, l};
+    r.head.rule = 1;
+    const auto at = [](const auto& a, int i) { return a[((i % 4) + 4) % 4]; };
+    for (int p = 0; p < 4; ++p) {
+      for (int k = 0; k < 4; ++k) {
+        if (square.side_lines[k] == 0 || square.side_lines[k] != other.side_lines[p]) continue;
+        int merged = result_nothing;
+        if (s.v(k) == other.vertices[(p + 1) % 4]) {
+          merged = combine::merge_lines(at(square.side_lines, k + 3), at(other.side_lines, p + 1), 0, r, 0,
+                                        merge_budget_of_call);
+        } else if (s.v(k + 1) == other.vertices[p]) {
+          merged = combine::merge_lines(at(square.side_lines, k + 1), at(other.side_lines, p + 3), 0, r, 0,
+                                        merge_budget_of_call);
+        }
+        if (merged > result_stored) return merged;
+      }
+    }
+  }
+  return result;
+}
+
 int regular_polygon_consequences(int record, const reason_rec& reason, int& budget) {
   const polygon_steps s{regular_polygons_table::live(record), reason, budget};
   int result = result_nothing;
   STEP(triangles_and_equal_sides(record, s));
   STEP(diagonals(record, s));
+  STEP(squares_on_a_common_line(record, s));
   STEP(angles(s));
   STEP(parallels_and_perpendiculars(s));
   STEP(square_midlines_and_diagonals(s));
@@ -262,7 +303,8 @@ store_rec regular_polygon_store_description = [] {
 store_rec& regular_polygon_store() { return regular_polygon_store_description; }
 
 int add_regular_polygon(int vertex_count, const std::array<int, regular_polygon_vertex_capacity>& vertices,
-                        const prover::reason_rec& reason, int& fact_number, int budget) {
+                        const prover::reason_rec& reason, int& fact_number, int budget, int merge_budget) {
+  merge_budget_of_call = merge_budget;
   regular_polygon_layer_rec polygon;
   polygon.vertex_count = vertex_count;
   polygon.vertices = vertices;

@@ -19,8 +19,9 @@ store_rec& regular_polygon_store();
 // parallel and perpendicular sides, and each triangle of three vertices
 // marked with the polygon. A polygon is stored whatever the depth of its
 // reason. Gives a result byte; 0 when refused (other than 3 to 6 vertices,
-// or a vertex twice).
+// or a vertex twice). Two squares found with a side line in common merge the
+// lines of their sides across it; `merge_budget` goes to that merge.
 int add_regular_polygon(int vertex_count, const std::array<int, regular_polygon_vertex_capacity>& vertices,
-                        const prover::reason_rec& reason, int& fact_number, int budget);
+                        const prover::reason_rec& reason, int& fact_number, int budget, int merge_budget = 0);
 
 }  // namespace facts
