@@ -21,7 +21,7 @@
 #include "facts/tables2/angle_relation_text.h"
 #include "facts/tables2/area_stores.h"
 #include "facts/tables2/area_tables.h"
-#include "facts/tables2/special_quadrilaterals.h"
+#include "facts/tables2/quadrilateral_classes.h"
 #include "facts/tables2/trapezoid_store.h"
 #include "facts/tables2/equation_text.h"
 #include "facts/tables2/equations.h"

@@ -17,7 +17,7 @@
 #include "facts/tables1/tangent_store.h"
 #include "facts/tables1/triangle_pair_stores.h"
 #include "facts/tables2/perpendicular_bisectors.h"
-#include "facts/tables2/special_quadrilaterals.h"
+#include "facts/tables2/quadrilateral_classes.h"
 #include "facts/tables2/trapezoid_store.h"
 #include "figure/collinear_points.h"
 #include "figure/concyclic_points.h"

@@ -24,7 +24,7 @@
 #include "facts/tables1/triangle_pair_stores.h"
 #include "facts/tables2/area_stores.h"
 #include "facts/tables2/perpendicular_bisectors.h"
-#include "facts/tables2/special_quadrilaterals.h"
+#include "facts/tables2/quadrilateral_classes.h"
 #include "facts/tables2/trapezoid_store.h"
 #include "rules/quadrilaterals.h"
 #include "figure/angles.h"

@@ -15,7 +15,7 @@
 #include "facts/tables1/segment_stores.h"
 #include "facts/tables2/angle_rules.h"
 #include "facts/tables2/quadrilateral_rules.h"
-#include "facts/tables2/special_quadrilaterals.h"
+#include "facts/tables2/quadrilateral_classes.h"
 #include "figure/lines.h"
 #include "judgement_fixture.h"
 #include "rule_selection.h"

@@ -15,7 +15,7 @@
 #include "facts/tables1/regular_polygon_store.h"
 #include "facts/tables1/segment_fact_tables.h"
 #include "facts/tables1/tangent_store.h"
-#include "facts/tables2/special_quadrilaterals.h"
+#include "facts/tables2/quadrilateral_classes.h"
 #include "figure/angles.h"
 #include "figure/lines.h"
 #include "figure/tables.h"

@@ -9,7 +9,7 @@
 #include "facts/tables1/quadrilateral_fact_tables.h"
 #include "facts/tables2/new_fact_report.h"
 #include "facts/tables2/quadrilateral_rules.h"
-#include "facts/tables2/special_quadrilaterals.h"
+#include "facts/tables2/quadrilateral_classes.h"
 #include "figure/lines.h"
 #include "figure/tables.h"
 #include "prover/reasons.h"

@@ -20,7 +20,7 @@
 #include "facts/tables1/segment_stores.h"
 #include "facts/tables2/angle_rules.h"
 #include "facts/tables2/new_fact_report.h"
-#include "facts/tables2/special_quadrilaterals.h"
+#include "facts/tables2/quadrilateral_classes.h"
 #include "facts/tables2/trapezoid_store.h"
 #include "figure/angles.h"
 #include "figure/lines.h"

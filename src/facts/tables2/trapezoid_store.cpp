@@ -18,7 +18,7 @@
 #include "facts/tables2/angle_rules.h"
 #include "facts/tables2/new_fact_report.h"
 #include "facts/tables2/quadrilateral_rules.h"
-#include "facts/tables2/special_quadrilaterals.h"
+#include "facts/tables2/quadrilateral_classes.h"
 #include "figure/angles.h"
 #include "figure/lines.h"
 #include "figure/points.h"

@@ -1,4 +1,4 @@
-#include "prover/triangle_special_lines.h"
+#include "prover/triangle_lines_and_centres.h"
 
 #include <array>
 #include <cstdlib>

@@ -1,4 +1,4 @@
-#include "facts/tables2/special_quadrilaterals.h"
+#include "facts/tables2/quadrilateral_classes.h"
 
 #include <algorithm>
 #include <array>

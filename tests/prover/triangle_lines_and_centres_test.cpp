@@ -1,5 +1,5 @@
 // The theorems about the special lines and points of a triangle.
-#include "prover/triangle_special_lines.h"
+#include "prover/triangle_lines_and_centres.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "facts/tables1/quadrilateral_fact_tables.h"
-#include "facts/tables2/special_quadrilaterals.h"
+#include "facts/tables2/quadrilateral_classes.h"
 #include "judgement_fixture.h"
 #include "platform/ui.h"
 #include "rules/quadrilaterals.h"
