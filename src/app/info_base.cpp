@@ -307,8 +307,7 @@ void info_row_clicked(int row) {
   info_state.info_display_rows.clear();
   prover::proof_steps.clear();
   // The board may have been redrawn over the segments the prover asked for.
-  for (int pair = 1; pair <= figure::table_counts.registered_point_pairs_count; ++pair)
-    figure::paint_dashed_segment(figure::board(), pair);
+  figure::paint_registered_point_pairs(figure::board());
 
   const premise_rec fact = info_state.listed_facts[row];
   construct::highlight_fact_on_board(fact.kind, fact.record, info_state.listed_texts[row]);

@@ -41,6 +41,8 @@ bool prepare_solving() {
   if (statement::solving.choice_problem == 1) return false;
   if (!conclusion_entered()) return false;
   statement::entry.input_mode = statement::mode_solving;
+  // The segments the prover asked to show may have been drawn over.
+  figure::paint_registered_point_pairs(figure::board());
   statement::entry.entry_mode = 0;
   statement::solving.step_by_step_display = 0;
   return true;

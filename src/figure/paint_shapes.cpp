@@ -101,6 +101,10 @@ void paint_dashed_segment(platform::canvas& target, int pair) {
   paint_dashed_segment(target, registered.point1, registered.point2, registered.colour);
 }
 
+void paint_registered_point_pairs(platform::canvas& target) {
+  for (int pair = 1; pair <= table_counts.registered_point_pairs_count; ++pair) paint_dashed_segment(target, pair);
+}
+
 void add_dashed_segment(platform::canvas& target, int a, int b, int colour, int force) {
   int pair = 0;
   if (prover::add_point_pair(a, b, colour, pair, force) != 0) paint_dashed_segment(target, pair);

@@ -1,12 +1,15 @@
 #include "construct/counts.h"
+#include "figure/paint.h"
+#include "figure/point_pairs.h"
 #include "figure/tables.h"
+#include "platform/canvas.h"
 #include "prover/prover_state.h"
 #include "shell_fixture.h"
 #include "statement/compose.h"
+#include "statement/entry_state.h"
 #include "statement/rows.h"
 #include "statement/sentences.h"
 #include "statement/solving.h"
-#include "statement/entry_state.h"
 
 namespace {
 
@@ -137,6 +140,22 @@ TEST_F(Solving, UndoIgnoresRowsBeyondTheMarks) {
   app::un_do();
   EXPECT_EQ(statement::statement_data.problem_rows_count, 31);
   EXPECT_EQ(figure::table_counts.points_count, 4);
+}
+
+TEST_F(Solving, SolvingPaintsTheRegisteredSegmentsAgain) {
+  state_midpoint_problem();
+  construct::construct_data.conclusions_count = 1;
+  platform::canvas& board = figure::board();
+  platform::resize_canvas(board, 300, 300);
+  platform::clear_canvas(board);
+  // A (100,100) to C (150,200) in red.
+  figure::registered_point_pairs[1] = {1, 3, 12};
+  figure::table_counts.registered_point_pairs_count = 1;
+  app::run_();
+  int red = 0;
+  for (int y = 100; y <= 200; ++y) red += platform::pixel(board, 100 + (y - 100) / 2, y) == 0xFF0000u;
+  EXPECT_GT(red, 30);
+  EXPECT_LT(red, 90);
 }
 
 TEST_F(Solving, SecondSolvePutsBackTheProblemOfTheFirst) {
