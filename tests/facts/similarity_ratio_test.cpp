@@ -7,29 +7,19 @@
 #include "facts/tables1/segment_fact_tables.h"
 #include "facts/tables1/segment_stores.h"
 #include "facts/tables1/triangle_pair_stores.h"
-#include "judgement_fixture.h"
 #include "platform/ui.h"
 #include "prover/fact_kinds.h"
 #include "rule_selection.h"
+#include "similar_triangles_fixture.h"
 
 namespace facts::testing {
 namespace {
 
 // ABC and DEF similar, DEF half as large.
-class SimilarityRatioTest : public JudgementTest {
+class SimilarityRatioTest : public SimilarTrianglesFigure {
  protected:
   void SetUp() override {
-    JudgementTest::SetUp();
-    platform::set_status(1, "");
-    a = point("A", 100, 100);
-    b = point("B", 100, 300);
-    c = point("C", 300, 300);
-    d = point("D", 400, 100);
-    e = point("E", 400, 200);
-    f = point("F", 500, 200);
-    for (auto [p, q] : {std::pair{a, b}, std::pair{b, c}, std::pair{a, c}, std::pair{d, e}, std::pair{e, f},
-                        std::pair{d, f}})
-      line({p, q});
+    SimilarTrianglesFigure::SetUp();
     only_rules rules({20});
     prover::reason_rec none;
     ASSERT_EQ(add_similar_triangles_by_points(a, b, c, d, e, f, none, pair, budget_store_only, 0), 1);
@@ -46,7 +36,7 @@ class SimilarityRatioTest : public JudgementTest {
     segment_lengths_table::live(number).head.depth = depth;
     return number;
   }
-  int a = 0, b = 0, c = 0, d = 0, e = 0, f = 0, pair = 0;
+  int pair = 0;
 };
 
 TEST_F(SimilarityRatioTest, NoSideRatioKnownGivesNone) {

@@ -18,6 +18,7 @@
 #include "facts/tables1/triangle_pair_stores.h"
 #include "facts/tables1/triangle_tables.h"
 #include "facts/tables2/area_stores.h"
+#include "similar_triangles_fixture.h"
 #include "facts/tables2/area_tables.h"
 #include "judgement_fixture.h"
 #include "platform/ui.h"
@@ -157,28 +158,13 @@ TEST_F(CongruentTriangles, TrianglesOfOneRegularPolygonAreLeftToIt) {
   EXPECT_EQ(figure::table_counts.congruent_triangles_count, 0);
 }
 
-// A right triangle ABC and its half-size copy DEF.
-class SimilarTriangles : public JudgementTest {
+class SimilarTriangles : public SimilarTrianglesFigure {
  protected:
-  void SetUp() override {
-    JudgementTest::SetUp();
-    platform::set_status(1, "");
-    a = point("A", 100, 100);
-    b = point("B", 100, 300);
-    c = point("C", 300, 300);
-    d = point("D", 400, 100);
-    e = point("E", 400, 200);
-    f = point("F", 500, 200);
-    for (auto [p, q] : {std::pair{a, b}, std::pair{b, c}, std::pair{a, c}, std::pair{d, e}, std::pair{e, f},
-                        std::pair{d, f}})
-      line({p, q});
-  }
   int given(int& fact_number) const {
     prover::reason_rec reason;
     fact_number = 0;
     return add_similar_triangles_by_points(a, b, c, d, e, f, reason, fact_number, budget_store_only, 0);
   }
-  int a = 0, b = 0, c = 0, d = 0, e = 0, f = 0;
 };
 
 TEST_F(SimilarTriangles, NothingIsStoredWithoutTheAngleSum) {
