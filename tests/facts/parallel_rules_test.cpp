@@ -47,8 +47,6 @@ class ParallelRules : public JudgementTest {
     EXPECT_EQ(store_midpoint_of(p, m, q, given, budget_store_only), 1);
     return stored_midpoint(p, q).fact;
   }
-  // The midpoint fact of PQ, with the point it names.
-  static known_midpoint midpoint_of(int p, int q) { return stored_midpoint(p, q); }
 };
 
 TEST_F(ParallelRules, EveryTwoPointsOnEachParallelMakeATrapezoid) {
@@ -117,7 +115,8 @@ TEST_F(AnglesOfParallelSides, SidesPointingTheSameWayGiveEqualAnglesAndOneRevers
   const int cd = parallel(c, d, 1);
   const int equal = angle_relation_record(angle(a1, o1, c1), angle(b1, o2, d1), "-1", "0");
   ASSERT_GT(equal, 0);
-  EXPECT_EQ(citation(prover::kind_angle_relations, equal), (cited{{{kind_parallel_lines, cd}, {kind_parallel_lines, ab}}, 14}));
+  EXPECT_EQ(citation(prover::kind_angle_relations, equal),
+            (cited{{{kind_parallel_lines, cd}, {kind_parallel_lines, ab}}, 14}));
   EXPECT_GT(angle_relation_record(angle(a2, o1, c2), angle(b2, o2, d2), "-1", "0"), 0);
   EXPECT_GT(angle_relation_record(angle(a2, o1, c1), angle(b1, o2, d1), "1", "180"), 0);
   EXPECT_EQ(angle_relation_record(angle(a2, o1, c1), angle(b1, o2, d1), "-1", "0"), 0);
@@ -170,7 +169,7 @@ TEST_F(ParallelRules, AParallelOfTheBasesThroughOneLegsMidpointHalvesTheOtherLeg
   ASSERT_EQ(add_trapezoid(a, b, c, d, 20, given, trapezoid, budget_store_only), 1);
   const int of_ad = midpoint(a, m, d);
   const int through_m = parallel(ab, mn, 1);
-  const known_midpoint of_bc = midpoint_of(b, c);
+  const known_midpoint of_bc = stored_midpoint(b, c);
   ASSERT_EQ(of_bc.point, n);
   EXPECT_EQ(citation(kind_midpoints, of_bc.fact),
             (cited{{{kind_parallel_lines, through_m}, {kind_midpoints, of_ad}, {prover::kind_trapezoids, 1}}, 95}));
@@ -190,7 +189,7 @@ TEST_F(ParallelRules, AParallelOfTwoSidesOfAParallelogramThroughAMidpointHalvesT
   const int of_dc = midpoint(d, k, c);
   const int fact = parallel(da, kl, budget_store_only);
   apply_parallel_intercept_rules(fact, budget_store_only);
-  const known_midpoint of_ab = midpoint_of(a, b);
+  const known_midpoint of_ab = stored_midpoint(a, b);
   ASSERT_EQ(of_ab.point, l);
   EXPECT_EQ(citation(kind_midpoints, of_ab.fact),
             (cited{{{kind_parallel_lines, fact}, {kind_midpoints, of_dc}, {prover::kind_parallelograms, 1}}, 95}));
@@ -206,7 +205,7 @@ TEST_F(ParallelRules, AParallelOfATrianglesSideThroughTheMidpointOfAnotherHalves
   const int of_gx = midpoint(g, m, x);
   const int fact = parallel(xy, mj, budget_store_only);
   apply_parallel_intercept_rules(fact, budget_store_only);
-  const known_midpoint of_gy = midpoint_of(g, y);
+  const known_midpoint of_gy = stored_midpoint(g, y);
   ASSERT_EQ(of_gy.point, j);
   EXPECT_EQ(citation(kind_midpoints, of_gy.fact), (cited{{{kind_parallel_lines, fact}, {kind_midpoints, of_gx}}, 96}));
 }
@@ -224,7 +223,7 @@ TEST_F(ParallelRules, AnApexOnALineOfAStoredParallelPairIsNoTrianglesApex) {
   parallel(gz, wx, budget_store_only);
   const int fact = parallel(xy, mj, budget_store_only);
   apply_parallel_intercept_rules(fact, budget_store_only);
-  EXPECT_EQ(midpoint_of(g, y).point, 0);
+  EXPECT_EQ(stored_midpoint(g, y).point, 0);
 }
 
 }  // namespace
