@@ -187,6 +187,10 @@ TEST_F(ParallelRules, AParallelOfTwoSidesOfAParallelogramThroughAMidpointHalvesT
   int parallelogram = 0;
   ASSERT_EQ(add_parallelogram(a, b, c, d, given, parallelogram, budget_store_only), 1);
   const int of_dc = midpoint(d, k, c);
+  // A parallel of KL that is no side of the parallelogram cuts nothing.
+  const int unrelated = parallel(kl, line({point("W", 450, 300), point("Z", 400, 200)}), budget_store_only);
+  apply_parallel_intercept_rules(unrelated, budget_store_only);
+  EXPECT_EQ(stored_midpoint(a, b).point, 0);
   const int fact = parallel(da, kl, budget_store_only);
   apply_parallel_intercept_rules(fact, budget_store_only);
   const known_midpoint of_ab = stored_midpoint(a, b);
