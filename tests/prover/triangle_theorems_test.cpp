@@ -201,12 +201,17 @@ TEST_F(TriangleTest, HeronsFormulaFindsTheRightAngleAndTheAreaOfThreeSides) {
     SCOPED_TRACE(row.sides[0] + " budget " + std::to_string(row.budget));
     figure::reset_for_new_problem();
     platform::set_status(1, "");
-    only_rules chosen({156});
     triangle_r();
     given_length(b, c, row.sides[0]);
     given_length(a, c, row.sides[1]);
     given_length(a, b, row.sides[2]);
-    add_abc();
+    {
+      // Filed while no theorem is chosen, so that only the call below
+      // applies the formula (a new triangle runs its own rules).
+      only_rules none({});
+      add_abc();
+    }
+    only_rules chosen({156});
     apply_heron_formula(t, 1, row.budget);
     EXPECT_EQ(figure::table_counts.angle_relations_count, row.right_angle ? 1 : 0);
     if (row.right_angle) {
@@ -316,7 +321,7 @@ TEST_F(TriangleTest, DispatchRunsTheCosineLawForItsSelectorsUnlessTheTriangleIsR
   given_angle(angle(b, a, c), "60");
   t.side_lengths[2] = given_length(a, b, "1");
   t.side_lengths[1] = given_length(a, c, "2");
-  // Nothing set in a scan, and a selector whose rules are not built, run nothing.
+  // Nothing set in a scan, and a selector whose element is unknown, run nothing.
   facts::triangle_layer_rec empty = t;
   empty.side_lengths = {};
   EXPECT_EQ(facts::triangle_rules_dispatch(1, empty, -1, -1, -1, -1, -1, -1, -1, -1, 0, 0), 0);

@@ -4,6 +4,7 @@
 #include "facts/tables2/new_fact_report.h"
 #include "figure/tables.h"
 #include "prover/triangle_theorems.h"
+#include "rules/triangle_drivers.h"
 
 namespace facts {
 
@@ -19,16 +20,24 @@ struct selectors {
 
 bool is_right_angle(int angle) { return angle > 0 && figure::angle_at(angle).value == "90"; }
 
-// The rules of the first selector set. The drivers of sines, midlines and
-// medians, altitudes and areas, bisectors, isosceles and special
-// triangles, lengths and angles are not built yet; until they are, their
-// selectors run only what the cosine law adds.
+// The rules of the first selector set, each driver on its own copy of the
+// record. The area's sine-law step is not built yet; its selector runs
+// nothing.
 int run_single(int triangle, const triangle_layer_rec& t, const selectors& s, int budget) {
   int approximate = 0;
+  triangle_layer_rec copy = t;
   if (s.f != none) return result_nothing;
   if (s.m != none) return prover::apply_cosine_law(triangle, t, s.m, budget_store_only, approximate);
-  if (s.d != none || s.g != none || s.h != none || s.b != none || s.c != none) return result_nothing;
-  if (s.e != none) return prover::apply_cosine_law(triangle, t, s.e, budget, approximate);
+  if (s.d != none) return rules::triangle_driver_midline_median(triangle, copy, s.d, budget);
+  if (s.g != none) return rules::triangle_driver_area_orthocentre(triangle, copy, s.g, budget);
+  if (s.h != none) return rules::triangle_driver_angle_bisector(triangle, copy, s.h, budget);
+  if (s.b != none) return rules::triangle_driver_isosceles_special(triangle, copy, s.b, budget);
+  if (s.c != none) return rules::triangle_driver_lengths(triangle, copy, s.c, budget);
+  if (s.e != none) {
+    const int result = rules::triangle_driver_side_ratio(triangle, copy, s.e, budget);
+    if (result >= result_conclusions_reached) return result;
+    return prover::apply_cosine_law(triangle, t, s.e, budget, approximate);
+  }
   return result_nothing;
 }
 

@@ -1,0 +1,337 @@
+#include "rules/triangle_drivers.h"
+
+#include <array>
+#include <cstdint>
+#include <cstdlib>
+#include <initializer_list>
+#include <string>
+
+#include "app/theorems.h"
+#include "arith/add.h"
+#include "arith/multiply.h"
+#include "arith/square_root.h"
+#include "arith/unknown_equations.h"
+#include "facts/index/figure_predicates.h"
+#include "facts/tables1/angle_relation_store.h"
+#include "facts/tables1/regular_polygon_store.h"
+#include "facts/tables1/segment_fact_tables.h"
+#include "facts/tables1/segment_stores.h"
+#include "facts/tables1/trig_values.h"
+#include "facts/tables2/new_fact_report.h"
+#include "figure/angles.h"
+#include "figure/lines.h"
+#include "figure/tables.h"
+#include "prover/fact_kinds.h"
+#include "prover/reasons.h"
+#include "prover/triangle_lines_and_centres.h"
+#include "prover/triangle_theorems.h"
+
+namespace rules {
+
+namespace {
+
+using facts::result_nothing;
+using facts::triangle_layer_rec;
+using prover::premise_rec;
+using prover::reason_rec;
+
+constexpr int rule_equiangular_is_equilateral = 36;
+constexpr int rule_equilateral_from_isosceles = 42;
+constexpr int rule_bisector_proportion = 113;
+constexpr int rule_incentre = 162;
+constexpr int no_rule = 0;
+
+bool ends(int result) { return result > facts::result_stored; }
+
+// The three positions starting at i.
+struct positions {
+  int i0, i1, i2;
+  explicit positions(int i) : i0(i), i1((i + 1) % 3), i2((i + 2) % 3) {}
+};
+
+const std::string& angle_value(const triangle_layer_rec& t, int k) {
+  static const std::string unknown;
+  return t.vertex_angles[k] > 0 ? figure::angle_at(t.vertex_angles[k]).value : unknown;
+}
+
+int value_relation(const triangle_layer_rec& t, int k) {
+  return t.vertex_angles[k] > 0 ? figure::angle_at(t.vertex_angles[k]).value_relation : 0;
+}
+
+bool has_right_angle(const triangle_layer_rec& t) {
+  for (int k = 0; k < 3; ++k)
+    if (angle_value(t, k) == "90") return true;
+  return false;
+}
+
+// A value that is negative (or marked so) by its first character.
+bool negative(const std::string& value) { return !value.empty() && (value[0] == '-' || value[0] == '@'); }
+
+int line_through(int p, int q) {
+  int pp = 0, pq = 0;
+  return figure::line_of_two_points(p, q, pp, pq);
+}
+
+int meeting_point(int first, int second) {
+  if (first == 0 || second == 0) return 0;
+  int pa = 0, pb = 0;
+  return facts::common_point_of_lines(first, second, pa, pb);
+}
+
+int unsigned_angle(int p, int vertex, int q) {
+  std::string text;
+  return std::abs(figure::angle_number(p, vertex, q, text, 0));
+}
+
+reason_rec reason_of(int rule, std::initializer_list<premise_rec> premises) {
+  reason_rec reason;
+  for (const premise_rec& p : premises) prover::add_premise(p.kind, p.record, 0, 0, reason.head);
+  reason.head.rule = rule;
+  return reason;
+}
+
+void add(reason_rec& reason, const premise_rec& p) { prover::add_premise(p.kind, p.record, 0, 0, reason.head); }
+
+// Runs the steps in order while none ends the run; the last result.
+template <typename... Steps>
+int run_steps(Steps... steps) {
+  int result = result_nothing;
+  const auto step = [&result](auto& run) {
+    result = run();
+    return ends(result);
+  };
+  (void)(step(steps) || ...);
+  return result;
+}
+
+// Rule 113: the bisector from V0 meets V1V2 in d, which divides it as the
+// sides at V0: V0V1 : V1D = V0V2 : V2D.
+int bisector_proportion(const triangle_layer_rec& t, const positions& p, int d, int budget) {
+  if (!app::rule_selected(rule_bisector_proportion) || d <= 0) return result_nothing;
+  const auto& v = t.vertices;
+  const reason_rec reason =
+      reason_of(rule_bisector_proportion, {{prover::kind_angle_relations, t.bisector_relations[p.i0]}});
+  int fact = 0, kind = 0;
+  return facts::add_proportional_segments({v[p.i0], v[p.i1], v[p.i1], d, v[p.i0], v[p.i2], v[p.i2], d}, {}, {}, 0,
+                                          reason, fact, 0, kind, budget);
+}
+
+// Rule 162: the bisectors from V0 and from one other vertex meet in the
+// incentre, so the line from the third vertex through it bisects its angle.
+int incentre(int tri, triangle_layer_rec& t, const positions& p, int budget) {
+  if (!app::rule_selected(rule_incentre) || t.incentre != 0) return result_nothing;
+  const bool at_i1 = t.bisector_relations[p.i1] > 0, at_i2 = t.bisector_relations[p.i2] > 0;
+  if (at_i1 == at_i2) return result_nothing;
+  const int j = at_i1 ? p.i1 : p.i2, k = at_i1 ? p.i2 : p.i1;
+  const int centre = meeting_point(t.bisectors[p.i0], t.bisectors[j]);
+  if (centre == 0) return result_nothing;
+  t.incentre = centre;
+  facts::triangles_table::live(tri).incentre = centre;
+
+  const auto& v = t.vertices;
+  reason_rec reason = reason_of(rule_incentre, {{prover::kind_angle_relations, t.bisector_relations[p.i0]},
+                                                {prover::kind_angle_relations, t.bisector_relations[j]}});
+  const int alpha = unsigned_angle(v[p.i0], v[k], centre), beta = unsigned_angle(v[j], v[k], centre);
+  int fact = 0;
+  const int result = facts::add_angle_relation(alpha, beta, 0, "1", "-1", "0", "0", reason, fact, budget, 0, 0);
+  // Only the two fields this rule found go back: the live layer may have
+  // learnt more through the stores meanwhile (and the table may have grown).
+  if (fact > 0) {
+    t.bisector_relations[k] = fact;
+    auto& relation = facts::triangles_table::live(tri).bisector_relations[k];
+    if (relation == 0) relation = fact;
+  }
+  return result;
+}
+
+// Premises that show the two sides at one vertex equal: a side ratio of 1,
+// or two sides whose lengths are the same text. False when none do.
+bool isosceles_premises(const triangle_layer_rec& t, const positions& p, reason_rec& reason) {
+  for (const int k : {p.i0, p.i1, p.i2}) {
+    const auto& premises = t.ratio_premises[k];
+    if (t.side_ratio_texts[k] != "1" || premises[0].kind == 0) continue;
+    add(reason, premises[0]);
+    if (premises[1].kind != 0) add(reason, premises[1]);
+    return true;
+  }
+  const std::array<std::array<int, 2>, 3> pairs{{{p.i0, p.i1}, {p.i0, p.i2}, {p.i2, p.i1}}};
+  for (const auto& [x, y] : pairs) {
+    const int first = t.side_lengths[x], second = t.side_lengths[y];
+    if (first == 0 || second == 0) continue;
+    if (facts::segment_lengths_table::live(first).value != facts::segment_lengths_table::live(second).value)
+      continue;
+    add(reason, {prover::kind_segment_lengths, first});
+    add(reason, {prover::kind_segment_lengths, second});
+    return true;
+  }
+  return false;
+}
+
+// A 60-degree angle at V0 with a second one, or with two equal sides,
+// makes the triangle equilateral.
+int equilateral(const triangle_layer_rec& t, const positions& p, int budget) {
+  if (angle_value(t, p.i0) != "60") return result_nothing;
+  constexpr int angles = prover::kind_angle_relations;
+  reason_rec reason;
+  if (angle_value(t, p.i1) == "60" && angle_value(t, p.i2).empty()) {
+    if (!app::rule_selected(rule_equiangular_is_equilateral)) return result_nothing;
+    reason = reason_of(rule_equiangular_is_equilateral,
+                       {{angles, value_relation(t, p.i0)}, {angles, value_relation(t, p.i1)}});
+  } else if (angle_value(t, p.i2) == "60") {
+    if (!app::rule_selected(rule_equiangular_is_equilateral)) return result_nothing;
+    reason = reason_of(rule_equiangular_is_equilateral,
+                       {{angles, value_relation(t, p.i0)}, {angles, value_relation(t, p.i2)}});
+  } else {
+    if (!app::rule_selected(rule_equilateral_from_isosceles)) return result_nothing;
+    if (!isosceles_premises(t, p, reason)) return result_nothing;
+    add(reason, {angles, value_relation(t, p.i0)});
+    reason.head.rule = rule_equilateral_from_isosceles;
+  }
+  std::array<int, facts::regular_polygon_vertex_capacity> vertices{};
+  for (int k = 0; k < 3; ++k) vertices[k] = t.vertices[k];
+  int fact = 0;
+  return facts::add_regular_polygon(3, vertices, reason, fact, budget);
+}
+
+// The second root when `prefer_second` allows it and it is positive, else
+// the first.
+const std::string& chosen_root(bool prefer_second, const std::string& first, const std::string& second) {
+  return prefer_second && !negative(second) && second != "0" ? second : first;
+}
+
+// The ratio |V1V2| : |V0V2| from the ratio r = |V0V1| : |V0V2| and one
+// known angle, by the law of cosines.
+int third_side_ratio(int tri, const positions& p) {
+  const auto& live = facts::triangles_table::live(tri);
+  const std::string r = live.side_ratio_texts[p.i0];
+  const auto premises = live.ratio_premises[p.i0];
+  if (r.empty() || premises[0].kind == 0) return result_nothing;
+  const bool one_fact = premises[1].kind == 0;
+  const std::string a0 = angle_value(live, p.i0), a1 = angle_value(live, p.i1), a2 = angle_value(live, p.i2);
+
+  int approximate = 0;
+  std::uint8_t flag = 0;
+  const auto times = [&approximate](const std::string& x, const std::string& y) {
+    return arith::multiply_value(x, y, 0, approximate);
+  };
+  const auto root_of = [&approximate](const std::string& b, const std::string& c, bool prefer_second,
+                                      std::string& root) {
+    std::string first, second;
+    if (c.find('F') != std::string::npos) return false;
+    if (arith::solve_quadratic("1", b, c, first, second, approximate) == 0) return false;
+    root = chosen_root(prefer_second, first, second);
+    return root.find('F') == std::string::npos;
+  };
+
+  std::string ratio;
+  int used = 0;
+  const std::string r_squared = times(r, r);
+  if (!a0.empty() && one_fact) {
+    const std::string twice_cos = times(times("2", r), facts::cos_text(a0, flag));
+    const std::string square = arith::subtract_value(arith::add_value(r_squared, "1", 0, approximate), twice_cos, 0,
+                                                     approximate);
+    ratio = arith::square_root_value(square, -1, approximate);
+    if (ratio.find('F') != std::string::npos) return result_nothing;
+    used = p.i0;
+  } else if (!a1.empty()) {
+    const std::string b = times(times("-2", r), facts::cos_text(a1, flag));
+    const std::string c = arith::subtract_value(r_squared, "1", 0, approximate);
+    if (!root_of(b, c, !negative(arith::subtract_value("90", a1, 0, approximate)), ratio)) return result_nothing;
+    used = p.i1;
+  } else if (!a2.empty() && one_fact) {
+    const std::string b = times("-2", facts::cos_text(a2, flag));
+    const std::string c = arith::subtract_value("1", r_squared, 0, approximate);
+    if (!root_of(b, c, !negative(arith::subtract_value(a2, "90", 0, approximate)), ratio)) return result_nothing;
+    used = p.i2;
+  } else {
+    return result_nothing;
+  }
+
+  reason_rec reason = reason_of(no_rule, {{prover::kind_angle_relations, value_relation(live, used)}});
+  add(reason, {premises[0].kind, premises[0].record});
+  add(reason, {premises[0].kind, premises[1].record});
+  const auto& v = live.vertices;
+  int fact = 0, kind = 0;
+  facts::length_records lengths;
+  return facts::add_segment_ratio(v[p.i1], v[p.i2], v[p.i0], v[p.i2], {}, {}, ratio, reason, fact, kind, lengths,
+                                  facts::budget_store_only);
+}
+
+}  // namespace
+
+int triangle_driver_midline_median(int tri, triangle_layer_rec& t, int i, int budget) {
+  const positions p(i);
+  if (t.side_midpoints[p.i0] > 0) {
+    const int midpoint = facts::midpoints_table::live(t.side_midpoints[p.i0]).ends[1];
+    const int median = line_through(t.vertices[p.i0], midpoint);
+    t.medians[p.i0] = median;
+    facts::triangles_table::live(tri).medians[p.i0] = median;
+  }
+  return run_steps([&] { return prover::apply_isosceles_rules(tri, t, p.i0, p.i1, p.i2, budget); },
+                   [&] { return prover::apply_median_to_hypotenuse(tri, t, p.i0, budget); },
+                   [&] { return prover::apply_centroid_rule(tri, t, p.i0, budget); },
+                   [&] { return prover::apply_midline_rules(tri, t, p.i0, p.i1, budget); },
+                   [&] { return prover::apply_midline_rules(tri, t, p.i0, p.i2, budget); });
+}
+
+int triangle_driver_area_orthocentre(int tri, triangle_layer_rec& t, int i, int budget) {
+  const positions p(i);
+  return run_steps([&] { return prover::apply_orthocentre_rule(tri, t, p.i0, budget); },
+                   [&] { return prover::apply_isosceles_rules(tri, t, p.i0, p.i1, p.i2, budget); },
+                   [&] { return prover::apply_triangle_area_formula(tri, t, p.i0, p.i1, p.i2, budget); });
+}
+
+int triangle_driver_angle_bisector(int tri, triangle_layer_rec& t, int i, int budget) {
+  const positions p(i);
+  const int foot = meeting_point(t.side_lines[p.i0], t.bisectors[p.i0]);
+  return run_steps([&] { return prover::apply_isosceles_rules(tri, t, p.i0, p.i1, p.i2, budget); },
+                   [&] { return bisector_proportion(t, p, foot, budget); },
+                   [&] { return incentre(tri, t, p, budget); });
+}
+
+int triangle_driver_isosceles_special(int tri, triangle_layer_rec& t, int i, int budget) {
+  const positions p(i);
+  if (has_right_angle(t)) {
+    // The right triangle's own rules take over from here.
+    if (angle_value(t, p.i0) == "90") {
+      t.right_vertex = i;
+      facts::triangles_table::live(tri).right_vertex = i;
+    }
+    return result_nothing;
+  }
+  const int g = !angle_value(t, p.i1).empty() ? p.i1 : !angle_value(t, p.i2).empty() ? p.i2 : -1;
+  const int h = g == p.i1 ? p.i2 : p.i1;
+  int approximate = 0;
+  return run_steps([&] { return prover::apply_area_formula_sine(tri, t, p.i1, p.i2, p.i0, budget); },
+                   [&] { return equilateral(t, p, budget); },
+                   [&] { return g < 0 ? result_nothing : prover::angle_sum_180_in_triangle(tri, t, p.i0, g, h, budget); },
+                   [&] { return g < 0 ? result_nothing : prover::apply_sine_law(tri, t, p.i0, g, h, budget); },
+                   [&] { return prover::apply_cosine_law(tri, t, p.i0, budget, approximate); });
+}
+
+int triangle_driver_lengths(int tri, triangle_layer_rec& t, int i, int budget) {
+  const positions p(i);
+  int approximate = 0;
+  const auto isosceles = [&] {
+    return run_steps([&] { return prover::apply_isosceles_rules(tri, t, p.i1, p.i0, p.i2, budget); },
+                     [&] { return prover::apply_isosceles_rules(tri, t, p.i2, p.i0, p.i1, budget); });
+  };
+  // A right triangle's own rules take the place of the general ones.
+  if (t.right_vertex != -1) return isosceles();
+  return run_steps(isosceles,
+                   [&] { return t.area_record == 0 ? prover::apply_heron_formula(t, tri, budget) : result_nothing; },
+                   [&] { return prover::apply_triangle_area_formula(tri, t, p.i0, p.i1, p.i2, budget); },
+                   [&] { return prover::apply_area_formula_sine(tri, t, p.i0, p.i1, p.i2, budget); },
+                   [&] { return prover::apply_area_formula_sine(tri, t, p.i0, p.i2, p.i1, budget); },
+                   [&] { return prover::apply_cosine_law(tri, t, p.i1, budget, approximate); },
+                   [&] { return prover::apply_cosine_law(tri, t, p.i2, budget, approximate); });
+}
+
+int triangle_driver_side_ratio(int tri, triangle_layer_rec& t, int i, int budget) {
+  const positions p(i);
+  return run_steps([&] { return prover::apply_isosceles_rules(tri, t, p.i0, p.i1, p.i2, budget); },
+                   [&] { return prover::apply_sine_law(tri, t, p.i1, p.i2, p.i0, budget); },
+                   [&] { return third_side_ratio(tri, p); });
+}
+
+}  // namespace rules

@@ -1,0 +1,63 @@
+// A stated triangle with the midpoints of two sides, run under the
+// program's default choice of theorems, proves its midline parallel to the
+// third side.
+#include <gtest/gtest.h>
+
+#include "app/headless.h"
+#include "app/theorems.h"
+#include "figure/paint.h"
+#include "platform/canvas.h"
+#include "platform/platform_state.h"
+#include "prover/fact_kinds.h"
+#include "prover/reasons.h"
+#include "statement/templates.h"
+
+namespace {
+
+class MidlineRun : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    platform::reset_platform();
+    statement::load_sentence_templates();
+    platform::resize_canvas(figure::board(), 500, 400);
+    app::build_theorem_tables();
+  }
+  void TearDown() override {
+    app::theorems = saved_;
+    platform::reset_platform();
+  }
+  static app::solve_outcome solve_midline_problem() {
+    EXPECT_TRUE(app::state_problem({{5, U"ABM"}, {5, U"ACN"}, {27, U"MNBC"}},
+                                   {{"A", 100, 30}, {"B", 40, 140}, {"C", 180, 140}}));
+    return app::solve_stated_problem();
+  }
+
+ private:
+  app::theorem_tables saved_ = app::theorems;
+};
+
+TEST_F(MidlineRun, TheMidpointsOfTwoSidesGiveTheMidlineParallelToTheThird) {
+  const app::solve_outcome solved = solve_midline_problem();
+  EXPECT_EQ(solved.result, 2);
+  ASSERT_GT(solved.conclusion_status[0], 0);
+  ASSERT_FALSE(solved.proof_rows.empty());
+  EXPECT_EQ(solved.proof_rows[0].fact_kind, prover::kind_parallel_lines);
+  EXPECT_EQ(solved.proof_rows[0].rule, 97);
+  EXPECT_EQ(solved.proof_rows[0].text.rfind("MN∥BC", 0), 0u);
+  prover::reason_rec reason;
+  prover::fact_reason(prover::kind_parallel_lines, solved.proof_rows[0].fact_index, reason, false,
+                      prover::reason_access::read);
+  ASSERT_EQ(reason.head.premise_count, 2);
+  EXPECT_EQ(reason.head.premises[0], (prover::premise_rec{prover::kind_midpoints, 2}));
+  EXPECT_EQ(reason.head.premises[1], (prover::premise_rec{prover::kind_midpoints, 1}));
+  EXPECT_EQ(solved.proof_rows.back().text, "(证毕)");
+}
+
+TEST_F(MidlineRun, WithoutTheMidlineTheoremTheParallelIsNotFound) {
+  app::rule(97).selected = 0;
+  const app::solve_outcome solved = solve_midline_problem();
+  EXPECT_NE(solved.result, 2);
+  EXPECT_EQ(solved.conclusion_status[0], 0);
+}
+
+}  // namespace
