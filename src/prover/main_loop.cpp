@@ -17,6 +17,8 @@
 #include "facts/tables1/tangent_store.h"
 #include "facts/tables1/triangle_pair_stores.h"
 #include "facts/tables2/equation_store.h"
+#include "facts/tables2/equations.h"
+#include "facts/tables2/terms.h"
 #include "facts/tables2/perpendicular_bisectors.h"
 #include "facts/tables2/quadrilateral_classes.h"
 #include "facts/tables2/trapezoid_store.h"
@@ -171,12 +173,20 @@ bool value_goal(int kind) {
   }
 }
 
+// Some stored equation holds a single quantity, whose value may come out.
+bool computed_term_stored() {
+  for (int e = 1; e <= figure::table_counts.equations_count; ++e)
+    for (const int t : facts::equations_table::live(e).term_numbers)
+      if (t > 0 && facts::valid_term(t) && facts::term_at(t).operator_char == '~') return true;
+  return false;
+}
+
 // Nothing can be computed from a statement that holds no value.
 bool nothing_to_compute() {
   const auto& c = figure::table_counts;
   if (c.segment_lengths_count != 0 || c.circle_areas_count != 0 || c.sector_areas_count != 0 ||
       c.areas_count != 0 || c.triangle_perimeters_count != 0 || c.circle_circumferences_count != 0 ||
-      c.segment_relations_count != 0 || c.segment_sums_count != 0)
+      c.segment_relations_count != 0 || c.segment_sums_count != 0 || computed_term_stored())
     return false;
   const int goals = std::min(construct::construct_data.conclusions_count, construct::goal_capacity);
   for (int i = 0; i < goals; ++i)
