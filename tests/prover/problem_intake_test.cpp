@@ -3,6 +3,7 @@
 // used, and the goals registered.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -530,6 +531,58 @@ TEST_F(ProblemIntakeTest, APointAtAGivenDistanceKeepsTheValueAsTyped) {
       EXPECT_EQ(figure::point_at(p).defining_lines[0], ab);
     } else {
       EXPECT_EQ(figure::point_at(p).defining_circles[0], circle);
+    }
+  }
+}
+
+TEST_F(ProblemIntakeTest, TangentConditionsGiveTheTangentAndDescribeTheirPoints) {
+  struct tangent_case {
+    int kind;
+    std::vector<char> slots;  // point letters; '1', '2' the circles about O and Q
+    int slot11;
+    char described;
+    const char* description;
+    int tangents;
+  };
+  const std::vector<tangent_case> cases{
+      {-33, {'P', 'O', 'T', 'T', 0, 0, 0, 0, '1'}, 'T', 'T', "T是⊙O的切线PT的切点", 1},
+      {-32, {'O', 'T', 'T', 'D', 'E', 'P'}, 0, 'P', "⊙O的切线与直线DE的交点", 1},
+      {-3, {'O', 'T', 'T', 'Q', 'P', 'P'}, 0, 'P', "⊙O的切线与⊙Q的交点", 1},
+      {-2, {'O', 'T', 'Q', 'P', 'T', 'P', 0, 0, 0, 0, 0, 0, '1', '2'}, 0, 0, "", 1},
+      // A common tangent the construction could not draw.
+      {-2, {'O', 'T', 'Q', 'P', 'T', 'P', 0, 0, 0, 0, 0, 0, '1', '2'}, 6, 0, "", 0},
+  };
+  for (const tangent_case& c : cases) {
+    figure::reset_for_new_problem();
+    // The circle about O(100,100) touches the line y = 0 at T, the circle
+    // about Q(300,100) touches it at P; DE meets it at P too.
+    const std::map<char, int> p{{'O', placed("O", 100, 100)}, {'T', placed("T", 100, 0)},
+                                {'Q', placed("Q", 300, 100)}, {'P', placed("P", 300, 0)},
+                                {'D', placed("D", 300, -100)}, {'E', placed("E", 300, 100)}};
+    const int circle_o = figure::find_and_show_circle(p.at('O'), p.at('T'), 0);
+    const int circle_q = figure::find_and_show_circle(p.at('Q'), p.at('P'), 0);
+    const int row = row_with_slots(c.kind, {});
+    auto& slots = statement::statement_data.sentences[row].slots;
+    for (size_t i = 0; i < c.slots.size(); ++i) {
+      const char x = c.slots[i];
+      slots[i] = x == 0 ? 0 : x == '1' ? circle_o : x == '2' ? circle_q : p.at(x);
+    }
+    slots[11] = c.kind == -33 ? p.at(char(c.slot11)) : c.slot11;
+    for (int pass = 0; pass < 2; ++pass) prover::apply_problem_record(row, 0, -1);
+    const std::string what = std::to_string(c.kind) + " " + std::to_string(c.slot11);
+    ASSERT_EQ(figure::table_counts.tangents_count, c.tangents) << what;
+    if (c.tangents == 0) continue;
+    expect_given(prover::kind_tangents, 1, row, what);
+    const auto& tangent = facts::tangents_table::live(1);
+    EXPECT_EQ(tangent.line, line_through(p.at('T'), p.at('P'))) << what;
+    EXPECT_EQ(tangent.circles[0], circle_o) << what;
+    if (c.described != 0) {
+      EXPECT_EQ(figure::point_at(p.at(c.described)).description, c.description) << what;
+    }
+    if (c.kind == -3) {
+      // Where the tangent meets the second circle, the board marks the pair.
+      EXPECT_EQ(figure::point_at(p.at('P')).meeting_lines[0], tangent.line);
+      EXPECT_EQ(figure::point_at(p.at('P')).meeting_circles[0], circle_o);
     }
   }
 }
