@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <initializer_list>
 #include <string>
+#include <utility>
 
 #include "app/theorems.h"
 #include "arith/add.h"
@@ -25,6 +26,7 @@
 #include "prover/reasons.h"
 #include "prover/triangle_lines_and_centres.h"
 #include "prover/triangle_theorems.h"
+#include "rules/right_triangles.h"
 
 namespace rules {
 
@@ -292,12 +294,14 @@ int triangle_driver_angle_bisector(int tri, triangle_layer_rec& t, int i, int bu
 int triangle_driver_isosceles_special(int tri, triangle_layer_rec& t, int i, int budget) {
   const positions p(i);
   if (has_right_angle(t)) {
-    // The right triangle's own rules take over from here.
-    if (angle_value(t, p.i0) == "90") {
-      t.right_vertex = i;
-      facts::triangles_table::live(tri).right_vertex = i;
+    for (const auto& [right, other] : {std::pair{p.i0, p.i1}, std::pair{p.i1, p.i2}, std::pair{p.i2, p.i0}}) {
+      if (angle_value(t, right) != "90") continue;
+      if (right == p.i0) {
+        t.right_vertex = i;
+        facts::triangles_table::live(tri).right_vertex = i;
+      }
+      return right_triangle_consequences(tri, t, right, other, 0, budget);
     }
-    return result_nothing;
   }
   const int g = !angle_value(t, p.i1).empty() ? p.i1 : !angle_value(t, p.i2).empty() ? p.i2 : -1;
   const int h = g == p.i1 ? p.i2 : p.i1;
@@ -317,7 +321,13 @@ int triangle_driver_lengths(int tri, triangle_layer_rec& t, int i, int budget) {
                      [&] { return prover::apply_isosceles_rules(tri, t, p.i2, p.i0, p.i1, budget); });
   };
   // A right triangle's own rules take the place of the general ones.
-  if (t.right_vertex != -1) return isosceles();
+  const int r = t.right_vertex;
+  if (r != -1) {
+    return run_steps(isosceles, [&] {
+      return r == p.i0 ? right_triangle_consequences(tri, t, p.i0, p.i1, 1, budget)
+                       : right_triangle_consequences(tri, t, r, p.i0, 1, budget);
+    });
+  }
   return run_steps(isosceles,
                    [&] { return t.area_record == 0 ? prover::apply_heron_formula(t, tri, budget) : result_nothing; },
                    [&] { return prover::apply_triangle_area_formula(tri, t, p.i0, p.i1, p.i2, budget); },
