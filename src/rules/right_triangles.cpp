@@ -22,6 +22,7 @@
 #include "prover/fact_kinds.h"
 #include "prover/reasons.h"
 #include "prover/triangle_lines_and_centres.h"
+#include "rules/triangle_steps.h"
 #include "rules/vertex_positions.h"
 
 namespace rules {
@@ -36,20 +37,9 @@ using prover::reason_rec;
 constexpr int rule_median_to_hypotenuse = 70;
 constexpr int no_rule = 0;
 
-bool ends(int result) { return result > facts::result_stored; }
-
 bool undefined(const std::string& value) { return value.find('F') != std::string::npos; }
 
 triangle_layer_rec& live(int tri) { return facts::triangles_table::live(tri); }
-
-const std::string& angle_value(const triangle_layer_rec& t, int k) {
-  static const std::string unknown;
-  return t.vertex_angles[k] > 0 ? figure::angle_at(t.vertex_angles[k]).value : unknown;
-}
-
-int value_relation(const triangle_layer_rec& t, int k) {
-  return t.vertex_angles[k] > 0 ? figure::angle_at(t.vertex_angles[k]).value_relation : 0;
-}
 
 const std::string& length_value(int fact) { return facts::segment_lengths_table::live(fact).value; }
 
@@ -103,18 +93,6 @@ int store_angle(int angle, const std::string& value, reason_rec reason) {
   return facts::add_angle_value(angle, value, reason, fact, facts::budget_store_only);
 }
 
-// Runs the steps in order while none ends the run; the last result.
-template <typename... Steps>
-int run_steps(Steps... steps) {
-  int result = result_nothing;
-  const auto step = [&result](auto& run) {
-    result = run();
-    return ends(result);
-  };
-  (void)(step(steps) || ...);
-  return result;
-}
-
 // A ratio of the legs known at B: t = BD : BC is the tangent of C, which
 // gives the ratios of the legs to the hypotenuse and, for a special
 // tangent, the angle itself.
@@ -154,10 +132,10 @@ struct acute_angle {
 };
 
 acute_angle trig_of(const triangle_layer_rec& t, int k, const reason_rec& reason) {
-  const std::string& size = angle_value(t, k);
+  const std::string& size = angle_size(t, k);
   std::uint8_t flag = 0;
   return {facts::sin_text(size, flag), facts::cos_text(size, flag), facts::tan_text(size, flag),
-          with_premises(reason, {{prover::kind_angle_relations, value_relation(t, k)}})};
+          with_premises(reason, {{prover::kind_angle_relations, size_relation(t, k)}})};
 }
 
 int legs_and_angle(int tri, const triangle_layer_rec& t, const corners& p, const reason_rec& base) {
@@ -173,7 +151,7 @@ int median_to_hypotenuse(const triangle_layer_rec& t, const corners& p) {
   const int m = facts::midpoints_table::live(t.side_midpoints[p.b]).ends[1];
   reason_rec reason;
   reason.head.rule = rule_median_to_hypotenuse;
-  reason = with_premises(reason, {{prover::kind_angle_relations, value_relation(t, p.b)},
+  reason = with_premises(reason, {{prover::kind_angle_relations, size_relation(t, p.b)},
                                   {prover::kind_midpoints, t.side_midpoints[p.b]}});
   // The acute angle at vertex k equals the part of the right angle beside it.
   const auto equal_to_part = [&](int vertex) {
@@ -201,7 +179,7 @@ int from_leg(int tri, const triangle_layer_rec& t, const corners& p, const reaso
   const reason_rec reason = with_premises(base, {{prover::kind_segment_lengths, leg_fact}});
   const std::string& leg = length_value(leg_fact);
   int approximate = 0;
-  if (!angle_value(t, p.c).empty()) {
+  if (!angle_size(t, p.c).empty()) {
     const acute_angle at_c = trig_of(t, p.c, reason);
     return run_steps(
         [&] { return record_length(tri, p.b, arith::divide_value(leg, at_c.sine, -1, approximate), at_c.reason); },
@@ -210,7 +188,7 @@ int from_leg(int tri, const triangle_layer_rec& t, const corners& p, const reaso
           return record_length(tri, p.d, arith::divide_value(leg, at_c.tangent, -1, approximate), at_c.reason);
         });
   }
-  if (angle_value(t, p.d).empty()) return result_nothing;
+  if (angle_size(t, p.d).empty()) return result_nothing;
   const acute_angle at_d = trig_of(t, p.d, reason);
   if (undefined(at_d.cosine)) return result_nothing;
   return record_length(tri, p.b, arith::divide_value(leg, at_d.cosine, -1, approximate), at_d.reason);
@@ -238,8 +216,8 @@ int from_hypotenuse(int tri, const triangle_layer_rec& t, const corners& p, cons
 // the three ratios of the sides; failing an angle, the midpoint of the
 // hypotenuse gives the median as half of it.
 int without_hypotenuse_or_leg(int tri, triangle_layer_rec& t, const corners& p, const reason_rec& base, int budget) {
-  if (!angle_value(t, p.c).empty()) return legs_and_angle(tri, t, p, base);
-  if (!angle_value(t, p.d).empty()) return right_triangle_consequences(tri, t, p.b, p.d, 1, budget);
+  if (!angle_size(t, p.c).empty()) return legs_and_angle(tri, t, p, base);
+  if (!angle_size(t, p.d).empty()) return right_triangle_consequences(tri, t, p.b, p.d, 1, budget);
   return median_to_hypotenuse(t, p);
 }
 
@@ -256,11 +234,11 @@ int right_triangle_consequences(int tri, triangle_layer_rec& t, int b, int c, in
   int result = result_nothing;
   if (mode == 0) {
     result = prover::apply_median_to_hypotenuse(tri, t, b, budget);
-    if (ends(result)) return result;
+    if (ends_run(result)) return result;
   }
   reason_rec base;
   base.head.rule = no_rule;
-  base = with_premises(base, {{prover::kind_angle_relations, value_relation(t, b)}});
+  base = with_premises(base, {{prover::kind_angle_relations, size_relation(t, b)}});
 
   if (t.ratio_premises[b][0].kind != 0) return from_ratio_of_legs(tri, t, p, base);
   // A ratio at an acute vertex is for the trigonometric rules of right
@@ -270,8 +248,8 @@ int right_triangle_consequences(int tri, triangle_layer_rec& t, int b, int c, in
     if (t.side_lengths[p.c] == 0) return without_hypotenuse_or_leg(tri, t, p, base, budget);
     return from_leg(tri, t, p, base);
   }
-  if (!angle_value(t, p.c).empty()) return from_hypotenuse(tri, t, p, base);
-  if (!angle_value(t, p.d).empty()) return right_triangle_consequences(tri, t, p.b, p.d, 1, budget);
+  if (!angle_size(t, p.c).empty()) return from_hypotenuse(tri, t, p, base);
+  if (!angle_size(t, p.d).empty()) return right_triangle_consequences(tri, t, p.b, p.d, 1, budget);
   return result;
 }
 

@@ -6,3 +6,5 @@
 #include "rules/circumcentre.h"
 #include "rules/angle_groups.h"
 #include "rules/vertex_positions.h"
+#include "rules/triangle_drivers.h"
+#include "rules/right_triangles.h"

@@ -27,6 +27,7 @@
 #include "prover/triangle_lines_and_centres.h"
 #include "prover/triangle_theorems.h"
 #include "rules/right_triangles.h"
+#include "rules/triangle_steps.h"
 
 namespace rules {
 
@@ -43,28 +44,11 @@ constexpr int rule_bisector_proportion = 113;
 constexpr int rule_incentre = 162;
 constexpr int no_rule = 0;
 
-bool ends(int result) { return result > facts::result_stored; }
-
 // The three positions starting at i.
 struct positions {
   int i0, i1, i2;
   explicit positions(int i) : i0(i), i1((i + 1) % 3), i2((i + 2) % 3) {}
 };
-
-const std::string& angle_value(const triangle_layer_rec& t, int k) {
-  static const std::string unknown;
-  return t.vertex_angles[k] > 0 ? figure::angle_at(t.vertex_angles[k]).value : unknown;
-}
-
-int value_relation(const triangle_layer_rec& t, int k) {
-  return t.vertex_angles[k] > 0 ? figure::angle_at(t.vertex_angles[k]).value_relation : 0;
-}
-
-bool has_right_angle(const triangle_layer_rec& t) {
-  for (int k = 0; k < 3; ++k)
-    if (angle_value(t, k) == "90") return true;
-  return false;
-}
 
 // A value that is negative (or marked so) by its first character.
 bool negative(const std::string& value) { return !value.empty() && (value[0] == '-' || value[0] == '@'); }
@@ -93,18 +77,6 @@ reason_rec reason_of(int rule, std::initializer_list<premise_rec> premises) {
 }
 
 void add(reason_rec& reason, const premise_rec& p) { prover::add_premise(p.kind, p.record, 0, 0, reason.head); }
-
-// Runs the steps in order while none ends the run; the last result.
-template <typename... Steps>
-int run_steps(Steps... steps) {
-  int result = result_nothing;
-  const auto step = [&result](auto& run) {
-    result = run();
-    return ends(result);
-  };
-  (void)(step(steps) || ...);
-  return result;
-}
 
 // Rule 113: the bisector from V0 meets V1V2 in d, which divides it as the
 // sides at V0: V0V1 : V1D = V0V2 : V2D.
@@ -172,21 +144,21 @@ bool isosceles_premises(const triangle_layer_rec& t, const positions& p, reason_
 // A 60-degree angle at V0 with a second one, or with two equal sides,
 // makes the triangle equilateral.
 int equilateral(const triangle_layer_rec& t, const positions& p, int budget) {
-  if (angle_value(t, p.i0) != "60") return result_nothing;
+  if (angle_size(t, p.i0) != "60") return result_nothing;
   constexpr int angles = prover::kind_angle_relations;
   reason_rec reason;
-  if (angle_value(t, p.i1) == "60" && angle_value(t, p.i2).empty()) {
+  if (angle_size(t, p.i1) == "60" && angle_size(t, p.i2).empty()) {
     if (!app::rule_selected(rule_equiangular_is_equilateral)) return result_nothing;
     reason = reason_of(rule_equiangular_is_equilateral,
-                       {{angles, value_relation(t, p.i0)}, {angles, value_relation(t, p.i1)}});
-  } else if (angle_value(t, p.i2) == "60") {
+                       {{angles, size_relation(t, p.i0)}, {angles, size_relation(t, p.i1)}});
+  } else if (angle_size(t, p.i2) == "60") {
     if (!app::rule_selected(rule_equiangular_is_equilateral)) return result_nothing;
     reason = reason_of(rule_equiangular_is_equilateral,
-                       {{angles, value_relation(t, p.i0)}, {angles, value_relation(t, p.i2)}});
+                       {{angles, size_relation(t, p.i0)}, {angles, size_relation(t, p.i2)}});
   } else {
     if (!app::rule_selected(rule_equilateral_from_isosceles)) return result_nothing;
     if (!isosceles_premises(t, p, reason)) return result_nothing;
-    add(reason, {angles, value_relation(t, p.i0)});
+    add(reason, {angles, size_relation(t, p.i0)});
     reason.head.rule = rule_equilateral_from_isosceles;
   }
   std::array<int, facts::regular_polygon_vertex_capacity> vertices{};
@@ -209,7 +181,7 @@ int third_side_ratio(int tri, const positions& p) {
   const auto premises = live.ratio_premises[p.i0];
   if (r.empty() || premises[0].kind == 0) return result_nothing;
   const bool one_fact = premises[1].kind == 0;
-  const std::string a0 = angle_value(live, p.i0), a1 = angle_value(live, p.i1), a2 = angle_value(live, p.i2);
+  const std::string a0 = angle_size(live, p.i0), a1 = angle_size(live, p.i1), a2 = angle_size(live, p.i2);
 
   int approximate = 0;
   std::uint8_t flag = 0;
@@ -249,7 +221,7 @@ int third_side_ratio(int tri, const positions& p) {
     return result_nothing;
   }
 
-  reason_rec reason = reason_of(no_rule, {{prover::kind_angle_relations, value_relation(live, used)}});
+  reason_rec reason = reason_of(no_rule, {{prover::kind_angle_relations, size_relation(live, used)}});
   add(reason, {premises[0].kind, premises[0].record});
   add(reason, {premises[0].kind, premises[1].record});
   const auto& v = live.vertices;
@@ -293,17 +265,15 @@ int triangle_driver_angle_bisector(int tri, triangle_layer_rec& t, int i, int bu
 
 int triangle_driver_isosceles_special(int tri, triangle_layer_rec& t, int i, int budget) {
   const positions p(i);
-  if (has_right_angle(t)) {
-    for (const auto& [right, other] : {std::pair{p.i0, p.i1}, std::pair{p.i1, p.i2}, std::pair{p.i2, p.i0}}) {
-      if (angle_value(t, right) != "90") continue;
-      if (right == p.i0) {
-        t.right_vertex = i;
-        facts::triangles_table::live(tri).right_vertex = i;
-      }
-      return right_triangle_consequences(tri, t, right, other, 0, budget);
+  for (const auto& [right, other] : {std::pair{p.i0, p.i1}, std::pair{p.i1, p.i2}, std::pair{p.i2, p.i0}}) {
+    if (angle_size(t, right) != "90") continue;
+    if (right == p.i0) {
+      t.right_vertex = i;
+      facts::triangles_table::live(tri).right_vertex = i;
     }
+    return right_triangle_consequences(tri, t, right, other, 0, budget);
   }
-  const int g = !angle_value(t, p.i1).empty() ? p.i1 : !angle_value(t, p.i2).empty() ? p.i2 : -1;
+  const int g = !angle_size(t, p.i1).empty() ? p.i1 : !angle_size(t, p.i2).empty() ? p.i2 : -1;
   const int h = g == p.i1 ? p.i2 : p.i1;
   int approximate = 0;
   return run_steps([&] { return prover::apply_area_formula_sine(tri, t, p.i1, p.i2, p.i0, budget); },
@@ -323,10 +293,8 @@ int triangle_driver_lengths(int tri, triangle_layer_rec& t, int i, int budget) {
   // A right triangle's own rules take the place of the general ones.
   const int r = t.right_vertex;
   if (r != -1) {
-    return run_steps(isosceles, [&] {
-      return r == p.i0 ? right_triangle_consequences(tri, t, p.i0, p.i1, 1, budget)
-                       : right_triangle_consequences(tri, t, r, p.i0, 1, budget);
-    });
+    return run_steps(isosceles,
+                     [&] { return right_triangle_consequences(tri, t, r, r == p.i0 ? p.i1 : p.i0, 1, budget); });
   }
   return run_steps(isosceles,
                    [&] { return t.area_record == 0 ? prover::apply_heron_formula(t, tri, budget) : result_nothing; },
