@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "facts/index/line_judgements.h"
 #include "facts/index/ratio_judgement.h"
@@ -13,6 +15,7 @@
 #include "facts/tables1/perpendicular_lines_store.h"
 #include "facts/tables1/polygon_fact_tables.h"
 #include "facts/tables2/area_tables.h"
+#include "facts/tables2/triangle_dispatch.h"
 #include "figure/lines.h"
 #include "prover/fact_text.h"
 #include "prover/reasons.h"
@@ -109,6 +112,62 @@ TEST_F(TriangleDriversTest, ANewTriangleWithTwoKnownMidpointsGetsItsMidline) {
   ASSERT_EQ(figure::table_counts.parallel_lines_count, 1);
   EXPECT_EQ(sentence(kind_parallel_lines, 1), "BC∥MN.");
   EXPECT_EQ(facts::parallel_lines_table::live(1).head.rule, 97);
+}
+
+// One element of a triangle given to the dispatcher runs its own driver.
+TEST_F(TriangleDriversTest, TheDispatcherRunsTheDriverOfTheElementItIsGiven) {
+  struct case_rec {
+    const char* element;
+    std::vector<int> rules;
+    std::function<void()> given;
+    std::array<int, 4> selectors;  // b, c, e, g
+    std::function<void()> check;
+  };
+  const auto area_is_6 = [] {
+    ASSERT_EQ(figure::table_counts.areas_count, 1);
+    EXPECT_EQ(facts::areas_table::live(1).value, "6");
+  };
+  const case_rec cases[] = {
+      {"angle", {36}, [this] {
+         triangle_t();
+         add_abc();
+         given_angle(angle(b, a, c), "60");
+         given_angle(angle(a, b, c), "60");
+       }, {0, -1, -1, -1}, [] { EXPECT_EQ(figure::table_counts.regular_polygons_count, 1); }},
+      {"side length", {156}, [this] {
+         triangle_r();
+         add_abc();
+         live().side_lengths = {given_length(b, c, "5"), given_length(a, c, "4"), given_length(a, b, "3")};
+         t = live();
+       }, {-1, 0, -1, -1}, area_is_6},
+      {"side ratio", {}, [this] {
+         triangle_t();
+         add_abc();
+         live().side_ratio_texts[0] = "1";
+         live().ratio_premises[0] = {premise_rec{kind_segment_ratios, given_ratio(a, b, a, c, "1")}, premise_rec{}};
+         given_angle(angle(b, a, c), "60");
+         t = live();
+       }, {-1, -1, 0, -1}, [this] { EXPECT_EQ(ratio_of(b, c, a, c).value, "1"); }},
+      {"altitude", {2}, [this] {
+         triangle_r();
+         add_abc();
+         int perpendicular = 0;
+         reason_rec given;
+         facts::add_perpendicular_lines(3, 2, given, perpendicular, facts::budget_store_only);
+         t.altitude_facts[1] = perpendicular;
+         given_length(a, b, "3");
+         t.side_lengths[1] = given_length(a, c, "4");
+       }, {-1, -1, -1, 1}, area_is_6},
+  };
+  for (const case_rec& row : cases) {
+    SCOPED_TRACE(row.element);
+    figure::reset_for_new_problem();
+    only_rules chosen(row.rules);
+    row.given();
+    const auto [b_at, c_at, e_at, g_at] = row.selectors;
+    facts::triangle_rules_dispatch(1, t, b_at, c_at, -1, e_at, -1, g_at, -1, -1, 1, facts::budget_store_only);
+    row.check();
+  }
 }
 
 TEST_F(TriangleDriversTest, AnAltitudeWithItsBaseGivesTheArea) {
