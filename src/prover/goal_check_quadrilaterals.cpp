@@ -1,0 +1,64 @@
+// Goals that a quadrilateral is a trapezoid, or an isosceles one: proved by
+// its trapezoid fact. A plain trapezoid whose legs are known equal is raised
+// to an isosceles one on the spot, its reason gaining what shows the legs
+// equal.
+#include <array>
+
+#include "facts/index/line_judgements.h"
+#include "facts/index/quadrilateral_judgements.h"
+#include "facts/tables1/quadrilateral_fact_tables.h"
+#include "facts/tables2/trapezoid_store.h"
+#include "prover/fact_kinds.h"
+#include "prover/goal_check_support.h"
+#include "rules/quadrilaterals.h"
+
+namespace prover::goal_tests {
+
+namespace {
+
+// The trapezoid fact with the goal's bases, of class 20 or 108; 0 when
+// none. A quadrilateral known as a parallelogram or more is no trapezoid.
+int trapezoid_of_goal(const construct::trapezoid_goal_rec& g, int& quadrilateral) {
+  const auto& p = g.points;
+  int record = 0, class_code = rules::class_trapezoid;
+  std::array<int, 4> vertices{};
+  constexpr int may_add = 0;
+  if (facts::judge_trapezoid(p[0], p[1], p[2], p[3], record, vertices, quadrilateral, facts::position_test_only,
+                             class_code, may_add) == 0)
+    return 0;
+  if (class_code != rules::class_trapezoid && class_code != rules::class_isosceles_trapezoid) return 0;
+  return record >= 1 && record <= figure::table_counts.trapezoids_count ? record : 0;
+}
+
+}  // namespace
+
+int test_trapezoid(int goal) {
+  int quadrilateral = 0;
+  const int record = trapezoid_of_goal(goal_registry.conclusion_trapezoids[goal][goal_normal_layer], quadrilateral);
+  if (record == 0) return 0;
+  return record_fact_proof(goal, kind_trapezoids, record);
+}
+
+int test_isosceles_trapezoid(int goal) {
+  const auto& g = goal_registry.conclusion_trapezoids[goal][goal_normal_layer];
+  int quadrilateral = 0;
+  const int record = trapezoid_of_goal(g, quadrilateral);
+  if (record == 0 || quadrilateral <= 0) return 0;
+  auto& shape = rules::quadrilateral_at(quadrilateral);
+  if (shape.class_code != rules::class_isosceles_trapezoid) {
+    // Equal legs make it isosceles only where its base angles are alike:
+    // otherwise the legs are parallel and the figure a parallelogram.
+    const auto& p = g.points;
+    reason_rec legs;
+    if (!equal_segments_premises(p[0], p[3], p[1], p[2], legs.head) || !facts::base_angles_alike(p[0], p[1], p[2], p[3]))
+      return 0;
+    reason_head_rec& head = facts::trapezoids_table::live(record).head;
+    for (int i = 0; i < legs.head.premise_count; ++i)
+      add_premise(legs.head.premises[i].kind, legs.head.premises[i].record, 0, 0, head);
+    reason_depth(head);
+    shape.class_code = rules::class_isosceles_trapezoid;
+  }
+  return record_fact_proof(goal, kind_trapezoids, record);
+}
+
+}  // namespace prover::goal_tests
