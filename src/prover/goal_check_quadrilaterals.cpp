@@ -58,6 +58,9 @@ int test_isosceles_trapezoid(int goal) {
     reason_depth(head);
     shape.class_code = rules::class_isosceles_trapezoid;
   }
+  // Proved, the goal is its trapezoid fact's, whose sentence says that it
+  // is isosceles: the proof and the reason tree name it by that kind.
+  goal_registry.conclusion_kinds[goal] = kind_trapezoids;
   return record_fact_proof(goal, kind_trapezoids, record);
 }
 
