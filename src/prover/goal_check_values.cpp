@@ -8,6 +8,7 @@
 #include "arith/plain_operations.h"
 #include "facts/index/area_judgements.h"
 #include "facts/index/line_judgements.h"
+#include "facts/index/perimeter_judgement.h"
 #include "facts/index/segment_judgements.h"
 #include "facts/index/segment_relation_judgement.h"
 #include "facts/index/segment_sum_judgement.h"
@@ -142,11 +143,16 @@ int test_triangle_perimeter(int goal, int kind, int record) {
     return record_proof(goal, r, &fact.head);
   };
   if (kind == kind_triangle_perimeters) return proved_by(record);
+  if (kind == 0) {
+    // Known from the sides, the perimeter is stored and its report may
+    // have closed the goal already.
+    int found = 0;
+    if (!facts::judge_triangle_perimeter(triangle, found)) return 0;
+    return proving_fact(goal) != 0 ? 1 : proved_by(found);
+  }
+  if (kind != kind_segment_relations) return 0;
   int q = 0;
-  const bool stored = facts::triangle_perimeters_table::find(key, 0, q, facts::give_record) == -1 && q > 0;
-  if (kind != 0 && kind != kind_segment_relations) return 0;
-  if (stored) return proved_by(q);
-  if (kind == 0) return 0;
+  if (facts::triangle_perimeters_table::find(key, 0, q, facts::give_record) == -1 && q > 0) return proved_by(q);
   // AB + BC + CA stored as a relation of its own: its value is the
   // perimeter, stored as such on it.
   const auto& v = facts::triangles_table::live(triangle).vertices;

@@ -325,6 +325,44 @@ TEST_F(ValueGoals, APerimeterIsStoredFromTheRelationOfTheThreeSides) {
   }
 }
 
+TEST_F(ValueGoals, APerimeterIsWorkedOutFromTheSidesAtTheSweep) {
+  struct sides_case {
+    std::vector<std::pair<std::array<int, 2>, const char*>> lengths;  // by vertex index
+    std::vector<std::array<int, 4>> sums;                              // PQ + RS = 9, by vertex index
+    bool reached;
+    std::vector<int> premise_kinds;
+  };
+  const int L = prover::kind_segment_lengths, S = prover::kind_segment_sums;
+  const std::vector<sides_case> cases{
+      {{{{0, 1}, "3"}, {{1, 2}, "4"}, {{0, 2}, "5"}}, {}, true, {L, L, L}},
+      {{{{0, 1}, "3"}}, {{2, 0, 2, 1}}, true, {L, S}},
+      {{{{1, 2}, "3"}}, {{2, 0, 0, 1}}, true, {L, S}},
+      {{{{0, 1}, "3"}, {{1, 2}, "4"}, {{0, 2}, "x"}}, {}, false, {}},
+      {{{{0, 1}, "3"}}, {}, false, {}},
+  };
+  for (const sides_case& t : cases) {
+    SetUp();
+    const std::array<int, 3> v{a, b, c};
+    const int abc = triangle(a, b, c);
+    for (const auto& [ends, value] : t.lengths) length(v[ends[0]], v[ends[1]], value);
+    for (const auto& p : t.sums) {
+      int record = 0;
+      facts::add_segment_sum(v[p[0]], v[p[1]], v[p[2]], v[p[3]], {}, {}, "1", "1", "9", {}, record, 0);
+    }
+    one_goal(prover::kind_triangle_perimeters);
+    construct::goal_registry.conclusion_triangle_perimeters[0][construct::goal_normal_layer].triangle = abc;
+    EXPECT_EQ(prover::check_conclusions(0, 0), t.reached ? 2 : 0) << t.lengths.size() << " " << t.sums.size();
+    ASSERT_EQ(figure::table_counts.triangle_perimeters_count, t.reached ? 1 : 0);
+    if (!t.reached) continue;
+    EXPECT_EQ(proving_fact(), 1);
+    EXPECT_EQ(facts::triangle_perimeters_table::live(1).value, "12");
+    const prover::reason_rec reason = reason_of(prover::kind_triangle_perimeters, 1);
+    std::vector<int> kinds;
+    for (int i = 0; i < reason.head.premise_count; ++i) kinds.push_back(reason.head.premises[i].kind);
+    EXPECT_EQ(kinds, t.premise_kinds);
+  }
+}
+
 TEST_F(ValueGoals, APointOnAPerpendicularBisectorByItsFact) {
   int pa = 0, pd = 0;
   const int bisector = figure::line_of_two_points(a, d, pa, pd);
