@@ -570,6 +570,7 @@ int test_conclusion(int goal, int kind, int record) {
     case kind_isosceles_right_triangles: return test_isosceles_right_triangle(goal, kind);
     case kind_trapezoids: return test_trapezoid(goal);
     case rules::class_isosceles_trapezoid: return test_isosceles_trapezoid(goal);
+    case kind_squares: return test_square(goal, kind, record);
     case kind_segment_sums: return test_segment_sum(goal, kind, record);
     case kind_area_relations: return test_area_relation(goal);
     case kind_areas: return test_area(goal, kind, record);

@@ -2,10 +2,12 @@
 // its trapezoid fact. A plain trapezoid whose legs are known equal is raised
 // to an isosceles one on the spot, its reason gaining what shows the legs
 // equal.
+#include <algorithm>
 #include <array>
 
 #include "facts/index/line_judgements.h"
 #include "facts/index/quadrilateral_judgements.h"
+#include "facts/tables1/polygon_fact_tables.h"
 #include "facts/tables1/quadrilateral_fact_tables.h"
 #include "facts/tables2/trapezoid_store.h"
 #include "prover/fact_kinds.h"
@@ -62,6 +64,28 @@ int test_isosceles_trapezoid(int goal) {
   // is isosceles: the proof and the reason tree name it by that kind.
   goal_registry.conclusion_kinds[goal] = kind_trapezoids;
   return record_fact_proof(goal, kind_trapezoids, record);
+}
+
+int test_square(int goal, int kind, int record) {
+  if (kind != kind_regular_polygons || record < 1 || record > figure::table_counts.regular_polygons_count) return 0;
+  const auto& polygon = facts::regular_polygons_table::live(record);
+  const int quadrilateral = goal_registry.conclusion_squares[goal][goal_normal_layer].quadrilateral;
+  if (polygon.vertex_count != 4 || quadrilateral < 1 || quadrilateral > figure::table_counts.quadrilaterals_count)
+    return 0;
+  // The same four points make the same square, in whatever order.
+  std::array<int, 4> corners = rules::quadrilateral_at(quadrilateral).vertices;
+  std::array<int, 4> polygon_corners{};
+  std::copy_n(polygon.vertices.begin(), 4, polygon_corners.begin());
+  std::sort(corners.begin(), corners.end());
+  std::sort(polygon_corners.begin(), polygon_corners.end());
+  if (corners != polygon_corners) return 0;
+  // A square is kept as a regular polygon: the goal becomes that
+  // polygon's, so that the proof names it by its kind.
+  goal_registry.conclusion_kinds[goal] = kind_regular_polygons;
+  auto& entry = goal_registry.conclusion_regular_polygons[goal][goal_normal_layer];
+  entry = polygon;
+  entry.head = {};
+  return record_fact_proof(goal, kind_regular_polygons, record);
 }
 
 }  // namespace prover::goal_tests

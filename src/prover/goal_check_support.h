@@ -76,6 +76,7 @@ int test_isosceles_right_triangle(int goal, int kind);
 // the sweep.
 int test_trapezoid(int goal);
 int test_isosceles_trapezoid(int goal);
+int test_square(int goal, int kind, int record);
 int test_area_relation(int goal);
 int test_segment_sum(int goal, int kind, int record);
 int test_area(int goal, int kind, int record);
