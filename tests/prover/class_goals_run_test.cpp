@@ -64,10 +64,11 @@ TEST_F(ClassGoalsRun, AnIsoscelesTriangleIsProvedByItsBaseAnglesAndNamedFromItsA
     ASSERT_NE(row, nullptr) << c.sentence;
     EXPECT_EQ(row->fact_kind, prover::kind_isosceles_triangles);
     EXPECT_EQ(row->text.rfind(c.sentence, 0), 0u) << row->text;
-    // It rests on what showed it, never on nothing.
+    // It rests on the base angles that showed it.
     prover::reason_rec reason;
     prover::fact_reason(prover::kind_isosceles_triangles, 1, reason, false, prover::reason_access::read);
-    EXPECT_GT(reason.head.premise_count, 0) << c.sentence;
+    ASSERT_EQ(reason.head.premise_count, 1) << c.sentence;
+    EXPECT_EQ(reason.head.premises[0].kind, prover::kind_angle_relations);
   }
 }
 
