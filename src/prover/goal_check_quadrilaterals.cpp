@@ -1,7 +1,8 @@
-// Goals that a quadrilateral is a trapezoid, or an isosceles one: proved by
-// its trapezoid fact. A plain trapezoid whose legs are known equal is raised
-// to an isosceles one on the spot, its reason gaining what shows the legs
-// equal.
+// Goals that a quadrilateral is a trapezoid, an isosceles one or a square.
+// A trapezoid goal is proved by its trapezoid fact; a plain trapezoid whose
+// legs are known equal is raised to an isosceles one on the spot, its
+// reason gaining what shows the legs equal. A square is proved by the
+// regular polygon of its corners.
 #include <algorithm>
 #include <array>
 
@@ -10,6 +11,7 @@
 #include "facts/tables1/polygon_fact_tables.h"
 #include "facts/tables1/quadrilateral_fact_tables.h"
 #include "facts/tables2/trapezoid_store.h"
+#include "figure/table_counts.h"
 #include "prover/fact_kinds.h"
 #include "prover/goal_check_support.h"
 #include "rules/quadrilaterals.h"
