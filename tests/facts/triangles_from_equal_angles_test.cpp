@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdlib>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/theorems.h"
@@ -142,6 +143,34 @@ TEST_F(TrianglesFromEqualAngles, WithoutAFurtherFactNothingIsStored) {
   EXPECT_EQ(run(), 0);
   EXPECT_EQ(figure::table_counts.congruent_triangles_count, 0);
   EXPECT_EQ(figure::table_counts.similar_triangles_count, 0);
+}
+
+// AB = AC and AD halving the angle at A.
+class TrianglesOnASharedSide : public JudgementTest {};
+
+TEST_F(TrianglesOnASharedSide, TheSharedSideIsEqualInBoth) {
+  const int a = point("A", 200, 100), b = point("B", 100, 300), c = point("C", 300, 300), d = point("D", 200, 250);
+  for (const auto& [p, q] : {std::pair{a, b}, std::pair{a, c}, std::pair{a, d}, std::pair{b, d}, std::pair{c, d}})
+    line({p, q});
+  only_rules rules({20, 28, 29, 30, 32, 105});
+  prover::reason_rec given;
+  int fact = 0, kind = 0;
+  length_records lengths;
+  ASSERT_EQ(add_equal_segments(a, b, a, c, {}, {}, given, fact, kind, lengths, budget_store_only), 1);
+  std::string text;
+  const int left = std::abs(figure::angle_number(b, a, d, text, 0));
+  const int right = std::abs(figure::angle_number(c, a, d, text, 0));
+  fact = 0;
+  ASSERT_EQ(add_angle_relation(left, right, 0, "1", "-1", "0", "0", given, fact, budget_store_only, 0, 0), 1);
+  prover::reason_rec reason;
+  prover::add_premise(prover::kind_angle_relations, fact, 0, 0, reason.head);
+  triangles_from_equal_angles(left, right, reason, 0, 1, 1);
+  ASSERT_EQ(figure::table_counts.congruent_triangles_count, 1);
+  const auto& head = congruent_triangles_table::live(1).head;
+  EXPECT_EQ(head.rule, 28);
+  ASSERT_EQ(head.premise_count, 2);
+  EXPECT_EQ(head.premises[0], (prover::premise_rec{prover::kind_equal_segments, 1}));
+  EXPECT_EQ(head.premises[1], (prover::premise_rec{prover::kind_angle_relations, fact}));
 }
 
 // Right angles at A and D, each given "90".

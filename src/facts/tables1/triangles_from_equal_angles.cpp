@@ -6,6 +6,7 @@
 #include "app/theorems.h"
 #include "facts/index/angle_terms.h"
 #include "facts/index/line_judgements.h"
+#include "facts/index/point_pair_lines.h"
 #include "facts/index/proportion_judgement.h"
 #include "facts/index/triangle_judgements.h"
 #include "facts/tables1/angle_pairs.h"
@@ -120,7 +121,10 @@ struct pair_test {
     result = add_similar_triangles(e.triangle, f.triangle, e.code, f.code, copy, fact, budget, extra);
     return result;
   }
-  bool side(int p, int q, int r, int s, reason_rec& work) const { return equal_segments_known(p, q, r, s, work); }
+  // A side the two triangles share, or one known equal in both.
+  bool side(int p, int q, int r, int s, reason_rec& work) const {
+    return same_pair(p, q, r, s) != 0 || equal_segments_known(p, q, r, s, work);
+  }
   bool side_known(int p, int q, int r, int s) const {
     reason_rec scratch;
     return equal_segments_known(p, q, r, s, scratch);

@@ -57,6 +57,11 @@ bool supplementary(int a, int b, bool& same_vertex) {
   return true;
 }
 
+// A side the two triangles share, or one known equal in both.
+bool side_equal(int p, int q, int r, int s, reason_rec& work) {
+  return same_pair(p, q, r, s) != 0 || equal_segments_known(p, q, r, s, work);
+}
+
 bool side_known(int p, int q, int r, int s) {
   reason_rec scratch;
   return equal_segments_known(p, q, r, s, scratch);
@@ -99,9 +104,9 @@ struct pair_test {
     const auto [ap, ax1, ay1] = t1.angles;
     const auto [aq, ax2, ay2] = t2.angles;
     reason_rec opened = reason;
-    if (equal_segments_known(p, x1, q, x2, opened)) {
+    if (side_equal(p, x1, q, x2, opened)) {
       reason_rec r = opened;
-      if (app::rule_selected(rule_sss) && equal_segments_known(p, y1, q, y2, r) && holds(r, rule_sss)) return false;
+      if (app::rule_selected(rule_sss) && side_equal(p, y1, q, y2, r) && holds(r, rule_sss)) return false;
       r = opened;
       if (app::rule_selected(rule_sas) && angles_equal(ax1, ax2, r) && holds(r, rule_sas)) return false;
       r = opened;
@@ -110,7 +115,7 @@ struct pair_test {
       if (app::rule_selected(rule_hl) && both_right(ay1, ay2, r) && holds(r, rule_hl)) return false;
     }
     opened = reason;
-    if (equal_segments_known(p, y1, q, y2, opened)) {
+    if (side_equal(p, y1, q, y2, opened)) {
       reason_rec r = opened;
       if (app::rule_selected(rule_sas) && angles_equal(ay1, ay2, r) && holds(r, rule_sas)) return false;
       r = opened;
