@@ -5,8 +5,8 @@
 #include "facts/index/segment_judgements.h"
 #include "facts/tables1/line_fact_tables.h"
 #include "facts/tables1/store_skeleton.h"
-#include "figure/points.h"
 #include "facts/tables2/new_fact_report.h"
+#include "figure/points.h"
 #include "figure/tables.h"
 #include "rules/trapezoid_areas.h"
 
