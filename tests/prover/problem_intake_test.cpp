@@ -416,6 +416,7 @@ TEST_F(ProblemIntakeTest, ATrianglesPerimeterIsGivenAndKeptByItsTriangle) {
   EXPECT_EQ(r.coefficients, (std::array<std::string, 3>{"1", "1", "1"}));
   EXPECT_EQ(r.value, "12");
   expect_given(prover::kind_segment_relations, 1, row, "perimeter");
+  EXPECT_EQ(facts::segment_relations_table::kind.tail(1).status, prover::status_combined);
   int code = 0;
   const int t = facts::find_or_add_triangle(e, f, g, code);
   ASSERT_GT(t, 0);
