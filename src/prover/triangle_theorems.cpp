@@ -119,15 +119,19 @@ int cosine_law_equation(int p, int q, int opposite, int beside, const std::strin
   std::uint8_t flag = 0;
   const std::string cosine = facts::cos_text(angle, flag);
   if (cosine.empty() || undefined(cosine)) return facts::result_nothing;
+  const std::string linear = arith::multiply_value(
+      "-2", arith::multiply_value(length_at(beside).value, cosine, 0, approximate), 0, approximate);
   std::string factor;
   int square = 0, single = 0;
   char op = facts::term_product;
   facts::add_equation_of_terms(p, q, p, q, op, {}, 0, 0, "1", "1", factor, square);
-  op = facts::term_single;
-  facts::add_equation_of_terms(p, q, 0, 0, op, {}, 0, 0, "1", "1", factor, single);
-  if (square == 0 || single == 0) return facts::result_nothing;
-  const std::string linear = arith::multiply_value(
-      "-2", arith::multiply_value(length_at(beside).value, cosine, 0, approximate), 0, approximate);
+  if (square == 0) return facts::result_nothing;
+  // A right angle leaves no term in x alone.
+  if (linear != "0") {
+    op = facts::term_single;
+    facts::add_equation_of_terms(p, q, 0, 0, op, {}, 0, 0, "1", "1", factor, single);
+    if (single == 0) return facts::result_nothing;
+  }
   const std::string constant =
       arith::subtract_value(length_at(opposite).squared_value, length_at(beside).squared_value, 0, approximate);
   int position = 0;

@@ -169,11 +169,15 @@ TEST_F(TriangleTest, TwoSidesAndAnAngleNotBetweenThemLeaveAnEquationInTheThird) 
     bool ab_known;  // else AC is known beside A
     std::string angle;
     bool stored;
+    std::array<int, 4> terms;
+    std::array<std::string, 4> coefficients;
   };
   const equation_case cases[] = {
-      {"AB known, AC asked", true, "60", true},
-      {"AC known, AB asked", false, "60", true},
-      {"no size of A", true, "", false},
+      {"AB known, AC asked", true, "60", true, {1, 2, 0, 0}, {"1", "-1", "0", "0"}},
+      {"AC known, AB asked", false, "60", true, {1, 2, 0, 0}, {"1", "-1", "0", "0"}},
+      {"an obtuse angle", false, "120", true, {1, 2, 0, 0}, {"1", "1", "0", "0"}},
+      {"a right angle", false, "90", true, {1, 0, 0, 0}, {"1", "0", "0", "0"}},
+      {"no size of A", true, "", false, {}, {}},
   };
   for (const equation_case& row : cases) {
     SCOPED_TRACE(row.what);
@@ -193,7 +197,8 @@ TEST_F(TriangleTest, TwoSidesAndAnAngleNotBetweenThemLeaveAnEquationInTheThird) 
       continue;
     }
     const int x_end = row.ab_known ? c : b;
-    ASSERT_EQ(figure::table_counts.terms_count, 2);
+    const int terms = row.terms[1] == 0 ? 1 : 2;
+    ASSERT_EQ(figure::table_counts.terms_count, terms);
     const auto& square = facts::term_at(1);
     EXPECT_EQ(square.operator_char, '*');
     EXPECT_EQ(square.factor1, square.factor2);
@@ -201,12 +206,14 @@ TEST_F(TriangleTest, TwoSidesAndAnAngleNotBetweenThemLeaveAnEquationInTheThird) 
       return part == std::array{a, x_end} || part == std::array{x_end, a};
     };
     EXPECT_TRUE(x(square.factor1));
-    EXPECT_EQ(facts::term_at(2).operator_char, '~');
-    EXPECT_TRUE(x(facts::term_at(2).factor1));
+    if (terms == 2) {
+      EXPECT_EQ(facts::term_at(2).operator_char, '~');
+      EXPECT_TRUE(x(facts::term_at(2).factor1));
+    }
     ASSERT_EQ(figure::table_counts.equations_count, 1);
     const auto& e = facts::equations_table::live(1);
-    EXPECT_EQ(e.term_numbers, (std::array{1, 2, 0, 0}));
-    EXPECT_EQ(e.coefficients, (std::array<std::string, 4>{"1", "-1", "0", "0"}));
+    EXPECT_EQ(e.term_numbers, row.terms);
+    EXPECT_EQ(e.coefficients, row.coefficients);
     EXPECT_EQ(e.constant, "2");
     EXPECT_EQ(premises_of(e.head), (premise_list{length(beside), length(bc), relation(at_a)}));
     EXPECT_EQ(e.head.rule, 0);
