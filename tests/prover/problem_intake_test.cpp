@@ -22,6 +22,7 @@
 #include "figure/table_counts.h"
 #include "platform/dialogs.h"
 #include "platform/platform.h"
+#include "platform/ui.h"
 #include "prover/fact_kinds.h"
 #include "prover/problem_intake.h"
 #include "prover/prover_state.h"
@@ -462,6 +463,8 @@ TEST_F(ProblemIntakeTest, AQuadrilateralsPerimeterIsAnEquationOverItsSides) {
     EXPECT_EQ(e.coefficients, (std::array<std::string, 4>{"1", "1", "1", "1"})) << c.kind;
     EXPECT_EQ(e.constant, c.value) << c.kind;
     expect_given(prover::kind_equations, 1, row, std::to_string(c.kind));
+    // Each side is named in the order of its points along its line.
+    EXPECT_EQ(platform::status_text(1), std::string("共推出 1条信息.新增信息:AB+CB+DC+DA=") + c.value);
   }
 }
 
