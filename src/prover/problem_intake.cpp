@@ -314,8 +314,8 @@ void regular_polygon(intake& in, int n) {
 bool apply_relation(intake& in, int code) {
   const auto s = [&in](int i) { return in.slot(i); };
   switch (code) {
-    case -56:
-    case -46: quadrilateral_perimeter(in, in.typed_value(4)); return true;
+    case -56: quadrilateral_perimeter(in, in.typed_value(4)); return true;
+    case -46: quadrilateral_perimeter(in, in.value_as_typed(4)); return true;
     case -50: equal_angles(in, angle_of(s(1), s(0), s(2)), angle_of(s(1), s(0), s(3))); return true;
     case -48:
       segment_relation(in, {s(0), s(1), s(1), s(2), s(2), s(0)}, {"1", "1", "1"}, in.value_as_typed(3));
