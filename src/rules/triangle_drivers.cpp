@@ -9,6 +9,7 @@
 
 #include "app/theorems.h"
 #include "arith/add.h"
+#include "arith/divide.h"
 #include "arith/multiply.h"
 #include "arith/square_root.h"
 #include "arith/unknown_equations.h"
@@ -18,7 +19,10 @@
 #include "facts/tables1/segment_fact_tables.h"
 #include "facts/tables1/segment_stores.h"
 #include "facts/tables1/trig_values.h"
+#include "facts/tables2/equation_store.h"
+#include "facts/tables2/equations_of_terms.h"
 #include "facts/tables2/new_fact_report.h"
+#include "facts/tables2/terms.h"
 #include "figure/angles.h"
 #include "figure/lines.h"
 #include "figure/tables.h"
@@ -167,6 +171,30 @@ int equilateral(const triangle_layer_rec& t, const positions& p, int budget) {
   return facts::add_regular_polygon(3, vertices, reason, fact, budget);
 }
 
+// The area and the angle at V0 give the product of the sides beside it:
+// V0V1 · V0V2 = 2 · area / sin A0.
+int product_of_sides_from_area(const triangle_layer_rec& t, const positions& p) {
+  if (t.area.empty() || t.area_record == 0) return result_nothing;
+  std::uint8_t flag = 0;
+  const std::string sine = facts::sin_text(angle_size(t, p.i0), flag);
+  if (sine.find('F') != std::string::npos) return result_nothing;
+  int approximate = 0;
+  const std::string product =
+      arith::divide_value(arith::multiply_value("2", t.area, 0, approximate), sine, -1, approximate);
+  if (product.find('F') != std::string::npos) return result_nothing;
+  const auto& v = t.vertices;
+  char op = facts::term_product;
+  std::string factor;
+  int term = 0;
+  facts::add_equation_of_terms(v[p.i0], v[p.i1], v[p.i0], v[p.i2], op, {}, 0, 0, "1", "1", factor, term);
+  if (term == 0) return result_nothing;
+  reason_rec reason =
+      reason_of(no_rule, {{prover::kind_angle_relations, size_relation(t, p.i0)}, {prover::kind_areas, t.area_record}});
+  int position = 0;
+  return facts::add_equation({term, 0, 0, 0}, {factor.empty() ? "1" : factor, "0", "0", "0"}, product, 0, reason,
+                             position, facts::budget_store_only);
+}
+
 // The second root when `prefer_second` allows it and it is positive, else
 // the first.
 const std::string& chosen_root(bool prefer_second, const std::string& first, const std::string& second) {
@@ -265,6 +293,8 @@ int triangle_driver_angle_bisector(int tri, triangle_layer_rec& t, int i, int bu
 
 int triangle_driver_isosceles_special(int tri, triangle_layer_rec& t, int i, int budget) {
   const positions p(i);
+  const int area = product_of_sides_from_area(t, p);
+  if (ends_run(area)) return area;
   for (const auto& [right, other] : {std::pair{p.i0, p.i1}, std::pair{p.i1, p.i2}, std::pair{p.i2, p.i0}}) {
     if (angle_size(t, right) != "90") continue;
     if (right == p.i0) {

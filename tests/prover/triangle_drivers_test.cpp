@@ -14,6 +14,7 @@
 #include "facts/tables1/line_fact_tables.h"
 #include "facts/tables1/perpendicular_lines_store.h"
 #include "facts/tables1/polygon_fact_tables.h"
+#include "facts/tables2/area_stores.h"
 #include "facts/tables2/area_tables.h"
 #include "facts/tables2/triangle_dispatch.h"
 #include "figure/lines.h"
@@ -298,6 +299,33 @@ TEST_F(TriangleDriversTest, ASixtyDegreeAngleBetweenSidesOfEqualLengthMakesTheTr
     const auto& polygon = facts::regular_polygons_table::live(1);
     EXPECT_EQ(polygon.head.rule, 42);
     EXPECT_EQ(premises_of(polygon.head), (premise_list{length(2), length(1), relation(1)}));
+  }
+}
+
+TEST_F(TriangleDriversTest, TheAreaAndAnAngleGiveTheProductOfTheSidesBesideIt) {
+  struct case_rec {
+    std::string angle_at_a;  // "" unknown
+    std::string equation;    // "" none
+  };
+  for (const case_rec& row : {case_rec{"30", "CA*BA=24"}, case_rec{"", ""}}) {
+    SCOPED_TRACE(row.angle_at_a);
+    figure::reset_for_new_problem();
+    only_rules chosen({});
+    triangle_t();
+    add_abc();
+    if (!row.angle_at_a.empty()) given_angle(angle(b, a, c), row.angle_at_a);
+    int area = 0;
+    facts::add_triangle_area(1, "6", reason_rec{}, area, facts::budget_store_only);
+    t.area = "6";
+    t.area_record = area;
+    rules::triangle_driver_isosceles_special(1, t, 0, facts::budget_store_only);
+    ASSERT_EQ(figure::table_counts.equations_count, row.equation.empty() ? 0 : 1);
+    if (row.equation.empty()) continue;
+    EXPECT_EQ(sentence(kind_equations, 1), row.equation);
+    reason_rec reason;
+    fact_reason(kind_equations, 1, reason, false, reason_access::read);
+    EXPECT_EQ(reason.head.rule, 0);
+    EXPECT_EQ(premises_of(reason.head), (premise_list{relation(1), {kind_areas, area}}));
   }
 }
 
