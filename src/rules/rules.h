@@ -7,4 +7,3 @@
 #include "rules/angle_groups.h"
 #include "rules/vertex_positions.h"
 #include "rules/triangle_drivers.h"
-#include "rules/right_triangles.h"

@@ -5,7 +5,6 @@
 #include <cstdlib>
 #include <initializer_list>
 #include <string>
-#include <utility>
 
 #include "app/theorems.h"
 #include "arith/add.h"
@@ -30,7 +29,6 @@
 #include "prover/reasons.h"
 #include "prover/triangle_lines_and_centres.h"
 #include "prover/triangle_theorems.h"
-#include "rules/right_triangles.h"
 #include "rules/triangle_steps.h"
 
 namespace rules {
@@ -295,13 +293,15 @@ int triangle_driver_isosceles_special(int tri, triangle_layer_rec& t, int i, int
   const positions p(i);
   const int area = product_of_sides_from_area(t, p);
   if (ends_run(area)) return area;
-  for (const auto& [right, other] : {std::pair{p.i0, p.i1}, std::pair{p.i1, p.i2}, std::pair{p.i2, p.i0}}) {
-    if (angle_size(t, right) != "90") continue;
-    if (right == p.i0) {
+  // A right triangle is left to the rules of right triangles; the angle
+  // at V0 is marked when it is the right one.
+  for (int k = 0; k < 3; ++k) {
+    if (angle_size(t, k) != "90") continue;
+    if (k == p.i0) {
       t.right_vertex = i;
       facts::triangles_table::live(tri).right_vertex = i;
     }
-    return right_triangle_consequences(tri, t, right, other, 0, budget);
+    return area;
   }
   const int g = !angle_size(t, p.i1).empty() ? p.i1 : !angle_size(t, p.i2).empty() ? p.i2 : -1;
   const int h = g == p.i1 ? p.i2 : p.i1;
@@ -321,11 +321,7 @@ int triangle_driver_lengths(int tri, triangle_layer_rec& t, int i, int budget) {
                      [&] { return prover::apply_isosceles_rules(tri, t, p.i2, p.i0, p.i1, budget); });
   };
   // A right triangle's own rules take the place of the general ones.
-  const int r = t.right_vertex;
-  if (r != -1) {
-    return run_steps(isosceles,
-                     [&] { return right_triangle_consequences(tri, t, r, r == p.i0 ? p.i1 : p.i0, 1, budget); });
-  }
+  if (t.right_vertex != -1) return isosceles();
   return run_steps(isosceles,
                    [&] { return t.area_record == 0 ? prover::apply_heron_formula(t, tri, budget) : result_nothing; },
                    [&] { return prover::apply_triangle_area_formula(tri, t, p.i0, p.i1, p.i2, budget); },

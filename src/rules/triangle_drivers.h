@@ -26,13 +26,11 @@ int triangle_driver_angle_bisector(int tri, facts::triangle_layer_rec& t, int i,
 
 // The angle at V0: with no right angle in the triangle the area from two
 // sides, the equilateral triangle, the angle sum and the laws of sines and
-// cosines; a right angle hands the triangle to the rules of right
-// triangles (and is marked in it when it lies at V0).
+// cosines; a right angle at V0 is marked in the triangle.
 int triangle_driver_isosceles_special(int tri, facts::triangle_layer_rec& t, int i, int budget);
 
 // The length of side i: the isosceles axes at V1 and V2, and without a
-// right angle Heron's formula, the areas and the law of cosines, with one
-// the rules of right triangles.
+// right angle Heron's formula, the areas and the law of cosines.
 int triangle_driver_lengths(int tri, facts::triangle_layer_rec& t, int i, int budget);
 
 // The ratio of the sides at V0: the isosceles axis, the law of sines and

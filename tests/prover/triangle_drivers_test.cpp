@@ -340,18 +340,16 @@ TEST_F(TriangleDriversTest, AKnownAngleGivesTheThirdByTheAngleSum) {
   EXPECT_EQ(relation_reason(angle(a, c, b)).rule, 20);
 }
 
-TEST_F(TriangleDriversTest, ARightAngleHandsTheTriangleToTheRulesOfRightTriangles) {
+TEST_F(TriangleDriversTest, ARightAngleIsMarkedInTheTriangleAndStopsTheGeneralRules) {
   only_rules chosen({20, 36});
   triangle_r();
   add_abc();
   given_angle(angle(b, a, c), "90");
   given_angle(angle(a, b, c), "45");
-  rules::triangle_driver_isosceles_special(1, t, 0, facts::budget_store_only);
+  EXPECT_EQ(rules::triangle_driver_isosceles_special(1, t, 0, facts::budget_store_only), 0);
   EXPECT_EQ(live().right_vertex, 0);
   EXPECT_EQ(t.right_vertex, 0);
-  // Not the angle sum: the tangent of the 45-degree angle makes the legs equal.
   EXPECT_EQ(size_of(angle(a, c, b)), "");
-  EXPECT_EQ(ratio_of(a, c, a, b).value, "1");
 }
 
 TEST_F(TriangleDriversTest, ThreeKnownSidesGiveTheAreaUnlessTheTriangleIsRight) {

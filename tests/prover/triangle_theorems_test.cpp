@@ -63,12 +63,7 @@ TEST_F(TriangleTest, AKnownRightAngleKeepsTheCosineLawFromAnAddedTriangle) {
   given_length(a, b, "3");
   given_length(a, c, "4");
   add_abc();
-  // The hypotenuse comes from the rules of right triangles, which name no
-  // theorem, and not from the law of cosines.
-  EXPECT_EQ(figure::table_counts.segment_lengths_count, 3);
-  ASSERT_NE(length_fact(b, c), 0);
-  EXPECT_EQ(facts::segment_lengths_table::live(length_fact(b, c)).value, "5");
-  EXPECT_EQ(facts::segment_lengths_table::live(length_fact(b, c)).head.rule, 0);
+  EXPECT_EQ(figure::table_counts.segment_lengths_count, 2);
   EXPECT_EQ(figure::table_counts.angle_relations_count, 1);
 }
 
@@ -410,11 +405,8 @@ TEST_F(TriangleTest, DispatchLeavesARightTriangleToItsOwnRules) {
   given_angle(angle(b, a, c), "60");
   t.side_lengths[2] = given_length(a, b, "1");
   t.side_lengths[1] = given_length(a, c, "2");
-  facts::triangle_rules_dispatch(1, t, -1, -1, -1, 0, -1, -1, -1, 0, 1, 0);
-  // AB the hypotenuse: BC = AB sin A, not the law of cosines' root of 3.
-  ASSERT_NE(length_fact(b, c), 0);
-  EXPECT_EQ(facts::segment_lengths_table::live(length_fact(b, c)).value, "'3/2");
-  EXPECT_EQ(facts::segment_lengths_table::live(length_fact(b, c)).head.rule, 0);
+  EXPECT_EQ(facts::triangle_rules_dispatch(1, t, -1, -1, -1, 0, -1, -1, -1, 0, 1, 0), 0);
+  EXPECT_EQ(length_fact(b, c), 0);
 }
 
 }  // namespace

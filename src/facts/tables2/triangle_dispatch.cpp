@@ -4,7 +4,6 @@
 #include "facts/tables2/new_fact_report.h"
 #include "figure/tables.h"
 #include "prover/triangle_theorems.h"
-#include "rules/right_triangles.h"
 #include "rules/triangle_drivers.h"
 
 namespace facts {
@@ -46,13 +45,9 @@ int run_single(int triangle, const triangle_layer_rec& t, const selectors& s, in
 
 int triangle_rules_dispatch(int triangle, const triangle_layer_rec& t, int b, int c, int d, int e, int f, int g, int h,
                             int m, int single, int budget) {
-  // A right triangle goes to rules of its own.
-  for (int k = 0; k < 3; ++k) {
-    if (!is_right_angle(t.vertex_angles[k])) continue;
-    triangle_layer_rec copy = t;
-    return rules::right_triangle_consequences(triangle, copy, k, (k + 1) % 3, single == single_mode ? 1 : 0,
-                                              budget_store_only);
-  }
+  // A right triangle goes to rules of its own, which are not built yet.
+  for (int k = 0; k < 3; ++k)
+    if (is_right_angle(t.vertex_angles[k])) return result_nothing;
   if (single == single_mode) return run_single(triangle, t, {b, c, d, e, f, g, h, m}, budget);
 
   int result = result_nothing;
