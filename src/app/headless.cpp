@@ -108,7 +108,8 @@ bool state_problem(const std::vector<typed_row>& rows, const std::vector<point_p
       construct::draw_condition_step(pending, 0);
     }
     statement::compose_sentence_text(row, statement::compose_stored);
-    statement::display_row(row).row_kind = conclusion ? statement::row_kind_of_code(typed.code) : statement::row_condition;
+    statement::display_row(row).row_kind =
+        conclusion ? statement::row_kind_of_code(typed.code) : statement::row_condition;
   }
   st.statement_rows_count = st.problem_rows_count;
   // Shown as typing shows it, which also marks where the conclusions begin.

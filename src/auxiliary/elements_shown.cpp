@@ -18,7 +18,9 @@ constexpr int hidden_part_colour = 3;
 constexpr int over_shown_lines = 0;  // no dash where a shown auxiliary line joins the two
 constexpr int always = -1;
 
-bool hidden(int line) { return !figure::valid_line(line) || figure::line_at(line).line_kind == figure::line_kind_prover; }
+bool hidden(int line) {
+  return !figure::valid_line(line) || figure::line_at(line).line_kind == figure::line_kind_prover;
+}
 
 void dash(int a, int b, int colour, int check) {
   if (!figure::valid_point(a) || !figure::valid_point(b)) return;

@@ -1,6 +1,7 @@
 // The vector method's signed point pairs: one entry per pair of points on a
 // line that carries a vector direction, the two points in the order of
-// their positions along the line.
+// their positions along the line. The vector method that fills them is
+// still to come.
 #pragma once
 
 #include <array>

@@ -1,6 +1,7 @@
 // The sine, cosine, tangent and cotangent of an angle whose size is not
 // known (kind 129): one record per angle, the values derived from the one
-// that became known first. One sort order, by angle.
+// that became known first. One sort order, by angle. Its store is still to
+// come; the record it keeps and the sentence of such a record are here.
 #pragma once
 
 #include <string>

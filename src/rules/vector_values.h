@@ -1,5 +1,6 @@
 // The value of a line vector for the vector method (kind 46): the vector,
-// its value and the value's square.
+// its value and the value's square. Its store is still to come; the record
+// it keeps is here.
 #pragma once
 
 #include <string>

@@ -1,8 +1,8 @@
 // The area (kind 115) and circumference (kind 119) of a circle, and the
 // area of a sector (kind 117): what a computation problem about a circle
-// asks. Their look-ups compute such a quantity where its parts are known
-// and append it here; each table is read from record 1 up and keeps no
-// sort order.
+// asks. The look-ups that compute such a quantity from its known parts are
+// still to come; the records they append are here. Each table is read from
+// record 1 up and keeps no sort order.
 #pragma once
 
 #include <array>
