@@ -14,3 +14,4 @@
 #include "construct/perpendiculars.h"
 #include "construct/relation_conditions.h"
 #include "construct/sort_points_on_line.h"
+#include "construct/typed_value_reader.h"

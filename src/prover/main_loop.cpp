@@ -16,6 +16,9 @@
 #include "facts/tables1/segment_sum_store.h"
 #include "facts/tables1/tangent_store.h"
 #include "facts/tables1/triangle_pair_stores.h"
+#include "facts/tables2/equation_store.h"
+#include "facts/tables2/equations.h"
+#include "facts/tables2/terms.h"
 #include "facts/tables2/perpendicular_bisectors.h"
 #include "facts/tables2/quadrilateral_classes.h"
 #include "facts/tables2/trapezoid_store.h"
@@ -121,9 +124,14 @@ int expand_rectangle(int j, reason_rec& reason, int budget) {
 int expand_area_relation(int j, reason_rec& reason, int budget) {
   return add_area_relation({}, {}, "", reason, j, budget);
 }
+// An equation runs on with the budget the problem's goals call for, tied
+// to the conclusion it was derived for.
+int expand_equation(int j, reason_rec& reason, int) {
+  return facts::add_equation({}, {}, "", reason.tail.conclusion_number, reason, j, state.equation_add_option);
+}
 
 // The fixed order of a pass, for the kinds whose stores exist.
-constexpr std::array<pass_kind_rec, 23> pass_kinds{{
+constexpr std::array<pass_kind_rec, 24> pass_kinds{{
     {kind_perpendicular_bisectors, &table_counts_rec::perpendicular_bisectors_count, expand_perpendicular_bisector},
     {kind_concyclic_points, &table_counts_rec::concyclic_points_count, expand_concyclic},
     {kind_perpendicular_lines, &table_counts_rec::perpendicular_lines_count, expand_perpendicular},
@@ -147,6 +155,7 @@ constexpr std::array<pass_kind_rec, 23> pass_kinds{{
     {kind_equal_arcs, &table_counts_rec::equal_arcs_count, expand_equal_arcs},
     {kind_segment_lengths, &table_counts_rec::segment_lengths_count, expand_length},
     {kind_tangents, &table_counts_rec::tangents_count, expand_tangent},
+    {kind_equations, &table_counts_rec::equations_count, expand_equation},
 }};
 
 // Goals that ask for or state a value.
@@ -164,12 +173,20 @@ bool value_goal(int kind) {
   }
 }
 
+// Some stored equation holds a single quantity, whose value may come out.
+bool computed_term_stored() {
+  for (int e = 1; e <= figure::table_counts.equations_count; ++e)
+    for (const int t : facts::equations_table::live(e).term_numbers)
+      if (t > 0 && facts::valid_term(t) && facts::term_at(t).operator_char == '~') return true;
+  return false;
+}
+
 // Nothing can be computed from a statement that holds no value.
 bool nothing_to_compute() {
   const auto& c = figure::table_counts;
   if (c.segment_lengths_count != 0 || c.circle_areas_count != 0 || c.sector_areas_count != 0 ||
       c.areas_count != 0 || c.triangle_perimeters_count != 0 || c.circle_circumferences_count != 0 ||
-      c.segment_relations_count != 0 || c.segment_sums_count != 0)
+      c.segment_relations_count != 0 || c.segment_sums_count != 0 || computed_term_stored())
     return false;
   const int goals = std::min(construct::construct_data.conclusions_count, construct::goal_capacity);
   for (int i = 0; i < goals; ++i)

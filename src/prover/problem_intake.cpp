@@ -8,6 +8,7 @@
 #include "arith/typed_expression.h"
 #include "construct/counts.h"
 #include "construct/draw_sentence.h"
+#include "construct/typed_value_reader.h"
 #include "facts/index/figure_predicates.h"
 #include "facts/index/triangle_judgements.h"
 #include "facts/tables1/angle_relation_store.h"
@@ -68,10 +69,15 @@ struct intake {
     return reason;
   }
 
-  // The value typed from slot `first` on.
+  // The value typed from slot `first` on, computed as an expression.
   std::string typed_value(int first) const {
     int end = 0;
     return arith::parse_typed_expression(statement::slot_values_text(row, first, 18, end));
+  }
+
+  // The value typed from slot `first` on, taken as it stands.
+  std::string value_as_typed(int first) const {
+    return construct::split_condition_terms(row, first, statement::sentence_slot_count - 1);
   }
 
   void mark_used() const {
@@ -295,7 +301,7 @@ bool apply_relation(intake& in, int code) {
   switch (code) {
     case -50: equal_angles(in, angle_of(s(1), s(0), s(2)), angle_of(s(1), s(0), s(3))); return true;
     case -48:
-      segment_relation(in, {s(0), s(1), s(1), s(2), s(2), s(0)}, {"1", "1", "1"}, in.typed_value(3));
+      segment_relation(in, {s(0), s(1), s(1), s(2), s(2), s(0)}, {"1", "1", "1"}, in.value_as_typed(3));
       return true;
     case -41: {
       const int a1 = angle_of(s(0), s(1), s(2)), a2 = angle_of(s(3), s(4), s(5));
@@ -491,6 +497,8 @@ bool apply_construction(intake& in, int code) {
         give_circle(p, s(9));
       }
       midpoint(in, a, m, b);
+      int q = 0;
+      facts::add_point_on_perpendicular_bisector(a, m, b, s(10), in.given(), q, 0);
       return true;
     }
     case -52:
@@ -517,9 +525,13 @@ bool apply_construction(intake& in, int code) {
     }
     case -43:
       give_line(s(2), line_with_pair(s(0), s(1)));
-      segment_length(in, s(2), s(3), in.typed_value(5));
+      segment_length(in, s(2), s(3), in.value_as_typed(5));
       return true;
-    case -42: segment_length(in, s(2), s(3), in.typed_value(5)); return true;
+    case -42:
+      // P lies on the circle the sentence names.
+      give_circle(s(2), figure::find_circle_of_centre_and_point(s(0), s(1)));
+      segment_length(in, s(2), s(3), in.value_as_typed(5));
+      return true;
     case -31:
       give_line(s(2), line_with_pair(s(0), s(1)));
       equal_segments(in, s(2), s(3), s(4), s(5));
@@ -651,8 +663,8 @@ bool apply_construction(intake& in, int code) {
     }
     case -33: {
       const int touch = s(11);
-      line_with_pair(s(1), touch);
-      tangent(in, line_with_pair(s(0), s(3)), touch, s(8), 0, 0);
+      line_of(s(1), touch);
+      tangent(in, line_of(s(0), s(3)), touch, s(8), 0, 0);
       describe(touch, n(touch) + text(976) + n(s(1)) + text(807) + n(s(0)) + n(s(3)) + text(1195));
       return true;
     }

@@ -45,6 +45,9 @@ struct prover_state_rec {
   // -1 when a quadrilateral's area is given: the area facts keep being
   // derived while a proof is shown.
   int derive_areas = 0;
+  // The budget the main loop gives each new equation: 3 once an equation
+  // goal is stated, so that its chain of equations is followed at once.
+  int equation_add_option = 0;
 
   bool operator==(const prover_state_rec&) const = default;
 };

@@ -6,10 +6,15 @@
 #include <utility>
 
 #include "facts/index/line_judgements.h"
+#include "facts/index/segment_judgements.h"
 #include "facts/tables1/line_fact_tables.h"
 #include "facts/tables1/parallel_lines_store.h"
 #include "facts/tables1/segment_fact_tables.h"
 #include "facts/tables1/segment_stores.h"
+#include "facts/tables2/equation_store.h"
+#include "facts/tables2/equations.h"
+#include "facts/tables2/perpendicular_bisectors.h"
+#include "facts/tables2/terms.h"
 #include "figure/circles.h"
 #include "figure/lines.h"
 #include "figure/table_counts.h"
@@ -122,6 +127,60 @@ TEST(MainLoopKinds, APassExpandsParallelsWithTheirTheorems) {
   ASSERT_EQ(facts::judge_parallel(lines[0], lines[2], record, position, position1, l1, l2), -1);
   ASSERT_GT(record, 0);
   EXPECT_EQ(facts::parallel_lines_table::kind.head(record).rule, 7);
+  platform::reset_platform();
+}
+
+TEST(MainLoopKinds, APassExpandsANewEquationOnce) {
+  platform::reset_platform();
+  const int a = figure::append_point(), b = figure::append_point();
+  figure::point_at(b).x = 100;
+  figure::table_counts.terms_count = 1;
+  facts::terms.resize(2);
+  facts::term_at(1).factor1 = {a, b};
+  facts::term_at(1).operator_char = '~';
+  int record = 0;
+  ASSERT_EQ(facts::add_equation({1, 0, 0, 0}, {"1", "0", "0", "0"}, "5", 0, {}, record, 0), 1);
+  const auto status = [] { return facts::equations_table::kind.tail(1).status; };
+  ASSERT_EQ(status(), prover::status_new);
+  EXPECT_EQ(prover::run_prover(0, 1, 1), 0);
+  EXPECT_NE(status() & prover::status_rules_applied, 0);
+  EXPECT_EQ(figure::table_counts.equations_count, 1);
+  EXPECT_EQ(prover::state.round_kind_cursor, 0);
+  platform::reset_platform();
+}
+
+TEST(MainLoopKinds, AGivenPerpendicularBisectorGivesEqualDistancesInTheFirstPass) {
+  platform::reset_platform();
+  const test_support::theorem_choice bisector_points{{44, true}};
+  const auto placed = [](const char* name, int x, int y) {
+    const int p = figure::append_point();
+    figure::point_at(p).name = name;
+    figure::point_at(p).x = x;
+    figure::point_at(p).y = y;
+    return p;
+  };
+  const int a = placed("A", 0, 0), b = placed("B", 200, 0), m = placed("M", 100, 0), p = placed("P", 100, 100);
+  int pa = 0, pb = 0;
+  figure::line_of_two_points(a, b, pa, pb);
+  const int bisector = figure::line_of_two_points(m, p, pa, pb);
+  prover::reason_rec given;
+  int record = 0;
+  facts::add_point_on_perpendicular_bisector(a, m, b, bisector, given, record, 0);
+  ASSERT_EQ(record, 1);
+  EXPECT_EQ(prover::run_prover(0, 1, 1), 0);
+  EXPECT_EQ(figure::table_counts.perpendicular_lines_count, 1);
+  EXPECT_EQ(figure::table_counts.midpoints_count, 1);
+  // PA = PB by the bisector's theorem.
+  std::array<int, 3> positions{};
+  int equal = 0, length1 = 0, length2 = 0, kind = 0, asked = facts::position_test_only;
+  facts::equal_segments_layer_rec key;
+  prover::reason_head_rec reason;
+  ASSERT_EQ(facts::judge_equal_segments(p, a, p, b, 0, 0, 0, 0, 0, 0, equal, asked, positions, key, length1, length2,
+                                        kind, reason),
+            -1);
+  EXPECT_EQ(kind, prover::kind_equal_segments);
+  ASSERT_GT(equal, 0);
+  EXPECT_EQ(facts::equal_segments_table::kind.head(equal).rule, 44);
   platform::reset_platform();
 }
 

@@ -3,6 +3,7 @@
 // used, and the goals registered.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -459,6 +460,131 @@ TEST_F(ProblemIntakeTest, AFifthEqualAnglesGoalIsRefused) {
   const auto& asked = platform::questions_asked();
   ASSERT_EQ(asked.size(), 1u);
   EXPECT_EQ(asked[0].text, "最多只能输入四个结论，此结论未被接受。");
+}
+
+TEST_F(ProblemIntakeTest, APerpendicularBisectorMeetingALineOrCircleGivesItsMidpointAndItsBisector) {
+  // The bisector of A(0,0) B(200,0) meets AB at M(100,0) and meets the line
+  // CD, or the circle about O through P, at P(100,100).
+  for (const int kind : {-54, -53}) {
+    figure::reset_for_new_problem();
+    const int a = placed("A", 0, 0), b = placed("B", 200, 0), c = placed("C", 0, 100), d = placed("D", 200, 100);
+    const int p = placed("P", 100, 100), m = placed("M", 100, 0), o = placed("O", 100, 150);
+    const int circle = figure::find_and_show_circle(o, p, 0);
+    const int row = kind == -54 ? row_with_slots(kind, {a, b, c, d, p, 0, 0, 0, m})
+                                : row_with_slots(kind, {a, b, o, p, p, 0, 0, 0, m, circle});
+    for (int pass = 0; pass < 2; ++pass) prover::apply_problem_record(row, 0, -1);
+    const std::string what = std::to_string(kind);
+    EXPECT_EQ(prover::state.used_conditions[row + 1], 1) << what;
+    const int mp = line_through(m, p), ab = line_through(a, b);
+    EXPECT_EQ(statement::statement_data.sentences[row].slots[10], mp) << what;
+    ASSERT_EQ(figure::table_counts.midpoints_count, 1) << what;
+    EXPECT_EQ(facts::midpoints_table::live(1).ends[1], m) << what;
+    expect_given(prover::kind_midpoints, 1, row, what + " midpoint");
+    ASSERT_EQ(figure::table_counts.perpendicular_bisectors_count, 1) << what;
+    const auto& bisector = facts::perpendicular_bisectors_table::live(1);
+    EXPECT_EQ(bisector.bisector, mp) << what;
+    EXPECT_EQ(bisector.line, ab) << what;
+    EXPECT_EQ(bisector.foot, m) << what;
+    expect_given(prover::kind_perpendicular_bisectors, 1, row, what + " bisector");
+    // Its consequences wait for the main loop.
+    EXPECT_EQ(figure::table_counts.perpendicular_lines_count, 0) << what;
+    EXPECT_EQ(figure::point_at(m).defining_lines[0], ab) << what;
+    EXPECT_EQ(figure::point_at(p).defining_lines[0], mp) << what;
+    if (kind == -54) {
+      EXPECT_EQ(figure::point_at(p).defining_lines[1], line_through(c, d)) << what;
+    } else {
+      EXPECT_EQ(figure::point_at(p).defining_circles[0], circle) << what;
+    }
+  }
+}
+
+TEST_F(ProblemIntakeTest, APointAtAGivenDistanceKeepsTheValueAsTyped) {
+  struct distance_case {
+    int kind;
+    std::u32string value;  // typed from slot 5 on
+    const char* length;
+  };
+  const std::vector<distance_case> cases{
+      {-43, U"6:4;", "3/2"},
+      {-43, U"3√2;", "3'2"},
+      {-42, U"2x;", "2x"},
+  };
+  for (const distance_case& c : cases) {
+    figure::reset_for_new_problem();
+    // P on line AB, or on the circle about O through A, at a distance from C.
+    const int a = placed("A", 0, 0), b = placed("B", 200, 0), p = placed("P", 120, 0), q = placed("C", 120, 90);
+    const int o = placed("O", 0, 100);
+    const int circle = figure::find_and_show_circle(o, a, 0);
+    const int row = c.kind == -43 ? row_with_slots(c.kind, {a, b, p, q}) : row_with_slots(c.kind, {o, a, p, q});
+    auto& letters = statement::statement_data.sentences[row].letters;
+    for (size_t i = 0; i < c.value.size(); ++i) letters[5 + i] = c.value[i];
+    for (int pass = 0; pass < 2; ++pass) prover::apply_problem_record(row, 0, -1);
+    ASSERT_EQ(figure::table_counts.segment_lengths_count, 1) << c.length;
+    const auto& length = facts::segment_lengths_table::live(1);
+    EXPECT_EQ(length.value, c.length);
+    EXPECT_EQ(std::min(length.points[0], length.points[1]), std::min(p, q)) << c.length;
+    EXPECT_EQ(std::max(length.points[0], length.points[1]), std::max(p, q)) << c.length;
+    expect_given(prover::kind_segment_lengths, 1, row, c.length);
+    if (c.kind == -43) {
+      const int ab = line_through(a, b);
+      EXPECT_EQ(figure::line_at(ab).defining_points, (std::array<int, 2>{a, b}));
+      EXPECT_EQ(figure::point_at(p).defining_lines[0], ab);
+    } else {
+      EXPECT_EQ(figure::point_at(p).defining_circles[0], circle);
+    }
+  }
+}
+
+TEST_F(ProblemIntakeTest, TangentConditionsGiveTheTangentAndDescribeTheirPoints) {
+  struct tangent_case {
+    int kind;
+    std::vector<char> slots;  // point letters; '1', '2' the circles about O and Q
+    int slot11;
+    char described;
+    const char* description;
+    int tangents;
+  };
+  const std::vector<tangent_case> cases{
+      {-33, {'P', 'O', 'T', 'T', 0, 0, 0, 0, '1'}, 'T', 'T', "T是⊙O的切线PT的切点", 1},
+      {-32, {'O', 'T', 'T', 'D', 'E', 'P'}, 0, 'P', "⊙O的切线与直线DE的交点", 1},
+      {-3, {'O', 'T', 'T', 'Q', 'P', 'P'}, 0, 'P', "⊙O的切线与⊙Q的交点", 1},
+      {-2, {'O', 'T', 'Q', 'P', 'T', 'P', 0, 0, 0, 0, 0, 0, '1', '2'}, 0, 0, "", 1},
+      // A common tangent the construction could not draw.
+      {-2, {'O', 'T', 'Q', 'P', 'T', 'P', 0, 0, 0, 0, 0, 0, '1', '2'}, 6, 0, "", 0},
+  };
+  for (const tangent_case& c : cases) {
+    figure::reset_for_new_problem();
+    // The circle about O(100,100) touches the line y = 0 at T, the circle
+    // about Q(300,100) touches it at P; DE meets it at P too.
+    const std::map<char, int> p{{'O', placed("O", 100, 100)}, {'T', placed("T", 100, 0)},
+                                {'Q', placed("Q", 300, 100)}, {'P', placed("P", 300, 0)},
+                                {'D', placed("D", 300, -100)}, {'E', placed("E", 300, 100)}};
+    const int circle_o = figure::find_and_show_circle(p.at('O'), p.at('T'), 0);
+    const int circle_q = figure::find_and_show_circle(p.at('Q'), p.at('P'), 0);
+    const int row = row_with_slots(c.kind, {});
+    auto& slots = statement::statement_data.sentences[row].slots;
+    for (size_t i = 0; i < c.slots.size(); ++i) {
+      const char x = c.slots[i];
+      slots[i] = x == 0 ? 0 : x == '1' ? circle_o : x == '2' ? circle_q : p.at(x);
+    }
+    slots[11] = c.kind == -33 ? p.at(char(c.slot11)) : c.slot11;
+    for (int pass = 0; pass < 2; ++pass) prover::apply_problem_record(row, 0, -1);
+    const std::string what = std::to_string(c.kind) + " " + std::to_string(c.slot11);
+    ASSERT_EQ(figure::table_counts.tangents_count, c.tangents) << what;
+    if (c.tangents == 0) continue;
+    expect_given(prover::kind_tangents, 1, row, what);
+    const auto& tangent = facts::tangents_table::live(1);
+    EXPECT_EQ(tangent.line, line_through(p.at('T'), p.at('P'))) << what;
+    EXPECT_EQ(tangent.circles[0], circle_o) << what;
+    if (c.described != 0) {
+      EXPECT_EQ(figure::point_at(p.at(c.described)).description, c.description) << what;
+    }
+    if (c.kind == -3) {
+      // Where the tangent meets the second circle, the board marks the pair.
+      EXPECT_EQ(figure::point_at(p.at('P')).meeting_lines[0], tangent.line);
+      EXPECT_EQ(figure::point_at(p.at('P')).meeting_circles[0], circle_o);
+    }
+  }
 }
 
 }  // namespace

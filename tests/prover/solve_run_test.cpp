@@ -15,6 +15,8 @@
 #include "facts/index/line_judgements.h"
 #include "facts/tables1/angle_relation_tables.h"
 #include "facts/tables1/segment_fact_tables.h"
+#include "facts/tables2/equation_store.h"
+#include "facts/tables2/terms.h"
 #include "figure/angles.h"
 #include "figure/collinear_points.h"
 #include "figure/figure.h"
@@ -232,6 +234,35 @@ TEST_F(SolveRunTest, ALengthNothingGivesEndsWithTheDiagnosisUnderTheStatement) {
   for (const char* key : {"postpone", "stop", "run"}) EXPECT_FALSE(platform::is_visible(key)) << key;
   EXPECT_EQ(platform::status_text(1), "推理过程结束；共推出 1条信息.");
   EXPECT_EQ(prover::state.prover_phase, prover::phase_finished);
+}
+
+TEST_F(SolveRunTest, ALengthAskedWithAnEquationOverSingleSegmentsRunsOn) {
+  struct equation_case {
+    char operator_char;  // of the one term of the stored equation
+    int result;
+    int diagnosis;
+    int seeding_done;
+  };
+  for (const equation_case c : {equation_case{'~', 0, 0, 1}, equation_case{'*', 2, prover::diagnosis_insufficient, 0}}) {
+    ASSERT_TRUE(app::state_problem({{-1, U"ABCD"}, {35, U"AB"}},
+                                   {{"A", 100, 100}, {"B", 300, 100}, {"C", 100, 300}, {"D", 300, 300}}));
+    construct::construct_data.conclusions_count = 1;
+    construct::goal_registry.conclusion_kinds[0] = prover::kind_segment_lengths;
+    app::rule(app::approximate_computation_rule).selected = 0;
+    // AB = 10 as an equation of one quantity, or AB·CD = 10.
+    figure::table_counts.terms_count = 1;
+    facts::terms.resize(2);
+    auto& term = facts::term_at(1);
+    term.factor1 = {figure::find_point_by_letter("A"), figure::find_point_by_letter("B")};
+    if (c.operator_char == '*')
+      term.factor2 = {figure::find_point_by_letter("C"), figure::find_point_by_letter("D")};
+    term.operator_char = c.operator_char;
+    int record = 0;
+    ASSERT_EQ(facts::add_equation({1, 0, 0, 0}, {"1", "0", "0", "0"}, "10", 0, {}, record, 0), 1) << c.operator_char;
+    EXPECT_EQ(prover::run_prover(0, 1, 0), c.result) << c.operator_char;
+    EXPECT_EQ(prover::state.diagnosis, c.diagnosis) << c.operator_char;
+    EXPECT_EQ(prover::state.seeding_done, c.seeding_done) << c.operator_char;
+  }
 }
 
 TEST_F(SolveRunTest, AFreshRunSwitchesTheTimersOff) {

@@ -16,6 +16,10 @@
 #include "facts/tables1/segment_stores.h"
 #include "facts/tables1/triangle_pair_stores.h"
 #include "facts/tables2/angle_rules.h"
+#include "facts/tables2/angles_of_parallel_sides.h"
+#include "facts/tables2/parallel_intercepts.h"
+#include "facts/tables2/quadrilateral_rules.h"
+#include "facts/tables2/trapezoid_store.h"
 #include "facts/tables2/new_fact_report.h"
 #include "figure/lines.h"
 #include "figure/points.h"
@@ -39,6 +43,8 @@ constexpr int rule_chord_bisected = 44;
 constexpr int rule_intercepts_proportional = 99;
 constexpr int rule_similar_by_parallel = 104;
 constexpr int rule_parallel_chords = 124;
+constexpr int rule_trapezoid_of_parallels = 89;
+constexpr int trapezoid_class = 20;
 constexpr int rule_equal_directed_angles = 159;
 
 
@@ -104,6 +110,40 @@ int store_equal_segments(int a, int b, int c, int d, const reason_rec& reason, i
   int fact = 0, kind = 0;
   length_records lengths;
   return add_equal_segments(a, b, c, d, {}, {}, reason, fact, kind, lengths, budget);
+}
+
+// Whether the two lines' ends run the same way, told by more than 10 pixels
+// across or down on both.
+bool run_same_way(const figure::line_layer_rec& l1, const figure::line_layer_rec& l2) {
+  const auto& a1 = figure::point_at(l1.end1);
+  const auto& a2 = figure::point_at(l1.end2);
+  const auto& b1 = figure::point_at(l2.end1);
+  const auto& b2 = figure::point_at(l2.end2);
+  return (a2.x - a1.x > 10 && b2.x - b1.x > 10) || (a1.x - a2.x > 10 && b1.x - b2.x > 10) ||
+         (a2.y - a1.y > 10 && b2.y - b1.y > 10) || (a1.y - a2.y > 10 && b1.y - b2.y > 10);
+}
+
+// Two points on each of the parallels make a trapezoid, its corners taken
+// round the figure.
+int trapezoids_between(int record, const reason_rec& reason, int budget, int result) {
+  const auto lines = pair(record).lines;
+  const auto first = figure::line_at(lines[0]);
+  const auto second = figure::line_at(lines[1]);
+  const bool same_way = run_same_way(first, second);
+  const auto lo = first.points_on;
+  const auto hi = second.points_on;
+  reason_rec r = reason;
+  r.head.rule = rule_trapezoid_of_parallels;
+  for (int v = 2; v <= lo.count; ++v)
+    for (int i = 1; i < v; ++i)
+      for (int k = 2; k <= hi.count; ++k)
+        for (int l = 1; l < k; ++l) {
+          const int c = same_way ? hi.at(l) : hi.at(k), d = same_way ? hi.at(k) : hi.at(l);
+          int trapezoid = 0;
+          result = add_trapezoid(lo.at(v), lo.at(i), c, d, trapezoid_class, r, trapezoid, budget);
+          if (result > result_stored) return result;
+        }
+  return result;
 }
 
 // Parallel chords of a known circle cut off equal chords between them.
@@ -213,12 +253,12 @@ int proportional_intercepts(int lo, int hi, int g, const reason_rec& reason) {
   return result_nothing;
 }
 
-// Two lines parallel to a third are parallel, and three parallels cut
-// proportional segments on two transversals.
+// Against every other parallel pair: the angles whose sides lie on the two
+// pairs; two lines parallel to a third are parallel, and three parallels
+// cut proportional segments on two transversals.
 int other_parallel_pairs(int record, const reason_rec& reason, int budget, int result) {
   const bool transitive = app::rule_selected(rule_transitive_parallels);
   const bool intercepts = app::rule_selected(rule_intercepts_proportional);
-  if (!transitive && !intercepts) return result;
   const auto lines = pair(record).lines;
   const auto& index = parallel_lines_table::kind.index;
   const int count = index.count();
@@ -226,6 +266,12 @@ int other_parallel_pairs(int record, const reason_rec& reason, int budget, int r
     const int m = index.sort_slot(position, 0);
     if (m == record) continue;
     const auto other = pair(m).lines;
+    // The angles whose sides lie on this pair and on the other.
+    const reason_rec both = with_premise(reason, prover::kind_parallel_lines, m, reason.head.rule);
+    const int sides = apply_parallel_perpendicular_sides_rules(lines[0], lines[1], other[0], other[1], both,
+                                                               prover::kind_parallel_lines, budget);
+    if (sides > result_stored) return sides;
+    if (sides != result_nothing) result = sides;
     int shared_side = -1, shared_end = -1;
     for (int i = 0; i < 2 && shared_side < 0; ++i)
       for (int k = 0; k < 2; ++k)
@@ -315,6 +361,12 @@ int transversal_angles(int record, const reason_rec& reason, int budget, int res
   return result;
 }
 
+// A parallel through the midpoint of a leg or side halves the other.
+int intercepts_of_parallels(int record, const reason_rec&, int budget, int result) {
+  const int intercepts = apply_parallel_intercept_rules(record, budget);
+  return intercepts == result_nothing ? result : intercepts;
+}
+
 // Two equal angles whose one pair of sides is this pair of parallels have
 // their other sides parallel.
 int parallels_from_equal_angles(int record, const reason_rec& reason, int budget, int result) {
@@ -341,9 +393,12 @@ int parallels_from_equal_angles(int record, const reason_rec& reason, int budget
 
 // The steps in their order; the result is that of the last store called.
 int parallel_consequences(int record, const reason_rec& reason, int& budget) {
-  int result = result_nothing;
-  for (auto step : {parallel_chords, chords_bisected, perpendiculars_carried_over, other_parallel_pairs,
-                    triangles_at_crossings, transversal_angles, parallels_from_equal_angles}) {
+  // A trapezoid whose legs are now known parallel is a parallelogram.
+  int result = apply_trapezoid_parallel_legs_rule(budget);
+  if (result > result_stored) return result;
+  for (auto step : {trapezoids_between, parallel_chords, chords_bisected, perpendiculars_carried_over,
+                    other_parallel_pairs, triangles_at_crossings, transversal_angles, intercepts_of_parallels,
+                    parallels_from_equal_angles}) {
     result = step(record, reason, budget, result);
     if (result > result_stored) return result;
   }

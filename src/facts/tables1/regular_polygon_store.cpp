@@ -15,11 +15,15 @@
 #include "facts/tables1/perpendicular_lines_store.h"
 #include "facts/tables1/segment_stores.h"
 #include "facts/tables1/triangle_tables.h"
+#include "facts/tables2/isosceles_axis.h"
+#include "facts/tables2/midpoint_steps.h"
 #include "facts/tables2/quadrilateral_rules.h"
 #include "facts/tables2/new_fact_report.h"
 #include "figure/angles.h"
 #include "figure/lines.h"
 #include "figure/tables.h"
+#include "prover/fact_kinds.h"
+#include "prover/reasons.h"
 #include "resources/string_table.h"
 
 namespace facts {
@@ -229,6 +233,21 @@ int square_midlines_and_diagonals(const polygon_steps& s) {
   return result;
 }
 
+// An equilateral triangle with a known midpoint of a side: the line from
+// that midpoint to the opposite vertex is an axis.
+int equilateral_axes(const polygon_steps& s) {
+  if (s.n() != 3) return result_nothing;
+  int result = result_nothing;
+  for (const auto& [end1, end2, apex] : {std::array{0, 1, 2}, std::array{0, 2, 1}, std::array{2, 1, 0}}) {
+    const known_midpoint m = stored_midpoint(s.v(end1), s.v(end2));
+    if (m.point <= 0) continue;
+    reason_rec r = s.premise;
+    prover::add_premise(prover::kind_midpoints, m.fact, 0, 0, r.head);
+    STEP(apply_isosceles_axis_rule(s.v(end1), s.v(apex), s.v(end2), m.point, r, budget_store_only));
+  }
+  return result;
+}
+
 // What the caller allows a merge of two lines to do with the collinear facts
 // it makes; the consequences run inside the store's call, so it stays set
 // for them.
@@ -277,6 +296,7 @@ int regular_polygon_consequences(int record, const reason_rec& reason, int& budg
   STEP(angles(s));
   STEP(parallels_and_perpendiculars(s));
   STEP(square_midlines_and_diagonals(s));
+  STEP(equilateral_axes(s));
   return result;
 }
 

@@ -1,5 +1,6 @@
 #include "facts/tables2/angle_value_rules.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <vector>
@@ -10,17 +11,20 @@
 #include "facts/tables1/angle_pairs.h"
 #include "facts/tables1/angle_relation_store.h"
 #include "facts/tables1/angle_relation_tables.h"
+#include "facts/tables1/quadrilateral_fact_tables.h"
 #include "facts/tables1/store_skeleton.h"
 #include "facts/tables1/triangle_tables.h"
 #include "facts/tables2/angle_rules.h"
 #include "facts/tables2/length_rules.h"
 #include "facts/tables2/new_fact_report.h"
+#include "facts/tables2/quadrilateral_classes.h"
 #include "figure/angles.h"
 #include "figure/concyclic_points.h"
 #include "figure/tables.h"
 #include "prover/fact_kinds.h"
 #include "prover/reasons.h"
 #include "rules/angle_groups.h"
+#include "rules/quadrilaterals.h"
 
 namespace facts {
 
@@ -130,6 +134,24 @@ int other_angles_of_quadrilateral(int angle1, int angle2, const std::string& val
                             0, 0);
 }
 
+// A right angle at a corner of a stored parallelogram makes it a rectangle.
+int rectangles_with_right_angle(int angle, const reason_rec& reason) {
+  int result = result_nothing;
+  for (int j = 1; j <= figure::table_counts.parallelograms_count; ++j) {
+    const auto quadrilateral = rules::quadrilateral_at(parallelograms_table::live(j).quadrilateral);
+    const auto& corners = quadrilateral.vertex_angles;
+    const auto at_corner = [angle](int a) { return std::abs(a) == std::abs(angle); };
+    if (std::none_of(corners.begin(), corners.end(), at_corner)) continue;
+    reason_rec work = reason;
+    prover::add_premise(prover::kind_parallelograms, j, 0, 0, work.head);
+    const auto [a, b, c, d] = quadrilateral.vertices;
+    int record = 0;
+    result = add_rectangle(a, b, c, d, work, record, budget_store_only);
+    if (result > result_stored) return result;
+  }
+  return result;
+}
+
 // The points of a ray: those of its line beyond the vertex in the ray's
 // direction.
 std::vector<int> points_of_ray(int vertex, int line, int forward) {
@@ -179,6 +201,8 @@ int angle_perpendicular_rules(int angle, const std::string& value, const reason_
   int result = result_nothing;
   const figure::angle_layer_rec alpha = figure::angle_at(angle);
   if (value == "90") {
+    result = rectangles_with_right_angle(angle, reason);
+    if (result > result_stored) return result;
     result = right_isosceles_triangles(alpha, reason);
     if (result > result_stored) return result;
   }

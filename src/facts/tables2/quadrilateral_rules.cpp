@@ -19,11 +19,15 @@
 #include "facts/tables1/segment_relation_store.h"
 #include "facts/tables1/segment_stores.h"
 #include "facts/tables2/angle_rules.h"
+#include "facts/tables2/line_refs.h"
+#include "facts/tables2/midpoint_steps.h"
 #include "facts/tables2/new_fact_report.h"
 #include "facts/tables2/quadrilateral_classes.h"
 #include "facts/tables2/trapezoid_store.h"
 #include "figure/angles.h"
+#include "figure/line_order.h"
 #include "figure/lines.h"
+#include "figure/new_points.h"
 #include "figure/tables.h"
 #include "prover/area_relations.h"
 #include "prover/fact_kinds.h"
@@ -41,6 +45,7 @@ constexpr int rule_parallelogram_angles = 58;
 constexpr int rule_parallelogram_sides = 59;
 constexpr int rule_parallelogram_diagonals = 61;
 constexpr int rule_parallelogram_fourth = 65;
+constexpr int rule_parallelogram_parallel_legs = 66;
 constexpr int rule_isosceles_trapezoid = 90;
 constexpr int rule_leg_midpoint_parallel = 95;
 constexpr int rule_trapezoid_midline = 98;
@@ -49,29 +54,6 @@ constexpr int rule_trapezoid_midline = 98;
 int line_through(int a, int b) {
   int pos_a = 0, pos_b = 0;
   return figure::line_of_two_points(a, b, pos_a, pos_b);
-}
-
-// The midpoint of PQ when stored: the point, its fact and where it lies.
-struct known_midpoint {
-  int point = 0;
-  int fact = 0;
-};
-
-known_midpoint midpoint_of(int p, int q) {
-  int pos_p = 0, pos_m = 0, pos_q = 0, line = 0, record = 0;
-  const int m = find_midpoint(p, 0, q, pos_p, pos_m, pos_q, line, record);
-  if (m <= 0 || record <= 0) return {};
-  return {m, record};
-}
-
-// E on the line of PQ halves PQ.
-int store_midpoint(int p, int e, int q, const reason_rec& reason, int budget) {
-  int pos_p = 0, pos_q = 0, pos_e = 0;
-  const int line = figure::line_of_two_points(p, q, pos_p, pos_q);
-  if (line <= 0 || point_position_on_line(e, figure::line_at(line), pos_e) == 0) return result_nothing;
-  int fact_number = 0, kind = 0;
-  length_records lengths;
-  return add_midpoint(p, e, q, pos_p, pos_e, pos_q, line, false, reason, fact_number, kind, lengths, budget);
 }
 
 // One leg's midpoint M known: a stored parallel of the bases through M
@@ -101,7 +83,7 @@ int parallel_through_leg_midpoint(int base1, int base2, known_midpoint m, int p,
     prover::add_premise(prover::kind_parallel_lines, record, 0, 0, work.head);
     prover::add_premise(prover::kind_midpoints, m.fact, 0, 0, work.head);
     work.head.rule = rule_leg_midpoint_parallel;
-    return store_midpoint(p, e, q, work, budget);
+    return store_midpoint_of(p, e, q, work, budget);
   }
   return result_nothing;
 }
@@ -129,8 +111,8 @@ int add_midline_facts(int a, int b, int c, int d, int m, int n, const reason_rec
 }
 
 int apply_trapezoid_midline_rules(int a, int b, int c, int d, const reason_rec& reason, int budget) {
-  const known_midpoint of_ad = midpoint_of(a, d);
-  const known_midpoint of_bc = midpoint_of(b, c);
+  const known_midpoint of_ad = stored_midpoint(a, d);
+  const known_midpoint of_bc = stored_midpoint(b, c);
   if (of_ad.point > 0 && of_bc.point > 0) {
     if (!app::rule_selected(rule_trapezoid_midline)) return result_nothing;
     reason_rec work = reason;
@@ -170,7 +152,7 @@ int midline_in_figure(int kind, int record, const std::array<int, 4>& v, bool le
     } else {
       continue;
     }
-    const known_midpoint other = midpoint_of(other1, other2);
+    const known_midpoint other = stored_midpoint(other1, other2);
     if (other.point <= 0) continue;
     reason_rec reason;
     prover::add_premise(kind, record, 0, 0, reason.head);
@@ -293,6 +275,27 @@ int recheck_quadrilaterals_for_equal_sides(int budget) {
   return result;
 }
 
+int apply_trapezoid_parallel_legs_rule(int budget) {
+  if (!app::rule_selected(rule_parallelogram_parallel_legs)) return result_nothing;
+  int result = result_nothing;
+  for (int r = 1; r <= figure::table_counts.trapezoids_count; ++r) {
+    if (trapezoids_table::kind.tail(r).status >= prover::status_combined) continue;
+    const auto [a, b, c, d] = trapezoids_table::live(r).vertices;
+    const int da = line_through(d, a), bc = line_through(b, c);
+    int parallel = 0;
+    if (da <= 0 || bc <= 0 || lines_known_parallel(da, bc, parallel) != -1 || parallel <= 0) continue;
+    reason_rec reason;
+    reason.head = trapezoids_table::kind.head(r);
+    prover::add_premise(prover::kind_parallel_lines, parallel, 0, 0, reason.head);
+    reason.head.rule = rule_parallelogram_parallel_legs;
+    int record = 0;
+    result = add_parallelogram(a, b, c, d, reason, record, budget);
+    prover::set_fact_status(trapezoids_table::kind.tail(r).status, prover::status_flag::consumed);
+    if (result > result_stored) return result;
+  }
+  return result;
+}
+
 namespace {
 
 // O on the line of PQ halves PQ, with the positions of the three.
@@ -305,6 +308,41 @@ int diagonal_midpoint(int p, int o, int q, int line, const reason_rec& reason, i
   int fact = 0, kind = 0;
   length_records lengths;
   return add_midpoint(p, o, q, pos_p, pos_o, pos_q, line, false, reason, fact, kind, lengths, budget);
+}
+
+// The diagonals AC and BD of a parallelogram halve each other: where their
+// lines cross, or at the known midpoint of one, which then joins the other
+// diagonal's line as a point of the figure. `halved` tells whether either
+// applied.
+int diagonals_halved(int a, int b, int c, int d, int ac, int bd, const reason_rec& own, int budget, bool& halved) {
+  reason_rec work = own;
+  work.head.rule = rule_parallelogram_diagonals;
+  int pos_ac = 0, pos_bd = 0;
+  if (const int o = common_point_of_lines(ac, bd, pos_ac, pos_bd); o > 0) {
+    halved = true;
+    const int result = diagonal_midpoint(a, o, c, ac, work, budget);
+    if (result > result_stored) return result;
+    return diagonal_midpoint(b, o, d, bd, work, budget);
+  }
+  known_midpoint m = stored_midpoint(a, c);
+  int p = b, q = d, line = bd;
+  if (m.point <= 0) {
+    m = stored_midpoint(b, d);
+    p = a;
+    q = c;
+    line = ac;
+  }
+  int position = 0;
+  if (m.point <= 0 || !figure::insert_point_on_line(m.point, line, position, 0)) return result_nothing;
+  halved = true;
+  prover::add_premise(prover::kind_midpoints, m.fact, 0, 0, work.head);
+  figure::register_point_pairs_of_line(line);
+  // The facts on the line keep their ends' positions in its point list.
+  refresh_line_refs(line, 0);
+  int new_point_budget = budget_store_only, marked = 0;
+  const int result = figure::register_new_point(m.point, work, line, 0, 0, 0, position, 0, new_point_budget, marked);
+  if (result > result_stored) return result;
+  return diagonal_midpoint(p, m.point, q, line, work, budget);
 }
 
 }  // namespace
@@ -350,14 +388,11 @@ int parallelogram_consequences(int record, int budget) {
       if (stop(add_equal_segments(p, q, r, s, {}, {}, work, fact, kind, lengths, budget))) return result;
     }
   }
-  int pos_ac = 0, pos_bd = 0;
-  const int o = ac > 0 && bd > 0 ? common_point_of_lines(ac, bd, pos_ac, pos_bd) : 0;
-  if (app::rule_selected(rule_parallelogram_diagonals) && o > 0) {
-    reason_rec work = own;
-    work.head.rule = rule_parallelogram_diagonals;
-    if (stop(diagonal_midpoint(a, o, c, ac, work, budget))) return result;
-    if (stop(diagonal_midpoint(b, o, d, bd, work, budget))) return result;
-    if (app::rule_selected(rule_parallelogram_angles)) {
+  if (app::rule_selected(rule_parallelogram_diagonals) && ac > 0 && bd > 0) {
+    bool halved = false;
+    if (stop(diagonals_halved(a, b, c, d, ac, bd, own, budget, halved))) return result;
+    if (halved && app::rule_selected(rule_parallelogram_angles)) {
+      reason_rec work = own;
       work.head.rule = rule_parallelogram_angles;
       for (const auto& [p1, v1, q1, p2, v2, q2] : {std::array{a, b, c, c, d, a}, std::array{b, c, d, d, a, b}}) {
         std::string text;

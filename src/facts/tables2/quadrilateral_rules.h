@@ -26,10 +26,16 @@ int midpoint_consequences_in_quadrilaterals(int record, int budget);
 // sides become rhombi. The raised record's status gets the consumed flag.
 int recheck_quadrilaterals_for_equal_sides(int budget);
 
+// After a new parallel-lines fact: a stored trapezoid whose consequences
+// have not run and whose legs are known parallel is a parallelogram; it
+// gets the consumed flag.
+int apply_trapezoid_parallel_legs_rule(int budget);
+
 // What a stored parallelogram (its record) gives: equal areas of the four
 // triangles its diagonals cut off, a rhombus when its diagonals are
 // perpendicular, its opposite sides parallel and equal, its diagonals
-// halving each other with its opposite angles equal, and the midline rules.
+// halving each other (where they cross, or at the known midpoint of one)
+// with its opposite angles equal, and the midline rules.
 int parallelogram_consequences(int record, int budget);
 
 }  // namespace facts

@@ -10,12 +10,14 @@
 #include "facts/index/line_judgements.h"
 #include "facts/index/quadrilateral_judgements.h"
 #include "facts/index/segment_judgements.h"
+#include "facts/index/segment_sum_judgement.h"
 #include "facts/tables1/angle_relation_store.h"
 #include "facts/tables1/parallel_lines_store.h"
 #include "facts/tables1/parallelogram_store.h"
 #include "facts/tables1/quadrilateral_fact_tables.h"
 #include "facts/tables1/segment_stores.h"
 #include "facts/tables2/angle_rules.h"
+#include "facts/tables2/midpoint_steps.h"
 #include "facts/tables2/new_fact_report.h"
 #include "facts/tables2/quadrilateral_rules.h"
 #include "facts/tables2/quadrilateral_classes.h"
@@ -174,26 +176,43 @@ bool repeated_vertex(int a, int b, int c, int d) {
   return false;
 }
 
-// The facts the area and midline rules read: the bases' lengths and the
-// legs' midpoints.
+// The record of the known length of PQ, 0 when unknown.
+int known_length(int p, int q) {
+  int position = position_test_only, record = 0;
+  std::array<int, 3> positions{};
+  segment_length_layer_rec key;
+  std::string value;
+  if (judge_segment_length(p, q, 0, 0, 0, value, record, position, positions, key) != 1) return 0;
+  return record;
+}
+
+// The record of a stored sum AB + CD, 0 when none: the bases may be known
+// only together.
+int known_base_sum(int a, int b, int c, int d) {
+  segment_sum_judgement_rec judged;
+  judged.mode = position_test_only;
+  prover::reason_head_rec unused;
+  if (judge_segment_sum(a, b, c, d, 0, 0, 0, 0, 0, 0, "1", "1", "", judged, unused) != 1) return 0;
+  return judged.kind == prover::kind_segment_sums ? judged.record : 0;
+}
+
+// The facts the area and midline rules read: the bases' lengths or their
+// sum, the legs' midpoints and the length of the midline joining them.
 void keep_known_measures(trapezoid_layer_rec& t) {
   const auto [a, b, c, d] = t.vertices;
   int slot = 0;
-  for (const auto& [p, q] : {std::array{a, b}, std::array{c, d}}) {
-    int position = position_test_only, record = 0;
-    std::array<int, 3> positions{};
-    segment_length_layer_rec key;
-    std::string value;
-    if (judge_segment_length(p, q, 0, 0, 0, value, record, position, positions, key) == 1 && record > 0)
+  for (const auto& [p, q] : {std::array{a, b}, std::array{c, d}})
+    if (const int record = known_length(p, q); record > 0)
       t.base_facts[slot++] = {prover::kind_segment_lengths, record};
-  }
+  if (const int sum = known_base_sum(a, b, c, d); sum > 0) t.base_facts[0] = {prover::kind_segment_sums, sum};
   for (const auto& [k, p, q] : {std::array{0, b, c}, std::array{1, d, a}}) {
-    int pos_p = 0, pos_m = 0, pos_q = 0, line = 0, record = 0;
-    const int m = find_midpoint(p, 0, q, pos_p, pos_m, pos_q, line, record);
-    if (m <= 0 || record <= 0) continue;
-    t.leg_midpoints[k] = m;
-    t.leg_midpoint_facts[2 * k] = {prover::kind_midpoints, record};
+    const known_midpoint m = stored_midpoint(p, q);
+    if (m.point <= 0) continue;
+    t.leg_midpoints[k] = m.point;
+    t.leg_midpoint_facts[2 * k] = {prover::kind_midpoints, m.fact};
   }
+  if (t.leg_midpoints[0] > 0 && t.leg_midpoints[1] > 0)
+    t.midline_length = known_length(t.leg_midpoints[0], t.leg_midpoints[1]);
 }
 
 // A stored plain trapezoid shown isosceles: its class rises, its reason

@@ -1,0 +1,57 @@
+#include "facts/tables2/isosceles_axis.h"
+
+#include <array>
+#include <cstdlib>
+#include <string>
+
+#include "app/theorems.h"
+#include "facts/tables1/angle_relation_store.h"
+#include "facts/tables1/perpendicular_lines_store.h"
+#include "facts/tables1/store_skeleton.h"
+#include "facts/tables2/new_fact_report.h"
+#include "figure/angles.h"
+#include "figure/lines.h"
+
+namespace facts {
+
+namespace {
+
+constexpr int rule_equilateral_axis = 39;
+
+int line_through(int a, int b) {
+  int pos_a = 0, pos_b = 0;
+  return figure::line_of_two_points(a, b, pos_a, pos_b);
+}
+
+}  // namespace
+
+int apply_isosceles_axis_rule(int a, int b, int c, int d, const prover::reason_rec& given, int budget) {
+  if (budget == budget_nothing || !app::rule_selected(rule_equilateral_axis)) return result_nothing;
+  prover::reason_rec reason = given;
+  reason.head.rule = rule_equilateral_axis;
+  const int side = line_through(a, c), axis = line_through(b, d);
+  int result = result_nothing;
+  if (side > 0 && axis > 0) {
+    prover::reason_rec work = reason;
+    int fact = 0;
+    result = add_perpendicular_lines(side, axis, work, fact, budget);
+    if (result > result_stored) return result;
+  }
+  struct angle_size {
+    int p, vertex, q;
+    const char* size;
+  };
+  for (const auto& [p, vertex, q, size] : {angle_size{a, d, b, "90"}, angle_size{c, d, b, "90"},
+                                           angle_size{a, b, d, "30"}, angle_size{c, b, d, "30"}}) {
+    std::string text;
+    const int angle = std::abs(figure::angle_number(p, vertex, q, text, 0));
+    if (angle == 0) continue;
+    prover::reason_rec work = reason;
+    int fact = 0;
+    result = add_angle_value(angle, size, work, fact, budget);
+    if (result > result_stored) return result;
+  }
+  return result;
+}
+
+}  // namespace facts

@@ -1,0 +1,27 @@
+#include "facts/tables2/midpoint_steps.h"
+
+#include "facts/index/figure_predicates.h"
+#include "facts/index/segment_judgements.h"
+#include "facts/tables1/segment_stores.h"
+#include "facts/tables2/new_fact_report.h"
+#include "figure/lines.h"
+
+namespace facts {
+
+known_midpoint stored_midpoint(int p, int q) {
+  int pos_p = 0, pos_m = 0, pos_q = 0, line = 0, record = 0;
+  const int m = find_midpoint(p, 0, q, pos_p, pos_m, pos_q, line, record);
+  if (m <= 0 || record <= 0) return {};
+  return {m, record};
+}
+
+int store_midpoint_of(int p, int m, int q, const prover::reason_rec& reason, int budget) {
+  int pos_p = 0, pos_q = 0, pos_m = 0;
+  const int line = figure::line_of_two_points(p, q, pos_p, pos_q);
+  if (line <= 0 || point_position_on_line(m, figure::line_at(line), pos_m) == 0) return result_nothing;
+  int fact_number = 0, kind = 0;
+  length_records lengths;
+  return add_midpoint(p, m, q, pos_p, pos_m, pos_q, line, false, reason, fact_number, kind, lengths, budget);
+}
+
+}  // namespace facts

@@ -1,0 +1,188 @@
+// Steps of the special figures that wait on other facts: the axis of an
+// equilateral triangle with a known side midpoint, the known measures a
+// new trapezoid keeps, a parallelogram's diagonals halved at the known
+// midpoint of one, and a right angle at a corner of a parallelogram.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "derived_facts.h"
+#include "facts/tables1/angle_relation_store.h"
+#include "facts/tables1/parallelogram_store.h"
+#include "facts/tables1/polygon_fact_tables.h"
+#include "facts/tables1/quadrilateral_fact_tables.h"
+#include "facts/tables1/regular_polygon_store.h"
+#include "facts/tables1/segment_stores.h"
+#include "facts/tables1/segment_sum_store.h"
+#include "facts/tables2/midpoint_steps.h"
+#include "facts/tables2/trapezoid_store.h"
+#include "figure/angles.h"
+#include "judgement_fixture.h"
+#include "rule_selection.h"
+
+namespace facts::testing {
+namespace {
+
+using prover::kind_midpoints;
+using prover::premise_rec;
+
+class QuadrilateralSteps : public JudgementTest {
+ protected:
+  static int angle(int p, int q, int r) {
+    std::string text;
+    return std::abs(figure::angle_number(p, q, r, text, 0));
+  }
+  static std::string size(int p, int q, int r) { return figure::angle_at(angle(p, q, r)).value; }
+  static int midpoint(int p, int m, int q) {
+    prover::reason_rec given;
+    EXPECT_EQ(store_midpoint_of(p, m, q, given, budget_store_only), 1);
+    return stored_midpoint(p, q).fact;
+  }
+  static int length(int p, int q, const std::string& value) {
+    prover::reason_rec given;
+    int fact = 0;
+    EXPECT_EQ(add_segment_length(p, q, value, 0, 0, 0, given, fact, budget_store_only), 1);
+    return fact;
+  }
+};
+
+TEST_F(QuadrilateralSteps, AKnownMidpointOfAnEquilateralTrianglesSideGivesItsAxis) {
+  struct case_rec {
+    bool midpoint_known;
+    std::vector<int> rules;
+    bool axis;
+  };
+  for (const auto& [known, chosen, axis] :
+       {case_rec{true, {39}, true}, case_rec{false, {39}, false}, case_rec{true, {}, false}}) {
+    figure::reset_for_new_problem();
+    only_rules rules{chosen};
+    const int a = point("A", 100, 300), b = point("B", 300, 300), c = point("C", 200, 127), m = point("M", 200, 300);
+    line({a, m, b});
+    line({a, c});
+    line({b, c});
+    line({m, c});
+    const int of_ab = known ? midpoint(a, m, b) : 0;
+    prover::reason_rec given;
+    int polygon = 0;
+    add_regular_polygon(3, {a, b, c}, given, polygon, 1);
+    ASSERT_EQ(polygon, 1);
+    const int perpendicular = perpendicular_record(a, b, m, c);
+    if (!axis) {
+      EXPECT_EQ(perpendicular, 0);
+      continue;
+    }
+    ASSERT_GT(perpendicular, 0);
+    EXPECT_EQ(citation(prover::kind_perpendicular_lines, perpendicular),
+              (cited{{{kind_midpoints, of_ab}, {prover::kind_regular_polygons, polygon}}, 39}));
+    EXPECT_EQ(size(a, m, c), "90");
+    EXPECT_EQ(size(a, c, m), "30");
+    EXPECT_EQ(size(b, c, m), "30");
+  }
+}
+
+class TrapezoidMeasures : public QuadrilateralSteps {
+ protected:
+  void SetUp() override {
+    QuadrilateralSteps::SetUp();
+    a = point("A", 100, 100);
+    b = point("B", 300, 100);
+    c = point("C", 250, 200);
+    d = point("D", 150, 200);
+    m = point("M", 125, 150);
+    n = point("N", 275, 150);
+    line({a, b});
+    line({d, c});
+    line({d, m, a});
+    line({c, n, b});
+    line({m, n});
+  }
+  trapezoid_layer_rec stored() const {
+    prover::reason_rec given;
+    int record = 0;
+    EXPECT_EQ(add_trapezoid(a, b, c, d, 20, given, record, budget_store_only), 1);
+    return trapezoids_table::live(1);
+  }
+  int a = 0, b = 0, c = 0, d = 0, m = 0, n = 0;
+};
+
+TEST_F(TrapezoidMeasures, TheBasesKnownLengthsOrTheirKnownSumAreKept) {
+  const int ab = length(a, b, "200");
+  const int cd = length(c, d, "100");
+  EXPECT_EQ(stored().base_facts,
+            (std::array{premise_rec{prover::kind_segment_lengths, ab}, premise_rec{prover::kind_segment_lengths, cd}}));
+}
+
+TEST_F(TrapezoidMeasures, AKnownSumOfTheBasesTakesTheFirstPlace) {
+  prover::reason_rec given;
+  int sum = 0;
+  ASSERT_EQ(add_segment_sum(a, b, c, d, {}, {}, "1", "1", "300", given, sum, budget_store_only), 1);
+  EXPECT_EQ(stored().base_facts, (std::array{premise_rec{prover::kind_segment_sums, sum}, premise_rec{}}));
+}
+
+TEST_F(TrapezoidMeasures, TheLegsMidpointsAndTheMidlinesLengthAreKept) {
+  const int of_bc = midpoint(b, n, c);
+  const int of_da = midpoint(d, m, a);
+  const int mn = length(m, n, "150");
+  const trapezoid_layer_rec t = stored();
+  EXPECT_EQ(t.leg_midpoints, (std::array{n, m}));
+  EXPECT_EQ(t.leg_midpoint_facts[0], (premise_rec{kind_midpoints, of_bc}));
+  EXPECT_EQ(t.leg_midpoint_facts[2], (premise_rec{kind_midpoints, of_da}));
+  EXPECT_EQ(t.midline_length, mn);
+}
+
+TEST_F(QuadrilateralSteps, AParallelogramsDiagonalsHalveEachOtherAtTheKnownMidpointOfOne) {
+  only_rules diagonals{{58, 61}};
+  for (const bool known : {true, false}) {
+    SCOPED_TRACE(known ? "midpoint of AC known" : "no midpoint known");
+    figure::reset_for_new_problem();
+    const int a = point("A", 100, 100), b = point("B", 300, 100), c = point("C", 350, 200), d = point("D", 150, 200);
+    const int e = point("E", 225, 150);
+    line({a, b});
+    line({d, c});
+    line({d, a});
+    line({c, b});
+    line({a, e, c});
+    const int bd = line({d, b});
+    const int of_ac = known ? midpoint(a, e, c) : 0;
+    prover::reason_rec given;
+    int record = 0;
+    ASSERT_EQ(add_parallelogram(a, b, c, d, given, record, budget_store_only), 1);
+    add_parallelogram(0, 0, 0, 0, given, record, 1);
+    const known_midpoint of_bd = stored_midpoint(b, d);
+    const int angles = angle_relation_record(angle(a, b, c), angle(c, d, a), "-1", "0");
+    if (!known) {
+      EXPECT_EQ(of_bd.point, 0);
+      EXPECT_EQ(angles, 0);
+      continue;
+    }
+    EXPECT_TRUE(figure::line_at(bd).points_on.contains(e));
+    ASSERT_EQ(of_bd.point, e);
+    EXPECT_EQ(citation(kind_midpoints, of_bd.fact),
+              (cited{{{kind_midpoints, of_ac}, {prover::kind_parallelograms, record}}, 61}));
+    ASSERT_GT(angles, 0);
+    EXPECT_EQ(citation(prover::kind_angle_relations, angles).rule, 58);
+  }
+}
+
+TEST_F(QuadrilateralSteps, ARightAngleAtACornerOfAParallelogramMakesItARectangle) {
+  only_rules none{{}};
+  const int a = point("A", 100, 100), b = point("B", 300, 100), c = point("C", 300, 200), d = point("D", 100, 200);
+  line({a, b});
+  line({d, c});
+  line({d, a});
+  line({c, b});
+  prover::reason_rec given;
+  int parallelogram = 0;
+  ASSERT_EQ(add_parallelogram(a, b, c, d, given, parallelogram, budget_store_only), 1);
+  int right = 0;
+  add_angle_value(angle(d, a, b), "90", given, right, 1);
+  ASSERT_EQ(figure::table_counts.rectangles_count, 1);
+  EXPECT_EQ(citation(prover::kind_rectangles, 1),
+            (cited{{{prover::kind_angle_relations, right}, {prover::kind_parallelograms, parallelogram}}, 0}));
+}
+
+}  // namespace
+}  // namespace facts::testing
