@@ -683,6 +683,14 @@ TEST_F(FactTextTest, ARowRestingOnAConstructionShowsItOnTheBoard) {
         << "the line GA, the piece GF of the shown line, the segment CD; nothing more the second time";
     EXPECT_EQ(figure::table_counts.registered_point_pairs_count, 3);
   }
+
+  // A point inside a shown line of three points adds no piece of it.
+  figure::point_at(h).drawn = 0;
+  const int inner = auxiliary::add_meeting_point_element(h, "作FD上的点H");
+  auxiliary::auxiliary_element_data.auxiliary_elements[inner].layers[0].element_lines = {line({f, h, d}), 0};
+  fact_text(kind_auxiliary_element_texts, inner, 0, proof_row());
+  EXPECT_NE(figure::point_at(h).drawn, 0);
+  EXPECT_EQ(figure::table_counts.registered_point_pairs_count, 3);
 }
 
 }  // namespace
