@@ -11,6 +11,7 @@
 #include "facts/tables2/equations.h"
 #include "figure/registry.h"
 #include "figure/table_counts.h"
+#include "platform/ui.h"
 #include "prover/fact_kinds.h"
 #include "prover/fact_text.h"
 #include "prover/reasons.h"
@@ -27,6 +28,8 @@ namespace {
 const bool registered = figure::register_table({"proof_steps", nullptr, nullptr, [] { proof_steps.clear(); }});
 
 constexpr int removal_mark = 255;
+constexpr const char* problem_vertical_bar = "Wenti_form.VScroll1";
+constexpr int least_scroll_maximum = 100;
 constexpr int shallowest_repeat_depth = 2;
 
 // The facts being traced, from the goal down: a reason that leads back to
@@ -204,6 +207,8 @@ int show_proof(bool to_problem_window, bool plain, int mode) {
     target.repeat_of = step.same_as_step;
     fact_text(step.kind, step.fact_number, step.conclusion_number, target);
   }
+  // The problem window scrolls far enough to reach the last row.
+  platform::set_maximum(problem_vertical_bar, std::max(st.problem_rows_count * 2 - 40, least_scroll_maximum));
   return -1;
 }
 

@@ -30,6 +30,7 @@
 #include "prover/fact_kinds.h"
 #include "figure/point_pairs.h"
 #include "platform/canvas.h"
+#include "platform/ui.h"
 #include "figure/paint.h"
 #include "prover/line_vectors.h"
 #include "prover/proof_trace.h"
@@ -691,6 +692,15 @@ TEST_F(FactTextTest, ARowRestingOnAConstructionShowsItOnTheBoard) {
   fact_text(kind_auxiliary_element_texts, inner, 0, proof_row());
   EXPECT_NE(figure::point_at(h).drawn, 0);
   EXPECT_EQ(figure::table_counts.registered_point_pairs_count, 3);
+}
+
+TEST_F(FactTextTest, AWrittenProofLetsTheProblemWindowScrollToItsLastRow) {
+  for (const auto& [rows, maximum] : {std::pair{10, 100}, std::pair{90, 140}}) {
+    statement::statement_data.problem_rows_count = rows;
+    proof_steps.clear();
+    EXPECT_EQ(show_proof(true, false, show_now), -1);
+    EXPECT_EQ(platform::maximum_of("Wenti_form.VScroll1"), maximum) << rows;
+  }
 }
 
 }  // namespace
