@@ -16,6 +16,7 @@
 #include "facts/tables1/quadrilateral_fact_tables.h"
 #include "facts/tables1/segment_fact_tables.h"
 #include "facts/tables1/triangle_tables.h"
+#include "facts/tables2/area_tables.h"
 
 namespace construct {
 
@@ -83,6 +84,11 @@ struct goal_registry_rec {
   goal_list<facts::quadrilateral_class_layer_rec> conclusion_rhombi{};
   goal_list<facts::quadrilateral_class_layer_rec> conclusion_rectangles{};
   goal_list<facts::quadrilateral_class_layer_rec> conclusion_squares{};
+  goal_list<facts::segment_sum_layer_rec> conclusion_segment_sums{};
+  goal_list<facts::area_relation_layer_rec> conclusion_area_relations{};
+  goal_list<facts::area_layer_rec> conclusion_areas{};
+  goal_list<facts::triangle_perimeter_layer_rec> conclusion_triangle_perimeters{};
+  goal_list<facts::perpendicular_bisector_layer_rec> conclusion_perpendicular_bisectors{};
 
   bool operator==(const goal_registry_rec&) const = default;
 };

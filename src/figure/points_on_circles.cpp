@@ -1,11 +1,19 @@
 #include "figure/points_on_circles.h"
 
+#include <cstdlib>
+#include <string>
+
+#include "facts/tables1/angle_relation_store.h"
+#include "facts/tables1/segment_fact_tables.h"
 #include "facts/tables1/segment_stores.h"
 #include "facts/tables1/store_skeleton.h"
 #include "facts/tables2/new_fact_report.h"
+#include "figure/angles.h"
 #include "figure/circles.h"
 #include "figure/concyclic_points.h"
 #include "figure/tables.h"
+#include "prover/reasons.h"
+#include "rules/circle_rules.h"
 
 namespace figure {
 
@@ -28,6 +36,41 @@ int concyclic_with_older_triples(int a, int b, const number_list<circle_points_c
   return result;
 }
 
+// A tangent touching circle b at T: the angle between the tangent and the
+// chord TP equals the inscribed angle T-a-P on that chord, when both turn
+// the same way.
+// Gives the last store's result; `result` when nothing was stored.
+int tangent_chord_angles_at(int a, int b, const number_list<circle_points_capacity>& on, int budget, int result) {
+  const auto& tangents = facts::segment_facts.tangents;
+  for (int position = unindexed_counts.tangents_count + 1; position <= table_counts.tangents_count; ++position) {
+    const int record = tangents[position].layers[live_layer].head.sort_slots[0];
+    const facts::tangent_layer_rec tangent = tangents[record].layers[live_layer];
+    if (!valid_line(tangent.line)) continue;
+    const int ends[] = {line_at(tangent.line).end1, line_at(tangent.line).end2};
+    for (int k = 0; k < 2; ++k) {
+      if (tangent.circles[k] != b) continue;
+      const int t = tangent.touch_points[k];
+      prover::reason_rec premise;
+      prover::add_premise(prover::kind_tangents, record, 0, 0, premise.head);
+      for (const int e : ends)
+        for (int i = 1; i <= on.count; ++i) {
+          const int p = on.at(i);
+          if (p == t || p == a) continue;
+          std::string text;
+          const int chord_angle = angle_number(e, t, p, text, 0);
+          const int inscribed = angle_number(t, a, p, text, 0);
+          if (!((chord_angle > 0 && inscribed > 0) || (chord_angle < 0 && inscribed < 0))) continue;
+          prover::reason_rec local = premise;
+          int fact = 0;
+          result = facts::add_angle_relation(std::abs(chord_angle), std::abs(inscribed), 0, "1", "-1", "0", "0", local,
+                                             fact, budget, 0, 0);
+          if (result > facts::result_stored) return result;
+        }
+    }
+  }
+  return result;
+}
+
 }  // namespace
 
 int put_point_on_circle(int a, int b, const prover::reason_rec& reason, int budget) {
@@ -45,18 +88,26 @@ int new_point_on_circle_consequences(int a, int b, const prover::reason_rec& rea
   const auto on = circle_at(b).points_on;
   const int centre = circle_at(b).centre;
   if (on.count >= 4) result = concyclic_with_older_triples(a, b, on, reason);
-  if (result > facts::result_stored || on.count < 2 || centre == 0) return result;
-  // Every other radius equals the new one.
-  for (int i = 1; i <= on.count; ++i) {
-    const int p = on.at(i);
-    if (p == a) continue;
-    prover::reason_rec local = reason;
-    int fact = 0, kind = 0;
-    facts::length_records lengths;
-    result = facts::add_equal_segments(centre, p, centre, a, {}, {}, local, fact, kind, lengths, budget);
-    if (result > facts::result_stored) return result;
+  if (result > facts::result_stored) return result;
+  if (on.count >= 2 && centre != 0) {
+    // Every other radius equals the new one, and the new point makes its
+    // inscribed angles with every two others.
+    for (int i = 1; i <= on.count; ++i) {
+      const int p = on.at(i);
+      if (p == a) continue;
+      prover::reason_rec local = reason;
+      int fact = 0, kind = 0;
+      facts::length_records lengths;
+      result = facts::add_equal_segments(centre, p, centre, a, {}, {}, local, fact, kind, lengths, budget);
+      if (result > facts::result_stored) return result;
+      for (int j = 1; j < i; ++j) {
+        if (on.at(j) == a) continue;
+        result = rules::points_on_circle_consequences(p, on.at(j), a, b);
+        if (result > facts::result_stored) return result;
+      }
+    }
   }
-  return result;
+  return tangent_chord_angles_at(a, b, on, budget, result);
 }
 
 }  // namespace figure

@@ -23,6 +23,7 @@
 #include "facts/tables1/perpendicular_lines_store.h"
 #include "facts/tables1/polygon_fact_tables.h"
 #include "facts/tables1/triangle_pair_stores.h"
+#include "facts/tables1/triangle_tables.h"
 #include "facts/tables2/angle_relation_text.h"
 #include "facts/tables2/area_stores.h"
 #include "facts/tables2/area_tables.h"
@@ -30,6 +31,7 @@
 #include "facts/tables2/trapezoid_store.h"
 #include "facts/tables2/equation_text.h"
 #include "facts/tables2/equations.h"
+#include "facts/tables2/isosceles_triangles.h"
 #include "facts/tables2/polygon_names.h"
 #include "facts/tables2/segment_sum_texts.h"
 #include "facts/tables2/segment_texts.h"
@@ -171,6 +173,16 @@ std::string bisector_sentence(int number) {
   const int bisecting_line = bisector.bisector > 0 ? bisector.bisector : bisector.line;
   return text(line_word) + line_name(bisecting_line) + text(is_segment) + name(bisector.end1) + name(bisector.end2) +
          text(bisector_ending);
+}
+
+// The triangle named from its apex, in the order the record's code gives,
+// so that a goal's triangle reads as the pupil typed it.
+template <typename Table>
+std::string isosceles_sentence(int number, const char* ending) {
+  const auto& fact = Table::live(number);
+  std::array<int, 3> vertices{}, angles{}, sides{}, indices{};
+  facts::triangle_parts_by_case(fact.triangle, fact.apex_case, vertices, angles, sides, indices);
+  return text(triangle_sign) + name(vertices[0]) + name(vertices[1]) + name(vertices[2]) + ending;
 }
 
 std::string double_segment_sum_sentence(int number) {
@@ -491,6 +503,12 @@ const std::map<int, std::function<std::string(int)>>& sentences() {
       {kind_trig_values, rules::trig_value_text},
       {kind_segment_relations, [](int number) { return facts::segment_relation_text(number); }},
       {kind_double_segment_sums, double_segment_sum_sentence},
+      {kind_isosceles_triangles,
+       [](int number) { return isosceles_sentence<facts::isosceles_triangles_table>(number, "是等腰三角形."); }},
+      {kind_isosceles_right_triangles,
+       [](int number) {
+         return isosceles_sentence<facts::isosceles_right_triangles_table>(number, "是等腰直角三角形.");
+       }},
       {kind_terms, [](int number) { return rules::term_text(number); }},
       {kind_auxiliary_element_texts, auxiliary_text},
   };

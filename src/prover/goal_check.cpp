@@ -34,60 +34,22 @@
 #include "figure/lines.h"
 #include "figure/table_counts.h"
 #include "prover/fact_kinds.h"
+#include "prover/goal_check_support.h"
 #include "prover/prover_state.h"
 #include "prover/reasons.h"
+#include "rules/quadrilaterals.h"
 #include "statement/solving.h"
 
 namespace prover {
 
 namespace {
 
-using construct::goal_normal_layer;
-using construct::goal_registry;
-
-constexpr int conclusion_mark_proved = 3;
-
-// A value still holding the unknown is not known yet and proves nothing.
-bool unknown_value(const std::string& value) { return arith::value_contains_text(value, "x", 1) != 0; }
+using namespace goal_tests;
 
 // The ratio judgement writes its own unknown into the value of a ratio that
 // is asked for.
 bool asked_ratio(const std::string& value) {
   return value.empty() || arith::value_contains_text(value, "y", 1) != 0;
-}
-
-bool same_value(const std::string& a, const std::string& b) { return arith::subtract(a, b) == "0"; }
-
-int& proving_fact(int goal) { return goal_registry.conclusion_status[0][goal]; }
-
-int record_proof(int goal, int record, reason_head_rec* head) {
-  proving_fact(goal) = record;
-  if (head) head->conclusion_mark = conclusion_mark_proved;
-  return 1;
-}
-
-// The matched fact of a goal's own kind is marked as proving a conclusion.
-int record_fact_proof(int goal, int kind, int record) {
-  const facts::fact_kind_rec* table = facts::declared_fact_kind(kind);
-  return record_proof(goal, record, table ? &table->head(record) : nullptr);
-}
-
-// A goal's relation known only through facts of other kinds is filed as a
-// fact of its own kind, in every sort order, resting on those facts; it is
-// neither reported nor expanded.
-template <typename Table>
-int file_goal_fact(const typename Table::layer& key, reason_rec premises) {
-  reason_depth(premises.head);
-  premises.head.conclusion_mark = conclusion_mark_proved;
-  std::array<int, sort_slot_capacity> after{};
-  for (int order = 0; order < Table::kind.index.order_count; ++order)
-    Table::find(key, order, after[order], facts::give_position);
-  return facts::append_fact(Table::kind, premises, status_new, after, [&key](int r) {
-    auto& fact = Table::live(r);
-    const reason_head_rec head = fact.head;
-    fact = key;
-    fact.head = head;
-  });
 }
 
 int test_collinear_points(int goal, int kind) {
@@ -293,18 +255,6 @@ int test_proportion(int goal, int kind) {
   key.head = {};
   const int added = file_goal_fact<facts::proportional_segments_table>(key, premises);
   return added > 0 ? record_proof(goal, added, nullptr) : 0;
-}
-
-struct segment_place {
-  int line = 0;
-  int pos_a = 0;
-  int pos_b = 0;
-};
-
-segment_place place_of(int a, int b) {
-  segment_place s;
-  s.line = figure::line_of_two_points(a, b, s.pos_a, s.pos_b);
-  return s;
 }
 
 // AB = CD, for new facts that can make two segments equal.
@@ -616,6 +566,16 @@ int test_conclusion(int goal, int kind, int record) {
     case kind_segment_relations: return test_segment_relation(goal, kind, record);
     case kind_rhombi:
     case kind_rectangles: return test_quadrilateral_class(goal, kind);
+    case kind_isosceles_triangles: return test_isosceles_triangle(goal, kind, record);
+    case kind_isosceles_right_triangles: return test_isosceles_right_triangle(goal, kind);
+    case kind_trapezoids: return test_trapezoid(goal);
+    case rules::class_isosceles_trapezoid: return test_isosceles_trapezoid(goal);
+    case kind_squares: return test_square(goal, kind, record);
+    case kind_segment_sums: return test_segment_sum(goal, kind, record);
+    case kind_area_relations: return test_area_relation(goal);
+    case kind_areas: return test_area(goal, kind, record);
+    case kind_triangle_perimeters: return test_triangle_perimeter(goal, kind, record);
+    case kind_perpendicular_bisectors: return test_perpendicular_bisector(goal, kind);
     default: return 0;
   }
 }

@@ -24,6 +24,8 @@
 #include "figure/arcs.h"
 #include "facts/tables1/triangle_pair_stores.h"
 #include "facts/tables2/area_stores.h"
+#include "facts/tables2/equation_store.h"
+#include "facts/tables2/equations_of_terms.h"
 #include "facts/tables2/perpendicular_bisectors.h"
 #include "facts/tables2/quadrilateral_classes.h"
 #include "facts/tables2/trapezoid_store.h"
@@ -231,6 +233,19 @@ void segment_relation(intake& in, const std::array<int, 6>& points, const std::a
   facts::add_segment_relation(points, positions, lines, coefficients, v, in.given(), q, 0);
 }
 
+// AB + BC + CD + DA = v, an equation over the terms of the four sides.
+void quadrilateral_perimeter(intake& in, const std::string& v) {
+  std::array<int, 4> sides{};
+  for (int i = 0; i < 4; ++i) {
+    char op = facts::term_single;
+    std::string factor;
+    facts::add_equation_of_terms(in.slot(i), in.slot((i + 1) % 4), 0, 0, op, {}, 0, 0, "1", "1", factor, sides[i]);
+    if (sides[i] == 0) return;
+  }
+  int q = 0;
+  facts::add_equation(sides, {"1", "1", "1", "1"}, v, 0, in.given(), q, 0);
+}
+
 // The first circle from `after` on whose points include a and b; 0 none.
 int circle_through(int a, int b, int after) {
   for (int c = after + 1; c <= figure::table_counts.circles_count; ++c) {
@@ -299,6 +314,8 @@ void regular_polygon(intake& in, int n) {
 bool apply_relation(intake& in, int code) {
   const auto s = [&in](int i) { return in.slot(i); };
   switch (code) {
+    case -56: quadrilateral_perimeter(in, in.typed_value(4)); return true;
+    case -46: quadrilateral_perimeter(in, in.value_as_typed(4)); return true;
     case -50: equal_angles(in, angle_of(s(1), s(0), s(2)), angle_of(s(1), s(0), s(3))); return true;
     case -48:
       segment_relation(in, {s(0), s(1), s(1), s(2), s(2), s(0)}, {"1", "1", "1"}, in.value_as_typed(3));

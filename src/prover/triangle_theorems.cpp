@@ -21,6 +21,8 @@
 #include "facts/tables1/trig_values.h"
 #include "facts/tables2/area_stores.h"
 #include "facts/tables2/area_tables.h"
+#include "facts/tables2/equation_store.h"
+#include "facts/tables2/equations_of_terms.h"
 #include "facts/tables2/new_fact_report.h"
 #include "figure/tables.h"
 #include "prover/exact_trig.h"
@@ -108,6 +110,35 @@ int known_length(int p, int q) {
   return record;
 }
 
+// The unknown side x = PQ beside angle k, with the side `opposite` k and
+// the known side `beside` it: x² − 2·|beside|·cos k · x = |opposite|² −
+// |beside|², an equation over the terms x·x and x. Nothing without a
+// cosine of the angle.
+int cosine_law_equation(int p, int q, int opposite, int beside, const std::string& angle, reason_rec& reason,
+                        int& approximate) {
+  std::uint8_t flag = 0;
+  const std::string cosine = facts::cos_text(angle, flag);
+  if (cosine.empty() || undefined(cosine)) return facts::result_nothing;
+  const std::string linear = arith::multiply_value(
+      "-2", arith::multiply_value(length_at(beside).value, cosine, 0, approximate), 0, approximate);
+  std::string factor;
+  int square = 0, single = 0;
+  char op = facts::term_product;
+  facts::add_equation_of_terms(p, q, p, q, op, {}, 0, 0, "1", "1", factor, square);
+  if (square == 0) return facts::result_nothing;
+  // A right angle leaves no term in x alone.
+  if (linear != "0") {
+    op = facts::term_single;
+    facts::add_equation_of_terms(p, q, 0, 0, op, {}, 0, 0, "1", "1", factor, single);
+    if (single == 0) return facts::result_nothing;
+  }
+  const std::string constant =
+      arith::subtract_value(length_at(opposite).squared_value, length_at(beside).squared_value, 0, approximate);
+  int position = 0;
+  return facts::add_equation({square, single, 0, 0}, {"1", linear, "0", "0"}, constant, 0, reason, position,
+                             facts::budget_store_only);
+}
+
 // Not all three sides known.
 int cosine_law_with_missing_side(const facts::triangle_layer_rec& t, int k, int budget, int& approximate) {
   const int k1 = (k + 1) % 3, k2 = (k + 2) % 3;
@@ -131,18 +162,20 @@ int cosine_law_with_missing_side(const facts::triangle_layer_rec& t, int k, int 
     return store_ratio(v[k1], v[k2], v[k], v[k1], value, reason, facts::budget_store_only);
   }
   if (side[k] > 0 && side[k2] > 0 && side[k1] == 0) {
-    // Any other angle makes a quadratic equation in the missing side, which
-    // waits for the store of equations of terms.
-    if (angle != "90") return facts::result_nothing;
     reason_rec reason = reason_with(no_rule, {{kind_segment_lengths, side[k]}, {kind_segment_lengths, side[k2]}});
     add_angle_premise(reason, t, k);
+    if (angle != "90") return cosine_law_equation(v[k], v[k2], side[k], side[k2], angle, reason, approximate);
     const std::string square =
         arith::subtract_value(length_at(side[k]).squared_value, length_at(side[k2]).squared_value, 0, approximate);
     const std::string root = arith::square_root_value(square, -1, approximate);
     return store_length(v[k2], v[k], root, reason, facts::budget_store_only);
   }
-  // Likewise the side beside the angle, opposite vertex k2.
-  if (side[k] > 0 && side[k1] > 0 && side[k2] == 0) return facts::result_nothing;
+  if (side[k] > 0 && side[k1] > 0 && side[k2] == 0) {
+    // The cosine is the angle's: its value is cited as in the case above.
+    reason_rec reason = reason_with(no_rule, {{kind_segment_lengths, side[k]}, {kind_segment_lengths, side[k1]}});
+    add_angle_premise(reason, t, k);
+    return cosine_law_equation(v[k], v[k1], side[k], side[k1], angle, reason, approximate);
+  }
   if (side[k1] > 0 && side[k2] > 0 && side[k] == 0) {
     if (t.right_vertex != -1 || !app::rule_selected(rule_cosine_law)) return facts::result_nothing;
     reason_rec reason = reason_with(rule_cosine_law, {{kind_segment_lengths, side[k1]}, {kind_segment_lengths, side[k2]}});

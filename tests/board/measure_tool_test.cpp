@@ -110,6 +110,35 @@ TEST_F(Measuring, EachMeasurementIsListedOnceInItsRow) {
   EXPECT_FALSE(ink_in_row(5, light_blue));
 }
 
+// Measured without the tool: a segment either way round, a point's
+// distance to a line named by any two of its points, a triangle.
+TEST_F(Measuring, EachMeasurementIsMadeOncePerFigure) {
+  const int a = named("A"), b = named("B"), p = named("P");
+  const int c = point("C", 260, 100), d = point("D", 340, 100);
+  shown_line({a, b, c, d});
+  int number = 0;
+  EXPECT_TRUE(measure_segment(b, a, number));
+  EXPECT_EQ(number, 1);
+  EXPECT_EQ(measures.measured_segments[1].points, (std::array{a, b}));
+  EXPECT_FLOAT_EQ(measures.measured_segments[1].length, 100.0f);
+  EXPECT_FALSE(measure_segment(a, b, number));
+  EXPECT_EQ(number, 1);
+
+  EXPECT_TRUE(measure_point_segment_distance(p, a, b, number));
+  EXPECT_FALSE(measure_point_segment_distance(p, c, d, number));
+  EXPECT_EQ(number, 1);
+
+  measured_polygon_rec triangle;
+  triangle.vertices[0] = a;
+  triangle.vertices[1] = b;
+  triangle.vertices[2] = p;
+  triangle.vertex_count = 3;
+  EXPECT_TRUE(measure_polygon_area(triangle, number));
+  EXPECT_EQ(listed(), (std::vector<std::string>{"线段AB的长= 5", "点P到线段AB的距离= 1.5", "三角形ABP的面积= 3.75"}));
+  EXPECT_TRUE(ink_in_row(1, light_blue));
+  EXPECT_TRUE(ink_in_row(3, light_blue));
+}
+
 TEST_F(Measuring, RepeatedPointsAreIgnoredWithinAMeasurement) {
   choose("distance_p_line");
   press_on({"P", "P", "A", "A", "B"});

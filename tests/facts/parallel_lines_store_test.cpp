@@ -9,21 +9,35 @@
 #include <cstdlib>
 #include <string>
 
+#include "derived_facts.h"
+#include "facts/index/area_judgements.h"
 #include "facts/index/line_judgements.h"
 #include "facts/index/proportion_judgement.h"
+#include "facts/index/triangle_judgements.h"
 #include "facts/tables1/angle_relation_store.h"
+#include "facts/tables1/arc_stores.h"
 #include "facts/tables1/line_fact_tables.h"
 #include "facts/tables1/parallel_line_angles.h"
 #include "facts/tables1/parallel_lines_store.h"
 #include "facts/tables1/perpendicular_lines_store.h"
+#include "facts/tables1/polygon_fact_tables.h"
+#include "facts/tables1/quadrilateral_fact_tables.h"
 #include "facts/tables1/segment_fact_tables.h"
 #include "facts/tables1/segment_stores.h"
+#include "facts/tables1/triangle_tables.h"
+#include "facts/tables2/area_stores.h"
+#include "facts/tables2/area_tables.h"
+#include "facts/tables2/trapezoid_store.h"
 #include "figure/angles.h"
+#include "figure/arcs.h"
 #include "figure/collinear_points.h"
+#include "figure/concyclic_points.h"
 #include "judgement_fixture.h"
 #include "platform/ui.h"
-#include "rule_selection.h"
+#include "prover/prover_state.h"
 #include "prover/reasons.h"
+#include "rule_selection.h"
+#include "rules/quadrilaterals.h"
 #include "support/index_checker.h"
 
 namespace facts::testing {
@@ -351,6 +365,170 @@ TEST_F(ParallelDistance, ANewPairTakesAKnownDistance) {
             (premises{{{prover::kind_segment_lengths, 1}, {prover::kind_perpendicular_lines, 2},
                        {prover::kind_perpendicular_lines, 1}}}));
   EXPECT_TRUE(indexes_sound());
+}
+
+
+TEST_F(ParallelDistance, ADistanceFoundGivesTheTrapezoidsOnThePairTheirArea) {
+  only_rules rules({2});
+  prover::state.derive_areas = -1;
+  ASSERT_EQ(given_parallel(ab, fg), 1);
+  prover::reason_rec given;
+  int fact = 0;
+  ASSERT_EQ(add_segment_length(a, b, "6", 0, 0, 0, given, fact, budget_store_only), 1);
+  fact = 0;
+  ASSERT_EQ(add_segment_length(f, h, "4", 0, 0, 0, given, fact, budget_store_only), 1);
+  int trapezoid = 0;
+  ASSERT_EQ(add_trapezoid(a, b, h, f, rules::class_trapezoid, given, trapezoid, budget_store_only), 1);
+  ASSERT_LE(add_trapezoid(0, 0, 0, 0, rules::class_trapezoid, given, trapezoid, 1), 1);
+  ASSERT_EQ(trapezoids_table::live(trapezoid).base_parallel_fact, 1);
+  ASSERT_EQ(given_perpendicular(fg, he), 1);
+  fact = 0;
+  ASSERT_EQ(add_segment_length(e, h, "4", 0, 0, 0, given, fact, budget_store_only), 1);
+  const int height = fact;
+  const int areas_before = figure::table_counts.areas_count;
+
+  ASSERT_EQ(given_perpendicular(ab, he), 2);
+  EXPECT_EQ(trapezoids_table::live(trapezoid).height_fact, height);
+  const int quadrilateral = trapezoids_table::live(trapezoid).quadrilateral;
+  EXPECT_EQ(rules::quadrilateral_at(quadrilateral).area, "20");
+  ASSERT_EQ(figure::table_counts.areas_count, areas_before + 1);
+  const auto& area = areas_table::live(areas_before + 1);
+  EXPECT_EQ(area.value, "20");
+  EXPECT_EQ(area.head.rule, 0);
+  EXPECT_EQ(area.head.premise_count, 3);
+  for (int length : {1, 2, height})
+    EXPECT_NE(std::find(area.head.premises.begin(), area.head.premises.begin() + area.head.premise_count,
+                        prover::premise_rec{prover::kind_segment_lengths, length}),
+              area.head.premises.begin() + area.head.premise_count)
+        << length;
+  prover::state.derive_areas = 0;
+  EXPECT_TRUE(indexes_sound());
+}
+
+// A circle round (200, 200) through A and B on one chord, C and D on a
+// parallel chord; the four given concyclic.
+class ParallelChords : public JudgementTest {
+ protected:
+  void SetUp() override {
+    JudgementTest::SetUp();
+    platform::set_status(1, "");
+    a = point("A", 120, 140);
+    b = point("B", 280, 140);
+    c = point("C", 140, 280);
+    d = point("D", 260, 280);
+    ab = line({a, b});
+    cd = line({c, d});
+    prover::reason_rec given;
+    int q = 0;
+    ASSERT_EQ(figure::add_concyclic_points(a, b, c, d, 0, given, q, budget_store_only), 1);
+    ASSERT_EQ(given_parallel(ab, cd), 1);
+  }
+  static int equal_arcs_record(int p, int q, int r, int s) {
+    const int circle = concyclic_points_table::live(1).circle;
+    equal_arcs_layer_rec key;
+    int record = 0;
+    std::array<int, 2> after{};
+    const int first = figure::arc_number(p, circle, q), second = figure::arc_number(r, circle, s);
+    return judge_equal_arcs(first, second, key, record, after) == -1 ? record : 0;
+  }
+  int a = 0, b = 0, c = 0, d = 0, ab = 0, cd = 0;
+};
+
+TEST_F(ParallelChords, ParallelChordsCutEqualChordsAndEqualArcsBetweenThem) {
+  const cited by_the_chords{{{prover::kind_concyclic_points, 1}, {prover::kind_parallel_lines, 1}}, 124};
+  for (const bool selected : {false, true}) {
+    SetUp();
+    only_rules rules(selected ? std::vector<int>{124} : std::vector<int>{});
+    run_parallel(1);
+    if (!selected) {
+      EXPECT_EQ(figure::table_counts.equal_segments_count, 0);
+      EXPECT_EQ(figure::table_counts.equal_arcs_count, 0);
+      continue;
+    }
+    for (const auto& [p, q, r, s] : {std::array{a, c, b, d}, std::array{a, d, b, c}}) {
+      const int chords = equal_segments_record(p, q, r, s);
+      ASSERT_NE(chords, 0);
+      EXPECT_EQ(citation(prover::kind_equal_segments, chords), by_the_chords);
+      const int arcs = equal_arcs_record(p, q, r, s);
+      ASSERT_NE(arcs, 0);
+      EXPECT_EQ(citation(prover::kind_equal_arcs, arcs), by_the_chords);
+    }
+    EXPECT_EQ(figure::table_counts.equal_arcs_count, 2);
+    EXPECT_TRUE(test_support::index_is_sound(equal_arcs_table::kind.index));
+  }
+}
+
+TEST_F(ParallelLinesStore, TheCheckedEntryTakesTheLinesOfTwoPointPairs) {
+  prover::reason_rec reason;
+  EXPECT_EQ(add_parallel_lines_checked(a, b, b, a, reason, budget_store_only), 0);
+  EXPECT_EQ(add_parallel_lines_checked(a, c, b, d, reason, budget_nothing), 0);
+  EXPECT_EQ(figure::table_counts.parallel_lines_count, 0);
+  const int lines_before = figure::table_counts.lines_count;
+  EXPECT_EQ(add_parallel_lines_checked(a, c, b, d, reason, budget_store_only), 1);
+  EXPECT_EQ(figure::table_counts.lines_count, lines_before + 2);
+  EXPECT_EQ(figure::table_counts.parallel_lines_count, 1);
+  EXPECT_TRUE(platform::status_text(1).ends_with("CA∥DB.")) << platform::status_text(1);
+  EXPECT_TRUE(indexes_sound());
+}
+
+// A and B on line a; P, Q, R on the parallel b; the area of △AQB given.
+class AreasBetweenParallels : public JudgementTest {
+ protected:
+  void SetUp() override {
+    JudgementTest::SetUp();
+    a = point("A", 100, 300);
+    b = point("B", 300, 300);
+    p = point("P", 100, 200);
+    q = point("Q", 200, 200);
+    r = point("R", 300, 200);
+    la = line({a, b});
+    lb = line({p, q, r});
+    ASSERT_EQ(given_parallel(la, lb), 1);
+    prover::reason_rec given;
+    int mode = 0;
+    ASSERT_EQ(add_triangle_area(triangle(a, q, b), "100", given, mode, budget_store_only), 1);
+  }
+  static int triangle(int x, int y, int z) {
+    int code = 0;
+    return find_or_add_triangle(x, y, z, code);
+  }
+  static std::string area_of(int x, int y, int z) { return triangles_table::live(triangle(x, y, z)).area; }
+  int run() const {
+    prover::reason_rec reason;
+    prover::add_premise(prover::kind_parallel_lines, 1, 0, 0, reason.head);
+    return parallel_line_angles(la, lb, a, p, reason, budget_store_only);
+  }
+  int a = 0, b = 0, p = 0, q = 0, r = 0, la = 0, lb = 0;
+};
+
+TEST_F(AreasBetweenParallels, TrianglesOnOneBaseWithApexesOnTheParallelHaveOneArea) {
+  for (const bool selected : {false, true}) {
+    SetUp();
+    only_rules rules(selected ? std::vector<int>{157} : std::vector<int>{});
+    run();
+    for (int apex : {p, r}) {
+      EXPECT_EQ(area_of(a, apex, b), "100") << selected;
+      const auto& area = areas_table::live(triangles_table::live(triangle(a, apex, b)).area_record);
+      EXPECT_EQ(citation(prover::kind_areas, triangles_table::live(triangle(a, apex, b)).area_record),
+                (cited{{{prover::kind_parallel_lines, 1}, {prover::kind_areas, 1}}, 157}));
+      EXPECT_EQ(area.value, "100");
+    }
+    // Bases on the other line only with the theorem: △PAQ and △PBQ share
+    // base PQ and a height.
+    std::string ratio;
+    area_relation_judgement_rec judged;
+    const bool related = judge_area_relation({prover::kind_triangle, triangle(p, a, q)},
+                                             {prover::kind_triangle, triangle(p, b, q)}, ratio, judged);
+    EXPECT_EQ(related, selected);
+    if (selected) {
+      EXPECT_EQ(ratio, "1");
+      ASSERT_EQ(judged.kind, prover::kind_area_relations);
+      EXPECT_EQ(citation(prover::kind_area_relations, judged.record).rule, 157);
+      EXPECT_TRUE(test_support::index_is_sound(area_relations_table::kind.index));
+    } else {
+      EXPECT_EQ(figure::table_counts.area_relations_count, 0);
+    }
+  }
 }
 
 }  // namespace

@@ -287,6 +287,18 @@ TEST_F(SegmentSumTest, TheSidesOfATriangleGiveItsPerimeter) {
             (premise_rec{prover::kind_segment_relations, 1}));
 }
 
+// The prover's passes never take up a relation, so it is combined when
+// stored; no theorem applies to it.
+TEST_F(SegmentSumTest, ARelationIsCombinedWhenStoredWhateverTheBudget) {
+  for (int budget : {0, 3}) {
+    SetUp();
+    int fact_number = 0;
+    EXPECT_EQ(add_segment_relation({E, F, F, G, E, G}, {}, {}, {"1", "1", "1"}, "12", {}, fact_number, budget), 1);
+    ASSERT_EQ(fact_number, 1);
+    EXPECT_EQ(segment_relations_table::kind.tail(1).status, prover::status_combined) << budget;
+  }
+}
+
 TEST_F(SegmentSumTest, TwoSidesAndTheKnownThirdGiveThePerimeter) {
   const int eg_length = given_length(E, G, "5");
   EXPECT_EQ(sum(E, F, F, G, "1", "1", "7"), 1);

@@ -22,6 +22,7 @@
 #include "facts/tables2/area_tables.h"
 #include "judgement_fixture.h"
 #include "platform/ui.h"
+#include "prover/area_relations.h"
 #include "prover/prover_state.h"
 #include "rule_selection.h"
 #include "support/index_checker.h"
@@ -156,6 +157,39 @@ TEST_F(CongruentTriangles, TrianglesOfOneRegularPolygonAreLeftToIt) {
   int fact_number = 0;
   EXPECT_EQ(given(a, b, c, a, b, d, fact_number), 0);
   EXPECT_EQ(figure::table_counts.congruent_triangles_count, 0);
+}
+
+TEST_F(CongruentTriangles, WhereAreasCountTheKnownAreaOfOneIsTheOthers) {
+  only_rules rules({26});
+  struct case_rec {
+    bool areas_count;
+    bool first_known;
+  };
+  for (const case_rec& k : {case_rec{true, true}, case_rec{true, false}, case_rec{false, true}}) {
+    SetUp();
+    prover::state.areas_in_problem = k.areas_count ? 1 : 0;
+    int first = 0;
+    ASSERT_EQ(given(a, b, c, a, b, d, first), 1);
+    int code = 0;
+    const int known = find_or_add_triangle(a, b, k.first_known ? c : d, code);
+    const int other = find_or_add_triangle(a, b, k.first_known ? d : c, code);
+    prover::reason_rec reason;
+    int area = 0;
+    ASSERT_EQ(add_triangle_area(known, "6", reason, area, budget_store_only), 1);
+    run(1);
+    if (!k.areas_count) {
+      EXPECT_EQ(triangles_table::live(other).area, "");
+      continue;
+    }
+    EXPECT_EQ(triangles_table::live(other).area, "6") << k.first_known;
+    const auto& head = areas_table::live(triangles_table::live(other).area_record).head;
+    EXPECT_EQ(head.rule, 0);
+    ASSERT_EQ(head.premise_count, 2);
+    EXPECT_EQ(head.premises[0], (prover::premise_rec{prover::kind_congruent_triangles, 1}));
+    EXPECT_EQ(head.premises[1], (prover::premise_rec{prover::kind_areas, area}));
+    EXPECT_TRUE(test_support::index_is_sound(areas_table::kind.index));
+  }
+  prover::state.areas_in_problem = 0;
 }
 
 class SimilarTriangles : public SimilarTrianglesFigure {
@@ -304,6 +338,31 @@ TEST_F(SimilarMeasures, TwoKnownAreasGiveTheRatioOfCorrespondingSides) {
   EXPECT_EQ(head.premises[0], (prover::premise_rec{prover::kind_similar_triangles, 1}));
   EXPECT_EQ(head.premises[1], (prover::premise_rec{prover::kind_areas, 2}));
   EXPECT_EQ(head.premises[2], (prover::premise_rec{prover::kind_areas, 1}));
+  EXPECT_TRUE(indexes_sound());
+}
+
+TEST_F(SimilarMeasures, AStoredAreaRelationGivesTheRatioOfCorrespondingSides) {
+  only_rules rules({20});
+  int pair = 0;
+  ASSERT_EQ(given(pair), 1);
+  // Stated from the second triangle: area(DEF) = 1/4 area(ABC).
+  prover::reason_rec reason;
+  int relation = 0;
+  ASSERT_EQ(prover::add_area_relation({prover::kind_triangle, triangle_of(d, e, f)},
+                                      {prover::kind_triangle, triangle_of(a, b, c)}, "1/4", reason, relation,
+                                      budget_store_only),
+            1);
+  const int ratios_before = figure::table_counts.segment_ratios_count;
+  run_pair();
+  EXPECT_EQ(ratio_of(a, b, d, e), "2");
+  EXPECT_EQ(ratio_of(c, b, f, e), "2");
+  EXPECT_EQ(ratio_of(a, c, d, f), "2");
+  ASSERT_GT(figure::table_counts.segment_ratios_count, ratios_before);
+  const auto& head = segment_ratios_table::live(ratios_before + 1).head;
+  EXPECT_EQ(head.rule, 0);
+  ASSERT_EQ(head.premise_count, 2);
+  EXPECT_EQ(head.premises[0], (prover::premise_rec{prover::kind_similar_triangles, 1}));
+  EXPECT_EQ(head.premises[1], (prover::premise_rec{prover::kind_area_relations, relation}));
   EXPECT_TRUE(indexes_sound());
 }
 

@@ -3,13 +3,16 @@
 // under its own theorem.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdlib>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/theorems.h"
 #include "facts/tables1/angle_relation_store.h"
 #include "facts/tables1/angle_relation_tables.h"
+#include "facts/tables1/regular_polygon_store.h"
 #include "facts/tables1/segment_fact_tables.h"
 #include "facts/tables1/segment_stores.h"
 #include "facts/tables1/triangle_pair_stores.h"
@@ -142,6 +145,34 @@ TEST_F(TrianglesFromEqualAngles, WithoutAFurtherFactNothingIsStored) {
   EXPECT_EQ(figure::table_counts.similar_triangles_count, 0);
 }
 
+// AB = AC and AD halving the angle at A.
+class TrianglesOnASharedSide : public JudgementTest {};
+
+TEST_F(TrianglesOnASharedSide, TheSharedSideIsEqualInBoth) {
+  const int a = point("A", 200, 100), b = point("B", 100, 300), c = point("C", 300, 300), d = point("D", 200, 250);
+  for (const auto& [p, q] : {std::pair{a, b}, std::pair{a, c}, std::pair{a, d}, std::pair{b, d}, std::pair{c, d}})
+    line({p, q});
+  only_rules rules({20, 28, 29, 30, 32, 105});
+  prover::reason_rec given;
+  int fact = 0, kind = 0;
+  length_records lengths;
+  ASSERT_EQ(add_equal_segments(a, b, a, c, {}, {}, given, fact, kind, lengths, budget_store_only), 1);
+  std::string text;
+  const int left = std::abs(figure::angle_number(b, a, d, text, 0));
+  const int right = std::abs(figure::angle_number(c, a, d, text, 0));
+  fact = 0;
+  ASSERT_EQ(add_angle_relation(left, right, 0, "1", "-1", "0", "0", given, fact, budget_store_only, 0, 0), 1);
+  prover::reason_rec reason;
+  prover::add_premise(prover::kind_angle_relations, fact, 0, 0, reason.head);
+  triangles_from_equal_angles(left, right, reason, 0, 1, 1);
+  ASSERT_EQ(figure::table_counts.congruent_triangles_count, 1);
+  const auto& head = congruent_triangles_table::live(1).head;
+  EXPECT_EQ(head.rule, 28);
+  ASSERT_EQ(head.premise_count, 2);
+  EXPECT_EQ(head.premises[0], (prover::premise_rec{prover::kind_equal_segments, 1}));
+  EXPECT_EQ(head.premises[1], (prover::premise_rec{prover::kind_angle_relations, fact}));
+}
+
 // Right angles at A and D, each given "90".
 class RightTrianglesFromEqualAngles : public JudgementTest {
  protected:
@@ -189,6 +220,68 @@ TEST_F(RightTrianglesFromEqualAngles, ALegAndTheHypotenuseInProportionMakeThePai
   EXPECT_EQ(head.premises[1], (prover::premise_rec{prover::kind_angle_relations, 2}));
   EXPECT_EQ(head.premises[2], (prover::premise_rec{prover::kind_angle_relations, 1}));
   EXPECT_TRUE(test_support::index_is_sound(similar_triangles_table::kind.index));
+}
+
+// Two squares of one size side by side, ABCD and EFGH, their vertex
+// triangles marked by the polygons' own consequences.
+class SquaresFromEqualAngles : public JudgementTest {
+ protected:
+  void SetUp() override {
+    JudgementTest::SetUp();
+    platform::set_status(1, "");
+    a = point("A", 100, 100);
+    b = point("B", 200, 100);
+    c = point("C", 200, 200);
+    d = point("D", 100, 200);
+    e = point("E", 300, 100);
+    f = point("F", 400, 100);
+    g = point("G", 400, 200);
+    h = point("H", 300, 200);
+    for (const auto& square : {std::array{a, b, c, d}, std::array{e, f, g, h}}) {
+      for (int k = 0; k < 4; ++k) line({square[k], square[(k + 1) % 4]});
+      only_rules none({});
+      prover::reason_rec given;
+      int fact = 0;
+      ASSERT_EQ(add_regular_polygon(4, {square[0], square[1], square[2], square[3]}, given, fact, budget_store_only),
+                1);
+      add_regular_polygon(0, {}, given, fact, 1);
+    }
+  }
+  static int angle(int p, int v, int q) {
+    std::string text;
+    return std::abs(figure::angle_number(p, v, q, text, 0));
+  }
+  int run() const {
+    prover::reason_rec reason;
+    prover::add_premise(prover::kind_angle_relations, 1, 0, 0, reason.head);
+    return triangles_from_equal_angles(angle(a, b, c), angle(e, f, g), reason, 0, 1, 1);
+  }
+  int a = 0, b = 0, c = 0, d = 0, e = 0, f = 0, g = 0, h = 0;
+};
+
+TEST_F(SquaresFromEqualAngles, OnePairOfEqualSidesMakesTheTrianglesCongruent) {
+  only_rules rules({20, 28, 29, 30, 32, 105});
+  const int pairs_before = figure::table_counts.congruent_triangles_count;
+  run();
+  EXPECT_EQ(figure::table_counts.congruent_triangles_count, pairs_before);
+
+  prover::reason_rec given;
+  int fact = 0, kind = 0;
+  length_records lengths;
+  ASSERT_EQ(add_equal_segments(a, b, e, f, {}, {}, given, fact, kind, lengths, budget_store_only), 1);
+  const int side = fact;
+  run();
+  ASSERT_EQ(figure::table_counts.congruent_triangles_count, pairs_before + 1);
+  const int pair = pairs_before + 1;
+  EXPECT_EQ(congruent_text(pair), "△ABC≌△EFG");
+  const auto& head = congruent_triangles_table::live(pair).head;
+  EXPECT_EQ(head.rule, 0);
+  ASSERT_EQ(head.premise_count, 3);
+  EXPECT_EQ(head.premises[0], (prover::premise_rec{prover::kind_equal_segments, side}));
+  EXPECT_EQ(head.premises[1], (prover::premise_rec{prover::kind_regular_polygons, 2}));
+  EXPECT_EQ(head.premises[2], (prover::premise_rec{prover::kind_regular_polygons, 1}));
+  EXPECT_EQ(figure::table_counts.similar_triangles_count, 0);
+  EXPECT_TRUE(test_support::index_is_sound(congruent_triangles_table::kind.index));
 }
 
 }  // namespace

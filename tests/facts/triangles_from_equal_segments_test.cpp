@@ -112,5 +112,46 @@ TEST_F(TrianglesFromEqualSegments, TheFirstSolvingRunStoresTheFirstCriterionMet)
   }
 }
 
+// An isosceles triangle XYZ (YX = YZ) cut by YP, P on its base XZ, with
+// the angles at Y made equal: the angles at P are adjacent on the base.
+class HalvesOfAnIsoscelesTriangle : public JudgementTest {
+ protected:
+  void SetUp() override {
+    JudgementTest::SetUp();
+    y = point("Y", 200, 100);
+    x = point("X", 100, 300);
+    p = point("P", 200, 300);
+    z = point("Z", 300, 300);
+    line({x, p, z});
+    line({y, x});
+    line({y, z});
+    line({y, p});
+    prover::reason_rec given;
+    int fact = 0, kind = 0;
+    length_records lengths;
+    ASSERT_EQ(add_equal_segments(y, x, y, z, {}, {}, given, fact, kind, lengths, budget_store_only), 1);
+    std::string text;
+    const int left = std::abs(figure::angle_number(x, y, p, text, 0));
+    const int right = std::abs(figure::angle_number(z, y, p, text, 0));
+    fact = 0;
+    ASSERT_EQ(add_angle_relation(left, right, 0, "1", "-1", "0", "0", given, fact, budget_store_only, 0, 0), 1);
+  }
+  int x = 0, y = 0, p = 0, z = 0;
+};
+
+TEST_F(HalvesOfAnIsoscelesTriangle, AdjacentAnglesAtTheFootAreNoCaseForAFurtherSide) {
+  only_rules rules({28, 29, 30, 31, 32});
+  prover::reason_rec reason;
+  prover::add_premise(prover::kind_equal_segments, 1, 0, 0, reason.head);
+  triangles_from_equal_segments(x, y, z, y, reason, 0, budget_store_only);
+  ASSERT_EQ(figure::table_counts.congruent_triangles_count, 1);
+  const auto& head = congruent_triangles_table::live(1).head;
+  EXPECT_EQ(head.rule, 28);
+  ASSERT_EQ(head.premise_count, 2);
+  EXPECT_EQ(head.premises[0], (prover::premise_rec{prover::kind_equal_segments, 1}));
+  EXPECT_EQ(head.premises[1], (prover::premise_rec{prover::kind_angle_relations, 1}));
+  EXPECT_TRUE(test_support::index_is_sound(congruent_triangles_table::kind.index));
+}
+
 }  // namespace
 }  // namespace facts::testing

@@ -19,7 +19,7 @@ struct conflict_case {
 TEST(ValueConflict, OnlyTwoDifferentExactValuesContradict) {
   const conflict_case cases[] = {
       {"3", "4", 1},   {"3", "3", 0},    {"6/2", "3", 0}, {"", "4", 0},    {"3", "0", 0},
-      {"F", "4", 0},   {"1.5", "2", 0}, {"'2", "'3", 1},
+      {"F", "4", 0},   {"1.5", "2", 0}, {"'2", "'3", 1},  {"0", "4", 0},
   };
   for (const conflict_case& c : cases) {
     prover::state.diagnosis = 0;

@@ -200,8 +200,9 @@ TEST_F(FigureFactsTest, ConcyclicRefusals) {
   EXPECT_EQ(platform::status_text(1), "");
 }
 
-// D put on a drawn circle round O through A, B, C: the concyclic fact and
-// every radius equal to OD; again: nothing; a circle not drawn: nothing.
+// D put on a drawn circle round O through A, B, C: the concyclic fact,
+// every radius equal to OD and D's inscribed angles; again: nothing; a
+// circle not drawn: nothing.
 TEST_F(FigureFactsTest, PointPutOnADrawnCircle) {
   circle_points();
   const int o = add_point("O", 100, 100);
@@ -214,7 +215,8 @@ TEST_F(FigureFactsTest, PointPutOnADrawnCircle) {
   EXPECT_FALSE(circle_at(circle).points_on.contains(d));
 
   circle_at(circle).drawn = 1;
-  EXPECT_EQ(put_point_on_circle(d, circle, given, 0), facts::result_stored);
+  // The inscribed angles D makes come last; the last of them may be known.
+  EXPECT_LE(put_point_on_circle(d, circle, given, 0), facts::result_stored);
   EXPECT_TRUE(circle_at(circle).points_on.contains(d));
   EXPECT_TRUE(point_at(d).circles_through.contains(circle));
   ASSERT_EQ(table_counts.concyclic_points_count, 1);
@@ -223,12 +225,13 @@ TEST_F(FigureFactsTest, PointPutOnADrawnCircle) {
   // Every other radius equals OD.
   for (int p : {a, b, c}) EXPECT_NE(equal_segments(o, p, o, d), 0) << point_at(p).name;
   EXPECT_EQ(table_counts.equal_segments_count, 3);
-  EXPECT_EQ(table_counts.reported_facts_count, 4);
+  const int reported = table_counts.reported_facts_count;
+  EXPECT_GT(reported, 4);
 
   EXPECT_EQ(put_point_on_circle(d, circle, given, 0), facts::result_nothing);
   EXPECT_EQ(circle_at(circle).points_on.count, 4);
   EXPECT_EQ(table_counts.concyclic_points_count, 1);
-  EXPECT_EQ(table_counts.reported_facts_count, 4);
+  EXPECT_EQ(table_counts.reported_facts_count, reported);
   EXPECT_TRUE(test_support::index_is_sound(facts::equal_segments_table::kind.index));
 }
 

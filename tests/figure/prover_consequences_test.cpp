@@ -16,6 +16,7 @@
 #include "facts/tables1/polygon_fact_tables.h"
 #include "facts/tables1/segment_fact_tables.h"
 #include "facts/tables1/store_skeleton.h"
+#include "facts/tables1/tangent_store.h"
 #include "facts/tables2/new_fact_report.h"
 #include "figure/angles.h"
 #include "figure/circles.h"
@@ -238,6 +239,32 @@ TEST_F(ProverConsequencesTest, NoRadiiWithoutACentrePoint) {
   for (int p : {a, b, c}) add_point_to_circle(p, circle);
   EXPECT_EQ(put_point_on_circle(d, circle, {}, 0), facts::result_stored);
   EXPECT_EQ(table_counts.equal_segments_count, 0);
+}
+
+// C put on a circle round the point O that already holds A and B, with a
+// tangent touching it at A: C's inscribed angle on AB is half the central
+// one, and the tangent's angle with the chord AB equals it, resting on the
+// tangent alone.
+TEST_F(ProverConsequencesTest, ANewPointOnACircleGetsItsInscribedAndTangentChordAngles) {
+  const int o = add_point("O", 100, 100);
+  circle_points();
+  const int e = add_point("E", 150, 0);
+  const int circle = add_circle(100, 100, 50, o);
+  circle_at(circle).drawn = 1;
+  for (int p : {a, b}) add_point_to_circle(p, circle);
+  const int tangent_line = line_through({a, e});
+  prover::reason_rec given;
+  int tangent = 0;
+  ASSERT_EQ(facts::add_tangent(tangent_line, a, circle, 0, 0, given, tangent, facts::budget_store_only), 1);
+
+  EXPECT_GE(put_point_on_circle(c, circle, {}, 0), facts::result_stored);
+  EXPECT_NE(relation_of(angle(a, c, b), angle(a, o, b)), 0);
+  const int chord_angle = relation_of(angle(e, a, b), angle(a, c, b));
+  ASSERT_NE(chord_angle, 0);
+  const auto& reason = relation_reason(chord_angle);
+  EXPECT_EQ(reason.premise_count, 1);
+  EXPECT_EQ(reason.premises[0].kind, prover::kind_tangents);
+  EXPECT_EQ(reason.premises[0].record, tangent);
 }
 
 // C on the diameter through A and O and on the circle: the angles at the

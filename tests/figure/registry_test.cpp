@@ -21,6 +21,7 @@
 #include "facts/index/segment_candidates.h"
 #include "facts/tables2/area_tables.h"
 #include "facts/tables2/equations.h"
+#include "facts/tables2/isosceles_triangles.h"
 #include "facts/tables2/terms.h"
 #include "rules/quadratic_equations.h"
 #include "rules/trig_value_facts.h"
@@ -60,6 +61,7 @@ struct program_image {
   std::vector<rules::quadrilateral_rec> quadrilaterals = rules::quadrilaterals;
   facts::polygon_fact_tables polygon_facts = facts::polygon_facts;
   facts::area_tables area_data = facts::area_data;
+  facts::isosceles_triangle_tables isosceles_triangle_data = facts::isosceles_triangle_data;
   std::vector<combine::line_merge_rec> line_merges = combine::line_merges;
   std::vector<arc_rec> arcs = figure::arcs;
   std::vector<facts::term_rec> terms = facts::terms;
@@ -202,6 +204,15 @@ const std::map<std::string, differ>& layered_tables() {
       {"triangle_perimeters",
        [](auto& a, auto& b, const layer_set& l) {
          return differences(a.area_data.triangle_perimeters, b.area_data.triangle_perimeters, l);
+       }},
+      {"isosceles_triangles",
+       [](auto& a, auto& b, const layer_set& l) {
+         return differences(a.isosceles_triangle_data.isosceles_triangles, b.isosceles_triangle_data.isosceles_triangles, l);
+       }},
+      {"isosceles_right_triangles",
+       [](auto& a, auto& b, const layer_set& l) {
+         return differences(a.isosceles_triangle_data.isosceles_right_triangles,
+                            b.isosceles_triangle_data.isosceles_right_triangles, l);
        }},
       {"auxiliary_elements",
        [](auto& a, auto& b, const layer_set& l) { return differences(a.auxiliary_elements, b.auxiliary_elements, l); }},

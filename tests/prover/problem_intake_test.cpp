@@ -13,12 +13,17 @@
 #include "construct/goal_registry.h"
 #include "facts/tables1/line_fact_tables.h"
 #include "facts/tables1/segment_fact_tables.h"
+#include "facts/index/triangle_judgements.h"
+#include "facts/tables1/triangle_tables.h"
+#include "facts/tables2/equations.h"
+#include "facts/tables2/terms.h"
 #include "figure/figure.h"
 #include "figure/lines.h"
 #include "figure/polygon_tables.h"
 #include "figure/table_counts.h"
 #include "platform/dialogs.h"
 #include "platform/platform.h"
+#include "platform/ui.h"
 #include "prover/fact_kinds.h"
 #include "prover/problem_intake.h"
 #include "prover/prover_state.h"
@@ -390,6 +395,77 @@ TEST_F(ProblemIntakeTest, SegmentSumConditionsStoreGivenSumsAndRelations) {
     EXPECT_EQ(sum ? facts::segment_sums_table::live(1).value : facts::segment_relations_table::live(1).value, c.value)
         << c.kind;
     expect_given(c.fact_kind, 1, row, std::to_string(c.kind));
+  }
+}
+
+TEST_F(ProblemIntakeTest, ATrianglesPerimeterIsGivenAndKeptByItsTriangle) {
+  figure::reset_for_new_problem();
+  const int e = placed("E", 100, 300), f = placed("F", 200, 300), g = placed("G", 300, 250);
+  auto& st = statement::statement_data;
+  const int row = st.problem_rows_count++;
+  auto& sentence = st.sentences[row];
+  sentence = statement::sentence_rec{};
+  sentence.kind = -48;
+  sentence.slots[0] = e;
+  sentence.slots[1] = f;
+  sentence.slots[2] = g;
+  const std::u32string letters = U"EFG12;";
+  for (size_t i = 0; i < letters.size(); ++i) sentence.letters[i] = letters[i];
+  prover::apply_problem_record(row, 0, -1);
+  ASSERT_EQ(figure::table_counts.segment_relations_count, 1);
+  const auto& r = facts::segment_relations_table::live(1);
+  EXPECT_EQ(r.points, (std::array{e, f, f, g, e, g}));
+  EXPECT_EQ(r.coefficients, (std::array<std::string, 3>{"1", "1", "1"}));
+  EXPECT_EQ(r.value, "12");
+  expect_given(prover::kind_segment_relations, 1, row, "perimeter");
+  EXPECT_EQ(facts::segment_relations_table::kind.tail(1).status, prover::status_combined);
+  int code = 0;
+  const int t = facts::find_or_add_triangle(e, f, g, code);
+  ASSERT_GT(t, 0);
+  const auto& triangle = facts::triangles_table::live(t);
+  EXPECT_EQ(triangle.perimeter, "12");
+  EXPECT_EQ(triangle.perimeter_premises.premise_count, 1);
+  EXPECT_EQ(triangle.perimeter_premises.premises[0], (prover::premise_rec{prover::kind_segment_relations, 1}));
+}
+
+TEST_F(ProblemIntakeTest, AQuadrilateralsPerimeterIsAnEquationOverItsSides) {
+  struct perimeter_case {
+    int kind;
+    std::u32string letters;  // the typed value from slot 4 on
+    const char* value;
+  };
+  const std::vector<perimeter_case> cases{
+      {-56, U"ABCD20;", "20"},
+      {-46, U"ABCD7/2;", "7/2"},
+  };
+  for (const perimeter_case& c : cases) {
+    figure::reset_for_new_problem();
+    const std::array<int, 4> p{placed("A", 0, 0), placed("B", 200, 10), placed("C", 300, 200),
+                               placed("D", 60, 150)};
+    auto& st = statement::statement_data;
+    const int row = st.problem_rows_count++;
+    auto& sentence = st.sentences[row];
+    sentence = statement::sentence_rec{};
+    sentence.kind = c.kind;
+    for (size_t i = 0; i < p.size(); ++i) sentence.slots[i] = p[i];
+    for (size_t i = 0; i < c.letters.size(); ++i) sentence.letters[i] = c.letters[i];
+    prover::apply_problem_record(row, 0, -1);
+    const auto& n = figure::table_counts;
+    ASSERT_EQ(n.terms_count, 4) << c.kind;
+    for (int t = 1; t <= 4; ++t) {
+      const auto& term = facts::term_at(t);
+      EXPECT_EQ(term.operator_char, '~') << c.kind;
+      const int a = p[t - 1], b = p[t % 4];
+      EXPECT_TRUE(term.factor1 == (std::array{a, b}) || term.factor1 == (std::array{b, a})) << c.kind << " side " << t;
+    }
+    ASSERT_EQ(n.equations_count, 1) << c.kind;
+    const auto& e = facts::equations_table::live(1);
+    EXPECT_EQ(e.term_numbers, (std::array{1, 2, 3, 4})) << c.kind;
+    EXPECT_EQ(e.coefficients, (std::array<std::string, 4>{"1", "1", "1", "1"})) << c.kind;
+    EXPECT_EQ(e.constant, c.value) << c.kind;
+    expect_given(prover::kind_equations, 1, row, std::to_string(c.kind));
+    // Each side is named in the order of its points along its line.
+    EXPECT_EQ(platform::status_text(1), std::string("共推出 1条信息.新增信息:AB+CB+DC+DA=") + c.value);
   }
 }
 

@@ -23,6 +23,7 @@
 #include "prover/fact_kinds.h"
 #include "prover/goal_check.h"
 #include "prover/reasons.h"
+#include "rules/quadrilaterals.h"
 #include "statement/solving.h"
 
 namespace {
@@ -128,6 +129,32 @@ TEST_F(ShapeGoals, ATangentByTheTangentFact) {
   int record = 0;
   EXPECT_EQ(facts::add_tangent(line, t, circle, 0, 0, given, record, 0), 2);
   EXPECT_EQ(proving_fact(), 1);
+}
+
+TEST_F(ShapeGoals, ASquareGoalIsReachedByTheRegularPolygonOfItsCorners) {
+  figure::reset_for_new_problem();
+  a = placed("A", 100, 100);
+  b = placed("B", 200, 100);
+  c = placed("C", 200, 200);
+  const int d = placed("D", 100, 200);
+  const int e = placed("E", 300, 100), f = placed("F", 300, 200);
+  construct::construct_data.conclusions_count = 1;
+  statement::solving.solve_state = statement::solve_solving;
+  construct::goal_registry.conclusion_kinds[0] = prover::kind_squares;
+  construct::goal_registry.conclusion_squares[0][construct::goal_normal_layer].quadrilateral =
+      rules::find_or_add_quadrilateral(a, b, c, d);
+  prover::reason_rec given;
+  // The square beside it proves nothing; its own corners, named from
+  // another one, do.
+  int other = 0;
+  EXPECT_EQ(facts::add_regular_polygon(4, {b, e, f, c}, given, other, 0), 1);
+  EXPECT_EQ(proving_fact(), 0);
+  int record = 0;
+  EXPECT_EQ(facts::add_regular_polygon(4, {c, d, a, b}, given, record, 0), 2);
+  EXPECT_EQ(proving_fact(), record);
+  // The goal now reads as that polygon's.
+  EXPECT_EQ(construct::goal_registry.conclusion_kinds[0], prover::kind_regular_polygons);
+  EXPECT_EQ(construct::goal_registry.conclusion_regular_polygons[0][construct::goal_normal_layer].vertex_count, 4);
 }
 
 }  // namespace

@@ -13,6 +13,8 @@
 #include "facts/tables1/perpendicular_lines_store.h"
 #include "facts/tables2/area_stores.h"
 #include "facts/tables2/area_tables.h"
+#include "facts/tables2/equations.h"
+#include "facts/tables2/terms.h"
 #include "facts/tables2/triangle_dispatch.h"
 #include "platform/ui.h"
 #include "triangle_fixture.h"
@@ -154,6 +156,67 @@ TEST_F(TriangleTest, TwoSidesAndTheAngleBetweenGiveTheThird) {
     EXPECT_EQ(premises_of(facts::segment_lengths_table::live(bc).head),
               (premise_list{length(2), length(1), relation(1)}));
     EXPECT_EQ(facts::segment_lengths_table::live(bc).head.rule, 154);
+  }
+}
+
+// Two sides and an angle opposite one of them leave a quadratic equation
+// in the third side x: x·x − 2·|known side beside A|·cos A · x =
+// |BC|² − |known side beside A|², over the terms x·x and x. It cites no
+// theorem and is made whatever theorems are selected.
+TEST_F(TriangleTest, TwoSidesAndAnAngleNotBetweenThemLeaveAnEquationInTheThird) {
+  struct equation_case {
+    const char* what;
+    bool ab_known;  // else AC is known beside A
+    std::string angle;
+    bool stored;
+    std::array<int, 4> terms;
+    std::array<std::string, 4> coefficients;
+  };
+  const equation_case cases[] = {
+      {"AB known, AC asked", true, "60", true, {1, 2, 0, 0}, {"1", "-1", "0", "0"}},
+      {"AC known, AB asked", false, "60", true, {1, 2, 0, 0}, {"1", "-1", "0", "0"}},
+      {"an obtuse angle", false, "120", true, {1, 2, 0, 0}, {"1", "1", "0", "0"}},
+      {"a right angle", false, "90", true, {1, 0, 0, 0}, {"1", "0", "0", "0"}},
+      {"no size of A", true, "", false, {}, {}},
+  };
+  for (const equation_case& row : cases) {
+    SCOPED_TRACE(row.what);
+    figure::reset_for_new_problem();
+    only_rules chosen({});
+    triangle_t();
+    add_abc();
+    const int at_a = row.angle.empty() ? 0 : given_angle(angle(b, a, c), row.angle);
+    const int bc = t.side_lengths[0] = given_length(b, c, "'3");
+    const int beside = given_length(a, row.ab_known ? b : c, "1");
+    t.side_lengths[row.ab_known ? 2 : 1] = beside;
+    int approximate = 0;
+    EXPECT_EQ(apply_cosine_law(1, t, 0, 0, approximate), row.stored ? 1 : 0);
+    EXPECT_EQ(figure::table_counts.segment_lengths_count, 2);
+    if (!row.stored) {
+      EXPECT_EQ(figure::table_counts.equations_count, 0);
+      continue;
+    }
+    const int x_end = row.ab_known ? c : b;
+    const int terms = row.terms[1] == 0 ? 1 : 2;
+    ASSERT_EQ(figure::table_counts.terms_count, terms);
+    const auto& square = facts::term_at(1);
+    EXPECT_EQ(square.operator_char, '*');
+    EXPECT_EQ(square.factor1, square.factor2);
+    const auto x = [&](const std::array<int, 2>& part) {
+      return part == std::array{a, x_end} || part == std::array{x_end, a};
+    };
+    EXPECT_TRUE(x(square.factor1));
+    if (terms == 2) {
+      EXPECT_EQ(facts::term_at(2).operator_char, '~');
+      EXPECT_TRUE(x(facts::term_at(2).factor1));
+    }
+    ASSERT_EQ(figure::table_counts.equations_count, 1);
+    const auto& e = facts::equations_table::live(1);
+    EXPECT_EQ(e.term_numbers, row.terms);
+    EXPECT_EQ(e.coefficients, row.coefficients);
+    EXPECT_EQ(e.constant, "2");
+    EXPECT_EQ(premises_of(e.head), (premise_list{length(beside), length(bc), relation(at_a)}));
+    EXPECT_EQ(e.head.rule, 0);
   }
 }
 

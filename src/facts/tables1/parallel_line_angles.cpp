@@ -7,12 +7,16 @@
 #include "facts/index/figure_predicates.h"
 #include "facts/index/segment_judgements.h"
 #include "facts/tables1/line_fact_tables.h"
+#include "facts/index/triangle_judgements.h"
 #include "facts/tables1/segment_stores.h"
+#include "facts/tables1/triangle_tables.h"
+#include "facts/tables2/area_stores.h"
 #include "facts/tables2/angle_rules.h"
 #include "facts/tables2/new_fact_report.h"
 #include "figure/angles.h"
 #include "figure/tables.h"
 #include "prover/angle_relation_consequences.h"
+#include "prover/area_relations.h"
 #include "prover/reasons.h"
 
 namespace facts {
@@ -70,18 +74,65 @@ int base_twice_the_distance(int base_line, int i, int j, int apex, int a, int b,
   return add_segment_ratio(q, p, x, y, {j, i, on_m_x, on_m_y}, {base_line, m}, "2", r, fact, kind, lengths, budget);
 }
 
-// Every right isosceles triangle with its base on `base_line` and its apex
-// on `apex_line`.
-int right_isosceles_between(int base_line, int apex_line, int a, int b, const reason_rec& reason, int budget) {
-  const auto base = figure::line_at(base_line).points_on;
-  const auto apexes = figure::line_at(apex_line).points_on;
+int triangle_of(int p, int q, int r) {
+  int code = 0;
+  return find_or_add_triangle(p, q, r, code);
+}
+
+bool area_known(int t) {
+  return t > 0 && triangles_table::live(t).area_record > 0 && !triangles_table::live(t).area.empty();
+}
+
+// Triangles on one base with their apexes on the parallel have one height:
+// a known area of the one with apex b[k] is the area of every other.
+int area_to_apexes_on_b(int i, int j, int k, const figure::line_layer_rec& a, const figure::line_layer_rec& b,
+                        const reason_rec& reason) {
+  const int known = triangle_of(a.points_on.at(i), b.points_on.at(k), a.points_on.at(j));
+  if (!area_known(known)) return result_nothing;
+  reason_rec r = reason;
+  prover::add_premise(prover::kind_areas, triangles_table::live(known).area_record, 0, 0, r.head);
+  r.head.rule = rule_equal_areas_between_parallels;
+  const std::string area = triangles_table::live(known).area;
   int result = result_nothing;
-  for (int i = 2; i <= base.count; ++i)
-    for (int j = 1; j < i; ++j)
-      for (int k = 1; k <= apexes.count; ++k) {
-        result = base_twice_the_distance(base_line, i, j, apexes.at(k), a, b, reason, budget);
-        if (result > result_stored) return result;
-      }
+  for (int l = 1; l <= b.points_on.count; ++l) {
+    if (l == k) continue;
+    int fact = 0;
+    result = add_triangle_area(triangle_of(a.points_on.at(i), b.points_on.at(l), a.points_on.at(j)), area, r, fact,
+                               budget_store_only);
+    if (result > result_stored) return result;
+  }
+  return result;
+}
+
+// Two triangles of one base and one height: the area one has is the
+// other's, and two unknown areas are equal.
+int equal_areas(int t1, int t2, const reason_rec& reason) {
+  if (t1 == 0 || t2 == 0) return result_nothing;
+  const bool first = area_known(t1), second = area_known(t2);
+  if (first && second) return result_nothing;
+  reason_rec r = reason;
+  r.head.rule = rule_equal_areas_between_parallels;
+  int fact = 0;
+  if (!first && !second) return prover::add_area_relation_of_two_triangles(t1, t2, r, fact, budget_store_only);
+  const int from = first ? t1 : t2;
+  prover::add_premise(prover::kind_areas, triangles_table::live(from).area_record, 0, 0, r.head);
+  return add_triangle_area(first ? t2 : t1, triangles_table::live(from).area, r, fact, budget_store_only);
+}
+
+// The pairs of triangles with base b[i]b[j] whose apexes lie on a, and
+// with a base on a whose apexes are b[i] and b[j].
+int areas_with_base_on_b(int i, int j, int k, const figure::line_layer_rec& a, const figure::line_layer_rec& b,
+                         const reason_rec& reason) {
+  const int bi = b.points_on.at(i), bj = b.points_on.at(j), ak = a.points_on.at(k);
+  int result = result_nothing;
+  for (int l = 1; l <= a.points_on.count; ++l) {
+    if (l == k) continue;
+    const int al = a.points_on.at(l);
+    result = equal_areas(triangle_of(bi, ak, bj), triangle_of(bi, al, bj), reason);
+    if (result > result_stored) return result;
+    result = equal_areas(triangle_of(al, ak, bi), triangle_of(al, ak, bj), reason);
+    if (result > result_stored) return result;
+  }
   return result;
 }
 
@@ -90,13 +141,30 @@ int right_isosceles_between(int base_line, int apex_line, int a, int b, const re
 int parallel_line_angles(int a, int b, int p, int q, const reason_rec& reason, int budget) {
   if (!figure::valid_line(a) || !figure::valid_line(b)) return result_nothing;
   int result = result_nothing;
-  if (app::rule_selected(rule_corresponding_angles) || app::rule_selected(rule_alternate_angles) || app::rule_selected(rule_interior_angles)) {
+  if (app::rule_selected(rule_corresponding_angles) || app::rule_selected(rule_alternate_angles) ||
+      app::rule_selected(rule_interior_angles)) {
     result = prover::angle_sum_consequences(a, b, p, q, reason, budget);
     if (result > result_stored) return result;
   }
-  result = right_isosceles_between(a, b, a, b, reason, budget);
-  if (result > result_stored || !app::rule_selected(rule_equal_areas_between_parallels)) return result;
-  return right_isosceles_between(b, a, a, b, reason, budget);
+  const figure::line_layer_rec line_a = figure::line_at(a), line_b = figure::line_at(b);
+  for (int i = 2; i <= line_a.points_on.count; ++i)
+    for (int j = 1; j < i; ++j)
+      for (int k = 1; k <= line_b.points_on.count; ++k) {
+        result = area_to_apexes_on_b(i, j, k, line_a, line_b, reason);
+        if (result > result_stored) return result;
+        result = base_twice_the_distance(a, i, j, line_b.points_on.at(k), a, b, reason, budget);
+        if (result > result_stored) return result;
+      }
+  if (!app::rule_selected(rule_equal_areas_between_parallels)) return result;
+  for (int i = 2; i <= line_b.points_on.count; ++i)
+    for (int j = 1; j < i; ++j)
+      for (int k = 1; k <= line_a.points_on.count; ++k) {
+        result = areas_with_base_on_b(i, j, k, line_a, line_b, reason);
+        if (result > result_stored) return result;
+        result = base_twice_the_distance(b, i, j, line_a.points_on.at(k), a, b, reason, budget);
+        if (result > result_stored) return result;
+      }
+  return result;
 }
 
 }  // namespace facts

@@ -1,6 +1,7 @@
 // What two parallel lines give for one transversal and for the triangles
-// between them: the angles the transversal makes with both, and the
-// distance of the lines from a right isosceles triangle standing on one.
+// between them: the angles the transversal makes with both, the equal
+// areas of triangles on one base with their apexes on the other line, and
+// the distance of the lines from a right isosceles triangle standing on one.
 #pragma once
 
 #include "prover/reason_records.h"

@@ -10,6 +10,7 @@
 #include "facts/index/regular_polygons.h"
 #include "facts/index/segment_judgements.h"
 #include "facts/tables1/angle_relation_tables.h"
+#include "facts/tables1/arc_stores.h"
 #include "facts/tables1/line_fact_tables.h"
 #include "facts/tables1/parallel_line_angles.h"
 #include "facts/tables1/perpendicular_lines_store.h"
@@ -21,6 +22,7 @@
 #include "facts/tables2/quadrilateral_rules.h"
 #include "facts/tables2/trapezoid_store.h"
 #include "facts/tables2/new_fact_report.h"
+#include "figure/arcs.h"
 #include "figure/lines.h"
 #include "figure/points.h"
 #include "figure/tables.h"
@@ -146,7 +148,8 @@ int trapezoids_between(int record, const reason_rec& reason, int budget, int res
   return result;
 }
 
-// Parallel chords of a known circle cut off equal chords between them.
+// Parallel chords of a known circle cut off equal chords and equal arcs
+// between them.
 int parallel_chords(int record, const reason_rec& reason, int budget, int result) {
   if (!app::rule_selected(rule_parallel_chords)) return result;
   const auto lines = pair(record).lines;
@@ -156,19 +159,29 @@ int parallel_chords(int record, const reason_rec& reason, int budget, int result
     for (int i = 1; i < v; ++i)
       for (int k = 2; k <= hi.count; ++k)
         for (int l = 1; l < k; ++l) {
-          int circle = 0, position = position_test_only;
+          int concyclic = 0, position = position_test_only;
           std::array<int, 5> positions{};
           std::array<int, 4> ordered{};
           concyclic_points_layer_rec key;
-          if (judge_concyclic_points(lo.at(v), lo.at(i), hi.at(k), hi.at(l), circle, position, positions, ordered, key,
+          if (judge_concyclic_points(lo.at(v), lo.at(i), hi.at(k), hi.at(l), concyclic, position, positions, ordered, key,
                                      0) == 0 ||
-              circle == 0)
+              concyclic == 0)
             continue;
-          const reason_rec r = with_premise(reason, prover::kind_concyclic_points, circle, rule_parallel_chords);
+          reason_rec r = with_premise(reason, prover::kind_concyclic_points, concyclic, rule_parallel_chords);
           result = store_equal_segments(lo.at(v), hi.at(k), lo.at(i), hi.at(l), r, budget);
           if (result > result_stored) return result;
           result = store_equal_segments(lo.at(v), hi.at(l), lo.at(i), hi.at(k), r, budget);
           if (result > result_stored) return result;
+          const int drawn = concyclic_points_table::live(concyclic).circle;
+          if (drawn == 0) continue;
+          for (const auto& [p, q, s, t] : {std::array{lo.at(v), hi.at(k), lo.at(i), hi.at(l)},
+                                           std::array{lo.at(v), hi.at(l), lo.at(i), hi.at(k)}}) {
+            const int first = figure::arc_number(p, drawn, q), second = figure::arc_number(s, drawn, t);
+            if (first == 0 || second == 0) continue;
+            int fact_number = 0;
+            result = add_equal_arcs(first, second, r, fact_number, budget);
+            if (result > result_stored) return result;
+          }
         }
   return result;
 }

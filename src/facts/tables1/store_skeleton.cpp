@@ -57,7 +57,10 @@ int run_consequences(const store_rec& store, int record, int budget, int result,
   const auto status = [&table, record]() -> int& { return status_of(table, record); };
   if (status() == prover::status_deleted) return result;
   const int s = status();
-  if (rules_whatever_status || s == 0 || s == 2 || s == 4) {
+  if (store.combiners_only) {
+    if (s >= prover::status_combined) return result;
+    if (budget >= 1 && budget < budget_nothing) --budget;
+  } else if (rules_whatever_status || s == 0 || s == 2 || s == 4) {
     if (budget >= 1 && budget < budget_nothing && !store.first_rule_lowers_budget) --budget;
     if (store.single_pass)
       status() = prover::status_deleted;
@@ -205,7 +208,7 @@ int run_store(const store_rec& store, const store_call& call, reason_rec& reason
     if (after > result_stored) return after;
     result = after;
   }
-  if (budget == budget_store_only) return result;
+  if (budget == budget_store_only && !store.consequences_at_once) return result;
   return run_consequences(store, record, budget, result, false);
 }
 

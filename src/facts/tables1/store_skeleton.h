@@ -60,6 +60,12 @@ struct store_rec {
   // The kind has rules but no combiner: its status only gains the rules
   // applied flag.
   bool rules_only = false;
+  // No rule applies to the kind: its consequences are the combiners alone
+  // and its status only ever gains the combined flag.
+  bool combiners_only = false;
+  // The consequences run at once at budget 0 too: the main loop does not
+  // expand the kind, so nothing would run them later.
+  bool consequences_at_once = false;
   // The combined flag is set after the combiners, when all returned below 2.
   bool combined_after_chain = false;
   // The first rule lowers the budget itself.

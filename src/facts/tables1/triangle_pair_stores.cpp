@@ -6,6 +6,7 @@
 #include "app/theorems.h"
 #include "arith/plain_operations.h"
 #include "arith/square_root.h"
+#include "facts/index/area_judgements.h"
 #include "facts/index/regular_polygons.h"
 #include "facts/index/triangle_judgements.h"
 #include "facts/tables1/angle_relation_store.h"
@@ -15,6 +16,7 @@
 #include "facts/tables1/segment_stores.h"
 #include "facts/tables1/triangle_tables.h"
 #include "facts/tables2/area_stores.h"
+#include "facts/tables2/area_tables.h"
 #include "facts/tables2/new_fact_report.h"
 #include "facts/tables2/similarity_ratio.h"
 #include "figure/lines.h"
@@ -102,8 +104,30 @@ int line_through(int p, int q) {
   return figure::line_of_two_points(p, q, pp, pq);
 }
 
+bool known_value(const std::string& value) { return !value.empty() && value.find('x') == std::string::npos; }
+
+bool has_area(const triangle_layer_rec& t) { return t.area_record >= 1 && known_value(t.area); }
+
+// Congruent triangles have one area: the known area of the first (else of
+// the second) is the other's.
+int area_of_the_other(int record, const reason_rec& reason, int budget, int result) {
+  const triangle_pair_layer_rec pair = congruent_triangles_table::live(record);
+  for (int side = 0; side < 2; ++side) {
+    const triangle_layer_rec& known = triangle(pair.triangles[side]);
+    if (known.area_record < 1) continue;
+    reason_rec local = reason;
+    local.head.rule = 0;
+    prover::add_premise(prover::kind_areas, known.area_record, 0, 0, local.head);
+    int fact = 0;
+    return add_triangle_area(pair.triangles[1 - side], areas_table::live(known.area_record).value, local, fact,
+                             budget);
+  }
+  return result;
+}
+
 // Corresponding sides and angles equal; two triangles on either side of a
-// common side make it perpendicular to the line of their third vertices.
+// common side make it perpendicular to the line of their third vertices;
+// where areas count, a known area passes to the other triangle.
 int congruence_consequences(int record, const reason_rec& reason, int& budget) {
   bool any = false;
   for (int rule = rule_congruent_first; rule <= rule_congruent_last; ++rule) any = any || app::rule_selected(rule);
@@ -133,10 +157,13 @@ int congruence_consequences(int record, const reason_rec& reason, int& budget) {
   for (const auto& c : cases) {
     if (x[c[0]] != y[c[0]] || x[c[1]] != y[c[1]]) continue;
     int fact = 0;
-    return add_perpendicular_lines(line_through(x[c[0]], x[c[1]]), line_through(x[c[2]], y[c[2]]), local, fact,
-                                   budget);
+    result = add_perpendicular_lines(line_through(x[c[0]], x[c[1]]), line_through(x[c[2]], y[c[2]]), local, fact,
+                                     budget);
+    if (result > result_stored) return result;
+    break;
   }
-  return result;
+  if (prover::state.areas_in_problem != 1) return result;
+  return area_of_the_other(record, reason, budget, result);
 }
 
 // A triangle similar to an equilateral one is equilateral.
@@ -181,24 +208,30 @@ int similarity_consequences(int record, const reason_rec& reason, int& budget) {
   return result;
 }
 
-bool known_value(const std::string& value) { return !value.empty() && value.find('x') == std::string::npos; }
-
-bool has_area(const triangle_layer_rec& t) { return t.area_record >= 1 && known_value(t.area); }
-
-// Two known areas give the ratio of corresponding sides: the square root of
-// the first triangle's area over the second's.
+// A known ratio of the two areas, stored as a relation or through both
+// areas, gives the ratio of corresponding sides: the square root of the
+// first triangle's area over the second's.
 int sides_from_area_ratio(int record, const reason_rec& reason, int&) {
   const triangle_pair_layer_rec pair = similar_triangles_table::live(record);
-  const corresponding_parts parts = parts_of(pair);
-  const triangle_layer_rec& first = triangle(pair.triangles[0]);
-  const triangle_layer_rec& second = triangle(pair.triangles[1]);
-  if (!has_area(first) || !has_area(second)) return result_nothing;
-  int approximate = 0;
-  const std::string k = arith::square_root_value(arith::divide(first.area, second.area), -1, approximate);
-  if (!known_value(k)) return result_nothing;
+  std::string ratio;
+  area_relation_judgement_rec judged;
+  if (!judge_area_relation({prover::kind_triangle, pair.triangles[0]}, {prover::kind_triangle, pair.triangles[1]},
+                           ratio, judged) ||
+      !known_value(ratio))
+    return result_nothing;
   reason_rec local = reason;
-  prover::add_premise(prover::kind_areas, second.area_record, 0, 0, local.head);
-  prover::add_premise(prover::kind_areas, first.area_record, 0, 0, local.head);
+  if (judged.kind == prover::kind_area_relations) {
+    prover::add_premise(prover::kind_area_relations, judged.record, 0, 0, local.head);
+  } else if (judged.kind == prover::kind_areas) {
+    prover::add_premise(prover::kind_areas, judged.area_records[1], 0, 0, local.head);
+    prover::add_premise(prover::kind_areas, judged.area_records[0], 0, 0, local.head);
+  } else {
+    return result_nothing;
+  }
+  int approximate = 0;
+  const std::string k = arith::square_root_value(ratio, -1, approximate);
+  if (!known_value(k)) return result_nothing;
+  const corresponding_parts parts = parts_of(pair);
   const auto& x = parts.first;
   const auto& y = parts.second;
   int result = result_nothing;

@@ -6,16 +6,19 @@
 #include "app/theorems.h"
 #include "facts/index/angle_terms.h"
 #include "facts/index/line_judgements.h"
+#include "facts/index/point_pair_lines.h"
 #include "facts/index/proportion_judgement.h"
 #include "facts/index/triangle_judgements.h"
 #include "facts/tables1/angle_pairs.h"
 #include "facts/tables1/angle_relation_tables.h"
+#include "facts/tables1/polygon_fact_tables.h"
 #include "facts/tables1/triangle_pair_stores.h"
 #include "facts/tables1/triangle_tables.h"
 #include "facts/tables2/angle_rules.h"
 #include "facts/tables2/new_fact_report.h"
 #include "figure/tables.h"
 #include "prover/reasons.h"
+#include "rules/polygon_vertices.h"
 #include "statement/solving.h"
 
 namespace facts {
@@ -58,10 +61,14 @@ bool angles_equal(int a, int b, reason_rec& work) {
   return true;
 }
 
-bool angles_supplementary(int a, int b) {
+// Supplementary angles; two adjacent angles on one line also set
+// `same_vertex`, which stays set for the pair.
+bool angles_supplementary(int a, int b, bool& same_vertex) {
   prover::reason_head_rec premises;
-  int same_vertex = 0;
-  return judge_supplementary_angles(a, b, premises, same_vertex) != 0;
+  int adjacent = 0;
+  if (judge_supplementary_angles(a, b, premises, adjacent) == 0) return false;
+  if (adjacent != 0) same_vertex = true;
+  return true;
 }
 
 // AB : CD = EF : GH known, its premises added to `work`.
@@ -99,6 +106,8 @@ struct pair_test {
   int budget;
   int extra;
   int result = result_nothing;
+  // Set once a supplementary test met two adjacent angles on one line.
+  bool same_vertex = false;
 
   int store_congruent(const reason_rec& r) {
     reason_rec copy = r;
@@ -112,7 +121,10 @@ struct pair_test {
     result = add_similar_triangles(e.triangle, f.triangle, e.code, f.code, copy, fact, budget, extra);
     return result;
   }
-  bool side(int p, int q, int r, int s, reason_rec& work) const { return equal_segments_known(p, q, r, s, work); }
+  // A side the two triangles share, or one known equal in both.
+  bool side(int p, int q, int r, int s, reason_rec& work) const {
+    return same_pair(p, q, r, s) != 0 || equal_segments_known(p, q, r, s, work);
+  }
   bool side_known(int p, int q, int r, int s) const {
     reason_rec scratch;
     return equal_segments_known(p, q, r, s, scratch);
@@ -148,7 +160,7 @@ struct pair_test {
       r = group;
       if (app::rule_selected(rule_aas) && angles_equal(e.angle_at_second, f.angle_at_second, r)) {
         if (holds(r, rule_aas, best)) return outcome::next_pair;
-      } else if (angles_supplementary(e.angle_at_second, f.angle_at_second) && !(same_p && same_q) &&
+      } else if (angles_supplementary(e.angle_at_second, f.angle_at_second, same_vertex) && !(same_p && same_q) &&
                  !side_known(p, q, p2, q2)) {
         return outcome::next_pair;
       }
@@ -160,7 +172,7 @@ struct pair_test {
       r = group;
       if (app::rule_selected(rule_aas) && angles_equal(e.angle_at_first, f.angle_at_first, r)) {
         if (holds(r, rule_aas, best)) return outcome::next_pair;
-      } else if (angles_supplementary(e.angle_at_first, f.angle_at_first) && !(same_p && same_q) &&
+      } else if (angles_supplementary(e.angle_at_first, f.angle_at_first, same_vertex) && !(same_p && same_q) &&
                  !side_known(p, q, p2, q2)) {
         return outcome::next_pair;
       }
@@ -173,17 +185,14 @@ struct pair_test {
       reason_rec r = group;
       if (app::rule_selected(rule_aas) && angles_equal(e.angle_at_first, f.angle_at_first, r)) {
         if (holds(r, rule_aas, best)) return outcome::next_pair;
-      } else {
-        prover::reason_head_rec premises;
-        int same_vertex = 0;
-        if (judge_supplementary_angles(e.angle_at_first, f.angle_at_first, premises, same_vertex) != 0 &&
-            !(same_v && same_q) && !side_known(v, q, v2, q2) && same_vertex != 0)
-          return outcome::next_pair;
+      } else if (angles_supplementary(e.angle_at_first, f.angle_at_first, same_vertex) && !(same_v && same_q) &&
+                 !side_known(v, q, v2, q2) && same_vertex) {
+        return outcome::next_pair;
       }
       r = group;
       if (app::rule_selected(rule_aas) && angles_equal(e.angle_at_second, f.angle_at_second, r)) {
         if (holds(r, rule_aas, best)) return outcome::next_pair;
-      } else if (angles_supplementary(e.angle_at_second, f.angle_at_second) && !(same_p && same_v) &&
+      } else if (angles_supplementary(e.angle_at_second, f.angle_at_second, same_vertex) && !(same_p && same_v) &&
                  !side_known(v, p, v2, p2)) {
         return outcome::next_pair;
       }
@@ -221,7 +230,7 @@ struct pair_test {
         if (similar_holds(r, best)) return outcome::next_pair;
         continue;
       }
-      if (!angles_supplementary(a, b)) continue;
+      if (!angles_supplementary(a, b, same_vertex)) continue;
       const std::array<int, 8> sides = which == 0 ? std::array{v, q, p, q, v2, q2, p2, q2}
                                                   : std::array{v, p, p, q, v2, p2, p2, q2};
       reason_rec scratch_reason;
@@ -243,6 +252,33 @@ struct pair_test {
       if (similar_holds(r, best)) return outcome::next_pair;
     }
     return best.held ? outcome::similar : outcome::next_pair;
+  }
+
+  // Triangles cut from two regular polygons of as many vertices, with
+  // their first sides the same number of steps round them: one pair of
+  // equal sides makes them congruent.
+  void polygon_case() {
+    const int first = triangles_table::live(e.triangle).regular_polygon;
+    const int second = triangles_table::live(f.triangle).regular_polygon;
+    if (first == second) return;
+    const auto& ge = regular_polygons_table::live(first);
+    const auto& gf = regular_polygons_table::live(second);
+    if (ge.vertex_count != gf.vertex_count) return;
+    std::array<int, 3> at_e{}, at_f{};
+    if (!rules::vertex_positions_in_polygon({e.vertex, e.first_point, e.second_point}, ge, at_e) ||
+        !rules::vertex_positions_in_polygon({f.vertex, f.first_point, f.second_point}, gf, at_f))
+      return;
+    const int n = ge.vertex_count;
+    const int steps = rules::cyclic_difference(at_f[0], at_f[1], n);
+    if (steps != rules::cyclic_difference(at_e[0], at_e[1], n) && steps != rules::cyclic_difference(at_e[1], at_e[0], n))
+      return;
+    reason_rec polygons;
+    prover::add_premise(prover::kind_regular_polygons, first, 0, 0, polygons.head);
+    prover::add_premise(prover::kind_regular_polygons, second, 0, 0, polygons.head);
+    const int v = e.vertex, p = e.first_point, q = e.second_point;
+    const int v2 = f.vertex, p2 = f.first_point, q2 = f.second_point;
+    if (!side(v, p, v2, p2, polygons) && !side(v, q, v2, q2, polygons) && !side(q, p, q2, p2, polygons)) return;
+    store_congruent(polygons);
   }
 
   void run() {
@@ -277,13 +313,14 @@ int triangles_from_equal_angles(int first, int second, const reason_rec& reason,
     for (const entry& f : second_list) {
       if (point != 0 && e.mark == 0 && f.mark == 0) continue;
       if (e.triangle == 0 || f.triangle == 0 || e.triangle == f.triangle) continue;
-      // Pairs cut from two regular polygons are left to the polygons.
-      if (triangles_table::live(e.triangle).regular_polygon != 0 &&
-          triangles_table::live(f.triangle).regular_polygon != 0)
-        continue;
-      if (point != 0 && !on_a_ray(point, e) && !on_a_ray(point, f)) continue;
       pair_test test{e, f, reason, right, budget, extra};
-      test.run();
+      if (triangles_table::live(e.triangle).regular_polygon != 0 &&
+          triangles_table::live(f.triangle).regular_polygon != 0) {
+        test.polygon_case();
+      } else {
+        if (point != 0 && !on_a_ray(point, e) && !on_a_ray(point, f)) continue;
+        test.run();
+      }
       if (test.result > result_stored) return test.result;
       if (test.result != result_nothing) result = test.result;
     }

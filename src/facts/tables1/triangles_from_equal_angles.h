@@ -1,6 +1,8 @@
 // Two angles known equal: every pair of triangles with one of the angles at
 // a vertex of each is tested with the congruence criteria and, when none
-// holds, with the similarity criteria; what holds is stored.
+// holds, with the similarity criteria; what holds is stored. Triangles cut
+// from two regular polygons of as many vertices in the same way are
+// congruent once a pair of their sides is known equal.
 #pragma once
 
 #include "prover/reason_records.h"

@@ -47,10 +47,19 @@ bool both_right(int a, int b, reason_rec& work) {
   return true;
 }
 
-bool supplementary(int a, int b) {
+// Supplementary angles; two adjacent angles on one line also set
+// `same_vertex`, which stays set for the rest of the call.
+bool supplementary(int a, int b, bool& same_vertex) {
   prover::reason_head_rec premises;
-  int same_vertex = 0;
-  return judge_supplementary_angles(a, b, premises, same_vertex) != 0;
+  int adjacent = 0;
+  if (judge_supplementary_angles(a, b, premises, adjacent) == 0) return false;
+  if (adjacent != 0) same_vertex = true;
+  return true;
+}
+
+// A side the two triangles share, or one known equal in both.
+bool side_equal(int p, int q, int r, int s, reason_rec& work) {
+  return same_pair(p, q, r, s) != 0 || equal_segments_known(p, q, r, s, work);
 }
 
 bool side_known(int p, int q, int r, int s) {
@@ -63,6 +72,7 @@ struct pair_test {
   const segment_triangle_rec& t2;
   const reason_rec& reason;
   int budget;
+  bool& same_vertex;
   int result = result_nothing;
   reason_rec kept;
   bool held = false;
@@ -94,9 +104,9 @@ struct pair_test {
     const auto [ap, ax1, ay1] = t1.angles;
     const auto [aq, ax2, ay2] = t2.angles;
     reason_rec opened = reason;
-    if (equal_segments_known(p, x1, q, x2, opened)) {
+    if (side_equal(p, x1, q, x2, opened)) {
       reason_rec r = opened;
-      if (app::rule_selected(rule_sss) && equal_segments_known(p, y1, q, y2, r) && holds(r, rule_sss)) return false;
+      if (app::rule_selected(rule_sss) && side_equal(p, y1, q, y2, r) && holds(r, rule_sss)) return false;
       r = opened;
       if (app::rule_selected(rule_sas) && angles_equal(ax1, ax2, r) && holds(r, rule_sas)) return false;
       r = opened;
@@ -105,7 +115,7 @@ struct pair_test {
       if (app::rule_selected(rule_hl) && both_right(ay1, ay2, r) && holds(r, rule_hl)) return false;
     }
     opened = reason;
-    if (equal_segments_known(p, y1, q, y2, opened)) {
+    if (side_equal(p, y1, q, y2, opened)) {
       reason_rec r = opened;
       if (app::rule_selected(rule_sas) && angles_equal(ay1, ay2, r) && holds(r, rule_sas)) return false;
       r = opened;
@@ -120,7 +130,8 @@ struct pair_test {
       r = opened;
       if (app::rule_selected(rule_aas) && angles_equal(ap, aq, r)) {
         if (holds(r, rule_aas)) return false;
-      } else if (supplementary(ap, aq) && same_pair(p, y1, q, y2) == 0 && !side_known(p, y1, q, y2)) {
+      } else if (supplementary(ap, aq, same_vertex) && same_pair(p, y1, q, y2) == 0 &&
+                 !side_known(p, y1, q, y2)) {
         return false;
       }
     }
@@ -129,14 +140,15 @@ struct pair_test {
       reason_rec r = opened;
       if (app::rule_selected(rule_aas) && angles_equal(ap, aq, r)) {
         if (holds(r, rule_aas)) return false;
-      } else if (supplementary(ap, aq) && same_pair(p, x1, q, x2) == 0) {
+      } else if (supplementary(ap, aq, same_vertex) && !same_vertex && same_pair(p, x1, q, x2) == 0) {
         return false;
       }
     }
     opened = reason;
     if (angles_equal(ap, aq, opened)) {
-      if (!supplementary(ax1, ax2) && supplementary(ay1, ay2) && same_pair(p, x1, q, x2) == 0) return false;
-      if (supplementary(ax1, ax2) && same_pair(p, y1, q, y2) == 0) return false;
+      const bool at_x = supplementary(ax1, ax2, same_vertex);
+      if (!at_x && supplementary(ay1, ay2, same_vertex) && !same_vertex && same_pair(p, x1, q, x2) == 0) return false;
+      if (at_x && !same_vertex && same_pair(p, y1, q, y2) == 0) return false;
     }
     return true;
   }
@@ -182,6 +194,7 @@ int triangles_from_equal_segments(int a, int b, int c, int d, const reason_rec& 
   triangles_on_segment(a, b, given, first, true);
   triangles_on_segment(c, d, given, second, false);
   int result = result_nothing;
+  bool same_vertex = false;
   for (const segment_triangle_rec& t1 : first) {
     for (const segment_triangle_rec& t2 : second) {
       if (t1.triangle == t2.triangle) continue;
@@ -190,7 +203,7 @@ int triangles_from_equal_segments(int a, int b, int c, int d, const reason_rec& 
       if (triangles_table::live(t1.triangle).regular_polygon != 0 &&
           triangles_table::live(t2.triangle).regular_polygon != 0)
         continue;
-      pair_test test{t1, t2, reason, budget, result_nothing, {}, false};
+      pair_test test{t1, t2, reason, budget, same_vertex, result_nothing, {}, false};
       test.run();
       if (test.result > result_stored) return test.result;
       if (test.result != result_nothing) result = test.result;

@@ -22,4 +22,22 @@ bool valid_term(int term) {
   return term >= 1 && term <= figure::table_counts.terms_count && term < static_cast<int>(terms.size());
 }
 
+int find_term(const term_layer_rec& key) {
+  for (int t = 1; valid_term(t); ++t) {
+    const term_layer_rec& stored = term_at(t);
+    if (stored.operator_char == key.operator_char && stored.factor1 == key.factor1 && stored.factor2 == key.factor2 &&
+        stored.third == key.third)
+      return t;
+  }
+  return 0;
+}
+
+int append_term(const term_layer_rec& key) {
+  const int number = ++figure::table_counts.terms_count;
+  if (static_cast<int>(terms.size()) <= number) terms.resize(number + 1);
+  terms[number] = term_rec{};
+  terms[number].layers[0] = key;
+  return number;
+}
+
 }  // namespace facts

@@ -63,4 +63,11 @@ extern std::vector<term_rec> terms;
 term_layer_rec& term_at(int term, int layer = 0);
 bool valid_term(int term);
 
+// The number of the stored term with the same operator and quantities as
+// `key` (coefficients, places and value aside); 0 when there is none.
+int find_term(const term_layer_rec& key);
+
+// Files `key` as the last term; gives its number.
+int append_term(const term_layer_rec& key);
+
 }  // namespace facts

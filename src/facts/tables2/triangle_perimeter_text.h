@@ -1,6 +1,5 @@
 // A triangle's perimeter as a fact (kind 118): the triangle and its value.
-// Its store is still to come; the record it will keep and the sentence of
-// such a record are here.
+// The record its store keeps and the sentence of such a record.
 #pragma once
 
 #include <string>

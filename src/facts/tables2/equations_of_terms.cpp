@@ -1,0 +1,239 @@
+#include "facts/tables2/equations_of_terms.h"
+
+#include <cstdlib>
+
+#include "arith/plain_operations.h"
+#include "arith/square_root.h"
+#include "arith/unknown_equations.h"
+#include "facts/index/line_judgements.h"
+#include "facts/index/segment_judgements.h"
+#include "facts/tables1/angle_relation_store.h"
+#include "facts/tables1/segment_stores.h"
+#include "facts/tables2/equation_store.h"
+#include "facts/tables2/new_fact_report.h"
+#include "facts/tables2/term_builder.h"
+#include "figure/geometry.h"
+#include "figure/points.h"
+#include "prover/fact_kinds.h"
+#include "prover/reasons.h"
+
+namespace facts {
+
+namespace {
+
+bool undefined(const std::string& value) { return value.find('F') != std::string::npos; }
+
+bool is_segment(const std::array<int, 2>& part) { return part[0] > 0 && part[1] > 0; }
+
+// The values of part 1 and part 2 when u is the value of quantity p and w
+// that of quantity q, the third segment read by how the parts lie.
+bool part_values(int p, int q, const std::string& u, const std::string& w, int code, std::string& v0,
+                 std::string& v1) {
+  using arith::add;
+  using arith::subtract;
+  const bool joined = code == 3 || code == 5;         // the third is their union
+  const bool first_longer = code == 4 || code == 8;   // the third is the first less the second
+  const bool second_longer = code == 6 || code == 7;  // the third is the second less the first
+  const bool through_third = p == 2 || q == 2;
+  if (through_third && !joined && !first_longer && !second_longer) return false;
+  if (p == 0 && q == 1) {
+    v0 = u;
+    v1 = w;
+  } else if (p == 1 && q == 0) {
+    v0 = w;
+    v1 = u;
+  } else if (p == 0 && q == 2) {
+    v0 = u;
+    v1 = joined ? subtract(w, u) : first_longer ? subtract(u, w) : add(u, w);
+  } else if (p == 1 && q == 2) {
+    v0 = joined ? subtract(w, u) : first_longer ? add(u, w) : subtract(u, w);
+    v1 = u;
+  } else if (p == 2 && q == 0) {
+    v0 = w;
+    v1 = joined ? subtract(u, w) : first_longer ? subtract(w, u) : add(u, w);
+  } else if (p == 2 && q == 1) {
+    v0 = joined ? subtract(u, w) : first_longer ? add(w, u) : subtract(w, u);
+    v1 = w;
+  } else {
+    return false;
+  }
+  return true;
+}
+
+// The length fact of segment pq, tested only; 0 when unknown.
+int known_length(int p, int q, std::string& value) {
+  value.clear();
+  int record = 0, position = position_test_only;
+  std::array<int, 3> positions{};
+  segment_length_layer_rec key;
+  judge_segment_length(p, q, 0, 0, 0, value, record, position, positions, key);
+  return record;
+}
+
+// Quantity i of the term (0 part 1, 1 part 2, 2 the third segment) as a
+// segment with its places.
+struct segment_of_term {
+  int a = 0, b = 0, pos_a = 0, pos_b = 0, line = 0;
+};
+
+segment_of_term segment(const term_layer_rec& t, int i) {
+  const std::array<int, 2>& points = i == 0 ? t.factor1 : i == 1 ? t.factor2 : t.third;
+  return {points[0], points[1], t.positions[2 * i], t.positions[2 * i + 1], t.lines[i]};
+}
+
+int store_length(const segment_of_term& s, const std::string& value, const prover::reason_rec& reason) {
+  if (value.empty() || undefined(value)) return result_nothing;
+  int fact = 0;
+  return add_segment_length(s.a, s.b, value, s.pos_a, s.pos_b, s.line, reason, fact, budget_store_only);
+}
+
+// Both lengths of a product of two segments whose third segment has a
+// known length v: adjoining segments (code 3) are the roots of
+// x² − v·x + value = 0, the larger on the segment drawn longer; segments
+// from one end (codes 4 and 7, v the excess) are the root of
+// x² + v·x − value = 0 and that root plus v, the larger on the segment
+// that holds the other.
+int lengths_from_third(const term_layer_rec& t, const std::string& v, const std::string& value,
+                       const prover::reason_rec& reason) {
+  const int code = t.line_relation;
+  if (code != 3 && code != 4 && code != 7) return result_nothing;
+  const segment_of_term s0 = segment(t, 0), s1 = segment(t, 1);
+  std::string larger, smaller;
+  int approximate = 0;
+  bool first_longer = false;
+  if (code == 3) {
+    if (arith::solve_quadratic("1", arith::multiply("-1", v), value, larger, smaller, approximate) == 0)
+      return result_nothing;
+    first_longer = figure::squared_distance(figure::place_of(s0.a), figure::place_of(s0.b)) >
+                   figure::squared_distance(figure::place_of(s1.a), figure::place_of(s1.b));
+  } else {
+    std::string negative;
+    if (arith::solve_quadratic("1", v, arith::multiply("-1", value), smaller, negative, approximate) == 0)
+      return result_nothing;
+    larger = arith::add(smaller, v);
+    first_longer = std::abs(s0.pos_b - s0.pos_a) > std::abs(s1.pos_b - s1.pos_a);
+  }
+  const int result = store_length(first_longer ? s0 : s1, larger, reason);
+  if (result > result_stored) return result;
+  return store_length(first_longer ? s1 : s0, smaller, reason);
+}
+
+// The facts term t's new value means.
+int facts_of_value(const term_layer_rec& t, const std::string& value, prover::reason_rec& reason) {
+  switch (t.operator_char) {
+    case term_single: {
+      if (is_segment(t.factor1)) return store_length(segment(t, 0), value, reason);
+      if (t.factor1[1] != quantity_angle) return result_nothing;
+      int fact = 0;
+      return add_angle_value(t.factor1[0], value, reason, fact, budget_store_only);
+    }
+    case term_quotient: {
+      if (!is_segment(t.factor1) || !is_segment(t.factor2)) return result_nothing;
+      int fact = 0, kind = 0;
+      length_records lengths;
+      const auto& p = t.positions;
+      return add_segment_ratio(t.factor1[0], t.factor1[1], t.factor2[0], t.factor2[1], {p[0], p[1], p[2], p[3]},
+                               {t.lines[0], t.lines[1]}, value, reason, fact, kind, lengths, budget_store_only);
+    }
+    case term_product: {
+      if (!is_segment(t.factor1) || !is_segment(t.factor2)) return result_nothing;
+      int approximate = 0;
+      if (t.factor1 == t.factor2)
+        return store_length(segment(t, 0), arith::square_root_value(value, -1, approximate), reason);
+      std::string known;
+      for (int i : {0, 1}) {
+        const segment_of_term s = segment(t, i);
+        const int record = known_length(s.a, s.b, known);
+        if (record == 0) continue;
+        prover::add_premise(prover::kind_segment_lengths, record, 0, 0, reason.head);
+        return store_length(segment(t, 1 - i), arith::divide(value, known), reason);
+      }
+      if (!is_segment(t.third)) return result_nothing;
+      const int record = known_length(t.third[0], t.third[1], known);
+      if (record == 0) return result_nothing;
+      prover::add_premise(prover::kind_segment_lengths, record, 0, 0, reason.head);
+      return lengths_from_third(t, known, value, reason);
+    }
+    default: return result_nothing;
+  }
+}
+
+}  // namespace
+
+int add_equation_of_terms(int a, int b, int c, int d, char& op, const std::array<int, 4>& positions, int line1,
+                          int line2, const std::string& k1, const std::string& k2, std::string& factor, int& term) {
+  term = 0;
+  const term_layer_rec built =
+      build_term(a, b, c, d, op, positions[0], positions[1], positions[2], positions[3], line1, line2, k1, k2, factor);
+  if (built.factor1 == std::array<int, 2>{} && built.factor2 == std::array<int, 2>{}) return result_nothing;
+  term = find_term(built);
+  if (term > 0) return result_nothing;
+  term = append_term(built);
+  return result_stored;
+}
+
+int store_pending_term(term_layer_rec& pending) {
+  if (pending.factor1 == std::array<int, 2>{} && pending.factor2 == std::array<int, 2>{}) return 0;
+  std::string factor;
+  int term = 0;
+  add_equation_of_terms(pending.factor1[0], pending.factor1[1], pending.factor2[0], pending.factor2[1],
+                        pending.operator_char, {}, 0, 0, pending.coefficients[0], pending.coefficients[1], factor,
+                        term);
+  return term;
+}
+
+int length_to_quantities(int t, int p, int q, const std::string& u, const std::string& w, std::string& value,
+                         int take_product, const prover::reason_head_rec& premises) {
+  if (!valid_term(t) || undefined(u) || undefined(w) || undefined(value)) return result_nothing;
+  term_layer_rec& term = term_at(t);
+  if (!term.value.empty()) return result_nothing;
+  prover::reason_rec reason;
+  for (int i = 0; i < premises.premise_count && i < prover::premise_capacity; ++i)
+    prover::add_premise(premises.premises[i].kind, premises.premises[i].record, 0, 0, reason.head);
+
+  if (value.empty()) {
+    if (u.empty() || w.empty()) return result_nothing;
+    std::string v0, v1;
+    const char op = term.operator_char;
+    if (op == term_single && take_product == 1) {
+      value = u;
+    } else if ((op == term_product || op == term_quotient) && part_values(p, q, u, w, term.line_relation, v0, v1)) {
+      if (op == term_quotient) value = arith::divide(v0, v1);
+      if (op == term_product && take_product == 1) value = arith::multiply(v0, v1);
+    }
+    if (value.empty() || undefined(value)) return result_nothing;
+    term.value = value;
+    term.value_premises = reason.head;
+    return result_nothing;
+  }
+  term.value = value;
+  term.value_premises = reason.head;
+  // The stores may grow the table the term lies in: work on a copy.
+  const term_layer_rec copy = term;
+  return facts_of_value(copy, value, reason);
+}
+
+int add_term_equation(const std::array<int, 8>& points, const std::array<int, 8>& positions,
+                      const std::array<int, 4>& lines, const std::string& k1, const std::string& k2,
+                      const prover::reason_rec& reason, int budget) {
+  const auto& s = points;
+  const auto& p = positions;
+  char op1 = term_product, op2 = term_product;
+  std::string factor;
+  int first = 0, second = 0;
+  add_equation_of_terms(s[0], s[1], s[6], s[7], op1, {p[0], p[1], p[6], p[7]}, lines[0], lines[3], "1", "1", factor,
+                        first);
+  add_equation_of_terms(s[2], s[3], s[4], s[5], op2, {p[2], p[3], p[4], p[5]}, lines[1], lines[2], "1", "1", factor,
+                        second);
+  // A product that could not be made leaves nothing to relate.
+  if (first == 0 || second == 0) return result_nothing;
+  if (k1 == k2 && op1 == term_product && op2 == term_product) {
+    int fact = 0, kind = 0;
+    return add_proportional_segments(points, positions, lines, 0, reason, fact, 0, kind, budget);
+  }
+  int position = 0;
+  return add_equation({first, second, 0, 0}, {k1, arith::multiply(k2, "-1"), "0", "0"}, "0", 0, reason, position,
+                      budget);
+}
+
+}  // namespace facts

@@ -1,0 +1,35 @@
+#include "facts/tables2/triangle_perimeter_store.h"
+
+#include <array>
+
+#include "facts/tables1/store_skeleton.h"
+#include "facts/tables2/area_tables.h"
+#include "facts/tables2/new_fact_report.h"
+#include "prover/reasons.h"
+
+namespace facts {
+
+int add_triangle_perimeter(int triangle, const std::string& value, int& q, const prover::reason_rec& reason,
+                           int budget) {
+  q = 0;
+  if (budget == budget_nothing || value.find('F') != std::string::npos) return result_nothing;
+  triangle_perimeter_layer_rec key;
+  key.triangle = triangle;
+  key.value = value;
+  std::array<int, prover::sort_slot_capacity> after{};
+  triangle_perimeters_table::find(key, 0, after[0], give_position);
+  prover::reason_rec local = reason;
+  prover::reason_depth(local.head);
+  const int record = append_fact(triangle_perimeters_table::kind, local, prover::status_new, after, [&key](int r) {
+    auto& fact = triangle_perimeters_table::live(r);
+    const prover::reason_head_rec head = fact.head;
+    fact = key;
+    fact.head = head;
+  });
+  if (record == 0) return result_nothing;
+  q = record;
+  return report_new_fact(triangle_perimeter_text(triangle_perimeters_table::live(record), false),
+                         prover::kind_triangle_perimeters, record);
+}
+
+}  // namespace facts

@@ -1,0 +1,93 @@
+// Goals that a quadrilateral is a trapezoid, an isosceles one or a square.
+// A trapezoid goal is proved by its trapezoid fact; a plain trapezoid whose
+// legs are known equal is raised to an isosceles one on the spot, its
+// reason gaining what shows the legs equal. A square is proved by the
+// regular polygon of its corners.
+#include <algorithm>
+#include <array>
+
+#include "facts/index/line_judgements.h"
+#include "facts/index/quadrilateral_judgements.h"
+#include "facts/tables1/polygon_fact_tables.h"
+#include "facts/tables1/quadrilateral_fact_tables.h"
+#include "facts/tables2/trapezoid_store.h"
+#include "figure/table_counts.h"
+#include "prover/fact_kinds.h"
+#include "prover/goal_check_support.h"
+#include "rules/quadrilaterals.h"
+
+namespace prover::goal_tests {
+
+namespace {
+
+// The trapezoid fact with the goal's bases, of class 20 or 108; 0 when
+// none. A quadrilateral known as a parallelogram or more is no trapezoid.
+int trapezoid_of_goal(const construct::trapezoid_goal_rec& g, int& quadrilateral) {
+  const auto& p = g.points;
+  int record = 0, class_code = rules::class_trapezoid;
+  std::array<int, 4> vertices{};
+  constexpr int may_add = 0;
+  if (facts::judge_trapezoid(p[0], p[1], p[2], p[3], record, vertices, quadrilateral, facts::position_test_only,
+                             class_code, may_add) == 0)
+    return 0;
+  if (class_code != rules::class_trapezoid && class_code != rules::class_isosceles_trapezoid) return 0;
+  return record >= 1 && record <= figure::table_counts.trapezoids_count ? record : 0;
+}
+
+}  // namespace
+
+int test_trapezoid(int goal) {
+  int quadrilateral = 0;
+  const int record = trapezoid_of_goal(goal_registry.conclusion_trapezoids[goal][goal_normal_layer], quadrilateral);
+  if (record == 0) return 0;
+  return record_fact_proof(goal, kind_trapezoids, record);
+}
+
+int test_isosceles_trapezoid(int goal) {
+  const auto& g = goal_registry.conclusion_trapezoids[goal][goal_normal_layer];
+  int quadrilateral = 0;
+  const int record = trapezoid_of_goal(g, quadrilateral);
+  if (record == 0 || quadrilateral <= 0) return 0;
+  auto& shape = rules::quadrilateral_at(quadrilateral);
+  if (shape.class_code != rules::class_isosceles_trapezoid) {
+    // Equal legs make it isosceles only where its base angles are alike:
+    // otherwise the legs are parallel and the figure a parallelogram.
+    const auto& p = g.points;
+    reason_rec legs;
+    if (!equal_segments_premises(p[0], p[3], p[1], p[2], legs.head) || !facts::base_angles_alike(p[0], p[1], p[2], p[3]))
+      return 0;
+    reason_head_rec& head = facts::trapezoids_table::live(record).head;
+    for (int i = 0; i < legs.head.premise_count; ++i)
+      add_premise(legs.head.premises[i].kind, legs.head.premises[i].record, 0, 0, head);
+    reason_depth(head);
+    shape.class_code = rules::class_isosceles_trapezoid;
+  }
+  // Proved, the goal is its trapezoid fact's, whose sentence says that it
+  // is isosceles: the proof and the reason tree name it by that kind.
+  goal_registry.conclusion_kinds[goal] = kind_trapezoids;
+  return record_fact_proof(goal, kind_trapezoids, record);
+}
+
+int test_square(int goal, int kind, int record) {
+  if (kind != kind_regular_polygons || record < 1 || record > figure::table_counts.regular_polygons_count) return 0;
+  const auto& polygon = facts::regular_polygons_table::live(record);
+  const int quadrilateral = goal_registry.conclusion_squares[goal][goal_normal_layer].quadrilateral;
+  if (polygon.vertex_count != 4 || quadrilateral < 1 || quadrilateral > figure::table_counts.quadrilaterals_count)
+    return 0;
+  // The same four points make the same square, in whatever order.
+  std::array<int, 4> corners = rules::quadrilateral_at(quadrilateral).vertices;
+  std::array<int, 4> polygon_corners{};
+  std::copy_n(polygon.vertices.begin(), 4, polygon_corners.begin());
+  std::sort(corners.begin(), corners.end());
+  std::sort(polygon_corners.begin(), polygon_corners.end());
+  if (corners != polygon_corners) return 0;
+  // A square is kept as a regular polygon: the goal becomes that
+  // polygon's, so that the proof names it by its kind.
+  goal_registry.conclusion_kinds[goal] = kind_regular_polygons;
+  auto& entry = goal_registry.conclusion_regular_polygons[goal][goal_normal_layer];
+  entry = polygon;
+  entry.head = {};
+  return record_fact_proof(goal, kind_regular_polygons, record);
+}
+
+}  // namespace prover::goal_tests

@@ -1,0 +1,86 @@
+// What the goal tests share: reading a value that may still be unknown,
+// recording a goal's proving fact, and filing the fact a goal was proved
+// by when only facts of other kinds showed it. The tests themselves are
+// split by topic over the goal_check*.cpp files.
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "construct/goal_registry.h"
+#include "facts/tables1/fact_tables.h"
+#include "facts/tables1/store_skeleton.h"
+#include "prover/reason_records.h"
+#include "prover/reasons.h"
+
+namespace prover::goal_tests {
+
+using construct::goal_normal_layer;
+using construct::goal_registry;
+
+constexpr int conclusion_mark_proved = 3;
+
+// A value still holding the unknown is not known yet and proves nothing.
+bool unknown_value(const std::string& value);
+
+// Two value texts of one number, however written.
+bool same_value(const std::string& a, const std::string& b);
+
+int& proving_fact(int goal);
+
+// The goal's proving fact is `record`; the fact's head, when given, is
+// marked as proving a conclusion. Gives 1.
+int record_proof(int goal, int record, reason_head_rec* head);
+
+// The matched fact of kind `kind` proves the goal and is marked.
+int record_fact_proof(int goal, int kind, int record);
+
+// A goal's relation known only through facts of other kinds is filed as a
+// fact of its own kind, in every sort order, resting on those facts; it is
+// neither reported nor expanded. Gives the new record, 0 when the table is
+// full.
+template <typename Table>
+int file_goal_fact(const typename Table::layer& key, reason_rec premises) {
+  reason_depth(premises.head);
+  premises.head.conclusion_mark = conclusion_mark_proved;
+  std::array<int, sort_slot_capacity> after{};
+  for (int order = 0; order < Table::kind.index.order_count; ++order)
+    Table::find(key, order, after[order], facts::give_position);
+  return facts::append_fact(Table::kind, premises, status_new, after, [&key](int r) {
+    auto& fact = Table::live(r);
+    const reason_head_rec head = fact.head;
+    fact = key;
+    fact.head = head;
+  });
+}
+
+// A segment's line and the positions of its ends on it.
+struct segment_place {
+  int line = 0;
+  int pos_a = 0;
+  int pos_b = 0;
+};
+
+segment_place place_of(int a, int b);
+
+// AB = CD known (test only): the facts it rests on join `premises` (an
+// equal-segments or midpoint fact, or the two lengths). False when it is
+// not known or rests on a length still unknown.
+bool equal_segments_premises(int a, int b, int c, int d, reason_head_rec& premises);
+
+// The tests of goals on triangles, quadrilaterals and values; each gives 1
+// when the goal is reached (or a diagnosis set), else 0.
+int test_isosceles_triangle(int goal, int kind, int record);
+int test_isosceles_right_triangle(int goal, int kind);
+// Trapezoid and area-relation goals are tested on every new fact and in
+// the sweep.
+int test_trapezoid(int goal);
+int test_isosceles_trapezoid(int goal);
+int test_square(int goal, int kind, int record);
+int test_area_relation(int goal);
+int test_segment_sum(int goal, int kind, int record);
+int test_area(int goal, int kind, int record);
+int test_triangle_perimeter(int goal, int kind, int record);
+int test_perpendicular_bisector(int goal, int kind);
+
+}  // namespace prover::goal_tests

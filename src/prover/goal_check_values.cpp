@@ -1,0 +1,190 @@
+// Goals on values: a sum of two segments, a relation of two areas, the
+// area of a triangle or quadrilateral, a triangle's perimeter, and a point
+// on a perpendicular bisector. A value still holding the unknown proves
+// nothing; a goal stating a value the facts contradict is a diagnosis.
+#include <array>
+#include <string>
+
+#include "arith/plain_operations.h"
+#include "facts/index/area_judgements.h"
+#include "facts/index/line_judgements.h"
+#include "facts/index/perimeter_judgement.h"
+#include "facts/index/segment_judgements.h"
+#include "facts/index/segment_relation_judgement.h"
+#include "facts/index/segment_sum_judgement.h"
+#include "facts/tables1/segment_fact_tables.h"
+#include "facts/tables1/triangle_tables.h"
+#include "facts/tables2/area_tables.h"
+#include "facts/tables2/triangle_perimeter_store.h"
+#include "figure/table_counts.h"
+#include "prover/fact_kinds.h"
+#include "prover/goal_check_support.h"
+#include "prover/prover_state.h"
+
+namespace prover::goal_tests {
+
+namespace {
+
+// A stated value the proved value differs from: the goal may be wrong.
+bool contradicts(const std::string& stated, const std::string& value) {
+  return !stated.empty() && !same_value(stated, value);
+}
+
+int wrong_conclusion() {
+  state.diagnosis = diagnosis_wrong_conclusion;
+  return 1;
+}
+
+// The known length of AB (no unknown in it): its record, else 0.
+int known_length(int a, int b, std::string& value) {
+  const segment_place s = place_of(a, b);
+  int record = 0, position = facts::position_test_only;
+  std::array<int, 3> positions{};
+  facts::segment_length_layer_rec key;
+  value.clear();
+  if (facts::judge_segment_length(a, b, s.pos_a, s.pos_b, s.line, value, record, position, positions, key) != 1 ||
+      record <= 0)
+    return 0;
+  value = facts::segment_lengths_table::live(record).current_value;
+  return unknown_value(value) ? 0 : record;
+}
+
+}  // namespace
+
+int test_segment_sum(int goal, int kind, int record) {
+  const auto& g = goal_registry.conclusion_segment_sums[goal][goal_normal_layer];
+  const auto& p = g.points;
+  if (kind == kind_segment_sums && record > 0) {
+    facts::segment_sum_judgement_rec out;
+    out.mode = facts::position_test_only;
+    reason_head_rec reason;
+    if (facts::judge_segment_sum(p[0], p[1], p[2], p[3], g.positions[0], g.positions[1], g.positions[2],
+                                 g.positions[3], g.lines[0], g.lines[1], g.coefficients[0], g.coefficients[1], g.value,
+                                 out, reason) == 1 &&
+        out.kind == kind_segment_sums && out.record > 0 &&
+        !unknown_value(facts::segment_sums_table::live(out.record).value))
+      return record_fact_proof(goal, kind_segment_sums, out.record);
+  }
+  // Both lengths known: the sum is worked out and filed for the goal.
+  std::string first, second;
+  const int length1 = known_length(p[0], p[1], first);
+  const int length2 = length1 > 0 ? known_length(p[2], p[3], second) : 0;
+  if (length2 == 0) return 0;
+  const std::string value =
+      arith::add(arith::multiply(first, g.coefficients[0], 1), arith::multiply(second, g.coefficients[1], 1), 1);
+  if (contradicts(g.value, value)) return wrong_conclusion();
+  facts::segment_sum_layer_rec key = g;
+  key.head = {};
+  key.value = value;
+  int q = 0;
+  if (facts::segment_sums_table::find(key, 0, q, facts::give_record) == -1 && q > 0 &&
+      facts::segment_sums_table::live(q).coefficients == key.coefficients &&
+      same_value(facts::segment_sums_table::live(q).value, value))
+    return record_fact_proof(goal, kind_segment_sums, q);
+  reason_rec premises;
+  add_premise(kind_segment_lengths, length1, length2, 0, premises.head);
+  const int added = file_goal_fact<facts::segment_sums_table>(key, premises);
+  return added > 0 ? record_proof(goal, added, nullptr) : 0;
+}
+
+int test_area_relation(int goal) {
+  const auto& g = goal_registry.conclusion_area_relations[goal][goal_normal_layer];
+  std::string ratio = g.value;
+  facts::area_relation_judgement_rec found;
+  if (!facts::judge_area_relation(g.components[0], g.components[1], ratio, found)) return 0;
+  if (found.kind == kind_area_relations && found.record > 0) {
+    const std::string& value = facts::area_relations_table::live(found.record).value;
+    if (unknown_value(value)) return 0;
+    if (contradicts(g.value, value)) return wrong_conclusion();
+    return record_fact_proof(goal, kind_area_relations, found.record);
+  }
+  // A figure compared with itself records nothing to prove it by.
+  if (found.kind != kind_areas) return 0;
+  const auto [area1, area2] = found.area_records;
+  if (unknown_value(facts::areas_table::live(area1).value) || unknown_value(facts::areas_table::live(area2).value))
+    return 0;
+  if (contradicts(g.value, found.value)) return wrong_conclusion();
+  facts::area_relation_layer_rec key;
+  key.components = found.components;
+  key.value = found.value;
+  reason_rec premises;
+  add_premise(kind_areas, area1, area2, 0, premises.head);
+  const int added = file_goal_fact<facts::area_relations_table>(key, premises);
+  return added > 0 ? record_proof(goal, added, nullptr) : 0;
+}
+
+int test_area(int goal, int kind, int record) {
+  const auto& g = goal_registry.conclusion_areas[goal][goal_normal_layer];
+  if (kind == 0) {
+    int position = 0;
+    record = facts::find_area_record({g.component_kind, g.component}, position);
+  } else if (kind != kind_areas) {
+    return 0;
+  }
+  if (record <= 0 || record > figure::table_counts.areas_count) return 0;
+  auto& fact = facts::areas_table::live(record);
+  if (fact.component_kind != g.component_kind || fact.component != g.component || unknown_value(fact.value)) return 0;
+  if (contradicts(g.value, fact.value)) return wrong_conclusion();
+  // A value worked out after the fact was stored is shown as a step of
+  // its own.
+  const int proof = fact.value != fact.initial_value ? -record : record;
+  return record_proof(goal, proof, &fact.head);
+}
+
+int test_triangle_perimeter(int goal, int kind, int record) {
+  const int triangle = goal_registry.conclusion_triangle_perimeters[goal][goal_normal_layer].triangle;
+  if (triangle <= 0 || triangle > figure::table_counts.triangles_count) return 0;
+  facts::triangle_perimeter_layer_rec key;
+  key.triangle = triangle;
+  const auto proved_by = [goal, triangle](int r) {
+    if (r <= 0 || r > figure::table_counts.triangle_perimeters_count) return 0;
+    auto& fact = facts::triangle_perimeters_table::live(r);
+    if (fact.triangle != triangle || unknown_value(fact.value)) return 0;
+    return record_proof(goal, r, &fact.head);
+  };
+  if (kind == kind_triangle_perimeters) return proved_by(record);
+  if (kind == 0) {
+    // Known from the sides, the perimeter is stored and its report may
+    // have closed the goal already.
+    int found = 0;
+    if (!facts::judge_triangle_perimeter(triangle, found)) return 0;
+    return proving_fact(goal) != 0 ? 1 : proved_by(found);
+  }
+  if (kind != kind_segment_relations) return 0;
+  int q = 0;
+  if (facts::triangle_perimeters_table::find(key, 0, q, facts::give_record) == -1 && q > 0) return proved_by(q);
+  // AB + BC + CA stored as a relation of its own: its value is the
+  // perimeter, stored as such on it.
+  const auto& v = facts::triangles_table::live(triangle).vertices;
+  facts::segment_relation_judgement_rec out;
+  out.mode = facts::position_test_only;
+  reason_head_rec unused;
+  if (facts::normalize_segment_relation({v[0], v[1], v[1], v[2], v[2], v[0]}, {}, {}, {"1", "1", "1"}, "", out,
+                                        unused) != 1 ||
+      out.kind != kind_segment_relations || out.record <= 0)
+    return 0;
+  const auto& relation = facts::segment_relations_table::live(out.record);
+  const std::array<std::string, 3> sides{"1", "1", "1"};
+  if (relation.coefficients != sides || unknown_value(relation.value)) return 0;
+  const std::string value = relation.value;
+  reason_rec premises;
+  add_premise(kind_segment_relations, out.record, 0, 0, premises.head);
+  int added = 0;
+  facts::add_triangle_perimeter(triangle, value, added, premises, facts::budget_store_only);
+  // The report of the new perimeter may have closed the goal already.
+  if (proving_fact(goal) != 0) return 1;
+  return proved_by(added);
+}
+
+int test_perpendicular_bisector(int goal, int kind) {
+  if (kind != 0 && kind != kind_perpendicular_bisectors) return 0;
+  const auto& g = goal_registry.conclusion_perpendicular_bisectors[goal][goal_normal_layer];
+  int record = 0, position = 0, position1 = 0;
+  facts::perpendicular_bisector_layer_rec key;
+  if (facts::judge_perpendicular_bisector(g.end1, g.foot, g.end2, g.point, record, position, position1, key) != -1 ||
+      record <= 0)
+    return 0;
+  return record_fact_proof(goal, kind_perpendicular_bisectors, record);
+}
+
+}  // namespace prover::goal_tests

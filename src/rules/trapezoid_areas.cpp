@@ -1,0 +1,73 @@
+#include "rules/trapezoid_areas.h"
+
+#include <string>
+
+#include "arith/plain_operations.h"
+#include "facts/tables1/quadrilateral_fact_tables.h"
+#include "facts/tables1/segment_fact_tables.h"
+#include "facts/tables1/store_skeleton.h"
+#include "facts/tables2/area_stores.h"
+#include "facts/tables2/new_fact_report.h"
+#include "figure/table_counts.h"
+#include "prover/reasons.h"
+#include "rules/quadrilaterals.h"
+
+namespace rules {
+
+namespace {
+
+using facts::trapezoids_table;
+
+const std::string& length_value(int record) { return facts::segment_lengths_table::live(record).value; }
+
+void add(const prover::premise_rec& premise, prover::reason_rec& reason) {
+  if (premise.kind != 0 && premise.record > 0) prover::add_premise(premise.kind, premise.record, 0, 0, reason.head);
+}
+
+}  // namespace
+
+int trapezoid_area_consequences(int t) {
+  const facts::trapezoid_layer_rec trapezoid = trapezoids_table::live(t);
+  if (trapezoid.height_fact == 0 || trapezoid.quadrilateral == 0) return facts::result_nothing;
+  if (!quadrilateral_at(trapezoid.quadrilateral).area.empty()) return facts::result_nothing;
+  prover::reason_rec reason;
+  add({prover::kind_segment_lengths, trapezoid.height_fact}, reason);
+  const std::string& height = length_value(trapezoid.height_fact);
+  std::string area;
+  if (trapezoid.midline_length == 0) {
+    const auto& [first, second] = trapezoid.base_facts;
+    std::string sum;
+    if (first.kind == prover::kind_segment_lengths && first.record > 0 &&
+        second.kind == prover::kind_segment_lengths && second.record > 0) {
+      add(first, reason);
+      add(second, reason);
+      sum = arith::add(length_value(first.record), length_value(second.record));
+    } else if (first.kind == prover::kind_segment_sums && first.record > 0) {
+      add(first, reason);
+      sum = facts::segment_sums_table::live(first.record).value;
+    } else {
+      return facts::result_nothing;
+    }
+    area = arith::multiply(arith::divide(sum, "2"), height);
+  } else {
+    for (const auto& premise : trapezoid.leg_midpoint_facts) add(premise, reason);
+    add({prover::kind_segment_lengths, trapezoid.midline_length}, reason);
+    area = arith::multiply(length_value(trapezoid.midline_length), height);
+  }
+  int q = 0;
+  return facts::add_quadrilateral_area(trapezoid.quadrilateral, area, reason, q, facts::budget_store_only);
+}
+
+int update_trapezoids_of_line(int parallel, int length) {
+  int result = facts::result_nothing;
+  const int count = figure::table_counts.trapezoids_count;
+  for (int t = 1; t <= count; ++t) {
+    if (trapezoids_table::live(t).base_parallel_fact != parallel) continue;
+    trapezoids_table::live(t).height_fact = length;
+    result = trapezoid_area_consequences(t);
+    if (result > facts::result_stored) return result;
+  }
+  return result;
+}
+
+}  // namespace rules

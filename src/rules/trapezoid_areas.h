@@ -1,0 +1,18 @@
+// The area of a trapezoid: half the sum of its bases, or its midline, times
+// its height, filed as the area of its quadrilateral once the height is
+// known.
+#pragma once
+
+namespace rules {
+
+// Trapezoid `t` whose quadrilateral has no area yet and whose height is
+// known: its area from both base lengths, the bases' sum or the midline.
+// Gives the area store's result, 0 when nothing was derived.
+int trapezoid_area_consequences(int t);
+
+// Every trapezoid whose bases are the parallel-lines fact `parallel` takes
+// the length fact `length` as its height and its area follows. Gives the
+// last result, above 1 at once; 0 when no trapezoid matched.
+int update_trapezoids_of_line(int parallel, int length);
+
+}  // namespace rules

@@ -1,0 +1,139 @@
+// Problems whose conclusion is that a triangle is isosceles (right-angled
+// too) or that a quadrilateral is an isosceles trapezoid, stated as a pupil
+// types them and solved as Solve solves them: the goal is reached by the
+// facts that show it and the proof ends with the goal's own sentence.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/headless.h"
+#include "figure/figure.h"
+#include "figure/table_counts.h"
+#include "platform/platform.h"
+#include "prover/fact_kinds.h"
+#include "prover/reasons.h"
+#include "statement/solving.h"
+#include "statement/templates.h"
+#include "support/theorem_choice.h"
+#include "rules/quadrilaterals.h"
+
+namespace {
+
+class ClassGoalsRun : public ::testing::Test {
+ protected:
+  void SetUp() override { reset(); }
+  void TearDown() override { platform::reset_platform(); }
+  static void reset() {
+    platform::reset_platform();
+    statement::load_sentence_templates();
+    platform::resize_canvas(figure::board(), 500, 400);
+  }
+  // The proof row of the fact that proves the first goal.
+  static const app::proof_row* goal_row(const app::solve_outcome& solved) {
+    for (const auto& row : solved.proof_rows)
+      if (row.conclusion == 1) return &row;
+    return nullptr;
+  }
+};
+
+// A at the apex of a right angle, AB = AC.
+const std::vector<app::point_place> right_isosceles{{"A", 200, 100}, {"B", 100, 200}, {"C", 300, 200}};
+
+TEST_F(ClassGoalsRun, AnIsoscelesTriangleIsProvedByItsBaseAnglesAndNamedFromItsApex) {
+  // The base angles the legs give are the new fact that closes the goal.
+  const test_support::theorem_choice base_angles{{36, true}};
+  struct case_rec {
+    std::vector<app::typed_row> rows;
+    const char* sentence;  // the goal's fact, named from its apex
+  };
+  const std::vector<case_rec> cases{
+      {{{-1, U"ABAC"}, {41, U"ABC"}}, "△ABC是等腰三角形."},
+      // B typed first is the first point: the apex leads.
+      {{{-1, U"BABC"}, {41, U"ABC"}}, "△BAC是等腰三角形."},
+  };
+  for (const auto& c : cases) {
+    reset();
+    ASSERT_TRUE(app::state_problem(c.rows, {{"A", 200, 100}, {"B", 100, 300}, {"C", 300, 300}}));
+    const app::solve_outcome solved = app::solve_stated_problem();
+    EXPECT_EQ(solved.result, 2) << c.sentence;
+    EXPECT_EQ(solved.diagnosis, 0) << c.sentence;
+    ASSERT_EQ(figure::table_counts.isosceles_triangles_count, 1) << c.sentence;
+    EXPECT_EQ(solved.conclusion_status[0], 1) << c.sentence;
+    const app::proof_row* row = goal_row(solved);
+    ASSERT_NE(row, nullptr) << c.sentence;
+    EXPECT_EQ(row->fact_kind, prover::kind_isosceles_triangles);
+    EXPECT_EQ(row->text.rfind(c.sentence, 0), 0u) << row->text;
+    // It rests on the base angles that showed it.
+    prover::reason_rec reason;
+    prover::fact_reason(prover::kind_isosceles_triangles, 1, reason, false, prover::reason_access::read);
+    ASSERT_EQ(reason.head.premise_count, 1) << c.sentence;
+    EXPECT_EQ(reason.head.premises[0].kind, prover::kind_angle_relations);
+  }
+}
+
+TEST_F(ClassGoalsRun, AnIsoscelesRightTriangleNeedsItsLegsAndTheRightAngleAtTheApex) {
+  const test_support::theorem_choice base_angles{{36, true}};
+  struct case_rec {
+    std::vector<app::typed_row> rows;
+    bool reached;
+  };
+  const std::vector<case_rec> cases{
+      {{{-1, U"ABAC"}, {-5, U"BAC90\r"}, {42, U"ABC"}}, true},
+      {{{-1, U"ABAC"}, {42, U"ABC"}}, false},
+  };
+  for (const auto& c : cases) {
+    reset();
+    ASSERT_TRUE(app::state_problem(c.rows, right_isosceles));
+    const app::solve_outcome solved = app::solve_stated_problem();
+    EXPECT_EQ(solved.result == 2, c.reached) << c.rows.size();
+    EXPECT_EQ(figure::table_counts.isosceles_right_triangles_count, c.reached ? 1 : 0);
+    if (!c.reached) {
+      EXPECT_EQ(solved.conclusion_status[0], 0);
+      continue;
+    }
+    const app::proof_row* row = goal_row(solved);
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->fact_kind, prover::kind_isosceles_right_triangles);
+    EXPECT_EQ(row->text.rfind("△ABC是等腰直角三角形.", 0), 0u) << row->text;
+    // The legs and the given right angle are both cited.
+    prover::reason_rec reason;
+    prover::fact_reason(prover::kind_isosceles_right_triangles, 1, reason, false, prover::reason_access::read);
+    ASSERT_EQ(reason.head.premise_count, 2);
+    EXPECT_EQ(reason.head.premises[0].kind, prover::kind_equal_segments);
+    EXPECT_EQ(reason.head.premises[1].kind, prover::kind_angle_relations);
+  }
+}
+
+TEST_F(ClassGoalsRun, ATrapezoidWithEqualLegsIsProvedIsosceles) {
+  struct case_rec {
+    std::vector<app::typed_row> rows;
+    bool reached;
+  };
+  const std::vector<case_rec> cases{
+      {{{-15, U"ABCD"}, {-1, U"ADBC"}, {49, U"ABCD"}}, true},
+      {{{-15, U"ABCD"}, {49, U"ABCD"}}, false},
+  };
+  for (const auto& c : cases) {
+    reset();
+    ASSERT_TRUE(app::state_problem(c.rows, {{"A", 100, 100}, {"B", 300, 100}, {"C", 250, 200}, {"D", 150, 200}}));
+    const app::solve_outcome solved = app::solve_stated_problem();
+    EXPECT_EQ(solved.result == 2, c.reached) << c.rows.size();
+    EXPECT_EQ(solved.conclusion_status[0] != 0, c.reached) << c.rows.size();
+    if (!c.reached) continue;
+    const app::proof_row* row = goal_row(solved);
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->fact_kind, prover::kind_trapezoids);
+    EXPECT_NE(row->text.find("等腰梯形"), std::string::npos) << row->text;
+    EXPECT_EQ(rules::quadrilateral_at(1).class_code, rules::class_isosceles_trapezoid);
+    // The equal legs joined the trapezoid's reason.
+    prover::reason_rec reason;
+    prover::fact_reason(prover::kind_trapezoids, row->fact_index, reason, false, prover::reason_access::read);
+    bool legs = false;
+    for (int i = 0; i < reason.head.premise_count; ++i)
+      legs = legs || reason.head.premises[i].kind == prover::kind_equal_segments;
+    EXPECT_TRUE(legs);
+  }
+}
+
+}  // namespace

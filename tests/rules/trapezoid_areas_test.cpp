@@ -1,0 +1,158 @@
+// A trapezoid's area once its height is known: half the sum of its bases,
+// from their lengths or their stored sum, or its midline, times the height.
+#include "rules/trapezoid_areas.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "facts/tables1/line_fact_tables.h"
+#include "facts/tables1/parallel_lines_store.h"
+#include "facts/tables1/quadrilateral_fact_tables.h"
+#include "facts/tables1/segment_stores.h"
+#include "facts/tables1/segment_sum_store.h"
+#include "facts/tables2/area_tables.h"
+#include "facts/tables2/trapezoid_store.h"
+#include "figure/lines.h"
+#include "figure/registry.h"
+#include "figure/tables.h"
+#include "platform/platform.h"
+#include "prover/prover_state.h"
+#include "rules/quadrilaterals.h"
+#include "support/theorem_choice.h"
+
+namespace {
+
+using prover::premise_rec;
+
+// Trapezoid ABCD with bases AB = 6 and CD = 4 on parallel lines, M and N
+// the midpoints of its legs, XY a height of 4.
+class TrapezoidAreas : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    platform::reset_platform();
+    figure::reset_for_new_problem();
+    prover::state.derive_areas = -1;
+    a = placed("A", 100, 100);
+    b = placed("B", 300, 100);
+    c = placed("C", 250, 200);
+    d = placed("D", 150, 200);
+    x = placed("X", 200, 100);
+    y = placed("Y", 200, 200);
+    m = placed("M", 275, 150);
+    n = placed("N", 125, 150);
+    const int ab = line({a, x, b}), dc = line({d, y, c});
+    line({x, y});
+    line({n, m});
+    prover::reason_rec given;
+    int fact = 0;
+    ASSERT_EQ(facts::add_parallel_lines(ab, dc, given, fact, facts::budget_store_only), 1);
+    parallel = fact;
+    fact = 0;
+    ASSERT_EQ(facts::add_segment_sum(a, b, c, d, {}, {}, "1", "1", "10", given, fact, facts::budget_store_only), 1);
+    sum = fact;
+    base_ab = length(a, b, "6");
+    base_cd = length(c, d, "4");
+    height = length(x, y, "4");
+    midline = length(m, n, "5");
+    trapezoid = 0;
+    ASSERT_EQ(facts::add_trapezoid(a, b, c, d, rules::class_trapezoid, given, trapezoid, facts::budget_store_only), 1);
+    record().base_parallel_fact = parallel;
+    record().base_facts = {};
+  }
+  void TearDown() override {
+    prover::state.derive_areas = 0;
+    platform::reset_platform();
+  }
+  static int placed(const char* name, int px, int py) {
+    const int p = figure::append_point();
+    auto& point = figure::point_at(p);
+    point.name = name;
+    point.x = px;
+    point.y = py;
+    return p;
+  }
+  static int line(std::initializer_list<int> points) {
+    const int l = figure::append_line_record();
+    auto& rec = figure::line_at(l);
+    for (int p : points) {
+      rec.points_on.append(p);
+      figure::point_at(p).lines_through.append(l);
+    }
+    rec.end1 = rec.points_on.first();
+    rec.end2 = rec.points_on.last();
+    rec.line_kind = figure::line_kind_on;
+    rec.own_index = l;
+    return l;
+  }
+  static int length(int p, int q, const char* value) {
+    prover::reason_rec given;
+    int fact = 0;
+    EXPECT_EQ(facts::add_segment_length(p, q, value, 0, 0, 0, given, fact, facts::budget_store_only), 1);
+    return fact;
+  }
+  facts::trapezoid_layer_rec& record() const { return facts::trapezoids_table::live(trapezoid); }
+  const std::string& area_text() const { return rules::quadrilateral_at(record().quadrilateral).area; }
+  // The premises of the stored area of the trapezoid's quadrilateral.
+  std::vector<premise_rec> area_premises() const {
+    for (int r = 1; r <= figure::table_counts.areas_count; ++r) {
+      const auto& area = facts::areas_table::live(r);
+      if (area.component_kind != prover::kind_quadrilateral || area.component != record().quadrilateral) continue;
+      std::vector<premise_rec> premises(area.head.premises.begin(), area.head.premises.begin() + area.head.premise_count);
+      std::sort(premises.begin(), premises.end(),
+                [](const premise_rec& p, const premise_rec& q) { return std::pair(p.kind, p.record) < std::pair(q.kind, q.record); });
+      return premises;
+    }
+    return {};
+  }
+  int a = 0, b = 0, c = 0, d = 0, x = 0, y = 0, m = 0, n = 0;
+  int parallel = 0, base_ab = 0, base_cd = 0, height = 0, midline = 0, sum = 0, trapezoid = 0;
+};
+
+TEST_F(TrapezoidAreas, AHeightOnTheBasesParallelGivesTheArea) {
+  const test_support::theorem_choice area_rule{{2, true}};
+  enum class known { base_lengths, base_sum, midline };
+  for (const known what : {known::base_lengths, known::base_sum, known::midline}) {
+    SetUp();
+    std::vector<premise_rec> expected{{prover::kind_segment_lengths, height}};
+    if (what == known::base_lengths) {
+      record().base_facts = {premise_rec{prover::kind_segment_lengths, base_ab},
+                             premise_rec{prover::kind_segment_lengths, base_cd}};
+      expected.push_back({prover::kind_segment_lengths, base_ab});
+      expected.push_back({prover::kind_segment_lengths, base_cd});
+    } else if (what == known::base_sum) {
+      record().base_facts = {premise_rec{prover::kind_segment_sums, sum}, premise_rec{}};
+      expected.push_back({prover::kind_segment_sums, sum});
+    } else {
+      record().midline_length = midline;
+      expected.push_back({prover::kind_segment_lengths, midline});
+    }
+    std::sort(expected.begin(), expected.end(), [](const premise_rec& p, const premise_rec& q) {
+      return std::pair(p.kind, p.record) < std::pair(q.kind, q.record);
+    });
+    EXPECT_EQ(rules::update_trapezoids_of_line(parallel, height), 1);
+    EXPECT_EQ(record().height_fact, height);
+    EXPECT_EQ(area_text(), "20");
+    EXPECT_EQ(area_premises(), expected);
+  }
+}
+
+TEST_F(TrapezoidAreas, NoAreaWithoutBasesOrForAnotherParallelOrAKnownArea) {
+  EXPECT_EQ(rules::update_trapezoids_of_line(parallel, height), 0);
+  EXPECT_EQ(record().height_fact, height);
+  EXPECT_EQ(area_text(), "");
+
+  record().height_fact = 0;
+  record().midline_length = midline;
+  EXPECT_EQ(rules::update_trapezoids_of_line(parallel + 1, height), 0);
+  EXPECT_EQ(record().height_fact, 0);
+  EXPECT_EQ(area_text(), "");
+
+  rules::quadrilateral_at(record().quadrilateral).area = "7";
+  EXPECT_EQ(rules::update_trapezoids_of_line(parallel, height), 0);
+  EXPECT_EQ(area_text(), "7");
+}
+
+}  // namespace
