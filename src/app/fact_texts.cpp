@@ -25,7 +25,10 @@ std::map<int, fact_text_routine>& routines() {
                      prover::kind_equal_segments, prover::kind_segment_lengths, prover::kind_angle_relations,
                      prover::kind_regular_polygons, prover::kind_parallel_lines, prover::kind_segment_sums,
                      prover::kind_perpendicular_bisectors, prover::kind_segment_relations,
-                     prover::kind_double_segment_sums, prover::kind_equations, prover::kind_quadratic_equations})
+                     prover::kind_double_segment_sums, prover::kind_equations, prover::kind_quadratic_equations,
+                     prover::kind_common_angles, prover::kind_common_sides, prover::kind_vector_values,
+                     prover::kind_circle_areas, prover::kind_sector_areas, prover::kind_circle_circumferences,
+                     prover::kind_trig_values, prover::kind_squares})
       kinds[kind] = prover_sentence(kind);
     kinds[prover::kind_congruent_triangles] = facts::congruent_text;
     kinds[prover::kind_similar_triangles] = facts::similar_text;

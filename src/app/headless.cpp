@@ -15,6 +15,9 @@
 #include "platform/messages.h"
 #include "statement/compose.h"
 #include "statement/entry_state.h"
+#include "statement/problem_rows.h"
+#include "statement/rows.h"
+#include "statement/sentence_entry.h"
 #include "statement/sentences.h"
 #include "statement/solving.h"
 
@@ -105,8 +108,12 @@ bool state_problem(const std::vector<typed_row>& rows, const std::vector<point_p
       construct::draw_condition_step(pending, 0);
     }
     statement::compose_sentence_text(row, statement::compose_stored);
+    statement::display_row(row).row_kind =
+        conclusion ? statement::row_kind_of_code(typed.code) : statement::row_condition;
   }
   st.statement_rows_count = st.problem_rows_count;
+  // Shown as typing shows it, which also marks where the conclusions begin.
+  statement::redraw_sentences(statement::problem_picture(), statement::draw_normal, 0, st.problem_rows_count - 1, 0, 0);
   return true;
 }
 

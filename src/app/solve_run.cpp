@@ -37,6 +37,13 @@ void select_measure_rules() {
   if (figure::table_counts.trig_values_count > 0) rule(rule_right_triangle_trig).selected = 1;
 }
 
+constexpr int diagnosis_none_floor = 100;
+
+bool run_diagnosed() {
+  const int diagnosis = prover::state.diagnosis;
+  return diagnosis >= 1 && diagnosis < diagnosis_none_floor;
+}
+
 }  // namespace
 
 int solve_problem_run() {
@@ -56,6 +63,12 @@ int solve_problem_run() {
   if (result < 2) {
     select_measure_rules();
     result = prover::run_prover(0, shell.depth_per_step, 0);
+    // A run that found the problem at fault ends with that finding, however
+    // it unwound.
+    if (run_diagnosed()) {
+      show_diagnosis();
+      return result;
+    }
   }
   if (result == 5) {
     platform::set_visible("postpone", false);

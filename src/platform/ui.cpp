@@ -56,6 +56,9 @@ void set_place(const std::string& name, int left, int top) {
 void set_value(const std::string& name, int value) {
   change_item(name, [&](ui_item& s) { s.value = value; });
 }
+void set_maximum(const std::string& name, int maximum) {
+  change_item(name, [&](ui_item& s) { s.maximum = maximum; });
+}
 
 ui_item item(const std::string& name) {
   const auto& items = tables().items;
@@ -68,6 +71,7 @@ bool is_visible(const std::string& name) { return item(name).visible; }
 int image_of(const std::string& name) { return item(name).image; }
 std::string caption_of(const std::string& name) { return item(name).caption; }
 int value_of(const std::string& name) { return item(name).value; }
+int maximum_of(const std::string& name) { return item(name).maximum; }
 
 namespace {
 

@@ -27,6 +27,7 @@ struct ui_item {
   // A scroll bar's position, a tab control's page, the status bar's
   // alignment (1 top, 2 bottom).
   int value = 0;
+  int maximum = 0;  // a scroll bar's largest value; 0 keeps the window's own
   std::string caption;
   int left = 0;   // a label's or picture's place inside its window, pixels
   int top = 0;
@@ -39,6 +40,7 @@ void set_image(const std::string& name, int image);
 void set_caption(const std::string& name, const std::string& text);
 void set_place(const std::string& name, int left, int top);
 void set_value(const std::string& name, int value);
+void set_maximum(const std::string& name, int maximum);
 // The recorded state (defaults for a name never set).
 ui_item item(const std::string& name);
 bool is_enabled(const std::string& name);
@@ -47,6 +49,7 @@ bool is_visible(const std::string& name);
 int image_of(const std::string& name);
 std::string caption_of(const std::string& name);
 int value_of(const std::string& name);
+int maximum_of(const std::string& name);
 
 // Panels counted from 1.
 void set_status(int panel, const std::string& text);

@@ -1,5 +1,6 @@
 #include "prover/fact_text.h"
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <set>
@@ -8,11 +9,15 @@
 #include "app/info_base.h"
 #include "app/shell_state.h"
 #include "app/theorems.h"
+#include "arith/display_text.h"
 #include "arith/plain_operations.h"
 #include "auxiliary/auxiliary_elements.h"
+#include "auxiliary/elements_shown.h"
+#include "facts/index/circle_quantities.h"
 #include "facts/index/line_judgements.h"
 #include "facts/index/reason_comparison.h"
 #include "facts/tables1/arc_stores.h"
+#include "facts/tables1/common_parts.h"
 #include "facts/tables1/line_fact_tables.h"
 #include "facts/tables1/quadrilateral_fact_tables.h"
 #include "facts/tables1/perpendicular_lines_store.h"
@@ -39,12 +44,16 @@
 #include "figure/layers.h"
 #include "figure/tables.h"
 #include "prover/fact_kinds.h"
+#include "prover/line_vectors.h"
 #include "prover/proof_trace.h"
+#include "prover/prover_state.h"
 #include "prover/reasons.h"
 #include "resources/string_table.h"
 #include "rules/area_relation_text.h"
 #include "rules/term_text.h"
 #include "rules/quadrilaterals.h"
+#include "rules/trig_value_facts.h"
+#include "rules/vector_values.h"
 #include "statement/entry_state.h"
 #include "statement/point_names.h"
 #include "statement/sentences.h"
@@ -81,6 +90,14 @@ constexpr int common_tangent_word = 899;  // "的公切线"
 constexpr int tangent_ending = 1181;      // "的切线."
 constexpr int common_tangent_ending = 1182;  // "的公切线."
 constexpr int parallelogram_ending = 1186;   // "是平行四边形."
+constexpr int square_ending = 1169;          // "是正方形."
+constexpr int angle_sign = 137;              // "∠"
+constexpr int common_side_ending = 1185;     // "是公共边."
+constexpr int circle_sign = 192;             // "⊙"
+constexpr int circle_area_words = 1174;      // ")的面积=!"
+constexpr int circumference_words = 1175;    // ")的周长=!"
+constexpr int sector_word = 1176;            // "扇形"
+constexpr int sector_area_words = 1172;      // "的面积=!"
 
 const std::string& text(int number) { return resources::string_text(number); }
 
@@ -104,8 +121,32 @@ std::string concyclic_sentence(int number) {
          name(points[3]) + text(concyclic_ending) + ".";
 }
 
+bool valid_auxiliary_element(int number) {
+  return number >= 1 && number <= figure::table_counts.auxiliary_elements_count &&
+         number < int(auxiliary::auxiliary_element_data.auxiliary_element_texts.size());
+}
+
+std::string auxiliary_text(int number) {
+  return valid_auxiliary_element(number) ? auxiliary::auxiliary_element_data.auxiliary_element_texts[number].text
+                                         : std::string();
+}
+
+// Whether a regular polygon's construction is still to be written (1), is
+// being written (2), or neither (0).
+int& polygon_display_state(int number) { return facts::polygon_facts.regular_polygons[number].tail.display_state; }
+
+bool stored_polygon(int number) {
+  return number >= 1 && number <= figure::table_counts.regular_polygons_count &&
+         number < int(facts::polygon_facts.regular_polygons.size());
+}
+
+// A polygon whose construction is being written is worded by that
+// construction's text, whose number its step-number field keeps.
 std::string regular_polygon_sentence(int number) {
   const auto& polygon = facts::regular_polygons_table::live(number);
+  const fact_tail_rec& tail = facts::polygon_facts.regular_polygons[number].tail;
+  if (tail.display_state == 2) return auxiliary_text(tail.step_number);
+  if (tail.display_state != 0 && tail.display_state != 1) return {};
   const std::string vertices = facts::polygon_vertex_names(number);
   switch (polygon.vertex_count) {
     case 3: return text(triangle_sign) + vertices + text(regular_triangle);
@@ -150,16 +191,6 @@ std::string double_segment_sum_sentence(int number) {
   return name(p[0]) + name(p[1]) + "+" + name(p[2]) + name(p[3]) + "= 2*" + name(p[4]) + name(p[5]) + ".";
 }
 
-bool valid_auxiliary_element(int number) {
-  return number >= 1 && number <= figure::table_counts.auxiliary_elements_count &&
-         number < int(auxiliary::auxiliary_element_data.auxiliary_element_texts.size());
-}
-
-std::string auxiliary_text(int number) {
-  return valid_auxiliary_element(number) ? auxiliary::auxiliary_element_data.auxiliary_element_texts[number].text
-                                         : std::string();
-}
-
 // A fact that rests on one auxiliary element alone is worded as that
 // element's construction.
 int resting_on_auxiliary_element(const reason_head_rec& head) {
@@ -185,6 +216,17 @@ bool worded_by_auxiliary_element(int kind) {
     default:
       return false;
   }
+}
+
+// A row that rests on an auxiliary construction shows that construction on
+// the board, where the search left it undrawn.
+void show_element_used(int kind, int number, const reason_head_rec& head) {
+  if (kind == kind_auxiliary_element_texts || kind == kind_auxiliary_elements) {
+    auxiliary::show_aux_point_used(number);
+    return;
+  }
+  const int element = resting_on_auxiliary_element(head);
+  if (element > 0 && worded_by_auxiliary_element(kind)) auxiliary::show_aux_point_used(element);
 }
 
 // The points a sentence of these kinds names; a point still unnamed
@@ -242,6 +284,19 @@ void show_segments(int kind, int number) {
     }
     case kind_segment_lengths: {
       const auto& p = facts::segment_lengths_table::live(record).points;
+      dashed(p[0], p[1]);
+      return;
+    }
+    case kind_common_angles: {
+      const int angle = facts::common_angles_table::live(record).angle;
+      if (angle < 1 || angle > figure::table_counts.angles_count) return;
+      const auto& a = figure::angle_at(angle);
+      dashed(a.first_point, a.vertex);
+      dashed(a.second_point, a.vertex);
+      return;
+    }
+    case kind_common_sides: {
+      const auto& p = facts::common_sides_table::live(record).points;
       dashed(p[0], p[1]);
       return;
     }
@@ -315,6 +370,70 @@ std::string tangent_sentence(int number) {
          text(common_tangent_word) + points + ".";
 }
 
+// An angle by the points on its two sides and its vertex: "∠ABC".
+std::string angle_name_text(int angle) {
+  if (angle < 1 || angle > figure::table_counts.angles_count) return text(angle_sign);
+  const auto& a = figure::angle_at(angle);
+  return text(angle_sign) + name(a.first_point) + name(a.vertex) + name(a.second_point);
+}
+
+std::string common_angle_sentence(int number) {
+  return angle_name_text(facts::common_angles_table::live(number).angle) + ".";
+}
+
+std::string common_side_sentence(int number) {
+  const auto& p = facts::common_sides_table::live(number).points;
+  return name(p[0]) + name(p[1]) + text(common_side_ending);
+}
+
+// The vector named in its own direction and marked for the row painter,
+// then its value as stored.
+std::string vector_value_sentence(int number) {
+  const int vector = rules::vector_values_table::live(number).vector;
+  if (vector < 1 || vector > figure::table_counts.line_vectors_count || vector >= int(line_vectors.size())) return {};
+  const auto& pair = line_vectors[vector].layers[figure::live_layer];
+  const bool forward = pair.orientation == 1;
+  return "?" + name(pair.points[forward ? 0 : 1]) + name(pair.points[forward ? 1 : 0]) +
+         "}=" + rules::vector_values_table::live(number).value;
+}
+
+std::string display_form(const std::string& value) { return arith::value_to_display_text(std::string(value)); }
+
+// "⊙O(A": the closing parenthesis begins the words that follow.
+std::string open_circle_name(int circle) {
+  if (!figure::valid_circle(circle)) return text(circle_sign);
+  const auto& c = figure::circle_at(circle);
+  return text(circle_sign) + name(c.centre) + "(" + name(c.points_on.first());
+}
+
+std::string circle_area_sentence(int number) {
+  const auto& area = facts::circle_areas_table::live(number);
+  return open_circle_name(area.circle) + text(circle_area_words) + display_form(area.value) + "~";
+}
+
+std::string circumference_sentence(int number) {
+  const auto& circumference = facts::circle_circumferences_table::live(number);
+  return open_circle_name(circumference.circle) + text(circumference_words) + display_form(circumference.value) +
+         "~";
+}
+
+// The value is closed as a formula only in a written row.
+std::string sector_area_sentence(int number, bool row) {
+  const auto& sector = facts::sector_areas_table::live(number);
+  const auto& p = sector.points;
+  return text(sector_word) + name(p[0]) + name(p[1]) + name(p[2]) + text(sector_area_words) +
+         display_form(sector.value) + (row ? "~" : "");
+}
+
+std::string square_sentence(int number) {
+  const auto& squares = facts::quadrilateral_facts.squares;
+  if (number < 1 || number > figure::table_counts.squares_count || number >= int(squares.size())) return {};
+  std::string vertices;
+  for (int p : rules::quadrilateral_at(squares[number].layers[figure::live_layer].quadrilateral).vertices)
+    vertices += name(p);
+  return vertices + text(square_ending);
+}
+
 std::string parallelogram_sentence(int number) {
   std::string vertices;
   for (int p : rules::quadrilateral_at(facts::parallelograms_table::live(number).quadrilateral).vertices)
@@ -375,8 +494,13 @@ const std::map<int, std::function<std::string(int)>>& sentences() {
       {kind_trapezoids, [](int number) { return facts::trapezoid_store().text(number); }},
       {kind_areas, facts::area_text},
       {kind_area_relations, [](int number) { return rules::area_relation_text(number, false); }},
-      {kind_triangle_perimeters,
-       [](int number) { return facts::triangle_perimeter_text(facts::triangle_perimeters_table::live(number), false); }},
+      {kind_squares, square_sentence},
+      {kind_common_angles, common_angle_sentence},
+      {kind_common_sides, common_side_sentence},
+      {kind_vector_values, vector_value_sentence},
+      {kind_circle_areas, circle_area_sentence},
+      {kind_circle_circumferences, circumference_sentence},
+      {kind_trig_values, rules::trig_value_text},
       {kind_segment_relations, [](int number) { return facts::segment_relation_text(number); }},
       {kind_double_segment_sums, double_segment_sum_sentence},
       {kind_isosceles_triangles,
@@ -391,11 +515,25 @@ const std::map<int, std::function<std::string(int)>>& sentences() {
   return table;
 }
 
-std::string sentence(int kind, int number, const reason_head_rec& head) {
-  const auto found = sentences().find(kind);
-  if (found == sentences().end()) return {};
+// The sentences whose value a written row marks as a formula.
+const std::map<int, std::function<std::string(int, bool)>>& row_marked_sentences() {
+  static const std::map<int, std::function<std::string(int, bool)>> table = {
+      {kind_sector_areas, sector_area_sentence},
+      {kind_triangle_perimeters,
+       [](int number, bool row) {
+         return facts::triangle_perimeter_text(facts::triangle_perimeters_table::live(number), row);
+       }},
+  };
+  return table;
+}
+
+std::string sentence(int kind, int number, const reason_head_rec& head, bool row) {
   const facts::fact_kind_rec* table = facts::declared_fact_kind(kind);
   if (table != nullptr && !facts::stored_record(*table, number)) return {};
+  const auto marked = row_marked_sentences().find(kind);
+  if (marked != row_marked_sentences().end()) return marked->second(number, row);
+  const auto found = sentences().find(kind);
+  if (found == sentences().end()) return {};
   const int element = resting_on_auxiliary_element(head);
   if (element > 0 && worded_by_auxiliary_element(kind)) return auxiliary_text(element);
   return found->second(number);
@@ -481,6 +619,49 @@ std::string equation_sentence(int number, const reason_head_rec& head) {
   return s;
 }
 
+// A construction's row, and a polygon given with its construction still to
+// be written, cite nothing.
+bool cites_nothing(int kind, int number, const reason_head_rec& head) {
+  if (kind != kind_regular_polygons || !stored_polygon(number)) return false;
+  const int state = polygon_display_state(number);
+  return state == 2 || (state != 0 && head.premise_count == 0);
+}
+
+// The number of the construction text a polygon still to be written keeps
+// in its step-number field; 0 when it keeps none.
+int pending_construction(int kind, int number) {
+  if (kind != kind_regular_polygons || !stored_polygon(number) || polygon_display_state(number) != 1) return 0;
+  return std::max(facts::polygon_facts.regular_polygons[number].tail.step_number, 0);
+}
+
+// A polygon whose construction is still to be written gets the
+// construction's row right below its own, once. The text's number is the
+// one the polygon kept before its own row was numbered: a polygon that kept
+// none must not take its fresh row number for a text.
+void write_construction_row(int number, int construction, const fact_text_target& target) {
+  if (!stored_polygon(number) || polygon_display_state(number) != 1) return;
+  if (construction < 1) {
+    polygon_display_state(number) = 0;
+    return;
+  }
+  polygon_display_state(number) = 2;
+  fact_text_target own = target;
+  own.repeat_of = 0;
+  fact_text(kind_regular_polygons, number, 0, own);
+  polygon_display_state(number) = 0;
+}
+
+// A row that shows a given fact itself (a goal stated as a condition) uses
+// that condition as surely as a row citing it: it is not reported as a
+// condition the proof could do without.
+void mark_shown_condition(int kind, int number, reason_rec reason) {
+  if (reason.head.premise_count != 0 || reason.tail.step_number >= 0) return;
+  reason.tail.used_mark = 1;
+  fact_reason(kind, number, reason, false, reason_access::write_tail);
+  const int condition = -reason.tail.step_number;
+  if (condition >= 1 && condition <= condition_capacity) state.used_conditions[condition] = 1;
+}
+
 }  // namespace
 
 std::string citation_text(const reason_head_rec& head) {
@@ -512,7 +693,10 @@ std::string fact_text(int kind, int number, int conclusion, const fact_text_targ
   reason_rec reason;
   fact_reason(kind, number, reason, false, reason_access::read);
   const reason_head_rec& head = reason.head;
-  if (!target.plain) facts::mark_premises_recursively(head);
+  if (!target.plain) {
+    facts::mark_premises_recursively(head);
+    mark_shown_condition(kind, number, reason);
+  }
 
   std::string s;
   // Only a written row marks the board: the information base lists whole
@@ -529,11 +713,12 @@ std::string fact_text(int kind, int number, int conclusion, const fact_text_targ
     s = conclusion_sentence(kind, conclusion);
   } else {
     name_unnamed_points(kind, number);
-    s = sentence(kind, number, head);
+    s = sentence(kind, number, head, target.write_row);
   }
   if (!target.plain && head.rule > 0) app::rule(head.rule).used = 1;
   if (!target.write_row) return s;
   if (kind == kind_tangents) show_tangent_line(number);
+  show_element_used(kind, number, head);
 
   std::string citation;
   if (target.repeat_of > 0 && target.repeat_of <= int(proof_steps.size())) {
@@ -542,7 +727,7 @@ std::string fact_text(int kind, int number, int conclusion, const fact_text_targ
                std::to_string(step_number_of({repeated.kind, repeated.fact_number})) + ")";
   } else if (kind == kind_auxiliary_element_texts) {
     citation = text(auxiliary_citation);
-  } else {
+  } else if (!cites_nothing(kind, number, head)) {
     citation = citation_text(head);
   }
 
@@ -555,8 +740,10 @@ std::string fact_text(int kind, int number, int conclusion, const fact_text_targ
   row.fact_index = number;
   row.conclusion = conclusion;
   row.rule = head.rule;
+  const int construction = pending_construction(kind, number);
   set_step_number(kind, number, index);
   if (target.to_problem_window) statement::statement_data.problem_rows_count += 1;
+  if (kind == kind_regular_polygons) write_construction_row(number, construction, target);
   return {};
 }
 

@@ -7,9 +7,11 @@
 #include "construct/counts.h"
 #include "facts/index/reason_comparison.h"
 #include "facts/tables1/fact_tables.h"
+#include "facts/tables1/polygon_fact_tables.h"
 #include "facts/tables2/equations.h"
 #include "figure/registry.h"
 #include "figure/table_counts.h"
+#include "platform/ui.h"
 #include "prover/fact_kinds.h"
 #include "prover/fact_text.h"
 #include "prover/reasons.h"
@@ -26,6 +28,8 @@ namespace {
 const bool registered = figure::register_table({"proof_steps", nullptr, nullptr, [] { proof_steps.clear(); }});
 
 constexpr int removal_mark = 255;
+constexpr const char* problem_vertical_bar = "Wenti_form.VScroll1";
+constexpr int least_scroll_maximum = 100;
 constexpr int shallowest_repeat_depth = 2;
 
 // The facts being traced, from the goal down: a reason that leads back to
@@ -141,6 +145,19 @@ void set_text_step_number(int number, int step) {
   texts[number].step_number = step;
 }
 
+// A regular polygon whose construction is still to be written has that
+// construction written before anything else, whether or not a proof
+// follows.
+void write_pending_constructions(const fact_text_target& target) {
+  auto& polygons = facts::polygon_facts.regular_polygons;
+  const int count = std::min(figure::table_counts.regular_polygons_count, int(polygons.size()) - 1);
+  for (int r = 1; r <= count; ++r) {
+    if (polygons[r].tail.display_state != 1) continue;
+    polygons[r].tail.display_state = 2;
+    fact_text(kind_regular_polygons, r, 0, target);
+  }
+}
+
 }  // namespace
 
 void trace_proof_steps(int kind, int number, int& conclusion) {
@@ -171,6 +188,11 @@ void order_proof_steps() {
 }
 
 int show_proof(bool to_problem_window, bool plain, int mode) {
+  fact_text_target target;
+  target.to_problem_window = to_problem_window;
+  target.write_row = true;
+  target.plain = plain;
+  write_pending_constructions(target);
   auto& st = statement::statement_data;
   if (mode == show_if_shorter) {
     if (int(proof_steps.size()) + st.statement_rows_count >= statement::entry.proof_rows_shown_count) return 0;
@@ -180,15 +202,13 @@ int show_proof(bool to_problem_window, bool plain, int mode) {
   }
   for (proof_step_rec& step : proof_steps) step.same_as_step = 0;
   fold_repeated_derivations();
-  fact_text_target target;
-  target.to_problem_window = to_problem_window;
-  target.write_row = true;
-  target.plain = plain;
   for (int position = int(proof_steps.size()); position >= 1; --position) {
     const proof_step_rec& step = proof_steps[position - 1];
     target.repeat_of = step.same_as_step;
     fact_text(step.kind, step.fact_number, step.conclusion_number, target);
   }
+  // The problem window scrolls far enough to reach the last row.
+  platform::set_maximum(problem_vertical_bar, std::max(st.problem_rows_count * 2 - 40, least_scroll_maximum));
   return -1;
 }
 

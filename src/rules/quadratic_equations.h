@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "facts/tables1/fact_table.h"
+#include "rules/fact_records.h"
 #include "figure/table_counts.h"
 #include "prover/fact_kinds.h"
 
@@ -23,9 +24,6 @@ struct quadratic_equation_layer_rec {
 
   bool operator==(const quadratic_equation_layer_rec&) const = default;
 };
-
-template <typename Layer>
-using fact_rec = facts::fact_rec<Layer>;
 
 extern std::vector<fact_rec<quadratic_equation_layer_rec>> quadratic_equations;
 

@@ -14,7 +14,9 @@
 #include "app/reset.h"
 #include "app/theorems.h"
 #include "board/tool_state.h"
+#include "facts/index/circle_quantities.h"
 #include "facts/tables1/angle_relation_store.h"
+#include "facts/tables1/common_parts.h"
 #include "facts/tables1/angle_relation_tables.h"
 #include "facts/tables1/line_fact_tables.h"
 #include "facts/tables1/polygon_fact_tables.h"
@@ -383,6 +385,31 @@ TEST(InfoBaseTexts, SegmentRelationsDoubleSumsAndEquationsAreWordedAsInTheProof)
   equation.constant = "5";
   c.equations_count = 1;
   EXPECT_EQ(fact_text(prover::kind_equations, 1), "2AB+3CD=5");
+}
+
+TEST(InfoBaseTexts, CommonPartsAndCircleQuantitiesAreWordedAsInTheProof) {
+  figure::reset_for_new_problem();
+  std::vector<int> p;
+  for (const char* name : {"A", "B", "C"}) {
+    p.push_back(figure::append_point());
+    figure::point_at(p.back()).name = name;
+  }
+  auto& c = figure::table_counts;
+  facts::common_parts.common_sides.resize(2);
+  facts::common_parts.common_sides[1].layers[0].points = {p[0], p[1]};
+  c.common_sides_count = 1;
+  EXPECT_EQ(fact_text(prover::kind_common_sides, 1), "AB是公共边.");
+
+  facts::circle_quantities.sector_areas.resize(2);
+  auto& sector = facts::circle_quantities.sector_areas[1].layers[0];
+  sector.points = {p[0], p[1], p[2]};
+  sector.value = "3\\";
+  c.sector_areas_count = 1;
+  EXPECT_EQ(fact_text(prover::kind_sector_areas, 1), "扇形ABC的面积=!3π") << "a list row closes no formula";
+
+  for (int kind : {prover::kind_common_angles, prover::kind_vector_values, prover::kind_circle_areas,
+                   prover::kind_circle_circumferences, prover::kind_trig_values})
+    EXPECT_TRUE(has_fact_text(kind)) << kind;
 }
 
 // Lines AB, CD, EF, GH (1 to 4), one under the other.

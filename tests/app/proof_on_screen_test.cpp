@@ -29,10 +29,12 @@ namespace {
 
 using namespace statement;
 using app::testing::reason;
-using given_kind = app::testing::filed_kind<prover::kind_common_sides>;
-using derived_kind = app::testing::filed_kind<prover::kind_squares>;
-constexpr int given = prover::kind_common_sides;
-constexpr int derived = prover::kind_squares;
+// Two kinds that no store fills and no sentence words stand for the facts
+// of these proofs.
+constexpr int given = prover::kind_kind47_facts;
+constexpr int derived = prover::kind_kind86_facts;
+using given_kind = app::testing::filed_kind<given>;
+using derived_kind = app::testing::filed_kind<derived>;
 
 class ProofOnScreenTest : public ProblemWindowTest {
  protected:

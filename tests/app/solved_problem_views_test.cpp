@@ -9,8 +9,13 @@
 #include "app/problem_window.h"
 #include "app/reason_tree.h"
 #include "app/settings_form.h"
+#include "app/theorems.h"
 #include "construct/goal_registry.h"
 #include "figure/paint.h"
+#include "figure/table_counts.h"
+#include "platform/canvas.h"
+#include "platform/ui.h"
+#include "prover/prover_state.h"
 #include "prover/fact_kinds.h"
 #include "shell_fixture.h"
 #include "statement/entry_state.h"
@@ -92,6 +97,49 @@ class SolvedProblem : public ShellTest {
   std::unique_ptr<app::main_window> window;
   int proved = 0;  // the base-angle relation that proves the conclusion
 };
+
+TEST_F(SolvedProblem, TheSolveCommandWritesTheProofUnderTheStatement) {
+  const auto& st = statement::statement_data;
+  ASSERT_EQ(st.statement_rows_count, 2);
+  ASSERT_GE(st.problem_rows_count, st.statement_rows_count + 2);
+  std::vector<statement::display_row_rec> rows;
+  for (int r = st.statement_rows_count; r < st.problem_rows_count; ++r) rows.push_back(statement::display_row(r));
+  EXPECT_EQ(rows.back().text, "(证毕)");
+  const auto& last = rows[rows.size() - 2];
+  EXPECT_EQ(last.conclusion, 1);
+  const auto by_theorem = std::find_if(rows.begin(), rows.end(), [](const statement::display_row_rec& r) {
+    return r.fact_kind == angle_relation && r.rule == 36;
+  });
+  ASSERT_NE(by_theorem, rows.end());
+  EXPECT_TRUE(by_theorem->text.ends_with("(1)")) << by_theorem->text;
+  EXPECT_EQ(app::rule(36).used, 1);
+
+  // "证明:" in black at the left, two rows below the conclusion.
+  const platform::canvas& picture = platform::picture(statement::problem_picture_name);
+  int black = 0;
+  for (int y = 80; y < 100; ++y)
+    for (int x = 0; x < 40; ++x) black += platform::pixel(picture, x, y) == platform::palette_colour(0);
+  EXPECT_GT(black, 0);
+
+  EXPECT_EQ(platform::status_text(1),
+            "推理完成，共推出" + std::to_string(figure::table_counts.reported_facts_count) + "条信息。");
+  EXPECT_EQ(statement::solving.solve_state, statement::solve_proof_shown);
+  EXPECT_EQ(st.proof_display_mode, 5);
+  EXPECT_EQ(statement::entry.input_mode, statement::mode_information_base);
+  EXPECT_EQ(prover::state.prover_phase, prover::phase_finished);
+  EXPECT_FALSE(platform::is_visible("postpone"));
+  EXPECT_FALSE(platform::is_visible("stop"));
+  EXPECT_TRUE(platform::is_enabled("examp"));
+  for (const char* menu : {"edit", "Draw", "mea_and_cal"}) EXPECT_FALSE(platform::is_enabled(menu)) << menu;
+
+  // The row's "(1)" box names its theorem.
+  const auto& boxes = statement::entry.proof_rule_marks;
+  const auto box = std::find_if(boxes.begin(), boxes.end(), [](const statement::rule_mark_rec& b) { return b.rule == 36; });
+  ASSERT_NE(box, boxes.end());
+  platform::set_status(1, "");
+  press(statement::problem_picture_name, box->left + 1, (box->top + box->bottom) / 2);
+  EXPECT_EQ(platform::status_text(1), app::rule(36).statement);
+}
 
 TEST_F(SolvedProblem, TheBaseListsTheGivenLegsAndShowsTheProvedAnglesWithTheirTheorem) {
   open_base();

@@ -24,6 +24,11 @@
 #include "facts/tables2/isosceles_triangles.h"
 #include "facts/tables2/terms.h"
 #include "rules/quadratic_equations.h"
+#include "rules/trig_value_facts.h"
+#include "rules/vector_values.h"
+#include "facts/tables1/common_parts.h"
+#include "facts/index/circle_quantities.h"
+#include "prover/line_vectors.h"
 #include "figure/arcs.h"
 #include "combine/line_merges.h"
 #include "facts/index/point_pair_lines.h"
@@ -66,6 +71,11 @@ struct program_image {
   std::vector<combine::coincidence_rec> coincidences = combine::coincidences;
   facts::segment_candidate_tables segment_candidates = facts::segment_candidates;
   std::vector<auxiliary::auxiliary_element_rec> auxiliary_elements = auxiliary::auxiliary_element_data.auxiliary_elements;
+  facts::common_part_tables common_parts = facts::common_parts;
+  facts::circle_quantity_tables circle_quantities = facts::circle_quantities;
+  std::vector<facts::fact_rec<rules::trig_value_layer_rec>> trig_values = rules::trig_values;
+  std::vector<facts::fact_rec<rules::vector_value_layer_rec>> vector_values = rules::vector_values;
+  std::vector<prover::line_vector_rec> line_vectors = prover::line_vectors;
   table_counts_rec counts = table_counts;
   table_counts_rec unindexed = unindexed_counts;
 };
@@ -210,6 +220,25 @@ const std::map<std::string, differ>& layered_tables() {
        [](auto& a, auto& b, const layer_set& l) {
          return differences(a.line_facts.point_quadruples, b.line_facts.point_quadruples, l);
        }},
+      {"common_angles",
+       [](auto& a, auto& b, const layer_set& l) { return differences(a.common_parts.common_angles, b.common_parts.common_angles, l); }},
+      {"common_sides",
+       [](auto& a, auto& b, const layer_set& l) { return differences(a.common_parts.common_sides, b.common_parts.common_sides, l); }},
+      {"circle_areas",
+       [](auto& a, auto& b, const layer_set& l) {
+         return differences(a.circle_quantities.circle_areas, b.circle_quantities.circle_areas, l);
+       }},
+      {"sector_areas",
+       [](auto& a, auto& b, const layer_set& l) {
+         return differences(a.circle_quantities.sector_areas, b.circle_quantities.sector_areas, l);
+       }},
+      {"circle_circumferences",
+       [](auto& a, auto& b, const layer_set& l) {
+         return differences(a.circle_quantities.circle_circumferences, b.circle_quantities.circle_circumferences, l);
+       }},
+      {"trig_values", [](auto& a, auto& b, const layer_set& l) { return differences(a.trig_values, b.trig_values, l); }},
+      {"vector_values", [](auto& a, auto& b, const layer_set& l) { return differences(a.vector_values, b.vector_values, l); }},
+      {"line_vectors", [](auto& a, auto& b, const layer_set& l) { return differences(a.line_vectors, b.line_vectors, l); }},
   };
   return tables;
 }

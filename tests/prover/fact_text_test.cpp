@@ -5,11 +5,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <set>
 #include <utility>
 
 #include "facts/angle_figure_fixture.h"
+#include "facts/index/circle_quantities.h"
 #include "facts/tables1/angle_relation_tables.h"
+#include "facts/tables1/common_parts.h"
 #include "facts/tables1/line_fact_tables.h"
 #include "facts/tables1/polygon_fact_tables.h"
 #include "facts/tables1/quadrilateral_fact_tables.h"
@@ -18,6 +21,7 @@
 #include "facts/tables1/store_skeleton.h"
 #include "figure/collinear_points.h"
 #include "facts/tables1/triangle_tables.h"
+#include "facts/tables2/area_tables.h"
 #include "facts/tables2/triangle_perimeter_text.h"
 #include "construct/goal_registry.h"
 #include "auxiliary/auxiliary_elements.h"
@@ -26,9 +30,14 @@
 #include "prover/fact_kinds.h"
 #include "figure/point_pairs.h"
 #include "platform/canvas.h"
+#include "platform/ui.h"
 #include "figure/paint.h"
+#include "prover/line_vectors.h"
 #include "prover/proof_trace.h"
 #include "rules/quadrilaterals.h"
+#include "rules/trig_value_facts.h"
+#include "rules/vector_values.h"
+#include "statement/entry_state.h"
 #include "statement/sentences.h"
 
 namespace prover {
@@ -479,6 +488,219 @@ TEST_F(FactTextTest, ATangentsRowPutsItsLineOnTheBoard) {
   EXPECT_NE(figure::point_at(p).drawn, 0);
   EXPECT_NE(on_line(), blank) << "SP painted on the board";
   EXPECT_EQ(sentence(kind_tangents), "SP是⊙O(T)的切线.") << "once drawn, the tangent is stated";
+}
+
+// Circle round B through A; angle ABC of the triangle.
+TEST_F(FactTextTest, CircleQuantitiesCommonPartsVectorsTrigValuesAndSquares) {
+  triangle();
+  const int abc = angle(a, b, c);
+  const int circle = figure::append_circle_record();
+  figure::circle_at(circle).centre = b;
+  figure::circle_at(circle).points_on.append(a);
+  prover::line_vectors.resize(2);
+  figure::table_counts.line_vectors_count = 1;
+  auto& vector = prover::line_vectors[1].layers[0];
+  vector.points = {a, b};
+
+  struct text_case {
+    int kind;
+    std::function<void()> store;  // record 1 of the kind
+    std::string sentence, row;
+  };
+  const text_case cases[] = {
+      {kind_common_angles, [&] { record<facts::common_angles_traits>(1, figure::table_counts.common_angles_count).angle = abc; },
+       "∠CBA.", "∠CBA.{（已知）"},
+      {kind_common_sides,
+       [&] { record<facts::common_sides_traits>(1, figure::table_counts.common_sides_count).points = {a, b}; },
+       "AB是公共边.", "AB是公共边.{（已知）"},
+      {kind_vector_values,
+       [&] {
+         vector.orientation = 1;
+         auto& value = record<rules::vector_values_traits>(1, figure::table_counts.vector_values_count);
+         value.vector = 1;
+         value.value = "2u@v";
+       },
+       "?AB}=2u@v", "?AB}=2u@v{（已知）"},
+      {kind_vector_values, [&] { vector.orientation = -1; }, "?BA}=2u@v", "?BA}=2u@v{（已知）"},
+      {kind_circle_areas,
+       [&] {
+         auto& area = record<facts::circle_areas_traits>(1, figure::table_counts.circle_areas_count);
+         area.circle = circle;
+         area.value = "9\\";
+       },
+       "⊙B(A)的面积=!9π~", "⊙B(A)的面积=!9π~{（已知）"},
+      {kind_circle_circumferences,
+       [&] {
+         auto& length = record<facts::circle_circumferences_traits>(1, figure::table_counts.circle_circumferences_count);
+         length.circle = circle;
+         length.value = "6.283185308";
+       },
+       "⊙B(A)的周长=!6.283185308~", "⊙B(A)的周长=!6.283185308~{（已知）"},
+      {kind_sector_areas,
+       [&] {
+         auto& sector = record<facts::sector_areas_traits>(1, figure::table_counts.sector_areas_count);
+         sector.points = {a, b, c};
+         sector.value = "3\\";
+       },
+       "扇形ABC的面积=!3π", "扇形ABC的面积=!3π~{（已知）"},
+      {kind_triangle_perimeters,
+       [&] {
+         record<facts::triangles_traits>(1, figure::table_counts.triangles_count).vertices = {a, b, c};
+         auto& perimeter = record<facts::triangle_perimeters_traits>(1, figure::table_counts.triangle_perimeters_count);
+         perimeter.triangle = 1;
+         perimeter.value = "12";
+       },
+       "△ABC的周长=12", "△ABC的周长=!12~{（已知）"},
+      {kind_trig_values,
+       [&] {
+         auto& trig = record<rules::trig_values_traits>(1, figure::table_counts.trig_values_count);
+         trig.angle = abc;
+         trig.sine = "1/2";
+         trig.cosine = "'3/2";
+         trig.source = rules::trig_source_sine;
+       },
+       "sin∠CBA=1/2", "sin∠CBA=1/2{（已知）"},
+      {kind_trig_values, [] { rules::trig_values_table::live(1).source = rules::trig_source_cosine; }, "cos∠CBA=√3/2",
+       "cos∠CBA=√3/2{（已知）"},
+      {kind_trig_values, [] { rules::trig_values_table::live(1).source = rules::trig_source_none; }, "∠CBA",
+       "∠CBA{（已知）"},
+      {kind_squares,
+       [&] {
+         const int w = point("W", 100, 300), x = point("X", 200, 300), y = point("Y", 200, 400), z = point("Z", 100, 400);
+         auto& squares = facts::quadrilateral_facts.squares;
+         squares.resize(2);
+         squares[1].layers[0].quadrilateral = rules::find_or_add_quadrilateral(w, x, y, z);
+         figure::table_counts.squares_count = 1;
+       },
+       "WXYZ是正方形.", "WXYZ是正方形.{（已知）"},
+  };
+  for (const auto& t : cases) {
+    t.store();
+    EXPECT_EQ(sentence(t.kind), t.sentence) << t.kind;
+    const int row = statement::statement_data.problem_rows_count;
+    fact_text(t.kind, 1, 0, proof_row());
+    EXPECT_EQ(statement::display_row(row).text, t.row) << t.kind;
+    EXPECT_EQ(statement::display_row(row).fact_kind, t.kind);
+  }
+}
+
+TEST_F(FactTextTest, ACommonAnglesOrSidesRowShowsItDashed) {
+  for (int l : {line({b, a}), line({c, a}), line({b, c})}) figure::line_at(l).line_kind = figure::line_kind_prover;
+  record<facts::common_angles_traits>(1, figure::table_counts.common_angles_count).angle = angle(a, b, c);
+  record<facts::common_sides_traits>(1, figure::table_counts.common_sides_count).points = {a, c};
+  sentence(kind_common_angles);
+  sentence(kind_common_sides);
+  EXPECT_EQ(figure::table_counts.registered_point_pairs_count, 0) << "a sentence alone marks nothing";
+
+  fact_text(kind_common_angles, 1, 0, proof_row());
+  fact_text(kind_common_sides, 1, 0, proof_row());
+  std::set<std::pair<int, int>> dashed;
+  for (int k = 1; k <= figure::table_counts.registered_point_pairs_count; ++k)
+    dashed.insert(std::minmax(figure::registered_point_pairs[k].point1, figure::registered_point_pairs[k].point2));
+  EXPECT_EQ(dashed, (std::set<std::pair<int, int>>{std::minmax(a, b), std::minmax(b, c), std::minmax(a, c)}));
+}
+
+// The square ABCD, made by a construction whose text is element n; the
+// polygon's step-number field holds n while the text is still to be written.
+TEST_F(FactTextTest, ARegularPolygonsConstructionIsWrittenBelowItOnce) {
+  const int element = auxiliary::add_meeting_point_element(g, "作正方形ABCD");
+  auto& square = record<facts::regular_polygons_traits>(1, figure::table_counts.regular_polygons_count);
+  square.vertices = {a, b, c, d};
+  square.vertex_count = 4;
+  fact_tail_rec& tail = facts::polygon_facts.regular_polygons[1].tail;
+
+  struct polygon_case {
+    int display_state, step_number;
+    std::vector<std::string> rows;
+  };
+  const polygon_case cases[] = {
+      {1, element, {"ABCD是正方形{", "作正方形ABCD{"}},
+      {1, 0, {"ABCD是正方形{"}},
+      {0, 0, {"ABCD是正方形{（已知）"}},
+  };
+  for (const auto& t : cases) {
+    statement::statement_data.problem_rows_count = 0;
+    tail.display_state = t.display_state;
+    tail.step_number = t.step_number;
+    fact_text(kind_regular_polygons, 1, 0, proof_row());
+    ASSERT_EQ(statement::statement_data.problem_rows_count, int(t.rows.size())) << t.display_state << t.step_number;
+    for (int r = 0; r < int(t.rows.size()); ++r) EXPECT_EQ(statement::display_row(r).text, t.rows[r]);
+    EXPECT_EQ(tail.display_state, 0) << "written once";
+  }
+}
+
+TEST_F(FactTextTest, APendingConstructionIsWrittenEvenWhenNoProofFollows) {
+  const int element = auxiliary::add_meeting_point_element(g, "作正三角形ABC");
+  auto& triangle = record<facts::regular_polygons_traits>(1, figure::table_counts.regular_polygons_count);
+  triangle.vertices = {a, b, c};
+  triangle.vertex_count = 3;
+  fact_tail_rec& tail = facts::polygon_facts.regular_polygons[1].tail;
+  tail.display_state = 1;
+  tail.step_number = element;
+  proof_steps.clear();
+  statement::entry.proof_rows_shown_count = 0;
+
+  EXPECT_EQ(show_proof(true, false, show_if_shorter), 0) << "no shorter proof to show";
+  ASSERT_EQ(statement::statement_data.problem_rows_count, 1);
+  EXPECT_EQ(statement::display_row(0).text, "作正三角形ABC{");
+  EXPECT_EQ(tail.display_state, 2);
+  show_proof(true, false, show_now);
+  EXPECT_EQ(statement::statement_data.problem_rows_count, 1) << "written once";
+}
+
+// G made by a construction on the hidden line GA and at the end of the shown
+// line EFG, for the length of CD, whose line is hidden too.
+TEST_F(FactTextTest, ARowRestingOnAConstructionShowsItOnTheBoard) {
+  const int hidden = line({g, a}), shown = line({e, f, g}), cd = line({c, d}), ab = line({a, b});
+  for (int l : {hidden, cd}) figure::line_at(l).line_kind = figure::line_kind_prover;
+  figure::point_at(g).drawn = 0;
+  auto& length = record<facts::segment_lengths_traits>(1, figure::table_counts.segment_lengths_count);
+  length.points = {c, d};
+  length.line = cd;
+  length.value = "2";
+  const int n = auxiliary::add_meeting_point_element(g, "作AB的平行线GE");
+  auto& element = auxiliary::auxiliary_element_data.auxiliary_elements[n].layers[0];
+  element.element_lines = {hidden, shown};
+  auto& text = auxiliary::auxiliary_element_data.auxiliary_element_texts[n];
+  text.kind = kind_segment_lengths;
+  text.fact_number = 1;
+  auto& parallel = record<facts::parallel_lines_traits>(1, figure::table_counts.parallel_lines_count);
+  parallel.lines = {ab, cd};
+  parallel.head = cites({{kind_auxiliary_element_texts, n}});
+
+  EXPECT_EQ(sentence(kind_parallel_lines), "作AB的平行线GE");
+  EXPECT_EQ(figure::point_at(g).drawn, 0) << "a sentence alone shows nothing";
+  const auto dashed = [] {
+    std::set<std::pair<int, int>> pairs;
+    for (int k = 1; k <= figure::table_counts.registered_point_pairs_count; ++k)
+      pairs.insert(std::minmax(figure::registered_point_pairs[k].point1, figure::registered_point_pairs[k].point2));
+    return pairs;
+  };
+  for (int time = 1; time <= 2; ++time) {
+    fact_text(kind_parallel_lines, 1, 0, proof_row());
+    EXPECT_NE(figure::point_at(g).drawn, 0);
+    EXPECT_EQ(figure::line_at(hidden).line_kind, figure::line_kind_on) << "the hidden line is shown from now on";
+    EXPECT_EQ(dashed(), (std::set<std::pair<int, int>>{std::minmax(g, a), std::minmax(f, g), std::minmax(c, d)}))
+        << "the line GA, the piece GF of the shown line, the segment CD; nothing more the second time";
+    EXPECT_EQ(figure::table_counts.registered_point_pairs_count, 3);
+  }
+
+  // A point inside a shown line of three points adds no piece of it.
+  figure::point_at(h).drawn = 0;
+  const int inner = auxiliary::add_meeting_point_element(h, "作FD上的点H");
+  auxiliary::auxiliary_element_data.auxiliary_elements[inner].layers[0].element_lines = {line({f, h, d}), 0};
+  fact_text(kind_auxiliary_element_texts, inner, 0, proof_row());
+  EXPECT_NE(figure::point_at(h).drawn, 0);
+  EXPECT_EQ(figure::table_counts.registered_point_pairs_count, 3);
+}
+
+TEST_F(FactTextTest, AWrittenProofLetsTheProblemWindowScrollToItsLastRow) {
+  for (const auto& [rows, maximum] : {std::pair{10, 100}, std::pair{90, 140}}) {
+    statement::statement_data.problem_rows_count = rows;
+    proof_steps.clear();
+    EXPECT_EQ(show_proof(true, false, show_now), -1);
+    EXPECT_EQ(platform::maximum_of("Wenti_form.VScroll1"), maximum) << rows;
+  }
 }
 
 }  // namespace

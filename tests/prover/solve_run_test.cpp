@@ -27,6 +27,7 @@
 #include "prover/prover_state.h"
 #include "prover/reasons.h"
 #include "statement/entry_state.h"
+#include "statement/problem_rows.h"
 #include "statement/solving.h"
 #include "statement/templates.h"
 #include "support/theorem_choice.h"
@@ -210,6 +211,29 @@ TEST_F(SolveRunTest, ALengthAskedWithNoValueGivenEndsBeforeSeeding) {
   EXPECT_EQ(app::rule(app::approximate_computation_rule).selected, 0);
   EXPECT_EQ(prover::state.seeding_done, 0);
   EXPECT_EQ(figure::table_counts.collinear_points_count, 0);
+}
+
+TEST_F(SolveRunTest, ALengthNothingGivesEndsWithTheDiagnosisUnderTheStatement) {
+  platform::canvas& picture = statement::problem_picture();
+  platform::resize_canvas(picture, 500, 300);
+  ASSERT_TRUE(app::state_problem({{-1, U"ABCD"}, {35, U"AB"}},
+                                 {{"A", 100, 100}, {"B", 300, 100}, {"C", 100, 300}, {"D", 300, 300}}));
+  for (const char* key : {"postpone", "stop", "run"}) platform::set_visible(key, true);
+  app::solve_clicked();
+
+  // "问题的条件不充分（即已有条件不能推出结论）" in red from (20, 100).
+  const auto red_in = [&picture](int x0, int x1) {
+    int n = 0;
+    for (int y = 100; y < 120; ++y)
+      for (int x = x0; x < x1; ++x) n += platform::pixel(picture, x, y) == platform::palette_colour(12);
+    return n;
+  };
+  EXPECT_GT(red_in(20, 400), 0);
+  EXPECT_EQ(red_in(0, 20), 0);
+  for (const char* menu : {"edit", "Draw", "examp", "mea_and_cal"}) EXPECT_TRUE(platform::is_enabled(menu)) << menu;
+  for (const char* key : {"postpone", "stop", "run"}) EXPECT_FALSE(platform::is_visible(key)) << key;
+  EXPECT_EQ(platform::status_text(1), "推理过程结束；共推出 1条信息.");
+  EXPECT_EQ(prover::state.prover_phase, prover::phase_finished);
 }
 
 TEST_F(SolveRunTest, ALengthAskedWithAnEquationOverSingleSegmentsRunsOn) {

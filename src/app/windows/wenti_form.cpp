@@ -125,6 +125,7 @@ Wenti_form::Wenti_form(QWidget* parent) : QWidget(parent) {
   });
   platform::bind_item(vertical_bar_name, [this](const platform::ui_item& item) {
     const QSignalBlocker quiet(vscroll_);
+    if (item.maximum > 0) vscroll_->setMaximum(item.maximum);
     vscroll_->setValue(item.value);
   });
   platform::bind_item(horizontal_bar_name, [this](const platform::ui_item& item) {

@@ -1,0 +1,34 @@
+// The vector method's signed point pairs: one entry per pair of points on a
+// line that carries a vector direction, the two points in the order of
+// their positions along the line. The vector method that fills them is
+// still to come.
+#pragma once
+
+#include <array>
+#include <vector>
+
+#include "figure/layers.h"
+
+namespace prover {
+
+struct line_vector_layer_rec {
+  std::array<int, 2> points{};     // in the order of their positions
+  std::array<int, 2> positions{};
+  int line = 0;
+  // The line's vector direction (1 or -1), negated when the pair was asked
+  // for against the order of its points.
+  int orientation = 0;
+
+  bool operator==(const line_vector_layer_rec&) const = default;
+};
+
+struct line_vector_rec {
+  std::array<line_vector_layer_rec, figure::layer_count> layers{};
+
+  bool operator==(const line_vector_rec&) const = default;
+};
+
+// Records 1 .. table_counts.line_vectors_count.
+extern std::vector<line_vector_rec> line_vectors;
+
+}  // namespace prover

@@ -1,0 +1,44 @@
+// The value of a line vector for the vector method (kind 46): the vector,
+// its value and the value's square. Its store is still to come; the record
+// it keeps is here.
+#pragma once
+
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "facts/tables1/fact_table.h"
+#include "rules/fact_records.h"
+#include "figure/table_counts.h"
+#include "prover/fact_kinds.h"
+
+namespace rules {
+
+struct vector_value_layer_rec {
+  int vector = 0;  // an entry of prover::line_vectors
+  std::string value;
+  std::string squared_value;
+  prover::reason_head_rec head;
+
+  bool operator==(const vector_value_layer_rec&) const = default;
+};
+
+extern std::vector<fact_rec<vector_value_layer_rec>> vector_values;
+
+struct vector_values_traits {
+  using layer = vector_value_layer_rec;
+  static constexpr int kind = prover::kind_vector_values;
+  static constexpr const char* name = "vector_values";
+  static constexpr int orders = 1;
+  static constexpr unsigned searched = 0b1u;
+  static auto& records() { return vector_values; }
+  static int& count() { return figure::table_counts.vector_values_count; }
+  static int& unindexed() { return figure::unindexed_counts.vector_values_count; }
+  static int count_in(const figure::table_counts_rec& c) { return c.vector_values_count; }
+  static auto key(const layer& r, int) { return std::tuple(r.vector); }
+  static facts::search_start start(int) { return {1, true}; }
+};
+
+using vector_values_table = facts::fact_table_of<vector_values_traits>;
+
+}  // namespace rules
