@@ -40,7 +40,7 @@ using facts::triangle_layer_rec;
 using prover::premise_rec;
 using prover::reason_rec;
 
-constexpr int rule_equiangular_is_equilateral = 36;
+constexpr int rule_isosceles_base_angles = 36;
 constexpr int rule_equilateral_from_isosceles = 42;
 constexpr int rule_bisector_proportion = 113;
 constexpr int rule_incentre = 162;
@@ -150,12 +150,12 @@ int equilateral(const triangle_layer_rec& t, const positions& p, int budget) {
   constexpr int angles = prover::kind_angle_relations;
   reason_rec reason;
   if (angle_size(t, p.i1) == "60" && angle_size(t, p.i2).empty()) {
-    if (!app::rule_selected(rule_equiangular_is_equilateral)) return result_nothing;
-    reason = reason_of(rule_equiangular_is_equilateral,
+    if (!app::rule_selected(rule_isosceles_base_angles)) return result_nothing;
+    reason = reason_of(rule_isosceles_base_angles,
                        {{angles, size_relation(t, p.i0)}, {angles, size_relation(t, p.i1)}});
   } else if (angle_size(t, p.i2) == "60") {
-    if (!app::rule_selected(rule_equiangular_is_equilateral)) return result_nothing;
-    reason = reason_of(rule_equiangular_is_equilateral,
+    if (!app::rule_selected(rule_isosceles_base_angles)) return result_nothing;
+    reason = reason_of(rule_isosceles_base_angles,
                        {{angles, size_relation(t, p.i0)}, {angles, size_relation(t, p.i2)}});
   } else {
     if (!app::rule_selected(rule_equilateral_from_isosceles)) return result_nothing;
