@@ -78,7 +78,7 @@ term_layer_rec build_term(int a, int b, int c, int d, char& op, int pos_a, int p
   std::string t1 = k1, t2 = k2;
 
   // A quantity added to itself is that quantity once, whether or not it
-  // lies on a line: the sums of its coefficients must meet as one term.
+  // lies on a line, so that AB + 2AB and 3AB are one term.
   if (op == term_sum && !p1.empty() && same_pair(p1, p2)) {
     int approximate = 0;
     t1 = arith::add_value(t1, t2, 1, approximate);
