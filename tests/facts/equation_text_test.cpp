@@ -124,7 +124,7 @@ TEST_F(EquationTextTest, ATermOfSegmentsOnOneLineIsWrittenOutThroughTheirPieces)
     std::string text;
   } cases[] = {
       {'*', 4, "AB*(AB-EF)"}, {'*', 8, "AB*(AB-EF)"}, {'/', 4, "(CD+EF)/CD"}, {'*', 6, "AB*(AB+EF)"},
-      {'/', 7, "(EF-AB)/CD"}, {'*', 3, ""},           {'+', 4, ""},
+      {'/', 7, "(CD-EF)/CD"}, {'*', 3, ""},           {'+', 4, ""},
   };
   for (const auto& c : cases) EXPECT_EQ(term_expansion_text(term(c.op, c.code)), c.text) << c.op << c.code;
 

@@ -3,6 +3,8 @@
 // it. Terms 1 to 6 are filed by the tests; term 4 has the value 3.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <functional>
 #include <string>
 
 #include "app/fact_texts.h"
@@ -15,6 +17,10 @@
 #include "prover/reasons.h"
 #include "rules/quadratic_equations.h"
 #include "facts/index/line_judgements.h"
+#include "facts/index/triangle_judgements.h"
+#include "figure/angles.h"
+#include "auxiliary/aid_state.h"
+#include "prover/prover_state.h"
 #include "facts/tables2/equations.h"
 #include "facts/tables2/term_builder.h"
 #include "facts/tables2/terms.h"
@@ -283,6 +289,61 @@ TEST_F(EquationTest, TermsAreBuiltInOneCanonicalForm) {
   EXPECT_EQ(sum.factor1, (std::array{A, B}));
   EXPECT_EQ(sum.coefficients, (std::array<std::string, 2>{"2", "1"}));
   EXPECT_EQ(factor, "2");
+}
+
+// An auxiliary trial that added H (point 8) is kept when an equation
+// speaks only of quantities among the older points A to G, whatever the
+// numbers of the angles and triangles those quantities are.
+TEST_F(EquationStoreTest, AnEquationOfOlderQuantitiesMarksTheTrialUseful) {
+  std::string text;
+  const auto angle = [&text](int p, int q, int r) { return std::abs(figure::angle_number(p, q, r, text, 0)); };
+  const auto triangle = [](int p, int q, int r) {
+    int code = 0;
+    return find_or_add_triangle(p, q, r, code);
+  };
+  struct case_rec {
+    const char* what;
+    std::function<std::array<int, 2>(int h)> quantity;
+    int useful;
+  };
+  const case_rec cases[] = {
+      {"a segment of older points", [&](int) { return std::array{E, F}; }, -1},
+      {"a segment to the new point", [&](int h) { return std::array{E, h}; }, 0},
+      {"an angle of older points numbered after many",
+       [&](int h) {
+         for (const auto& [p, q, r] : {std::array{F, E, h}, std::array{G, E, h}, std::array{E, F, h},
+                                      std::array{G, F, h}, std::array{E, G, h}, std::array{F, G, h},
+                                      std::array{E, h, F}, std::array{F, h, G}})
+           angle(p, q, r);
+         const int older = angle(E, F, G);
+         EXPECT_GT(older, 7);
+         return std::array{older, quantity_angle};
+       },
+       -1},
+      {"the sine of an angle at the new point", [&](int h) { return std::array{angle(E, h, F), quantity_sine}; }, 0},
+      {"the area of an older triangle", [&](int) { return std::array{triangle(E, F, G), quantity_triangle_area}; },
+       -1},
+      {"the area of a triangle with the new point",
+       [&](int h) { return std::array{triangle(E, F, h), quantity_triangle_area}; }, 0},
+  };
+  for (const case_rec& c : cases) {
+    SCOPED_TRACE(c.what);
+    SetUp();
+    const int h = point("H", 150, 400);
+    line({E, h});
+    line({F, h});
+    line({G, h});
+    term_at(1).factor1 = c.quantity(h);
+    term_at(1).operator_char = term_single;
+    prover::state.prover_phase = 10;
+    auxiliary::aid_state.aid_level = 1;
+    auxiliary::aid_state.aid_snapshots[1] = {};
+    auxiliary::aid_state.aid_snapshots[1].points_count = 7;
+    EXPECT_EQ(add({1, 0, 0, 0}, {"1", "0", "0", "0"}, "5"), 1);
+    EXPECT_EQ(auxiliary::aid_state.aid_snapshots[1].useful, c.useful);
+    prover::state.prover_phase = 0;
+    auxiliary::aid_state = {};
+  }
 }
 
 TEST_F(EquationStoreTest, NumbersInXSayWhatXIs) {

@@ -174,6 +174,32 @@ TEST_F(TermsOfEquationsTest, AValueOfATermGivesTheLengthsItMeans) {
   }
 }
 
+TEST_F(TermsOfEquationsTest, AQuantityAddedToItselfIsThatQuantityOnce) {
+  const int single = file(A, B, 0, 0, '~');
+  const int angle = file(3, quantity_angle, 0, 0, '~');
+  struct sum_case {
+    const char* what;
+    std::array<int, 4> parts;
+    int term;
+  };
+  const sum_case cases[] = {
+      {"a segment of a line", {A, B, A, B}, single},
+      {"the same segment named the other way", {B, A, A, B}, single},
+      {"an angle", {3, quantity_angle, 3, quantity_angle}, angle},
+  };
+  for (const sum_case& c : cases) {
+    SCOPED_TRACE(c.what);
+    char op = '+';
+    std::string factor;
+    int term = 0;
+    add_equation_of_terms(c.parts[0], c.parts[1], c.parts[2], c.parts[3], op, {}, 0, 0, "1", "2", factor, term);
+    EXPECT_EQ(op, '~');
+    EXPECT_EQ(term, c.term);
+    EXPECT_EQ(factor, "3");
+  }
+  EXPECT_EQ(figure::table_counts.terms_count, 2);
+}
+
 TEST_F(TermsOfEquationsTest, ATermWithAValueIsNotGivenAnother) {
   const int t = file(A, B, 0, 0, '~');
   term_at(t).value = "4";
@@ -210,6 +236,10 @@ TEST_F(TermsOfEquationsTest, TheValuesOfItsQuantitiesGiveATermItsValue) {
       {"a ratio of adjoining pieces from the whole", {A, B, B, C}, '/', 0, 2, "2", "5", 0, "2/3"},
       {"the second piece and the whole", {A, B, B, C}, '/', 1, 2, "2", "5", 0, "3/2"},
       {"an undefined value", {A, B, E, F}, '/', 0, 1, "F", "3", 0, ""},
+      {"a part from the near end over the whole, from the excess", {A, B, A, C}, '/', 0, 2, "2", "3", 0, "2/5"},
+      {"the whole over a part from the near end", {A, C, A, B}, '/', 1, 2, "2", "3", 0, "5/2"},
+      {"a part from the far end over the whole", {B, C, A, C}, '/', 0, 2, "3", "2", 0, "3/5"},
+      {"the whole over a part from the far end", {A, C, B, C}, '/', 1, 2, "3", "2", 0, "5/3"},
   };
   for (const quantity_case& c : cases) {
     SCOPED_TRACE(c.what);

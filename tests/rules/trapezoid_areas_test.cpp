@@ -5,11 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <string>
 #include <vector>
 
 #include "facts/tables1/line_fact_tables.h"
 #include "facts/tables1/parallel_lines_store.h"
+#include "facts/tables1/perpendicular_lines_store.h"
 #include "facts/tables1/quadrilateral_fact_tables.h"
 #include "facts/tables1/segment_stores.h"
 #include "facts/tables1/segment_sum_store.h"
@@ -153,6 +155,85 @@ TEST_F(TrapezoidAreas, NoAreaWithoutBasesOrForAnotherParallelOrAKnownArea) {
   rules::quadrilateral_at(record().quadrilateral).area = "7";
   EXPECT_EQ(rules::update_trapezoids_of_line(parallel, height), 0);
   EXPECT_EQ(area_text(), "7");
+}
+
+TEST_F(TrapezoidAreas, TheTrapezoidsOwnConsequencesGiveItsArea) {
+  const test_support::theorem_choice area_rule{{2, true}};
+  record().height_fact = height;
+  record().base_facts = {premise_rec{prover::kind_segment_lengths, base_ab},
+                         premise_rec{prover::kind_segment_lengths, base_cd}};
+  prover::reason_rec given;
+  facts::add_trapezoid(0, 0, 0, 0, rules::class_trapezoid, given, trapezoid, 1);
+  EXPECT_EQ(area_text(), "20");
+  EXPECT_EQ(area_premises(), (std::vector<premise_rec>{{prover::kind_segment_lengths, base_ab},
+                                                       {prover::kind_segment_lengths, base_cd},
+                                                       {prover::kind_segment_lengths, height}}));
+}
+
+TEST_F(TrapezoidAreas, ASumOfTheBasesGivesTheAreaOfATrapezoidWithAHeight) {
+  const test_support::theorem_choice area_rule{{2, true}};
+  // The fixture's sum AB + CD = 10 or a sum of a base and a leg, AB + BC = 9.
+  for (const bool of_bases : {true, false}) {
+    SCOPED_TRACE(of_bases ? "the bases" : "a base and a leg");
+    SetUp();
+    record().height_fact = height;
+    prover::reason_rec given;
+    int fact = sum;
+    if (!of_bases) {
+      fact = 0;
+      ASSERT_EQ(facts::add_segment_sum(a, b, b, c, {}, {}, "1", "1", "9", given, fact, facts::budget_store_only), 1);
+    }
+    // The main loop runs the stored sum's consequences.
+    facts::add_segment_sum(0, 0, 0, 0, {}, {}, "", "", "", given, fact, 1);
+    EXPECT_EQ(area_text(), of_bases ? "20" : "");
+    if (!of_bases) continue;
+    EXPECT_EQ(record().base_facts[0], (premise_rec{prover::kind_segment_sums, sum}));
+    EXPECT_EQ(area_premises(),
+              (std::vector<premise_rec>{{prover::kind_segment_lengths, height}, {prover::kind_segment_sums, sum}}));
+  }
+}
+
+// The distance of the two base lines is known before the parallel pair
+// is stored: the trapezoids the pair then gives take it as their height.
+TEST_F(TrapezoidAreas, ATrapezoidOnParallelsOfAKnownDistanceTakesItAsItsHeight) {
+  const test_support::theorem_choice area_rule{{2, true}};
+  figure::reset_for_new_problem();
+  prover::state.derive_areas = -1;
+  a = placed("A", 100, 100);
+  b = placed("B", 300, 100);
+  c = placed("C", 250, 200);
+  d = placed("D", 150, 200);
+  x = placed("X", 200, 100);
+  y = placed("Y", 200, 200);
+  const int ab = line({a, x, b}), dc = line({d, y, c}), xy = line({x, y});
+  prover::reason_rec given;
+  for (const int base : {ab, dc}) {
+    int fact = 0;
+    ASSERT_EQ(facts::add_perpendicular_lines(base, xy, given, fact, facts::budget_store_only), 1);
+  }
+  height = length(x, y, "4");
+  base_ab = length(a, b, "6");
+  base_cd = length(c, d, "4");
+  int pair = 0;
+  ASSERT_EQ(facts::add_parallel_lines(ab, dc, given, pair, facts::budget_store_only), 1);
+  ASSERT_EQ(facts::parallel_lines_table::live(pair).distance_premises[0],
+            (premise_rec{prover::kind_segment_lengths, height}));
+  facts::add_parallel_lines(0, 0, given, pair, 1);
+
+  trapezoid = 0;
+  for (int t = 1; t <= figure::table_counts.trapezoids_count; ++t) {
+    auto v = facts::trapezoids_table::live(t).vertices;
+    std::sort(v.begin(), v.end());
+    if (v == std::array{a, b, c, d}) trapezoid = t;
+  }
+  ASSERT_GT(trapezoid, 0);
+  // Consequences left to the main loop run now; run already, nothing.
+  facts::add_trapezoid(0, 0, 0, 0, rules::class_trapezoid, given, trapezoid, 1);
+  EXPECT_EQ(record().height_fact, height);
+  EXPECT_EQ(area_text(), "20");
+  EXPECT_EQ(area_premises(), (std::vector<premise_rec>{{prover::kind_segment_lengths, height},
+                                                       {prover::kind_segment_lengths, base_ab},
+                                                       {prover::kind_segment_lengths, base_cd}}));
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "facts/index/segment_judgements.h"
 #include "facts/index/segment_sum_judgement.h"
 #include "facts/index/triangle_judgements.h"
+#include "facts/tables1/quadrilateral_fact_tables.h"
 #include "facts/tables1/segment_fact_tables.h"
 #include "facts/tables1/segment_stores.h"
 #include "facts/tables1/triangle_tables.h"
@@ -16,6 +17,8 @@
 #include "facts/tables2/segment_sum_texts.h"
 #include "prover/fact_kinds.h"
 #include "prover/reasons.h"
+#include "rules/quadrilaterals.h"
+#include "rules/trapezoid_areas.h"
 
 namespace facts {
 
@@ -69,13 +72,36 @@ int perimeter_of_two_sides(int record, int) {
   return result_stored;
 }
 
-// The trapezoid rule and the combiners of sums join the lists below as
-// they are built.
+// A plain sum of a trapezoid's two bases stands for both base lengths in
+// its area, once its height is known. The sum stays the store's result
+// unless an area ends the run.
+int sum_of_trapezoid_bases(int record, const prover::reason_rec&, int&) {
+  const segment_sum_layer_rec sum = segment_sums_table::live(record);
+  if (sum.coefficients[0] != "1" || sum.coefficients[1] != "1") return result_stored;
+  const auto& p = sum.points;
+  const auto same_pair = [](int a, int b, int c, int d) { return (a == c && b == d) || (a == d && b == c); };
+  for (int t = 1; t <= figure::table_counts.trapezoids_count; ++t) {
+    auto& trapezoid = trapezoids_table::live(t);
+    if (!rules::quadrilateral_at(trapezoid.quadrilateral).area.empty()) continue;
+    if (trapezoid.base_facts[0].kind == prover::kind_segment_sums) continue;
+    const auto& v = trapezoid.vertices;
+    const bool bases = (same_pair(p[0], p[1], v[0], v[1]) && same_pair(p[2], p[3], v[2], v[3])) ||
+                       (same_pair(p[0], p[1], v[2], v[3]) && same_pair(p[2], p[3], v[0], v[1]));
+    if (!bases) continue;
+    trapezoid.base_facts = {prover::premise_rec{prover::kind_segment_sums, record}, prover::premise_rec{}};
+    const int result = rules::trapezoid_area_consequences(t);
+    if (result > result_stored) return result;
+  }
+  return result_stored;
+}
+
+// The combiners of sums join the list below as they are built.
 store_rec sum_store_description = [] {
   store_rec store;
   store.table = &segment_sums_table::kind;
   store.text = segment_sum_text;
   store.after_report = perimeter_of_two_sides;
+  store.rules[0] = sum_of_trapezoid_bases;
   store.uses_older_objects = [](int record, const auxiliary::aid_snapshot_rec& level) {
     const auto& p = segment_sums_table::live(record).points;
     return std::all_of(p.begin(), p.end(), [&level](int q) { return q <= level.points_count; });

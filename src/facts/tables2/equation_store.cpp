@@ -1,5 +1,8 @@
 #include "facts/tables2/equation_store.h"
 
+#include <array>
+#include <initializer_list>
+
 #include "app/fact_texts.h"
 #include "facts/tables2/equation_text.h"
 #include "arith/plain_operations.h"
@@ -7,10 +10,13 @@
 #include "construct/goal_registry.h"
 #include "facts/index/equation_answers.h"
 #include "facts/index/equation_judgement.h"
+#include "facts/tables1/triangle_tables.h"
 #include "facts/tables2/equations.h"
 #include "facts/tables2/new_fact_report.h"
 #include "facts/tables2/terms.h"
 #include "facts/tables2/value_conflict.h"
+#include "figure/tables.h"
+#include "figure/table_counts.h"
 #include "prover/fact_kinds.h"
 #include "prover/reasons.h"
 
@@ -53,12 +59,53 @@ int complete_expression(const std::array<std::string, 4>& coefficients, const re
 
 // Every quantity of the equation's terms existed before the auxiliary
 // level was pushed.
+bool term_uses_older_points(int term, int points_count, int depth);
+
+// The points a quantity stands on: a segment's ends, an angle's three
+// points (of its sine, cosine, tangent or cotangent too), a triangle's
+// vertices, or those of a term it holds. The quantity's own number counts
+// objects of another table and says nothing of the points' age.
+bool quantity_uses_older_points(const std::array<int, 2>& quantity, int points_count, int depth) {
+  const auto older = [points_count](std::initializer_list<int> points) {
+    for (int p : points)
+      if (p > points_count) return false;
+    return true;
+  };
+  const auto [number, code] = quantity;
+  if (number == 0 && code == 0) return true;
+  if (code > 0) return older({number, code});
+  switch (code) {
+    case quantity_sine:
+    case quantity_cosine:
+    case quantity_tangent:
+    case quantity_cotangent:
+    case quantity_angle: {
+      if (number <= 0 || number > figure::table_counts.angles_count) return false;
+      const auto& a = figure::angle_at(number);
+      return older({a.first_point, a.vertex, a.second_point});
+    }
+    case quantity_triangle_area: {
+      if (number <= 0 || number > figure::table_counts.triangles_count) return false;
+      const auto& v = triangles_table::live(number).vertices;
+      return older({v[0], v[1], v[2]});
+    }
+    case operand_is_term: return term_uses_older_points(number, points_count, depth + 1);
+    default: return false;
+  }
+}
+
+// `depth` guards against a term that holds itself through its sub-terms.
+bool term_uses_older_points(int term, int points_count, int depth) {
+  if (!valid_term(term) || depth > figure::table_counts.terms_count) return false;
+  const term_layer_rec& t = term_at(term);
+  return quantity_uses_older_points(t.factor1, points_count, depth) &&
+         quantity_uses_older_points(t.factor2, points_count, depth);
+}
+
 bool uses_older_objects(int record, const auxiliary::aid_snapshot_rec& level) {
   for (int term : equations_table::live(record).term_numbers) {
-    if (term <= 0 || !valid_term(term)) continue;
-    const auto& t = term_at(term);
-    for (const auto& part : {t.factor1, t.factor2})
-      if (part[0] > level.points_count || part[1] > level.points_count) return false;
+    if (term <= 0) continue;
+    if (!term_uses_older_points(term, level.points_count, 0)) return false;
   }
   return true;
 }

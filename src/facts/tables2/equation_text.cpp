@@ -116,7 +116,8 @@ std::string term_expansion_text(const term_layer_rec& term) {
     case 6:
     case 7:
       if (term.operator_char == term_product) return p + "*(" + p + "+" + r + ")";
-      if (term.operator_char == term_quotient) return "(" + r + "-" + p + ")/" + q;
+      // The first part is the shorter: the second less the excess.
+      if (term.operator_char == term_quotient) return "(" + q + "-" + r + ")/" + q;
       return {};
     default:
       return {};

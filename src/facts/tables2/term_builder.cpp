@@ -77,6 +77,16 @@ term_layer_rec build_term(int a, int b, int c, int d, char& op, int pos_a, int p
   place_on_line(p2);
   std::string t1 = k1, t2 = k2;
 
+  // A quantity added to itself is that quantity once, whether or not it
+  // lies on a line, so that AB + 2AB and 3AB are one term.
+  if (op == term_sum && !p1.empty() && same_pair(p1, p2)) {
+    int approximate = 0;
+    t1 = arith::add_value(t1, t2, 1, approximate);
+    t2 = std::string(1, '1');
+    p2 = {};
+    op = term_single;
+  }
+
   int code = 0;
   segment_pair_rec pieces;
   const bool both_on_lines = p1.line != 0 && p2.line != 0;
@@ -99,19 +109,24 @@ term_layer_rec build_term(int a, int b, int c, int d, char& op, int pos_a, int p
 
   switch (op) {
     case term_quotient:
-    case term_difference:
+    case term_difference: {
       write_parts(p1, p2, t);
       t.line_relation = code;
+      // A ratio keeps the code as it came: its value is read back through
+      // the third segment, and only the code tells whether that is the
+      // parts' union or which part exceeds the other.
+      const bool ratio = op == term_quotient;
       if (code == second_follows_first || code == first_follows_second) {
         union_of_pieces(p1.line);
       } else if (code == second_is_far_end_of_first || code == first_is_far_end_of_second) {
         first_piece(p1.line);
-        t.line_relation = second_is_far_end_of_first;
+        if (!ratio) t.line_relation = second_is_far_end_of_first;
       } else if (code == first_is_near_end_of_second || code == second_is_near_end_of_first) {
         second_piece(p2.line);
-        t.line_relation = second_follows_first;
+        if (!ratio) t.line_relation = second_follows_first;
       }
       break;
+    }
     case term_product:
     case term_sum:
       if (!both_on_lines) {
@@ -122,13 +137,6 @@ term_layer_rec build_term(int a, int b, int c, int d, char& op, int pos_a, int p
         }
         t.factor1 = {p1.a, p1.b};
         t.factor2 = {p2.a, p2.b};
-        if (op == term_sum && t.factor1 == t.factor2) {
-          int approximate = 0;
-          t1 = arith::add_value(t1, t2, 1, approximate);
-          t2 = std::string(1, '1');
-          t.factor2 = {};
-          op = term_single;
-        }
         break;
       }
       {

@@ -12,6 +12,7 @@
 #include "facts/index/segment_judgements.h"
 #include "facts/index/segment_sum_judgement.h"
 #include "facts/tables1/angle_relation_store.h"
+#include "facts/tables1/line_fact_tables.h"
 #include "facts/tables1/parallel_lines_store.h"
 #include "facts/tables1/parallelogram_store.h"
 #include "facts/tables1/quadrilateral_fact_tables.h"
@@ -30,6 +31,7 @@
 #include "prover/reasons.h"
 #include "resources/string_table.h"
 #include "rules/quadrilaterals.h"
+#include "rules/trapezoid_areas.h"
 
 namespace facts {
 
@@ -133,11 +135,24 @@ int isosceles_consequences(const std::array<int, 4>& v, const reason_rec& reason
   return result;
 }
 
-// The bases parallel, the midline rules, and for an isosceles trapezoid
-// what its symmetry gives.
+// A trapezoid stored on a pair of parallels whose distance was already
+// known takes that distance as its height; a distance found later reaches
+// it from the perpendicular store.
+int height_from_known_distance(int record) {
+  auto& t = trapezoids_table::live(record);
+  if (t.height_fact != 0 || t.base_parallel_fact <= 0) return result_nothing;
+  const prover::premise_rec& distance = parallel_lines_table::live(t.base_parallel_fact).distance_premises[0];
+  if (distance.kind != prover::kind_segment_lengths || distance.record <= 0) return result_nothing;
+  t.height_fact = distance.record;
+  return rules::trapezoid_area_consequences(record);
+}
+
+// The area, the bases parallel, the height, the midline rules, and for an
+// isosceles trapezoid what its symmetry gives.
 int trapezoid_consequences(int record, const reason_rec& reason, int& budget) {
   const std::array<int, 4> v = trapezoids_table::live(record).vertices;
-  int result = result_nothing;
+  int result = rules::trapezoid_area_consequences(record);
+  if (result > result_stored) return result;
   if (trapezoids_table::live(record).base_parallel_fact == 0) {
     reason_rec work = reason;
     int fact = 0;
@@ -145,6 +160,8 @@ int trapezoid_consequences(int record, const reason_rec& reason, int& budget) {
     if (fact > 0) trapezoids_table::live(record).base_parallel_fact = fact;
     if (result > result_stored) return result;
   }
+  result = height_from_known_distance(record);
+  if (result > result_stored) return result;
   result = apply_trapezoid_midline_rules(v[0], v[1], v[2], v[3], reason, budget);
   if (result > result_stored) return result;
   const int quadrilateral = trapezoids_table::live(record).quadrilateral;
