@@ -50,6 +50,7 @@ void enter_find_triangle_perimeter_conclusion(int row);
 void enter_triangle_area_equals_conclusion(int row);
 void enter_quadrilateral_area_equals_conclusion(int row);
 void enter_triangle_area_ratio_conclusion(int row);
+void enter_quadrilateral_perimeter_conclusion(int row);
 
 // The letter fields from `first` on, joined up to the character that ends
 // a typed value.

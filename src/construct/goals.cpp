@@ -52,7 +52,9 @@ constexpr goal_handler_rec goal_handlers[] = {
     {60, enter_find_triangle_perimeter_conclusion},
     {62, enter_triangle_perimeter_equals_conclusion},
     {63, enter_triangle_area_equals_conclusion},
+    {64, enter_quadrilateral_perimeter_conclusion},
     {65, enter_quadrilateral_area_equals_conclusion},
+    {66, enter_quadrilateral_perimeter_conclusion},
     {68, enter_triangle_area_ratio_conclusion},
     {69, enter_triangle_area_ratio_conclusion},
 };

@@ -1,6 +1,8 @@
 // Goals on areas and perimeters: they name figure records (triangles,
 // quadrilaterals), found or added here, and draw nothing but the sides of
 // two triangles whose areas are compared.
+#include <algorithm>
+#include <array>
 #include <string>
 
 #include "app/theorems.h"
@@ -10,9 +12,14 @@
 #include "construct/goal_protocol.h"
 #include "construct/goal_registry.h"
 #include "facts/index/area_judgements.h"
+#include "facts/index/bisection.h"
 #include "facts/index/triangle_judgements.h"
 #include "facts/tables1/triangle_tables.h"
 #include "facts/tables2/area_tables.h"
+#include "facts/tables2/equations.h"
+#include "facts/tables2/equations_of_terms.h"
+#include "facts/tables2/terms.h"
+#include "facts/tables1/store_skeleton.h"
 #include "prover/fact_kinds.h"
 #include "prover/prover_state.h"
 #include "rules/quadrilaterals.h"
@@ -30,6 +37,9 @@ constexpr int rule_area_by_sine = 155;
 constexpr int rule_heron = 156;
 constexpr int rule_common_side = 157;
 constexpr int rule_common_height = 158;
+
+// A perimeter's equation is worked on as deeply as a goal's expression.
+constexpr int perimeter_equation_option = 3;
 
 // Below this code a character ends a typed value.
 constexpr char32_t value_terminator_limit = 14;
@@ -151,6 +161,36 @@ void enter_triangle_area_ratio_conclusion(int row) {
   goal_registry.conclusion_kinds[g] = prover::kind_area_relations;
   select_rule(rule_common_side);
   select_rule(rule_common_height);
+}
+
+// Asked or stated, a quadrilateral's perimeter is the equation
+// AB + BC + CD + DA = ? tied to the goal: it is filed at once, with no
+// report, and its value found as its sides become known.
+void enter_quadrilateral_perimeter_conclusion(int row) {
+  const auto& s = sentence_of(row);
+  const int g = next_goal_index();
+  facts::equation_layer_rec key;
+  for (int i = 0; i < 4; ++i) {
+    char op = facts::term_single;
+    std::string factor;
+    facts::add_equation_of_terms(s.slots[i], s.slots[(i + 1) % 4], 0, 0, op, {}, 0, 0, "1", "1", factor,
+                                 key.term_numbers[i]);
+  }
+  std::sort(key.term_numbers.begin(), key.term_numbers.end());
+  key.coefficients = {"1", "1", "1", "1"};
+  key.factor = "1";
+  key.display_factor = "1";
+  std::array<int, prover::sort_slot_capacity> after{};
+  for (int order = 0; order < facts::equations_traits::orders; ++order)
+    facts::equations_table::find(key, order, after[order], facts::give_position);
+  prover::reason_rec reason = given_reason();
+  reason.head.depth = 1;
+  reason.tail.conclusion_number = g + 1;
+  facts::append_fact(facts::equations_table::kind, reason, prover::status_new, after,
+                     [&key](int record) { facts::equations_table::live(record) = key; });
+  goal_registry.conclusion_kinds[g] = prover::kind_equations;
+  goal_registry.conclusion_equations[g].clear();
+  prover::state.equation_add_option = perimeter_equation_option;
 }
 
 }  // namespace construct

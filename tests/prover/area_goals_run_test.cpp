@@ -13,6 +13,7 @@
 #include "construct/goal_registry.h"
 #include "facts/tables1/triangle_tables.h"
 #include "facts/tables2/area_tables.h"
+#include "facts/tables2/equations.h"
 #include "figure/figure.h"
 #include "figure/table_counts.h"
 #include "platform/platform.h"
@@ -237,6 +238,30 @@ TEST_F(AreaGoalsRun, AnAreaAskedFollowsFromTheEqualAreasACentroidGivesAndAnAreaG
   ASSERT_NE(row, nullptr);
   EXPECT_EQ(row->fact_kind, prover::kind_areas);
   EXPECT_EQ(row->text.rfind("△BCG=4", 0), 0u) << row->text;
+}
+
+TEST_F(AreaGoalsRun, AQuadrilateralsPerimeterIsFiledAsTheEquationOfItsFourSidesTiedToTheGoal) {
+  std::vector<facts::equation_layer_rec> filed;
+  for (const app::typed_row& conclusion : {app::typed_row{64, U"ABCD18\r"}, app::typed_row{66, U"ABCD"}}) {
+    reset();
+    ASSERT_TRUE(app::state_problem(with_figure({conclusion}), places));
+    ASSERT_EQ(construct::construct_data.conclusions_count, 1);
+    EXPECT_EQ(goal_registry.conclusion_kinds[0], prover::kind_equations);
+    EXPECT_EQ(goal_registry.conclusion_status[0][0], 0);
+    EXPECT_EQ(prover::state.equation_add_option, 3);
+    // One equation, shown nowhere until it answers the goal.
+    ASSERT_EQ(figure::table_counts.equations_count, 1) << conclusion.code;
+    EXPECT_EQ(figure::table_counts.reported_facts_count, 0);
+    EXPECT_EQ(facts::equations_table::kind.tail(1).conclusion_number, 1);
+    const auto& equation = facts::equations_table::live(1);
+    EXPECT_EQ(equation.coefficients, (std::array<std::string, 4>{"1", "1", "1", "1"}));
+    EXPECT_EQ(equation.constant, "");
+    const auto& t = equation.term_numbers;
+    EXPECT_TRUE(t[0] > 0 && t[0] < t[1] && t[1] < t[2] && t[2] < t[3]) << t[0] << t[1] << t[2] << t[3];
+    filed.push_back(equation);
+  }
+  // Stated or asked, the perimeter is the same equation.
+  EXPECT_EQ(filed[0], filed[1]);
 }
 
 }  // namespace
