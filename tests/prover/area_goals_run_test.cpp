@@ -264,4 +264,20 @@ TEST_F(AreaGoalsRun, AQuadrilateralsPerimeterIsFiledAsTheEquationOfItsFourSidesT
   EXPECT_EQ(filed[0], filed[1]);
 }
 
+TEST_F(AreaGoalsRun, PointsThatMakeNoTriangleFileTriangleZeroAndTheGoalStaysOpen) {
+  // No side drawn: the points have no angles and make no triangle yet.
+  for (const app::typed_row& conclusion :
+       {app::typed_row{56, U"ABC"}, app::typed_row{60, U"ABC"}, app::typed_row{68, U"ABCABD"}}) {
+    reset();
+    ASSERT_TRUE(app::state_problem({conclusion}, places));
+    ASSERT_EQ(construct::construct_data.conclusions_count, 1) << conclusion.code;
+    EXPECT_EQ(goal_registry.conclusion_areas[0][goal_normal_layer].component, 0);
+    EXPECT_EQ(goal_registry.conclusion_triangle_perimeters[0][goal_normal_layer].triangle, 0);
+    EXPECT_EQ(goal_registry.conclusion_area_relations[0][goal_normal_layer].components[0].number, 0);
+    EXPECT_TRUE(facts::area_components.empty());
+    const app::solve_outcome solved = app::solve_stated_problem();
+    EXPECT_EQ(solved.conclusion_status[0], 0) << conclusion.code;
+  }
+}
+
 }  // namespace
