@@ -14,12 +14,12 @@
 #include "facts/index/area_judgements.h"
 #include "facts/index/bisection.h"
 #include "facts/index/triangle_judgements.h"
+#include "facts/tables1/store_skeleton.h"
 #include "facts/tables1/triangle_tables.h"
 #include "facts/tables2/area_tables.h"
 #include "facts/tables2/equations.h"
 #include "facts/tables2/equations_of_terms.h"
 #include "facts/tables2/terms.h"
-#include "facts/tables1/store_skeleton.h"
 #include "prover/fact_kinds.h"
 #include "prover/prover_state.h"
 #include "rules/quadrilaterals.h"
@@ -133,7 +133,7 @@ void enter_find_triangle_perimeter_conclusion(int row) {
   normal.triangle = triangle_of(sentence_of(row), 0);
 }
 
-// Kind 68 states the areas equal; kind 69 asks for their ratio.
+// Two triangles stated of equal area, or the ratio of their areas asked.
 void enter_triangle_area_ratio_conclusion(int row) {
   const auto& s = sentence_of(row);
   const int g = next_goal_index();
@@ -164,8 +164,8 @@ void enter_triangle_area_ratio_conclusion(int row) {
 }
 
 // Asked or stated, a quadrilateral's perimeter is the equation
-// AB + BC + CD + DA = ? tied to the goal: it is filed at once, with no
-// report, and its value found as its sides become known.
+// AB + BC + CD + DA = ? tied to the goal: filed at once, with no report,
+// for the equations derived from it to answer the goal.
 void enter_quadrilateral_perimeter_conclusion(int row) {
   const auto& s = sentence_of(row);
   const int g = next_goal_index();
