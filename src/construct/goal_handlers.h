@@ -43,6 +43,15 @@ void enter_parallelogram_conclusion(int row);
 void enter_rhombus_conclusion(int row);
 void enter_isosceles_trapezoid_conclusion(int row);
 
+// Areas and perimeters.
+void enter_find_triangle_area_conclusion(int row);
+void enter_find_quadrilateral_area_conclusion(int row);
+void enter_find_triangle_perimeter_conclusion(int row);
+void enter_triangle_area_equals_conclusion(int row);
+void enter_quadrilateral_area_equals_conclusion(int row);
+void enter_triangle_area_ratio_conclusion(int row);
+void enter_quadrilateral_perimeter_conclusion(int row);
+
 // The letter fields from `first` on, joined up to the character that ends
 // a typed value.
 std::string typed_letters_text(const statement::sentence_rec& sentence, int first);

@@ -47,7 +47,16 @@ constexpr goal_handler_rec goal_handlers[] = {
     {53, enter_angle_value_conclusion},
     {54, enter_segment_length_conclusion},
     {55, enter_angle_ratio_conclusion},
+    {56, enter_find_triangle_area_conclusion},
+    {57, enter_find_quadrilateral_area_conclusion},
+    {60, enter_find_triangle_perimeter_conclusion},
     {62, enter_triangle_perimeter_equals_conclusion},
+    {63, enter_triangle_area_equals_conclusion},
+    {64, enter_quadrilateral_perimeter_conclusion},
+    {65, enter_quadrilateral_area_equals_conclusion},
+    {66, enter_quadrilateral_perimeter_conclusion},
+    {68, enter_triangle_area_ratio_conclusion},
+    {69, enter_triangle_area_ratio_conclusion},
 };
 
 goal_handler handler_of(int kind) {

@@ -1,0 +1,196 @@
+// Goals on areas and perimeters: they name figure records (triangles,
+// quadrilaterals), found or added here, and draw nothing but the sides of
+// two triangles whose areas are compared.
+#include <algorithm>
+#include <array>
+#include <string>
+
+#include "app/theorems.h"
+#include "arith/plain_operations.h"
+#include "arith/subexpressions.h"
+#include "construct/goal_handlers.h"
+#include "construct/goal_protocol.h"
+#include "construct/goal_registry.h"
+#include "facts/index/area_judgements.h"
+#include "facts/index/bisection.h"
+#include "facts/index/triangle_judgements.h"
+#include "facts/tables1/store_skeleton.h"
+#include "facts/tables1/triangle_tables.h"
+#include "facts/tables2/area_tables.h"
+#include "facts/tables2/equations.h"
+#include "facts/tables2/equations_of_terms.h"
+#include "facts/tables2/terms.h"
+#include "prover/fact_kinds.h"
+#include "prover/prover_state.h"
+#include "rules/quadrilaterals.h"
+#include "statement/characters.h"
+#include "statement/sentences.h"
+
+namespace construct {
+
+namespace {
+
+// A triangle's area from two sides and the sine of their angle, or from
+// its three sides; and the common-side and common-height rules that relate
+// the areas of two triangles.
+constexpr int rule_area_by_sine = 155;
+constexpr int rule_heron = 156;
+constexpr int rule_common_side = 157;
+constexpr int rule_common_height = 158;
+
+// A perimeter's equation is worked on as deeply as a goal's expression.
+constexpr int perimeter_equation_option = 3;
+
+// Below this code a character ends a typed value.
+constexpr char32_t value_terminator_limit = 14;
+
+const statement::sentence_rec& sentence_of(int row) { return statement::statement_data.sentences[row]; }
+
+void select_rule(int r) { app::rule(r).selected = 1; }
+
+int triangle_of(const statement::sentence_rec& s, int first) {
+  int code = 0;
+  return facts::find_or_add_triangle(s.slots[first], s.slots[first + 1], s.slots[first + 2], code);
+}
+
+int quadrilateral_of(const statement::sentence_rec& s) {
+  return rules::find_or_add_quadrilateral(s.slots[0], s.slots[1], s.slots[2], s.slots[3]);
+}
+
+// A typed area from the letter fields from `first` on: the digits and
+// value signs keep their order in front, the letters (π, brackets) after
+// them, joined by "*" when both are there, so that "3a" and "a3" are one
+// value.
+std::string typed_area_value(const statement::sentence_rec& s, int first) {
+  std::u32string number, letters;
+  for (int i = first; i < statement::sentence_slot_count; ++i) {
+    const char32_t c = s.letters[i];
+    if (c < value_terminator_limit) break;
+    (c < U'A' ? number : letters) += c;
+  }
+  if (number.empty()) return statement::text_of(letters);
+  if (letters.empty()) return statement::text_of(number);
+  return statement::text_of(number + U"*" + letters);
+}
+
+// True when a stored area answers a goal stating `stated` (empty: asked).
+bool answers(const std::string& stated, const std::string& stored) {
+  if (stated.empty()) return true;
+  return arith::value_contains_text(stored, "x", 1) == 0 && arith::subtract(stated, stored) == "0";
+}
+
+// Files an area goal of the figure `component` with `value` (empty when
+// asked), reached at once when the area is stored. A stored area of
+// another value leaves the goal open, for the goal check to find it wrong.
+void file_area_goal(int g, const facts::area_component_rec& component, const std::string& value) {
+  goal_registry.conclusion_kinds[g] = prover::kind_areas;
+  auto& normal = goal_registry.conclusion_areas[g][goal_normal_layer];
+  normal = {};
+  normal.component_kind = component.kind;
+  normal.component = component.number;
+  normal.value = value;
+  int position = 0;
+  const int record = facts::find_area_record(component, position);
+  if (record > 0 && answers(value, facts::areas_table::live(record).value))
+    goal_registry.conclusion_status[0][g] = record;
+}
+
+}  // namespace
+
+void enter_find_triangle_area_conclusion(int row) {
+  const auto& s = sentence_of(row);
+  file_area_goal(next_goal_index(), {prover::kind_triangle, triangle_of(s, 0)}, "");
+  prover::state.areas_in_problem = 1;
+  select_rule(rule_area_by_sine);
+  select_rule(rule_heron);
+}
+
+void enter_find_quadrilateral_area_conclusion(int row) {
+  file_area_goal(next_goal_index(), {prover::kind_quadrilateral, quadrilateral_of(sentence_of(row))}, "");
+  select_rule(rule_area_by_sine);
+  select_rule(rule_heron);
+}
+
+void enter_triangle_area_equals_conclusion(int row) {
+  const auto& s = sentence_of(row);
+  file_area_goal(next_goal_index(), {prover::kind_triangle, triangle_of(s, 0)}, typed_area_value(s, 3));
+  prover::state.areas_in_problem = 1;
+  select_rule(rule_area_by_sine);
+  select_rule(rule_heron);
+}
+
+void enter_quadrilateral_area_equals_conclusion(int row) {
+  const auto& s = sentence_of(row);
+  file_area_goal(next_goal_index(), {prover::kind_quadrilateral, quadrilateral_of(s)}, typed_area_value(s, 4));
+  prover::state.areas_in_problem = 1;
+}
+
+void enter_find_triangle_perimeter_conclusion(int row) {
+  const int g = next_goal_index();
+  goal_registry.conclusion_kinds[g] = prover::kind_triangle_perimeters;
+  auto& normal = goal_registry.conclusion_triangle_perimeters[g][goal_normal_layer];
+  normal = {};
+  normal.triangle = triangle_of(sentence_of(row), 0);
+}
+
+// Two triangles stated of equal area, or the ratio of their areas asked.
+void enter_triangle_area_ratio_conclusion(int row) {
+  const auto& s = sentence_of(row);
+  const int g = next_goal_index();
+  lower_named_points(s, {0, 1, 2});
+  for (const int first : {0, 3})
+    for (int k = 0; k < 3; ++k) draw_relation_segment(s.slots[first + k], s.slots[first + (k + 1) % 3]);
+  const facts::area_component_rec first{prover::kind_triangle, triangle_of(s, 0)};
+  const facts::area_component_rec second{prover::kind_triangle, triangle_of(s, 3)};
+  const bool equal_areas = s.kind == 68;
+  std::string ratio = equal_areas ? "1" : "";
+  facts::area_relation_judgement_rec judged;
+  facts::judge_area_relation(first, second, ratio, judged);
+  auto& normal = goal_registry.conclusion_area_relations[g][goal_normal_layer];
+  normal = {};
+  normal.components = judged.components;
+  // The stated ratio, not the one two areas known already give: a wrong
+  // conclusion must not be filed as its own answer.
+  if (equal_areas) normal.value.assign(1, '1');
+  // A triangle beyond the first three points is one the area rules are to
+  // look at as well.
+  for (const auto& c : normal.components) {
+    if (c.kind != prover::kind_triangle || c.number <= 0) continue;
+    if (facts::triangles_table::live(c.number).vertices[2] > 3) facts::area_components.push_back(c);
+  }
+  goal_registry.conclusion_kinds[g] = prover::kind_area_relations;
+  select_rule(rule_common_side);
+  select_rule(rule_common_height);
+}
+
+// Asked or stated, a quadrilateral's perimeter is the equation
+// AB + BC + CD + DA = ? tied to the goal: filed at once, with no report,
+// for the equations derived from it to answer the goal.
+void enter_quadrilateral_perimeter_conclusion(int row) {
+  const auto& s = sentence_of(row);
+  const int g = next_goal_index();
+  facts::equation_layer_rec key;
+  for (int i = 0; i < 4; ++i) {
+    char op = facts::term_single;
+    std::string factor;
+    facts::add_equation_of_terms(s.slots[i], s.slots[(i + 1) % 4], 0, 0, op, {}, 0, 0, "1", "1", factor,
+                                 key.term_numbers[i]);
+  }
+  std::sort(key.term_numbers.begin(), key.term_numbers.end());
+  key.coefficients = {"1", "1", "1", "1"};
+  key.factor = "1";
+  key.display_factor = "1";
+  std::array<int, prover::sort_slot_capacity> after{};
+  for (int order = 0; order < facts::equations_traits::orders; ++order)
+    facts::equations_table::find(key, order, after[order], facts::give_position);
+  prover::reason_rec reason = given_reason();
+  reason.head.depth = 1;
+  reason.tail.conclusion_number = g + 1;
+  facts::append_fact(facts::equations_table::kind, reason, prover::status_new, after,
+                     [&key](int record) { facts::equations_table::live(record) = key; });
+  goal_registry.conclusion_kinds[g] = prover::kind_equations;
+  goal_registry.conclusion_equations[g].clear();
+  prover::state.equation_add_option = perimeter_equation_option;
+}
+
+}  // namespace construct
