@@ -63,12 +63,12 @@ int solve_problem_run() {
   if (result < 2) {
     select_measure_rules();
     result = prover::run_prover(0, shell.depth_per_step, 0);
-    // A run that found the problem at fault ends with that finding, however
-    // it unwound.
-    if (run_diagnosed()) {
-      show_diagnosis();
-      return result;
-    }
+  }
+  // A run that found the problem at fault ends with that finding, however
+  // it unwound, even when the goals were checked off before it started.
+  if (run_diagnosed()) {
+    show_diagnosis();
+    return result;
   }
   if (result == 5) {
     platform::set_visible("postpone", false);

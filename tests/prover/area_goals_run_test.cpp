@@ -163,18 +163,18 @@ TEST_F(AreaGoalsRun, AnAreaGivenBeforeItIsAskedReachesTheGoalAtOnceUnlessItsValu
     int diagnosis;
   };
   const std::vector<case_rec> cases{
-      {{{-47, U"ABC6\r"}, {56, U"ABC"}}, 1, 0},
-      {{{-47, U"ABC6\r"}, {63, U"BCA6\r"}}, 1, 0},
+      {{triangle_abc, {-47, U"ABC6\r"}, {56, U"ABC"}}, 1, 0},
+      {{triangle_abc, {-47, U"ABC6\r"}, {63, U"BCA6\r"}}, 1, 0},
       {{{-45, U"ABCD20\r"}, {57, U"ABCD"}}, 1, 0},
       {{{-45, U"ABCD20\r"}, {65, U"ABCD20\r"}}, 1, 0},
       // A stated area the given one contradicts is not its own proof.
-      {{{-47, U"ABC6\r"}, {63, U"ABC7\r"}}, 0, prover::diagnosis_wrong_conclusion},
+      {{triangle_abc, {-47, U"ABC6\r"}, {63, U"ABC7\r"}}, 0, prover::diagnosis_wrong_conclusion},
       {{{-45, U"ABCD20\r"}, {65, U"ABCD21\r"}}, 0, prover::diagnosis_wrong_conclusion},
   };
   for (const auto& c : cases) {
     reset();
-    const int code = c.rows[1].code;
-    ASSERT_TRUE(app::state_problem(with_figure(c.rows), places));
+    const int code = c.rows.back().code;
+    ASSERT_TRUE(app::state_problem(c.rows, places));
     ASSERT_EQ(figure::table_counts.areas_count, 1) << code;
     EXPECT_EQ(goal_registry.conclusion_status[0][0], c.status) << code;
     const app::solve_outcome solved = app::solve_stated_problem();
@@ -182,6 +182,9 @@ TEST_F(AreaGoalsRun, AnAreaGivenBeforeItIsAskedReachesTheGoalAtOnceUnlessItsValu
     EXPECT_EQ(solved.conclusion_status[0], c.status) << code;
     if (c.status != 0) {
       EXPECT_EQ(solved.result, 2) << code;
+    } else {
+      // The finding is shown in place of a proof.
+      EXPECT_TRUE(solved.proof_rows.empty()) << code;
     }
   }
 }
@@ -197,7 +200,8 @@ TEST_F(AreaGoalsRun, APerimeterAskedIsSolvedFromTheThreeSides) {
   const app::proof_row* row = goal_row(solved);
   ASSERT_NE(row, nullptr);
   EXPECT_EQ(row->fact_kind, prover::kind_triangle_perimeters);
-  EXPECT_EQ(row->text.rfind("△ABC的周长=12", 0), 0u) << row->text;
+  // The value is marked as a formula in a written row.
+  EXPECT_EQ(row->text.rfind("△ABC的周长=!12~", 0), 0u) << row->text;
 }
 
 TEST_F(AreaGoalsRun, TwoGivenAreasAnswerTheComparisonOfTheirTriangles) {
@@ -213,7 +217,8 @@ TEST_F(AreaGoalsRun, TwoGivenAreasAnswerTheComparisonOfTheirTriangles) {
   };
   for (const auto& c : cases) {
     reset();
-    ASSERT_TRUE(app::state_problem(with_figure({{-47, U"ABC6\r"}, {-47, U"ABD3\r"}, c.conclusion}), places));
+    ASSERT_TRUE(
+        app::state_problem({triangle_abc, triangle_abd, {-47, U"ABC6\r"}, {-47, U"ABD3\r"}, c.conclusion}, places));
     const app::solve_outcome solved = app::solve_stated_problem();
     EXPECT_EQ(solved.diagnosis, c.diagnosis) << c.conclusion.code;
     EXPECT_EQ(solved.conclusion_status[0] != 0, c.reached) << c.conclusion.code;
