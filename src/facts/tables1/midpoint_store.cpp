@@ -11,21 +11,23 @@
 #include "facts/tables2/segment_texts.h"
 #include "prover/fact_kinds.h"
 #include "prover/prover_state.h"
+#include "rules/midpoint_halves.h"
 
 namespace facts {
 
 namespace {
 
-// The consequences of a new midpoint: the midpoint rules
-// (`chain_equal_and_proportional_segments`), then the midpoints of
-// quadrilaterals and the combiners with terms, midpoints, equal segments,
-// ratios, proportions, segment sums, segment relations and lengths, join
-// the lists below as they are built.
+// The consequences of a new midpoint: the midpoint rules (so far the
+// triangles whose side it halves), then the midpoints of quadrilaterals and
+// the combiners with terms, midpoints, equal segments, ratios, proportions,
+// segment sums, segment relations and lengths, join the lists below as they
+// are built.
 store_rec midpoint_store_description = [] {
   store_rec store;
   store.table = &midpoints_table::kind;
   store.rerun = rerun_after_shorter::from_status_test;
   store.text = midpoint_text;
+  store.rules[0] = rules::midpoint_rule_step;
   store.combiners[0] = midpoint_consequences_in_quadrilaterals;
   store.uses_older_objects = [](int record, const auxiliary::aid_snapshot_rec& level) {
     const auto& e = midpoints_table::live(record).ends;

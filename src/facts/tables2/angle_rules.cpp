@@ -115,7 +115,10 @@ int equilateral_from_a_leg(int p0, int p1, int p3, const reason_rec& reason, int
 int isosceles_triangle(int p0, int p1, int p3, const reason_rec& reason, int budget) {
   int result = put_point_on_radius_circle(p0, p1, p3, reason, budget);
   if (result > result_stored) return result;
-  if (reason.head.premise_count >= 1) record_side_ratio(p1, p0, p3, "1", reason.head.premises[0]);
+  if (reason.head.premise_count >= 1) {
+    result = record_side_ratio(p1, p0, p3, "1", reason.head.premises[0]);
+    if (result > result_stored) return result;
+  }
   const std::array<int, 3> angles{positive_angle(p1, p0, p3), positive_angle(p0, p1, p3), positive_angle(p1, p3, p0)};
 
   if (!app::rule_selected(rule_isosceles_base_angles) && !app::rule_selected(rule_equilateral_from_isosceles)) {

@@ -18,6 +18,7 @@
 #include "facts/tables2/length_rules.h"
 #include "facts/tables2/new_fact_report.h"
 #include "facts/tables2/quadrilateral_classes.h"
+#include "facts/tables2/triangle_dispatch.h"
 #include "figure/angles.h"
 #include "figure/concyclic_points.h"
 #include "figure/tables.h"
@@ -182,15 +183,25 @@ int right_isosceles_triangles(const figure::angle_layer_rec& alpha, const reason
   return result;
 }
 
-// The triangles that have the angle: a right angle marks its vertex.
-void mark_right_angle_in_triangles(int angle, const std::string& value) {
-  if (value != "90") return;
+// Every triangle that has the angle runs the rules of a known angle at its
+// vertex; a right angle marks the vertex first.
+int angle_in_triangles(int angle, const std::string& value) {
+  constexpr int no_element = -1;
+  constexpr int single_element = 1;
   std::vector<angle_representative_rec> list;
   angle_representatives(angle, 0, list, false);
+  int result = result_nothing;
   for (const auto& entry : list) {
     if (entry.triangle <= 0) continue;
-    triangles_table::live(entry.triangle).right_vertex = combine_orientation_codes(entry.code, 0);
+    const int k = combine_orientation_codes(entry.code, 0);
+    auto& live = triangles_table::live(entry.triangle);
+    if (value == "90") live.right_vertex = k;
+    const triangle_layer_rec copy = live;
+    result = triangle_rules_dispatch(entry.triangle, copy, k, no_element, no_element, no_element, no_element,
+                                     no_element, no_element, no_element, single_element, budget_store_only);
+    if (result > result_stored) return result;
   }
+  return result;
 }
 
 }  // namespace
@@ -216,8 +227,8 @@ int angle_perpendicular_rules(int angle, const std::string& value, const reason_
       if (result > result_stored) return result;
     }
   }
-  mark_right_angle_in_triangles(angle, value);
-  if (recursion != 0) return result;
+  result = angle_in_triangles(angle, value);
+  if (result > result_stored || recursion != 0) return result;
 
   // Every angle whose size an earlier relation gave, with this one.
   const int own_relation = alpha.value_relation;

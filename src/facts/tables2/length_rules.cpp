@@ -9,6 +9,7 @@
 #include "facts/tables1/triangle_tables.h"
 #include "facts/tables2/angle_rules.h"
 #include "facts/tables2/new_fact_report.h"
+#include "facts/tables2/triangle_dispatch.h"
 #include "figure/lines.h"
 #include "figure/points_on_circles.h"
 #include "figure/tables.h"
@@ -31,18 +32,30 @@ int circle_about_through(int centre, int point) {
   return 0;
 }
 
-// Segment a enters every triangle X, P1, P2 as the side opposite X.
-void enter_length_into_triangles(int a) {
-  const auto& s = segment_lengths_table::live(a);
-  const int p1 = s.points[0], p2 = s.points[1];
+constexpr int no_element = -1;
+constexpr int single_element = 1;
+
+// Segment a enters every triangle X, P1, P2 as the side opposite X, and a
+// side whose length was unknown runs the rules of a known side.
+int enter_length_into_triangles(int a, int budget) {
+  const int p1 = segment_lengths_table::live(a).points[0];
+  const int p2 = segment_lengths_table::live(a).points[1];
+  int result = result_nothing;
   for (int x = 1; x <= figure::table_counts.points_count; ++x) {
     if (x == p1 || x == p2 || !figure::valid_point(x)) continue;
     int code = 0;
     const int t = find_or_add_triangle(x, p1, p2, code);
     if (t <= 0) continue;
-    auto& side = triangles_table::live(t).side_lengths[combine_orientation_codes(code, 0)];
-    if (side == 0) side = a;
+    const int i = combine_orientation_codes(code, 0);
+    auto& live = triangles_table::live(t);
+    if (live.side_lengths[i] != 0) continue;
+    live.side_lengths[i] = a;
+    const triangle_layer_rec copy = live;
+    result = triangle_rules_dispatch(t, copy, no_element, i, no_element, no_element, no_element, no_element,
+                                     no_element, no_element, single_element, budget);
+    if (result > result_stored) return result;
   }
+  return result;
 }
 
 }  // namespace
@@ -55,16 +68,19 @@ int combine_orientation_codes(int code, int position) {
   return 0;
 }
 
-void record_side_ratio(int v, int e1, int e2, const std::string& value, const prover::premise_rec& premise) {
+int record_side_ratio(int v, int e1, int e2, const std::string& value, const prover::premise_rec& premise) {
   int code = 0;
   const int t = find_or_add_triangle(v, e2, e1, code);
-  if (t <= 0 || code == 0) return;
+  if (t <= 0 || code == 0) return result_nothing;
   const int at = std::abs(code) - 1;
   auto& triangle = triangles_table::live(t);
-  if (!triangle.side_ratio_texts[at].empty()) return;
+  if (!triangle.side_ratio_texts[at].empty()) return result_nothing;
   int approximate = 0;
   triangle.side_ratio_texts[at] = code < 0 ? value : arith::divide_value("1", value, -1, approximate);
   triangle.ratio_premises[at] = {premise, prover::premise_rec{}};
+  const triangle_layer_rec copy = triangle;
+  return triangle_rules_dispatch(t, copy, no_element, no_element, no_element, at, no_element, no_element,
+                                 no_element, no_element, single_element, budget_store_only);
 }
 
 int put_point_on_radius_circle(int a, int b, int c, const reason_rec& reason, int budget) {
@@ -79,6 +95,7 @@ int ratio_consequences_in_triangle(int a, int b, int c, int d, const std::string
                                    const std::array<int, 4>& positions, const std::array<int, 2>& lines,
                                    const reason_rec& reason, int budget) {
   const bool one_line = lines[0] != 0 && lines[0] == lines[1];
+  int result = result_nothing;
   if (!one_line && reason.head.premise_count == 1) {
     int v = 0, e1 = 0, e2 = 0;
     if (a == c) {
@@ -90,9 +107,9 @@ int ratio_consequences_in_triangle(int a, int b, int c, int d, const std::string
     } else if (b == d) {
       v = b, e1 = a, e2 = c;
     }
-    if (v != 0) record_side_ratio(v, e1, e2, value, reason.head.premises[0]);
+    if (v != 0) result = record_side_ratio(v, e1, e2, value, reason.head.premises[0]);
+    if (result > result_stored) return result;
   }
-  int result = result_nothing;
   if (value == "1") {
     result = angle_rules({a, b, c, d}, positions, lines, {}, reason, 0, budget);
     if (result > result_stored) return result;
@@ -102,8 +119,8 @@ int ratio_consequences_in_triangle(int a, int b, int c, int d, const std::string
 
 int length_consequences(int a, int& budget) {
   if (budget >= 1 && budget < budget_nothing) --budget;
-  enter_length_into_triangles(a);
-  int result = result_nothing;
+  int result = enter_length_into_triangles(a, budget);
+  if (result > result_stored) return result;
   // The ratio of every earlier length to this one.
   for (int h = figure::unindexed_counts.segment_lengths_count + 1; h < a; ++h) {
     const auto& earlier = segment_lengths_table::live(h);
