@@ -117,6 +117,11 @@ int line_of_two_points(int a, int b, int& pos_a, int& pos_b) {
   return add_line(a, b, pos_a, pos_b, 1, no_arrow);
 }
 
+int line_through(int a, int b) {
+  int pos_a = 0, pos_b = 0;
+  return line_of_two_points(a, b, pos_a, pos_b);
+}
+
 int add_line(int a, int b, int& pos_a, int& pos_b, int mode, int& arrow) {
   if (a == b || a < 1 || b < 1 || a > max_points || b > max_points) return 0;
   if (point_at(a).exclusion >= exclusion_auxiliary_centre ||

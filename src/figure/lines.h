@@ -25,6 +25,9 @@ int lines_holding_two_points(int a, int b, int& pos_a, int& pos_b, int& relation
 // a search, or created for the prover (not shown); with both positions.
 int line_of_two_points(int a, int b, int& pos_a, int& pos_b);
 
+// The same line when the positions are not needed.
+int line_through(int a, int b);
+
 // The prover's way of creating a line: an ordered two-point record
 // registered with both points; mode 1 also indexes the pair. `arrow` is
 // negated when a and b swap places. 0 when refused: the same point, a point

@@ -61,10 +61,7 @@ int areas_from_relation(int record, const reason_rec& reason, int& budget) {
   return result;
 }
 
-int line_through(int a, int b) {
-  int pos_a = 0, pos_b = 0;
-  return figure::line_of_two_points(a, b, pos_a, pos_b);
-}
+using figure::line_through;
 
 // PX : XQ = value, X on the line of PQ.
 int store_ratio(int p, int x, int q, const std::string& value, const reason_rec& reason, int budget) {

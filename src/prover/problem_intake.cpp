@@ -200,10 +200,7 @@ void midpoint(intake& in, int a, int m, int b) {
   facts::add_midpoint(a, m, b, pa, pm, pb, line, false, in.given(), q, kind, lengths, 0);
 }
 
-int line_of(int a, int b) {
-  int pa = 0, pb = 0;
-  return figure::line_of_two_points(a, b, pa, pb);
-}
+using figure::line_through;
 
 void parallel_lines(intake& in, int line1, int line2) {
   int q = 0;
@@ -376,7 +373,7 @@ bool apply_relation(intake& in, int code) {
     case -15: {
       int q = 0;
       facts::add_trapezoid(s(0), s(1), s(2), s(3), rules::class_trapezoid, in.given(), q, 0);
-      parallel_lines(in, line_of(s(0), s(1)), line_of(s(2), s(3)));
+      parallel_lines(in, line_through(s(0), s(1)), line_through(s(2), s(3)));
       return true;
     }
     case -14: {
@@ -405,7 +402,7 @@ bool apply_relation(intake& in, int code) {
     case -20: in.mark_used(); return true;
     case -19: return true;
     case -17:
-      perpendicular_lines(in, line_of(s(0), s(1)), line_of(s(0), s(2)));
+      perpendicular_lines(in, line_through(s(0), s(1)), line_through(s(0), s(2)));
       segment_ratio(in, s(1), s(2), s(0), s(1), "'2");
       segment_ratio(in, s(1), s(2), s(0), s(2), "'2");
       angle_value(in, angle_of(s(0), s(1), s(2)), "45");
@@ -430,10 +427,10 @@ bool apply_relation(intake& in, int code) {
     case -5: angle_value(in, angle_of(s(0), s(1), s(2)), in.typed_value(3)); return true;
     case -4: equal_angles(in, angle_of(s(0), s(1), s(2)), angle_of(s(3), s(4), s(5))); return true;
     case -1: equal_segments(in, s(0), s(1), s(2), s(3)); return true;
-    case 2: parallel_lines(in, line_of(s(0), s(1)), line_of(s(2), s(3))); return true;
+    case 2: parallel_lines(in, line_through(s(0), s(1)), line_through(s(2), s(3))); return true;
     case 3: {
-      const int ab = line_of(s(0), s(1));
-      const int cd = line_of(s(2), s(3));
+      const int ab = line_through(s(0), s(1));
+      const int cd = line_through(s(2), s(3));
       perpendicular_lines(in, ab, cd);
       note_right_angle(ab, cd);
       return true;
@@ -486,7 +483,7 @@ void apply_tangent_circles(intake& in) {
   tangent(in, slots[10], t, slots[12], t, slots[13]);
   // Each radius to the touch point stands on the common tangent.
   for (const int centre : {o1, o2})
-    if (centre > 0) perpendicular_lines(in, line_of(centre, t), slots[10]);
+    if (centre > 0) perpendicular_lines(in, line_through(centre, t), slots[10]);
   give_circle(t, slots[12]);
   give_circle(t, slots[13]);
 }
@@ -561,7 +558,7 @@ bool apply_construction(intake& in, int code) {
       return true;
     case -23:
     case -22: {
-      const int ab = line_of(s(1), s(2));
+      const int ab = line_through(s(1), s(2));
       const int cd = line_with_pair(s(3), s(4));
       const int pq = line_with_pair(s(0), s(5));
       give_line(s(5), cd);
@@ -680,13 +677,13 @@ bool apply_construction(intake& in, int code) {
     }
     case -33: {
       const int touch = s(11);
-      line_of(s(1), touch);
-      tangent(in, line_of(s(0), s(3)), touch, s(8), 0, 0);
+      line_through(s(1), touch);
+      tangent(in, line_through(s(0), s(3)), touch, s(8), 0, 0);
       describe(touch, n(touch) + text(976) + n(s(1)) + text(807) + n(s(0)) + n(s(3)) + text(1195));
       return true;
     }
     case -2:
-      if (s(11) != 6) tangent(in, line_of(s(4), s(5)), s(4), s(12), s(5), s(13));
+      if (s(11) != 6) tangent(in, line_through(s(4), s(5)), s(4), s(12), s(5), s(13));
       return true;
     case 12: apply_tangent_circles(in); return true;
     case 18: {
@@ -700,15 +697,15 @@ bool apply_construction(intake& in, int code) {
       segment_ratio(in, a, g, g, d, "2");
       give_line(g, line_with_pair(d, a));
       segment_ratio(in, b, c, e, f, "2");
-      parallel_lines(in, line_of(b, c), line_of(e, f));
+      parallel_lines(in, line_through(b, c), line_through(e, f));
       segment_ratio(in, b, g, g, e, "2");
       give_line(g, line_with_pair(b, e));
       segment_ratio(in, a, c, d, f, "2");
-      parallel_lines(in, line_of(a, c), line_of(d, f));
+      parallel_lines(in, line_through(a, c), line_through(d, f));
       segment_ratio(in, c, g, g, f, "2");
       give_line(f, line_with_pair(f, g));
       segment_ratio(in, b, a, e, d, "2");
-      parallel_lines(in, line_of(a, b), line_of(e, d));
+      parallel_lines(in, line_through(a, b), line_through(e, d));
       centroid_areas(in, g, a, b, c);
       return true;
     }
@@ -722,9 +719,9 @@ bool apply_construction(intake& in, int code) {
       return true;
     case 20: {
       const int h = s(0), a = s(1), b = s(2), c = s(3);
-      perpendicular_lines(in, line_of(h, a), line_of(b, c));
-      perpendicular_lines(in, line_of(h, b), line_of(c, a));
-      perpendicular_lines(in, line_of(h, c), line_of(a, b));
+      perpendicular_lines(in, line_through(h, a), line_through(b, c));
+      perpendicular_lines(in, line_through(h, b), line_through(c, a));
+      perpendicular_lines(in, line_through(h, c), line_through(a, b));
       return true;
     }
     case 21: {
@@ -738,9 +735,9 @@ bool apply_construction(intake& in, int code) {
         slots[4] = 0;
         return true;
       }
-      perpendicular_lines(in, line_of(b, c), line_of(i, s(4)));
-      perpendicular_lines(in, line_of(a, b), line_of(i, s(6)));
-      perpendicular_lines(in, line_of(c, a), line_of(i, s(5)));
+      perpendicular_lines(in, line_through(b, c), line_through(i, s(4)));
+      perpendicular_lines(in, line_through(a, b), line_through(i, s(6)));
+      perpendicular_lines(in, line_through(c, a), line_through(i, s(5)));
       return true;
     }
     default: return false;

@@ -47,16 +47,9 @@ bool ends(int result) { return result > result_stored; }
 int next(int k) { return (k + 1) % 3; }
 int after_next(int k) { return (k + 2) % 3; }
 
-int line_through(int p, int q) {
-  int pp = 0, pq = 0;
-  return figure::line_of_two_points(p, q, pp, pq);
-}
+using figure::line_through;
 
-int meeting_point(int first, int second) {
-  if (first == 0 || second == 0) return 0;
-  int pa = 0, pb = 0;
-  return facts::common_point_of_lines(first, second, pa, pb);
-}
+using facts::common_point_of_lines;
 
 bool on_line(int point, int line) {
   int position = 0;
@@ -131,7 +124,7 @@ int apply_midline_rules(int, const facts::triangle_layer_rec& t, int a, int b, i
       for (int side : {0, 1}) {
         const int other = lines[1 - side];
         if (lines[side] != lab || !on_line(ma, other)) continue;
-        const int p = meeting_point(lak, other);
+        const int p = common_point_of_lines(lak, other);
         if (p == 0) continue;
         const reason_rec reason =
             reason_of(rule_midline_converse, {{kind_midpoints, t.side_midpoints[a]}, {kind_parallel_lines, i}});
@@ -167,7 +160,7 @@ int apply_centroid_rule(int tri, const facts::triangle_layer_rec& t, int b, int 
 int centroid_from_two_medians(int tri, const facts::triangle_layer_rec& t, int q, int r, int budget) {
   if (!app::rule_selected(rule_centroid)) return result_nothing;
   const int s = rules::side_code_of_vertex_pair(q, r);
-  const int g = meeting_point(t.medians[q], t.medians[r]);
+  const int g = common_point_of_lines(t.medians[q], t.medians[r]);
   if (g == 0) return result_nothing;
   facts::triangles_table::live(tri).centroid = g;
   reason_rec reason =
@@ -187,7 +180,7 @@ int complete_median_through_centroid(int, const facts::triangle_layer_rec& t, in
     int fact = 0;
     return figure::add_collinear_points(v[q], g, midpoint_of_side(t, q), reason, fact, budget, rule_marked);
   }
-  const int p = meeting_point(line_through(v[r], v[s]), line_through(v[q], g));
+  const int p = common_point_of_lines(line_through(v[r], v[s]), line_through(v[q], g));
   if (p == 0) return result_nothing;
   return store_midpoint(v[r], p, v[s], reason, budget);
 }
@@ -216,7 +209,7 @@ int orthocentre_from_two_altitudes(int tri, const facts::triangle_layer_rec& t, 
   auto& live = facts::triangles_table::live(tri);
   const int k = 3 - b - c;
   if (t.altitude_facts[k] != 0 && live.orthocentre != 0) return result_nothing;
-  const int h = meeting_point(t.altitudes[b], t.altitudes[c]);
+  const int h = common_point_of_lines(t.altitudes[b], t.altitudes[c]);
   live.orthocentre = h;
   if (h == 0) return result_nothing;
   reason_rec reason =
@@ -283,7 +276,7 @@ int apply_isosceles_rules(int, const facts::triangle_layer_rec& t, int a, int b,
     add(reason, kind_angle_relations, t.bisector_relations[a]);
     result = store_perpendicular(lb, bisector, reason, budget);
     if (ends(result)) return result;
-    const int w = meeting_point(lb, bisector);
+    const int w = common_point_of_lines(lb, bisector);
     return w > 0 ? store_midpoint(v[b], w, v[d], reason, budget) : result;
   }
   if (median == 0 && altitude != 0) {

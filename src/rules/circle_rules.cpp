@@ -26,10 +26,7 @@ int signed_angle(int p, int q, int r) {
   return figure::angle_number(p, q, r, text, 0);
 }
 
-int line_through(int p, int q) {
-  int pp = 0, pq = 0;
-  return figure::line_of_two_points(p, q, pp, pq);
-}
+using figure::line_through;
 
 // The stored collinearity of a, o and c, 0 when none.
 int stored_diameter(int a, int o, int c) {

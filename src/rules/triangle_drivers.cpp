@@ -55,16 +55,9 @@ struct positions {
 // A value that is negative (or marked so) by its first character.
 bool negative(const std::string& value) { return !value.empty() && (value[0] == '-' || value[0] == '@'); }
 
-int line_through(int p, int q) {
-  int pp = 0, pq = 0;
-  return figure::line_of_two_points(p, q, pp, pq);
-}
+using figure::line_through;
 
-int meeting_point(int first, int second) {
-  if (first == 0 || second == 0) return 0;
-  int pa = 0, pb = 0;
-  return facts::common_point_of_lines(first, second, pa, pb);
-}
+using facts::common_point_of_lines;
 
 int unsigned_angle(int p, int vertex, int q) {
   std::string text;
@@ -99,7 +92,7 @@ int incentre(int tri, triangle_layer_rec& t, const positions& p, int budget) {
   const bool at_i1 = t.bisector_relations[p.i1] > 0, at_i2 = t.bisector_relations[p.i2] > 0;
   if (at_i1 == at_i2) return result_nothing;
   const int j = at_i1 ? p.i1 : p.i2, k = at_i1 ? p.i2 : p.i1;
-  const int centre = meeting_point(t.bisectors[p.i0], t.bisectors[j]);
+  const int centre = common_point_of_lines(t.bisectors[p.i0], t.bisectors[j]);
   if (centre == 0) return result_nothing;
   t.incentre = centre;
   facts::triangles_table::live(tri).incentre = centre;
@@ -283,7 +276,7 @@ int triangle_driver_area_orthocentre(int tri, triangle_layer_rec& t, int i, int 
 
 int triangle_driver_angle_bisector(int tri, triangle_layer_rec& t, int i, int budget) {
   const positions p(i);
-  const int foot = meeting_point(t.side_lines[p.i0], t.bisectors[p.i0]);
+  const int foot = common_point_of_lines(t.side_lines[p.i0], t.bisectors[p.i0]);
   return run_steps([&] { return prover::apply_isosceles_rules(tri, t, p.i0, p.i1, p.i2, budget); },
                    [&] { return bisector_proportion(t, p, foot, budget); },
                    [&] { return incentre(tri, t, p, budget); });

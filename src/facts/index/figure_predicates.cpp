@@ -41,6 +41,11 @@ int common_point_of_lines(int a, int b, int& position_a, int& position_b) {
   return 0;
 }
 
+int common_point_of_lines(int a, int b) {
+  int position_a = 0, position_b = 0;
+  return common_point_of_lines(a, b, position_a, position_b);
+}
+
 int lines_coincide_on_board(int a, int b) {
   if (!figure::valid_line(a) || !figure::valid_line(b)) return 0;
   const auto& la = figure::line_at(a);

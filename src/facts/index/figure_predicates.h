@@ -20,6 +20,9 @@ int point_on_circle(int point, int circle);
 // the positions untouched when a or b is 0 or both are one line.
 int common_point_of_lines(int a, int b, int& position_a, int& position_b);
 
+// The same point when the positions are not needed.
+int common_point_of_lines(int a, int b);
+
 // -1 when two of the points coincide or the three lie on one figure line,
 // with that line and the three positions (found or made for the prover
 // through the lines a-b and b-c); 0 with the four outs 0 otherwise. When two

@@ -43,10 +43,7 @@ arc_ends ends_of(int arc) {
 
 int centre_of(int circle) { return circle >= 1 ? figure::circle_at(circle).centre : 0; }
 
-int line_through(int a, int b) {
-  int pa = 0, pb = 0;
-  return figure::line_of_two_points(a, b, pa, pb);
-}
+using figure::line_through;
 
 int angle_at(int a, int vertex, int b) {
   std::string text;

@@ -32,10 +32,7 @@ tangent_layer_rec& tangent(int record) { return tangents_table::live(record); }
 
 int centre_of(int circle) { return circle >= 1 ? figure::circle_at(circle).centre : 0; }
 
-int line_through(int a, int b) {
-  int pa = 0, pb = 0;
-  return figure::line_of_two_points(a, b, pa, pb);
-}
+using figure::line_through;
 
 int signed_angle(int a, int vertex, int b) {
   std::string text;

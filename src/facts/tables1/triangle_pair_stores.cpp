@@ -99,10 +99,7 @@ int store_equal_angles(int a, int b, reason_rec& reason, int budget) {
   return add_angle_relation(a, b, 0, "1", "-1", "0", "0", reason, fact, budget, 0, 0);
 }
 
-int line_through(int p, int q) {
-  int pp = 0, pq = 0;
-  return figure::line_of_two_points(p, q, pp, pq);
-}
+using figure::line_through;
 
 bool known_value(const std::string& value) { return !value.empty() && value.find('x') == std::string::npos; }
 

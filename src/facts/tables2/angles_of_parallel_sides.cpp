@@ -22,12 +22,6 @@ using prover::reason_rec;
 constexpr int rule_parallel_sides = 14;
 constexpr int rule_perpendicular_sides = 17;
 
-int meeting_point(int l1, int l2) {
-  int p1 = 0, p2 = 0;
-  if (!figure::valid_line(l1) || !figure::valid_line(l2)) return 0;
-  return common_point_of_lines(l1, l2, p1, p2);
-}
-
 int end_of(int line, int index) {
   const auto& l = figure::line_at(line);
   return index == 0 ? l.end1 : l.end2;
@@ -54,7 +48,7 @@ int apply_parallel_perpendicular_sides_rules(int a, int b, int c, int d, const r
   // The angle at a∩s1 between a and s1 against the one at b∩s2 between b
   // and s2, where s1 and s2 are c and d, then d and c.
   for (const auto& [s1, s2] : {std::array{c, d}, std::array{d, c}}) {
-    const int o1 = meeting_point(a, s1), o2 = meeting_point(b, s2);
+    const int o1 = common_point_of_lines(a, s1), o2 = common_point_of_lines(b, s2);
     if (o1 <= 0 || o2 <= 0) continue;
     for (int ia = 0; ia < 2; ++ia)
       for (int ib = 0; ib < 2; ++ib)

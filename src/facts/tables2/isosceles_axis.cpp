@@ -18,10 +18,7 @@ namespace {
 
 constexpr int rule_equilateral_axis = 39;
 
-int line_through(int a, int b) {
-  int pos_a = 0, pos_b = 0;
-  return figure::line_of_two_points(a, b, pos_a, pos_b);
-}
+using figure::line_through;
 
 }  // namespace
 

@@ -25,10 +25,7 @@ constexpr int rule_parallelogram_intercepts = 94;
 constexpr int rule_leg_midpoint_parallel = 95;
 constexpr int rule_side_midpoint_parallel = 96;
 
-int line_through(int a, int b) {
-  int pos_a = 0, pos_b = 0;
-  return figure::line_of_two_points(a, b, pos_a, pos_b);
-}
+using figure::line_through;
 
 bool lies_on(int point, int line) {
   int position = 0;

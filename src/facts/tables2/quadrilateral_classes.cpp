@@ -51,10 +51,7 @@ void raise_class(int quadrilateral, int class_code, int record) {
   q.class_number = record;
 }
 
-int line_through(int a, int b) {
-  int pos_a = 0, pos_b = 0;
-  return figure::line_of_two_points(a, b, pos_a, pos_b);
-}
+using figure::line_through;
 
 // Consequences of a rectangle: its opposite sides and diagonals equal, the
 // diagonals halving each other, four right angles, opposite sides parallel,

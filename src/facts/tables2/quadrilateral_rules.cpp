@@ -51,10 +51,7 @@ constexpr int rule_leg_midpoint_parallel = 95;
 constexpr int rule_trapezoid_midline = 98;
 
 
-int line_through(int a, int b) {
-  int pos_a = 0, pos_b = 0;
-  return figure::line_of_two_points(a, b, pos_a, pos_b);
-}
+using figure::line_through;
 
 // One leg's midpoint M known: a stored parallel of the bases through M
 // meets the other leg PQ at its midpoint.

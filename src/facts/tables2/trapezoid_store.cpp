@@ -51,10 +51,7 @@ constexpr int construction_phase = 10;
 constexpr int judged_yes = 255;
 
 
-int line_through(int a, int b) {
-  int pos_a = 0, pos_b = 0;
-  return figure::line_of_two_points(a, b, pos_a, pos_b);
-}
+using figure::line_through;
 
 // The shallowest of `reason` plus a known equality PQ = RS among `pairs`.
 bool shallowest_equality(std::initializer_list<std::array<int, 4>> pairs, const reason_rec& reason,
