@@ -95,14 +95,23 @@ void file_area_goal(int g, const facts::area_component_rec& component, const std
     goal_registry.conclusion_status[0][g] = record;
 }
 
+// The area rules are selected before the triangle is found or added: a
+// triangle added here runs its rules once on the side lengths it takes,
+// and no later step runs them again for those lengths. Selected after it,
+// the area of three given sides (or of two and the perimeter) would be
+// found only when an earlier problem had left the rules selected.
+void select_triangle_area_rules() {
+  select_rule(rule_area_by_sine);
+  select_rule(rule_heron);
+}
+
 }  // namespace
 
 void enter_find_triangle_area_conclusion(int row) {
   const auto& s = sentence_of(row);
+  select_triangle_area_rules();
   file_area_goal(next_goal_index(), {prover::kind_triangle, triangle_of(s, 0)}, "");
   prover::state.areas_in_problem = 1;
-  select_rule(rule_area_by_sine);
-  select_rule(rule_heron);
 }
 
 void enter_find_quadrilateral_area_conclusion(int row) {
@@ -113,10 +122,9 @@ void enter_find_quadrilateral_area_conclusion(int row) {
 
 void enter_triangle_area_equals_conclusion(int row) {
   const auto& s = sentence_of(row);
+  select_triangle_area_rules();
   file_area_goal(next_goal_index(), {prover::kind_triangle, triangle_of(s, 0)}, typed_area_value(s, 3));
   prover::state.areas_in_problem = 1;
-  select_rule(rule_area_by_sine);
-  select_rule(rule_heron);
 }
 
 void enter_quadrilateral_area_equals_conclusion(int row) {

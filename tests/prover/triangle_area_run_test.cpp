@@ -1,0 +1,65 @@
+// A triangle's area asked or stated when its three sides are given, or two
+// sides and its perimeter: the first problem of a session is solved by the
+// three-sides formula as any later one is.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/headless.h"
+#include "app/theorems.h"
+#include "figure/paint.h"
+#include "platform/canvas.h"
+#include "platform/platform_state.h"
+#include "prover/fact_kinds.h"
+#include "statement/templates.h"
+#include "support/theorem_choice.h"
+
+namespace {
+
+constexpr int rule_area_by_sine = 155;
+constexpr int rule_heron = 156;
+
+class TriangleAreaRun : public ::testing::Test {
+ protected:
+  void TearDown() override { platform::reset_platform(); }
+  static void reset() {
+    platform::reset_platform();
+    statement::load_sentence_templates();
+    platform::resize_canvas(figure::board(), 500, 400);
+  }
+};
+
+TEST_F(TriangleAreaRun, ThreeKnownSidesGiveTheAreaInTheFirstProblemOfASession) {
+  struct case_rec {
+    const char* name;
+    std::vector<app::typed_row> rows;
+  };
+  const app::typed_row triangle{-20, U"ABC"};
+  const app::typed_row ab{-6, U"AB5\r"};
+  const app::typed_row bc{-6, U"BC4\r"};
+  const std::vector<case_rec> cases{
+      {"three sides, area asked", {triangle, ab, bc, {-6, U"CA6\r"}, {56, U"ABC"}}},
+      {"third side from the perimeter, area asked", {triangle, ab, bc, {-48, U"ABC15\r"}, {56, U"ABC"}}},
+      {"three sides, area stated", {triangle, ab, bc, {-6, U"CA6\r"}, {63, U"ABC15'7/4\r"}}},
+  };
+  for (const case_rec& c : cases) {
+    SCOPED_TRACE(c.name);
+    reset();
+    // As after start-up: the area rules are selected by the problem alone.
+    const test_support::theorem_choice fresh{{rule_area_by_sine, false}, {rule_heron, false}};
+    ASSERT_TRUE(app::state_problem(c.rows, {{"A", 100, 30}, {"B", 40, 134}, {"C", 160, 134}}));
+    const app::solve_outcome solved = app::solve_stated_problem();
+    EXPECT_EQ(solved.result, 2);
+    EXPECT_NE(solved.conclusion_status[0], 0);
+    const app::proof_row* goal = nullptr;
+    for (const auto& row : solved.proof_rows)
+      if (row.conclusion == 1) goal = &row;
+    ASSERT_NE(goal, nullptr);
+    EXPECT_EQ(goal->fact_kind, prover::kind_areas);
+    EXPECT_EQ(goal->rule, rule_heron);
+    EXPECT_EQ(goal->text.rfind("△ABC=15√7/4", 0), 0u) << goal->text;
+  }
+}
+
+}  // namespace
