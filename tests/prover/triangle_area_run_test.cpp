@@ -22,12 +22,19 @@ constexpr int rule_heron = 156;
 
 class TriangleAreaRun : public ::testing::Test {
  protected:
-  void TearDown() override { platform::reset_platform(); }
+  void SetUp() override { app::build_theorem_tables(); }
+  void TearDown() override {
+    app::theorems = saved_;
+    platform::reset_platform();
+  }
   static void reset() {
     platform::reset_platform();
     statement::load_sentence_templates();
     platform::resize_canvas(figure::board(), 500, 400);
   }
+
+ private:
+  app::theorem_tables saved_ = app::theorems;
 };
 
 TEST_F(TriangleAreaRun, ThreeKnownSidesGiveTheAreaInTheFirstProblemOfASession) {
@@ -60,6 +67,22 @@ TEST_F(TriangleAreaRun, ThreeKnownSidesGiveTheAreaInTheFirstProblemOfASession) {
     EXPECT_EQ(goal->rule, rule_heron);
     EXPECT_EQ(goal->text.rfind("△ABC=15√7/4", 0), 0u) << goal->text;
   }
+}
+
+TEST_F(TriangleAreaRun, ASideFoundDuringTheRunEntersItsTriangleAndGivesTheArea) {
+  reset();
+  const test_support::theorem_choice fresh{{rule_area_by_sine, false}, {rule_heron, false}};
+  // M and N halve AB and BC: the midline MN = 3 makes CA = 6.
+  ASSERT_TRUE(app::state_problem({{-20, U"ABC"}, {5, U"ABM"}, {5, U"BCN"}, {-6, U"AB5\r"}, {-6, U"BC4\r"},
+                                  {-6, U"MN3\r"}, {56, U"ABC"}},
+                                 {{"A", 100, 30}, {"B", 40, 134}, {"C", 160, 134}, {"M", 70, 82}, {"N", 100, 134}}));
+  const app::solve_outcome solved = app::solve_stated_problem();
+  EXPECT_EQ(solved.result, 2);
+  std::vector<std::string> texts;
+  for (const auto& row : solved.proof_rows) texts.push_back(row.text.substr(0, row.text.find('(')));
+  EXPECT_EQ(texts, (std::vector<std::string>{"CA=6!~", "△ABC=15√7/4!~", ""}));
+  ASSERT_EQ(solved.proof_rows.size(), 3u);
+  EXPECT_EQ(solved.proof_rows[1].rule, rule_heron);
 }
 
 }  // namespace
