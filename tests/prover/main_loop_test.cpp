@@ -24,24 +24,18 @@
 #include "prover/main_loop.h"
 #include "prover/prover_state.h"
 #include "statement/solving.h"
+#include "support/placed_points.h"
 #include "support/theorem_choice.h"
 
 namespace {
+
+using test_support::placed;
 
 class MainLoopTest : public ::testing::Test {
  protected:
   void SetUp() override { platform::reset_platform(); }
   void TearDown() override { platform::reset_platform(); }
 
-  static int placed(const char* name, int x, int y) {
-    const int p = figure::append_point();
-    auto& point = figure::point_at(p);
-    point.name = name;
-    point.x = x;
-    point.y = y;
-    point.freedom = figure::freedom_free;
-    return p;
-  }
   static int equal(int a, int b, int c, int d) {
     std::array<int, 4> positions{};
     std::array<int, 2> lines{};

@@ -30,9 +30,12 @@
 #include "prover/reasons.h"
 #include "statement/sentences.h"
 #include "statement/templates.h"
+#include "support/placed_points.h"
 #include "support/theorem_choice.h"
 
 namespace {
+
+using test_support::placed;
 
 class ProblemIntakeTest : public ::testing::Test {
  protected:
@@ -131,16 +134,6 @@ TEST_F(ProblemIntakeTest, AnyQuadrilateralIsNotMarkedUsedAnyTriangleIs) {
     EXPECT_EQ(prover::state.used_conditions[row + 1], c.used) << c.kind;
     EXPECT_EQ(construct::construct_data.applied_sentences_count, row + 1) << c.kind;
   }
-}
-
-int placed(const char* name, int x, int y) {
-  const int p = figure::append_point();
-  auto& point = figure::point_at(p);
-  point.name = name;
-  point.x = x;
-  point.y = y;
-  point.freedom = figure::freedom_free;
-  return p;
 }
 
 TEST_F(ProblemIntakeTest, RelationConditionsStoreTheirGivenFacts) {

@@ -20,23 +20,17 @@
 #include "prover/fact_kinds.h"
 #include "prover/seeding.h"
 #include "rules/angle_groups.h"
+#include "support/placed_points.h"
 
 namespace {
+
+using test_support::placed;
 
 class SeedingTest : public ::testing::Test {
  protected:
   void SetUp() override { platform::reset_platform(); }
   void TearDown() override { platform::reset_platform(); }
 
-  static int placed(const char* name, int x, int y) {
-    const int p = figure::append_point();
-    auto& point = figure::point_at(p);
-    point.name = name;
-    point.x = x;
-    point.y = y;
-    point.freedom = figure::freedom_free;
-    return p;
-  }
   static int line(int a, int b) {
     int pa = 0, pb = 0;
     return figure::line_of_two_points(a, b, pa, pb);

@@ -29,8 +29,11 @@
 #include "prover/reasons.h"
 #include "statement/sentences.h"
 #include "statement/templates.h"
+#include "support/placed_points.h"
 
 namespace {
+
+using test_support::placed;
 
 class ShapeConditions : public ::testing::Test {
  protected:
@@ -41,15 +44,6 @@ class ShapeConditions : public ::testing::Test {
   }
   void TearDown() override { platform::reset_platform(); }
 
-  static int placed(const char* name, int x, int y) {
-    const int p = figure::append_point();
-    auto& point = figure::point_at(p);
-    point.name = name;
-    point.x = x;
-    point.y = y;
-    point.freedom = figure::freedom_free;
-    return p;
-  }
   static void apply(int kind, std::initializer_list<int> slots) {
     auto& st = statement::statement_data;
     const int row = st.problem_rows_count++;

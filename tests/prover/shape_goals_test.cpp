@@ -25,8 +25,11 @@
 #include "prover/reasons.h"
 #include "rules/quadrilaterals.h"
 #include "statement/solving.h"
+#include "support/placed_points.h"
 
 namespace {
+
+using test_support::placed;
 
 class ShapeGoals : public ::testing::Test {
  protected:
@@ -40,15 +43,6 @@ class ShapeGoals : public ::testing::Test {
   }
   void TearDown() override { platform::reset_platform(); }
 
-  static int placed(const char* name, int x, int y) {
-    const int p = figure::append_point();
-    auto& point = figure::point_at(p);
-    point.name = name;
-    point.x = x;
-    point.y = y;
-    point.freedom = figure::freedom_free;
-    return p;
-  }
   static int angle(int p, int q, int r) {
     std::string text;
     return std::abs(figure::angle_number(p, q, r, text, 0));

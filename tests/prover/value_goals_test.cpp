@@ -37,9 +37,12 @@
 #include "prover/reasons.h"
 #include "statement/solving.h"
 #include "support/index_checker.h"
+#include "support/placed_points.h"
 #include "support/theorem_choice.h"
 
 namespace {
+
+using test_support::placed;
 
 using prover::premise_rec;
 
@@ -57,15 +60,6 @@ class ValueGoals : public ::testing::Test {
   }
   void TearDown() override { platform::reset_platform(); }
 
-  static int placed(const char* name, int x, int y) {
-    const int p = figure::append_point();
-    auto& point = figure::point_at(p);
-    point.name = name;
-    point.x = x;
-    point.y = y;
-    point.freedom = figure::freedom_free;
-    return p;
-  }
   static int length(int p, int q, const std::string& value) {
     int pp = 0, pq = 0;
     const int line = figure::line_of_two_points(p, q, pp, pq);

@@ -17,9 +17,12 @@
 #include "figure/tables.h"
 #include "platform/platform.h"
 #include "rules/circle_rules.h"
+#include "support/placed_points.h"
 #include "support/theorem_choice.h"
 
 namespace {
+
+using test_support::placed;
 
 class CircleRulesTest : public ::testing::Test {
  protected:
@@ -30,15 +33,6 @@ class CircleRulesTest : public ::testing::Test {
   }
   void TearDown() override { platform::reset_platform(); }
 
-  static int placed(const char* name, int x, int y) {
-    const int p = figure::append_point();
-    auto& point = figure::point_at(p);
-    point.name = name;
-    point.x = x;
-    point.y = y;
-    point.freedom = figure::freedom_free;
-    return p;
-  }
   int circle_through(std::initializer_list<int> points) const {
     const int c = figure::find_or_add_circle_by_centre(o, *points.begin(), 0);
     for (const int p : points) figure::add_point_to_circle(p, c);
