@@ -34,39 +34,11 @@ class TriangleDriversTest : public TriangleTest {
  protected:
   static std::string sentence(int kind, int record) { return fact_text(kind, record, 0, fact_text_target{}); }
   static facts::triangle_layer_rec& live() { return facts::triangles_table::live(1); }
-  static int given_midpoint(int p, int m, int q) {
-    int fact = 0, kind = 0;
-    facts::length_records lengths;
-    facts::add_midpoint(p, m, q, 0, 0, 0, 0, false, reason_rec{}, fact, kind, lengths, facts::budget_store_only);
-    return fact;
-  }
   static int given_equal_angles(int x, int y) {
     reason_rec given;
     int fact = 0;
     facts::add_angle_relation(x, y, 0, "1", "-1", "0", "0", given, fact, facts::budget_store_only, 0, 0);
     return fact;
-  }
-  static int given_ratio(int p, int q, int r, int s, const std::string& v) {
-    int fact = 0, kind = 0;
-    facts::length_records lengths;
-    facts::add_segment_ratio(p, q, r, s, {}, {}, v, reason_rec{}, fact, kind, lengths, facts::budget_store_only);
-    return fact;
-  }
-  // PQ : RS as the stored facts give it, and the fact that gives it (a
-  // ratio, or equal segments for 1).
-  struct known_ratio {
-    std::string value;
-    int kind = 0, fact = 0;
-  };
-  static known_ratio ratio_of(int p, int q, int r, int s) {
-    known_ratio known;
-    facts::ratio_judgement_rec out;
-    out.mode = facts::position_test_only;
-    reason_head_rec relied_on;
-    facts::judge_segment_ratio(p, q, r, s, 0, 0, 0, 0, 0, 0, known.value, out, relied_on);
-    known.kind = out.kind;
-    known.fact = out.fact_number;
-    return known;
   }
   // Triangle T with M on AB and N on AC, midway.
   void triangle_with_m_and_n() {

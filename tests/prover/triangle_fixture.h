@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "facts/index/line_judgements.h"
+#include "facts/index/ratio_judgement.h"
 #include "facts/judgement_fixture.h"
 #include "facts/tables1/angle_relation_store.h"
 #include "facts/tables1/angle_relation_tables.h"
@@ -64,6 +66,34 @@ class TriangleTest : public facts::testing::JudgementTest {
     facts::length_records lengths;
     facts::add_equal_segments(p, q, r, s, {}, {}, reason_rec{}, fact, kind, lengths, facts::budget_store_only);
     return fact;
+  }
+  static int given_midpoint(int p, int m, int q) {
+    int fact = 0, kind = 0;
+    facts::length_records lengths;
+    facts::add_midpoint(p, m, q, 0, 0, 0, 0, false, reason_rec{}, fact, kind, lengths, facts::budget_store_only);
+    return fact;
+  }
+  static int given_ratio(int p, int q, int r, int s, const std::string& v) {
+    int fact = 0, kind = 0;
+    facts::length_records lengths;
+    facts::add_segment_ratio(p, q, r, s, {}, {}, v, reason_rec{}, fact, kind, lengths, facts::budget_store_only);
+    return fact;
+  }
+  // PQ : RS as the stored facts give it, and the fact that gives it (a
+  // ratio, or equal segments for 1).
+  struct known_ratio {
+    std::string value;
+    int kind = 0, fact = 0;
+  };
+  static known_ratio ratio_of(int p, int q, int r, int s) {
+    known_ratio known;
+    facts::ratio_judgement_rec out;
+    out.mode = facts::position_test_only;
+    reason_head_rec relied_on;
+    facts::judge_segment_ratio(p, q, r, s, 0, 0, 0, 0, 0, 0, known.value, out, relied_on);
+    known.kind = out.kind;
+    known.fact = out.fact_number;
+    return known;
   }
   static const std::string& size_of(int x) { return figure::angle_at(x).value; }
   static const reason_head_rec& relation_reason(int x) {

@@ -24,32 +24,6 @@ constexpr premise_rec midpoint_fact(int r) { return {kind_midpoints, r}; }
 
 class SpecialLinesTest : public TriangleTest {
  protected:
-  static int given_midpoint(int p, int m, int q) {
-    int fact = 0, kind = 0;
-    facts::length_records lengths;
-    facts::add_midpoint(p, m, q, 0, 0, 0, 0, false, reason_rec{}, fact, kind, lengths, facts::budget_store_only);
-    return fact;
-  }
-  static int given_ratio(int p, int q, int r, int s, const std::string& v) {
-    int fact = 0, kind = 0;
-    facts::length_records lengths;
-    facts::add_segment_ratio(p, q, r, s, {}, {}, v, reason_rec{}, fact, kind, lengths, facts::budget_store_only);
-    return fact;
-  }
-  // PQ : RS as the stored facts give it, with the ratio fact that says so.
-  struct known_ratio {
-    std::string value;
-    int fact = 0;
-  };
-  static known_ratio ratio_of(int p, int q, int r, int s) {
-    known_ratio known;
-    facts::ratio_judgement_rec out;
-    out.mode = facts::position_test_only;
-    reason_head_rec relied_on;
-    facts::judge_segment_ratio(p, q, r, s, 0, 0, 0, 0, 0, 0, known.value, out, relied_on);
-    known.fact = out.fact_number;
-    return known;
-  }
   const reason_head_rec& ratio_reason(int fact) { return facts::segment_ratios_table::live(fact).head; }
   // R with M, the midpoint of BC, joined to A.
   void right_triangle_with_median() {

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "facts/judgement_fixture.h"
 #include "facts/tables1/line_fact_tables.h"
 #include "facts/tables1/parallel_lines_store.h"
 #include "facts/tables1/perpendicular_lines_store.h"
@@ -31,20 +32,20 @@ using prover::premise_rec;
 
 // Trapezoid ABCD with bases AB = 6 and CD = 4 on parallel lines, M and N
 // the midpoints of its legs, XY a height of 4.
-class TrapezoidAreas : public ::testing::Test {
+class TrapezoidAreas : public facts::testing::JudgementTest {
  protected:
   void SetUp() override {
     platform::reset_platform();
-    figure::reset_for_new_problem();
+    JudgementTest::SetUp();
     prover::state.derive_areas = -1;
-    a = placed("A", 100, 100);
-    b = placed("B", 300, 100);
-    c = placed("C", 250, 200);
-    d = placed("D", 150, 200);
-    x = placed("X", 200, 100);
-    y = placed("Y", 200, 200);
-    m = placed("M", 275, 150);
-    n = placed("N", 125, 150);
+    a = point("A", 100, 100);
+    b = point("B", 300, 100);
+    c = point("C", 250, 200);
+    d = point("D", 150, 200);
+    x = point("X", 200, 100);
+    y = point("Y", 200, 200);
+    m = point("M", 275, 150);
+    n = point("N", 125, 150);
     const int ab = line({a, x, b}), dc = line({d, y, c});
     line({x, y});
     line({n, m});
@@ -67,27 +68,6 @@ class TrapezoidAreas : public ::testing::Test {
   void TearDown() override {
     prover::state.derive_areas = 0;
     platform::reset_platform();
-  }
-  static int placed(const char* name, int px, int py) {
-    const int p = figure::append_point();
-    auto& point = figure::point_at(p);
-    point.name = name;
-    point.x = px;
-    point.y = py;
-    return p;
-  }
-  static int line(std::initializer_list<int> points) {
-    const int l = figure::append_line_record();
-    auto& rec = figure::line_at(l);
-    for (int p : points) {
-      rec.points_on.append(p);
-      figure::point_at(p).lines_through.append(l);
-    }
-    rec.end1 = rec.points_on.first();
-    rec.end2 = rec.points_on.last();
-    rec.line_kind = figure::line_kind_on;
-    rec.own_index = l;
-    return l;
   }
   static int length(int p, int q, const char* value) {
     prover::reason_rec given;
@@ -199,12 +179,12 @@ TEST_F(TrapezoidAreas, ATrapezoidOnParallelsOfAKnownDistanceTakesItAsItsHeight) 
   const test_support::theorem_choice area_rule{{2, true}};
   figure::reset_for_new_problem();
   prover::state.derive_areas = -1;
-  a = placed("A", 100, 100);
-  b = placed("B", 300, 100);
-  c = placed("C", 250, 200);
-  d = placed("D", 150, 200);
-  x = placed("X", 200, 100);
-  y = placed("Y", 200, 200);
+  a = point("A", 100, 100);
+  b = point("B", 300, 100);
+  c = point("C", 250, 200);
+  d = point("D", 150, 200);
+  x = point("X", 200, 100);
+  y = point("Y", 200, 200);
   const int ab = line({a, x, b}), dc = line({d, y, c}), xy = line({x, y});
   prover::reason_rec given;
   for (const int base : {ab, dc}) {
