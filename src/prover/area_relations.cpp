@@ -63,17 +63,6 @@ int areas_from_relation(int record, const reason_rec& reason, int& budget) {
 
 using figure::line_through;
 
-// PX : XQ = value, X on the line of PQ.
-int store_ratio(int p, int x, int q, const std::string& value, const reason_rec& reason, int budget) {
-  std::array<int, 4> positions{};
-  const int first = figure::line_of_two_points(p, x, positions[0], positions[1]);
-  const int second = figure::line_of_two_points(x, q, positions[2], positions[3]);
-  int fact_number = 0, kind = 0;
-  facts::length_records lengths;
-  return facts::add_segment_ratio(p, x, x, q, positions, {first, second}, value, reason, fact_number, kind, lengths,
-                                  budget);
-}
-
 // PQ : RS = value.
 int store_side_ratio(int p, int q, int r, int s, const std::string& value, const reason_rec& reason, int budget) {
   std::array<int, 4> positions{};
@@ -118,7 +107,7 @@ int area_method(int record, const reason_rec& reason, int& budget) {
         int pos1 = 0, pos2 = 0;
         const int x = facts::common_point_of_lines(line_through(p, q), line_through(apex, other_apex), pos1, pos2);
         if (x <= 0) continue;
-        stored = store_ratio(apex, x, other_apex, relation.value, work, budget);
+        stored = store_side_ratio(apex, x, x, other_apex, relation.value, work, budget);
       } else if (common_height) {
         const int side = line_through(p, q);
         if (side == line_through(u, v) && apex == w)

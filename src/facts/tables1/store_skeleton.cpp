@@ -136,6 +136,16 @@ bool refused_point(int point) {
   return figure::point_at(point).freedom >= drawing_freedom && prover::state.prover_phase < construction_phase;
 }
 
+bool refused_corners(int a, int b, int c, int d) {
+  const std::array<int, 4> v{a, b, c, d};
+  for (int i = 0; i < 4; ++i) {
+    if (refused_point(v[i])) return true;
+    for (int j = i + 1; j < 4; ++j)
+      if (v[i] == v[j]) return true;
+  }
+  return false;
+}
+
 int append_fact(const fact_kind_rec& table, const reason_rec& reason, int status,
                 const std::array<int, prover::sort_slot_capacity>& after, const std::function<void(int)>& write) {
   int& count = table.index.count();

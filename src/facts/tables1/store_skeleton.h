@@ -149,4 +149,7 @@ bool refused_value(const std::string& value);
 // an auxiliary trial (freedom 3 or more) outside the construction phase.
 bool refused_point(int point);
 
+// Four corners no quadrilateral store accepts: one refused, or two the same.
+bool refused_corners(int a, int b, int c, int d);
+
 }  // namespace facts

@@ -155,16 +155,6 @@ store_rec rhombus_mark_description = [] {
   return store;
 }();
 
-bool repeated_vertex(int a, int b, int c, int d) {
-  const std::array<int, 4> v{a, b, c, d};
-  for (int i = 0; i < 4; ++i) {
-    if (refused_point(v[i])) return true;
-    for (int j = i + 1; j < 4; ++j)
-      if (v[i] == v[j]) return true;
-  }
-  return false;
-}
-
 judgement_rec known_as(int record, int kind) {
   judgement_rec judgement;
   judgement.verdict = judged::known;
@@ -244,7 +234,7 @@ int mark_quadrilateral_rhombus(int quadrilateral, int& record, const reason_rec&
 int add_rectangle(int a, int b, int c, int d, const reason_rec& reason, int& record, int budget) {
   if (record >= 1) return store_class_record<rectangles_table>(rectangle_description, nullptr, nullptr, reason, record,
                                                                budget);
-  if (budget == budget_nothing || repeated_vertex(a, b, c, d)) return result_nothing;
+  if (budget == budget_nothing || refused_corners(a, b, c, d)) return result_nothing;
   int quadrilateral = 0;
   const auto judge = [&](reason_rec& local) {
     int found = 0, class_code = 0;
@@ -263,7 +253,7 @@ int add_rectangle(int a, int b, int c, int d, const reason_rec& reason, int& rec
 int add_rhombus(int a, int b, int c, int d, const reason_rec& reason, int& record, int budget) {
   if (record >= 1) return store_class_record<rhombi_table>(rhombus_description, nullptr, nullptr, reason, record,
                                                            budget);
-  if (budget == budget_nothing || repeated_vertex(a, b, c, d)) return result_nothing;
+  if (budget == budget_nothing || refused_corners(a, b, c, d)) return result_nothing;
   int quadrilateral = 0;
   const auto judge = [&](reason_rec& local) {
     int found = 0, class_code = 0;

@@ -180,16 +180,6 @@ store_rec trapezoid_description = [] {
   return store;
 }();
 
-bool repeated_vertex(int a, int b, int c, int d) {
-  const std::array<int, 4> v{a, b, c, d};
-  for (int i = 0; i < 4; ++i) {
-    if (refused_point(v[i])) return true;
-    for (int j = i + 1; j < 4; ++j)
-      if (v[i] == v[j]) return true;
-  }
-  return false;
-}
-
 // The record of the known length of PQ, 0 when unknown.
 int known_length(int p, int q) {
   int position = position_test_only, record = 0;
@@ -271,7 +261,7 @@ bool base_angles_alike(int a, int b, int c, int d) {
 
 int add_trapezoid(int a, int b, int c, int d, int class_code, const reason_rec& reason, int& record, int budget) {
   if (record >= 1) return run_trapezoid_store(nullptr, nullptr, reason, record, budget);
-  if (budget == budget_nothing || repeated_vertex(a, b, c, d)) return result_nothing;
+  if (budget == budget_nothing || refused_corners(a, b, c, d)) return result_nothing;
   // Repeated, collinear or crossed points make no quadrilateral to store.
   if (rules::find_or_add_quadrilateral(a, b, c, d) == 0) return result_nothing;
   const std::array<int, 4> given{a, b, c, d};
