@@ -56,6 +56,7 @@ extern prover_state_rec state;
 
 constexpr int first_running_phase = 1;
 constexpr int last_running_phase = 10;
+constexpr int construction_phase = 10;  // the auxiliary search trying a construction
 constexpr int phase_finished = 11;
 
 // A run is in progress: commands that start work or replace the problem wait.

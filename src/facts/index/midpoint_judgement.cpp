@@ -13,7 +13,7 @@ namespace facts {
 
 namespace {
 
-constexpr int construction_phase = 10;
+using prover::construction_phase;
 constexpr int forward_proving = 1;
 
 struct known_length {

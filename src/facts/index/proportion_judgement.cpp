@@ -14,7 +14,7 @@ namespace facts {
 
 namespace {
 
-constexpr int construction_phase = 10;
+using prover::construction_phase;
 
 struct ratio_answer {
   bool usable = false;

@@ -14,7 +14,7 @@ segment_candidate_tables segment_candidates;
 
 namespace {
 
-constexpr int construction_phase = 10;
+using prover::construction_phase;
 
 auto& proportions() { return segment_candidates.proportion_candidates; }
 auto& equalities() { return segment_candidates.equal_segment_candidates; }

@@ -17,7 +17,7 @@ namespace facts {
 
 namespace {
 
-constexpr int construction_phase = 10;
+using prover::construction_phase;
 
 struct segment {
   int p = 0, q = 0, pos_p = 0, pos_q = 0, line = 0;

@@ -32,7 +32,7 @@ using prover::reason_head_rec;
 using prover::reason_rec;
 
 constexpr int yes = 255;
-constexpr int construction_phase = 10;
+using prover::construction_phase;
 
 bool test_only(int mode) { return mode == position_test_only; }
 

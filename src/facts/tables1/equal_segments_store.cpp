@@ -18,7 +18,7 @@ namespace facts {
 
 namespace {
 
-constexpr int construction_phase = 10;
+using prover::construction_phase;
 
 // The consequences of a new equality: the rule driver of equal segments
 // (`angle_rules`), then the combiners with lengths, terms, equal segments,

@@ -18,7 +18,7 @@ namespace facts {
 
 namespace {
 
-constexpr int construction_phase = 10;
+using prover::construction_phase;
 
 // The consequences of a new ratio: the triangle and area rules
 // (`ratio_consequences_in_triangle`), then the combiners with lengths,

@@ -16,7 +16,7 @@ using prover::reason_rec;
 
 namespace {
 
-constexpr int construction_phase = 10;
+using prover::construction_phase;
 constexpr int drawing_freedom = 3;  // freedom of points of a sentence being drawn
 constexpr int table_growth = 10;
 constexpr int rerun_budget = 2;

@@ -30,7 +30,7 @@ constexpr int rule_area_two_sides = 155;
 constexpr int rule_heron = 156;
 constexpr int area_words = 1040;           // "的面积="
 constexpr int quadrilateral_words = 1041;  // "四边形"
-constexpr int construction_phase = 10;
+using prover::construction_phase;
 
 
 bool an_area_rule_selected() {

@@ -47,7 +47,7 @@ constexpr int rule_parallelogram_fourth = 65;
 constexpr int rule_isosceles_definition = 90;
 constexpr int rule_isosceles_base_angles = 91;
 constexpr int rule_isosceles_diagonals = 92;
-constexpr int construction_phase = 10;
+using prover::construction_phase;
 constexpr int judged_yes = 255;
 
 
