@@ -11,6 +11,7 @@
 #include "prover/fact_text.h"
 #include "resources/sentence_templates.h"
 #include "statement/characters.h"
+#include "statement/sentences.h"
 
 namespace app {
 
@@ -20,7 +21,7 @@ const std::vector<chapter_rec> chapters = {
     {"等腰三角形与轴对称", "等腰"},
     {"直角三角形与勾股定理", "勾股"},
     {"平行四边形", "四边形"},
-    {"梯形与中位线", "梯形"},
+    {"梯形与中位线", "中位线"},
     {"相似三角形", "相似"},
     {"圆", "圆"},
     {"长度、角度、面积与周长的计算", "计算"},
@@ -48,23 +49,6 @@ std::u32string typed_letters(const std::string& word) {
     }
   }
   return letters;
-}
-
-// Conclusions that ask for a quantity rather than a proof.
-bool asks_value(int code) {
-  constexpr int codes[] = {35, 36, 37, 50, 56, 57, 58, 59, 60, 61, 66};
-  return std::find(std::begin(codes), std::end(codes), code) != std::end(codes);
-}
-
-// The fact that reached the goal, as the prover words it.
-std::string answer_text(const solve_outcome& solved) {
-  for (const proof_row& row : solved.proof_rows) {
-    if (row.conclusion == 0) continue;
-    prover::fact_text_target plain_sentence;
-    plain_sentence.to_problem_window = false;
-    return prover::fact_text(row.fact_kind, row.fact_index, 0, plain_sentence);
-  }
-  return {};
 }
 
 std::string after_equals(const std::string& text) {
@@ -111,10 +95,30 @@ read_result read_problem_source(const std::string& path) {
   return {source, ""};
 }
 
+bool asks_for_value(const problem_source& source) {
+  // The conclusions that ask for a quantity.
+  constexpr int codes[] = {35, 36, 37, 50, 56, 57, 58, 59, 60, 61, 66};
+  return !source.rows.empty() &&
+         std::find(std::begin(codes), std::end(codes), source.rows.back().code) != std::end(codes);
+}
+
 bool state_problem_source(const problem_source& source) {
   build_theorem_tables();
   platform::resize_canvas(figure::board(), 800, 600);
   return state_problem(source.rows, source.places);
+}
+
+std::string shown_outcome(const problem_source& source) {
+  const auto& st = statement::statement_data;
+  for (int row = st.statement_rows_count; row < st.problem_rows_count; ++row) {
+    const statement::display_row_rec& shown = statement::display_row(row);
+    if (shown.conclusion == 0) continue;
+    if (!asks_for_value(source)) return "proved";
+    prover::fact_text_target plain_sentence;
+    plain_sentence.to_problem_window = false;
+    return prover::fact_text(shown.fact_kind, shown.fact_index, 0, plain_sentence);
+  }
+  return "open";
 }
 
 source_run solve_problem_source(const problem_source& source) {
@@ -122,9 +126,7 @@ source_run solve_problem_source(const problem_source& source) {
   const auto start = std::chrono::steady_clock::now();
   run.solved = solve_stated_problem();
   run.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-  const bool value_asked = !source.rows.empty() && asks_value(source.rows.back().code);
-  if (run.solved.result != 2) run.outcome = "open";
-  else run.outcome = value_asked ? answer_text(run.solved) : "proved";
+  run.outcome = shown_outcome(source);
   return run;
 }
 

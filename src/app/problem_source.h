@@ -42,6 +42,10 @@ struct read_result {
 // code with no template, or a chapter not in `chapters`.
 read_result read_problem_source(const std::string& path);
 
+// True when the problem's question, its last row, asks for a quantity
+// ("求") rather than a proof.
+bool asks_for_value(const problem_source& source);
+
 // States the problem as a pupil would, on an 800 x 600 board and with the
 // theorem choice the program starts with. False when a row has more
 // letters than its sentence has slots.
@@ -49,11 +53,14 @@ bool state_problem_source(const problem_source& source);
 
 struct source_run {
   solve_outcome solved;
-  // "proved"; for a problem that asks for a quantity ("求"), the fact that
-  // answers it ("∠GHC=115°"); "open" when the run did not reach the goal.
-  std::string outcome;
+  std::string outcome;  // as shown_outcome gives it
   double seconds = 0;
 };
+
+// What the proof under the statement shows once a run has ended: "proved";
+// for a problem that asks for a quantity, the fact that answers it, as the
+// prover words it ("∠GHC=115°"); "open" when no row reached the goal.
+std::string shown_outcome(const problem_source& source);
 
 // Solves the problem stated last, as Solve does, and times it.
 source_run solve_problem_source(const problem_source& source);
