@@ -21,6 +21,7 @@
 #include "prover/prover_state.h"
 #include "rules/quadrilaterals.h"
 #include "statement/templates.h"
+#include "support/fact_audit.h"
 #include "support/theorem_choice.h"
 
 namespace {
@@ -178,6 +179,7 @@ TEST_F(AreaGoalsRun, AnAreaGivenBeforeItIsAskedReachesTheGoalAtOnceUnlessItsValu
     ASSERT_EQ(figure::table_counts.areas_count, 1) << code;
     EXPECT_EQ(goal_registry.conclusion_status[0][0], c.status) << code;
     const app::solve_outcome solved = app::solve_stated_problem();
+    EXPECT_TRUE(test_support::stored_facts_hold()) << code;
     EXPECT_EQ(solved.diagnosis, c.diagnosis) << code;
     EXPECT_EQ(solved.conclusion_status[0], c.status) << code;
     if (c.status != 0) {
@@ -190,7 +192,9 @@ TEST_F(AreaGoalsRun, AnAreaGivenBeforeItIsAskedReachesTheGoalAtOnceUnlessItsValu
 }
 
 TEST_F(AreaGoalsRun, APerimeterAskedIsSolvedFromTheThreeSides) {
-  ASSERT_TRUE(app::state_problem({triangle_abc, {-6, U"AB3\r"}, {-6, U"BC4\r"}, {-6, U"CA5\r"}, {60, U"ABC"}}, places));
+  // Sides 3, 4 and 5 at 50 pixels each.
+  ASSERT_TRUE(app::state_problem({triangle_abc, {-6, U"AB3\r"}, {-6, U"BC4\r"}, {-6, U"CA5\r"}, {60, U"ABC"}},
+                                 {{"A", 100, 100}, {"B", 250, 100}, {"C", 250, 300}}));
   const app::solve_outcome solved = app::solve_stated_problem();
   EXPECT_EQ(solved.result, 2);
   EXPECT_EQ(solved.diagnosis, 0);
@@ -215,11 +219,14 @@ TEST_F(AreaGoalsRun, TwoGivenAreasAnswerTheComparisonOfTheirTriangles) {
       // Areas 6 and 3 are not equal: the conclusion is found wrong.
       {{68, U"ABCABD"}, false, prover::diagnosis_wrong_conclusion},
   };
+  // ABD half as large as ABC.
+  const std::vector<app::point_place> half{{"A", 100, 100}, {"B", 300, 100}, {"C", 350, 300}, {"D", 80, 200}};
   for (const auto& c : cases) {
     reset();
     ASSERT_TRUE(
-        app::state_problem({triangle_abc, triangle_abd, {-47, U"ABC6\r"}, {-47, U"ABD3\r"}, c.conclusion}, places));
+        app::state_problem({triangle_abc, triangle_abd, {-47, U"ABC6\r"}, {-47, U"ABD3\r"}, c.conclusion}, half));
     const app::solve_outcome solved = app::solve_stated_problem();
+    EXPECT_TRUE(test_support::stored_facts_hold()) << c.conclusion.code;
     EXPECT_EQ(solved.diagnosis, c.diagnosis) << c.conclusion.code;
     EXPECT_EQ(solved.conclusion_status[0] != 0, c.reached) << c.conclusion.code;
     if (!c.reached) continue;
@@ -281,6 +288,7 @@ TEST_F(AreaGoalsRun, PointsThatMakeNoTriangleFileTriangleZeroAndTheGoalStaysOpen
     EXPECT_EQ(goal_registry.conclusion_area_relations[0][goal_normal_layer].components[0].number, 0);
     EXPECT_TRUE(facts::area_components.empty());
     const app::solve_outcome solved = app::solve_stated_problem();
+    EXPECT_TRUE(test_support::stored_facts_hold()) << conclusion.code;
     EXPECT_EQ(solved.conclusion_status[0], 0) << conclusion.code;
   }
 }

@@ -1131,21 +1131,13 @@ struct auditor {
   static std::string rules_term_text(int t) { return prover::fact_text(prover::kind_terms, t, 0, {false, false, 0, true}); }
 };
 
-std::string unmended_fault;
-
 class audit_listener : public ::testing::EmptyTestEventListener {
-  void OnTestStart(const ::testing::TestInfo&) override { unmended_fault.clear(); }
   void OnTestEnd(const ::testing::TestInfo& info) override {
     // Only a test that ran the prover: its phase or its seeding is left set.
     if (prover::state.prover_phase == 0 && prover::state.seeding_done == 0) return;
     if (info.result()->Skipped()) return;
     const audit_result audit = audit_stored_facts();
     if (audit.passed()) return;
-    if (!unmended_fault.empty()) {
-      std::printf("Stored facts false in the figure, expected until %s is mended:\n%s", unmended_fault.c_str(),
-                  audit.report().c_str());
-      return;
-    }
     ADD_FAILURE() << "Stored facts false in the figure:\n" << audit.report();
   }
 };
@@ -1207,7 +1199,5 @@ bool audit_after_each_solve() {
   ::testing::UnitTest::GetInstance()->listeners().Append(new audit_listener);
   return true;
 }
-
-void false_facts_until_mended(const std::string& fault) { unmended_fault = fault; }
 
 }  // namespace test_support

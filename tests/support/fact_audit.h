@@ -25,7 +25,7 @@ struct audit_result {
   int checked = 0;
 
   bool passed() const { return false_facts.empty(); }
-  // The false facts one a line, then the unchecked tables.
+  // The false facts, one to a line, then the unchecked tables.
   std::string report() const;
 };
 
@@ -46,10 +46,5 @@ bool audit_covers_table(const std::string& name);
 // whose tests solve problems installs it with a namespace-scope constant:
 //   const bool audited = test_support::audit_after_each_solve();
 bool audit_after_each_solve();
-
-// A test whose problem still stores a false fact because of a known fault
-// being mended elsewhere: the listener's audit at the end of this test only
-// prints its report. Temporary; `fault` names the fault.
-void false_facts_until_mended(const std::string& fault);
 
 }  // namespace test_support
