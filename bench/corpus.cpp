@@ -68,7 +68,7 @@ int main(int argc, char** argv) {
       continue;
     }
     const app::problem_source& source = *read.source;
-    if (!app::state_problem_source(source)) {
+    if (!app::state_problem(source.rows, source.places)) {
       std::printf("%s: a row has more letters than its sentence has slots\n", name.c_str());
       ++failures;
       continue;

@@ -61,7 +61,7 @@ int main(int argc, char** argv) {
       std::cerr << path << ": the title " << title << " is longer than an example's title\n";
       return 1;
     }
-    if (!app::state_problem_source(source) || !within_capacity()) {
+    if (!app::state_problem(source.rows, source.places) || !within_capacity()) {
       std::cerr << path << ": the problem does not fit an example record\n";
       return 1;
     }

@@ -5,9 +5,6 @@
 #include <fstream>
 #include <sstream>
 
-#include "app/theorems.h"
-#include "figure/paint.h"
-#include "platform/canvas.h"
 #include "prover/fact_text.h"
 #include "resources/sentence_templates.h"
 #include "statement/characters.h"
@@ -100,12 +97,6 @@ bool asks_for_value(const problem_source& source) {
   constexpr int codes[] = {35, 36, 37, 50, 56, 57, 58, 59, 60, 61, 66};
   return !source.rows.empty() &&
          std::find(std::begin(codes), std::end(codes), source.rows.back().code) != std::end(codes);
-}
-
-bool state_problem_source(const problem_source& source) {
-  build_theorem_tables();
-  platform::resize_canvas(figure::board(), 800, 600);
-  return state_problem(source.rows, source.places);
 }
 
 std::string shown_outcome(const problem_source& source) {

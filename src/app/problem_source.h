@@ -46,11 +46,6 @@ read_result read_problem_source(const std::string& path);
 // ("求") rather than a proof.
 bool asks_for_value(const problem_source& source);
 
-// States the problem as a pupil would, on an 800 x 600 board and with the
-// theorem choice the program starts with. False when a row has more
-// letters than its sentence has slots.
-bool state_problem_source(const problem_source& source);
-
 struct source_run {
   solve_outcome solved;
   std::string outcome;  // as shown_outcome gives it

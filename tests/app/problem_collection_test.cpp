@@ -47,7 +47,7 @@ TEST(ProblemCollection, EveryProblemIsSolvedAsItsFileSays) {
     ASSERT_TRUE(read.source) << read.error;
     const app::problem_source& source = *read.source;
     ASSERT_FALSE(source.expected.empty());
-    ASSERT_TRUE(app::state_problem_source(source));
+    ASSERT_TRUE(app::state_problem(source.rows, source.places));
     EXPECT_EQ(app_test::board_scale_faults(), "");
     const app::source_run run = app::solve_problem_source(source);
     EXPECT_LT(run.seconds, 10.0);
@@ -76,13 +76,13 @@ TEST(ProblemCollection, AFileWithAnUnknownCodeOrAPointOffTheBoardIsCaught) {
   const app::read_result off = write("off.txt", head + "point A 400 60\npoint B 120 520\npoint C 830 520\n"
                                                        "row -1 ABAC\nrow 30 ABCACB\n");
   ASSERT_TRUE(off.source) << off.error;
-  ASSERT_TRUE(app::state_problem_source(*off.source));
+  ASSERT_TRUE(app::state_problem(off.source->rows, off.source->places));
   EXPECT_EQ(app_test::board_scale_faults(), " C off the board;");
 
   const app::read_result near = write("near.txt", head + "point A 400 60\npoint B 120 520\npoint C 140 530\n"
                                                         "row -1 ABAC\nrow 30 ABCACB\n");
   ASSERT_TRUE(near.source) << near.error;
-  ASSERT_TRUE(app::state_problem_source(*near.source));
+  ASSERT_TRUE(app::state_problem(near.source->rows, near.source->places));
   EXPECT_NE(app_test::board_scale_faults().find(" B and C too close;"), std::string::npos);
 }
 
