@@ -24,7 +24,9 @@ struct point_place {
 // named points where clicks would put them and enters the rows: a
 // condition is drawn when complete, the first conclusion applies every
 // earlier row, a conclusion is drawn. False when a row has more letters
-// than slots.
+// than slots, or when typing would refuse one of its letters (a clash of
+// names, a conclusion naming no point): that row is not entered and
+// statement_data.clash_message says why.
 bool state_problem(const std::vector<typed_row>& rows, const std::vector<point_place>& places);
 
 struct proof_row {

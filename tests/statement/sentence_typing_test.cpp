@@ -44,6 +44,9 @@ TEST_F(TypingTest, EveryLetterSentenceOfTheMenusFillsItsSlotsInTurnAndCompletes)
     if (!takes_letters_only(code)) continue;
     SetUp();
     ++tried;
+    // A conclusion speaks of points the figure already has.
+    if (code >= first_conclusion_code)
+      for (char name = 'A'; name <= 'L'; ++name) add_point(std::string(1, name));
     choose(code);
     // A letter the sentence repeats (the vertex of a bisected angle) is
     // typed once, so a sentence may need fewer keys than placeholders.
@@ -111,6 +114,7 @@ TEST_F(TypingTest, CompletedConclusionDrawsPendingRowsAndTakesTheCheckedDisplayM
   for (const display_case& c : {display_case{"method0", 1}, display_case{"method1", 2}, display_case{"", 0}}) {
     SetUp();
     if (*c.checked) platform::set_checked(c.checked, true);
+    for (const char* name : {"A", "B", "C", "D"}) add_point(name);
     queue_keys("abcd");
     choose(2);
     queue_keys("abcd");
