@@ -174,8 +174,9 @@ TEST_F(TextbookProblems, AGoalOnAPointTheFigureLacksIsNeverReached) {
 }
 
 TEST_F(TextbookProblems, ASizeAskedForIsAnsweredByItsValue) {
+  // An isosceles triangle drawn with its apex angle near 40°.
   const app::solve_outcome solved = solve({{-20, U"ABC"}, {-1, U"ABAC"}, {-5, U"BAC40\r"}, {36, U"ABC"}},
-                                          {{"A", 400, 100}, {"B", 250, 450}, {"C", 550, 450}});
+                                          {{"A", 400, 100}, {"B", 273, 450}, {"C", 527, 450}});
   EXPECT_EQ(solved.result, 2);
   const std::vector<app::proof_row> rows = steps(solved);
   ASSERT_FALSE(rows.empty());
