@@ -127,6 +127,23 @@ TEST_F(TypingTest, CompletedConclusionDrawsPendingRowsAndTakesTheCheckedDisplayM
   }
 }
 
+TEST_F(TypingTest, AConclusionLetterNamingNoPointIsShownRefusedAndTypedAgain) {
+  for (const char* name : {"A", "B", "C", "D"}) add_point(name);
+  queue_keys("abcd");
+  choose(2);
+  queue_keys("abcx");
+  choose(25);
+  EXPECT_EQ(mode(), mode_clash_shown);
+  EXPECT_TRUE(platform::is_visible(clash_label_name));
+  EXPECT_EQ(platform::caption_of(clash_label_name), "图中没有这个点！");
+  EXPECT_EQ(statement_data.current_slot, 3);
+  EXPECT_EQ(construct::construct_data.conclusions_count, 0);
+  type("d");
+  EXPECT_EQ(text(1), "AB=CD.");
+  EXPECT_EQ(mode(), mode_ready_to_solve);
+  EXPECT_EQ(construct::construct_data.conclusions_count, 1);
+}
+
 TEST_F(TypingTest, NothingStartsWhileTheProverRunsOrTheTableIsFull) {
   prover::state.prover_phase = 3;
   platform::set_enabled(conditions_menu_name, true);
