@@ -22,6 +22,7 @@
 #include "rules/quadrilaterals.h"
 #include "statement/templates.h"
 #include "support/fact_audit.h"
+#include "support/loaded_rows.h"
 
 namespace {
 
@@ -274,11 +275,13 @@ TEST_F(AreaGoalsRun, AQuadrilateralsPerimeterIsFiledAsTheEquationOfItsFourSidesT
 }
 
 TEST_F(AreaGoalsRun, PointsThatMakeNoTriangleFileTriangleZeroAndTheGoalStaysOpen) {
-  // No side drawn: the points have no angles and make no triangle yet.
+  // No point drawn: typing refuses such a conclusion, a document brings it
+  // as it was saved.
   for (const app::typed_row& conclusion :
        {app::typed_row{56, U"ABC"}, app::typed_row{60, U"ABC"}, app::typed_row{68, U"ABCABD"}}) {
     reset();
-    ASSERT_TRUE(app::state_problem({conclusion}, places));
+    EXPECT_FALSE(app::state_problem({conclusion}, places));
+    test_support::apply_rows_as_loaded({conclusion});
     ASSERT_EQ(construct::construct_data.conclusions_count, 1) << conclusion.code;
     EXPECT_EQ(goal_registry.conclusion_areas[0][goal_normal_layer].component, 0);
     EXPECT_EQ(goal_registry.conclusion_triangle_perimeters[0][goal_normal_layer].triangle, 0);
