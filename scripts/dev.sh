@@ -50,7 +50,7 @@ case "${1:-run}" in
     # CMAKE_BUILD_PARALLEL_LEVEL, when set, bounds the jobs.
     cmake --build "$build" --target test_prover test_app
     cd "$build"
-    export ASAN_OPTIONS=halt_on_error=1:abort_on_error=0:detect_leaks=0
+    export ASAN_OPTIONS=halt_on_error=1:detect_leaks=1
     export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
     exec ctest --output-on-failure --parallel "$(nproc)" -R '^(prover|app)$'
     ;;

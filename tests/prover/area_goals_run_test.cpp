@@ -22,14 +22,14 @@
 #include "rules/quadrilaterals.h"
 #include "statement/templates.h"
 #include "support/fact_audit.h"
-#include "support/theorem_choice.h"
+#include "support/loaded_rows.h"
 
 namespace {
 
 using construct::goal_normal_layer;
 using construct::goal_registry;
 
-// The area rules the conclusions select, put back after each test.
+// The area rules the conclusions select.
 constexpr int rule_area_by_sine = 155;
 constexpr int rule_heron = 156;
 constexpr int rule_common_side = 157;
@@ -49,9 +49,9 @@ class AreaGoalsRun : public ::testing::Test {
       if (row.conclusion == 1) return &row;
     return nullptr;
   }
+  // The statement starts from the default choice, which leaves the area
+  // rules out; the problem selects them.
   static bool selected(int r) { return app::rule_selected(r); }
-  test_support::theorem_choice area_rules_{
-      {rule_area_by_sine, false}, {rule_heron, false}, {rule_common_side, false}, {rule_common_height, false}};
 };
 
 // A convex quadrilateral ABCD.
@@ -95,7 +95,6 @@ TEST_F(AreaGoalsRun, AnAreaGoalNamesItsFigureAndTheTypedValue) {
   };
   for (const auto& c : cases) {
     reset();
-    for (const int r : {rule_area_by_sine, rule_heron}) app::rule(r).selected = 0;
     ASSERT_TRUE(app::state_problem(with_figure({c.conclusion}), places));
     ASSERT_EQ(construct::construct_data.conclusions_count, 1) << c.value;
     EXPECT_EQ(goal_registry.conclusion_kinds[0], prover::kind_areas);
@@ -240,7 +239,6 @@ TEST_F(AreaGoalsRun, TwoGivenAreasAnswerTheComparisonOfTheirTriangles) {
 
 TEST_F(AreaGoalsRun, AnAreaAskedFollowsFromTheEqualAreasACentroidGivesAndAnAreaGiven) {
   // Equal areas carry a known area over by substitution.
-  const test_support::theorem_choice substitution{{1, true}};
   ASSERT_TRUE(app::state_problem({triangle_abc, {18, U"GABC"}, {-47, U"GAB4\r"}, {56, U"GBC"}}, places));
   EXPECT_EQ(goal_registry.conclusion_status[0][0], 0);
   const app::solve_outcome solved = app::solve_stated_problem();
@@ -277,11 +275,13 @@ TEST_F(AreaGoalsRun, AQuadrilateralsPerimeterIsFiledAsTheEquationOfItsFourSidesT
 }
 
 TEST_F(AreaGoalsRun, PointsThatMakeNoTriangleFileTriangleZeroAndTheGoalStaysOpen) {
-  // No side drawn: the points have no angles and make no triangle yet.
+  // No point drawn: typing refuses such a conclusion, a document brings it
+  // as it was saved.
   for (const app::typed_row& conclusion :
        {app::typed_row{56, U"ABC"}, app::typed_row{60, U"ABC"}, app::typed_row{68, U"ABCABD"}}) {
     reset();
-    ASSERT_TRUE(app::state_problem({conclusion}, places));
+    EXPECT_FALSE(app::state_problem({conclusion}, places));
+    test_support::apply_rows_as_loaded({conclusion});
     ASSERT_EQ(construct::construct_data.conclusions_count, 1) << conclusion.code;
     EXPECT_EQ(goal_registry.conclusion_areas[0][goal_normal_layer].component, 0);
     EXPECT_EQ(goal_registry.conclusion_triangle_perimeters[0][goal_normal_layer].triangle, 0);

@@ -16,7 +16,6 @@
 #include "statement/solving.h"
 #include "statement/templates.h"
 #include "support/fact_audit.h"
-#include "support/theorem_choice.h"
 #include "rules/quadrilaterals.h"
 
 namespace {
@@ -43,7 +42,6 @@ const std::vector<app::point_place> right_isosceles{{"A", 200, 100}, {"B", 100, 
 
 TEST_F(ClassGoalsRun, AnIsoscelesTriangleIsProvedByItsBaseAnglesAndNamedFromItsApex) {
   // The base angles the legs give are the new fact that closes the goal.
-  const test_support::theorem_choice base_angles{{36, true}};
   struct case_rec {
     std::vector<app::typed_row> rows;
     std::vector<app::point_place> places;  // the apex above the middle of its base
@@ -76,7 +74,6 @@ TEST_F(ClassGoalsRun, AnIsoscelesTriangleIsProvedByItsBaseAnglesAndNamedFromItsA
 }
 
 TEST_F(ClassGoalsRun, AnIsoscelesRightTriangleNeedsItsLegsAndTheRightAngleAtTheApex) {
-  const test_support::theorem_choice base_angles{{36, true}};
   struct case_rec {
     std::vector<app::typed_row> rows;
     bool reached;

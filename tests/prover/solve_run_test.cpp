@@ -32,7 +32,6 @@
 #include "statement/solving.h"
 #include "statement/templates.h"
 #include "support/fact_audit.h"
-#include "support/theorem_choice.h"
 
 namespace {
 
@@ -126,7 +125,6 @@ TEST_F(SolveRunTest, ThePupilsSolveRunsTheProver) {
 }
 
 TEST_F(SolveRunTest, EqualLegsProveEqualBaseAnglesByTheBaseAngleTheorem) {
-  const test_support::theorem_choice base_angles{{36, true}};
   ASSERT_TRUE(app::state_problem({{-1, U"ABAC"}, {30, U"ABCACB"}},
                                  {{"A", 200, 100}, {"B", 100, 300}, {"C", 300, 300}}));
   const app::solve_outcome solved = app::solve_stated_problem();
