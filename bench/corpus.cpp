@@ -13,6 +13,7 @@
 
 // Before Qt's headers: the sentence records name a field as a Qt macro does.
 #include "app/problem_source.h"
+#include "statement/sentences.h"
 #include "statement/templates.h"
 #include "support/fact_audit.h"
 
@@ -69,7 +70,9 @@ int main(int argc, char** argv) {
     }
     const app::problem_source& source = *read.source;
     if (!app::state_problem(source.rows, source.places)) {
-      std::printf("%s: a row has more letters than its sentence has slots\n", name.c_str());
+      std::printf("%s: a row could not be typed: %s\n", name.c_str(),
+                  statement::statement_data.clash_message.empty() ? "more letters than its sentence has slots"
+                                                                  : statement::statement_data.clash_message.c_str());
       ++failures;
       continue;
     }
