@@ -133,9 +133,7 @@ int crossing_chord_parts(int a, int l1, int l2, const prover::reason_rec& reason
           prover::reason_rec local = reason;
           prover::add_premise(prover::kind_concyclic_points, record, 0, 0, local.head);
           local.head.rule = intersecting_chords_rule;
-          int fact = 0, kind = 0;
-          result = facts::add_proportional_segments({a, pi, a, pl, a, pj, a, pk}, {}, {}, 0, local, fact, 0, kind,
-                                                    budget);
+          result = facts::add_proportional_segments({{a, pi, a, pl, a, pj, a, pk}}, local, budget).result;
           if (result > facts::result_stored) return result;
         }
   return result;

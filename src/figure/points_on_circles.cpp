@@ -96,9 +96,7 @@ int new_point_on_circle_consequences(int a, int b, const prover::reason_rec& rea
       const int p = on.at(i);
       if (p == a) continue;
       prover::reason_rec local = reason;
-      int fact = 0, kind = 0;
-      facts::length_records lengths;
-      result = facts::add_equal_segments(centre, p, centre, a, {}, {}, local, fact, kind, lengths, budget);
+      result = facts::add_equal_segments({centre, p, centre, a}, local, budget).result;
       if (result > facts::result_stored) return result;
       for (int j = 1; j < i; ++j) {
         if (on.at(j) == a) continue;

@@ -39,10 +39,7 @@ int add_isosceles_or_equilateral(int t, int code, const prover::reason_rec& reas
   int kept = 0, first = 0, second = 0;
   if (!exchange_of(code, kept, first, second)) return facts::result_nothing;
   const std::array<int, 3> v = triangle.vertices, angles = triangle.vertex_angles;
-  int fact = 0, kind = 0;
-  facts::length_records lengths;
-  const int result = facts::add_equal_segments(v[kept], v[first], v[kept], v[second], {}, {}, reason, fact, kind,
-                                               lengths, budget);
+  const int result = facts::add_equal_segments({v[kept], v[first], v[kept], v[second]}, reason, budget).result;
   if (result > facts::result_stored) return result;
   // The angles opposite the equal sides, in the order of the stored
   // vertices.

@@ -143,10 +143,7 @@ int equal_known_angles(int point, const figure::angle_layer_rec& alpha, const fi
         app::rule_selected(rule_isosceles_from_base_angles)) {
       // The new point is the apex over the base angles alpha and beta.
       work.head.rule = rule_isosceles_from_base_angles;
-      int fact_number = 0, kind = 0;
-      facts::length_records lengths;
-      return facts::add_equal_segments(point, alpha.vertex, point, beta.vertex, {}, {}, work, fact_number, kind,
-                                       lengths, budget);
+      return facts::add_equal_segments({point, alpha.vertex, point, beta.vertex}, work, budget).result;
     }
   }
   return no_store;

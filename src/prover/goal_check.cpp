@@ -347,10 +347,9 @@ int test_segment_ratio(int goal, int kind) {
   premises.head.rule = rule_substitution;
   add_premise(kind_segment_lengths, out.length1, out.length2, 0, premises.head);
   reason_depth(premises.head);
-  int record = 0, stored_kind = 0;
-  if (facts::insert_segment_ratio(p[0], p[1], p[2], p[3], value, record, stored_kind, premises) != 1 || record <= 0 ||
-      stored_kind != kind_segment_ratios)
-    return 0;
+  const facts::store_result filed = facts::insert_segment_ratio(p[0], p[1], p[2], p[3], value, premises);
+  const int record = filed.record;
+  if (filed.result != facts::result_stored || record <= 0 || filed.kind != kind_segment_ratios) return 0;
   facts::segment_ratios_traits::records()[record].tail.conclusion_number = goal + 1;
   return record_proof(goal, record, &facts::segment_ratios_table::live(record).head);
 }

@@ -56,25 +56,12 @@ struct pass_kind_rec {
 int expand_concyclic(int j, reason_rec& reason, int budget) {
   return figure::add_concyclic_points(0, 0, 0, 0, 0, reason, j, budget);
 }
-int expand_proportion(int j, reason_rec& reason, int budget) {
-  int kind = 0;
-  return facts::add_proportional_segments({}, {}, {}, 0, reason, j, 0, kind, budget);
-}
+int expand_proportion(int j, reason_rec& reason, int budget) { return facts::proportion_store().expand(j, reason, budget); }
 int expand_equal_segments(int j, reason_rec& reason, int budget) {
-  int kind = 0;
-  facts::length_records lengths;
-  return facts::add_equal_segments(0, 0, 0, 0, {}, {}, reason, j, kind, lengths, budget);
+  return facts::equal_segments_store().expand(j, reason, budget);
 }
-int expand_midpoint(int j, reason_rec& reason, int budget) {
-  int kind = 0;
-  facts::length_records lengths;
-  return facts::add_midpoint(0, 0, 0, 0, 0, 0, 0, false, reason, j, kind, lengths, budget);
-}
-int expand_ratio(int j, reason_rec& reason, int budget) {
-  int kind = 0;
-  facts::length_records lengths;
-  return facts::add_segment_ratio(0, 0, 0, 0, {}, {}, "", reason, j, kind, lengths, budget);
-}
+int expand_midpoint(int j, reason_rec& reason, int budget) { return facts::midpoint_store().expand(j, reason, budget); }
+int expand_ratio(int j, reason_rec& reason, int budget) { return facts::segment_ratio_store().expand(j, reason, budget); }
 int expand_collinear(int j, reason_rec& reason, int budget) {
   return figure::add_collinear_points(0, 0, 0, reason, j, budget, 0);
 }
@@ -87,7 +74,9 @@ int expand_perpendicular(int j, reason_rec& reason, int budget) {
 int expand_regular_polygon(int j, reason_rec& reason, int budget) {
   return facts::add_regular_polygon(0, {}, reason, j, budget);
 }
-int expand_double_sum(int j, reason_rec&, int budget) { return facts::add_double_segment_sum(j, budget); }
+int expand_double_sum(int j, reason_rec& reason, int budget) {
+  return facts::double_segment_sum_store().expand(j, reason, budget);
+}
 int expand_parallel(int j, reason_rec& reason, int budget) {
   return facts::add_parallel_lines(0, 0, reason, j, budget);
 }
@@ -97,9 +86,7 @@ int expand_similar(int j, reason_rec& reason, int budget) {
 int expand_congruent(int j, reason_rec& reason, int budget) {
   return facts::add_congruent_triangles(0, 0, 0, 0, reason, j, budget);
 }
-int expand_segment_sum(int j, reason_rec& reason, int budget) {
-  return facts::add_segment_sum(0, 0, 0, 0, {}, {}, "", "", "", reason, j, budget);
-}
+int expand_segment_sum(int j, reason_rec& reason, int budget) { return facts::segment_sum_store().expand(j, reason, budget); }
 int expand_parallelogram(int j, reason_rec& reason, int budget) {
   return facts::add_parallelogram(0, 0, 0, 0, reason, j, budget);
 }
@@ -107,9 +94,7 @@ int expand_equal_arcs(int j, reason_rec& reason, int budget) { return facts::add
 int expand_tangent(int j, reason_rec& reason, int budget) {
   return facts::add_tangent(0, 0, 0, 0, 0, reason, j, budget);
 }
-int expand_length(int j, reason_rec& reason, int budget) {
-  return facts::add_segment_length(0, 0, "", 0, 0, 0, reason, j, budget);
-}
+int expand_length(int j, reason_rec& reason, int budget) { return facts::segment_length_store().expand(j, reason, budget); }
 
 int expand_perpendicular_bisector(int j, reason_rec& reason, int budget) {
   return facts::add_point_on_perpendicular_bisector(0, 0, 0, 0, reason, j, budget);

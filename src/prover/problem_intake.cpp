@@ -172,32 +172,25 @@ segment_pair place_segments(int a, int b, int c, int d) {
 
 void equal_segments(intake& in, int a, int b, int c, int d) {
   const segment_pair s = place_segments(a, b, c, d);
-  int q = 0, kind = 0;
-  facts::length_records lengths;
-  facts::add_equal_segments(a, b, c, d, s.positions, s.lines, in.given(), q, kind, lengths, 0);
+  facts::add_equal_segments({a, b, c, d, s.positions, s.lines}, in.given(), facts::budget_store_only);
 }
 
 void segment_ratio(intake& in, int a, int b, int c, int d, const std::string& v) {
   const segment_pair s = place_segments(a, b, c, d);
-  int q = 0, kind = 0;
-  facts::length_records lengths;
-  facts::add_segment_ratio(a, b, c, d, s.positions, s.lines, v, in.given(), q, kind, lengths, 0);
+  facts::add_segment_ratio({a, b, c, d, v, s.positions, s.lines}, in.given(), facts::budget_store_only);
 }
 
 void segment_length(intake& in, int a, int b, const std::string& v) {
   int pa = 0, pb = 0;
   const int line = figure::line_of_two_points(a, b, pa, pb);
-  int q = 0;
-  facts::add_segment_length(a, b, v, pa, pb, line, in.given(), q, 0);
+  facts::add_segment_length({a, b, v, pa, pb, line}, in.given(), facts::budget_store_only);
 }
 
 void midpoint(intake& in, int a, int m, int b) {
   int pa = 0, pb = 0, pm = 0, unused = 0;
   const int line = figure::line_of_two_points(a, b, pa, pb);
   figure::line_of_two_points(a, m, unused, pm);
-  int q = 0, kind = 0;
-  facts::length_records lengths;
-  facts::add_midpoint(a, m, b, pa, pm, pb, line, false, in.given(), q, kind, lengths, 0);
+  facts::add_midpoint({a, m, b, pa, pm, pb, line}, in.given(), facts::budget_store_only);
 }
 
 using figure::line_through;
@@ -215,8 +208,7 @@ void perpendicular_lines(intake& in, int line1, int line2) {
 // AB + CD = v.
 void segment_sum(intake& in, int a, int b, int c, int d, const std::string& v) {
   const segment_pair s = place_segments(a, b, c, d);
-  int q = 0;
-  facts::add_segment_sum(a, b, c, d, s.positions, s.lines, "1", "1", v, in.given(), q, 0);
+  facts::add_segment_sum({a, b, c, d, "1", "1", v, s.positions, s.lines}, in.given(), facts::budget_store_only);
 }
 
 // c1·AB + c2·CD + c3·EF = v.
@@ -226,8 +218,7 @@ void segment_relation(intake& in, const std::array<int, 6>& points, const std::a
   std::array<int, 3> lines{};
   for (int k = 0; k < 3; ++k)
     lines[k] = figure::line_of_two_points(points[2 * k], points[2 * k + 1], positions[2 * k], positions[2 * k + 1]);
-  int q = 0;
-  facts::add_segment_relation(points, positions, lines, coefficients, v, in.given(), q, 0);
+  facts::add_segment_relation({points, coefficients, v, positions, lines}, in.given(), facts::budget_store_only);
 }
 
 // AB + BC + CD + DA = v, an equation over the terms of the four sides.
@@ -330,8 +321,7 @@ bool apply_relation(intake& in, int code) {
       for (int k = 0; k < 4; ++k)
         lines[k] = figure::add_line_record(points[2 * k], points[2 * k + 1], positions[2 * k], positions[2 * k + 1], 1,
                                            0, 0);
-      int q = 0, kind = 0;
-      facts::add_proportional_segments(points, positions, lines, 0, in.given(), q, 0, kind, 0);
+      facts::add_proportional_segments({points, positions, lines}, in.given(), facts::budget_store_only);
       return true;
     }
     case -39:

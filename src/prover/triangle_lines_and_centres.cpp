@@ -71,15 +71,11 @@ reason_rec reason_of(int rule, std::initializer_list<premise_rec> premises) {
 void add(reason_rec& reason, int kind, int record) { add_premise(kind, record, 0, 0, reason.head); }
 
 int store_midpoint(int a, int m, int b, const reason_rec& reason, int budget) {
-  int fact = 0, kind = 0;
-  facts::length_records lengths;
-  return facts::add_midpoint(a, m, b, 0, 0, 0, 0, false, reason, fact, kind, lengths, budget);
+  return facts::add_midpoint({a, m, b}, reason, budget).result;
 }
 
 int store_ratio(int a, int b, int c, int d, const std::string& value, const reason_rec& reason, int budget) {
-  int fact = 0, kind = 0;
-  facts::length_records lengths;
-  return facts::add_segment_ratio(a, b, c, d, {}, {}, value, reason, fact, kind, lengths, budget);
+  return facts::add_segment_ratio({a, b, c, d, value}, reason, budget).result;
 }
 
 int store_perpendicular(int first, int second, reason_rec reason, int budget) {
@@ -345,9 +341,7 @@ int diameter_chord_step(int chord, int diameter, int perpendicular, int budget) 
         result = facts::add_equal_arcs(first_arc, second_arc, arcs_reason, arcs_fact, budget);
         if (ends(result)) return result;
       }
-      int fact = 0, kind = 0;
-      facts::length_records lengths;
-      result = facts::add_equal_segments(p1, x, x, p2, {}, {}, reason, fact, kind, lengths, budget);
+      result = facts::add_equal_segments({p1, x, x, p2}, reason, budget).result;
       if (ends(result)) return result;
     }
   }

@@ -63,8 +63,7 @@ reason_rec reason_with(int rule, std::initializer_list<premise_rec> premises) {
 
 int store_length(int a, int b, const std::string& value, reason_rec& reason, int budget) {
   if (value.empty() || undefined(value)) return facts::result_nothing;
-  int fact = 0;
-  return facts::add_segment_length(a, b, value, 0, 0, 0, reason, fact, budget);
+  return facts::add_segment_length({a, b, value}, reason, budget).result;
 }
 
 int store_angle(int angle, const std::string& value, reason_rec& reason, int budget) {
@@ -75,9 +74,7 @@ int store_angle(int angle, const std::string& value, reason_rec& reason, int bud
 
 int store_ratio(int a, int b, int c, int d, const std::string& value, const reason_rec& reason, int budget) {
   if (value.empty() || undefined(value)) return facts::result_nothing;
-  int fact = 0, kind = 0;
-  facts::length_records lengths;
-  return facts::add_segment_ratio(a, b, c, d, {}, {}, value, reason, fact, kind, lengths, budget);
+  return facts::add_segment_ratio({a, b, c, d, value}, reason, budget).result;
 }
 
 // The angle premise of the cosine at vertex k.
@@ -255,9 +252,7 @@ int apply_sine_law(int, const facts::triangle_layer_rec& t, int c, int d, int f,
     if (!app::rule_selected(rule_isosceles_from_angles)) return facts::result_nothing;
     const reason_rec reason =
         reason_with(rule_isosceles_from_angles, {{kind_angle_relations, first}, {kind_angle_relations, second}});
-    int fact = 0, kind = 0;
-    facts::length_records lengths;
-    return facts::add_equal_segments(v[f], v[c], v[f], v[d], {}, {}, reason, fact, kind, lengths, budget);
+    return facts::add_equal_segments({v[f], v[c], v[f], v[d]}, reason, budget).result;
   }
   if (!app::rule_selected(rule_sine_law)) return facts::result_nothing;
   reason_rec reason = reason_with(rule_sine_law, {{kind_angle_relations, angle_relation(t.vertex_angles[c])},

@@ -80,9 +80,8 @@ int bisector_proportion(const triangle_layer_rec& t, const positions& p, int d, 
   const auto& v = t.vertices;
   const reason_rec reason =
       reason_of(rule_bisector_proportion, {{prover::kind_angle_relations, t.bisector_relations[p.i0]}});
-  int fact = 0, kind = 0;
-  return facts::add_proportional_segments({v[p.i0], v[p.i1], v[p.i1], d, v[p.i0], v[p.i2], v[p.i2], d}, {}, {}, 0,
-                                          reason, fact, 0, kind, budget);
+  return facts::add_proportional_segments({{v[p.i0], v[p.i1], v[p.i1], d, v[p.i0], v[p.i2], v[p.i2], d}}, reason, budget)
+      .result;
 }
 
 // Rule 162: the bisectors from V0 and from one other vertex meet in the
@@ -244,10 +243,7 @@ int third_side_ratio(int tri, const positions& p) {
   add(reason, {premises[0].kind, premises[0].record});
   add(reason, {premises[0].kind, premises[1].record});
   const auto& v = live.vertices;
-  int fact = 0, kind = 0;
-  facts::length_records lengths;
-  return facts::add_segment_ratio(v[p.i1], v[p.i2], v[p.i0], v[p.i2], {}, {}, ratio, reason, fact, kind, lengths,
-                                  facts::budget_store_only);
+  return facts::add_segment_ratio({v[p.i1], v[p.i2], v[p.i0], v[p.i2], ratio}, reason, facts::budget_store_only).result;
 }
 
 }  // namespace

@@ -20,9 +20,8 @@ TEST_F(MergeTest, APointPutIntoALineMovesThePositionsOfTheFactsOnIt) {
   const int ab = line_of(a, b);
   const int ef = line_of(e, f);
   reason_rec given;
-  int n = 0;
-  facts::add_segment_length(a, b, "3", 0, 0, 0, given, n, 0);
-  facts::add_segment_length(e, f, "4", 0, 0, 0, given, n = 0, 0);
+  facts::add_segment_length({a, b, "3"}, given, facts::budget_store_only);
+  facts::add_segment_length({e, f, "4"}, given, facts::budget_store_only);
   const int x = point("X", 200, 300);
 
   int position = 0;

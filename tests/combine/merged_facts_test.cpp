@@ -65,21 +65,20 @@ bool indexed(const facts::fact_kind_rec& table, int record) {
 TEST_F(MergedFactsTest, EveryFactOnTheOldLinesIsFoundOnTheMergedLine) {
   reason_rec given;
   int n = 0, kind = 0;
-  facts::length_records lengths;
-  facts::add_equal_segments(a, b, b, c, {}, {}, given, n = 0, kind, lengths, 0);
-  facts::add_segment_length(c, d, "2", 0, 0, 0, given, n = 0, 0);
+  facts::add_equal_segments({a, b, b, c}, given, facts::budget_store_only);
+  facts::add_segment_length({c, d, "2"}, given, facts::budget_store_only);
   facts::add_perpendicular_lines(bd, cf, given, n = 0, 0);
   std::string text;
   const int eab = std::abs(figure::angle_number(e, a, b, text, 0));
   facts::add_angle_value(eab, "90", given, n = 0, 0);
   facts::add_parallel_lines(ab, ef, given, n = 0, 0);
-  facts::add_segment_sum(b, d, e, f, {}, {}, "2", "3", "11", given, n = 0, 0);
+  facts::add_segment_sum({b, d, e, f, "2", "3", "11"}, given, facts::budget_store_only);
   const std::array<int, 6> relation{a, b, b, d, a, e};
   const std::array<std::string, 3> relation_k{"1", "1", "1"};
-  facts::add_segment_relation(relation, {}, {}, relation_k, "10", given, n = 0, 0);
+  facts::add_segment_relation({relation, relation_k, "10"}, given, facts::budget_store_only);
   const std::array<int, 8> proportion{a, b, b, d, a, e, e, f};
-  facts::add_proportional_segments(proportion, {}, {}, 0, given, n = 0, 0, kind, 0);
-  facts::add_segment_ratio(a, b, e, f, {}, {}, "3/2", given, n = 0, kind, lengths, 0);
+  facts::add_proportional_segments({proportion}, given, facts::budget_store_only);
+  facts::add_segment_ratio({a, b, e, f, "3/2"}, given, facts::budget_store_only);
   const int o = point("O", 200, 200);
   const int circle = figure::append_circle_record();
   {

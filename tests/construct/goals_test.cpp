@@ -188,7 +188,7 @@ TEST_F(SegmentGoalTest, EqualKnownLengthsAreStoredAsEqualSegments) {
     const int end = i == 0 ? c : d;
     int pos_a = 0, pos_end = 0;
     const int line = figure::line_of_two_points(a, end, pos_a, pos_end);
-    facts::add_segment_length(a, end, "5", pos_a, pos_end, line, {}, lengths[i], 0);
+    lengths[i] = facts::add_segment_length({a, end, "5", pos_a, pos_end, line}, {}, facts::budget_store_only).record;
   }
   ASSERT_GT(lengths[1], 0);
 
@@ -217,9 +217,8 @@ TEST_F(SegmentGoalTest, AskedRatioOfKnownLengthsIsStoredAndProvesTheGoal) {
   int pos_a = 0, pos_b = 0, pos_c = 0, pos_d = 0;
   const int cd = figure::line_of_two_points(c, d, pos_c, pos_d);
   figure::line_of_two_points(a, b, pos_a, pos_b);
-  int ab_length = 0, cd_length = 0;
-  facts::add_segment_length(a, b, "6", pos_a, pos_b, whole, {}, ab_length, 0);
-  facts::add_segment_length(c, d, "3", pos_c, pos_d, cd, {}, cd_length, 0);
+  facts::add_segment_length({a, b, "6", pos_a, pos_b, whole}, {}, facts::budget_store_only);
+  const int cd_length = facts::add_segment_length({c, d, "3", pos_c, pos_d, cd}, {}, facts::budget_store_only).record;
   ASSERT_GT(cd_length, 0);
 
   conclude(37, U"ABCD");

@@ -70,15 +70,13 @@ class EqualSegmentRulesTest : public AngleFigureTest {
   // AB = AC given, then its consequences run as the main loop runs them.
   void given_and_run_ab_equals_ac() {
     prover::reason_rec given;
-    int number = 0, kind = 0;
-    length_records lengths;
-    ASSERT_EQ(add_equal_segments(a, b, a, c, {}, {}, given, number, kind, lengths, budget_store_only), 1);
-    ASSERT_EQ(number, 1);
+    const store_result stored = add_equal_segments({a, b, a, c}, given, budget_store_only);
+    ASSERT_EQ(stored.result, 1);
+    ASSERT_EQ(stored.record, 1);
     const auto& r = equal_segments_table::live(1);
     EXPECT_EQ(r.shared_end, a);
     EXPECT_EQ(r.other_ends, (std::array{b, c}));
-    number = 1;
-    add_equal_segments(a, b, a, c, {}, {}, given, number, kind, lengths, 1);
+    equal_segments_store().expand(1, given, 1);
   }
   static premises first_two(const prover::reason_head_rec& head) { return {head.premises[0], head.premises[1]}; }
   static ::testing::AssertionResult sound() {
@@ -180,10 +178,8 @@ TEST_F(EqualSegmentRulesTest, TwoEqualLengthsWithACommonEndGiveTheBaseAngles) {
   triangle();
   only_rules chosen({36});
   prover::reason_rec given;
-  int number = 0;
-  ASSERT_EQ(add_segment_length(a, b, "6", 0, 0, 0, given, number, budget_store_only), 1);
-  number = 0;
-  ASSERT_EQ(add_segment_length(a, c, "6", 0, 0, 0, given, number, 1), 1);
+  ASSERT_EQ(add_segment_length({a, b, "6"}, given, budget_store_only).result, 1);
+  ASSERT_EQ(add_segment_length({a, c, "6"}, given, 1).result, 1);
   ASSERT_EQ(figure::table_counts.angle_relations_count, 1);
   const auto& r = angle_relation_at(1);
   EXPECT_EQ(r.angle1, angle(a, b, c));
@@ -214,13 +210,11 @@ TEST_F(EqualSegmentRulesTest, ALegEqualToTheBaseMakesTheTriangleEquilateral) {
   triangle();
   only_rules chosen({});
   prover::reason_rec given;
-  int number = 0, kind = 0;
-  length_records lengths;
-  ASSERT_EQ(add_equal_segments(b, a, b, c, {}, {}, given, number, kind, lengths, budget_store_only), 1);
-  number = 0;
-  ASSERT_EQ(add_equal_segments(a, b, a, c, {}, {}, given, number, kind, lengths, budget_store_only), 1);
-  ASSERT_EQ(number, 2);
-  add_equal_segments(a, b, a, c, {}, {}, given, number, kind, lengths, 1);
+  ASSERT_EQ(add_equal_segments({b, a, b, c}, given, budget_store_only).result, 1);
+  const store_result second = add_equal_segments({a, b, a, c}, given, budget_store_only);
+  ASSERT_EQ(second.result, 1);
+  ASSERT_EQ(second.record, 2);
+  equal_segments_store().expand(2, given, 1);
   ASSERT_EQ(figure::table_counts.regular_polygons_count, 1);
   const auto& polygon = regular_polygons_table::live(1);
   EXPECT_EQ(first_two(polygon.head),
@@ -309,9 +303,7 @@ TEST_F(EqualSegmentRulesTest, ARightApexWithAParallelAndAPerpendicularGivesBaseT
 TEST_F(EqualSegmentRulesTest, ARatioOfTwoSidesWithACommonEndIsTheTrianglesSideRatioThere) {
   triangle();
   prover::reason_rec given;
-  int number = 0, kind = 0;
-  length_records lengths;
-  add_segment_ratio(a, b, a, c, {}, {}, "2", given, number, kind, lengths, 1);
+  const int number = add_segment_ratio({a, b, a, c, "2"}, given, 1).record;
   ASSERT_EQ(figure::table_counts.segment_ratios_count, 1);
   ASSERT_EQ(number, 1);
   const auto& t = triangle_of(a, b, c);
@@ -322,8 +314,7 @@ TEST_F(EqualSegmentRulesTest, ARatioOfTwoSidesWithACommonEndIsTheTrianglesSideRa
 TEST_F(EqualSegmentRulesTest, ANewLengthIsTheSideOfEveryTriangleOnItsSegment) {
   extended();
   prover::reason_rec given;
-  int number = 0;
-  add_segment_length(b, c, "5", 0, 0, 0, given, number, 1);
+  const int number = add_segment_length({b, c, "5"}, given, 1).record;
   ASSERT_EQ(number, 1);
   EXPECT_EQ(triangle_of(a, b, c).side_lengths[0], number);  // opposite A
   EXPECT_EQ(triangle_of(b, c, f).side_lengths[2], number);  // opposite F, the last vertex
@@ -334,10 +325,7 @@ TEST_F(EqualSegmentRulesTest, TwoEqualSegmentsOnOneLineGiveNoFurtherFact) {
   line({p, q, r, t});
   only_rules chosen({36, 40, 42, 158});
   prover::reason_rec given;
-  int number = 0, kind = 0;
-  length_records lengths;
-  add_equal_segments(p, q, r, t, {}, {}, given, number, kind, lengths, 1);
-  ASSERT_EQ(number, 1);
+  ASSERT_EQ(add_equal_segments({p, q, r, t}, given, 1).record, 1);
   EXPECT_EQ(figure::table_counts.equal_segments_count, 1);
   EXPECT_EQ(figure::table_counts.angle_relations_count, 0);
 }

@@ -25,10 +25,7 @@ class EquilateralTriangle : public AngleFigureTest {
     ASSERT_EQ(add_angle_value(angle(p, q, r), value, given, record, 0), 1);
   }
   void equal(int p, int q, int r, int s) {
-    prover::reason_rec given;
-    int record = 0, kind = 0;
-    length_records lengths;
-    ASSERT_EQ(add_equal_segments(p, q, r, s, {}, {}, given, record, kind, lengths, 0), 1);
+    ASSERT_EQ(add_equal_segments({p, q, r, s}, {}, budget_store_only).result, 1);
   }
   int judge(prover::reason_head_rec& reason, int& record) const {
     return judge_equilateral_triangle(triangle_abc(), record, reason);

@@ -276,10 +276,7 @@ class RightIsoscelesBetweenParallels : public JudgementTest {
     prover::reason_rec given;
     int fact = 0;
     ASSERT_EQ(add_angle_value(std::abs(figure::angle_number(a, y, b, text, 0)), "90", given, fact, budget_store_only), 1);
-    fact = 0;
-    int kind = 0;
-    length_records lengths;
-    ASSERT_EQ(add_equal_segments(y, a, y, b, {}, {}, given, fact, kind, lengths, budget_store_only), 1);
+    ASSERT_EQ(add_equal_segments({y, a, y, b}, given, budget_store_only).result, 1);
   }
   static int angles_of_the_pair() {
     prover::reason_rec reason;
@@ -313,9 +310,7 @@ TEST_F(RightIsoscelesBetweenParallels, TheBaseIsTwiceTheDistance) {
 TEST_F(RightIsoscelesBetweenParallels, AKnownMidpointOfTheBaseGivesNothing) {
   only_rules rules({});
   prover::reason_rec given;
-  int fact = 0, kind = 0;
-  length_records lengths;
-  ASSERT_EQ(add_midpoint(a, x, b, 0, 0, 0, 0, false, given, fact, kind, lengths, budget_store_only), 1);
+  ASSERT_EQ(add_midpoint({a, x, b}, given, budget_store_only).result, 1);
   angles_of_the_pair();
   EXPECT_EQ(figure::table_counts.segment_ratios_count, 0);
   EXPECT_TRUE(test_support::index_is_sound(segment_ratios_table::kind.index));
@@ -342,9 +337,7 @@ class ParallelDistance : public JudgementTest {
 TEST_F(ParallelDistance, APerpendicularOfKnownLengthBetweenTheFeetGivesTheDistance) {
   ASSERT_EQ(given_parallel(ab, fg), 1);
   ASSERT_EQ(given_perpendicular(fg, he), 1);
-  prover::reason_rec reason;
-  int length = 0;
-  ASSERT_EQ(add_segment_length(e, h, "4", 0, 0, 0, reason, length, budget_store_only), 1);
+  ASSERT_EQ(add_segment_length({e, h, "4"}, {}, budget_store_only).result, 1);
   ASSERT_EQ(given_perpendicular(ab, he), 2);
   EXPECT_EQ(parallel(1).distance_reference, "1");
   EXPECT_EQ(parallel(1).distance_premises,
@@ -356,9 +349,7 @@ TEST_F(ParallelDistance, APerpendicularOfKnownLengthBetweenTheFeetGivesTheDistan
 TEST_F(ParallelDistance, ANewPairTakesAKnownDistance) {
   ASSERT_EQ(given_perpendicular(fg, he), 1);
   ASSERT_EQ(given_perpendicular(ab, he), 2);
-  prover::reason_rec reason;
-  int length = 0;
-  ASSERT_EQ(add_segment_length(e, h, "4", 0, 0, 0, reason, length, budget_store_only), 1);
+  ASSERT_EQ(add_segment_length({e, h, "4"}, {}, budget_store_only).result, 1);
   ASSERT_EQ(given_parallel(ab, fg), 1);
   EXPECT_EQ(parallel(1).distance_reference, "1");
   EXPECT_EQ(parallel(1).distance_premises,
@@ -373,18 +364,16 @@ TEST_F(ParallelDistance, ADistanceFoundGivesTheTrapezoidsOnThePairTheirArea) {
   prover::state.derive_areas = -1;
   ASSERT_EQ(given_parallel(ab, fg), 1);
   prover::reason_rec given;
-  int fact = 0;
-  ASSERT_EQ(add_segment_length(a, b, "6", 0, 0, 0, given, fact, budget_store_only), 1);
-  fact = 0;
-  ASSERT_EQ(add_segment_length(f, h, "4", 0, 0, 0, given, fact, budget_store_only), 1);
+  ASSERT_EQ(add_segment_length({a, b, "6"}, given, budget_store_only).result, 1);
+  ASSERT_EQ(add_segment_length({f, h, "4"}, given, budget_store_only).result, 1);
   int trapezoid = 0;
   ASSERT_EQ(add_trapezoid(a, b, h, f, rules::class_trapezoid, given, trapezoid, budget_store_only), 1);
   ASSERT_LE(add_trapezoid(0, 0, 0, 0, rules::class_trapezoid, given, trapezoid, 1), 1);
   ASSERT_EQ(trapezoids_table::live(trapezoid).base_parallel_fact, 1);
   ASSERT_EQ(given_perpendicular(fg, he), 1);
-  fact = 0;
-  ASSERT_EQ(add_segment_length(e, h, "4", 0, 0, 0, given, fact, budget_store_only), 1);
-  const int height = fact;
+  const store_result height_length = add_segment_length({e, h, "4"}, given, budget_store_only);
+  ASSERT_EQ(height_length.result, 1);
+  const int height = height_length.record;
   const int areas_before = figure::table_counts.areas_count;
 
   ASSERT_EQ(given_perpendicular(ab, he), 2);

@@ -61,10 +61,7 @@ TEST_F(ParallelogramStore, AParallelogramMarksItsQuadrilateralAndIsStoredOnce) {
 }
 
 TEST_F(ParallelogramStore, EqualAdjacentSidesMakeARhombus) {
-  prover::reason_rec given;
-  int equal = 0, kind = 0;
-  length_records lengths;
-  ASSERT_EQ(add_equal_segments(a, b, b, c, {}, {}, given, equal, kind, lengths, 0), 1);
+  ASSERT_EQ(add_equal_segments({a, b, b, c}, {}, budget_store_only).result, 1);
   int record = 0;
   EXPECT_EQ(store(record), 1);
   EXPECT_EQ(figure::table_counts.parallelograms_count, 0);

@@ -58,14 +58,12 @@ class QuadrilateralRules : public testing::JudgementTest {
     return record;
   }
   static int store_midpoint(int p, int m, int q, int line) {
-    int pp = 0, pm = 0, pq = 0, fact = 0, kind = 0;
+    int pp = 0, pm = 0, pq = 0;
     const auto& l = figure::line_at(line);
     point_position_on_line(p, l, pp);
     point_position_on_line(m, l, pm);
     point_position_on_line(q, l, pq);
-    length_records lengths;
-    add_midpoint(p, m, q, pp, pm, pq, line, false, given, fact, kind, lengths, budget_store_only);
-    return fact;
+    return add_midpoint({p, m, q, pp, pm, pq, line}, given, budget_store_only).record;
   }
   static inline prover::reason_rec given;
 };
@@ -108,9 +106,7 @@ TEST_F(QuadrilateralRules, AParallelogramWithEqualAdjacentSidesBecomesARhombus) 
   int position = 0;
   parallelograms_table::find(parallelogram, 0, position, give_position);
   ASSERT_EQ(store<parallelograms_traits>(parallelogram, {position}), 1);
-  int fact = 0, kind = 0;
-  length_records lengths;
-  ASSERT_EQ(add_equal_segments(a, b, b, c, {}, {}, given, fact, kind, lengths, budget_store_only), 1);
+  ASSERT_EQ(add_equal_segments({a, b, b, c}, given, budget_store_only).result, 1);
 
   EXPECT_EQ(recheck_quadrilaterals_for_equal_sides(budget_store_only), 1);
   ASSERT_EQ(figure::table_counts.rhombi_count, 1);
@@ -128,9 +124,7 @@ TEST_F(QuadrilateralRules, ANewEqualityOfAdjacentSidesRaisesAStoredParallelogram
   int position = 0;
   parallelograms_table::find(parallelogram, 0, position, give_position);
   store<parallelograms_traits>(parallelogram, {position});
-  int fact = 0, kind = 0;
-  length_records lengths;
-  add_equal_segments(b, c, c, d, {}, {}, given, fact, kind, lengths, 1);
+  add_equal_segments({b, c, c, d}, given, 1);
   ASSERT_EQ(figure::table_counts.rhombi_count, 1);
   EXPECT_EQ(premises_of(rhombi_table::live(1).head), (pairs{{prover::kind_equal_segments, 1}, {prover::kind_parallelograms, 1}}));
 }
@@ -205,13 +199,11 @@ TEST_F(QuadrilateralRules, ANewMidpointOfARectanglesSideGivesTheMidline) {
   ASSERT_EQ(store_midpoint(d, n, c, dc), 1);
   EXPECT_EQ(figure::table_counts.segment_relations_count, 0);
 
-  int pa = 0, pm = 0, pb = 0, fact = 0, kind = 0;
+  int pa = 0, pm = 0, pb = 0;
   point_position_on_line(a, figure::line_at(ab), pa);
   point_position_on_line(m, figure::line_at(ab), pm);
   point_position_on_line(b, figure::line_at(ab), pb);
-  length_records lengths;
-  add_midpoint(a, m, b, pa, pm, pb, ab, false, given, fact, kind, lengths, 1);
-  ASSERT_EQ(fact, 2);
+  ASSERT_EQ(add_midpoint({a, m, b, pa, pm, pb, ab}, given, 1).record, 2);
   const pairs premises{{prover::kind_midpoints, 2}, {prover::kind_midpoints, 1}, {prover::kind_rectangles, 1}};
   for (const int side : {line_of(b, c), line_of(d, a)}) {
     const int parallel = parallel_record(side, mn);

@@ -42,10 +42,9 @@ class QuadrilateralSteps : public JudgementTest {
     return stored_midpoint(p, q).fact;
   }
   static int length(int p, int q, const std::string& value) {
-    prover::reason_rec given;
-    int fact = 0;
-    EXPECT_EQ(add_segment_length(p, q, value, 0, 0, 0, given, fact, budget_store_only), 1);
-    return fact;
+    const store_result stored = add_segment_length({p, q, value}, {}, budget_store_only);
+    EXPECT_EQ(stored.result, 1);
+    return stored.record;
   }
 };
 
@@ -116,9 +115,9 @@ TEST_F(TrapezoidMeasures, TheBasesKnownLengthsOrTheirKnownSumAreKept) {
 }
 
 TEST_F(TrapezoidMeasures, AKnownSumOfTheBasesTakesTheFirstPlace) {
-  prover::reason_rec given;
-  int sum = 0;
-  ASSERT_EQ(add_segment_sum(a, b, c, d, {}, {}, "1", "1", "300", given, sum, budget_store_only), 1);
+  const store_result sum_fact = add_segment_sum({a, b, c, d, "1", "1", "300"}, {}, budget_store_only);
+  ASSERT_EQ(sum_fact.result, 1);
+  const int sum = sum_fact.record;
   EXPECT_EQ(stored().base_facts, (std::array{premise_rec{prover::kind_segment_sums, sum}, premise_rec{}}));
 }
 

@@ -225,12 +225,11 @@ TEST_F(SquareStore, KnownMidpointsOfTwoOppositeSidesGiveTheMidline) {
   const int bc = line({b, n, c});
   prover::reason_rec given;
   for (const auto& [p, mid, q, l] : {std::array{a, m, d, ad}, std::array{b, n, c, bc}}) {
-    int pp = 0, pm = 0, pq = 0, fact = 0, kind = 0;
+    int pp = 0, pm = 0, pq = 0;
     point_position_on_line(p, figure::line_at(l), pp);
     point_position_on_line(mid, figure::line_at(l), pm);
     point_position_on_line(q, figure::line_at(l), pq);
-    length_records lengths;
-    ASSERT_EQ(add_midpoint(p, mid, q, pp, pm, pq, l, false, given, fact, kind, lengths, budget_store_only), 1);
+    ASSERT_EQ(add_midpoint({p, mid, q, pp, pm, pq, l}, given, budget_store_only).result, 1);
   }
   EXPECT_LE(expand(1), 1);
   const int midline = parallel_record(a, b, m, n);

@@ -79,12 +79,12 @@ class ParallelogramArea : public JudgementTest {
     record = 0;
     ASSERT_EQ(add_perpendicular_lines(de, ab, given, record, 0), 1);
     perpendicular = record;
-    record = 0;
-    ASSERT_EQ(add_segment_length(a, b, "4", 0, 0, 0, given, record, 0), 1);
-    base = record;
-    record = 0;
-    ASSERT_EQ(add_segment_length(d, e, "3", 0, 0, 0, given, record, 0), 1);
-    height = record;
+    const store_result base_length = add_segment_length({a, b, "4"}, given, budget_store_only);
+    ASSERT_EQ(base_length.result, 1);
+    base = base_length.record;
+    const store_result height_length = add_segment_length({d, e, "3"}, given, budget_store_only);
+    ASSERT_EQ(height_length.result, 1);
+    height = height_length.record;
   }
   int a = 0, b = 0, c = 0, d = 0, e = 0, ab = 0, de = 0, perpendicular = 0, base = 0, height = 0;
   only_rules triangle_areas{{2}};
@@ -146,7 +146,9 @@ class IsoscelesTrapezoidArea : public JudgementTest {
     ASSERT_EQ(add_parallel_lines(ab, dc, given, record, 0), 1);
     perpendicular = 0;
     ASSERT_EQ(add_perpendicular_lines(ef, ab, given, perpendicular, 0), 1);
-    ASSERT_EQ(add_segment_length(e, f, "2", 0, 0, 0, given, height, 0), 1);
+    const store_result height_length = add_segment_length({e, f, "2"}, given, budget_store_only);
+    ASSERT_EQ(height_length.result, 1);
+    height = height_length.record;
     std::array<int, 4> vertices{};
     int class_code = 0;
     ASSERT_EQ(judge_trapezoid(a, b, c, d, trapezoid, vertices, quadrilateral, 0, class_code, 1), 255);
@@ -159,9 +161,11 @@ class IsoscelesTrapezoidArea : public JudgementTest {
 
 TEST_F(IsoscelesTrapezoidArea, FromBasesKnownOneByOne) {
   prover::reason_rec given;
-  int first = 0, second = 0;
-  ASSERT_EQ(add_segment_length(a, b, "3", 0, 0, 0, given, first, 0), 1);
-  ASSERT_EQ(add_segment_length(c, d, "5", 0, 0, 0, given, second, 0), 1);
+  const store_result first_length = add_segment_length({a, b, "3"}, given, budget_store_only);
+  const store_result second_length = add_segment_length({c, d, "5"}, given, budget_store_only);
+  ASSERT_EQ(first_length.result, 1);
+  ASSERT_EQ(second_length.result, 1);
+  const int first = first_length.record, second = second_length.record;
   int record = 0, found = 0;
   EXPECT_EQ(judge_quadrilateral_area(a, b, c, d, record, "", found), 1);
   ASSERT_GT(record, 0);
@@ -177,8 +181,9 @@ TEST_F(IsoscelesTrapezoidArea, FromBasesKnownOneByOne) {
 
 TEST_F(IsoscelesTrapezoidArea, FromTheSumOfTheBasesAlone) {
   prover::reason_rec given;
-  int sum = 0;
-  ASSERT_EQ(add_segment_sum(a, b, c, d, {}, {}, "1", "1", "8", given, sum, budget_store_only), 1);
+  const store_result stored = add_segment_sum({a, b, c, d, "1", "1", "8"}, given, budget_store_only);
+  ASSERT_EQ(stored.result, 1);
+  const int sum = stored.record;
   ASSERT_GT(sum, 0);
   int record = 0, found = 0;
   EXPECT_EQ(judge_quadrilateral_area(a, b, c, d, record, "", found), 1);

@@ -33,10 +33,7 @@ class TrapezoidStore : public AngleFigureTest {
     line({b, c, this->w});
   }
   void legs_given_equal() const {
-    prover::reason_rec given;
-    int fact = 0, kind = 0;
-    length_records lengths;
-    ASSERT_EQ(add_equal_segments(a, d, b, c, {}, {}, given, fact, kind, lengths, budget_store_only), 1);
+    ASSERT_EQ(add_equal_segments({a, d, b, c}, {}, budget_store_only).result, 1);
   }
   int store(int class_code) const {
     prover::reason_rec given;
@@ -140,10 +137,7 @@ TEST_F(TrapezoidStore, AStoredTrapezoidWithLegsFoundEqualLaterBecomesIsoscelesIn
 TEST_F(TrapezoidStore, AStoredTrapezoidWithEqualBasesFoundLaterBecomesAParallelogram) {
   figure(350, false);
   ASSERT_EQ(store(rules::class_trapezoid), 1);
-  prover::reason_rec given;
-  int fact = 0, kind = 0;
-  length_records lengths;
-  ASSERT_EQ(add_equal_segments(a, b, c, d, {}, {}, given, fact, kind, lengths, budget_store_only), 1);
+  ASSERT_EQ(add_equal_segments({a, b, c, d}, {}, budget_store_only).result, 1);
   recheck_quadrilaterals_for_equal_sides(budget_store_only);
   ASSERT_EQ(figure::table_counts.parallelograms_count, 1);
   EXPECT_EQ(citation(prover::kind_parallelograms, 1), (cited{{{prover::kind_equal_segments, 1}}, 65}));

@@ -274,13 +274,8 @@ TEST_F(SimilarMeasures, AKnownRatioCarriesThePerimeterAndTheAreaToTheOtherTriang
   prover::state.areas_in_problem = 1;
   int pair = 0;
   ASSERT_EQ(given(pair), 1);
-  prover::reason_rec reason;
-  int fact = 0, kind = 0;
-  length_records lengths;
-  ASSERT_EQ(add_segment_ratio(a, b, d, e, {}, {}, "2", reason, fact, kind, lengths, budget_store_only), 1);
-  fact = 0;
-  ASSERT_EQ(add_segment_relation({a, b, b, c, c, a}, {}, {}, {"1", "1", "1"}, "12", reason, fact, budget_store_only),
-            1);
+  ASSERT_EQ(add_segment_ratio({a, b, d, e, "2"}, {}, budget_store_only).result, 1);
+  ASSERT_EQ(add_segment_relation({{a, b, b, c, c, a}, {"1", "1", "1"}, "12"}, {}, budget_store_only).result, 1);
   given_area(a, b, c, "8");
   const int relations_before = figure::table_counts.segment_relations_count;
   run_pair();
@@ -306,13 +301,8 @@ TEST_F(SimilarMeasures, TheKnownPerimeterOfTheSecondGivesTheFirstsAndNoAreasWith
   only_rules rules({20, 111, 112});
   int pair = 0;
   ASSERT_EQ(given(pair), 1);
-  prover::reason_rec reason;
-  int fact = 0, kind = 0;
-  length_records lengths;
-  ASSERT_EQ(add_segment_ratio(a, b, d, e, {}, {}, "2", reason, fact, kind, lengths, budget_store_only), 1);
-  fact = 0;
-  ASSERT_EQ(add_segment_relation({d, e, e, f, f, d}, {}, {}, {"1", "1", "1"}, "6", reason, fact, budget_store_only),
-            1);
+  ASSERT_EQ(add_segment_ratio({a, b, d, e, "2"}, {}, budget_store_only).result, 1);
+  ASSERT_EQ(add_segment_relation({{d, e, e, f, f, d}, {"1", "1", "1"}, "6"}, {}, budget_store_only).result, 1);
   given_area(d, e, f, "2");
   run_pair();
   EXPECT_EQ(triangles_table::live(triangle_of(a, b, c)).perimeter, "12");

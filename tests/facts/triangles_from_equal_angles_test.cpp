@@ -55,10 +55,7 @@ class TrianglesFromEqualAngles : public JudgementTest {
     return add_angle_relation(x, y, 0, "1", "-1", "0", "0", given, fact, budget_store_only, 0, 0);
   }
   static void equal_sides(int p, int q, int r, int s) {
-    prover::reason_rec given;
-    int fact = 0, kind = 0;
-    length_records lengths;
-    ASSERT_EQ(add_equal_segments(p, q, r, s, {}, {}, given, fact, kind, lengths, budget_store_only), 1);
+    ASSERT_EQ(add_equal_segments({p, q, r, s}, {}, budget_store_only).result, 1);
   }
   int run() const {
     prover::reason_rec reason;
@@ -124,10 +121,9 @@ TEST_F(TrianglesFromEqualAngles, EachCriterionStoresThePairOnceUnderItsTheorem) 
 
 TEST_F(TrianglesFromEqualAngles, SidesProportionalAboutTheAngleMakeThePairSimilar) {
   only_rules rules({20, 106});
-  prover::reason_rec given;
-  int fact = 0, kind = 0;
-  ASSERT_EQ(add_proportional_segments({a, b, a, c, d, e, d, f}, {}, {}, 0, given, fact, 0, kind, budget_store_only), 1);
-  ASSERT_EQ(kind, prover::kind_proportional_segments);
+  const store_result stored = add_proportional_segments({{a, b, a, c, d, e, d, f}}, {}, budget_store_only);
+  ASSERT_EQ(stored.result, 1);
+  ASSERT_EQ(stored.kind, prover::kind_proportional_segments);
   run();
   ASSERT_EQ(figure::table_counts.similar_triangles_count, 1);
   const auto& head = similar_triangles_table::live(1).head;
@@ -153,14 +149,12 @@ TEST_F(TrianglesOnASharedSide, TheSharedSideIsEqualInBoth) {
   for (const auto& [p, q] : {std::pair{a, b}, std::pair{a, c}, std::pair{a, d}, std::pair{b, d}, std::pair{c, d}})
     line({p, q});
   only_rules rules({20, 28, 29, 30, 32, 105});
-  prover::reason_rec given;
-  int fact = 0, kind = 0;
-  length_records lengths;
-  ASSERT_EQ(add_equal_segments(a, b, a, c, {}, {}, given, fact, kind, lengths, budget_store_only), 1);
+  ASSERT_EQ(add_equal_segments({a, b, a, c}, {}, budget_store_only).result, 1);
   std::string text;
   const int left = std::abs(figure::angle_number(b, a, d, text, 0));
   const int right = std::abs(figure::angle_number(c, a, d, text, 0));
-  fact = 0;
+  prover::reason_rec given;
+  int fact = 0;
   ASSERT_EQ(add_angle_relation(left, right, 0, "1", "-1", "0", "0", given, fact, budget_store_only, 0, 0), 1);
   prover::reason_rec reason;
   prover::add_premise(prover::kind_angle_relations, fact, 0, 0, reason.head);
@@ -206,9 +200,7 @@ class RightTrianglesFromEqualAngles : public JudgementTest {
 
 TEST_F(RightTrianglesFromEqualAngles, ALegAndTheHypotenuseInProportionMakeThePairSimilar) {
   only_rules rules({20, 108});
-  prover::reason_rec given;
-  int fact = 0, kind = 0;
-  ASSERT_EQ(add_proportional_segments({a, b, b, c, d, e, e, f}, {}, {}, 0, given, fact, 0, kind, budget_store_only), 1);
+  ASSERT_EQ(add_proportional_segments({{a, b, b, c, d, e, e, f}}, {}, budget_store_only).result, 1);
   prover::reason_rec both_right;
   prover::add_premise(prover::kind_angle_relations, 1, 2, 0, both_right.head);
   triangles_from_equal_angles(right_at_a(), right_at_d(), both_right, 0, 1, 1);
@@ -265,11 +257,9 @@ TEST_F(SquaresFromEqualAngles, OnePairOfEqualSidesMakesTheTrianglesCongruent) {
   run();
   EXPECT_EQ(figure::table_counts.congruent_triangles_count, pairs_before);
 
-  prover::reason_rec given;
-  int fact = 0, kind = 0;
-  length_records lengths;
-  ASSERT_EQ(add_equal_segments(a, b, e, f, {}, {}, given, fact, kind, lengths, budget_store_only), 1);
-  const int side = fact;
+  const store_result stored = add_equal_segments({a, b, e, f}, {}, budget_store_only);
+  ASSERT_EQ(stored.result, 1);
+  const int side = stored.record;
   run();
   ASSERT_EQ(figure::table_counts.congruent_triangles_count, pairs_before + 1);
   const int pair = pairs_before + 1;

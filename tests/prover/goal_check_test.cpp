@@ -56,10 +56,7 @@ class GoalCheckTest : public ::testing::Test {
   static int length(int p, int q, const std::string& value) {
     int pp = 0, pq = 0;
     const int line = figure::line_of_two_points(p, q, pp, pq);
-    prover::reason_rec given;
-    int record = 0;
-    facts::add_segment_length(p, q, value, pp, pq, line, given, record, 0);
-    return record;
+    return facts::add_segment_length({p, q, value, pp, pq, line}, {}, facts::budget_store_only).record;
   }
   void ratio_goal(const std::string& stated) {
     construct::construct_data.conclusions_count = 1;
@@ -209,11 +206,9 @@ TEST_F(GoalCheckTest, AMidpointGoalByItsFactByLengthsAndAgainstARatio) {
     figure::line_of_two_points(a, b, pa, pb);
     int kind = prover::kind_midpoints, record = 0;
     prover::reason_rec given_reason;
-    facts::length_records lengths;
-    int stored_kind = 0;
     switch (t.what) {
       case given::midpoint:
-        facts::add_midpoint(a, m, b, pa, pm, pb, line, false, given_reason, record, stored_kind, lengths, 0);
+        record = facts::add_midpoint({a, m, b, pa, pm, pb, line}, given_reason, facts::budget_store_only).record;
         break;
       case given::lengths: {
         // Another midpoint is stored, so that the midpoints are looked at.
@@ -222,8 +217,7 @@ TEST_F(GoalCheckTest, AMidpointGoalByItsFactByLengthsAndAgainstARatio) {
         const int cd = figure::line_of_two_points(c, d, pc, pd);
         figure::insert_point_on_line(n, cd, pn, 0);
         figure::line_of_two_points(c, d, pc, pd);
-        int other = 0;
-        facts::add_midpoint(c, n, d, pc, pn, pd, cd, false, given_reason, other, stored_kind, lengths, 0);
+        facts::add_midpoint({c, n, d, pc, pn, pd, cd}, given_reason, facts::budget_store_only);
         length(a, m, "50");
         record = length(m, b, "50");
         kind = prover::kind_segment_lengths;
@@ -231,7 +225,9 @@ TEST_F(GoalCheckTest, AMidpointGoalByItsFactByLengthsAndAgainstARatio) {
       }
       case given::ratio: {
         std::array<int, 4> positions{pa, pm, pm, pb};
-        facts::add_segment_ratio(a, m, m, b, positions, {line, line}, "2", given_reason, record, stored_kind, lengths, 0);
+        record = facts::add_segment_ratio({a, m, m, b, "2", positions, {line, line}}, given_reason,
+                                          facts::budget_store_only)
+                     .record;
         kind = prover::kind_segment_ratios;
         break;
       }
@@ -318,9 +314,11 @@ TEST_F(GoalCheckTest, ConcyclicAndProportionGoalsAreFoundAtTheSweep) {
   std::array<int, 4> lines{};
   for (int k = 0; k < 4; ++k)
     lines[k] = figure::line_of_two_points(points[2 * k], points[2 * k + 1], positions[2 * k], positions[2 * k + 1]);
-  int proportion = 0, kind = 0;
-  ASSERT_EQ(facts::add_proportional_segments(points, positions, lines, 0, given, proportion, 0, kind, 0), 1);
-  ASSERT_EQ(kind, prover::kind_proportional_segments);
+  const facts::store_result stored =
+      facts::add_proportional_segments({points, positions, lines}, given, facts::budget_store_only);
+  ASSERT_EQ(stored.result, 1);
+  ASSERT_EQ(stored.kind, prover::kind_proportional_segments);
+  const int proportion = stored.record;
   one_goal(prover::kind_proportional_segments);
   auto& proportion_goal = construct::goal_registry.conclusion_proportional_segments[0][construct::goal_normal_layer];
   std::copy(points.begin(), points.end(), proportion_goal.ends.begin());
@@ -436,9 +434,10 @@ TEST_F(GoalCheckTest, APerimeterGoalIsProvedByTheRelationStatingIt) {
     const std::array<int, 6> points{a, b, b, c, c, a};
     for (int k = 0; k < 3; ++k)
       lines[k] = figure::line_of_two_points(points[2 * k], points[2 * k + 1], positions[2 * k], positions[2 * k + 1]);
-    prover::reason_rec given;
-    int record = 0;
-    ASSERT_EQ(facts::add_segment_relation(points, positions, lines, {"1", "1", "1"}, t.stored, given, record, 0), 1);
+    const facts::store_result stored = facts::add_segment_relation({points, {"1", "1", "1"}, t.stored, positions, lines},
+                                                                   {}, facts::budget_store_only);
+    ASSERT_EQ(stored.result, 1);
+    const int record = stored.record;
     one_goal(prover::kind_segment_relations);
     construct::goal_registry.conclusion_segment_relations[0][construct::goal_normal_layer] = goal.key;
     EXPECT_EQ(prover::check_conclusions(prover::kind_segment_relations, record), t.result) << t.stored;
@@ -454,11 +453,7 @@ TEST_F(GoalCheckTest, AProportionOfTwoEqualRatiosIsFiledAsItsOwnFact) {
   const auto ratio = [](int p, int q, int r, int t, const char* value) {
     int pp = 0, pq = 0, pr = 0, pt = 0;
     const int l1 = figure::line_of_two_points(p, q, pp, pq), l2 = figure::line_of_two_points(r, t, pr, pt);
-    prover::reason_rec given;
-    int record = 0, kind = 0;
-    facts::length_records lengths;
-    facts::add_segment_ratio(p, q, r, t, {pp, pq, pr, pt}, {l1, l2}, value, given, record, kind, lengths, 0);
-    return record;
+    return facts::add_segment_ratio({p, q, r, t, value, {pp, pq, pr, pt}, {l1, l2}}, {}, facts::budget_store_only).record;
   };
   ASSERT_GT(ratio(a, b, c, d, "2"), 0);
   const int second = ratio(e, f, g, h, "2");

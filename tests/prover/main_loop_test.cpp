@@ -41,11 +41,7 @@ class MainLoopTest : public ::testing::Test {
     std::array<int, 2> lines{};
     lines[0] = figure::line_of_two_points(a, b, positions[0], positions[1]);
     lines[1] = figure::line_of_two_points(c, d, positions[2], positions[3]);
-    prover::reason_rec given;
-    int record = 0, kind = 0;
-    facts::length_records lengths;
-    facts::add_equal_segments(a, b, c, d, positions, lines, given, record, kind, lengths, 0);
-    return record;
+    return facts::add_equal_segments({a, b, c, d, positions, lines}, {}, facts::budget_store_only).record;
   }
   static int status(int record) { return facts::equal_segments_traits::records()[record].tail.status; }
 };

@@ -53,9 +53,9 @@ class TrapezoidAreas : public facts::testing::JudgementTest {
     int fact = 0;
     ASSERT_EQ(facts::add_parallel_lines(ab, dc, given, fact, facts::budget_store_only), 1);
     parallel = fact;
-    fact = 0;
-    ASSERT_EQ(facts::add_segment_sum(a, b, c, d, {}, {}, "1", "1", "10", given, fact, facts::budget_store_only), 1);
-    sum = fact;
+    const facts::store_result stored = facts::add_segment_sum({a, b, c, d, "1", "1", "10"}, given, facts::budget_store_only);
+    ASSERT_EQ(stored.result, 1);
+    sum = stored.record;
     base_ab = length(a, b, "6");
     base_cd = length(c, d, "4");
     height = length(x, y, "4");
@@ -70,10 +70,9 @@ class TrapezoidAreas : public facts::testing::JudgementTest {
     platform::reset_platform();
   }
   static int length(int p, int q, const char* value) {
-    prover::reason_rec given;
-    int fact = 0;
-    EXPECT_EQ(facts::add_segment_length(p, q, value, 0, 0, 0, given, fact, facts::budget_store_only), 1);
-    return fact;
+    const facts::store_result stored = facts::add_segment_length({p, q, value}, {}, facts::budget_store_only);
+    EXPECT_EQ(stored.result, 1);
+    return stored.record;
   }
   facts::trapezoid_layer_rec& record() const { return facts::trapezoids_table::live(trapezoid); }
   const std::string& area_text() const { return rules::quadrilateral_at(record().quadrilateral).area; }
@@ -160,11 +159,12 @@ TEST_F(TrapezoidAreas, ASumOfTheBasesGivesTheAreaOfATrapezoidWithAHeight) {
     prover::reason_rec given;
     int fact = sum;
     if (!of_bases) {
-      fact = 0;
-      ASSERT_EQ(facts::add_segment_sum(a, b, b, c, {}, {}, "1", "1", "9", given, fact, facts::budget_store_only), 1);
+      const facts::store_result stored = facts::add_segment_sum({a, b, b, c, "1", "1", "9"}, given, facts::budget_store_only);
+      ASSERT_EQ(stored.result, 1);
+      fact = stored.record;
     }
     // The main loop runs the stored sum's consequences.
-    facts::add_segment_sum(0, 0, 0, 0, {}, {}, "", "", "", given, fact, 1);
+    facts::segment_sum_store().expand(fact, given, 1);
     EXPECT_EQ(area_text(), of_bases ? "20" : "");
     if (!of_bases) continue;
     EXPECT_EQ(record().base_facts[0], (premise_rec{prover::kind_segment_sums, sum}));

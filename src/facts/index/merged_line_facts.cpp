@@ -165,12 +165,13 @@ int rewrite_equal_segments(const merge_rec& g) {
       // Two equal segments that meet on one line halve the whole.
       prover::reason_rec own;
       own.head = rec.head;
-      int fact_number = 0, stored_kind = 0;
-      length_records lengths;
       drop<table>(m);
-      const int result = add_midpoint(key.points[0], key.points[1], key.points[3], key.positions[0], key.positions[1],
-                                      key.positions[3], key.lines[0], false, own, fact_number, stored_kind, lengths, 0);
-      if (result > 1) return result;
+      const auto& k = key;
+      const int result = add_midpoint({k.points[0], k.points[1], k.points[3], k.positions[0], k.positions[1],
+                                       k.positions[3], k.lines[0]},
+                                      own, budget_store_only)
+                             .result;
+      if (result > result_stored) return result;
       continue;
     }
     if (kind == prover::kind_segment_lengths) {
@@ -236,10 +237,10 @@ int rewrite_segment_sums(const merge_rec& g) {
     if (known) continue;
     // On one line the sum says something else now: its store files it
     // where it belongs.
-    int fact_number = 0;
-    const int result = add_segment_sum(p[0], p[1], p[2], p[3], {}, {}, rec.coefficients[0], rec.coefficients[1],
-                                       rec.value, g.moved(prover::kind_segment_sums, m), fact_number, 0);
-    if (result > 1) return result;
+    const int result = add_segment_sum({p[0], p[1], p[2], p[3], rec.coefficients[0], rec.coefficients[1], rec.value},
+                                       g.moved(prover::kind_segment_sums, m), budget_store_only)
+                           .result;
+    if (result > result_stored) return result;
   }
   return 0;
 }
@@ -264,10 +265,10 @@ int rewrite_segment_relations(const merge_rec& g) {
     }
     drop<table>(m);
     if (known) continue;
-    int fact_number = 0;
-    const int result = add_segment_relation(rec.points, {}, {}, rec.coefficients, rec.value,
-                                            g.moved(prover::kind_segment_relations, m), fact_number, 0);
-    if (result > 1) return result;
+    const int result = add_segment_relation({rec.points, rec.coefficients, rec.value},
+                                            g.moved(prover::kind_segment_relations, m), budget_store_only)
+                           .result;
+    if (result > result_stored) return result;
   }
   return 0;
 }
@@ -397,11 +398,10 @@ int rewrite_segment_ratios(const merge_rec& g) {
     if (known) continue;
     // A ratio that became one of equal segments, a midpoint or a length:
     // its store hands it on.
-    int fact_number = 0, kind = 0;
-    length_records lengths;
-    const int result = add_segment_ratio(p[0], p[1], p[2], p[3], {}, {}, rec.value,
-                                         g.moved(prover::kind_segment_ratios, m), fact_number, kind, lengths, 0);
-    if (result > 1) return result;
+    const int result =
+        add_segment_ratio({p[0], p[1], p[2], p[3], rec.value}, g.moved(prover::kind_segment_ratios, m), budget_store_only)
+            .result;
+    if (result > result_stored) return result;
   }
   return 0;
 }

@@ -212,9 +212,7 @@ int solve_with_stored_sum(int stored, segment_sum_judgement_rec& out, prover::re
     const int result = rules::solve_for_x(arith::subtract("x", left[3], 1), working.head);
     return result > 1 ? result : 1;
   }
-  int fact_number = 0;
-  add_segment_length(key.points[2], key.points[3], arith::divide(left[3], left[0], 1), 0, 0, 0, working, fact_number,
-                     budget_store_only);
+  add_segment_length({key.points[2], key.points[3], arith::divide(left[3], left[0], 1)}, working, budget_store_only);
   return 1;
 }
 

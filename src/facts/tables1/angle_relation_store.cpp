@@ -145,7 +145,7 @@ bool uses_older_objects(int record, const auxiliary::aid_snapshot_rec& level) {
 const store_rec angle_relation_store = [] {
   store_rec store;
   store.table = &angle_relations_table::kind;
-  store.rerun = rerun_after_shorter::from_status_test;
+  store.known.rerun = rerun_after_shorter::from_status_test;
   // The budget passes to the rules as it came.
   store.first_rule_lowers_budget = true;
   store.text = [](int record) { return angle_relation_text(record); };
@@ -190,21 +190,21 @@ int add_angle_relation(int a1, int a2, int a3, const std::string& k1, const std:
   angle_relation_layer_rec normal;
 
   store_call call;
-  call.refuse = [&]() -> int {
-    if (undefined(k1) || undefined(k2) || undefined(k3) || undefined(v)) return result_nothing;
+  call.refuse = [&]() -> store_result {
+    if (undefined(k1) || undefined(k2) || undefined(k3) || undefined(v)) return {result_nothing};
     for (int angle : angles)
-      if (angle < 0 || angle > figure::table_counts.angles_count) return result_nothing;
+      if (angle < 0 || angle > figure::table_counts.angles_count) return {result_nothing};
     bool all_known = true;
     for (int i = 0; i < 3; ++i) {
       if (angles[i] == 0) {
-        if (ks[i] != "0") return result_nothing;
+        if (ks[i] != "0") return {result_nothing};
         continue;
       }
       if (!known_size(angles[i])) all_known = false;
     }
-    if (all_known) return result_nothing;
+    if (all_known) return {result_nothing};
     if (v == "0" && a3 == 0 && k1 == "1" && minus_one(k2)) {
-      if (a1 == a2) return result_nothing;
+      if (a1 == a2) return {result_nothing};
       // Two adjacent angles on a line are equal only when both are right
       // angles: the fact is that their lines are perpendicular.
       const auto& first = figure::angle_at(a1);
@@ -212,18 +212,18 @@ int add_angle_relation(int a1, int a2, int a3, const std::string& k1, const std:
       if (first.vertex == second.vertex && first.first_line == second.second_line &&
           first.second_line == second.first_line) {
         int perpendicular = 0;
-        return add_perpendicular_lines(first.first_line, first.second_line, reason, perpendicular, budget);
+        return {add_perpendicular_lines(first.first_line, first.second_line, reason, perpendicular, budget)};
       }
       // Equal angles at one vertex on one common side have their other
       // sides on one ray: those two lines are one line.
       if (first.vertex == second.vertex && first.first_line == second.first_line &&
           first.second_line != second.second_line)
-        return combine::merge_lines(first.second_line, second.second_line, first.vertex, reason, budget, 1);
+        return {combine::merge_lines(first.second_line, second.second_line, first.vertex, reason, budget, 1)};
       if (first.vertex == second.vertex && first.second_line == second.second_line &&
           first.first_line != second.first_line)
-        return combine::merge_lines(first.first_line, second.first_line, first.vertex, reason, budget, 1);
+        return {combine::merge_lines(first.first_line, second.first_line, first.vertex, reason, budget, 1)};
     }
-    return go_on;
+    return {go_on};
   };
   call.judge = [&](reason_rec& local) {
     judgement_rec judgement;
@@ -238,7 +238,6 @@ int add_angle_relation(int a1, int a2, int a3, const std::string& k1, const std:
     const int known = judge_angle_relation(angles[0], angles[1], angles[2], k1, k2, k3, value, v, records, positions,
                                            normal, local, source);
     judgement.verdict = judged::passed_up;
-    judgement.result = result_nothing;
     if (known == 0) {
       if (undefined(normal.value) || undefined(normal.coefficients[0]) || undefined(normal.coefficients[1]) ||
           undefined(normal.coefficients[2]))
@@ -263,8 +262,8 @@ int add_angle_relation(int a1, int a2, int a3, const std::string& k1, const std:
       // A zero or straight angle is no angle: its two lines are one line.
       if (normal.angle_count == 1 && (normal.value == "0" || normal.value == "180")) {
         const figure::angle_layer_rec& straight = figure::angle_at(normal.angle1);
-        judgement.result = combine::merge_lines(straight.first_line, straight.second_line, straight.vertex, local,
-                                                budget_store_only, 1);
+        judgement.passed.result = combine::merge_lines(straight.first_line, straight.second_line, straight.vertex,
+                                                       local, budget_store_only, 1);
         return judgement;
       }
       judgement.verdict = judged::fresh;
@@ -313,8 +312,10 @@ int add_angle_relation(int a1, int a2, int a3, const std::string& k1, const std:
     r.combine_pending = no_combine ? 0 : -1;
     if (r.angle_count == 1) set_angle_size(r.angle1, r.value, record);
   };
-  int kind = 0;
-  return run_store(angle_relation_store, call, reason, fact_number, kind, budget);
+  if (fact_number >= 1) return angle_relation_store.expand(fact_number, reason, budget);
+  const store_result stored = run_store(angle_relation_store, call, reason, budget);
+  fact_number = stored.record;
+  return stored.result;
 }
 
 int add_angle_value(int angle, const std::string& size, reason_rec& reason, int& fact_number, int budget) {

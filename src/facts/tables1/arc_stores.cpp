@@ -90,9 +90,7 @@ int chords_and_angles(const arc_ends& e1, const arc_ends& e2, const reason_rec& 
   int result = result_nothing;
   if (app::rule_selected(rule_central_angles)) {
     reason_rec r = with_rule(premise, rule_central_angles);
-    int fact = 0, kind = 0;
-    length_records lengths;
-    STEP(add_equal_segments(e1.p, e1.q, e2.p, e2.q, {}, {}, r, fact, kind, lengths, budget));
+    STEP(add_equal_segments({e1.p, e1.q, e2.p, e2.q}, r, budget).result);
     const int o1 = centre_of(e1.circle), o2 = centre_of(e2.circle);
     if (e1.circle == e2.circle && o1 != 0) {
       const int a1 = angle_at(e1.p, o1, e1.q), a2 = angle_at(e2.p, o2, e2.q);
@@ -184,8 +182,8 @@ const store_rec equal_arcs_store = [] {
   store_rec store;
   store.table = &equal_arcs_table::kind;
   store.depth_limit = 0;
-  store.single_pass = true;
-  store.rerun = rerun_after_shorter::rules_again;
+  store.consequences = consequence_style::single_pass;
+  store.known.rerun = rerun_after_shorter::rules_again;
   store.text = equal_arcs_text;
   // The arcs' ends stand for the arcs, which the level does not count.
   store.uses_older_objects = [](int record, const auxiliary::aid_snapshot_rec& level) {
@@ -197,6 +195,10 @@ const store_rec equal_arcs_store = [] {
     return true;
   };
   store.rules[0] = equal_arcs_consequences;
+  // Nothing runs at budget_nothing, on the main loop's pass too.
+  store.own_expansion = [](int record, const prover::reason_rec&, int budget) {
+    return budget == budget_nothing ? result_nothing : run_pending_consequences(equal_arcs_store, record, budget);
+  };
   return store;
 }();
 
@@ -224,17 +226,14 @@ std::string equal_arcs_text(int record) {
 }
 
 int add_equal_arcs(int first, int second, prover::reason_rec& reason, int& fact_number, int budget) {
+  if (fact_number >= 1) return equal_arcs_store.expand(fact_number, reason, budget);
   if (budget == budget_nothing) return result_nothing;
-  if (fact_number >= 1) {
-    int kind = 0;
-    return run_store(equal_arcs_store, store_call{}, reason, fact_number, kind, budget);
-  }
   prover::reason_depth(reason.head);
   equal_arcs_layer_rec key;
   store_call call;
-  call.refuse = [&] {
+  call.refuse = [&]() -> store_result {
     const int arcs = figure::table_counts.arcs_count;
-    return first < 1 || second < 1 || first > arcs || second > arcs || first == second ? result_nothing : go_on;
+    return {first < 1 || second < 1 || first > arcs || second > arcs || first == second ? result_nothing : go_on};
   };
   call.judge = [&](prover::reason_rec&) {
     judgement_rec judgement;
@@ -251,8 +250,9 @@ int add_equal_arcs(int first, int second, prover::reason_rec& reason, int& fact_
     return judgement;
   };
   call.write = [&](int record) { equal_arcs_table::live(record) = key; };
-  int kind = 0;
-  return run_store(equal_arcs_store, call, reason, fact_number, kind, budget);
+  const store_result stored = run_store(equal_arcs_store, call, reason, budget);
+  fact_number = stored.record;
+  return stored.result;
 }
 
 }  // namespace facts

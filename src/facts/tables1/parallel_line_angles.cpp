@@ -69,9 +69,7 @@ int base_twice_the_distance(int base_line, int i, int j, int apex, int a, int b,
   const int x = common_point_of_lines(m, a, on_m_x, on_a);
   const int y = common_point_of_lines(m, b, on_m_y, on_b);
   if (x == 0 || y == 0) return result_nothing;
-  int fact = 0, kind = 0;
-  length_records lengths;
-  return add_segment_ratio(q, p, x, y, {j, i, on_m_x, on_m_y}, {base_line, m}, "2", r, fact, kind, lengths, budget);
+  return add_segment_ratio({q, p, x, y, "2", {j, i, on_m_x, on_m_y}, {base_line, m}}, r, budget).result;
 }
 
 int triangle_of(int p, int q, int r) {

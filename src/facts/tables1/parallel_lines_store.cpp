@@ -109,9 +109,7 @@ reason_rec with_premise(const reason_rec& reason, int kind, int record, int rule
 }
 
 int store_equal_segments(int a, int b, int c, int d, const reason_rec& reason, int budget) {
-  int fact = 0, kind = 0;
-  length_records lengths;
-  return add_equal_segments(a, b, c, d, {}, {}, reason, fact, kind, lengths, budget);
+  return add_equal_segments({a, b, c, d}, reason, budget).result;
 }
 
 // Whether the two lines' ends run the same way, told by more than 10 pixels
@@ -259,9 +257,9 @@ int proportional_intercepts(int lo, int hi, int g, const reason_rec& reason) {
           first = {x, y, z};
           continue;
         }
-        int fact_number = 0, kind = 0;
-        return add_proportional_segments({first[0], first[1], first[1], first[2], x, y, y, z}, {}, {}, 0, reason,
-                                         fact_number, 0, kind, budget_store_only);
+        return add_proportional_segments({{first[0], first[1], first[1], first[2], x, y, y, z}}, reason,
+                                         budget_store_only)
+            .result;
       }
   return result_nothing;
 }
@@ -429,9 +427,9 @@ store_rec& parallel_lines_store() {
   static store_rec store = [] {
     store_rec s;
     s.table = &parallel_lines_table::kind;
-    s.single_pass = true;
-    s.rerun = rerun_after_shorter::rules_again;
-    s.known_keeps_fact_number = true;
+    s.consequences = consequence_style::single_pass;
+    s.known.rerun = rerun_after_shorter::rules_again;
+    s.known.record_at_store_only = true;
     s.text = parallel_text;
     s.uses_older_objects = uses_older_lines;
     s.rules = {parallel_consequences};
@@ -454,7 +452,7 @@ int add_parallel_lines(int a, int b, reason_rec& reason, int& fact_number, int b
   }
   parallel_lines_layer_rec key;
   store_call call;
-  call.refuse = [a, b] { return a == b ? result_nothing : go_on; };
+  call.refuse = [a, b]() -> store_result { return {a == b ? result_nothing : go_on}; };
   call.judge = [a, b, &key](reason_rec&) {
     judgement_rec judgement;
     int record = 0, position = 0, position1 = 0, l1 = 0, l2 = 0;
@@ -469,11 +467,11 @@ int add_parallel_lines(int a, int b, reason_rec& reason, int& fact_number, int b
     return judgement;
   };
   // Parallel lines with a common point are one line, not a parallel pair.
-  call.before_insert = [&key, &reason] {
+  call.before_insert = [&key, &reason]() -> store_result {
     int p1 = 0, p2 = 0;
-    if (common_point_of_lines(key.lines[0], key.lines[1], p1, p2) == 0) return go_on;
+    if (common_point_of_lines(key.lines[0], key.lines[1], p1, p2) == 0) return {go_on};
     const int merged = combine::merge_lines(key.lines[0], key.lines[1], 0, reason, 0, budget_store_only);
-    return merged > 1 ? merged : int{result_nothing};
+    return {merged > result_stored ? merged : result_nothing};
   };
   call.write = [&key](int record) {
     pair(record) = parallel_lines_layer_rec{};
@@ -482,8 +480,10 @@ int add_parallel_lines(int a, int b, reason_rec& reason, int& fact_number, int b
     list_parallel(key.lines[1], key.lines[0]);
     find_distance(record);
   };
-  int kind = 0;
-  return run_store(parallel_lines_store(), call, reason, fact_number, kind, budget);
+  if (fact_number >= 1) return parallel_lines_store().expand(fact_number, reason, budget);
+  const store_result stored = run_store(parallel_lines_store(), call, reason, budget);
+  fact_number = stored.record;
+  return stored.result;
 }
 
 int add_parallel_lines_checked(int a, int b, int c, int d, reason_rec& reason, int budget) {

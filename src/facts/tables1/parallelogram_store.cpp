@@ -64,8 +64,8 @@ int quadrilateral_of(int record) { return parallelograms_table::live(record).qua
 const store_rec parallelogram_store = [] {
   store_rec store;
   store.table = &parallelograms_table::kind;
-  store.single_pass = true;
-  store.known_keeps_fact_number = true;
+  store.consequences = consequence_style::single_pass;
+  store.known.record_at_store_only = true;
   store.text = parallelogram_text;
   store.rules[0] = [](int record, const prover::reason_rec&, int& budget) {
     return parallelogram_consequences(record, budget);
@@ -86,17 +86,19 @@ std::string parallelogram_text(int record) {
 int add_parallelogram(int a, int b, int c, int d, const prover::reason_rec& reason, int& fact_number, int budget) {
   int quadrilateral = 0;
   store_call call;
-  call.refuse = [&] {
+  call.refuse = [&]() -> store_result {
     int pa = 0, pb = 0, pc = 0, pd = 0;
-    if (figure::line_of_two_points(a, b, pa, pb) == figure::line_of_two_points(c, d, pc, pd)) return result_nothing;
+    if (figure::line_of_two_points(a, b, pa, pb) == figure::line_of_two_points(c, d, pc, pd)) return {result_nothing};
     if (app::rule_selected(rule_rhombus_definition)) {
       const int result = as_rhombus(a, b, c, d, reason, budget);
-      if (result != go_on) return result;
+      if (result != go_on) return {result};
     }
     quadrilateral = rules::find_or_add_quadrilateral(a, b, c, d);
-    if (quadrilateral == 0) return result_nothing;
-    if (!app::rule_selected(rule_rectangle_definition)) return go_on;
-    return as_rectangle(quadrilateral, reason, fact_number);
+    if (quadrilateral == 0) return {result_nothing};
+    if (!app::rule_selected(rule_rectangle_definition)) return {go_on};
+    int rectangle = 0;
+    const int result = as_rectangle(quadrilateral, reason, rectangle);
+    return {result, rectangle, prover::kind_rectangles};
   };
   call.judge = [&](prover::reason_rec& local) {
     judgement_rec judgement;
@@ -119,9 +121,10 @@ int add_parallelogram(int a, int b, int c, int d, const prover::reason_rec& reas
     q.class_code = rules::class_parallelogram;
     q.class_number = record;
   };
-  prover::reason_rec local = reason;
-  int kind = 0;
-  return run_store(parallelogram_store, call, local, fact_number, kind, budget);
+  if (fact_number >= 1) return parallelogram_store.expand(fact_number, reason, budget);
+  const store_result stored = run_store(parallelogram_store, call, reason, budget);
+  fact_number = stored.record;
+  return stored.result;
 }
 
 }  // namespace facts

@@ -138,9 +138,7 @@ int congruence_consequences(int record, const reason_rec& reason, int& budget) {
     const int j = (i + 1) % 3;
     if (app::rule_selected(rule_congruent_sides)) {
       local.head.rule = rule_congruent_sides;
-      int fact = 0, kind = 0;
-      length_records lengths;
-      result = add_equal_segments(x[i], x[j], y[i], y[j], {}, {}, local, fact, kind, lengths, budget);
+      result = add_equal_segments({x[i], x[j], y[i], y[j]}, local, budget).result;
       if (result > result_stored) return result;
     }
     if (app::rule_selected(rule_congruent_angles)) {
@@ -197,9 +195,7 @@ int similarity_consequences(int record, const reason_rec& reason, int& budget) {
     const int j = (i + 1) % 3, k = (i + 2) % 3;
     result = store_equal_angles(parts.first_angles[i], parts.second_angles[i], local, budget);
     if (result > result_stored) return result;
-    int fact = 0, kind = 0;
-    result = add_proportional_segments({x[i], x[j], x[j], x[k], y[i], y[j], y[j], y[k]}, {}, {}, 0, local, fact, 0,
-                                       kind, budget);
+    result = add_proportional_segments({{x[i], x[j], x[j], x[k], y[i], y[j], y[j], y[k]}}, local, budget).result;
     if (result > result_stored) return result;
   }
   return result;
@@ -233,9 +229,7 @@ int sides_from_area_ratio(int record, const reason_rec& reason, int&) {
   const auto& y = parts.second;
   int result = result_nothing;
   for (const auto& [i, j] : {std::pair{0, 1}, std::pair{2, 1}, std::pair{0, 2}}) {
-    int fact = 0, kind = 0;
-    length_records lengths;
-    result = add_segment_ratio(x[i], x[j], y[i], y[j], {}, {}, k, local, fact, kind, lengths, budget_store_only);
+    result = add_segment_ratio({x[i], x[j], y[i], y[j], k}, local, budget_store_only).result;
     if (result > result_stored) return result;
   }
   return result;
@@ -254,9 +248,8 @@ int perimeter_from_ratio(const corresponding_parts& parts, const triangle_layer_
   const auto& v = from_first ? parts.second : parts.first;
   const std::string value =
       from_first ? arith::divide(first.perimeter, k) : arith::multiply(k, second.perimeter);
-  int fact = 0;
-  return add_segment_relation({v[0], v[1], v[1], v[2], v[2], v[0]}, {}, {}, {"1", "1", "1"}, value, local, fact,
-                              budget_store_only);
+  return add_segment_relation({{v[0], v[1], v[1], v[2], v[2], v[0]}, {"1", "1", "1"}, value}, local, budget_store_only)
+      .result;
 }
 
 // Likewise the areas, through k squared.
@@ -295,9 +288,9 @@ int measures_through_ratio(int record, const reason_rec& reason, int& budget) {
 const store_rec congruent_store = [] {
   store_rec s;
   s.table = &congruent_triangles_table::kind;
-  s.single_pass = true;
-  s.rerun = rerun_after_shorter::rules_again_store_only;
-  s.known_keeps_fact_number = true;
+  s.consequences = consequence_style::single_pass;
+  s.known.rerun = rerun_after_shorter::rules_again_store_only;
+  s.known.record_at_store_only = true;
   s.text = congruent_text;
   s.uses_older_objects = [](int record, const auxiliary::aid_snapshot_rec& level) {
     return uses_older_triangles(congruent_triangles_table::live(record), level);
@@ -309,14 +302,20 @@ const store_rec congruent_store = [] {
 const store_rec similar_store = [] {
   store_rec s;
   s.table = &similar_triangles_table::kind;
-  s.single_pass = true;
-  s.rerun = rerun_after_shorter::rules_again_store_only;
-  s.known_keeps_fact_number = true;
+  s.consequences = consequence_style::single_pass;
+  s.known.rerun = rerun_after_shorter::rules_again_store_only;
+  s.known.record_at_store_only = true;
   s.text = similar_text;
   s.uses_older_objects = [](int record, const auxiliary::aid_snapshot_rec& level) {
     return uses_older_triangles(similar_triangles_table::live(record), level);
   };
   s.rules = {equilateral_transfer, similarity_consequences, sides_from_area_ratio, measures_through_ratio};
+  // Similar triangles follow from the angle sum of a triangle: without it
+  // nothing runs, on the main loop's pass too, and nothing at budget_nothing.
+  s.own_expansion = [](int record, const reason_rec&, int budget) {
+    if (budget == budget_nothing || !app::rule_selected(rule_angle_sum)) return int{result_nothing};
+    return run_pending_consequences(similar_store, record, budget);
+  };
   return s;
 }();
 
@@ -331,7 +330,9 @@ int add_congruent_triangles(int t1, int t2, int code1, int code2, reason_rec& re
   if (of_one_regular_polygon(t1, t2)) return result_nothing;
   triangle_pair_layer_rec key;
   store_call call;
-  call.refuse = [t1, t2] { return !valid_triangle(t1) || !valid_triangle(t2) || t1 == t2 ? result_nothing : go_on; };
+  call.refuse = [t1, t2]() -> store_result {
+    return {!valid_triangle(t1) || !valid_triangle(t2) || t1 == t2 ? result_nothing : go_on};
+  };
   call.judge = [&](reason_rec& local) {
     judgement_rec judgement;
     int record = 0, position = 0, position1 = 0;
@@ -346,8 +347,10 @@ int add_congruent_triangles(int t1, int t2, int code1, int code2, reason_rec& re
     return judgement;
   };
   call.write = [&key](int record) { congruent_triangles_table::live(record) = key; };
-  int kind = 0;
-  return run_store(congruent_store, call, reason, fact_number, kind, budget);
+  if (fact_number >= 1) return congruent_store.expand(fact_number, reason, budget);
+  const store_result stored = run_store(congruent_store, call, reason, budget);
+  fact_number = stored.record;
+  return stored.result;
 }
 
 int add_congruent_triangles_by_points(int a, int b, int c, int d, int e, int f, reason_rec& reason, int& fact_number,
@@ -370,7 +373,9 @@ int add_similar_triangles(int t1, int t2, int code1, int code2, reason_rec& reas
   if (fact_number < 0) fact_number = 0;
   triangle_pair_layer_rec key;
   store_call call;
-  call.refuse = [t1, t2] { return !valid_triangle(t1) || !valid_triangle(t2) || t1 == t2 ? result_nothing : go_on; };
+  call.refuse = [t1, t2]() -> store_result {
+    return {!valid_triangle(t1) || !valid_triangle(t2) || t1 == t2 ? result_nothing : go_on};
+  };
   call.judge = [&](reason_rec& local) {
     judgement_rec judgement;
     int record = 0, position = 0, position1 = 0, kind = 0;
@@ -386,9 +391,11 @@ int add_similar_triangles(int t1, int t2, int code1, int code2, reason_rec& reas
     return judgement;
   };
   call.write = [&key](int record) { similar_triangles_table::live(record) = key; };
-  int kind = 0;
   (void)extra;
-  return run_store(similar_store, call, reason, fact_number, kind, budget);
+  if (fact_number >= 1) return similar_store.expand(fact_number, reason, budget);
+  const store_result stored = run_store(similar_store, call, reason, budget);
+  fact_number = stored.record;
+  return stored.result;
 }
 
 int add_similar_triangles_by_points(int a, int b, int c, int d, int e, int f, reason_rec& reason, int& fact_number,

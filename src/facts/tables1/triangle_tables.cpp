@@ -211,12 +211,10 @@ int centroid_rule_at(triangle_layer_rec& t, int k, int budget) {
   if (x == 0 || x == v[k] || x == v[k1]) return result_nothing;
   const prover::reason_rec reason =
       reason_of(prover::kind_midpoints, t.side_midpoints[k], t.side_midpoints[k1], centroid_rule);
-  int fact = 0, kind = 0;
-  length_records lengths;
-  const int result = add_midpoint(v[k], x, v[k1], 0, 0, 0, 0, false, reason, fact, kind, lengths, budget);
-  if (kind == prover::kind_midpoints) t.side_midpoints[k2] = fact;
+  const store_result midpoint = add_midpoint({v[k], x, v[k1]}, reason, budget);
+  if (midpoint.kind == prover::kind_midpoints) t.side_midpoints[k2] = midpoint.record;
   t.medians[k2] = median;
-  return result;
+  return midpoint.result;
 }
 
 // The centres where two of the bisectors, medians or altitudes meet, and

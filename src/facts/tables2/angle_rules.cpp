@@ -74,9 +74,7 @@ int equilateral_triangle(int base1, int apex, int base2, const reason_rec& reaso
 // Two equal adjacent segments am and mb on one line: m halves ab.
 int chain_equal_and_proportional_segments(int a, int m, int b, int pos_a, int pos_m, int pos_b, int line,
                                           const reason_rec& reason, int budget) {
-  int fact_number = 0, kind = 0;
-  length_records lengths;
-  return add_midpoint(a, m, b, pos_a, pos_m, pos_b, line, false, reason, fact_number, kind, lengths, budget);
+  return add_midpoint({a, m, b, pos_a, pos_m, pos_b, line}, reason, budget).result;
 }
 
 // Sizes in the isosceles triangle whose angles are `angles` (apex second)
@@ -216,13 +214,11 @@ int hypotenuse_twice_the_height(int p, int q, int v, bool foot_on_pq_first, reas
     const int top = common_point_of_lines(height_line, parallel_line, on_height2, on_parallel);
     if (foot <= 0 || top <= 0) continue;
     reason_rec copy = work;
-    int fact_number = 0, kind = 0;
-    length_records lengths;
     const std::array<int, 4> ends = foot_on_pq_first ? std::array{p, q, foot, top} : std::array{p, q, top, foot};
     const std::array<int, 4> positions = foot_on_pq_first ? std::array{pos_p, pos_q, on_height1, on_height2}
                                                           : std::array{pos_p, pos_q, on_height2, on_height1};
-    result = add_segment_ratio(ends[0], ends[1], ends[2], ends[3], positions, {base, height_line}, "2", copy,
-                               fact_number, kind, lengths, budget);
+    result = add_segment_ratio({ends[0], ends[1], ends[2], ends[3], "2", positions, {base, height_line}}, copy, budget)
+                 .result;
     if (result > result_stored) return result;
   }
   return result;
@@ -286,9 +282,7 @@ int angle_rules(const std::array<int, 4>& points, const std::array<int, 4>& posi
 
   if (l[0] != 0 && l[0] == l[1]) {
     reason_rec work = fresh(reason);
-    int fact_number = 0, kind = 0;
-    length_records lengths;
-    result = add_equal_segments(p[0], p[2], p[1], p[3], {}, {}, work, fact_number, kind, lengths, budget);
+    result = add_equal_segments({p[0], p[2], p[1], p[3]}, work, budget).result;
     if (result > result_stored) return result;
   }
 

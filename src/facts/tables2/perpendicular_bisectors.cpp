@@ -45,12 +45,11 @@ int consequences(int q, int budget) {
       if (foot > 0 && point_position_on_line(foot, figure::line_at(r.line), r.positions[1]) != 0) r.foot = foot;
     }
     if (r.foot > 0) {
-      int fact = 0, kind = 0;
-      length_records lengths;
-      result = add_midpoint(r.end1, r.foot, r.end2, r.positions[0], r.positions[1], r.positions[2], r.line, false,
-                            reason, fact, kind, lengths, budget);
+      const store_result midpoint =
+          add_midpoint({r.end1, r.foot, r.end2, r.positions[0], r.positions[1], r.positions[2], r.line}, reason, budget);
+      result = midpoint.result;
       if (result > result_stored) return result;
-      bisector_at(q).midpoint_fact = fact;
+      bisector_at(q).midpoint_fact = midpoint.kind == prover::kind_midpoints ? midpoint.record : 0;
     }
   }
   if (!app::rule_selected(rule_bisector_points)) return result;
@@ -60,9 +59,7 @@ int consequences(int q, int budget) {
   for (int i = 1; i <= points.count; ++i) {
     const int at = points.at(i) < 0 ? -points.at(i) : points.at(i);
     const auto& r = bisector_at(q);
-    int fact = 0, kind = 0;
-    length_records lengths;
-    result = add_equal_segments(at, r.end1, at, r.end2, {}, {}, reason, fact, kind, lengths, budget);
+    result = add_equal_segments({at, r.end1, at, r.end2}, reason, budget).result;
     if (result > result_stored) return result;
   }
   return result;

@@ -67,11 +67,8 @@ int rectangle_properties(int record, const reason_rec& reason, int& budget) {
     result = r;
     return r > result_stored;
   };
-  length_records lengths;
-  for (const auto& s : {std::array{a, b, c, d}, std::array{d, a, b, c}, std::array{a, c, b, d}}) {
-    int fact = 0, kind = 0;
-    if (stop(add_equal_segments(s[0], s[1], s[2], s[3], {}, {}, reason, fact, kind, lengths, budget))) return result;
-  }
+  for (const auto& s : {std::array{a, b, c, d}, std::array{d, a, b, c}, std::array{a, c, b, d}})
+    if (stop(add_equal_segments({s[0], s[1], s[2], s[3]}, reason, budget).result)) return result;
   const int ac = line_through(a, c), bd = line_through(b, d);
   int pos_ac = 0, pos_bd = 0;
   if (const int o = common_point_of_lines(ac, bd, pos_ac, pos_bd); o > 0) {
@@ -81,9 +78,7 @@ int rectangle_properties(int record, const reason_rec& reason, int& budget) {
       point_position_on_line(p, l, pos_p);
       point_position_on_line(o, l, pos_o);
       point_position_on_line(r, l, pos_r);
-      int fact = 0, kind = 0;
-      if (stop(add_midpoint(p, o, r, pos_p, pos_o, pos_r, line, false, reason, fact, kind, lengths, budget)))
-        return result;
+      if (stop(add_midpoint({p, o, r, pos_p, pos_o, pos_r, line}, reason, budget).result)) return result;
     }
   }
   for (const int angle : q.vertex_angles) {
@@ -131,7 +126,7 @@ store_rec rectangle_description = [] {
   store_rec store = class_store<rectangles_table>([](int record) {
     return class_text(rectangles_table::live(record).quadrilateral, name_from_fourth, rectangle_words);
   });
-  store.rerun = rerun_after_shorter::rules_again;
+  store.known.rerun = rerun_after_shorter::rules_again;
   store.rules[0] = rectangle_properties;
   return store;
 }();
@@ -140,8 +135,8 @@ store_rec rhombus_description = [] {
   store_rec store = class_store<rhombi_table>([](int record) {
     return class_text(rhombi_table::live(record).quadrilateral, name_from_first, rhombus_words);
   });
-  store.single_pass = true;
-  store.rerun = rerun_after_shorter::from_status_test;
+  store.consequences = consequence_style::single_pass;
+  store.known.rerun = rerun_after_shorter::from_status_test;
   store.rules[0] = rhombus_takes_class;
   return store;
 }();
@@ -182,9 +177,9 @@ int store_class_record(const store_rec& store, const std::function<judgement_rec
   store_call call;
   call.judge = judge;
   call.write = write;
-  reason_rec local = reason;
-  int kind = 0;
-  return run_store(store, call, local, record, kind, budget);
+  const store_result stored = run_store(store, call, reason, budget);
+  record = stored.record;
+  return stored.result;
 }
 
 }  // namespace
@@ -232,8 +227,7 @@ int mark_quadrilateral_rhombus(int quadrilateral, int& record, const reason_rec&
 }
 
 int add_rectangle(int a, int b, int c, int d, const reason_rec& reason, int& record, int budget) {
-  if (record >= 1) return store_class_record<rectangles_table>(rectangle_description, nullptr, nullptr, reason, record,
-                                                               budget);
+  if (record >= 1) return rectangle_description.expand(record, reason, budget);
   if (budget == budget_nothing || refused_corners(a, b, c, d)) return result_nothing;
   int quadrilateral = 0;
   const auto judge = [&](reason_rec& local) {
@@ -251,8 +245,7 @@ int add_rectangle(int a, int b, int c, int d, const reason_rec& reason, int& rec
 }
 
 int add_rhombus(int a, int b, int c, int d, const reason_rec& reason, int& record, int budget) {
-  if (record >= 1) return store_class_record<rhombi_table>(rhombus_description, nullptr, nullptr, reason, record,
-                                                           budget);
+  if (record >= 1) return rhombus_description.expand(record, reason, budget);
   if (budget == budget_nothing || refused_corners(a, b, c, d)) return result_nothing;
   int quadrilateral = 0;
   const auto judge = [&](reason_rec& local) {

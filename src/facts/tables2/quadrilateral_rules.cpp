@@ -95,12 +95,11 @@ int add_midline_facts(int a, int b, int c, int d, int m, int n, const reason_rec
   std::array<int, 3> lines{};
   for (int k = 0; k < 3; ++k)
     lines[k] = figure::line_of_two_points(points[2 * k], points[2 * k + 1], positions[2 * k], positions[2 * k + 1]);
-  int fact_number = 0;
-  int result = add_segment_relation(points, positions, lines, {"1", "1", "-2"}, "0", reason, fact_number, budget);
+  int result = add_segment_relation({points, {"1", "1", "-2"}, "0", positions, lines}, reason, budget).result;
   if (result > result_stored) return result;
   for (const int base : {lines[0], lines[1]}) {
     reason_rec work = reason;
-    fact_number = 0;
+    int fact_number = 0;
     result = add_parallel_lines(base, lines[2], work, fact_number, budget);
     if (result > result_stored) return result;
   }
@@ -302,9 +301,7 @@ int diagonal_midpoint(int p, int o, int q, int line, const reason_rec& reason, i
   point_position_on_line(p, l, pos_p);
   point_position_on_line(o, l, pos_o);
   point_position_on_line(q, l, pos_q);
-  int fact = 0, kind = 0;
-  length_records lengths;
-  return add_midpoint(p, o, q, pos_p, pos_o, pos_q, line, false, reason, fact, kind, lengths, budget);
+  return add_midpoint({p, o, q, pos_p, pos_o, pos_q, line}, reason, budget).result;
 }
 
 // The diagonals AC and BD of a parallelogram halve each other: where their
@@ -379,11 +376,8 @@ int parallelogram_consequences(int record, int budget) {
       reason_rec parallel = work;
       if (stop(add_parallel_lines_checked(p, q, r, s, parallel, budget))) return result;
     }
-    for (const auto& [p, q, r, s] : {std::array{a, b, c, d}, std::array{b, c, d, a}}) {
-      int fact = 0, kind = 0;
-      length_records lengths;
-      if (stop(add_equal_segments(p, q, r, s, {}, {}, work, fact, kind, lengths, budget))) return result;
-    }
+    for (const auto& [p, q, r, s] : {std::array{a, b, c, d}, std::array{b, c, d, a}})
+      if (stop(add_equal_segments({p, q, r, s}, work, budget).result)) return result;
   }
   if (app::rule_selected(rule_parallelogram_diagonals) && ac > 0 && bd > 0) {
     bool halved = false;

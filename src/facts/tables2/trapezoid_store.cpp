@@ -104,9 +104,7 @@ int isosceles_consequences(const std::array<int, 4>& v, const reason_rec& reason
   const auto equal = [&](int p, int q, int r, int s, int rule) {
     reason_rec work = reason;
     work.head.rule = rule;
-    int fact = 0, kind = 0;
-    length_records lengths;
-    return stop(add_equal_segments(p, q, r, s, {}, {}, work, fact, kind, lengths, budget));
+    return stop(add_equal_segments({p, q, r, s}, work, budget).result);
   };
   if (equal(a, d, b, c, rule_isosceles_definition)) return result;
   if (equal(a, c, b, d, rule_isosceles_diagonals)) return result;
@@ -169,7 +167,7 @@ int trapezoid_consequences(int record, const reason_rec& reason, int& budget) {
 store_rec trapezoid_description = [] {
   store_rec store;
   store.table = &trapezoids_table::kind;
-  store.single_pass = true;
+  store.consequences = consequence_style::single_pass;
   store.text = trapezoid_text;
   store.uses_older_objects = [](int record, const auxiliary::aid_snapshot_rec& level) {
     for (int p : trapezoids_table::live(record).vertices)
@@ -244,9 +242,9 @@ int run_trapezoid_store(const std::function<judgement_rec(reason_rec&)>& judge,
   store_call call;
   call.judge = judge;
   call.write = write;
-  reason_rec local = reason;
-  int kind = 0;
-  return run_store(trapezoid_description, call, local, record, kind, budget);
+  const store_result stored = run_store(trapezoid_description, call, reason, budget);
+  record = stored.record;
+  return stored.result;
 }
 
 }  // namespace
@@ -260,7 +258,7 @@ bool base_angles_alike(int a, int b, int c, int d) {
 }
 
 int add_trapezoid(int a, int b, int c, int d, int class_code, const reason_rec& reason, int& record, int budget) {
-  if (record >= 1) return run_trapezoid_store(nullptr, nullptr, reason, record, budget);
+  if (record >= 1) return trapezoid_description.expand(record, reason, budget);
   if (budget == budget_nothing || refused_corners(a, b, c, d)) return result_nothing;
   // Repeated, collinear or crossed points make no quadrilateral to store.
   if (rules::find_or_add_quadrilateral(a, b, c, d) == 0) return result_nothing;
