@@ -20,6 +20,7 @@
 #include "statement/rows.h"
 #include "statement/sentence_entry.h"
 #include "statement/sentences.h"
+#include "statement/slot_references.h"
 
 namespace statement {
 
@@ -219,10 +220,14 @@ bool read_document(const std::string& bytes, document_rec& document, int& bad_li
   auto line_at = [&](int i) -> const std::u32string* {
     return i < static_cast<int>(lines.size()) ? &lines[i] : nullptr;
   };
+  // A sentence names points, lines and circles by number: only those the
+  // file holds.
+  const figure_counts held{p, n, c};
   for (int row = 0; row < s; ++row, ++index) {
     const auto* line = line_at(index);
     sentence_rec sentence;
-    if (!line || !parse_sentence_row(text_of(*line), sentence)) return fail(index);
+    if (!line || !parse_sentence_row(text_of(*line), sentence) || !slot_references_fit(sentence, held))
+      return fail(index);
     document.sentences.push_back(sentence);
   }
   for (int point = 0; point < p; ++point, ++index) {
@@ -591,9 +596,10 @@ save_outcome save_problem(const std::string& path) {
     return save_outcome::value_too_wide;
   }
   lines.push_back(header.text);
+  const figure_counts held{counts.points_count, static_cast<int>(own_lines.size()), counts.circles_count};
   for (int row = 0; row < s; ++row) {
     if (st.sentences[row].kind == equal_segments_kind) set_sentence_letter(row, 4, blank_letter);
-    lines.push_back(format_sentence_row(st.sentences[row]));
+    lines.push_back(format_sentence_row(with_fitting_references(st.sentences[row], held)));
   }
   for (int point = 1; point <= counts.points_count; ++point) lines.push_back(format_point_head(figure::point_at(point)));
   for (int k : own_lines) lines.push_back(format_line_head(figure::line_at(k)));
