@@ -167,7 +167,16 @@ pixel_set chain_outline(const canvas& c, const std::vector<point>& points, bool 
   if (points.size() == 2) {
     point a = points[0], b = points[1];
     long long skipped = 0;
-    if (fit_to_frame(set, a, b, skipped)) painter.drawLine(a.x, a.y, b.x, b.y);
+    if (!fit_to_frame(set, a, b, skipped)) return set;
+    if (skipped != 0 && c.style != pen_style::solid) {
+      // The dashes keep their places along the line; the offset counts pen
+      // widths, and the patterns repeat within 9.
+      QPen pen = painter.pen();
+      const double run = std::hypot(double(a.x) - points[0].x, double(a.y) - points[0].y) / c.width;
+      pen.setDashOffset(std::fmod(run, 9.0));
+      painter.setPen(pen);
+    }
+    painter.drawLine(a.x, a.y, b.x, b.y);
     return set;
   }
   painter.drawPolyline(to_polygon(points));
