@@ -10,6 +10,7 @@
 #include "app/reason_tree.h"
 #include "app/settings_form.h"
 #include "app/theorems.h"
+#include "app/toolbar.h"
 #include "construct/goal_registry.h"
 #include "figure/paint.h"
 #include "figure/table_counts.h"
@@ -139,6 +140,60 @@ TEST_F(SolvedProblem, TheSolveCommandWritesTheProofUnderTheStatement) {
   platform::set_status(1, "");
   press(statement::problem_picture_name, box->left + 1, (box->top + box->bottom) / 2);
   EXPECT_EQ(platform::status_text(1), app::rule(36).statement);
+}
+
+// A proof row's fact is drawn in colour over the whole figure, and the next
+// toolbar click gives the board back as it was: right after the run, and
+// again on a board grown larger than the pictures start.
+TEST_F(SolvedProblem, AProofRowIsHighlightedOverTheWholeFigureAndTheToolbarPutsTheFigureBack) {
+  platform::canvas& board = figure::board();
+  const auto& boxes = statement::entry.proof_rule_marks;
+  const auto box = std::find_if(boxes.begin(), boxes.end(), [](const statement::rule_mark_rec& b) { return b.rule == 36; });
+  ASSERT_NE(box, boxes.end());
+  const int box_x = box->left + 1, box_y = (box->top + box->bottom) / 2;
+
+  const auto highlight_and_put_back = [&](int x, int y) {
+    const platform::canvas_ptr before =
+        platform::make_canvas(platform::canvas_width(board), platform::canvas_height(board));
+    platform::copy_picture(*before, board, platform::raster_op::source_copy);
+    press(statement::problem_picture_name, x, y);
+    EXPECT_GT(board_pixels_in(13), 0) << "the first element in its colour";
+    int dark = 0, lost = 0;
+    for (int y = 0; y < platform::canvas_height(*before); ++y)
+      for (int x = 0; x < platform::canvas_width(*before); ++x) {
+        if (platform::pixel(*before, x, y) == 0xFFFFFFu) continue;
+        ++dark;
+        lost += platform::pixel(board, x, y) == 0xFFFFFFu;
+      }
+    EXPECT_GT(dark, 0);
+    EXPECT_EQ(lost, 0) << "points, letters and lines stay under the highlight";
+
+    app::toolbar_button_click("measur");
+    EXPECT_EQ(board_pixels_in(13), 0);
+    int changed = 0;
+    for (int y = 0; y < platform::canvas_height(*before); ++y)
+      for (int x = 0; x < platform::canvas_width(*before); ++x)
+        changed += platform::pixel(board, x, y) != platform::pixel(*before, x, y);
+    EXPECT_EQ(changed, 0) << "the figure back as it was";
+  };
+  {
+    SCOPED_TRACE("after the run");
+    highlight_and_put_back(box_x, box_y);
+  }
+  window->resize(1600, 1200);
+  QApplication::processEvents();
+  window->tile_children();
+  QApplication::processEvents();
+  ASSERT_GT(platform::canvas_width(board), 700);
+  ASSERT_GT(platform::canvas_height(board), 500);
+  // A mark far out stands for figure drawn beyond the pictures' first size.
+  platform::set_draw_mode(board, platform::draw_mode::copy_pen);
+  platform::draw_line(board, 690, 520, 699, 520, platform::palette_colour(0));
+  platform::set_draw_mode(board, platform::draw_mode::not_xor_pen);
+  {
+    SCOPED_TRACE("on a larger board");
+    highlight_and_put_back(40, 30);  // the given row, AB=AC
+  }
 }
 
 TEST_F(SolvedProblem, TheBaseListsTheGivenLegsAndShowsTheProvedAnglesWithTheirTheorem) {
