@@ -344,8 +344,10 @@ void show_document(const std::string& path) {
     if (st.sentences[row].kind == 0) free_points_sentence_text(row);
     compose_sentence_text(row, compose_stored);
   }
-  if (st.statement_rows_count > 0)
-    redraw_sentences(platform::picture("Wenti_form.Picture1"), draw_normal, 0, st.statement_rows_count - 1, -1, 1);
+  // The proof rows the document kept are shown under the statement, with
+  // the heading that opens them.
+  if (st.problem_rows_count > 0)
+    redraw_sentences(platform::picture("Wenti_form.Picture1"), draw_normal, 0, st.problem_rows_count - 1, -1, 1);
   construct::redraw_whole_figure(figure::board());
   for (int row = 0; row < st.statement_rows_count; ++row) prover::apply_problem_record(row, 0, -1);
   entry.entry_mode = 1;

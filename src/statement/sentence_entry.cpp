@@ -86,7 +86,7 @@ void complete_sentence(int row) {
   } else if (statement_data.proof_display_mode == 3) {
     platform::set_enabled("method2", true);
   }
-  if (entry.entry_mode == 2) {
+  if (entry.entry_mode == entry_interactive) {
     // In interactive solving the typed sentence is a step of the proof.
     construct::draw_condition_step(row, 0);
     return;
@@ -173,8 +173,26 @@ void fill_slot(int row, char32_t key) {
 
 }  // namespace
 
+void start_statement_again() {
+  if (entry.entry_mode == entry_interactive) return;
+  auto& st = statement_data;
+  const int statement_rows = st.statement_rows_count;
+  if (st.proof_display_mode == proof_display_solved && statement_rows > 0 &&
+      st.problem_rows_count > statement_rows) {
+    platform::canvas& picture = problem_picture();
+    platform::clear_canvas(picture);
+    entry.proof_rule_marks.clear();
+    st.problem_rows_count = statement_rows;
+    redraw_sentences(picture, draw_normal, 0, statement_rows - 1, 0, 0);
+    st.proof_display_mode = checked_display_mode();
+    entry.proof_rows_shown_count = 0;
+  }
+  st.statement_rows_count = 0;
+}
+
 void start_sentence_input(int menu, int code) {
   if (prover::state.prover_phase != 0) return;
+  if (entry.input_mode == mode_sentence_may_start) start_statement_again();
   // The sentence table is full: nothing can be appended.
   if (entry.input_mode == mode_sentence_may_start && !is_sentence_row(statement_data.problem_rows_count)) return;
   statement_data.entered_sentence_kind = code;

@@ -196,6 +196,75 @@ TEST_F(SolvedProblem, AProofRowIsHighlightedOverTheWholeFigureAndTheToolbarPutsT
   }
 }
 
+// Ink of the problem window's rows inside the box.
+int problem_ink(int x0, int x1, int y0, int y1) {
+  const platform::canvas& picture = platform::picture(statement::problem_picture_name);
+  int n = 0;
+  for (int y = y0; y < y1; ++y)
+    for (int x = x0; x < x1; ++x) n += platform::pixel(picture, x, y) != 0xFFFFFFu;
+  return n;
+}
+
+// The statement's two rows stand under "已知：" and "求证："; "证明:" follows
+// at y 80, and every later row (a proof row or a further condition) lies
+// under it.
+constexpr int proof_heading_y = 80;
+int later_row_ink(int row) { return problem_ink(0, 400, row * statement::row_height + 60, row * statement::row_height + 78); }
+
+// A solved problem saved and opened again shows its proof under the
+// statement as it was; a condition added then takes the proof away and is
+// numbered after the statement, and solving again writes a new proof.
+TEST_F(SolvedProblem, ASolvedDocumentOpensWithItsProofAndANewConditionStartsTheProblemAgain) {
+  auto& st = statement::statement_data;
+  ASSERT_EQ(st.statement_rows_count, 2);
+  std::vector<statement::display_row_rec> solved;
+  for (int r = 0; r < st.problem_rows_count; ++r) solved.push_back(statement::display_row(r));
+  const std::string path = (folder / "iso.tvk").string();
+  platform::queue_file_reply(path);
+  app::menu_item_clicked("save");
+  app::menu_item_clicked("new");
+  ASSERT_EQ(st.problem_rows_count, 0);
+  EXPECT_EQ(problem_ink(0, 400, 0, 400), 0);
+
+  platform::queue_file_reply(path);
+  app::menu_item_clicked("Open");
+  ASSERT_EQ(st.problem_rows_count, int(solved.size()));
+  EXPECT_EQ(st.statement_rows_count, 2);
+  EXPECT_EQ(st.proof_display_mode, statement::proof_display_solved);
+  for (int r = 0; r < st.problem_rows_count; ++r) {
+    SCOPED_TRACE(r);
+    const auto& row = statement::display_row(r);
+    EXPECT_EQ(row.text, solved[r].text);
+    EXPECT_EQ(row.rule, solved[r].rule);
+    EXPECT_EQ(row.row_kind, solved[r].row_kind);
+    EXPECT_EQ(row.conclusion, solved[r].conclusion);
+  }
+  EXPECT_GT(problem_ink(0, 40, proof_heading_y, proof_heading_y + 18), 0) << "证明:";
+  for (int r = 2; r < st.problem_rows_count; ++r) EXPECT_GT(later_row_ink(r), 0) << "proof row " << r;
+
+  // BC=AC typed as a further condition.
+  for (char c : std::string("bcac")) {
+    platform::input_event e{platform::input_kind::key_press};
+    e.key = c;
+    platform::script_input(statement::problem_picture_name, e);
+  }
+  menu("Inputcond")->aboutToShow();
+  item("S12")->trigger();
+  ASSERT_EQ(st.problem_rows_count, 3);
+  EXPECT_EQ(statement::display_row(2).text, "BC=AC.");
+  EXPECT_GT(later_row_ink(2), 0);
+  EXPECT_EQ(problem_ink(0, 400, 3 * statement::row_height + 60, 400), 0) << "the old proof is gone";
+  EXPECT_NE(st.proof_display_mode, statement::proof_display_solved);
+
+  item("solve")->trigger();
+  ASSERT_EQ(statement::solving.solve_state, statement::solve_proof_shown);
+  EXPECT_EQ(st.statement_rows_count, 3);
+  ASSERT_GT(st.problem_rows_count, 4);
+  EXPECT_EQ(statement::display_row(st.problem_rows_count - 1).text, "(证毕)");
+  for (int r = 3; r < st.problem_rows_count; ++r) EXPECT_GT(later_row_ink(r), 0) << "proof row " << r;
+  EXPECT_GT(problem_ink(0, 40, proof_heading_y, proof_heading_y + 18), 0) << "证明:";
+}
+
 TEST_F(SolvedProblem, TheBaseListsTheGivenLegsAndShowsTheProvedAnglesWithTheirTheorem) {
   open_base();
   EXPECT_EQ(statement::entry.input_mode, statement::mode_information_base);
