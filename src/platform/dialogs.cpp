@@ -20,6 +20,7 @@ box_reply first_button(box_buttons buttons) {
     case box_buttons::ok: return box_reply::ok;
     case box_buttons::yes_no: return box_reply::yes;
     case box_buttons::abort_retry_ignore: return box_reply::abort;
+    case box_buttons::save_discard_cancel: return box_reply::save;
   }
   return box_reply::ok;
 }
@@ -40,6 +41,12 @@ box_reply show_box(const std::string& text, box_buttons buttons, const std::stri
       box.setStandardButtons(QMessageBox::Abort | QMessageBox::Retry | QMessageBox::Ignore);
       box.setEscapeButton(QMessageBox::Abort);
       break;
+    case box_buttons::save_discard_cancel:
+      box.setIcon(QMessageBox::Warning);
+      box.setStandardButtons(QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel);
+      box.setDefaultButton(QMessageBox::Save);
+      box.setEscapeButton(QMessageBox::Cancel);
+      break;
   }
   switch (box.exec()) {
     case QMessageBox::Yes: return box_reply::yes;
@@ -47,6 +54,9 @@ box_reply show_box(const std::string& text, box_buttons buttons, const std::stri
     case QMessageBox::Abort: return box_reply::abort;
     case QMessageBox::Retry: return box_reply::retry;
     case QMessageBox::Ignore: return box_reply::ignore;
+    case QMessageBox::Save: return box_reply::save;
+    case QMessageBox::Discard: return box_reply::discard;
+    case QMessageBox::Cancel: return box_reply::cancel;
     default: return box_reply::ok;
   }
 }

@@ -9,8 +9,8 @@
 
 namespace platform {
 
-enum class box_buttons { ok, yes_no, abort_retry_ignore };
-enum class box_reply { ok, yes, no, abort, retry, ignore };
+enum class box_buttons { ok, yes_no, abort_retry_ignore, save_discard_cancel };
+enum class box_reply { ok, yes, no, abort, retry, ignore, save, discard, cancel };
 
 // Shows `text` and waits for the answer. An empty title gives the
 // program's name.
@@ -39,7 +39,7 @@ bool responder_active();
 // Switches the responder on for tests (off: real windows answer).
 void use_responder(bool on);
 // Replies used in turn. A box finding none gets its first button (OK, Yes,
-// Abort); an input box or file box finding none is cancelled.
+// Abort, Save); an input box or file box finding none is cancelled.
 void queue_reply(box_reply reply);
 void queue_input_reply(std::optional<std::string> text);
 void queue_file_reply(const std::string& path);  // "" cancels

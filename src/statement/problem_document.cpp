@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "app/file_commands.h"
 #include "app/reset.h"
 #include "arith/subexpressions.h"
 #include "construct/move_figure.h"
@@ -33,9 +34,6 @@ constexpr int circle_width = 48;
 constexpr int display_head_width = 5;
 
 constexpr int not_a_document_message = 1126;
-constexpr int problem_window_prefix = 252;
-constexpr int board_prefix = 253;
-constexpr int solving_suffix = 254;
 constexpr int last_condition_code = 22;
 
 constexpr int lowest_sentence_kind = -54;
@@ -336,9 +334,7 @@ void put_document(const document_rec& document) {
 }
 
 void show_document(const std::string& path) {
-  const std::string title = resources::string_text(problem_window_prefix) + path;
-  platform::set_caption("Draw_form", resources::string_text(board_prefix) + path);
-  platform::set_caption("Wenti_form", title + resources::string_text(solving_suffix));
+  app::show_document_name(path);
   auto& st = statement_data;
   for (int row = 0; row < st.statement_rows_count; ++row) {
     if (st.sentences[row].kind == 0) free_points_sentence_text(row);
