@@ -8,12 +8,18 @@
 #include "shell_fixture.h"
 
 #include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPrintDialog>
+#include <QTimer>
 #include <QKeyEvent>
 #include <QPushButton>
 #include <cmath>
 #include <map>
 #include <memory>
 
+#include "app/headless.h"
 #include "app/windows/main_window.h"
 #include "figure/lines.h"
 #include "figure/points.h"
@@ -269,6 +275,74 @@ TEST_F(Printing, APrinterThatCannotPrintSaysSo) {
   app::print1_Click();
   ASSERT_FALSE(platform::questions_asked().empty());
   EXPECT_EQ(platform::questions_asked().back().text, "打印机未准备好");
+  EXPECT_FALSE(platform::printer_document_open());
+}
+
+// Printing shows the print dialog, which offers a PDF file whether or not
+// a printer is installed: the isosceles problem printed to a file is one
+// page holding its statement; a cancelled dialog prints nothing and says
+// nothing.
+TEST_F(Printing, ThePrintDialogPrintsTheProblemToAPdfFileOrIsCancelled) {
+  ASSERT_TRUE(app::state_problem({{-1, U"ABAC"}, {30, U"ABCACB"}},
+                                 {{"A", 200, 100}, {"B", 100, 300}, {"C", 300, 300}}));
+  platform::print_to_pdf("");
+  app::menu_item_clicked("mprint");
+  const std::string chosen = (folder / "isosceles.pdf").string();
+
+  struct seen_rec {
+    QString last_printer;  // the dialog's last choice of printer
+    QStringList messages;
+  };
+  // Answers the dialog the way a user would, and any message box by OK.
+  const auto answer = [](bool print, const std::string& file, seen_rec& seen) {
+    auto* timer = new QTimer;
+    QObject::connect(timer, &QTimer::timeout, [=, &seen] {
+      QWidget* modal = QApplication::activeModalWidget();
+      if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+        seen.messages << box->text();
+        box->accept();
+        return;
+      }
+      auto* dialog = qobject_cast<QPrintDialog*>(modal);
+      if (!dialog) return;
+      timer->stop();
+      timer->deleteLater();
+      auto* printers = dialog->findChild<QComboBox*>("printers");
+      auto* name = dialog->findChild<QLineEdit*>("filename");
+      if (!printers || !name) {
+        dialog->reject();
+        return;
+      }
+      seen.last_printer = printers->itemText(printers->count() - 1);
+      if (!print) {
+        dialog->reject();
+        return;
+      }
+      printers->setCurrentIndex(printers->count() - 1);
+      name->setText(QString::fromStdString(file));
+      dialog->accept();
+    });
+    timer->start(20);
+  };
+
+  platform::use_responder(false);
+  seen_rec cancelled;
+  answer(false, chosen, cancelled);
+  app::print1_Click();
+  seen_rec printed_seen;
+  answer(true, chosen, printed_seen);
+  app::print1_Click();
+  platform::use_responder(true);
+
+  EXPECT_TRUE(cancelled.last_printer.contains("PDF")) << cancelled.last_printer.toStdString();
+  EXPECT_TRUE(cancelled.messages.isEmpty());
+  EXPECT_TRUE(printed_seen.messages.isEmpty()) << printed_seen.messages.join(' ').toStdString();
+  const pdf_text::document doc = pdf_text::read(chosen);
+  ASSERT_TRUE(doc.read);
+  ASSERT_EQ(doc.pages.size(), 1u);
+  const std::string text = pdf_text::page_text(doc, 0);
+  for (const char* part : {"已知：", "AB=AC", "求证：", "∠ABC=∠ACB"})
+    EXPECT_NE(text.find(part), std::string::npos) << part << " in " << text;
   EXPECT_FALSE(platform::printer_document_open());
 }
 
