@@ -20,8 +20,10 @@
 #include <memory>
 
 #include "app/headless.h"
+#include "app/print_window.h"
 #include "app/windows/main_window.h"
 #include "figure/lines.h"
+#include "figure/point_pairs.h"
 #include "figure/points.h"
 #include "figure/registry.h"
 #include "figure/tables.h"
@@ -218,6 +220,35 @@ TEST_F(Printing, LettersTakeTheFirstPlaceClearOfTheFiguresLines) {
   // A's lower right touches AB; the place above it is free. B's lower right is clear.
   expect_at(doc, 0, "A", 2020, 1760, 200);
   expect_at(doc, 0, "B", 4900, 4900, 200);
+}
+
+// A registered point pair is printed as a dotted segment, and letters keep
+// clear of it.
+TEST_F(Printing, RegisteredPointPairsPrintDottedAndLettersKeepClearOfThem) {
+  add_point("A", 0, 0);
+  const int b = add_point("B", 100, 0);
+  const int c = add_point("C", 0, 100);
+  add_point("D", 50, 45);
+  figure::registered_point_pairs[1] = {b, c, 12};
+  figure::table_counts.registered_point_pairs_count = 1;
+  app::menu_item_clicked("mprint");
+
+  // B and C print at (4880, 2000) and (2000, 4880) twips.
+  const platform::canvas& page = platform::picture(app::print_page_picture);
+  int ink = 0, gaps = 0;
+  for (int t = 30; t <= 70; ++t) {
+    const int x = platform::twips_to_pixels(4880 - 2880 * t / 100), y = platform::twips_to_pixels(2000 + 2880 * t / 100);
+    bool inked = false;
+    for (int dx = -1; dx <= 1; ++dx) inked = inked || platform::pixel(page, x + dx, y) == platform::palette_colour(9);
+    (inked ? ink : gaps) += 1;
+  }
+  EXPECT_GT(ink, 5) << "the segment is printed";
+  EXPECT_GT(gaps, 5) << "dotted";
+
+  // D's lower right would cross the dotted segment; the place above it is free.
+  const pdf_text::document doc = printed();
+  ASSERT_EQ(doc.pages.size(), 1u);
+  expect_at(doc, 0, "D", 3460, 3056, 200);
 }
 
 TEST_F(Printing, ARowCitingARuleNamesItInItsTail) {
