@@ -2,7 +2,10 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QInputDialog>
+#include <QLibraryInfo>
 #include <QMessageBox>
+#include <QTranslator>
+#include <memory>
 
 #include "platform/dialogs.h"
 #include "platform/tables_qt.h"
@@ -57,7 +60,8 @@ box_reply show_box(const std::string& text, box_buttons buttons, const std::stri
     case QMessageBox::Save: return box_reply::save;
     case QMessageBox::Discard: return box_reply::discard;
     case QMessageBox::Cancel: return box_reply::cancel;
-    default: return box_reply::ok;
+    // A box closed without a button keeps everything when it offered Cancel.
+    default: return buttons == box_buttons::save_discard_cancel ? box_reply::cancel : box_reply::ok;
   }
 }
 
@@ -126,6 +130,18 @@ std::string save_file_box(const std::string& title, const std::string& filter) {
 void beep() {
   ++tables().beeps;
   if (!under_test()) QApplication::beep();
+}
+
+bool use_chinese_dialog_texts() {
+  QCoreApplication* application = QCoreApplication::instance();
+  if (!application) return false;
+  const QString name = QStringLiteral("qtbase_zh_CN");
+  if (application->findChild<QTranslator*>(name)) return true;
+  auto translator = std::make_unique<QTranslator>();
+  if (!translator->load(name, QLibraryInfo::path(QLibraryInfo::TranslationsPath))) return false;
+  translator->setObjectName(name);
+  translator->setParent(application);
+  return QCoreApplication::installTranslator(translator.release());
 }
 
 void queue_reply(box_reply reply) { tables().replies.push_back(reply); }

@@ -26,6 +26,12 @@ std::string open_file_box(const std::string& title, const std::string& filter);
 std::string save_file_box(const std::string& title, const std::string& filter);
 void beep();
 
+// Qt's own texts in the dialogs (the buttons of message boxes, the labels of
+// the file and print dialogs) in Chinese, from Qt's translations where they
+// are installed. False when they are not: the dialogs then keep Qt's
+// English texts and everything else works as before.
+bool use_chinese_dialog_texts();
+
 // The test responder.
 enum class question_kind { message, input, open_file, save_file };
 struct question {
