@@ -4,6 +4,7 @@
 #include "construct/counts.h"
 #include "construct/draw_sentence.h"
 #include "figure/tables.h"
+#include "platform/dialogs.h"
 #include "platform/messages.h"
 #include "platform/timers.h"
 #include "platform/ui.h"
@@ -19,6 +20,7 @@
 #include "statement/rows.h"
 #include "statement/sentences.h"
 #include "statement/templates.h"
+#include "statement/value_check.h"
 #include "app/stored_settings.h"
 
 namespace statement {
@@ -78,6 +80,18 @@ int checked_display_mode() {
   return 0;
 }
 
+// The last row, not yet applied to the figure, is taken off the statement.
+void withdraw_last_row(int row) {
+  stop_caret_timer();
+  redraw_sentences(problem_picture(), draw_erase, row, row, 0, 0);
+  statement_data.sentences[row] = sentence_rec{};
+  display_row(row).sentence_kind = empty_sentence_kind;
+  set_sentence_menus_enabled(true);
+  if (statement_data.problem_rows_count > 0) statement_data.problem_rows_count -= 1;
+  hide_clash_label();
+  entry.input_mode = mode_sentence_done;
+}
+
 void complete_sentence(int row) {
   statement_data.current_slot = -1;
   if (statement_data.proof_display_mode < 2) {
@@ -95,6 +109,12 @@ void complete_sentence(int row) {
     if (!draw_pending_rows()) return;
     entry.input_mode = mode_ready_to_solve;
     statement_data.proof_display_mode = checked_display_mode();
+    return;
+  }
+  if (const std::string refusal = typed_value_refusal(row); !refusal.empty()) {
+    // Nothing of the row reaches the figure or the facts.
+    platform::message_box(refusal);
+    withdraw_last_row(row);
     return;
   }
   prover::normalize_problem_record(row);
@@ -126,14 +146,7 @@ void answer_deletion(char32_t key) {
     return;
   }
   if (key != U'y' && key != U'Y') return;
-  stop_caret_timer();
-  redraw_sentences(picture, draw_erase, row, row, 0, 0);
-  statement_data.sentences[row] = sentence_rec{};
-  display_row(row).sentence_kind = empty_sentence_kind;
-  set_sentence_menus_enabled(true);
-  if (statement_data.problem_rows_count > 0) statement_data.problem_rows_count -= 1;
-  hide_clash_label();
-  entry.input_mode = mode_sentence_done;
+  withdraw_last_row(row);
 }
 
 void fill_slot(int row, char32_t key) {
