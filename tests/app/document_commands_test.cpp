@@ -188,6 +188,18 @@ TEST_F(DocumentCommandsTest, UnsavedResultsAreOfferedForSavingBeforeANewProblem)
   EXPECT_EQ(platform::questions_asked().size(), asked);
 }
 
+// Saving a new problem under a name puts the name into the captions of the
+// board and the problem window, as opening it would.
+TEST_F(DocumentCommandsTest, SavingUnderANameShowsItInTheCaptions) {
+  state_isosceles();
+  EXPECT_EQ(platform::caption_of("Draw_form"), "作图板—新问题");
+  const std::string path = (folder / "iso").string();
+  platform::queue_file_reply(path);
+  app::menu_item_clicked("save");
+  EXPECT_EQ(platform::caption_of("Draw_form"), "作图板—" + path + ".tvk");
+  EXPECT_EQ(platform::caption_of("Wenti_form"), "答题板—" + path + ".tvk(自动解题)");
+}
+
 // A problem typed and never saved is offered for saving under a name of
 // the user's choice; cancelling that name keeps the problem.
 TEST_F(DocumentCommandsTest, ANewProblemIsSavedUnderAChosenNameOrKept) {

@@ -261,6 +261,8 @@ TEST_F(Printing, ARowCitingARuleNamesItInItsTail) {
       {"AB=CD(1)", "AB=CD(1;" + name + ")"},
       {"AB=CD", "AB=CD(" + name + ")"},
       {"AB=CD(同理)", "AB=CD(同理)"},
+      {"AB=CD.{(1)", "AB=CD(1;" + name + ")"},
+      {"AB=CD.", "AB=CD(" + name + ")"},
   };
   for (const auto& c : cases) {
     proof_rows_only(1);
