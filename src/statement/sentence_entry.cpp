@@ -149,19 +149,27 @@ void answer_deletion(char32_t key) {
   withdraw_last_row(row);
 }
 
+bool is_capital(char32_t letter) { return letter >= U'A' && letter <= U'Z'; }
+
+// The letter just written into the slot: upper-cased in a point slot, a
+// capital binds the slot to the point it names. True when the name may not
+// stand (clash_message says why).
+bool take_slot_letter(int row, int slot) {
+  upper_case_slot_letter(row, slot);
+  const char32_t letter = sentence_letter(row, slot);
+  if (!is_capital(letter)) return false;
+  statement_data.sentences[row].slots[slot] = figure::find_point_by_letter(character_text(letter));
+  return check_sentence_names(row, slot) != 0;
+}
+
 void fill_slot(int row, char32_t key) {
   platform::canvas& picture = problem_picture();
   draw_sentences(picture, draw_erase, row, 0, 0, 0);
   if (entry.input_mode == mode_clash_shown) platform::set_timer_enabled(caret_timer_name, true);
   const int slot = statement_data.current_slot;
   set_sentence_letter(row, slot, key);
-  upper_case_slot_letter(row, slot);
+  const bool clash = take_slot_letter(row, slot);
   const char32_t letter = sentence_letter(row, slot);
-  bool clash = false;
-  if (letter >= U'A' && letter <= U'Z') {
-    statement_data.sentences[row].slots[slot] = figure::find_point_by_letter(character_text(letter));
-    clash = check_sentence_names(row, slot) != 0;
-  }
   const int result = compose_sentence_text(row, compose_typing);
   if (result == compose_row_deleted) {
     complete_sentence(row);
@@ -173,7 +181,7 @@ void fill_slot(int row, char32_t key) {
     show_clash_label();
   } else {
     entry.input_mode = mode_typing;
-    if (letter >= U'A' && letter <= U'Z') {
+    if (is_capital(letter)) {
       const int other = clashing_point(row, slot);
       if (other != 0) statement_data.sentences[row].slots[slot] = other;
     }
@@ -343,6 +351,12 @@ void key_input_in_problem(const std::string& text) {
     return;
   }
   fill_slot(row, key);
+}
+
+int first_refused_letter(int row) {
+  for (int slot = 0; slot < sentence_slot_count; ++slot)
+    if (take_slot_letter(row, slot)) return slot;
+  return -1;
 }
 
 int clashing_point(int row, int slot) {

@@ -47,6 +47,11 @@ void redraw_sentences(platform::canvas& target, int mode, int first, int last, i
 // focus).
 void key_input_in_problem(const std::string& text);
 
+// The letters of a row written at once, taken one by one as typing takes
+// them: the first slot whose letter may not stand, with clash_message
+// saying why; -1 when every letter stands.
+int first_refused_letter(int row);
+
 // A point other than the slot's own whose name is the slot's letter; 0 if
 // none.
 int clashing_point(int row, int slot);

@@ -44,6 +44,9 @@ TEST_F(TypingTest, EveryLetterSentenceOfTheMenusFillsItsSlotsInTurnAndCompletes)
     if (!takes_letters_only(code)) continue;
     SetUp();
     ++tried;
+    // A conclusion speaks of points the figure already has.
+    if (code >= first_conclusion_code)
+      for (char name = 'A'; name <= 'L'; ++name) add_point(std::string(1, name));
     choose(code);
     // A letter the sentence repeats (the vertex of a bisected angle) is
     // typed once, so a sentence may need fewer keys than placeholders.
@@ -111,6 +114,7 @@ TEST_F(TypingTest, CompletedConclusionDrawsPendingRowsAndTakesTheCheckedDisplayM
   for (const display_case& c : {display_case{"method0", 1}, display_case{"method1", 2}, display_case{"", 0}}) {
     SetUp();
     if (*c.checked) platform::set_checked(c.checked, true);
+    for (const char* name : {"A", "B", "C", "D"}) add_point(name);
     queue_keys("abcd");
     choose(2);
     queue_keys("abcd");
@@ -121,6 +125,23 @@ TEST_F(TypingTest, CompletedConclusionDrawsPendingRowsAndTakesTheCheckedDisplayM
     EXPECT_EQ(statement_data.proof_display_mode, c.mode) << c.checked;
     EXPECT_EQ(entry.entry_mode, 1) << c.checked;
   }
+}
+
+TEST_F(TypingTest, AConclusionLetterNamingNoPointIsShownRefusedAndTypedAgain) {
+  for (const char* name : {"A", "B", "C", "D"}) add_point(name);
+  queue_keys("abcd");
+  choose(2);
+  queue_keys("abcx");
+  choose(25);
+  EXPECT_EQ(mode(), mode_clash_shown);
+  EXPECT_TRUE(platform::is_visible(clash_label_name));
+  EXPECT_EQ(platform::caption_of(clash_label_name), "图中没有这个点！");
+  EXPECT_EQ(statement_data.current_slot, 3);
+  EXPECT_EQ(construct::construct_data.conclusions_count, 0);
+  type("d");
+  EXPECT_EQ(text(1), "AB=CD.");
+  EXPECT_EQ(mode(), mode_ready_to_solve);
+  EXPECT_EQ(construct::construct_data.conclusions_count, 1);
 }
 
 TEST_F(TypingTest, NothingStartsWhileTheProverRunsOrTheTableIsFull) {
