@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "app/file_commands.h"
 #include "app/reset.h"
 #include "arith/subexpressions.h"
 #include "construct/move_figure.h"
@@ -34,9 +35,6 @@ constexpr int circle_width = 48;
 constexpr int display_head_width = 5;
 
 constexpr int not_a_document_message = 1126;
-constexpr int problem_window_prefix = 252;
-constexpr int board_prefix = 253;
-constexpr int solving_suffix = 254;
 constexpr int last_condition_code = 22;
 
 constexpr int lowest_sentence_kind = -54;
@@ -341,16 +339,16 @@ void put_document(const document_rec& document) {
 }
 
 void show_document(const std::string& path) {
-  const std::string title = resources::string_text(problem_window_prefix) + path;
-  platform::set_caption("Draw_form", resources::string_text(board_prefix) + path);
-  platform::set_caption("Wenti_form", title + resources::string_text(solving_suffix));
+  app::show_document_name(path);
   auto& st = statement_data;
   for (int row = 0; row < st.statement_rows_count; ++row) {
     if (st.sentences[row].kind == 0) free_points_sentence_text(row);
     compose_sentence_text(row, compose_stored);
   }
-  if (st.statement_rows_count > 0)
-    redraw_sentences(platform::picture("Wenti_form.Picture1"), draw_normal, 0, st.statement_rows_count - 1, -1, 1);
+  // The proof rows the document kept are shown under the statement, with
+  // the heading that opens them.
+  if (st.problem_rows_count > 0)
+    redraw_sentences(platform::picture("Wenti_form.Picture1"), draw_normal, 0, st.problem_rows_count - 1, -1, 1);
   construct::redraw_whole_figure(figure::board());
   for (int row = 0; row < st.statement_rows_count; ++row) prover::apply_problem_record(row, 0, -1);
   entry.entry_mode = 1;
