@@ -36,10 +36,10 @@ void erase_tool_guides() {
     if (figure::figure_data.guide_segments[k].state == figure::mark_on_board) figure::paint_measure_mark(k);
 }
 
-bool click_on_line(int line, int& cell) {
+bool click_on_line(char32_t letter, int line, int& cell) {
   click_rec click;
   const auto on_line = [&](const click_rec& c) { return c.click_class == figure::click_line && c.first == line; };
-  return constrained_click(cell, on_line, click);
+  return constrained_click(letter, cell, on_line, click);
 }
 
 constexpr int bisector_point_kind = 4;
@@ -118,7 +118,7 @@ void draw_parallel_or_perpendicular(int row, int) {
   const bool pivot_on_given_line =
       figure::valid_line(lines[0]) && facts::point_position_on_line(pivot, figure::line_at(lines[0]), position) != 0;
   lines[1] = parallel && pivot_on_given_line ? lines[0] : helper_line(pivot, helper);
-  if (lines[1] == 0 || !click_on_line(lines[1], points[0])) return;
+  if (lines[1] == 0 || !click_on_line(sentence.letters[k], lines[1], points[0])) return;
 
   erase_tool_guides();
   figure::delete_point(helper, -1, 1);
@@ -193,7 +193,7 @@ void draw_point_on_perpendicular_bisector(int row, int) {
       shared.line != 0 ? 0 : new_helper_point({pm.x + 2 * (pb.y - pa.y), pm.y + 2 * (pa.x - pb.x)});
   points[2] = helper;
   slots[5] = shared.line != 0 ? shared.line : helper_line(m, helper);
-  if (slots[5] == 0 || !click_on_line(slots[5], points[0])) return;
+  if (slots[5] == 0 || !click_on_line(sentence.letters[2], slots[5], points[0])) return;
 
   if (helper != 0) figure::delete_point(helper, -1, 1);
   const int x = points[0];

@@ -23,6 +23,13 @@ constexpr int undo_image_refused = 34;
 // prover runs.
 void start_sentence_input(int menu, int code);
 
+// A row is about to be added to the statement. While the proof that a
+// document brought is shown below the statement, that proof no longer
+// answers the problem: it is taken off and the problem waits to be solved
+// afresh. Every row is a statement row again until the next solve. Nothing
+// in interactive solving, where added rows are the pupil's proof steps.
+void start_statement_again();
+
 // Pumps messages while the input mode is 1001.
 void wait_while_typing();
 

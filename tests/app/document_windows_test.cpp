@@ -83,6 +83,8 @@ TEST_F(DocumentWindows, ExamplesOpenedFromTheListSolveAsTheirFilesSay) {
     const bool proof_shown = st.problem_rows_count > st.statement_rows_count &&
                              statement::display_row(st.problem_rows_count - 1).text == "(证毕)";
     EXPECT_EQ(proof_shown, outcome != "open");
+    // The next example replaces the solved problem only once it is let go.
+    platform::queue_reply(platform::box_reply::discard);
   }
 }
 

@@ -2,6 +2,9 @@
 // click, deleting by clicks, and records that cannot be used.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -91,6 +94,24 @@ TEST_F(ExampleLibraryTest, ABadRecordOrARunningProofLoadsNothing) {
   prover::state.prover_phase = prover::first_running_phase;
   app::example_list_double_click(1);
   prover::state.prover_phase = 0;
+  EXPECT_EQ(statement::statement_data.sentences[0].slots[9], 7);
+}
+
+// A record whose first point stands 2,000,000,000 pixels away once hung the
+// program as its lines were traced pixel by pixel: it is refused at once,
+// and the problem stays.
+TEST_F(ExampleLibraryTest, ARecordWithAPlaceFarOffTheBoardIsRefusedAtOnce) {
+  for (int i = 0; i < 4; ++i) records[0][2142 + i] = std::array<std::uint8_t, 4>{0x00, 0x94, 0x35, 0x77}[i];
+  write_library(records);
+  statement::statement_data.sentences[0].slots[9] = 7;
+  auto fastest = std::chrono::steady_clock::duration::max();
+  for (int round = 0; round < 3; ++round) {
+    const auto start = std::chrono::steady_clock::now();
+    app::example_list_double_click(0);
+    fastest = std::min(fastest, std::chrono::steady_clock::now() - start);
+    EXPECT_EQ(last_message(), "例题数据有误，未能调入。");
+  }
+  EXPECT_LT(fastest, std::chrono::milliseconds(10));
   EXPECT_EQ(statement::statement_data.sentences[0].slots[9], 7);
 }
 

@@ -298,3 +298,61 @@ TEST_F(TypingTest, RightArrowPressedWhileWaitingIsTypedAsAQuestionMark) {
 
 }  // namespace
 }  // namespace statement_test
+
+namespace statement_test {
+namespace {
+
+using namespace statement;
+
+// A value no figure can have is refused when the sentence is complete: the
+// message names the value, the row is taken off and the figure is left as
+// it was. Values a figure can have, and values with an unknown, are entered.
+TEST_F(TypingTest, ValuesNoFigureCanHaveAreRefusedWithTheRowNotEntered) {
+  const struct {
+    int code;
+    const char* keys;
+    const char* refusal;  // "" when the row is entered
+  } cases[] = {
+      {-5, "abc-500\r", "输入的数值-500不合要求：图形中角的度数应大于0°且小于180°。这一句没有输入，图形没有改变。"},
+      {-5, "abc0\r", "输入的数值0不合要求：图形中角的度数应大于0°且小于180°。这一句没有输入，图形没有改变。"},
+      {-5, "abc180\r", "输入的数值180不合要求：图形中角的度数应大于0°且小于180°。这一句没有输入，图形没有改变。"},
+      {-5, "abc30\r", ""},
+      {-5, "abcx\r", ""},
+      {-6, "ab0\r", "输入的数值0不合要求：线段的长度应大于0。这一句没有输入，图形没有改变。"},
+      {-6, "ab-3/2\r", "输入的数值-3/2不合要求：线段的长度应大于0。这一句没有输入，图形没有改变。"},
+      {-6, "ab3/\r", "输入的数值3/无法计算。这一句没有输入，图形没有改变。"},
+      {-6, "ab3/2\r", ""},
+      {-7, "abbc0\r", "输入的数值0不合要求：比值应大于0。这一句没有输入，图形没有改变。"},
+      {-38, "abcbcd360\r", "输入的数值360不合要求：两角的和应大于0°且小于360°。这一句没有输入，图形没有改变。"},
+      {-47, "abc-6\r", "输入的数值-6不合要求：面积应大于0。这一句没有输入，图形没有改变。"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.keys);
+    SetUp();
+    for (const char* name : {"A", "B", "C", "D"}) {
+      const int p = add_point(name);
+      figure::point_at(p).x = 40 * p;
+      figure::point_at(p).y = p % 2 == 0 ? 20 : 120;
+      figure::point_at(p).drawn = 1;
+    }
+    const auto lines_before = figure::table_counts.lines_count;
+    queue_keys(c.keys);
+    choose(c.code);
+    const auto& asked = platform::questions_asked();
+    if (std::string(c.refusal).empty()) {
+      EXPECT_TRUE(asked.empty()) << asked.front().text;
+      EXPECT_EQ(statement_data.problem_rows_count, 1);
+      continue;
+    }
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0].text, c.refusal);
+    EXPECT_EQ(statement_data.problem_rows_count, 0);
+    EXPECT_EQ(statement_data.sentences[0].kind, sentence_rec{}.kind);
+    EXPECT_EQ(figure::table_counts.points_count, 4);
+    EXPECT_EQ(figure::table_counts.lines_count, lines_before);
+    EXPECT_EQ(mode(), mode_sentence_done);
+  }
+}
+
+}  // namespace
+}  // namespace statement_test
