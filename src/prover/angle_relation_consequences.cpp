@@ -136,8 +136,7 @@ int equal_known_angles(int point, const figure::angle_layer_rec& alpha, const fi
     }
     if (ray(alpha, j).line == ray(beta, j).line && alpha.vertex != beta.vertex && app::rule_selected(rule_parallel_corresponding)) {
       work.head.rule = rule_parallel_corresponding;
-      int fact_number = 0;
-      return facts::add_parallel_lines(ray(alpha, 1 - j).line, ray(beta, 1 - j).line, work, fact_number, budget);
+      return facts::add_parallel_lines({ray(alpha, 1 - j).line, ray(beta, 1 - j).line}, work, budget).result;
     }
     if (meeting_point(alpha, j, beta, 1 - j) == point && ray(alpha, 1 - j).line == ray(beta, j).line &&
         app::rule_selected(rule_isosceles_from_base_angles)) {
@@ -162,8 +161,7 @@ int supplementary_angles(int point, const figure::angle_layer_rec& alpha, const 
     if (ray(alpha, j).line == ray(beta, 1 - j).line && alpha.vertex != beta.vertex &&
         app::rule_selected(rule_parallel_interior)) {
       work.head.rule = rule_parallel_interior;
-      int fact_number = 0;
-      return facts::add_parallel_lines(ray(alpha, 1 - j).line, ray(beta, j).line, work, fact_number, budget);
+      return facts::add_parallel_lines({ray(alpha, 1 - j).line, ray(beta, j).line}, work, budget).result;
     }
   }
   return no_store;

@@ -92,8 +92,13 @@ int perpendicular_by_right_angle(int goal, int record) {
   if (!same_pair) return 0;
   reason_rec reason;
   fact_reason(kind_angle_relations, record, reason, false, reason_access::read);
+  // A goal of a choice problem is tested again once proved: its fact is
+  // kept, and only expanded as the store expands a record it is given.
   int fact = proving_fact(goal);
-  facts::add_perpendicular_lines(angle.first_line, angle.second_line, reason, fact, 0);
+  if (fact >= 1)
+    facts::perpendicular_lines_store().expand(fact, reason, facts::budget_store_only);
+  else
+    fact = facts::add_perpendicular_lines({angle.first_line, angle.second_line}, reason, facts::budget_store_only).record;
   if (fact <= 0) return 0;
   proving_fact(goal) = fact;
   return 1;

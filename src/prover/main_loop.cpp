@@ -69,7 +69,7 @@ int expand_angle_relation(int j, reason_rec& reason, int budget) {
   return facts::add_angle_relation(0, 0, 0, "", "", "", "", reason, j, budget, 0, 0);
 }
 int expand_perpendicular(int j, reason_rec& reason, int budget) {
-  return facts::add_perpendicular_lines(0, 0, reason, j, budget);
+  return facts::perpendicular_lines_store().expand(j, reason, budget);
 }
 int expand_regular_polygon(int j, reason_rec& reason, int budget) {
   return facts::add_regular_polygon(0, {}, reason, j, budget);
@@ -78,7 +78,7 @@ int expand_double_sum(int j, reason_rec& reason, int budget) {
   return facts::double_segment_sum_store().expand(j, reason, budget);
 }
 int expand_parallel(int j, reason_rec& reason, int budget) {
-  return facts::add_parallel_lines(0, 0, reason, j, budget);
+  return facts::parallel_lines_store().expand(j, reason, budget);
 }
 int expand_similar(int j, reason_rec& reason, int budget) {
   return facts::add_similar_triangles(0, 0, 0, 0, reason, j, budget, 0);

@@ -196,13 +196,11 @@ void midpoint(intake& in, int a, int m, int b) {
 using figure::line_through;
 
 void parallel_lines(intake& in, int line1, int line2) {
-  int q = 0;
-  facts::add_parallel_lines(line1, line2, in.given(), q, 0);
+  facts::add_parallel_lines({line1, line2}, in.given(), facts::budget_store_only);
 }
 
 void perpendicular_lines(intake& in, int line1, int line2) {
-  int q = 0;
-  facts::add_perpendicular_lines(line1, line2, in.given(), q, 0);
+  facts::add_perpendicular_lines({line1, line2}, in.given(), facts::budget_store_only);
 }
 
 // AB + CD = v.

@@ -80,8 +80,7 @@ int store_ratio(int a, int b, int c, int d, const std::string& value, const reas
 
 int store_perpendicular(int first, int second, reason_rec reason, int budget) {
   if (first == 0 || second == 0) return result_nothing;
-  int fact = 0;
-  return facts::add_perpendicular_lines(first, second, reason, fact, budget);
+  return facts::add_perpendicular_lines({first, second}, reason, budget).result;
 }
 
 int store_right_angle(int angle, reason_rec reason, int budget) {
@@ -133,9 +132,7 @@ int apply_midline_rules(int, const facts::triangle_layer_rec& t, int a, int b, i
   const int mb = midpoint_of_side(t, b);
   reason_rec reason =
       reason_of(rule_midline, {{kind_midpoints, t.side_midpoints[a]}, {kind_midpoints, t.side_midpoints[b]}});
-  int fact = 0;
-  reason_rec parallel = reason;
-  const int result = facts::add_parallel_lines(lab, line_through(ma, mb), parallel, fact, budget);
+  const int result = facts::add_parallel_lines({lab, line_through(ma, mb)}, reason, budget).result;
   if (ends(result)) return result;
   return store_ratio(q[a], q[b], ma, mb, "2", reason, budget);
 }

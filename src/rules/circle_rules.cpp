@@ -54,8 +54,8 @@ int inscribed_angle_rules(int a, int b, int c, int circle) {
       reason.head.rule = angle_in_semicircle_rule;
       const int result = facts::add_angle_value(std::abs(e), "90", reason, fact, 0);
       if (result >= 2) return result;
-      int perpendicular = 0;
-      return facts::add_perpendicular_lines(line_through(a, b), line_through(c, b), reason, perpendicular, 0);
+      return facts::add_perpendicular_lines({line_through(a, b), line_through(c, b)}, reason, facts::budget_store_only)
+          .result;
     }
   }
   // A diameter without its theorem makes no central angle.

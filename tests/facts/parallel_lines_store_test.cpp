@@ -45,26 +45,12 @@ namespace {
 
 using premises = std::array<prover::premise_rec, 3>;
 
-int given_parallel(int a, int b) {
-  prover::reason_rec reason;
-  int fact_number = 0;
-  add_parallel_lines(a, b, reason, fact_number, budget_store_only);
-  return fact_number;
-}
+int given_parallel(int a, int b) { return add_parallel_lines({a, b}, {}, budget_store_only).record; }
 
-int given_perpendicular(int a, int b) {
-  prover::reason_rec reason;
-  int fact_number = 0;
-  add_perpendicular_lines(a, b, reason, fact_number, budget_store_only);
-  return fact_number;
-}
+int given_perpendicular(int a, int b) { return add_perpendicular_lines({a, b}, {}, budget_store_only).record; }
 
 // The main loop's run of a stored pair: its number, budget 1.
-int run_parallel(int record) {
-  prover::reason_rec reason;
-  int fact_number = record;
-  return add_parallel_lines(0, 0, reason, fact_number, 1);
-}
+int run_parallel(int record) { return parallel_lines_store().expand(record, {}, 1); }
 
 const parallel_lines_layer_rec& parallel(int record) { return parallel_lines_table::live(record); }
 
@@ -99,30 +85,25 @@ TEST_F(ParallelLinesStore, RefusalsStoreNothing) {
   for (const case_rec r : {case_rec{"one line", cd, cd, budget_store_only}, case_rec{"no line", 0, ef, budget_store_only},
                            case_rec{"no such line", ab, 40, budget_store_only},
                            case_rec{"budget 255", ab, cd, budget_nothing}}) {
-    prover::reason_rec reason;
-    int fact_number = 0;
-    EXPECT_EQ(add_parallel_lines(r.first, r.second, reason, fact_number, r.budget), 0) << r.what;
+    EXPECT_EQ(add_parallel_lines({r.first, r.second}, {}, r.budget).result, 0) << r.what;
     EXPECT_EQ(figure::table_counts.parallel_lines_count, 0) << r.what;
   }
-  int run_unknown = 7;
-  prover::reason_rec reason;
-  EXPECT_EQ(add_parallel_lines(0, 0, reason, run_unknown, 1), 0);
+  EXPECT_EQ(run_parallel(7), 0);
 }
 
 TEST_F(ParallelLinesStore, APairIsStoredOnceSmallerLineFirst) {
-  prover::reason_rec reason;
-  int fact_number = 0;
-  EXPECT_EQ(add_parallel_lines(ef, ab, reason, fact_number, budget_store_only), 1);
-  ASSERT_EQ(fact_number, 1);
+  const store_result stored = add_parallel_lines({ef, ab}, {}, budget_store_only);
+  EXPECT_EQ(stored.result, 1);
+  ASSERT_EQ(stored.record, 1);
   EXPECT_EQ(parallel(1).lines, (std::array{ab, ef}));
   EXPECT_EQ(parallel_text(1), "AB∥EF.");
   EXPECT_NE(platform::status_text(1).find("AB∥EF."), std::string::npos);
   EXPECT_TRUE(figure::line_at(ab).parallels.contains(ef));
   EXPECT_TRUE(figure::line_at(ef).parallels.contains(ab));
 
-  int again = 0;
-  EXPECT_EQ(add_parallel_lines(ab, ef, reason, again, budget_store_only), 0);
-  EXPECT_EQ(again, 1);
+  const store_result again = add_parallel_lines({ab, ef}, {}, budget_store_only);
+  EXPECT_EQ(again.result, 0);
+  EXPECT_EQ(again.record, 1);
   EXPECT_EQ(figure::line_at(ab).parallels.count, 1);
   EXPECT_EQ(figure::table_counts.parallel_lines_count, 1);
   EXPECT_TRUE(indexes_sound());

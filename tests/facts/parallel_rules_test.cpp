@@ -36,12 +36,7 @@ class ParallelRules : public JudgementTest {
     std::string text;
     return std::abs(figure::angle_number(p, q, r, text, 0));
   }
-  static int parallel(int l1, int l2, int budget) {
-    prover::reason_rec given;
-    int fact = 0;
-    add_parallel_lines(l1, l2, given, fact, budget);
-    return fact;
-  }
+  static int parallel(int l1, int l2, int budget) { return add_parallel_lines({l1, l2}, {}, budget).record; }
   static int midpoint(int p, int m, int q) {
     prover::reason_rec given;
     EXPECT_EQ(store_midpoint_of(p, m, q, given, budget_store_only), 1);

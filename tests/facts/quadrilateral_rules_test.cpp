@@ -169,9 +169,7 @@ TEST_F(TrapezoidMidline, BothLegMidpointsGiveTheMidline) {
 
 TEST_F(TrapezoidMidline, AParallelThroughOneLegMidpointHalvesTheOtherLeg) {
   ASSERT_EQ(store_midpoint(a, m, d, ad), 1);
-  prover::reason_rec reason;
-  int parallel = 0;
-  ASSERT_EQ(add_parallel_lines(ab, mn, reason, parallel, budget_store_only), 1);
+  ASSERT_EQ(add_parallel_lines({ab, mn}, {}, budget_store_only).result, 1);
   apply_trapezoid_midline_rules(a, b, c, d, given, budget_store_only);
   int point = 0;
   const int fact = midpoint_fact(b, c, point);

@@ -75,9 +75,9 @@ TEST_F(RegularPolygonStore, AnEquilateralTriangleIsKeptInNormalFormAndGivesItsSi
 TEST_F(RegularPolygonStore, APolygonOfAnyDepthIsStored) {
   line({b, c});
   line({a, b});
-  int perpendicular = 0;
-  prover::reason_rec given;
-  ASSERT_EQ(add_perpendicular_lines(line_through(a, b), line_through(b, c), given, perpendicular, 0), 1);
+  const store_result stored = add_perpendicular_lines({line_through(a, b), line_through(b, c)}, {}, budget_store_only);
+  ASSERT_EQ(stored.result, 1);
+  const int perpendicular = stored.record;
   perpendicular_lines_table::live(perpendicular).head.depth = 30;
   prover::reason_rec deep;
   prover::add_premise(prover::kind_perpendicular_lines, perpendicular, 0, 0, deep.head);

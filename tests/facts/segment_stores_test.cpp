@@ -61,7 +61,7 @@ class SegmentStoreTest : public JudgementTest {
   using outcome = segment_store_result;
   static outcome length(int p, int q, const std::string& v, int budget = budget_store_only,
                         const reason_rec& reason = {}) {
-    return {add_segment_length({p, q, v}, reason, budget)};
+    return {add_segment_length({p, q, v}, reason, budget), {}};
   }
   static outcome equal(int p, int q, int r, int s, int budget = budget_store_only, const reason_rec& reason = {}) {
     return add_equal_segments({p, q, r, s}, reason, budget);

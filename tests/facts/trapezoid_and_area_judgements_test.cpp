@@ -31,9 +31,7 @@ class TrapezoidJudgement : public JudgementTest {
     d = point("D", 150, 200);
     line({a, b});
     line({d, c});
-    prover::reason_rec given;
-    int record = 0;
-    ASSERT_EQ(add_parallel_lines(line_through(a, b), line_through(c, d), given, record, 0), 1);
+    ASSERT_EQ(add_parallel_lines({line_through(a, b), line_through(c, d)}, {}, budget_store_only).result, 1);
   }
   int judge(int may_add, int mode = 0) {
     vertices = {};
@@ -76,9 +74,9 @@ class ParallelogramArea : public JudgementTest {
     prover::reason_rec given;
     int record = 0;
     ASSERT_EQ(add_parallelogram(a, b, c, d, given, record, 0), 1);
-    record = 0;
-    ASSERT_EQ(add_perpendicular_lines(de, ab, given, record, 0), 1);
-    perpendicular = record;
+    const store_result perpendicular_lines = add_perpendicular_lines({de, ab}, given, budget_store_only);
+    ASSERT_EQ(perpendicular_lines.result, 1);
+    perpendicular = perpendicular_lines.record;
     const store_result base_length = add_segment_length({a, b, "4"}, given, budget_store_only);
     ASSERT_EQ(base_length.result, 1);
     base = base_length.record;
@@ -142,10 +140,10 @@ class IsoscelesTrapezoidArea : public JudgementTest {
     const int dc = line({d, f, c});
     const int ef = line({e, f});
     prover::reason_rec given;
-    int record = 0;
-    ASSERT_EQ(add_parallel_lines(ab, dc, given, record, 0), 1);
-    perpendicular = 0;
-    ASSERT_EQ(add_perpendicular_lines(ef, ab, given, perpendicular, 0), 1);
+    ASSERT_EQ(add_parallel_lines({ab, dc}, given, budget_store_only).result, 1);
+    const store_result perpendicular_lines = add_perpendicular_lines({ef, ab}, given, budget_store_only);
+    ASSERT_EQ(perpendicular_lines.result, 1);
+    perpendicular = perpendicular_lines.record;
     const store_result height_length = add_segment_length({e, f, "2"}, given, budget_store_only);
     ASSERT_EQ(height_length.result, 1);
     height = height_length.record;

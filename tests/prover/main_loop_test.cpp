@@ -108,9 +108,7 @@ TEST(MainLoopKinds, APassExpandsParallelsWithTheirTheorems) {
     lines[i] = figure::line_of_two_points(a, b, pa, pb);
   }
   for (auto [x, y] : {std::pair{lines[0], lines[1]}, std::pair{lines[1], lines[2]}}) {
-    prover::reason_rec given;
-    int record = 0;
-    ASSERT_EQ(facts::add_parallel_lines(x, y, given, record, 0), 1);
+    ASSERT_EQ(facts::add_parallel_lines({x, y}, {}, facts::budget_store_only).result, 1);
   }
   prover::run_prover(0, 1, 1);
   int record = 0, position = facts::position_test_only, position1 = 0, l1 = 0, l2 = 0;

@@ -124,10 +124,7 @@ TEST_F(TriangleDriversTest, TheDispatcherRunsTheDriverOfTheElementItIsGiven) {
       {"altitude", {2}, [this] {
          triangle_r();
          add_abc();
-         int perpendicular = 0;
-         reason_rec given;
-         facts::add_perpendicular_lines(3, 2, given, perpendicular, facts::budget_store_only);
-         t.altitude_facts[1] = perpendicular;
+         t.altitude_facts[1] = facts::add_perpendicular_lines({3, 2}, {}, facts::budget_store_only).record;
          given_length(a, b, "3");
          t.side_lengths[1] = given_length(a, c, "4");
        }, {-1, -1, -1, 1}, area_is_6},
@@ -148,10 +145,7 @@ TEST_F(TriangleDriversTest, AnAltitudeWithItsBaseGivesTheArea) {
   triangle_r();
   add_abc();
   // Right-angled at A: the altitude from B onto AC is the leg AB.
-  int perpendicular = 0;
-  reason_rec given;
-  facts::add_perpendicular_lines(3, 2, given, perpendicular, facts::budget_store_only);
-  t.altitude_facts[1] = perpendicular;
+  t.altitude_facts[1] = facts::add_perpendicular_lines({3, 2}, {}, facts::budget_store_only).record;
   given_length(a, b, "3");
   t.side_lengths[1] = given_length(a, c, "4");
   EXPECT_EQ(rules::triangle_driver_area_orthocentre(1, t, 1, facts::budget_store_only), 1);

@@ -350,9 +350,7 @@ TEST_F(TriangleTest, AreaFromBaseAndHeightAndBack) {
     // Right-angled at A: the altitude from B onto AC is the leg AB.
     triangle_r();
     add_abc();
-    reason_rec given;
-    int perpendicular = 0;
-    facts::add_perpendicular_lines(3, 2, given, perpendicular, facts::budget_store_only);
+    const int perpendicular = facts::add_perpendicular_lines({3, 2}, {}, facts::budget_store_only).record;
     ASSERT_EQ(facts::perpendicular_lines_table::live(perpendicular).foot, a);
     t.altitude_facts[1] = perpendicular;
     if (row.height) given_length(b, a, "3");

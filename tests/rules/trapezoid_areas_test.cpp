@@ -50,9 +50,9 @@ class TrapezoidAreas : public facts::testing::JudgementTest {
     line({x, y});
     line({n, m});
     prover::reason_rec given;
-    int fact = 0;
-    ASSERT_EQ(facts::add_parallel_lines(ab, dc, given, fact, facts::budget_store_only), 1);
-    parallel = fact;
+    const facts::store_result pair = facts::add_parallel_lines({ab, dc}, given, facts::budget_store_only);
+    ASSERT_EQ(pair.result, 1);
+    parallel = pair.record;
     const facts::store_result stored = facts::add_segment_sum({a, b, c, d, "1", "1", "10"}, given, facts::budget_store_only);
     ASSERT_EQ(stored.result, 1);
     sum = stored.record;
@@ -187,18 +187,17 @@ TEST_F(TrapezoidAreas, ATrapezoidOnParallelsOfAKnownDistanceTakesItAsItsHeight) 
   y = point("Y", 200, 200);
   const int ab = line({a, x, b}), dc = line({d, y, c}), xy = line({x, y});
   prover::reason_rec given;
-  for (const int base : {ab, dc}) {
-    int fact = 0;
-    ASSERT_EQ(facts::add_perpendicular_lines(base, xy, given, fact, facts::budget_store_only), 1);
-  }
+  for (const int base : {ab, dc})
+    ASSERT_EQ(facts::add_perpendicular_lines({base, xy}, given, facts::budget_store_only).result, 1);
   height = length(x, y, "4");
   base_ab = length(a, b, "6");
   base_cd = length(c, d, "4");
-  int pair = 0;
-  ASSERT_EQ(facts::add_parallel_lines(ab, dc, given, pair, facts::budget_store_only), 1);
+  const facts::store_result stored = facts::add_parallel_lines({ab, dc}, given, facts::budget_store_only);
+  ASSERT_EQ(stored.result, 1);
+  const int pair = stored.record;
   ASSERT_EQ(facts::parallel_lines_table::live(pair).distance_premises[0],
             (premise_rec{prover::kind_segment_lengths, height}));
-  facts::add_parallel_lines(0, 0, given, pair, 1);
+  facts::parallel_lines_store().expand(pair, given, 1);
 
   trapezoid = 0;
   for (int t = 1; t <= figure::table_counts.trapezoids_count; ++t) {

@@ -338,10 +338,9 @@ int rewrite_perpendicular_lines(const merge_rec& g) {
     if (known) continue;
     // The pair on the merged line is a fact of its own, with its foot and
     // the lines' lists of perpendiculars: its store makes it.
-    prover::reason_rec moved = g.moved(prover::kind_perpendicular_lines, m);
-    int fact_number = 0;
-    const int result = add_perpendicular_lines(a, b, moved, fact_number, 0);
-    if (result > 1) return result;
+    const int result =
+        add_perpendicular_lines({a, b}, g.moved(prover::kind_perpendicular_lines, m), budget_store_only).result;
+    if (result > result_stored) return result;
   }
   return 0;
 }

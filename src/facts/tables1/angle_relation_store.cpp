@@ -211,8 +211,7 @@ int add_angle_relation(int a1, int a2, int a3, const std::string& k1, const std:
       const auto& second = figure::angle_at(a2);
       if (first.vertex == second.vertex && first.first_line == second.second_line &&
           first.second_line == second.first_line) {
-        int perpendicular = 0;
-        return {add_perpendicular_lines(first.first_line, first.second_line, reason, perpendicular, budget)};
+        return add_perpendicular_lines({first.first_line, first.second_line}, reason, budget);
       }
       // Equal angles at one vertex on one common side have their other
       // sides on one ray: those two lines are one line.

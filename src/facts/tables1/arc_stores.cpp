@@ -79,9 +79,9 @@ int radius_to_shared_end(const arc_ends& e1, const arc_ends& e2, const reason_re
   } else {
     return result_nothing;
   }
-  reason_rec r = with_rule(premise, rule_radius_to_shared_end);
-  int fact = 0;
-  return add_perpendicular_lines(line_through(x, o), line_through(y1, y2), r, fact, budget);
+  return add_perpendicular_lines({line_through(x, o), line_through(y1, y2)},
+                                 with_rule(premise, rule_radius_to_shared_end), budget)
+      .result;
 }
 
 // Equal chords and central angles, and the equal inscribed angles of any

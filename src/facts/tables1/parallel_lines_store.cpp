@@ -231,9 +231,7 @@ int perpendiculars_carried_over(int record, const reason_rec& reason, int budget
     for (int side = 0; side < 2; ++side)
       for (int end = 0; end < 2; ++end) {
         if (fact.lines[end] != lines[side]) continue;
-        reason_rec copy = r;
-        int fact_number = 0;
-        result = add_perpendicular_lines(lines[1 - side], fact.lines[1 - end], copy, fact_number, budget);
+        result = add_perpendicular_lines({lines[1 - side], fact.lines[1 - end]}, r, budget).result;
         if (result > result_stored) return result;
       }
   }
@@ -295,8 +293,7 @@ int other_parallel_pairs(int record, const reason_rec& reason, int budget, int r
     const int g = other[1 - shared_end];
     if (transitive) {
       reason_rec r = with_premise(reason, prover::kind_parallel_lines, m, rule_transitive_parallels);
-      int fact_number = 0;
-      result = add_parallel_lines(lines[1 - shared_side], g, r, fact_number, budget);
+      result = add_parallel_lines({lines[1 - shared_side], g}, r, budget).result;
       if (result > result_stored) return result;
     }
     if (intercepts) {
@@ -394,8 +391,7 @@ int parallels_from_equal_angles(int record, const reason_rec& reason, int budget
     for (int side = 0; side < 2; ++side) {
       if (!same_pair(lines[0], lines[1], u_lines[side], v_lines[side])) continue;
       reason_rec local = with_premise(reason, prover::kind_angle_relations, r, rule_equal_directed_angles);
-      int fact_number = 0;
-      result = add_parallel_lines(u_lines[1 - side], v_lines[1 - side], local, fact_number, budget);
+      result = add_parallel_lines({u_lines[1 - side], v_lines[1 - side]}, local, budget).result;
       if (result > result_stored) return result;
     }
   }
@@ -443,13 +439,9 @@ std::string parallel_text(int record) {
   return line_name(p.lines[0]) + "∥" + line_name(p.lines[1]) + ".";
 }
 
-int add_parallel_lines(int a, int b, reason_rec& reason, int& fact_number, int budget) {
-  if (fact_number < 0) fact_number = 0;
-  if (fact_number == 0) {
-    if (!figure::valid_line(a) || !figure::valid_line(b)) return result_nothing;
-    a = own_line(a);
-    b = own_line(b);
-  }
+store_result add_parallel_lines(const parallel_lines_operands& lines, const reason_rec& reason, int budget) {
+  if (!figure::valid_line(lines.first) || !figure::valid_line(lines.second)) return {};
+  const int a = own_line(lines.first), b = own_line(lines.second);
   parallel_lines_layer_rec key;
   store_call call;
   call.refuse = [a, b]() -> store_result { return {a == b ? result_nothing : go_on}; };
@@ -480,19 +472,15 @@ int add_parallel_lines(int a, int b, reason_rec& reason, int& fact_number, int b
     list_parallel(key.lines[1], key.lines[0]);
     find_distance(record);
   };
-  if (fact_number >= 1) return parallel_lines_store().expand(fact_number, reason, budget);
-  const store_result stored = run_store(parallel_lines_store(), call, reason, budget);
-  fact_number = stored.record;
-  return stored.result;
+  return run_store(parallel_lines_store(), call, reason, budget);
 }
 
-int add_parallel_lines_checked(int a, int b, int c, int d, reason_rec& reason, int budget) {
+int add_parallel_lines_checked(int a, int b, int c, int d, const reason_rec& reason, int budget) {
   int pa = 0, pb = 0;
   const int first = figure::line_of_two_points(a, b, pa, pb);
   const int second = figure::line_of_two_points(c, d, pa, pb);
   if (first == 0 || second == 0 || first == second) return result_nothing;
-  int fact_number = 0;
-  return add_parallel_lines(first, second, reason, fact_number, budget);
+  return add_parallel_lines({first, second}, reason, budget).result;
 }
 
 }  // namespace facts

@@ -100,6 +100,8 @@ const store_rec perpendicular_store = [] {
 
 }  // namespace
 
+const store_rec& perpendicular_lines_store() { return perpendicular_store; }
+
 std::string perpendicular_text(int record) {
   const auto& p = pair(record);
   return line_name(p.lines[0]) + "⊥" + line_name(p.lines[1]) + ".";
@@ -128,12 +130,9 @@ bool find_foot_of_perpendicular(int point, int line, int& foot, int& position, i
   return false;
 }
 
-int add_perpendicular_lines(int a, int b, prover::reason_rec& reason, int& fact_number, int budget) {
-  if (fact_number < 0) fact_number = 0;
-  if (fact_number == 0) {
-    a = own_line(a);
-    b = own_line(b);
-  }
+store_result add_perpendicular_lines(const perpendicular_lines_operands& lines, const prover::reason_rec& reason,
+                                     int budget) {
+  const int a = own_line(lines.first), b = own_line(lines.second);
   perpendicular_lines_layer_rec key;
   store_call call;
   call.refuse = [a, b]() -> store_result {
@@ -164,10 +163,7 @@ int add_perpendicular_lines(int a, int b, prover::reason_rec& reason, int& fact_
     list_each_other(key.lines[0], key.lines[1]);
     complete_distances(record);
   };
-  if (fact_number >= 1) return perpendicular_store.expand(fact_number, reason, budget);
-  const store_result stored = run_store(perpendicular_store, call, reason, budget);
-  fact_number = stored.record;
-  return stored.result;
+  return run_store(perpendicular_store, call, reason, budget);
 }
 
 }  // namespace facts

@@ -91,15 +91,9 @@ struct polygon_steps {
     int fact = 0;
     return add_angle_value(angle(a, b, c), size, r, fact, budget);
   }
-  int parallel(int l1, int l2, int rule) const {
-    reason_rec r = with_rule(rule);
-    int fact = 0;
-    return add_parallel_lines(l1, l2, r, fact, budget);
-  }
+  int parallel(int l1, int l2, int rule) const { return add_parallel_lines({l1, l2}, with_rule(rule), budget).result; }
   int perpendicular(int l1, int l2, int rule) const {
-    reason_rec r = with_rule(rule);
-    int fact = 0;
-    return add_perpendicular_lines(l1, l2, r, fact, budget);
+    return add_perpendicular_lines({l1, l2}, with_rule(rule), budget).result;
   }
 };
 

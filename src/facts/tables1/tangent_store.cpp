@@ -70,11 +70,7 @@ struct tangent_steps {
   int equal(int a, int b, int c, int d, const reason_rec& r) const {
     return add_equal_segments({a, b, c, d}, r, budget).result;
   }
-  int parallel(int l1, int l2, const reason_rec& r) const {
-    reason_rec copy = r;
-    int fact = 0;
-    return add_parallel_lines(l1, l2, copy, fact, budget);
-  }
+  int parallel(int l1, int l2, const reason_rec& r) const { return add_parallel_lines({l1, l2}, r, budget).result; }
   int angles(int a1, int a2, const std::string& k2, const std::string& v, const reason_rec& r) const {
     reason_rec copy = r;
     int fact = 0;
@@ -210,9 +206,7 @@ int circle_steps(int record, const tangent_steps& s) {
     if (circle < 1) continue;
     const int t = self.touch_points[k], o = centre_of(circle);
     if (o != 0) {
-      reason_rec r = s.with(0);
-      int fact = 0;
-      STEP(add_perpendicular_lines(self.line, line_through(o, t), r, fact, s.budget));
+      STEP(add_perpendicular_lines({self.line, line_through(o, t)}, s.with(0), s.budget).result);
     }
     const figure::line_layer_rec line = figure::line_at(self.line);
     const auto on = figure::circle_at(circle).points_on;

@@ -151,9 +151,8 @@ int congruence_consequences(int record, const reason_rec& reason, int& budget) {
   const std::array<std::array<int, 3>, 3> cases{{{0, 1, 2}, {2, 1, 0}, {0, 2, 1}}};
   for (const auto& c : cases) {
     if (x[c[0]] != y[c[0]] || x[c[1]] != y[c[1]]) continue;
-    int fact = 0;
-    result = add_perpendicular_lines(line_through(x[c[0]], x[c[1]]), line_through(x[c[2]], y[c[2]]), local, fact,
-                                     budget);
+    result =
+        add_perpendicular_lines({line_through(x[c[0]], x[c[1]]), line_through(x[c[2]], y[c[2]])}, local, budget).result;
     if (result > result_stored) return result;
     break;
   }

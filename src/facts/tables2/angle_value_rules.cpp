@@ -159,9 +159,7 @@ int rectangles_with_right_angle(int angle, const reason_rec& reason) {
 int sides_of_right_angle(const figure::angle_layer_rec& alpha, const reason_rec& reason) {
   if (reason.head.premise_count > 0 && reason.head.premises[0].kind == prover::kind_perpendicular_lines)
     return result_nothing;
-  reason_rec work = reason;
-  int fact_number = 0;
-  return add_perpendicular_lines(alpha.first_line, alpha.second_line, work, fact_number, budget_store_only);
+  return add_perpendicular_lines({alpha.first_line, alpha.second_line}, reason, budget_store_only).result;
 }
 
 // The points of a ray: those of its line beyond the vertex in the ray's

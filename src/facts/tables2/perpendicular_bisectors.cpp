@@ -32,11 +32,11 @@ int consequences(int q, int budget) {
   prover::add_premise(prover::kind_perpendicular_bisectors, q, 0, 0, reason.head);
   int result = result_nothing;
   if (bisector_at(q).perpendicular_fact == 0) {
-    reason_rec work = reason;
-    int fact = 0;
-    result = add_perpendicular_lines(bisector_at(q).line, bisector_at(q).bisector, work, fact, budget);
+    const store_result perpendicular =
+        add_perpendicular_lines({bisector_at(q).line, bisector_at(q).bisector}, reason, budget);
+    result = perpendicular.result;
     if (result > result_stored) return result;
-    bisector_at(q).perpendicular_fact = fact;
+    bisector_at(q).perpendicular_fact = perpendicular.record;
   }
   if (bisector_at(q).midpoint_fact == 0) {
     auto& r = bisector_at(q);

@@ -88,17 +88,13 @@ int rectangle_properties(int record, const reason_rec& reason, int& budget) {
     if (stop(add_angle_value(angle, "90", work, fact, budget))) return result;
   }
   const std::array sides{line_through(a, b), line_through(b, c), line_through(c, d), line_through(d, a)};
-  for (int k = 0; k < 2; ++k) {
-    reason_rec work = reason;
-    int fact = 0;
-    if (sides[k] > 0 && sides[k + 2] > 0 && stop(add_parallel_lines(sides[k], sides[k + 2], work, fact, budget)))
+  for (int k = 0; k < 2; ++k)
+    if (sides[k] > 0 && sides[k + 2] > 0 && stop(add_parallel_lines({sides[k], sides[k + 2]}, reason, budget).result))
       return result;
-  }
   for (int k = 0; k < 4; ++k) {
-    reason_rec work = reason;
-    int fact = 0;
     const int next = sides[(k + 1) % 4];
-    if (sides[k] > 0 && next > 0 && stop(add_perpendicular_lines(sides[k], next, work, fact, budget))) return result;
+    if (sides[k] > 0 && next > 0 && stop(add_perpendicular_lines({sides[k], next}, reason, budget).result))
+      return result;
   }
   if (stop(apply_trapezoid_midline_rules(a, b, c, d, reason, budget))) return result;
   stop(apply_trapezoid_midline_rules(b, c, d, a, reason, budget));

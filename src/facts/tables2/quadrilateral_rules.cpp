@@ -98,9 +98,7 @@ int add_midline_facts(int a, int b, int c, int d, int m, int n, const reason_rec
   int result = add_segment_relation({points, {"1", "1", "-2"}, "0", positions, lines}, reason, budget).result;
   if (result > result_stored) return result;
   for (const int base : {lines[0], lines[1]}) {
-    reason_rec work = reason;
-    int fact_number = 0;
-    result = add_parallel_lines(base, lines[2], work, fact_number, budget);
+    result = add_parallel_lines({base, lines[2]}, reason, budget).result;
     if (result > result_stored) return result;
   }
   return result;

@@ -149,10 +149,9 @@ int trapezoid_consequences(int record, const reason_rec& reason, int& budget) {
   int result = rules::trapezoid_area_consequences(record);
   if (result > result_stored) return result;
   if (trapezoids_table::live(record).base_parallel_fact == 0) {
-    reason_rec work = reason;
-    int fact = 0;
-    result = add_parallel_lines(line_through(v[0], v[1]), line_through(v[2], v[3]), work, fact, budget);
-    if (fact > 0) trapezoids_table::live(record).base_parallel_fact = fact;
+    const store_result bases = add_parallel_lines({line_through(v[0], v[1]), line_through(v[2], v[3])}, reason, budget);
+    result = bases.result;
+    if (bases.record > 0) trapezoids_table::live(record).base_parallel_fact = bases.record;
     if (result > result_stored) return result;
   }
   result = height_from_known_distance(record);
