@@ -49,8 +49,7 @@ int store_two_angles(int x, int y, const std::string& k2, const std::string& v, 
   if (x == 0 || y == 0) return facts::result_nothing;
   prover::reason_rec local = reason;
   local.head.rule = rule;
-  int fact = 0;
-  return facts::add_angle_relation(x, y, 0, "1", k2, "0", v, local, fact, budget, 0, 0);
+  return facts::add_angle_relation({{x, y, 0}, {"1", k2, "0"}, v}, local, budget).result;
 }
 
 // Opposite angles of a quadrilateral inscribed in a circle make 180.

@@ -77,8 +77,7 @@ int right_angles_at_the_foot(int l1, int l2, int budget) {
       if (angle == 0) continue;
       prover::reason_rec right;
       prover::add_premise(prover::kind_perpendicular_lines, fact, 0, 0, right.head);
-      int stored = 0;
-      result = facts::add_angle_value(angle, "90", right, stored, budget);
+      result = facts::add_angle_value(angle, "90", right, budget).result;
       if (result > facts::result_stored) return result;
     }
   return result;
@@ -103,8 +102,7 @@ int angles_in_a_semicircle(int a, int l, int c, const prover::reason_rec& reason
       if (angle == 0) continue;
       prover::reason_rec local = reason;
       local.head.rule = semicircle_rule;
-      int fact = 0;
-      result = facts::add_angle_relation(angle, 0, 0, "1", "0", "0", "90", local, fact, budget, 0, 0);
+      result = facts::add_angle_relation({{angle, 0, 0}, {"1", "0", "0"}, "90"}, local, budget).result;
       if (result > facts::result_stored) return result;
     }
   }

@@ -44,9 +44,7 @@ int add_isosceles_or_equilateral(int t, int code, const prover::reason_rec& reas
   // The angles opposite the equal sides, in the order of the stored
   // vertices.
   const int x = angles[first < second ? first : second], y = angles[first < second ? second : first];
-  prover::reason_rec local = reason;
-  int relation = 0;
-  return facts::add_angle_relation(x, y, 0, "1", "-1", "0", "0", local, relation, budget, 0, 0);
+  return facts::add_angle_relation({{x, y, 0}, {"1", "-1", "0"}, "0"}, reason, budget).result;
 }
 
 int derive_self_correspondence_facts(const facts::triangle_pair_layer_rec& new_pair, int stored_code,

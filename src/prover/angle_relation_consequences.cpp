@@ -303,8 +303,7 @@ int perpendicular_lines(int point, const reason_rec& reason, int line1, int line
       std::string text;
       const int angle = std::abs(figure::angle_number(e0, point, e1, text, 0));
       if (angle <= 0) continue;
-      int fact_number = 0;
-      result = facts::add_angle_value(angle, "90", work, fact_number, budget);
+      result = facts::add_angle_value(angle, "90", work, budget).result;
       if (result > result_stored) return result;
     }
   }
@@ -362,8 +361,7 @@ int angle_sum_consequences(int a, int b, int c, int d, const reason_rec& reason,
     reason_rec work;
     work.head = reason.head;
     work.head.rule = r.rule;
-    int fact_number = 0;
-    result = facts::add_angle_relation(r.first, r.second, 0, "1", r.k2, "0", r.value, work, fact_number, budget, 0, 0);
+    result = facts::add_angle_relation({{r.first, r.second, 0}, {"1", r.k2, "0"}, r.value}, work, budget).result;
     if (result > result_stored) return result;
   }
   return result;

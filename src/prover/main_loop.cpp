@@ -66,7 +66,7 @@ int expand_collinear(int j, reason_rec& reason, int budget) {
   return figure::add_collinear_points(0, 0, 0, reason, j, budget, 0);
 }
 int expand_angle_relation(int j, reason_rec& reason, int budget) {
-  return facts::add_angle_relation(0, 0, 0, "", "", "", "", reason, j, budget, 0, 0);
+  return facts::angle_relation_store().expand(j, reason, budget);
 }
 int expand_perpendicular(int j, reason_rec& reason, int budget) {
   return facts::perpendicular_lines_store().expand(j, reason, budget);

@@ -146,16 +146,14 @@ void store_angles(intake& in, std::array<int, 3> angles, int count, const std::s
                   const std::string& k3, const std::string& v) {
   for (int i = 0; i < count; ++i)
     if (angles[i] == 0) return;
-  int q = 0;
-  facts::add_angle_relation(angles[0], angles[1], angles[2], k1, k2, k3, v, in.given(), q, 0, 0, 0);
+  facts::add_angle_relation({angles, {k1, k2, k3}, v}, in.given(), facts::budget_store_only);
 }
 
 void equal_angles(intake& in, int a1, int a2) { store_angles(in, {a1, a2, 0}, 2, "1", "-1", "0", "0"); }
 
 void angle_value(intake& in, int angle, const std::string& v) {
   if (angle == 0) return;
-  int q = 0;
-  facts::add_angle_value(angle, v, in.given(), q, 0);
+  facts::add_angle_value(angle, v, in.given(), facts::budget_store_only);
 }
 
 struct segment_pair {
@@ -308,7 +306,7 @@ bool apply_relation(intake& in, int code) {
       return true;
     case -41: {
       const int a1 = angle_of(s(0), s(1), s(2)), a2 = angle_of(s(3), s(4), s(5));
-      if (a1 != 0 && a2 != 0) facts::add_angle_ratio(a1, a2, in.typed_value(6), "1", in.given(), 0);
+      if (a1 != 0 && a2 != 0) facts::add_angle_ratio(a1, a2, in.typed_value(6), "1", in.given(), facts::budget_store_only);
       return true;
     }
     case -40: {

@@ -85,8 +85,7 @@ int store_perpendicular(int first, int second, reason_rec reason, int budget) {
 
 int store_right_angle(int angle, reason_rec reason, int budget) {
   if (angle == 0) return result_nothing;
-  int fact = 0;
-  return facts::add_angle_value(std::abs(angle), "90", reason, fact, budget);
+  return facts::add_angle_value(std::abs(angle), "90", reason, budget).result;
 }
 
 int angle_of(int p, int vertex, int q) {
@@ -98,8 +97,7 @@ int angle_of(int p, int vertex, int q) {
 int store_equal_angles(int p, int apex, int q, int e, reason_rec reason, int budget) {
   const int x = angle_of(p, apex, e), y = angle_of(q, apex, e);
   if (x == 0 || y == 0) return result_nothing;
-  int fact = 0;
-  return facts::add_angle_relation(x, y, 0, "1", "-1", "0", "0", reason, fact, budget, 0, 0);
+  return facts::add_angle_relation({{x, y, 0}, {"1", "-1", "0"}, "0"}, reason, budget).result;
 }
 
 }  // namespace

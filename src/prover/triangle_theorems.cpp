@@ -68,8 +68,7 @@ int store_length(int a, int b, const std::string& value, reason_rec& reason, int
 
 int store_angle(int angle, const std::string& value, reason_rec& reason, int budget) {
   if (value.empty() || undefined(value)) return facts::result_nothing;
-  int fact = 0;
-  return facts::add_angle_value(angle, value, reason, fact, budget);
+  return facts::add_angle_value(angle, value, reason, budget).result;
 }
 
 int store_ratio(int a, int b, int c, int d, const std::string& value, const reason_rec& reason, int budget) {
@@ -331,9 +330,9 @@ int apply_heron_formula(facts::triangle_layer_rec& t, int tri, int budget) {
     reason_rec reason = reason_with(no_rule, {{kind_segment_lengths, side[0]},
                                               {kind_segment_lengths, side[1]},
                                               {kind_segment_lengths, side[2]}});
-    int fact = 0;
-    const int result = facts::add_angle_relation(t.vertex_angles[i], 0, 0, "1", "0", "0", "90", reason, fact,
-                                                 facts::budget_store_only, 0, 0);
+    const int result =
+        facts::add_angle_relation({{t.vertex_angles[i], 0, 0}, {"1", "0", "0"}, "90"}, reason, facts::budget_store_only)
+            .result;
     if (result > facts::result_stored) return result;
     break;
   }

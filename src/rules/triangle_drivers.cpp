@@ -100,8 +100,9 @@ int incentre(int tri, triangle_layer_rec& t, const positions& p, int budget) {
   reason_rec reason = reason_of(rule_incentre, {{prover::kind_angle_relations, t.bisector_relations[p.i0]},
                                                 {prover::kind_angle_relations, t.bisector_relations[j]}});
   const int alpha = unsigned_angle(v[p.i0], v[k], centre), beta = unsigned_angle(v[j], v[k], centre);
-  int fact = 0;
-  const int result = facts::add_angle_relation(alpha, beta, 0, "1", "-1", "0", "0", reason, fact, budget, 0, 0);
+  const facts::store_result equal = facts::add_angle_relation({{alpha, beta, 0}, {"1", "-1", "0"}, "0"}, reason, budget);
+  const int result = equal.result;
+  const int fact = equal.kind == prover::kind_angle_relations ? equal.record : 0;
   // Only the two fields this rule found go back: the live layer may have
   // learnt more through the stores meanwhile (and the table may have grown).
   if (fact > 0) {

@@ -57,9 +57,7 @@ class RederiveTest : public MergeTest {
     return std::abs(figure::angle_number(first, vertex, second, text, 0));
   }
   static int relate(int p, int q, const std::string& kp, const std::string& kq, const std::string& v) {
-    reason_rec given;
-    int fact_number = 0;
-    facts::add_angle_relation(p, q, 0, kp, kq, "0", v, given, fact_number, 0, 0, 0);
+    facts::add_angle_relation({{p, q, 0}, {kp, kq, "0"}, v}, {}, facts::budget_store_only);
     return figure::table_counts.angle_relations_count;
   }
   static bool listed(facts::angle_relation_list list, int record) {

@@ -70,7 +70,7 @@ TEST_F(MergedFactsTest, EveryFactOnTheOldLinesIsFoundOnTheMergedLine) {
   facts::add_perpendicular_lines({bd, cf}, given, facts::budget_store_only);
   std::string text;
   const int eab = std::abs(figure::angle_number(e, a, b, text, 0));
-  facts::add_angle_value(eab, "90", given, n = 0, 0);
+  facts::add_angle_value(eab, "90", given, facts::budget_store_only);
   facts::add_parallel_lines({ab, ef}, given, facts::budget_store_only);
   facts::add_segment_sum({b, d, e, f, "2", "3", "11"}, given, facts::budget_store_only);
   const std::array<int, 6> relation{a, b, b, d, a, e};

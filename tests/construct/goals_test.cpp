@@ -89,9 +89,8 @@ TEST_F(GoalTest, EqualAnglesConclusionIsFiledCountedAndOpensSolving) {
 TEST_F(GoalTest, EqualAnglesAlreadyStoredProveTheGoal) {
   const int a = point("A", 100, 40), b = point("B", 60, 120), c = point("C", 140, 120);
   const int abc = angle(a, b, c), acb = angle(a, c, b);
-  prover::reason_rec reason;
-  int record = 0;
-  facts::add_angle_relation(abc, acb, 0, "1", "-1", "0", "0", reason, record, 0, 0, 0);
+  const int record =
+      facts::add_angle_relation({{abc, acb, 0}, {"1", "-1", "0"}, "0"}, {}, facts::budget_store_only).record;
   ASSERT_GT(record, 0);
 
   conclude(30, U"ABCACB");

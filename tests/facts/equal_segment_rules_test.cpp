@@ -63,9 +63,7 @@ class EqualSegmentRulesTest : public AngleFigureTest {
     platform::set_status(1, "");
   }
   static int given_size(int x, const std::string& v) {
-    prover::reason_rec reason;
-    int fact_number = 0;
-    return add_angle_value(x, v, reason, fact_number, budget_store_only);
+    return add_angle_value(x, v, {}, budget_store_only).result;
   }
   // AB = AC given, then its consequences run as the main loop runs them.
   void given_and_run_ab_equals_ac() {
@@ -370,10 +368,7 @@ class AngleValueRulesTest : public EqualSegmentRulesTest {};
 TEST_F(AngleValueRulesTest, ASecondSizeAtOneVertexGivesTheAngleTheyCompose) {
   extended();
   ASSERT_EQ(given_size(angle(b, a, m), "30"), 1);
-  prover::reason_rec given;
-  int number = 0;
-  add_angle_value(angle(m, a, c), "40", given, number, 1);
-  ASSERT_EQ(number, 2);
+  ASSERT_EQ(add_angle_value(angle(m, a, c), "40", {}, 1).record, 2);
   const auto& bac = figure::angle_at(angle(b, a, c));
   EXPECT_EQ(bac.value, "70");
   const auto& r = angle_relation_at(bac.value_relation);
@@ -385,10 +380,7 @@ TEST_F(AngleValueRulesTest, ASecondSizeAtOneVertexGivesTheAngleTheyCompose) {
 TEST_F(AngleValueRulesTest, ARightAngleMarksTheRightVertexOfItsTriangles) {
   extended();
   angle(a, m, c);  // the adjacent angle is in the figure
-  prover::reason_rec given;
-  int number = 0;
-  add_angle_value(angle(a, m, b), "90", given, number, 1);
-  ASSERT_EQ(number, 1);
+  ASSERT_EQ(add_angle_value(angle(a, m, b), "90", {}, 1).record, 1);
   // M, numbered after A, B and C, is the last vertex of both triangles.
   EXPECT_EQ(triangle_of(a, b, m).right_vertex, 2);
   // The adjacent angle AMC is right as well.

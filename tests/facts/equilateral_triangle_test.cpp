@@ -20,9 +20,7 @@ class EquilateralTriangle : public AngleFigureTest {
     return find_or_add_triangle(a, b, c, code);
   }
   void size(int p, int q, int r, const char* value) {
-    prover::reason_rec given;
-    int record = 0;
-    ASSERT_EQ(add_angle_value(angle(p, q, r), value, given, record, 0), 1);
+    ASSERT_EQ(add_angle_value(angle(p, q, r), value, {}, budget_store_only).result, 1);
   }
   void equal(int p, int q, int r, int s) {
     ASSERT_EQ(add_equal_segments({p, q, r, s}, {}, budget_store_only).result, 1);

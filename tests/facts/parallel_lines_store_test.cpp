@@ -217,9 +217,7 @@ TEST_F(ParallelLinesStore, EqualAnglesOnAPairOfParallelsMakeTheirOtherSidesParal
     std::string text;
     const int abe = std::abs(figure::angle_number(pa, pb, pe, text, 0));
     const int cdf = std::abs(figure::angle_number(pc, pd, pf, text, 0));
-    prover::reason_rec given;
-    int equal = 0;
-    ASSERT_EQ(add_angle_relation(abe, cdf, 0, "1", "-1", "0", "0", given, equal, budget_store_only, 0, 0), 1);
+    ASSERT_EQ(add_angle_relation({{abe, cdf, 0}, {"1", "-1", "0"}, "0"}, {}, budget_store_only).result, 1);
     run_parallel(1);
     int record = 0;
     EXPECT_EQ(lines_known_parallel(lbe, ldf, record), r.parallel ? -1 : 0);
@@ -255,8 +253,7 @@ class RightIsoscelesBetweenParallels : public JudgementTest {
     ASSERT_EQ(given_perpendicular(m, la), 1);
     std::string text;
     prover::reason_rec given;
-    int fact = 0;
-    ASSERT_EQ(add_angle_value(std::abs(figure::angle_number(a, y, b, text, 0)), "90", given, fact, budget_store_only), 1);
+    ASSERT_EQ(add_angle_value(std::abs(figure::angle_number(a, y, b, text, 0)), "90", given, budget_store_only).result, 1);
     ASSERT_EQ(add_equal_segments({y, a, y, b}, given, budget_store_only).result, 1);
   }
   static int angles_of_the_pair() {

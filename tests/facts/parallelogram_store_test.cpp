@@ -70,9 +70,7 @@ TEST_F(ParallelogramStore, EqualAdjacentSidesMakeARhombus) {
 }
 
 TEST_F(ParallelogramStore, ARightAngleMakesARectangle) {
-  prover::reason_rec given;
-  int size = 0;
-  ASSERT_EQ(add_angle_value(angle(b, c, d), "90", given, size, 0), 1);
+  ASSERT_EQ(add_angle_value(angle(b, c, d), "90", {}, budget_store_only).result, 1);
   int record = 0;
   EXPECT_EQ(store(record), 1);
   EXPECT_EQ(figure::table_counts.parallelograms_count, 0);

@@ -176,8 +176,7 @@ TEST_F(QuadrilateralSteps, ARightAngleAtACornerOfAParallelogramMakesItARectangle
   prover::reason_rec given;
   int parallelogram = 0;
   ASSERT_EQ(add_parallelogram(a, b, c, d, given, parallelogram, budget_store_only), 1);
-  int right = 0;
-  add_angle_value(angle(d, a, b), "90", given, right, 1);
+  const int right = add_angle_value(angle(d, a, b), "90", given, 1).record;
   ASSERT_EQ(figure::table_counts.rectangles_count, 1);
   EXPECT_EQ(citation(prover::kind_rectangles, 1),
             (cited{{{prover::kind_angle_relations, right}, {prover::kind_parallelograms, parallelogram}}, 0}));

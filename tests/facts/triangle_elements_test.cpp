@@ -239,7 +239,9 @@ std::array<int, 2> bisected_triangle(int a, int b, int c, int i) {
     std::string text;
     const int whole_side = std::abs(figure::angle_number(w, v, i, text, 0));
     const int other_side = std::abs(figure::angle_number(i, v, c, text, 0));
-    EXPECT_EQ(add_angle_relation(whole_side, other_side, 0, "1", "-1", "0", "0", given, halves[k], 0, 0, 0), 1);
+    const store_result half = add_angle_relation({{whole_side, other_side, 0}, {"1", "-1", "0"}, "0"}, given, 0);
+    EXPECT_EQ(half.result, 1);
+    halves[k] = half.record;
   }
   return halves;
 }

@@ -50,9 +50,7 @@ class TrianglesFromEqualAngles : public JudgementTest {
     return std::abs(figure::angle_number(p, v, q, text, 0));
   }
   static int equal_angles(int x, int y) {
-    prover::reason_rec given;
-    int fact = 0;
-    return add_angle_relation(x, y, 0, "1", "-1", "0", "0", given, fact, budget_store_only, 0, 0);
+    return add_angle_relation({{x, y, 0}, {"1", "-1", "0"}, "0"}, {}, budget_store_only).result;
   }
   static void equal_sides(int p, int q, int r, int s) {
     ASSERT_EQ(add_equal_segments({p, q, r, s}, {}, budget_store_only).result, 1);
@@ -153,9 +151,9 @@ TEST_F(TrianglesOnASharedSide, TheSharedSideIsEqualInBoth) {
   std::string text;
   const int left = std::abs(figure::angle_number(b, a, d, text, 0));
   const int right = std::abs(figure::angle_number(c, a, d, text, 0));
-  prover::reason_rec given;
-  int fact = 0;
-  ASSERT_EQ(add_angle_relation(left, right, 0, "1", "-1", "0", "0", given, fact, budget_store_only, 0, 0), 1);
+  const store_result equal = add_angle_relation({{left, right, 0}, {"1", "-1", "0"}, "0"}, {}, budget_store_only);
+  ASSERT_EQ(equal.result, 1);
+  const int fact = equal.record;
   prover::reason_rec reason;
   prover::add_premise(prover::kind_angle_relations, fact, 0, 0, reason.head);
   triangles_from_equal_angles(left, right, reason, 0, 1, 1);
@@ -182,9 +180,7 @@ class RightTrianglesFromEqualAngles : public JudgementTest {
                         std::pair{e, f}})
       line({p, q});
     for (int x : {right_at_a(), right_at_d()}) {
-      prover::reason_rec given;
-      int fact = 0;
-      ASSERT_EQ(add_angle_value(x, "90", given, fact, budget_store_only), 1);
+      ASSERT_EQ(add_angle_value(x, "90", {}, budget_store_only).result, 1);
     }
   }
   int right_at_a() const {

@@ -48,9 +48,7 @@ class TrianglesFromEqualSegments : public JudgementTest {
     std::string text;
     const int x = std::abs(figure::angle_number(p, a, b, text, 0));
     const int y = std::abs(figure::angle_number(q, c, d, text, 0));
-    prover::reason_rec given;
-    int fact = 0;
-    ASSERT_EQ(add_angle_relation(x, y, 0, "1", "-1", "0", "0", given, fact, budget_store_only, 0, 0), 1);
+    ASSERT_EQ(add_angle_relation({{x, y, 0}, {"1", "-1", "0"}, "0"}, {}, budget_store_only).result, 1);
   }
   static const prover::reason_head_rec& stored(int record) { return congruent_triangles_table::live(record).head; }
   int a = 0, b = 0, p = 0, c = 0, d = 0, q = 0;
@@ -127,9 +125,7 @@ class HalvesOfAnIsoscelesTriangle : public JudgementTest {
     std::string text;
     const int left = std::abs(figure::angle_number(x, y, p, text, 0));
     const int right = std::abs(figure::angle_number(z, y, p, text, 0));
-    prover::reason_rec given;
-    int fact = 0;
-    ASSERT_EQ(add_angle_relation(left, right, 0, "1", "-1", "0", "0", given, fact, budget_store_only, 0, 0), 1);
+    ASSERT_EQ(add_angle_relation({{left, right, 0}, {"1", "-1", "0"}, "0"}, {}, budget_store_only).result, 1);
   }
   int x = 0, y = 0, p = 0, z = 0;
 };

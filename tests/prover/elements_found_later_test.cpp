@@ -27,11 +27,7 @@ class ElementsFoundLaterTest : public TriangleTest {
   static facts::triangle_layer_rec& live() { return facts::triangles_table::live(1); }
   static int midpoint(int p, int m, int q, int budget) { return facts::add_midpoint({p, m, q}, {}, budget).record; }
   static void length(int p, int q, const std::string& v) { facts::add_segment_length({p, q, v}, {}, with_consequences); }
-  static void angle_size(int x, const std::string& v) {
-    reason_rec given;
-    int fact = 0;
-    facts::add_angle_value(x, v, given, fact, with_consequences);
-  }
+  static void angle_size(int x, const std::string& v) { facts::add_angle_value(x, v, {}, with_consequences); }
   static std::string ratio_of(int p, int q, int r, int s) {
     std::string value;
     facts::ratio_judgement_rec out;

@@ -254,9 +254,7 @@ TEST_F(GoalCheckTest, AnAngleGoalProvedByTwoSizesIsFiledAsItsOwnRelation) {
   ASSERT_GT(first, 0);
   ASSERT_GT(second, 0);
   for (const int angle : {first, second}) {
-    prover::reason_rec given;
-    int record = 0;
-    ASSERT_EQ(facts::add_angle_value(angle, "40", given, record, 0), 1);
+    ASSERT_EQ(facts::add_angle_value(angle, "40", {}, facts::budget_store_only).result, 1);
   }
   one_goal(prover::kind_angle_relations);
   auto& goal = construct::goal_registry.conclusion_angle_relations[0][construct::goal_normal_layer];
@@ -396,8 +394,9 @@ TEST_F(GoalCheckTest, ARightAngleBetweenTheGoalsLinesIsStoredAsTheirPerpendicula
   ASSERT_GT(bac, 0);
   prover::reason_rec given;
   given.tail.step_number = -1;
-  int size = 0;
-  ASSERT_EQ(facts::add_angle_value(bac, "90", given, size, 0), 1);
+  const facts::store_result right = facts::add_angle_value(bac, "90", given, facts::budget_store_only);
+  ASSERT_EQ(right.result, 1);
+  const int size = right.record;
   const int perpendiculars_before = figure::table_counts.perpendicular_lines_count;
   int pa = 0, pb = 0;
   const int ab = figure::line_of_two_points(a, b, pa, pb), ac = figure::line_of_two_points(a, c, pa, pb);

@@ -62,15 +62,13 @@ class ShapeGoals : public ::testing::Test {
 
 TEST_F(ShapeGoals, AnEquilateralTriangleByItsPolygonOrByTwoAnglesOf60) {
   equilateral_goal();
-  prover::reason_rec given;
-  int size = 0;
-  ASSERT_EQ(facts::add_angle_value(angle(c, a, b), "60", given, size, 0), 1);
-  EXPECT_EQ(prover::check_conclusions(prover::kind_angle_relations, size), 0);
+  const facts::store_result size = facts::add_angle_value(angle(c, a, b), "60", {}, facts::budget_store_only);
+  ASSERT_EQ(size.result, 1);
+  EXPECT_EQ(prover::check_conclusions(prover::kind_angle_relations, size.record), 0);
   EXPECT_EQ(proving_fact(), 0);
   EXPECT_EQ(figure::table_counts.regular_polygons_count, 0);
-  size = 0;
   // The report of the second angle checks the goals: reached.
-  EXPECT_EQ(facts::add_angle_value(angle(a, b, c), "60", given, size, 0), 2);
+  EXPECT_EQ(facts::add_angle_value(angle(a, b, c), "60", {}, facts::budget_store_only).result, 2);
   ASSERT_EQ(figure::table_counts.regular_polygons_count, 1);
   EXPECT_EQ(proving_fact(), 1);
   prover::reason_rec reason;

@@ -35,10 +35,7 @@ class TriangleDriversTest : public TriangleTest {
   static std::string sentence(int kind, int record) { return fact_text(kind, record, 0, fact_text_target{}); }
   static facts::triangle_layer_rec& live() { return facts::triangles_table::live(1); }
   static int given_equal_angles(int x, int y) {
-    reason_rec given;
-    int fact = 0;
-    facts::add_angle_relation(x, y, 0, "1", "-1", "0", "0", given, fact, facts::budget_store_only, 0, 0);
-    return fact;
+    return facts::add_angle_relation({{x, y, 0}, {"1", "-1", "0"}, "0"}, {}, facts::budget_store_only).record;
   }
   // Triangle T with M on AB and N on AC, midway.
   void triangle_with_m_and_n() {

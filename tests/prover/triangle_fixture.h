@@ -54,10 +54,7 @@ class TriangleTest : public facts::testing::JudgementTest {
     return facts::add_segment_length({p, q, v}, {}, facts::budget_store_only).record;
   }
   static int given_angle(int x, const std::string& v) {
-    reason_rec given;
-    int fact = 0;
-    facts::add_angle_value(x, v, given, fact, facts::budget_store_only);
-    return fact;
+    return facts::add_angle_value(x, v, {}, facts::budget_store_only).record;
   }
   static int given_equal_segments(int p, int q, int r, int s) {
     return facts::add_equal_segments({p, q, r, s}, {}, facts::budget_store_only).record;

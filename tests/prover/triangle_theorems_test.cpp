@@ -108,9 +108,7 @@ TEST_F(TriangleTest, EqualAnglesGiveEqualSidesUnderTheIsoscelesTheorem) {
   only_rules chosen({40});
   triangle_t();
   add_abc();
-  reason_rec given;
-  int fact = 0;
-  facts::add_angle_relation(angle(c, b, a), angle(a, c, b), 0, "1", "-1", "0", "0", given, fact, 0, 0, 0);
+  facts::add_angle_relation({{angle(c, b, a), angle(a, c, b), 0}, {"1", "-1", "0"}, "0"}, {}, facts::budget_store_only);
   EXPECT_EQ(apply_sine_law(1, t, 1, 2, 0, 0), 1);
   ASSERT_EQ(figure::table_counts.equal_segments_count, 1);
   const auto& equal = facts::equal_segments_table::live(1);

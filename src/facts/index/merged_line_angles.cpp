@@ -115,10 +115,10 @@ int fold_straight_group(int group, const prover::reason_head_rec& reason) {
     prover::reason_rec moved;
     moved.head = reason;
     prover::add_premise(prover::kind_angle_relations, r, 0, 0, moved.head);
-    int fact_number = 0;
-    const int result = add_angle_relation(left[0], left[1], left[2], left_k[0], left_k[1], left_k[2], v, moved,
-                                          fact_number, 0, source_plain, 0);
-    if (result > 1) return result;
+    const int result =
+        add_angle_relation({{left[0], left[1], left[2]}, {left_k[0], left_k[1], left_k[2]}, v}, moved, budget_store_only)
+            .result;
+    if (result > result_stored) return result;
   }
   for (int angle : angles)
     if (angle > 0) delete_fact_from_indexes(index_selector::angles, angle, keep_record::no);

@@ -123,9 +123,7 @@ int equal_angles_of_a_triangle(int record, const reason_rec& /*reason*/, int& /*
   const std::string half = arith::divide(supplement(third.value), "2", -1);
   int result = result_nothing;
   for (int angle : {pair.first, pair.second}) {
-    reason_rec copy = derived;
-    int fact_number = 0;
-    result = add_angle_value(angle, half, copy, fact_number, budget_store_only);
+    result = add_angle_value(angle, half, derived, budget_store_only).result;
     if (result > result_stored) return result;
   }
   return result;
@@ -142,7 +140,7 @@ bool uses_older_objects(int record, const auxiliary::aid_snapshot_rec& level) {
   return true;
 }
 
-const store_rec angle_relation_store = [] {
+const store_rec angle_relation_description = [] {
   store_rec store;
   store.table = &angle_relations_table::kind;
   store.known.rerun = rerun_after_shorter::from_status_test;
@@ -182,11 +180,15 @@ void set_angle_size(int angle, const std::string& size, int relation) {
   move_in_sort_column(from - 1, to, angle, slot);
 }
 
-int add_angle_relation(int a1, int a2, int a3, const std::string& k1, const std::string& k2, const std::string& k3,
-                       const std::string& v, reason_rec& reason, int& fact_number, int budget, int source,
-                       int no_combine) {
-  std::array<int, 3> angles{a1, a2, a3};
-  const std::array<std::string, 3> ks{k1, k2, k3};
+const store_rec& angle_relation_store() { return angle_relation_description; }
+
+store_result add_angle_relation(const angle_relation_operands& relation, const reason_rec& reason, int budget) {
+  const auto& [a1, a2, a3] = relation.angles;
+  const auto& [k1, k2, k3] = relation.coefficients;
+  const std::string& v = relation.value;
+  const int source = relation.source;
+  std::array<int, 3> angles = relation.angles;
+  const std::array<std::string, 3>& ks = relation.coefficients;
   angle_relation_layer_rec normal;
 
   store_call call;
@@ -308,25 +310,22 @@ int add_angle_relation(int a1, int a2, int a3, const std::string& k1, const std:
     angle_relation_layer_rec& r = angle_relation_at(record);
     r = normal;
     r.value2 = r.value;
-    r.combine_pending = no_combine ? 0 : -1;
+    r.combine_pending = relation.no_combine ? 0 : -1;
     if (r.angle_count == 1) set_angle_size(r.angle1, r.value, record);
   };
-  if (fact_number >= 1) return angle_relation_store.expand(fact_number, reason, budget);
-  const store_result stored = run_store(angle_relation_store, call, reason, budget);
-  fact_number = stored.record;
-  return stored.result;
+  return run_store(angle_relation_description, call, reason, budget);
 }
 
-int add_angle_value(int angle, const std::string& size, reason_rec& reason, int& fact_number, int budget) {
-  if (angle <= 0) return result_nothing;
-  return add_angle_relation(angle, 0, 0, "1", "0", "0", size, reason, fact_number, budget, source_plain, 0);
+store_result add_angle_value(int angle, const std::string& size, const reason_rec& reason, int budget) {
+  if (angle <= 0) return {};
+  return add_angle_relation({{angle, 0, 0}, {"1", "0", "0"}, size}, reason, budget);
 }
 
-int add_angle_ratio(int a, int b, const std::string& m, const std::string& n, reason_rec& reason, int budget) {
+store_result add_angle_ratio(int a, int b, const std::string& m, const std::string& n, const reason_rec& reason,
+                             int budget) {
   int approximate = 0;
   const std::string minus_n = arith::multiply_value("-1", n, -1, approximate);
-  int fact_number = 0;
-  return add_angle_relation(a, b, 0, minus_n, m, "0", "0", reason, fact_number, budget, source_plain, 0);
+  return add_angle_relation({{a, b, 0}, {minus_n, m, "0"}, "0"}, reason, budget);
 }
 
 }  // namespace facts

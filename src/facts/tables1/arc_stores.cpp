@@ -95,9 +95,8 @@ int chords_and_angles(const arc_ends& e1, const arc_ends& e2, const reason_rec& 
     if (e1.circle == e2.circle && o1 != 0) {
       const int a1 = angle_at(e1.p, o1, e1.q), a2 = angle_at(e2.p, o2, e2.q);
       if (a1 > 0 && a2 > 0) {
-        reason_rec central = with_rule(premise, rule_central_angles);
-        int relation = 0;
-        STEP(add_angle_relation(a1, a2, 0, "1", "-1", "0", "0", central, relation, budget, 0, 0));
+        STEP(add_angle_relation({{a1, a2, 0}, {"1", "-1", "0"}, "0"}, with_rule(premise, rule_central_angles), budget)
+                 .result);
       }
     }
   }
@@ -114,9 +113,8 @@ int chords_and_angles(const arc_ends& e1, const arc_ends& e2, const reason_rec& 
       if (!((s1 > 0 && s2 > 0) || (s1 < 0 && s2 < 0))) continue;
       const int a1 = angle_at(e1.p, x, e1.q), a2 = angle_at(e2.p, y, e2.q);
       if (a1 <= 0 || a2 <= 0) continue;
-      reason_rec r = with_rule(premise, rule_inscribed_angles);
-      int fact = 0;
-      STEP(add_angle_relation(a1, a2, 0, "1", "-1", "0", "0", r, fact, budget, 0, 0));
+      STEP(add_angle_relation({{a1, a2, 0}, {"1", "-1", "0"}, "0"}, with_rule(premise, rule_inscribed_angles), budget)
+               .result);
     }
   }
   return result;
@@ -161,7 +159,7 @@ int central_angles_of_two_circles(const arc_ends& e1, const arc_ends& e2, const 
   reason_rec r = premise;
   if (!judge_segment_ratio(o1, r1, o2, r2, 0, 0, 0, 0, 0, 0, ratio, out, r.head) || ratio.empty())
     return result_nothing;
-  return add_angle_ratio(angle_at(e1.p, o1, e1.q), angle_at(e2.p, o2, e2.q), "1", ratio, r, budget_store_only);
+  return add_angle_ratio(angle_at(e1.p, o1, e1.q), angle_at(e2.p, o2, e2.q), "1", ratio, r, budget_store_only).result;
 }
 
 int equal_arcs_consequences(int record, const reason_rec& premise, int& budget) {

@@ -87,9 +87,7 @@ struct polygon_steps {
     return add_segment_ratio({v(a), v(b), v(c), v(d), value}, r, budget).result;
   }
   int angle_value(int a, int b, int c, const std::string& size, int rule) const {
-    reason_rec r = with_rule(rule);
-    int fact = 0;
-    return add_angle_value(angle(a, b, c), size, r, fact, budget);
+    return add_angle_value(angle(a, b, c), size, with_rule(rule), budget).result;
   }
   int parallel(int l1, int l2, int rule) const { return add_parallel_lines({l1, l2}, with_rule(rule), budget).result; }
   int perpendicular(int l1, int l2, int rule) const {

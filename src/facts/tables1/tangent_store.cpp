@@ -72,9 +72,7 @@ struct tangent_steps {
   }
   int parallel(int l1, int l2, const reason_rec& r) const { return add_parallel_lines({l1, l2}, r, budget).result; }
   int angles(int a1, int a2, const std::string& k2, const std::string& v, const reason_rec& r) const {
-    reason_rec copy = r;
-    int fact = 0;
-    return add_angle_relation(a1, a2, 0, "1", k2, "0", v, copy, fact, budget, 0, 0);
+    return add_angle_relation({{a1, a2, 0}, {"1", k2, "0"}, v}, r, budget).result;
   }
 };
 

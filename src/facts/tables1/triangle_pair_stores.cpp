@@ -94,9 +94,8 @@ bool uses_older_triangles(const triangle_pair_layer_rec& pair, const auxiliary::
   return true;
 }
 
-int store_equal_angles(int a, int b, reason_rec& reason, int budget) {
-  int fact = 0;
-  return add_angle_relation(a, b, 0, "1", "-1", "0", "0", reason, fact, budget, 0, 0);
+int store_equal_angles(int a, int b, const reason_rec& reason, int budget) {
+  return add_angle_relation({{a, b, 0}, {"1", "-1", "0"}, "0"}, reason, budget).result;
 }
 
 using figure::line_through;

@@ -189,9 +189,9 @@ int incentre_rule_at(triangle_layer_rec& t, int k, int budget) {
   if (x == 0 || y == 0) return result_nothing;
   prover::reason_rec reason =
       reason_of(prover::kind_angle_relations, t.bisector_relations[k], t.bisector_relations[k1], incentre_rule);
-  int fact = 0;
-  const int result = add_angle_relation(x, y, 0, "1", "-1", "0", "0", reason, fact, budget, 0, 0);
-  t.bisector_relations[k2] = fact;
+  const store_result equal = add_angle_relation({{x, y, 0}, {"1", "-1", "0"}, "0"}, reason, budget);
+  const int result = equal.result;
+  t.bisector_relations[k2] = equal.kind == prover::kind_angle_relations ? equal.record : 0;
   t.bisectors[k2] = figure::line_of_two_points(v[k2], i, pa, pb);
   return result;
 }

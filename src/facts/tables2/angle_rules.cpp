@@ -86,14 +86,11 @@ int sizes_from_a_base_angle(const std::array<int, 3>& angles, const reason_rec& 
     reason_rec work = fresh(reason);
     std::string v;
     if (!known_size(angles[known], work, v)) continue;
-    int approximate = 0, fact_number = 0;
-    reason_rec copy = work;
-    int result = add_angle_value(angles[other], v, copy, fact_number, budget_store_only);
+    int approximate = 0;
+    const int result = add_angle_value(angles[other], v, work, budget_store_only).result;
     if (result > result_stored) return result;
     const std::string apex = arith::subtract_value("180", arith::multiply_value("2", v, 0, approximate), 0, approximate);
-    copy = work;
-    fact_number = 0;
-    return add_angle_value(angles[1], apex, copy, fact_number, budget_store_only);
+    return add_angle_value(angles[1], apex, work, budget_store_only).result;
   }
   return result_nothing;
 }
@@ -132,8 +129,7 @@ int isosceles_triangle(int p0, int p1, int p3, const reason_rec& reason, int bud
   }
   if (app::rule_selected(rule_isosceles_base_angles) && angles[0] > 0 && angles[2] > 0) {
     work.head.rule = rule_isosceles_base_angles;
-    int fact_number = 0;
-    result = add_angle_relation(angles[0], angles[2], 0, "1", "-1", "0", "0", work, fact_number, budget, 0, 0);
+    result = add_angle_relation({{angles[0], angles[2], 0}, {"1", "-1", "0"}, "0"}, work, budget).result;
     if (result > result_stored) return result;
   }
   work = fresh(reason);
@@ -143,9 +139,7 @@ int isosceles_triangle(int p0, int p1, int p3, const reason_rec& reason, int bud
   const std::string base =
       arith::divide_value(arith::subtract_value("180", apex_size, 0, approximate), "2", -1, approximate);
   for (int at : {0, 2}) {
-    reason_rec copy = work;
-    int fact_number = 0;
-    result = add_angle_value(angles[at], base, copy, fact_number, budget);
+    result = add_angle_value(angles[at], base, work, budget).result;
     if (result > result_stored) return result;
   }
   if (apex_size == "60" && app::rule_selected(rule_equilateral_from_isosceles)) {

@@ -123,8 +123,7 @@ int facts_of_value(const term_layer_rec& t, const std::string& value, prover::re
     case term_single: {
       if (is_segment(t.factor1)) return store_length(segment(t, 0), value, reason);
       if (t.factor1[1] != quantity_angle) return result_nothing;
-      int fact = 0;
-      return add_angle_value(t.factor1[0], value, reason, fact, budget_store_only);
+      return add_angle_value(t.factor1[0], value, reason, budget_store_only).result;
     }
     case term_quotient: {
       if (!is_segment(t.factor1) || !is_segment(t.factor2)) return result_nothing;

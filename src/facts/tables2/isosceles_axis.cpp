@@ -41,9 +41,7 @@ int apply_isosceles_axis_rule(int a, int b, int c, int d, const prover::reason_r
     std::string text;
     const int angle = std::abs(figure::angle_number(p, vertex, q, text, 0));
     if (angle == 0) continue;
-    prover::reason_rec work = reason;
-    int fact = 0;
-    result = add_angle_value(angle, size, work, fact, budget);
+    result = add_angle_value(angle, size, reason, budget).result;
     if (result > result_stored) return result;
   }
   return result;

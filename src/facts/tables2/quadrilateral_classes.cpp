@@ -83,9 +83,7 @@ int rectangle_properties(int record, const reason_rec& reason, int& budget) {
   }
   for (const int angle : q.vertex_angles) {
     if (angle <= 0) continue;
-    reason_rec work = reason;
-    int fact = 0;
-    if (stop(add_angle_value(angle, "90", work, fact, budget))) return result;
+    if (stop(add_angle_value(angle, "90", reason, budget).result)) return result;
   }
   const std::array sides{line_through(a, b), line_through(b, c), line_through(c, d), line_through(d, a)};
   for (int k = 0; k < 2; ++k)

@@ -388,9 +388,7 @@ int parallelogram_consequences(int record, int budget) {
         const int g1 = std::abs(figure::angle_number(p1, v1, q1, text, 0));
         const int g2 = std::abs(figure::angle_number(p2, v2, q2, text, 0));
         if (g1 == 0 || g2 == 0) continue;
-        reason_rec angles = work;
-        int fact = 0;
-        if (stop(add_angle_relation(g1, g2, 0, "1", "-1", "0", "0", angles, fact, budget, 0, 0))) return result;
+        if (stop(add_angle_relation({{g1, g2, 0}, {"1", "-1", "0"}, "0"}, work, budget).result)) return result;
       }
     }
   }

@@ -124,8 +124,7 @@ int isosceles_consequences(const std::array<int, 4>& v, const reason_rec& reason
     if (g1 == 0 || g2 == 0) continue;
     reason_rec work = reason;
     work.head.rule = rule_isosceles_base_angles;
-    int fact = 0;
-    if (stop(add_angle_relation(g1, g2, 0, "1", "-1", "0", "0", work, fact, budget, 0, 0))) return result;
+    if (stop(add_angle_relation({{g1, g2, 0}, {"1", "-1", "0"}, "0"}, work, budget).result)) return result;
   }
   return result;
 }
