@@ -90,10 +90,8 @@ int expand_segment_sum(int j, reason_rec& reason, int budget) { return facts::se
 int expand_parallelogram(int j, reason_rec& reason, int budget) {
   return facts::add_parallelogram(0, 0, 0, 0, reason, j, budget);
 }
-int expand_equal_arcs(int j, reason_rec& reason, int budget) { return facts::add_equal_arcs(0, 0, reason, j, budget); }
-int expand_tangent(int j, reason_rec& reason, int budget) {
-  return facts::add_tangent(0, 0, 0, 0, 0, reason, j, budget);
-}
+int expand_equal_arcs(int j, reason_rec& reason, int budget) { return facts::equal_arcs_store().expand(j, reason, budget); }
+int expand_tangent(int j, reason_rec& reason, int budget) { return facts::tangent_store().expand(j, reason, budget); }
 int expand_length(int j, reason_rec& reason, int budget) { return facts::segment_length_store().expand(j, reason, budget); }
 
 int expand_perpendicular_bisector(int j, reason_rec& reason, int budget) {

@@ -244,14 +244,12 @@ void equal_arcs(intake& in, int a, int b, int c, int d) {
   const int first = figure::arc_number(a, circle_through(a, b, 0), b);
   const int second = figure::arc_number(c, circle_through(c, d, 0), d);
   if (first == 0 || second == 0) return;
-  int q = 0;
-  facts::add_equal_arcs(first, second, in.given(), q, 0);
+  facts::add_equal_arcs({first, second}, in.given(), facts::budget_store_only);
 }
 
 void tangent(intake& in, int line, int t1, int c1, int t2, int c2) {
   if (line <= 0 || c1 <= 0) return;
-  int q = 0;
-  facts::add_tangent(line, t1, c1, t2, c2, in.given(), q, 0);
+  facts::add_tangent({line, t1, c1, t2, c2}, in.given(), facts::budget_store_only);
 }
 
 // The pair of perpendicular lines that meet at a point, as the board

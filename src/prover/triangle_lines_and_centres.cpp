@@ -331,9 +331,7 @@ int diameter_chord_step(int chord, int diameter, int perpendicular, int budget) 
       const int first_arc = figure::arc_number(p1, circle, x);
       const int second_arc = figure::arc_number(x, circle, p2);
       if (first_arc > 0 && second_arc > 0) {
-        reason_rec arcs_reason = reason;
-        int arcs_fact = 0;
-        result = facts::add_equal_arcs(first_arc, second_arc, arcs_reason, arcs_fact, budget);
+        result = facts::add_equal_arcs({first_arc, second_arc}, reason, budget).result;
         if (ends(result)) return result;
       }
       result = facts::add_equal_segments({p1, x, x, p2}, reason, budget).result;

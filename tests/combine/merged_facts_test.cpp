@@ -64,7 +64,7 @@ bool indexed(const facts::fact_kind_rec& table, int record) {
 
 TEST_F(MergedFactsTest, EveryFactOnTheOldLinesIsFoundOnTheMergedLine) {
   reason_rec given;
-  int n = 0, kind = 0;
+  int kind = 0;
   facts::add_equal_segments({a, b, b, c}, given, facts::budget_store_only);
   facts::add_segment_length({c, d, "2"}, given, facts::budget_store_only);
   facts::add_perpendicular_lines({bd, cf}, given, facts::budget_store_only);
@@ -90,7 +90,7 @@ TEST_F(MergedFactsTest, EveryFactOnTheOldLinesIsFoundOnTheMergedLine) {
     rec.points_on.append(b);
     figure::point_at(b).circles_through.append(circle);
   }
-  facts::add_tangent(ab, b, circle, 0, 0, given, n = 0, 0);
+  facts::add_tangent({ab, b, circle}, given, facts::budget_store_only);
   {
     facts::perpendicular_bisector_layer_rec key;
     int record = 0, position = 0, position1 = 0;

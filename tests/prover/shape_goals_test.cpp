@@ -117,9 +117,7 @@ TEST_F(ShapeGoals, ATangentByTheTangentFact) {
   goal.touch_points = {t, 0};
   goal.circles = {circle, 0};
   EXPECT_EQ(prover::check_conclusions(0, 0), 0);
-  prover::reason_rec given;
-  int record = 0;
-  EXPECT_EQ(facts::add_tangent(line, t, circle, 0, 0, given, record, 0), 2);
+  EXPECT_EQ(facts::add_tangent({line, t, circle}, {}, facts::budget_store_only).result, 2);
   EXPECT_EQ(proving_fact(), 1);
 }
 

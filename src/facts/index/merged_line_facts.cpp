@@ -306,11 +306,10 @@ int rewrite_tangents(const merge_rec& g) {
     const auto rec = table::live(m);
     if (!g.old(rec.line)) continue;
     delete_fact_from_indexes(index_selector::tangents, m, keep_record::no);
-    prover::reason_rec moved = g.moved(prover::kind_tangents, m);
-    int fact_number = 0;
-    const int result = add_tangent(g.merged, rec.touch_points[0], rec.circles[0], rec.touch_points[1], rec.circles[1],
-                                   moved, fact_number, 0);
-    if (result > 1) return result;
+    const int result = add_tangent({g.merged, rec.touch_points[0], rec.circles[0], rec.touch_points[1], rec.circles[1]},
+                                   g.moved(prover::kind_tangents, m), budget_store_only)
+                           .result;
+    if (result > result_stored) return result;
   }
   return 0;
 }

@@ -141,8 +141,7 @@ int transitivity(int record, const reason_rec& premise, int budget) {
     }
     reason_rec r = with_rule(premise, rule_transitive);
     prover::add_premise(prover::kind_equal_arcs, d, 0, 0, r.head);
-    int fact = 0;
-    STEP(add_equal_arcs(first, second, r, fact, budget));
+    STEP(add_equal_arcs({first, second}, r, budget).result);
   }
   return result;
 }
@@ -176,7 +175,7 @@ int equal_arcs_consequences(int record, const reason_rec& premise, int& budget) 
 
 #undef STEP
 
-const store_rec equal_arcs_store = [] {
+const store_rec equal_arcs_description = [] {
   store_rec store;
   store.table = &equal_arcs_table::kind;
   store.depth_limit = 0;
@@ -195,7 +194,8 @@ const store_rec equal_arcs_store = [] {
   store.rules[0] = equal_arcs_consequences;
   // Nothing runs at budget_nothing, on the main loop's pass too.
   store.own_expansion = [](int record, const prover::reason_rec&, int budget) {
-    return budget == budget_nothing ? result_nothing : run_pending_consequences(equal_arcs_store, record, budget);
+    return budget == budget_nothing ? result_nothing
+                                    : run_pending_consequences(equal_arcs_description, record, budget);
   };
   return store;
 }();
@@ -223,10 +223,10 @@ std::string equal_arcs_text(int record) {
   return "弧" + name(r.first_arc) + "=弧" + name(r.second_arc);
 }
 
-int add_equal_arcs(int first, int second, prover::reason_rec& reason, int& fact_number, int budget) {
-  if (fact_number >= 1) return equal_arcs_store.expand(fact_number, reason, budget);
-  if (budget == budget_nothing) return result_nothing;
-  prover::reason_depth(reason.head);
+const store_rec& equal_arcs_store() { return equal_arcs_description; }
+
+store_result add_equal_arcs(const equal_arcs_operands& arcs, const prover::reason_rec& reason, int budget) {
+  const auto& [first, second] = arcs;
   equal_arcs_layer_rec key;
   store_call call;
   call.refuse = [&]() -> store_result {
@@ -248,9 +248,7 @@ int add_equal_arcs(int first, int second, prover::reason_rec& reason, int& fact_
     return judgement;
   };
   call.write = [&](int record) { equal_arcs_table::live(record) = key; };
-  const store_result stored = run_store(equal_arcs_store, call, reason, budget);
-  fact_number = stored.record;
-  return stored.result;
+  return run_store(equal_arcs_description, call, reason, budget);
 }
 
 }  // namespace facts

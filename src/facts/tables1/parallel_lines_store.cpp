@@ -176,8 +176,7 @@ int parallel_chords(int record, const reason_rec& reason, int budget, int result
                                            std::array{lo.at(v), hi.at(l), lo.at(i), hi.at(k)}}) {
             const int first = figure::arc_number(p, drawn, q), second = figure::arc_number(s, drawn, t);
             if (first == 0 || second == 0) continue;
-            int fact_number = 0;
-            result = add_equal_arcs(first, second, r, fact_number, budget);
+            result = add_equal_arcs({first, second}, r, budget).result;
             if (result > result_stored) return result;
           }
         }

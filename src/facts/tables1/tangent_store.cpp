@@ -236,7 +236,7 @@ int tangent_consequences(int record, const reason_rec& premise, int& budget) {
 
 #undef STEP
 
-const store_rec tangent_store = [] {
+const store_rec tangent_description = [] {
   store_rec store;
   store.table = &tangents_table::kind;
   store.consequences = consequence_style::single_pass;
@@ -253,7 +253,7 @@ const store_rec tangent_store = [] {
   store.rules[0] = tangent_consequences;
   // Nothing runs at budget_nothing, on the main loop's pass too.
   store.own_expansion = [](int record, const prover::reason_rec&, int budget) {
-    return budget == budget_nothing ? result_nothing : run_pending_consequences(tangent_store, record, budget);
+    return budget == budget_nothing ? result_nothing : run_pending_consequences(tangent_description, record, budget);
   };
   return store;
 }();
@@ -269,10 +269,10 @@ std::string tangent_text(int record) {
   return text + "的切线";
 }
 
-int add_tangent(int line, int t1, int c1, int t2, int c2, prover::reason_rec& reason, int& fact_number, int budget) {
-  if (fact_number >= 1) return tangent_store.expand(fact_number, reason, budget);
-  if (budget == budget_nothing) return result_nothing;
-  prover::reason_depth(reason.head);
+const store_rec& tangent_store() { return tangent_description; }
+
+store_result add_tangent(const tangent_operands& tangent_line, const prover::reason_rec& reason, int budget) {
+  const auto& [line, t1, c1, t2, c2] = tangent_line;
   tangent_layer_rec key;
   int extended = 0;
   store_call call;
@@ -297,12 +297,11 @@ int add_tangent(int line, int t1, int c1, int t2, int c2, prover::reason_rec& re
     key.common_tangent_kind = common_tangent_kind(key);
     tangent(record) = key;
   };
-  const store_result stored = run_store(tangent_store, call, reason, budget);
-  fact_number = stored.record;
-  if (extended == 0) return stored.result;
-  fact_number = extended;
-  if (tangents_table::kind.tail(extended).status != prover::status_new) return result_nothing;
-  return tangent_store.expand(extended, reason, budget);
+  const store_result stored = run_store(tangent_description, call, reason, budget);
+  if (extended == 0) return stored;
+  const int kind = prover::kind_tangents;
+  if (tangents_table::kind.tail(extended).status != prover::status_new) return {result_nothing, extended, kind};
+  return {tangent_description.expand(extended, reason, budget), extended, kind};
 }
 
 }  // namespace facts
