@@ -81,10 +81,10 @@ int expand_parallel(int j, reason_rec& reason, int budget) {
   return facts::parallel_lines_store().expand(j, reason, budget);
 }
 int expand_similar(int j, reason_rec& reason, int budget) {
-  return facts::add_similar_triangles(0, 0, 0, 0, reason, j, budget, 0);
+  return facts::similar_triangles_store().expand(j, reason, budget);
 }
 int expand_congruent(int j, reason_rec& reason, int budget) {
-  return facts::add_congruent_triangles(0, 0, 0, 0, reason, j, budget);
+  return facts::congruent_triangles_store().expand(j, reason, budget);
 }
 int expand_segment_sum(int j, reason_rec& reason, int budget) { return facts::segment_sum_store().expand(j, reason, budget); }
 int expand_parallelogram(int j, reason_rec& reason, int budget) {

@@ -327,13 +327,11 @@ bool apply_relation(intake& in, int code) {
                    in.typed_value(6));
       return true;
     case -37: {
-      int q = 0;
-      facts::add_congruent_triangles_by_points(s(0), s(1), s(2), s(3), s(4), s(5), in.given(), q, 0);
+      facts::add_congruent_triangles_by_points({s(0), s(1), s(2), s(3), s(4), s(5)}, in.given(), facts::budget_store_only);
       return true;
     }
     case -36: {
-      int q = 0;
-      facts::add_similar_triangles_by_points(s(0), s(1), s(2), s(3), s(4), s(5), in.given(), q, 0, 0);
+      facts::add_similar_triangles_by_points({s(0), s(1), s(2), s(3), s(4), s(5)}, in.given(), facts::budget_store_only);
       return true;
     }
     case -35:

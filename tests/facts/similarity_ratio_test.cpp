@@ -21,8 +21,9 @@ class SimilarityRatioTest : public SimilarTrianglesFigure {
   void SetUp() override {
     SimilarTrianglesFigure::SetUp();
     only_rules rules({20});
-    prover::reason_rec none;
-    ASSERT_EQ(add_similar_triangles_by_points(a, b, c, d, e, f, none, pair, budget_store_only, 0), 1);
+    const store_result stored = add_similar_triangles_by_points({a, b, c, d, e, f}, {}, budget_store_only);
+    ASSERT_EQ(stored.result, 1);
+    pair = stored.record;
   }
   static prover::reason_rec given() {
     prover::reason_rec r;

@@ -68,15 +68,11 @@ class CongruentTriangles : public JudgementTest {
     line({b, d});
   }
   static int given(int p1, int p2, int p3, int q1, int q2, int q3, int& fact_number) {
-    prover::reason_rec reason;
-    fact_number = 0;
-    return add_congruent_triangles_by_points(p1, p2, p3, q1, q2, q3, reason, fact_number, budget_store_only);
+    const store_result stored = add_congruent_triangles_by_points({p1, p2, p3, q1, q2, q3}, {}, budget_store_only);
+    fact_number = stored.record;
+    return stored.result;
   }
-  static int run(int record) {
-    prover::reason_rec reason;
-    int fact_number = record;
-    return add_congruent_triangles(0, 0, 0, 0, reason, fact_number, 1);
-  }
+  static int run(int record) { return congruent_triangles_store().expand(record, {}, 1); }
   int a = 0, b = 0, c = 0, d = 0;
 };
 
@@ -125,9 +121,7 @@ TEST_F(CongruentTriangles, AShorterReasonRunsThePartsAgainStoringOnly) {
   // A deeper reason first: the pair as a rule would have derived it.
   congruent_triangles_table::live(1).head.depth = 3;
   congruent_triangles_table::live(1).head.rule = 24;
-  prover::reason_rec shorter;
-  int again = 0;
-  EXPECT_EQ(add_congruent_triangles_by_points(a, b, c, a, b, d, shorter, again, 1), 1);
+  EXPECT_EQ(add_congruent_triangles_by_points({a, b, c, a, b, d}, {}, 1).result, 1);
   EXPECT_EQ(congruent_triangles_table::live(1).head.depth, 1);
   ASSERT_EQ(figure::table_counts.equal_segments_count, 2);
   for (int r = 1; r <= 2; ++r) EXPECT_EQ(equal_segments_traits::records()[r].tail.status, prover::status_new);
@@ -195,9 +189,9 @@ TEST_F(CongruentTriangles, WhereAreasCountTheKnownAreaOfOneIsTheOthers) {
 class SimilarTriangles : public SimilarTrianglesFigure {
  protected:
   int given(int& fact_number) const {
-    prover::reason_rec reason;
-    fact_number = 0;
-    return add_similar_triangles_by_points(a, b, c, d, e, f, reason, fact_number, budget_store_only, 0);
+    const store_result stored = add_similar_triangles_by_points({a, b, c, d, e, f}, {}, budget_store_only);
+    fact_number = stored.record;
+    return stored.result;
   }
 };
 
@@ -217,9 +211,7 @@ TEST_F(SimilarTriangles, APairGivesEqualAnglesAndProportionalSides) {
   int again = 0;
   EXPECT_EQ(given(again), 0);
   EXPECT_EQ(again, 1);
-  prover::reason_rec reason;
-  int run = 1;
-  add_similar_triangles(0, 0, 0, 0, reason, run, 1, 0);
+  similar_triangles_store().expand(1, {}, 1);
   EXPECT_EQ(figure::table_counts.angle_relations_count, 3);
   EXPECT_GE(figure::table_counts.proportional_segments_count + figure::table_counts.segment_ratios_count, 1);
   EXPECT_TRUE(every_record_cites<angle_relations_table>(prover::kind_similar_triangles, 1));
@@ -229,9 +221,7 @@ TEST_F(SimilarTriangles, APairGivesEqualAnglesAndProportionalSides) {
 
 TEST_F(SimilarTriangles, APairKnownAsCongruentIsKnown) {
   only_rules rules({20});
-  prover::reason_rec reason;
-  int congruent = 0;
-  ASSERT_EQ(add_congruent_triangles_by_points(a, b, c, d, e, f, reason, congruent, budget_store_only), 1);
+  ASSERT_EQ(add_congruent_triangles_by_points({a, b, c, d, e, f}, {}, budget_store_only).result, 1);
   int fact_number = 0;
   EXPECT_EQ(given(fact_number), 0);
   EXPECT_EQ(figure::table_counts.similar_triangles_count, 0);
@@ -249,11 +239,7 @@ class SimilarMeasures : public SimilarTriangles {
     int mode = 0;
     ASSERT_EQ(add_triangle_area(triangle_of(p, q, r), value, reason, mode, budget_store_only), 1);
   }
-  void run_pair() {
-    prover::reason_rec reason;
-    int run = 1;
-    add_similar_triangles(0, 0, 0, 0, reason, run, 1, 0);
-  }
+  void run_pair() { similar_triangles_store().expand(1, {}, 1); }
   static bool cites(const prover::reason_head_rec& head, int kind, int record) {
     for (int i = 0; i < head.premise_count; ++i)
       if (head.premises[i] == prover::premise_rec{kind, record}) return true;
@@ -368,12 +354,11 @@ TEST_F(SimilarEquilateral, ATriangleSimilarToAnEquilateralOneIsEquilateral) {
   prover::reason_rec given;
   int polygon = 0;
   ASSERT_EQ(add_regular_polygon(3, {a, b, c}, given, polygon, budget_store_only), 1);
-  int pair = 0;
-  ASSERT_EQ(add_similar_triangles_by_points(a, b, c, d, e, f, given, pair, budget_store_only, 0), 1);
+  const store_result pair = add_similar_triangles_by_points({a, b, c, d, e, f}, given, budget_store_only);
+  ASSERT_EQ(pair.result, 1);
   prover::reason_rec caller;
   caller.head.rule = 104;
-  int run = pair;
-  add_similar_triangles(0, 0, 0, 0, caller, run, 1, 0);
+  similar_triangles_store().expand(pair.record, caller, 1);
   ASSERT_EQ(figure::table_counts.regular_polygons_count, 2);
   const auto& head = regular_polygons_table::live(2).head;
   EXPECT_EQ(head.rule, 0);

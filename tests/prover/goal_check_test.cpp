@@ -340,11 +340,12 @@ TEST_F(GoalCheckTest, TriangleGoalsAreProvedByTheirOwnFactUnderTheirCorresponden
     SetUp();
     const int e = placed("E", 300, 0), f = placed("F", 400, 0), g = placed("G", 300, 80);
     const bool congruent = t.kind == prover::kind_congruent_triangles;
-    prover::reason_rec given;
-    int stored = 0;
-    const int added = congruent ? facts::add_congruent_triangles_by_points(a, b, c, e, f, g, given, stored, 0)
-                                : facts::add_similar_triangles_by_points(a, b, c, e, f, g, given, stored, 0, 0);
-    ASSERT_EQ(added, 1) << t.kind;
+    const facts::triangle_points_operands points{a, b, c, e, f, g};
+    const facts::store_result added = congruent
+                                          ? facts::add_congruent_triangles_by_points(points, {}, facts::budget_store_only)
+                                          : facts::add_similar_triangles_by_points(points, {}, facts::budget_store_only);
+    ASSERT_EQ(added.result, 1) << t.kind;
+    const int stored = added.record;
     // The goal in the normal form the conclusion files.
     int record = 0, position = facts::position_test_only, position1 = 0, found = 0;
     facts::triangle_pair_layer_rec goal;
@@ -365,9 +366,9 @@ TEST_F(GoalCheckTest, TriangleGoalsAreProvedByTheirOwnFactUnderTheirCorresponden
 
 TEST_F(GoalCheckTest, ASimilarityKnownAsACongruenceIsFiledAsItsOwnFact) {
   const int e = placed("E", 300, 0), f = placed("F", 400, 0), g = placed("G", 300, 80);
-  prover::reason_rec given;
-  int congruent = 0;
-  ASSERT_EQ(facts::add_congruent_triangles_by_points(a, b, c, e, f, g, given, congruent, 0), 1);
+  const facts::store_result congruent =
+      facts::add_congruent_triangles_by_points({a, b, c, e, f, g}, {}, facts::budget_store_only);
+  ASSERT_EQ(congruent.result, 1);
   int record = 0, position = facts::position_test_only, position1 = 0, found = 0;
   facts::triangle_pair_layer_rec goal;
   prover::reason_head_rec unused;
@@ -383,7 +384,7 @@ TEST_F(GoalCheckTest, ASimilarityKnownAsACongruenceIsFiledAsItsOwnFact) {
   EXPECT_EQ(fact.code, goal.code);
   ASSERT_EQ(fact.head.premise_count, 1);
   EXPECT_EQ(fact.head.premises[0].kind, prover::kind_congruent_triangles);
-  EXPECT_EQ(fact.head.premises[0].record, congruent);
+  EXPECT_EQ(fact.head.premises[0].record, congruent.record);
   EXPECT_EQ(fact.head.conclusion_mark, 3);
   EXPECT_TRUE(test_support::index_is_sound(facts::similar_triangles_table::kind.index));
 }

@@ -340,13 +340,12 @@ int triangles_at_crossings(int record, const reason_rec& reason, int budget, int
               congruent = true;
               break;
             }
-          int fact_number = 0;
           if (congruent) {
             r.head.rule = rule_congruent_aas;
-            result = add_congruent_triangles_by_points(x, a, a2, x, b, b2, r, fact_number, budget);
+            result = add_congruent_triangles_by_points({x, a, a2, x, b, b2}, r, budget).result;
           } else {
             r.head.rule = rule_similar_by_parallel;
-            result = add_similar_triangles_by_points(x, a, a2, x, b, b2, r, fact_number, budget, 1);
+            result = add_similar_triangles_by_points({x, a, a2, x, b, b2}, r, budget).result;
           }
           if (result > result_stored) return result;
         }

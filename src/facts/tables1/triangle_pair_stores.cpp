@@ -283,7 +283,7 @@ int measures_through_ratio(int record, const reason_rec& reason, int& budget) {
   return result;
 }
 
-const store_rec congruent_store = [] {
+const store_rec congruent_description = [] {
   store_rec s;
   s.table = &congruent_triangles_table::kind;
   s.consequences = consequence_style::single_pass;
@@ -297,7 +297,7 @@ const store_rec congruent_store = [] {
   return s;
 }();
 
-const store_rec similar_store = [] {
+const store_rec similar_description = [] {
   store_rec s;
   s.table = &similar_triangles_table::kind;
   s.consequences = consequence_style::single_pass;
@@ -312,7 +312,7 @@ const store_rec similar_store = [] {
   // nothing runs, on the main loop's pass too, and nothing at budget_nothing.
   s.own_expansion = [](int record, const reason_rec&, int budget) {
     if (budget == budget_nothing || !app::rule_selected(rule_angle_sum)) return int{result_nothing};
-    return run_pending_consequences(similar_store, record, budget);
+    return run_pending_consequences(similar_description, record, budget);
   };
   return s;
 }();
@@ -323,9 +323,12 @@ std::string congruent_text(int record) { return pair_text(congruent_triangles_ta
 
 std::string similar_text(int record) { return pair_text(similar_triangles_table::live(record), "∽"); }
 
-int add_congruent_triangles(int t1, int t2, int code1, int code2, reason_rec& reason, int& fact_number, int budget) {
-  if (fact_number < 0) fact_number = 0;
-  if (of_one_regular_polygon(t1, t2)) return result_nothing;
+const store_rec& congruent_triangles_store() { return congruent_description; }
+const store_rec& similar_triangles_store() { return similar_description; }
+
+store_result add_congruent_triangles(const triangle_pair_operands& pair, const reason_rec& reason, int budget) {
+  const auto& [t1, t2, code1, code2] = pair;
+  if (of_one_regular_polygon(t1, t2)) return {};
   triangle_pair_layer_rec key;
   store_call call;
   call.refuse = [t1, t2]() -> store_result {
@@ -345,30 +348,31 @@ int add_congruent_triangles(int t1, int t2, int code1, int code2, reason_rec& re
     return judgement;
   };
   call.write = [&key](int record) { congruent_triangles_table::live(record) = key; };
-  if (fact_number >= 1) return congruent_store.expand(fact_number, reason, budget);
-  const store_result stored = run_store(congruent_store, call, reason, budget);
-  fact_number = stored.record;
-  return stored.result;
+  return run_store(congruent_description, call, reason, budget);
 }
 
-int add_congruent_triangles_by_points(int a, int b, int c, int d, int e, int f, reason_rec& reason, int& fact_number,
-                                      int budget) {
-  if (budget == budget_nothing) return result_nothing;
-  int t1 = 0, t2 = 0, code1 = 0, code2 = 0;
-  if (fact_number == 0) {
-    t1 = find_or_add_triangle(a, b, c, code1);
-    t2 = find_or_add_triangle(d, e, f, code2);
-  } else if (fact_number < 0) {
-    return result_nothing;
-  }
-  return add_congruent_triangles(t1, t2, code1, code2, reason, fact_number, budget);
+namespace {
+
+// The two triangles of the six points, found or added, as a pair.
+triangle_pair_operands triangles_of(const triangle_points_operands& points) {
+  triangle_pair_operands pair;
+  pair.first = find_or_add_triangle(points.a, points.b, points.c, pair.first_code);
+  pair.second = find_or_add_triangle(points.d, points.e, points.f, pair.second_code);
+  return pair;
 }
 
-int add_similar_triangles(int t1, int t2, int code1, int code2, reason_rec& reason, int& fact_number, int budget,
-                          int extra) {
-  if (budget == budget_nothing) return result_nothing;
-  if (of_one_regular_polygon(t1, t2) || !app::rule_selected(rule_angle_sum)) return result_nothing;
-  if (fact_number < 0) fact_number = 0;
+}  // namespace
+
+store_result add_congruent_triangles_by_points(const triangle_points_operands& points, const reason_rec& reason,
+                                               int budget) {
+  if (budget == budget_nothing) return {};
+  return add_congruent_triangles(triangles_of(points), reason, budget);
+}
+
+store_result add_similar_triangles(const triangle_pair_operands& pair, const reason_rec& reason, int budget) {
+  const auto& [t1, t2, code1, code2] = pair;
+  if (budget == budget_nothing) return {};
+  if (of_one_regular_polygon(t1, t2) || !app::rule_selected(rule_angle_sum)) return {};
   triangle_pair_layer_rec key;
   store_call call;
   call.refuse = [t1, t2]() -> store_result {
@@ -389,24 +393,13 @@ int add_similar_triangles(int t1, int t2, int code1, int code2, reason_rec& reas
     return judgement;
   };
   call.write = [&key](int record) { similar_triangles_table::live(record) = key; };
-  (void)extra;
-  if (fact_number >= 1) return similar_store.expand(fact_number, reason, budget);
-  const store_result stored = run_store(similar_store, call, reason, budget);
-  fact_number = stored.record;
-  return stored.result;
+  return run_store(similar_description, call, reason, budget);
 }
 
-int add_similar_triangles_by_points(int a, int b, int c, int d, int e, int f, reason_rec& reason, int& fact_number,
-                                    int budget, int extra) {
-  if (budget == budget_nothing) return result_nothing;
-  int t1 = 0, t2 = 0, code1 = 0, code2 = 0;
-  if (fact_number == 0) {
-    t1 = find_or_add_triangle(a, b, c, code1);
-    t2 = find_or_add_triangle(d, e, f, code2);
-  } else if (fact_number < 0) {
-    return result_nothing;
-  }
-  return add_similar_triangles(t1, t2, code1, code2, reason, fact_number, budget, extra);
+store_result add_similar_triangles_by_points(const triangle_points_operands& points, const reason_rec& reason,
+                                             int budget) {
+  if (budget == budget_nothing) return {};
+  return add_similar_triangles(triangles_of(points), reason, budget);
 }
 
 }  // namespace facts
