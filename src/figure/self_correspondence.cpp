@@ -33,8 +33,7 @@ int add_isosceles_or_equilateral(int t, int code, const prover::reason_rec& reas
     // A turn of the vertices onto themselves: all three sides are equal.
     std::array<int, facts::regular_polygon_vertex_capacity> vertices{};
     std::copy(triangle.vertices.begin(), triangle.vertices.end(), vertices.begin());
-    int polygon = 0;
-    return facts::add_regular_polygon(3, vertices, reason, polygon, budget);
+    return facts::add_regular_polygon({3, vertices}, reason, budget).result;
   }
   int kept = 0, first = 0, second = 0;
   if (!exchange_of(code, kept, first, second)) return facts::result_nothing;

@@ -72,7 +72,7 @@ int expand_perpendicular(int j, reason_rec& reason, int budget) {
   return facts::perpendicular_lines_store().expand(j, reason, budget);
 }
 int expand_regular_polygon(int j, reason_rec& reason, int budget) {
-  return facts::add_regular_polygon(0, {}, reason, j, budget);
+  return facts::regular_polygon_store().expand(j, reason, budget);
 }
 int expand_double_sum(int j, reason_rec& reason, int budget) {
   return facts::double_segment_sum_store().expand(j, reason, budget);
@@ -88,7 +88,7 @@ int expand_congruent(int j, reason_rec& reason, int budget) {
 }
 int expand_segment_sum(int j, reason_rec& reason, int budget) { return facts::segment_sum_store().expand(j, reason, budget); }
 int expand_parallelogram(int j, reason_rec& reason, int budget) {
-  return facts::add_parallelogram(0, 0, 0, 0, reason, j, budget);
+  return facts::parallelogram_store().expand(j, reason, budget);
 }
 int expand_equal_arcs(int j, reason_rec& reason, int budget) { return facts::equal_arcs_store().expand(j, reason, budget); }
 int expand_tangent(int j, reason_rec& reason, int budget) { return facts::tangent_store().expand(j, reason, budget); }
@@ -97,13 +97,9 @@ int expand_length(int j, reason_rec& reason, int budget) { return facts::segment
 int expand_perpendicular_bisector(int j, reason_rec& reason, int budget) {
   return facts::add_point_on_perpendicular_bisector(0, 0, 0, 0, reason, j, budget);
 }
-int expand_trapezoid(int j, reason_rec& reason, int budget) {
-  return facts::add_trapezoid(0, 0, 0, 0, 0, reason, j, budget);
-}
-int expand_rhombus(int j, reason_rec& reason, int budget) { return facts::add_rhombus(0, 0, 0, 0, reason, j, budget); }
-int expand_rectangle(int j, reason_rec& reason, int budget) {
-  return facts::add_rectangle(0, 0, 0, 0, reason, j, budget);
-}
+int expand_trapezoid(int j, reason_rec& reason, int budget) { return facts::trapezoid_store().expand(j, reason, budget); }
+int expand_rhombus(int j, reason_rec& reason, int budget) { return facts::rhombus_store().expand(j, reason, budget); }
+int expand_rectangle(int j, reason_rec& reason, int budget) { return facts::rectangle_store().expand(j, reason, budget); }
 int expand_area_relation(int j, reason_rec& reason, int budget) {
   return add_area_relation({}, {}, "", reason, j, budget);
 }

@@ -288,8 +288,7 @@ void regular_polygon(intake& in, int n) {
   polygon.vertex_count = n;
   std::array<int, facts::regular_polygon_vertex_capacity> vertices{};
   for (int i = 0; i < n; ++i) vertices[i] = polygon.vertices[i] = in.slot(i);
-  int q = 0;
-  facts::add_regular_polygon(n, vertices, in.given(), q, 0);
+  facts::add_regular_polygon({n, vertices}, in.given(), facts::budget_store_only);
 }
 
 // The relation conditions; false when the code is none of them.
@@ -353,24 +352,21 @@ bool apply_relation(intake& in, int code) {
       return true;
     }
     case -15: {
-      int q = 0;
-      facts::add_trapezoid(s(0), s(1), s(2), s(3), rules::class_trapezoid, in.given(), q, 0);
+      facts::add_trapezoid({s(0), s(1), s(2), s(3), rules::class_trapezoid}, in.given(), facts::budget_store_only);
       parallel_lines(in, line_through(s(0), s(1)), line_through(s(2), s(3)));
       return true;
     }
     case -14: {
-      int q = 0;
-      facts::add_trapezoid(s(0), s(1), s(2), s(3), rules::class_isosceles_trapezoid, in.given(), q, 0);
+      facts::add_trapezoid({s(0), s(1), s(2), s(3), rules::class_isosceles_trapezoid}, in.given(),
+                           facts::budget_store_only);
       return true;
     }
     case -13: {
-      int q = 0;
-      facts::add_rectangle(s(0), s(1), s(2), s(3), in.given(), q, 0);
+      facts::add_rectangle({s(0), s(1), s(2), s(3)}, in.given(), facts::budget_store_only);
       return true;
     }
     case -10: {
-      int q = 0;
-      facts::add_rhombus(s(0), s(1), s(2), s(3), in.given(), q, 0);
+      facts::add_rhombus({s(0), s(1), s(2), s(3)}, in.given(), facts::budget_store_only);
       return true;
     }
     case -21: {
@@ -399,8 +395,7 @@ bool apply_relation(intake& in, int code) {
     case -9: regular_polygon(in, 5); return true;
     case -8: regular_polygon(in, 6); return true;
     case -11: {
-      int q = 0;
-      facts::add_parallelogram(s(0), s(1), s(2), s(3), in.given(), q, 0);
+      facts::add_parallelogram({s(0), s(1), s(2), s(3)}, in.given(), facts::budget_store_only);
       return true;
     }
     case -24: equal_arcs(in, s(0), s(1), s(2), s(3)); return true;

@@ -158,8 +158,7 @@ int equilateral(const triangle_layer_rec& t, const positions& p, int budget) {
   }
   std::array<int, facts::regular_polygon_vertex_capacity> vertices{};
   for (int k = 0; k < 3; ++k) vertices[k] = t.vertices[k];
-  int fact = 0;
-  return facts::add_regular_polygon(3, vertices, reason, fact, budget);
+  return facts::add_regular_polygon({3, vertices}, reason, budget).result;
 }
 
 // The area and the angle at V0 give the product of the sides beside it:

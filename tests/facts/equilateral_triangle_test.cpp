@@ -31,9 +31,7 @@ class EquilateralTriangle : public AngleFigureTest {
 };
 
 TEST_F(EquilateralTriangle, AStoredPolygonAnswersAndLeavesTheReason) {
-  prover::reason_rec given;
-  int polygon = 0;
-  ASSERT_EQ(add_regular_polygon(3, {c, a, b}, given, polygon, 0), 1);
+  ASSERT_EQ(add_regular_polygon({3, {c, a, b}}, {}, budget_store_only).result, 1);
   prover::reason_head_rec reason;
   reason.premise_count = 7;
   int record = 0;

@@ -344,9 +344,10 @@ TEST_F(ParallelDistance, ADistanceFoundGivesTheTrapezoidsOnThePairTheirArea) {
   prover::reason_rec given;
   ASSERT_EQ(add_segment_length({a, b, "6"}, given, budget_store_only).result, 1);
   ASSERT_EQ(add_segment_length({f, h, "4"}, given, budget_store_only).result, 1);
-  int trapezoid = 0;
-  ASSERT_EQ(add_trapezoid(a, b, h, f, rules::class_trapezoid, given, trapezoid, budget_store_only), 1);
-  ASSERT_LE(add_trapezoid(0, 0, 0, 0, rules::class_trapezoid, given, trapezoid, 1), 1);
+  const store_result stored = add_trapezoid({a, b, h, f, rules::class_trapezoid}, given, budget_store_only);
+  ASSERT_EQ(stored.result, 1);
+  const int trapezoid = stored.record;
+  ASSERT_LE(trapezoid_store().expand(trapezoid, given, 1), 1);
   ASSERT_EQ(trapezoids_table::live(trapezoid).base_parallel_fact, 1);
   ASSERT_EQ(given_perpendicular(fg, he), 1);
   const store_result height_length = add_segment_length({e, h, "4"}, given, budget_store_only);

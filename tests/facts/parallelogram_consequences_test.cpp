@@ -28,11 +28,9 @@ class ParallelogramConsequences : public AngleFigureTest {
     line({b, e, d});
   }
   int store_and_run() const {
-    prover::reason_rec given;
-    int record = 0;
-    if (add_parallelogram(a, b, c, d, given, record, budget_store_only) != 1) return -1;
-    prover::reason_rec none;
-    return add_parallelogram(0, 0, 0, 0, none, record, 1);
+    const store_result stored = add_parallelogram({a, b, c, d}, {}, budget_store_only);
+    if (stored.result != 1) return -1;
+    return parallelogram_store().expand(stored.record, {}, 1);
   }
   static int midpoint_record(int p, int q) {
     int pos_p = 0, pos_m = 0, pos_q = 0, line = 0, record = 0;

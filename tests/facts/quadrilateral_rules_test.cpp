@@ -72,11 +72,10 @@ using pairs = std::vector<std::pair<int, int>>;
 
 TEST_F(QuadrilateralRules, ARectanglesConsequencesCiteOnlyTheRectangle) {
   const int a = point("A", 100, 100), b = point("B", 300, 100), c = point("C", 300, 200), d = point("D", 100, 200);
-  int record = 0;
-  ASSERT_EQ(add_rectangle(a, b, c, d, given, record, budget_store_only), 1);
+  const store_result stored = add_rectangle({a, b, c, d}, given, budget_store_only);
+  ASSERT_EQ(stored.result, 1);
   EXPECT_EQ(platform::status_text(1), "共推出 1条信息.新增信息:DABC是长方形");
-  int run = record;
-  add_rectangle(0, 0, 0, 0, given, run, 1);
+  rectangle_store().expand(stored.record, given, 1);
   const pairs rectangle{{prover::kind_rectangles, 1}};
   for (const auto& s : {std::array{a, b, c, d}, std::array{a, d, b, c}, std::array{a, c, b, d}}) {
     EXPECT_EQ(equality(s[0], s[1], s[2], s[3]), rectangle);
@@ -94,8 +93,7 @@ TEST_F(QuadrilateralRules, ARectanglesConsequencesCiteOnlyTheRectangle) {
     ASSERT_GT(relation, 0);
     EXPECT_EQ(premises_of(angle_relations_table::live(relation).head), rectangle);
   }
-  int again = 0;
-  EXPECT_EQ(add_rectangle(b, c, d, a, given, again, budget_store_only), 0);
+  EXPECT_EQ(add_rectangle({b, c, d, a}, given, budget_store_only).result, 0);
   EXPECT_EQ(figure::table_counts.rectangles_count, 1);
 }
 
@@ -192,8 +190,7 @@ TEST_F(QuadrilateralRules, ANewMidpointOfARectanglesSideGivesTheMidline) {
   const int m = point("M", 200, 100), n = point("N", 200, 200);
   const int ab = line({a, m, b}), dc = line({d, n, c});
   const int mn = line({m, n});
-  int rectangle = 0;
-  ASSERT_EQ(add_rectangle(a, b, c, d, given, rectangle, budget_store_only), 1);
+  ASSERT_EQ(add_rectangle({a, b, c, d}, given, budget_store_only).result, 1);
   ASSERT_EQ(store_midpoint(d, n, c, dc), 1);
   EXPECT_EQ(figure::table_counts.segment_relations_count, 0);
 

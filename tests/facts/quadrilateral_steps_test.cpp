@@ -64,9 +64,7 @@ TEST_F(QuadrilateralSteps, AKnownMidpointOfAnEquilateralTrianglesSideGivesItsAxi
     line({b, c});
     line({m, c});
     const int of_ab = known ? midpoint(a, m, b) : 0;
-    prover::reason_rec given;
-    int polygon = 0;
-    add_regular_polygon(3, {a, b, c}, given, polygon, 1);
+    const int polygon = add_regular_polygon({3, {a, b, c}}, {}, 1).record;
     ASSERT_EQ(polygon, 1);
     const int perpendicular = perpendicular_record(a, b, m, c);
     if (!axis) {
@@ -99,9 +97,7 @@ class TrapezoidMeasures : public QuadrilateralSteps {
     line({m, n});
   }
   trapezoid_layer_rec stored() const {
-    prover::reason_rec given;
-    int record = 0;
-    EXPECT_EQ(add_trapezoid(a, b, c, d, 20, given, record, budget_store_only), 1);
+    EXPECT_EQ(add_trapezoid({a, b, c, d, 20}, {}, budget_store_only).result, 1);
     return trapezoids_table::live(1);
   }
   int a = 0, b = 0, c = 0, d = 0, m = 0, n = 0;
@@ -146,10 +142,10 @@ TEST_F(QuadrilateralSteps, AParallelogramsDiagonalsHalveEachOtherAtTheKnownMidpo
     line({a, e, c});
     const int bd = line({d, b});
     const int of_ac = known ? midpoint(a, e, c) : 0;
-    prover::reason_rec given;
-    int record = 0;
-    ASSERT_EQ(add_parallelogram(a, b, c, d, given, record, budget_store_only), 1);
-    add_parallelogram(0, 0, 0, 0, given, record, 1);
+    const store_result stored = add_parallelogram({a, b, c, d}, {}, budget_store_only);
+    ASSERT_EQ(stored.result, 1);
+    const int record = stored.record;
+    parallelogram_store().expand(record, {}, 1);
     const known_midpoint of_bd = stored_midpoint(b, d);
     const int angles = angle_relation_record(angle(a, b, c), angle(c, d, a), "-1", "0");
     if (!known) {
@@ -174,8 +170,9 @@ TEST_F(QuadrilateralSteps, ARightAngleAtACornerOfAParallelogramMakesItARectangle
   line({d, a});
   line({c, b});
   prover::reason_rec given;
-  int parallelogram = 0;
-  ASSERT_EQ(add_parallelogram(a, b, c, d, given, parallelogram, budget_store_only), 1);
+  const store_result stored = add_parallelogram({a, b, c, d}, given, budget_store_only);
+  ASSERT_EQ(stored.result, 1);
+  const int parallelogram = stored.record;
   const int right = add_angle_value(angle(d, a, b), "90", given, 1).record;
   ASSERT_EQ(figure::table_counts.rectangles_count, 1);
   EXPECT_EQ(citation(prover::kind_rectangles, 1),

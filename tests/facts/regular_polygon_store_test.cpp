@@ -30,12 +30,11 @@ class RegularPolygonStore : public AngleFigureTest {
  protected:
   static int store(polygon_vertices vertices, int count, int budget, int& fact_number,
                    const prover::reason_rec& reason = {}) {
-    return add_regular_polygon(count, vertices, reason, fact_number, budget);
+    const store_result stored = add_regular_polygon({count, vertices}, reason, budget);
+    fact_number = stored.record;
+    return stored.result;
   }
-  static int expand(int record) {
-    prover::reason_rec reason;
-    return add_regular_polygon(0, {}, reason, record, 1);
-  }
+  static int expand(int record) { return regular_polygon_store().expand(record, {}, 1); }
   static std::string size(int p, int q, int r) { return figure::angle_at(angle(p, q, r)).value; }
   static cited only_the_polygon(int rule = 0) { return cited{{the_polygon}, rule}; }
 };

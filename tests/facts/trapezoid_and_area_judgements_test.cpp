@@ -72,8 +72,7 @@ class ParallelogramArea : public JudgementTest {
     line({d, c});
     de = line({e, d});
     prover::reason_rec given;
-    int record = 0;
-    ASSERT_EQ(add_parallelogram(a, b, c, d, given, record, 0), 1);
+    ASSERT_EQ(add_parallelogram({a, b, c, d}, given, budget_store_only).result, 1);
     const store_result perpendicular_lines = add_perpendicular_lines({de, ab}, given, budget_store_only);
     ASSERT_EQ(perpendicular_lines.result, 1);
     perpendicular = perpendicular_lines.record;

@@ -352,8 +352,7 @@ TEST_F(SimilarEquilateral, ATriangleSimilarToAnEquilateralOneIsEquilateral) {
                              std::pair{d, f}})
     line({p, q});
   prover::reason_rec given;
-  int polygon = 0;
-  ASSERT_EQ(add_regular_polygon(3, {a, b, c}, given, polygon, budget_store_only), 1);
+  ASSERT_EQ(add_regular_polygon({3, {a, b, c}}, given, budget_store_only).result, 1);
   const store_result pair = add_similar_triangles_by_points({a, b, c, d, e, f}, given, budget_store_only);
   ASSERT_EQ(pair.result, 1);
   prover::reason_rec caller;

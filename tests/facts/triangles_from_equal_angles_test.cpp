@@ -228,11 +228,10 @@ class SquaresFromEqualAngles : public JudgementTest {
     for (const auto& square : {std::array{a, b, c, d}, std::array{e, f, g, h}}) {
       for (int k = 0; k < 4; ++k) line({square[k], square[(k + 1) % 4]});
       only_rules none({});
-      prover::reason_rec given;
-      int fact = 0;
-      ASSERT_EQ(add_regular_polygon(4, {square[0], square[1], square[2], square[3]}, given, fact, budget_store_only),
-                1);
-      add_regular_polygon(0, {}, given, fact, 1);
+      const store_result stored =
+          add_regular_polygon({4, {square[0], square[1], square[2], square[3]}}, {}, budget_store_only);
+      ASSERT_EQ(stored.result, 1);
+      regular_polygon_store().expand(stored.record, {}, 1);
     }
   }
   static int angle(int p, int v, int q) {

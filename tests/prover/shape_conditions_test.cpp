@@ -72,9 +72,7 @@ TEST_F(ShapeConditions, AnEquilateralTriangleIsGivenAndExpanded) {
   EXPECT_EQ(given.tail.step_number, -1);
   EXPECT_EQ(prover::fact_text(prover::kind_regular_polygons, 1, 0, {}), "△ABC是正三角形.");
 
-  int record = 1;
-  prover::reason_rec reason;
-  facts::add_regular_polygon(0, {}, reason, record, 1);
+  facts::regular_polygon_store().expand(1, {}, 1);
   int code = 0;
   EXPECT_EQ(facts::triangles_table::live(facts::find_or_add_triangle(a, b, c, code)).regular_polygon, 1);
   EXPECT_EQ(figure::table_counts.equal_segments_count, 3);
@@ -142,8 +140,7 @@ TEST_F(ShapeConditions, APassExpandsTangentsEqualArcsAndParallelograms) {
   const int ab = figure::arc_number(a, circle, b);
   const int ad = figure::arc_number(a, circle, d);
   ASSERT_EQ(facts::add_equal_arcs({ab, ad}, given, facts::budget_store_only).result, 1);
-  int record = 0;
-  ASSERT_EQ(facts::add_parallelogram(a, b, c, d, given, record, 0), 1);
+  ASSERT_EQ(facts::add_parallelogram({a, b, c, d}, given, facts::budget_store_only).result, 1);
   prover::run_prover(0, 1, 1);
   EXPECT_EQ(facts::tangents_table::kind.tail(1).status, prover::status_deleted);
   EXPECT_EQ(facts::equal_arcs_table::kind.tail(1).status, prover::status_deleted);

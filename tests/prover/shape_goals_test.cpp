@@ -90,11 +90,11 @@ TEST_F(ShapeGoals, AParallelogramByItsOwnFactOrAMoreSpecialClass) {
   const int e = placed("E", 300, 300), f = placed("F", 400, 300), g = placed("G", 450, 400),
             h = placed("H", 350, 400);
   prover::reason_rec given;
-  int other = 0;
-  ASSERT_EQ(facts::add_parallelogram(e, f, g, h, given, other, 0), 1);
+  ASSERT_EQ(facts::add_parallelogram({e, f, g, h}, given, facts::budget_store_only).result, 1);
   EXPECT_EQ(proving_fact(), 0);
-  int record = 0;
-  EXPECT_EQ(facts::add_rectangle(a, b, c, d, given, record, 0), 2);
+  const facts::store_result rectangle = facts::add_rectangle({a, b, c, d}, given, facts::budget_store_only);
+  EXPECT_EQ(rectangle.result, 2);
+  const int record = rectangle.record;
   ASSERT_EQ(figure::table_counts.parallelograms_count, 2);
   EXPECT_EQ(proving_fact(), 2);
   prover::reason_rec reason;
@@ -136,12 +136,11 @@ TEST_F(ShapeGoals, ASquareGoalIsReachedByTheRegularPolygonOfItsCorners) {
   prover::reason_rec given;
   // The square beside it proves nothing; its own corners, named from
   // another one, do.
-  int other = 0;
-  EXPECT_EQ(facts::add_regular_polygon(4, {b, e, f, c}, given, other, 0), 1);
+  EXPECT_EQ(facts::add_regular_polygon({4, {b, e, f, c}}, given, facts::budget_store_only).result, 1);
   EXPECT_EQ(proving_fact(), 0);
-  int record = 0;
-  EXPECT_EQ(facts::add_regular_polygon(4, {c, d, a, b}, given, record, 0), 2);
-  EXPECT_EQ(proving_fact(), record);
+  const facts::store_result square = facts::add_regular_polygon({4, {c, d, a, b}}, given, facts::budget_store_only);
+  EXPECT_EQ(square.result, 2);
+  EXPECT_EQ(proving_fact(), square.record);
   // The goal now reads as that polygon's.
   EXPECT_EQ(construct::goal_registry.conclusion_kinds[0], prover::kind_regular_polygons);
   EXPECT_EQ(construct::goal_registry.conclusion_regular_polygons[0][construct::goal_normal_layer].vertex_count, 4);

@@ -377,9 +377,9 @@ TEST_F(ValueGoals, ATrapezoidGoalIsReachedByItsFactOnWhateverArrives) {
   one_goal(prover::kind_trapezoids);
   construct::goal_registry.conclusion_trapezoids[0][construct::goal_normal_layer].points = {e, f, c, b};
   EXPECT_EQ(prover::check_conclusions(0, 0), 0);
-  int record = 0;
-  EXPECT_EQ(facts::add_trapezoid(e, f, c, b, 20, {}, record, 0), 2);
-  EXPECT_EQ(proving_fact(), record);
+  const facts::store_result stored = facts::add_trapezoid({e, f, c, b, 20}, {}, facts::budget_store_only);
+  EXPECT_EQ(stored.result, 2);
+  EXPECT_EQ(proving_fact(), stored.record);
   EXPECT_EQ(figure::table_counts.trapezoids_count, 1);
 }
 

@@ -60,8 +60,10 @@ class TrapezoidAreas : public facts::testing::JudgementTest {
     base_cd = length(c, d, "4");
     height = length(x, y, "4");
     midline = length(m, n, "5");
-    trapezoid = 0;
-    ASSERT_EQ(facts::add_trapezoid(a, b, c, d, rules::class_trapezoid, given, trapezoid, facts::budget_store_only), 1);
+    const facts::store_result stored_trapezoid =
+        facts::add_trapezoid({a, b, c, d, rules::class_trapezoid}, given, facts::budget_store_only);
+    ASSERT_EQ(stored_trapezoid.result, 1);
+    trapezoid = stored_trapezoid.record;
     record().base_parallel_fact = parallel;
     record().base_facts = {};
   }
@@ -141,8 +143,7 @@ TEST_F(TrapezoidAreas, TheTrapezoidsOwnConsequencesGiveItsArea) {
   record().height_fact = height;
   record().base_facts = {premise_rec{prover::kind_segment_lengths, base_ab},
                          premise_rec{prover::kind_segment_lengths, base_cd}};
-  prover::reason_rec given;
-  facts::add_trapezoid(0, 0, 0, 0, rules::class_trapezoid, given, trapezoid, 1);
+  facts::trapezoid_store().expand(trapezoid, {}, 1);
   EXPECT_EQ(area_text(), "20");
   EXPECT_EQ(area_premises(), (std::vector<premise_rec>{{prover::kind_segment_lengths, base_ab},
                                                        {prover::kind_segment_lengths, base_cd},
@@ -207,7 +208,7 @@ TEST_F(TrapezoidAreas, ATrapezoidOnParallelsOfAKnownDistanceTakesItAsItsHeight) 
   }
   ASSERT_GT(trapezoid, 0);
   // Consequences left to the main loop run now; run already, nothing.
-  facts::add_trapezoid(0, 0, 0, 0, rules::class_trapezoid, given, trapezoid, 1);
+  facts::trapezoid_store().expand(trapezoid, given, 1);
   EXPECT_EQ(record().height_fact, height);
   EXPECT_EQ(area_text(), "20");
   EXPECT_EQ(area_premises(), (std::vector<premise_rec>{{prover::kind_segment_lengths, height},

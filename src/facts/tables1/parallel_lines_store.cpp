@@ -139,8 +139,7 @@ int trapezoids_between(int record, const reason_rec& reason, int budget, int res
       for (int k = 2; k <= hi.count; ++k)
         for (int l = 1; l < k; ++l) {
           const int c = same_way ? hi.at(l) : hi.at(k), d = same_way ? hi.at(k) : hi.at(l);
-          int trapezoid = 0;
-          result = add_trapezoid(lo.at(v), lo.at(i), c, d, trapezoid_class, r, trapezoid, budget);
+          result = add_trapezoid({lo.at(v), lo.at(i), c, d, trapezoid_class}, r, budget).result;
           if (result > result_stored) return result;
         }
   return result;

@@ -307,8 +307,9 @@ store_rec regular_polygon_store_description = [] {
 
 store_rec& regular_polygon_store() { return regular_polygon_store_description; }
 
-int add_regular_polygon(int vertex_count, const std::array<int, regular_polygon_vertex_capacity>& vertices,
-                        const prover::reason_rec& reason, int& fact_number, int budget, int merge_budget) {
+store_result add_regular_polygon(const regular_polygon_operands& polygon_vertices, const prover::reason_rec& reason,
+                                 int budget, int merge_budget) {
+  const auto& [vertex_count, vertices] = polygon_vertices;
   merge_budget_of_call = merge_budget;
   regular_polygon_layer_rec polygon;
   polygon.vertex_count = vertex_count;
@@ -337,10 +338,7 @@ int add_regular_polygon(int vertex_count, const std::array<int, regular_polygon_
     return judgement;
   };
   call.write = [&](int record) { regular_polygons_table::live(record) = key; };
-  if (fact_number >= 1) return regular_polygon_store_description.expand(fact_number, reason, budget);
-  const store_result stored = run_store(regular_polygon_store_description, call, reason, budget);
-  fact_number = stored.record;
-  return stored.result;
+  return run_store(regular_polygon_store_description, call, reason, budget);
 }
 
 }  // namespace facts

@@ -174,8 +174,7 @@ int equilateral_transfer(int record, const reason_rec& reason, int&) {
     const auto other = triangle(pair.triangles[1 - side]).vertices;
     std::array<int, regular_polygon_vertex_capacity> vertices{};
     std::copy(other.begin(), other.end(), vertices.begin());
-    int fact = 0;
-    return add_regular_polygon(3, vertices, r, fact, budget_store_only);
+    return add_regular_polygon({3, vertices}, r, budget_store_only).result;
   }
   return result_nothing;
 }

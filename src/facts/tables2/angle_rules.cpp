@@ -67,8 +67,7 @@ bool known_size(int angle, reason_rec& work, std::string& size) {
 }
 
 int equilateral_triangle(int base1, int apex, int base2, const reason_rec& reason, int budget) {
-  int fact_number = 0;
-  return add_regular_polygon(3, {base1, apex, base2}, reason, fact_number, budget);
+  return add_regular_polygon({3, {base1, apex, base2}}, reason, budget).result;
 }
 
 // Two equal adjacent segments am and mb on one line: m halves ab.

@@ -144,8 +144,7 @@ int rectangles_with_right_angle(int angle, const reason_rec& reason) {
     reason_rec work = reason;
     prover::add_premise(prover::kind_parallelograms, j, 0, 0, work.head);
     const auto [a, b, c, d] = quadrilateral.vertices;
-    int record = 0;
-    result = add_rectangle(a, b, c, d, work, record, budget_store_only);
+    result = add_rectangle({a, b, c, d}, work, budget_store_only).result;
     if (result > result_stored) return result;
   }
   return result;

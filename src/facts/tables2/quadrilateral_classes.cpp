@@ -165,15 +165,12 @@ judgement_rec fresh_record(int quadrilateral, reason_rec& local) {
   return judgement;
 }
 
-template <typename Table>
-int store_class_record(const store_rec& store, const std::function<judgement_rec(reason_rec&)>& judge,
-                       const std::function<void(int)>& write, const reason_rec& reason, int& record, int budget) {
+store_result store_class_record(const store_rec& store, const std::function<judgement_rec(reason_rec&)>& judge,
+                                const std::function<void(int)>& write, const reason_rec& reason, int budget) {
   store_call call;
   call.judge = judge;
   call.write = write;
-  const store_result stored = run_store(store, call, reason, budget);
-  record = stored.record;
-  return stored.result;
+  return run_store(store, call, reason, budget);
 }
 
 }  // namespace
@@ -181,9 +178,8 @@ int store_class_record(const store_rec& store, const std::function<judgement_rec
 store_rec& rectangle_store() { return rectangle_description; }
 store_rec& rhombus_store() { return rhombus_description; }
 
-int mark_quadrilateral_rectangle(int quadrilateral, const reason_rec& reason, int& record, int check) {
-  record = 0;
-  if (quadrilateral <= 0) return result_nothing;
+store_result mark_quadrilateral_rectangle(int quadrilateral, const reason_rec& reason, int check) {
+  if (quadrilateral <= 0) return {};
   const auto judge = [&](reason_rec& local) {
     int found = 0, class_code = 0;
     if (check == 1 && quadrilateral_is_rectangle(quadrilateral, found, 0, class_code)) return known_as(0, 0);
@@ -196,13 +192,11 @@ int mark_quadrilateral_rectangle(int quadrilateral, const reason_rec& reason, in
     rectangles_table::live(added).quadrilateral = quadrilateral;
     raise_class(quadrilateral, rules::class_rectangle, added);
   };
-  return store_class_record<rectangles_table>(rectangle_description, judge, write, reason, record,
-                                              budget_store_only);
+  return store_class_record(rectangle_description, judge, write, reason, budget_store_only);
 }
 
-int mark_quadrilateral_rhombus(int quadrilateral, int& record, const reason_rec& reason) {
-  record = 0;
-  if (quadrilateral <= 0) return result_nothing;
+store_result mark_quadrilateral_rhombus(int quadrilateral, const reason_rec& reason) {
+  if (quadrilateral <= 0) return {};
   const auto judge = [&](reason_rec& local) {
     int found = 0, class_code = 0;
     if (quadrilateral_is_rhombus(quadrilateral, found, 0, class_code)) return known_as(0, 0);
@@ -217,12 +211,12 @@ int mark_quadrilateral_rhombus(int quadrilateral, int& record, const reason_rec&
     rhombi_table::live(added).quadrilateral = quadrilateral;
     raise_class(quadrilateral, rules::class_rhombus, added);
   };
-  return store_class_record<rhombi_table>(rhombus_mark_description, judge, write, reason, record, budget_store_only);
+  return store_class_record(rhombus_mark_description, judge, write, reason, budget_store_only);
 }
 
-int add_rectangle(int a, int b, int c, int d, const reason_rec& reason, int& record, int budget) {
-  if (record >= 1) return rectangle_description.expand(record, reason, budget);
-  if (budget == budget_nothing || refused_corners(a, b, c, d)) return result_nothing;
+store_result add_rectangle(const quadrilateral_operands& corners, const reason_rec& reason, int budget) {
+  const auto& [a, b, c, d] = corners;
+  if (budget == budget_nothing || refused_corners(a, b, c, d)) return {};
   int quadrilateral = 0;
   const auto judge = [&](reason_rec& local) {
     int found = 0, class_code = 0;
@@ -235,12 +229,12 @@ int add_rectangle(int a, int b, int c, int d, const reason_rec& reason, int& rec
     rectangles_table::live(added).quadrilateral = quadrilateral;
     raise_class(quadrilateral, rules::class_rectangle, added);
   };
-  return store_class_record<rectangles_table>(rectangle_description, judge, write, reason, record, budget);
+  return store_class_record(rectangle_description, judge, write, reason, budget);
 }
 
-int add_rhombus(int a, int b, int c, int d, const reason_rec& reason, int& record, int budget) {
-  if (record >= 1) return rhombus_description.expand(record, reason, budget);
-  if (budget == budget_nothing || refused_corners(a, b, c, d)) return result_nothing;
+store_result add_rhombus(const quadrilateral_operands& corners, const reason_rec& reason, int budget) {
+  const auto& [a, b, c, d] = corners;
+  if (budget == budget_nothing || refused_corners(a, b, c, d)) return {};
   int quadrilateral = 0;
   const auto judge = [&](reason_rec& local) {
     int found = 0, class_code = 0;
@@ -250,7 +244,7 @@ int add_rhombus(int a, int b, int c, int d, const reason_rec& reason, int& recor
   };
   // The class is the consequences' to write.
   const auto write = [&quadrilateral](int added) { rhombi_table::live(added).quadrilateral = quadrilateral; };
-  return store_class_record<rhombi_table>(rhombus_description, judge, write, reason, record, budget);
+  return store_class_record(rhombus_description, judge, write, reason, budget);
 }
 
 }  // namespace facts

@@ -218,8 +218,7 @@ int recheck_trapezoid(int r, int budget) {
   reason_rec equal;
   if (shallowest_equality({{d, a, b, c}, {d, b, a, c}}, own, equal) && base_angles_alike(a, b, c, d)) {
     equal.head.rule = rule_isosceles_trapezoid;
-    int record = 0;
-    const int result = add_trapezoid(a, b, c, d, rules::class_isosceles_trapezoid, equal, record, budget);
+    const int result = add_trapezoid({a, b, c, d, rules::class_isosceles_trapezoid}, equal, budget).result;
     prover::set_fact_status(status(), prover::status_flag::consumed);
     if (result > result_stored) return result;
   }
@@ -229,8 +228,7 @@ int recheck_trapezoid(int r, int budget) {
   reason_rec bases;
   if (!shallowest_equality({{a, b, c, d}}, stored, bases)) return result_nothing;
   bases.head.rule = rule_parallelogram_fourth;
-  int record = 0;
-  const int result = add_parallelogram(a, b, c, d, bases, record, budget);
+  const int result = add_parallelogram({a, b, c, d}, bases, budget).result;
   prover::set_fact_status(status(), prover::status_flag::consumed);
   return result;
 }
@@ -261,8 +259,7 @@ int recheck_quadrilaterals_for_equal_sides(int budget) {
       found = true;
     }
     if (!found) continue;
-    int record = 0;
-    result = add_rhombus(v[0], v[1], v[2], v[3], best, record, budget);
+    result = add_rhombus({v[0], v[1], v[2], v[3]}, best, budget).result;
     prover::set_fact_status(parallelograms_table::kind.tail(r).status, prover::status_flag::consumed);
     if (result > result_stored) return result;
   }
@@ -282,8 +279,7 @@ int apply_trapezoid_parallel_legs_rule(int budget) {
     reason.head = trapezoids_table::kind.head(r);
     prover::add_premise(prover::kind_parallel_lines, parallel, 0, 0, reason.head);
     reason.head.rule = rule_parallelogram_parallel_legs;
-    int record = 0;
-    result = add_parallelogram(a, b, c, d, reason, record, budget);
+    result = add_parallelogram({a, b, c, d}, reason, budget).result;
     prover::set_fact_status(trapezoids_table::kind.tail(r).status, prover::status_flag::consumed);
     if (result > result_stored) return result;
   }
@@ -364,8 +360,7 @@ int parallelogram_consequences(int record, int budget) {
   if (ac > 0 && bd > 0 && lines_known_perpendicular(ac, bd, perpendicular) == -1 && perpendicular > 0) {
     reason_rec work = own;
     prover::add_premise(prover::kind_perpendicular_lines, perpendicular, 0, 0, work.head);
-    int rhombus = 0;
-    if (stop(add_rhombus(a, b, c, d, work, rhombus, budget_store_only))) return result;
+    if (stop(add_rhombus({a, b, c, d}, work, budget_store_only).result)) return result;
   }
   if (app::rule_selected(rule_parallelogram_sides)) {
     reason_rec work = own;

@@ -78,9 +78,9 @@ bool with_parallel(int p, int q, int r, int s, const reason_rec& reason, reason_
   return true;
 }
 
-int as_parallelogram(const std::array<int, 4>& v, reason_rec reason, int rule, int& record, int budget) {
+store_result as_parallelogram(const std::array<int, 4>& v, reason_rec reason, int rule, int budget) {
   reason.head.rule = rule;
-  return add_parallelogram(v[0], v[1], v[2], v[3], reason, record, budget);
+  return add_parallelogram({v[0], v[1], v[2], v[3]}, reason, budget);
 }
 
 std::string trapezoid_text(int record) {
@@ -235,14 +235,12 @@ int raise_to_isosceles(int record, int quadrilateral, const reason_rec& reason, 
   return consequences > result_nothing ? consequences : result;
 }
 
-int run_trapezoid_store(const std::function<judgement_rec(reason_rec&)>& judge,
-                        const std::function<void(int)>& write, const reason_rec& reason, int& record, int budget) {
+store_result run_trapezoid_store(const std::function<judgement_rec(reason_rec&)>& judge,
+                                 const std::function<void(int)>& write, const reason_rec& reason, int budget) {
   store_call call;
   call.judge = judge;
   call.write = write;
-  const store_result stored = run_store(trapezoid_description, call, reason, budget);
-  record = stored.record;
-  return stored.result;
+  return run_store(trapezoid_description, call, reason, budget);
 }
 
 }  // namespace
@@ -255,11 +253,11 @@ bool base_angles_alike(int a, int b, int c, int d) {
   return (at_d > 0 && at_c > 0) || (at_d < 0 && at_c < 0);
 }
 
-int add_trapezoid(int a, int b, int c, int d, int class_code, const reason_rec& reason, int& record, int budget) {
-  if (record >= 1) return trapezoid_description.expand(record, reason, budget);
-  if (budget == budget_nothing || refused_corners(a, b, c, d)) return result_nothing;
+store_result add_trapezoid(const trapezoid_operands& trapezoid, const reason_rec& reason, int budget) {
+  const auto& [a, b, c, d, class_code] = trapezoid;
+  if (budget == budget_nothing || refused_corners(a, b, c, d)) return {};
   // Repeated, collinear or crossed points make no quadrilateral to store.
-  if (rules::find_or_add_quadrilateral(a, b, c, d) == 0) return result_nothing;
+  if (rules::find_or_add_quadrilateral(a, b, c, d) == 0) return {};
   const std::array<int, 4> given{a, b, c, d};
   const bool isosceles = class_code == rules::class_isosceles_trapezoid;
 
@@ -270,7 +268,7 @@ int add_trapezoid(int a, int b, int c, int d, int class_code, const reason_rec& 
     const bool alike = base_angles_alike(a, b, c, d);
     if (has_equal && alike) {
       equal.head.rule = rule_isosceles_definition;
-      return add_trapezoid(a, b, c, d, rules::class_isosceles_trapezoid, equal, record, budget);
+      return add_trapezoid({a, b, c, d, rules::class_isosceles_trapezoid}, equal, budget);
     }
     if (app::rule_selected(rule_parallelogram_fourth)) {
       reason_rec by_legs, by_bases;
@@ -278,10 +276,10 @@ int add_trapezoid(int a, int b, int c, int d, int class_code, const reason_rec& 
       const bool bases = shallowest_equality({{a, b, c, d}}, reason, by_bases);
       if (legs || bases) {
         const reason_rec& best = (legs && (!bases || by_legs.head.depth <= by_bases.head.depth)) ? by_legs : by_bases;
-        return as_parallelogram(given, best, rule_parallelogram_fourth, record, budget);
+        return as_parallelogram(given, best, rule_parallelogram_fourth, budget);
       }
     } else if (has_equal) {
-      return result_nothing;
+      return {};
     }
   } else {
     reason_rec without_lengths;
@@ -292,9 +290,8 @@ int add_trapezoid(int a, int b, int c, int d, int class_code, const reason_rec& 
     }
     reason_rec by_bases;
     if (shallowest_equality({{a, b, c, d}}, without_lengths, by_bases)) {
-      int parallelogram = 0;
-      const int result = as_parallelogram(given, by_bases, rule_parallelogram_fourth, parallelogram, budget);
-      if (result > result_stored) return result;
+      const int result = as_parallelogram(given, by_bases, rule_parallelogram_fourth, budget).result;
+      if (result > result_stored) return {result};
     }
     const int quadrilateral = rules::find_or_add_quadrilateral(a, b, c, d);
     reason_rec best;
@@ -308,7 +305,7 @@ int add_trapezoid(int a, int b, int c, int d, int class_code, const reason_rec& 
       if (!right || trial.head.depth < best.head.depth) best = trial;
       right = true;
     }
-      if (right) return mark_quadrilateral_rectangle(quadrilateral, best, record, 1);
+      if (right) return mark_quadrilateral_rectangle(quadrilateral, best, 1);
   }
 
   int found = 0, quadrilateral = 0, judged_class = rules::class_trapezoid;
@@ -317,7 +314,7 @@ int add_trapezoid(int a, int b, int c, int d, int class_code, const reason_rec& 
   if (known && judged_class == rules::class_trapezoid && found > 0 &&
       prover::state.prover_phase < construction_phase) {
     if (isosceles && rules::quadrilateral_at(quadrilateral).class_code == rules::class_trapezoid)
-      return raise_to_isosceles(found, quadrilateral, reason, budget);
+      return {raise_to_isosceles(found, quadrilateral, reason, budget), found, prover::kind_trapezoids};
     const auto as_known = [found](reason_rec&) {
       judgement_rec judgement;
       judgement.verdict = judged::known;
@@ -325,27 +322,27 @@ int add_trapezoid(int a, int b, int c, int d, int class_code, const reason_rec& 
       judgement.found_kind = prover::kind_trapezoids;
       return judgement;
     };
-    return run_trapezoid_store(as_known, nullptr, reason, record, budget);
+    return run_trapezoid_store(as_known, nullptr, reason, budget);
   }
 
   // A figure with equal or parallel sides beyond its bases is a
   // parallelogram, or with equal legs an isosceles trapezoid.
   reason_rec work;
   if (shallowest_equality({{v[0], v[1], v[3], v[2]}}, reason, work))
-    return as_parallelogram(v, work, rule_parallelogram_by_opposite_sides, record, budget);
+    return as_parallelogram(v, work, rule_parallelogram_by_opposite_sides, budget);
   bool parallelogram = false;
   if (!isosceles && shallowest_equality({{v[0], v[3], v[1], v[2]}}, reason, work)) {
     if (base_angles_alike(v[0], v[1], v[2], v[3])) {
       work.head.rule = rule_isosceles_definition;
-      return add_trapezoid(v[0], v[1], v[2], v[3], rules::class_isosceles_trapezoid, work, record, budget);
+      return add_trapezoid({v[0], v[1], v[2], v[3], rules::class_isosceles_trapezoid}, work, budget);
     }
     parallelogram = true;
   } else {
     parallelogram = with_parallel(v[0], v[3], v[1], v[2], reason, work);
   }
   if (parallelogram && app::rule_selected(rule_parallel_third))
-    return as_parallelogram(v, work, rule_parallelogram_by_opposite_sides, record, budget);
-  if (known) return result_nothing;
+    return as_parallelogram(v, work, rule_parallelogram_by_opposite_sides, budget);
+  if (known) return {};
 
   const auto fresh = [quadrilateral](reason_rec&) {
     judgement_rec judgement;
@@ -363,7 +360,7 @@ int add_trapezoid(int a, int b, int c, int d, int class_code, const reason_rec& 
     q.class_code = class_code;
     q.class_number = added;
   };
-  return run_trapezoid_store(fresh, write, reason, record, budget);
+  return run_trapezoid_store(fresh, write, reason, budget);
 }
 
 }  // namespace facts
