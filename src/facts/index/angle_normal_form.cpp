@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "app/theorems.h"
 #include "arith/add.h"
 #include "arith/coefficient_normalization.h"
 #include "arith/divide.h"
@@ -16,6 +15,7 @@
 #include "prover/fact_kinds.h"
 #include "prover/prover_state.h"
 #include "prover/reasons.h"
+#include "resources/theorem_selection.h"
 #include "rules/angle_groups.h"
 #include "rules/solving_in_x.h"
 
@@ -134,7 +134,7 @@ void contradiction(const std::string& value, const reason_head_rec& premises) {
     rules::solve_for_x(value, premises);
     return;
   }
-  if (app::rule(app::approximate_computation_rule).selected != 0) return;
+  if (resources::rule(resources::rule_approximate_computation).selected != 0) return;
   prover::state.diagnosis = 1;
 }
 

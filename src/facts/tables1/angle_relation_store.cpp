@@ -21,6 +21,7 @@
 #include "figure/tables.h"
 #include "prover/fact_kinds.h"
 #include "prover/reasons.h"
+#include "resources/theorem_list.h"
 #include "rules/angle_groups.h"
 
 namespace facts {
@@ -119,7 +120,7 @@ int equal_angles_of_a_triangle(int record, const reason_rec& /*reason*/, int& /*
   if (third.value.empty()) return result_nothing;
   reason_rec derived;
   prover::add_premise(prover::kind_angle_relations, record, third.value_relation, 0, derived.head);
-  derived.head.rule = prover::rule_substitution;
+  derived.head.rule = resources::rule_substitution;
   const std::string half = arith::divide(supplement(third.value), "2", -1);
   int result = result_nothing;
   for (int angle : {pair.first, pair.second}) {

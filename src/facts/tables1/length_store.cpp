@@ -14,6 +14,7 @@
 #include "facts/tables2/value_conflict.h"
 #include "prover/fact_kinds.h"
 #include "prover/reasons.h"
+#include "resources/theorem_list.h"
 
 namespace facts {
 
@@ -33,7 +34,7 @@ int record_coincidence(int record, int) {
   reason.head.premise_count = 0;
   reason.head.premises = {};
   prover::add_premise(prover::kind_segment_lengths, record, 0, 0, reason.head);
-  reason.head.rule = 0;
+  reason.head.rule = resources::rule_none;
   int coincidence = 0;
   return combine::find_or_add_coincidence(r.points[0], r.points[1], coincidence, reason);
 }

@@ -5,7 +5,6 @@
 #include <string>
 #include <utility>
 
-#include "app/theorems.h"
 #include "arith/add.h"
 #include "arith/divide.h"
 #include "arith/multiply.h"
@@ -27,15 +26,13 @@
 #include "figure/lines.h"
 #include "prover/fact_kinds.h"
 #include "prover/reasons.h"
+#include "resources/theorem_selection.h"
 
 namespace facts {
 
 namespace {
 
 using prover::reason_rec;
-
-constexpr int rule_isosceles_base_angles = 36;
-constexpr int rule_equilateral_from_isosceles = 42;
 
 
 int positive_angle(int ray1, int vertex, int ray2) {
@@ -46,7 +43,7 @@ int positive_angle(int ray1, int vertex, int ray2) {
 // The caller's premises under no textbook rule until a block names one.
 reason_rec fresh(const reason_rec& caller) {
   reason_rec work = caller;
-  work.head.rule = 0;
+  work.head.rule = resources::rule_none;
   return work;
 }
 
@@ -121,7 +118,8 @@ int isosceles_triangle(int p0, int p1, int p3, const reason_rec& reason, int bud
   }
   const std::array<int, 3> angles{positive_angle(p1, p0, p3), positive_angle(p0, p1, p3), positive_angle(p1, p3, p0)};
 
-  if (!app::rule_selected(rule_isosceles_base_angles) && !app::rule_selected(rule_equilateral_from_isosceles)) {
+  if (!resources::rule_selected(resources::rule_isosceles_base_angles) &&
+      !resources::rule_selected(resources::rule_equilateral_from_isosceles)) {
     result = sizes_from_a_base_angle(angles, reason);
     if (result > result_stored) return result;
     return equilateral_from_a_leg(p0, p1, p3, reason, budget);
@@ -132,8 +130,8 @@ int isosceles_triangle(int p0, int p1, int p3, const reason_rec& reason, int bud
     result = hypotenuse_twice_the_height(p0, p3, p1, true, work, budget);
     if (result > result_stored) return result;
   }
-  if (app::rule_selected(rule_isosceles_base_angles) && angles[0] > 0 && angles[2] > 0) {
-    work.head.rule = rule_isosceles_base_angles;
+  if (resources::rule_selected(resources::rule_isosceles_base_angles) && angles[0] > 0 && angles[2] > 0) {
+    work.head.rule = resources::rule_isosceles_base_angles;
     int fact_number = 0;
     result = add_angle_relation(angles[0], angles[2], 0, "1", "-1", "0", "0", work, fact_number, budget, 0, 0);
     if (result > result_stored) return result;
@@ -150,8 +148,8 @@ int isosceles_triangle(int p0, int p1, int p3, const reason_rec& reason, int bud
     result = add_angle_value(angles[at], base, copy, fact_number, budget);
     if (result > result_stored) return result;
   }
-  if (apex_size == "60" && app::rule_selected(rule_equilateral_from_isosceles)) {
-    work.head.rule = rule_equilateral_from_isosceles;
+  if (apex_size == "60" && resources::rule_selected(resources::rule_equilateral_from_isosceles)) {
+    work.head.rule = resources::rule_equilateral_from_isosceles;
     result = equilateral_triangle(p0, p1, p3, work, budget);
   }
   return result;
@@ -292,8 +290,8 @@ int angle_rules(const std::array<int, 4>& points, const std::array<int, 4>& posi
     if (result > result_stored) return result;
   }
 
-  for (int rule = 28; rule <= 32; ++rule) {
-    if (!app::rule_selected(rule)) continue;
+  for (int rule = resources::rule_sas; rule <= resources::rule_hl; ++rule) {
+    if (!resources::rule_selected(rule)) continue;
     result = triangles_from_equal_segments(p[0], p[1], p[2], p[3], fresh(reason), 0, budget);
     if (result > result_stored) return result;
     break;

@@ -1,9 +1,9 @@
 #include "facts/tables2/value_conflict.h"
 
-#include "app/theorems.h"
 #include "arith/add.h"
 #include "prover/prover_state.h"
 #include "prover/reasons.h"
+#include "resources/theorem_selection.h"
 #include "rules/solving_in_x.h"
 
 namespace facts {
@@ -33,7 +33,7 @@ int check_value_conflict(const std::string& stored, const std::string& fresh, in
     return rules::solve_for_x(difference, number, premises);
   }
   if (holds_any(difference, ".[")) return 0;
-  if (app::rule(app::approximate_computation_rule).selected != 0) return 0;
+  if (resources::rule(resources::rule_approximate_computation).selected != 0) return 0;
   prover::state.diagnosis = 1;
   return 0;
 }
