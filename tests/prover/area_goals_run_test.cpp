@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "app/headless.h"
-#include "app/theorems.h"
 #include "construct/counts.h"
 #include "construct/goal_registry.h"
 #include "facts/tables1/triangle_tables.h"
@@ -19,6 +18,7 @@
 #include "platform/platform.h"
 #include "prover/fact_kinds.h"
 #include "prover/prover_state.h"
+#include "resources/theorem_selection.h"
 #include "rules/quadrilaterals.h"
 #include "statement/templates.h"
 #include "support/theorem_choice.h"
@@ -29,10 +29,6 @@ using construct::goal_normal_layer;
 using construct::goal_registry;
 
 // The area rules the conclusions select, put back after each test.
-constexpr int rule_area_by_sine = 155;
-constexpr int rule_heron = 156;
-constexpr int rule_common_side = 157;
-constexpr int rule_common_height = 158;
 
 class AreaGoalsRun : public ::testing::Test {
  protected:
@@ -48,9 +44,11 @@ class AreaGoalsRun : public ::testing::Test {
       if (row.conclusion == 1) return &row;
     return nullptr;
   }
-  static bool selected(int r) { return app::rule_selected(r); }
-  test_support::theorem_choice area_rules_{
-      {rule_area_by_sine, false}, {rule_heron, false}, {rule_common_side, false}, {rule_common_height, false}};
+  static bool selected(int r) { return resources::rule_selected(r); }
+  test_support::theorem_choice area_rules_{{resources::rule_area_by_sine, false},
+                                           {resources::rule_heron, false},
+                                           {resources::rule_common_side, false},
+                                           {resources::rule_common_height, false}};
 };
 
 // A convex quadrilateral ABCD.
@@ -94,7 +92,7 @@ TEST_F(AreaGoalsRun, AnAreaGoalNamesItsFigureAndTheTypedValue) {
   };
   for (const auto& c : cases) {
     reset();
-    for (const int r : {rule_area_by_sine, rule_heron}) app::rule(r).selected = 0;
+    for (const int r : {resources::rule_area_by_sine, resources::rule_heron}) resources::rule(r).selected = 0;
     ASSERT_TRUE(app::state_problem(with_figure({c.conclusion}), places));
     ASSERT_EQ(construct::construct_data.conclusions_count, 1) << c.value;
     EXPECT_EQ(goal_registry.conclusion_kinds[0], prover::kind_areas);
@@ -111,7 +109,8 @@ TEST_F(AreaGoalsRun, AnAreaGoalNamesItsFigureAndTheTypedValue) {
     EXPECT_TRUE(platform::is_visible("run"));
     // Stating a quadrilateral's area leaves the choice of the area
     // theorems as it was.
-    EXPECT_EQ(selected(rule_area_by_sine) && selected(rule_heron), c.conclusion.code != 65) << c.value;
+    EXPECT_EQ(selected(resources::rule_area_by_sine) && selected(resources::rule_heron), c.conclusion.code != 65)
+        << c.value;
   }
 }
 
@@ -152,7 +151,7 @@ TEST_F(AreaGoalsRun, TwoTrianglesComparedByAreaAreFiledInOrderWithTheirSidesDraw
     // figure whose area the rules look at.
     ASSERT_EQ(facts::area_components.size(), 1u);
     EXPECT_EQ(facts::area_components[0], (facts::area_component_rec{prover::kind_triangle, abd}));
-    EXPECT_TRUE(selected(rule_common_side) && selected(rule_common_height));
+    EXPECT_TRUE(selected(resources::rule_common_side) && selected(resources::rule_common_height));
   }
 }
 
@@ -233,7 +232,7 @@ TEST_F(AreaGoalsRun, TwoGivenAreasAnswerTheComparisonOfTheirTriangles) {
 
 TEST_F(AreaGoalsRun, AnAreaAskedFollowsFromTheEqualAreasACentroidGivesAndAnAreaGiven) {
   // Equal areas carry a known area over by substitution.
-  const test_support::theorem_choice substitution{{1, true}};
+  const test_support::theorem_choice substitution{{resources::rule_substitution, true}};
   ASSERT_TRUE(app::state_problem({triangle_abc, {18, U"GABC"}, {-47, U"GAB4\r"}, {56, U"GBC"}}, places));
   EXPECT_EQ(goal_registry.conclusion_status[0][0], 0);
   const app::solve_outcome solved = app::solve_stated_problem();

@@ -13,6 +13,7 @@
 #include "platform/platform.h"
 #include "prover/fact_kinds.h"
 #include "prover/reasons.h"
+#include "resources/theorem_list.h"
 #include "statement/solving.h"
 #include "statement/templates.h"
 #include "support/theorem_choice.h"
@@ -42,7 +43,7 @@ const std::vector<app::point_place> right_isosceles{{"A", 200, 100}, {"B", 100, 
 
 TEST_F(ClassGoalsRun, AnIsoscelesTriangleIsProvedByItsBaseAnglesAndNamedFromItsApex) {
   // The base angles the legs give are the new fact that closes the goal.
-  const test_support::theorem_choice base_angles{{36, true}};
+  const test_support::theorem_choice base_angles{{resources::rule_isosceles_base_angles, true}};
   struct case_rec {
     std::vector<app::typed_row> rows;
     const char* sentence;  // the goal's fact, named from its apex
@@ -73,7 +74,7 @@ TEST_F(ClassGoalsRun, AnIsoscelesTriangleIsProvedByItsBaseAnglesAndNamedFromItsA
 }
 
 TEST_F(ClassGoalsRun, AnIsoscelesRightTriangleNeedsItsLegsAndTheRightAngleAtTheApex) {
-  const test_support::theorem_choice base_angles{{36, true}};
+  const test_support::theorem_choice base_angles{{resources::rule_isosceles_base_angles, true}};
   struct case_rec {
     std::vector<app::typed_row> rows;
     bool reached;

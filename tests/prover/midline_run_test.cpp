@@ -23,7 +23,7 @@ class MidlineRun : public ::testing::Test {
     app::build_theorem_tables();
   }
   void TearDown() override {
-    app::theorems = saved_;
+    resources::theorems = saved_;
     platform::reset_platform();
   }
   static app::solve_outcome solve_midline_problem() {
@@ -33,7 +33,7 @@ class MidlineRun : public ::testing::Test {
   }
 
  private:
-  app::theorem_tables saved_ = app::theorems;
+  resources::theorem_tables saved_ = resources::theorems;
 };
 
 TEST_F(MidlineRun, TheMidpointsOfTwoSidesGiveTheMidlineParallelToTheThird) {
@@ -42,7 +42,7 @@ TEST_F(MidlineRun, TheMidpointsOfTwoSidesGiveTheMidlineParallelToTheThird) {
   ASSERT_GT(solved.conclusion_status[0], 0);
   ASSERT_FALSE(solved.proof_rows.empty());
   EXPECT_EQ(solved.proof_rows[0].fact_kind, prover::kind_parallel_lines);
-  EXPECT_EQ(solved.proof_rows[0].rule, 97);
+  EXPECT_EQ(solved.proof_rows[0].rule, resources::rule_triangle_midline);
   EXPECT_EQ(solved.proof_rows[0].text.rfind("MN∥BC", 0), 0u);
   prover::reason_rec reason;
   prover::fact_reason(prover::kind_parallel_lines, solved.proof_rows[0].fact_index, reason, false,
@@ -54,7 +54,7 @@ TEST_F(MidlineRun, TheMidpointsOfTwoSidesGiveTheMidlineParallelToTheThird) {
 }
 
 TEST_F(MidlineRun, WithoutTheMidlineTheoremTheParallelIsNotFound) {
-  app::rule(97).selected = 0;
+  resources::rule(resources::rule_triangle_midline).selected = 0;
   const app::solve_outcome solved = solve_midline_problem();
   EXPECT_NE(solved.result, 2);
   EXPECT_EQ(solved.conclusion_status[0], 0);

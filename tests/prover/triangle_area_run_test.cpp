@@ -17,14 +17,11 @@
 
 namespace {
 
-constexpr int rule_area_by_sine = 155;
-constexpr int rule_heron = 156;
-
 class TriangleAreaRun : public ::testing::Test {
  protected:
   void SetUp() override { app::build_theorem_tables(); }
   void TearDown() override {
-    app::theorems = saved_;
+    resources::theorems = saved_;
     platform::reset_platform();
   }
   static void reset() {
@@ -34,7 +31,7 @@ class TriangleAreaRun : public ::testing::Test {
   }
 
  private:
-  app::theorem_tables saved_ = app::theorems;
+  resources::theorem_tables saved_ = resources::theorems;
 };
 
 TEST_F(TriangleAreaRun, ThreeKnownSidesGiveTheAreaInTheFirstProblemOfASession) {
@@ -54,7 +51,7 @@ TEST_F(TriangleAreaRun, ThreeKnownSidesGiveTheAreaInTheFirstProblemOfASession) {
     SCOPED_TRACE(c.name);
     reset();
     // As after start-up: the area rules are selected by the problem alone.
-    const test_support::theorem_choice fresh{{rule_area_by_sine, false}, {rule_heron, false}};
+    const test_support::theorem_choice fresh{{resources::rule_area_by_sine, false}, {resources::rule_heron, false}};
     ASSERT_TRUE(app::state_problem(c.rows, {{"A", 100, 30}, {"B", 40, 134}, {"C", 160, 134}}));
     const app::solve_outcome solved = app::solve_stated_problem();
     EXPECT_EQ(solved.result, 2);
@@ -64,14 +61,14 @@ TEST_F(TriangleAreaRun, ThreeKnownSidesGiveTheAreaInTheFirstProblemOfASession) {
       if (row.conclusion == 1) goal = &row;
     ASSERT_NE(goal, nullptr);
     EXPECT_EQ(goal->fact_kind, prover::kind_areas);
-    EXPECT_EQ(goal->rule, rule_heron);
+    EXPECT_EQ(goal->rule, resources::rule_heron);
     EXPECT_EQ(goal->text.rfind("△ABC=15√7/4", 0), 0u) << goal->text;
   }
 }
 
 TEST_F(TriangleAreaRun, ASideFoundDuringTheRunEntersItsTriangleAndGivesTheArea) {
   reset();
-  const test_support::theorem_choice fresh{{rule_area_by_sine, false}, {rule_heron, false}};
+  const test_support::theorem_choice fresh{{resources::rule_area_by_sine, false}, {resources::rule_heron, false}};
   // M and N halve AB and BC: the midline MN = 3 makes CA = 6.
   ASSERT_TRUE(app::state_problem({{-20, U"ABC"}, {5, U"ABM"}, {5, U"BCN"}, {-6, U"AB5\r"}, {-6, U"BC4\r"},
                                   {-6, U"MN3\r"}, {56, U"ABC"}},
@@ -82,7 +79,7 @@ TEST_F(TriangleAreaRun, ASideFoundDuringTheRunEntersItsTriangleAndGivesTheArea) 
   for (const auto& row : solved.proof_rows) texts.push_back(row.text.substr(0, row.text.find('(')));
   EXPECT_EQ(texts, (std::vector<std::string>{"CA=6!~", "△ABC=15√7/4!~", ""}));
   ASSERT_EQ(solved.proof_rows.size(), 3u);
-  EXPECT_EQ(solved.proof_rows[1].rule, rule_heron);
+  EXPECT_EQ(solved.proof_rows[1].rule, resources::rule_heron);
 }
 
 }  // namespace

@@ -25,12 +25,12 @@ class TriangleRulesRun : public ::testing::Test {
     app::build_theorem_tables();
   }
   void TearDown() override {
-    app::theorems = saved_;
+    resources::theorems = saved_;
     platform::reset_platform();
   }
 
  private:
-  app::theorem_tables saved_ = app::theorems;
+  resources::theorem_tables saved_ = resources::theorems;
 };
 
 TEST_F(TriangleRulesRun, TwoKnownAnglesGiveTheTriangleItsTheorem) {
@@ -42,8 +42,15 @@ TEST_F(TriangleRulesRun, TwoKnownAnglesGiveTheTriangleItsTheorem) {
     std::string text;  // how the goal's row begins
   };
   const std::vector<case_rec> cases{
-      {"third angle", {{-5, U"BAC50\r"}, {-5, U"ABC60\r"}, {36, U"ACB"}}, prover::kind_angle_relations, 20, "∠ACB="},
-      {"equilateral", {{-5, U"BAC60\r"}, {-5, U"ABC60\r"}, {40, U"ABC"}}, prover::kind_regular_polygons, 36,
+      {"third angle",
+       {{-5, U"BAC50\r"}, {-5, U"ABC60\r"}, {36, U"ACB"}},
+       prover::kind_angle_relations,
+       resources::rule_angle_sum,
+       "∠ACB="},
+      {"equilateral",
+       {{-5, U"BAC60\r"}, {-5, U"ABC60\r"}, {40, U"ABC"}},
+       prover::kind_regular_polygons,
+       resources::rule_isosceles_base_angles,
        "△BAC是正三角形."},
   };
   for (const case_rec& c : cases) {
