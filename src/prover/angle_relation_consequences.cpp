@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "arith/add.h"
+#include "arith/flags.h"
 #include "facts/index/figure_predicates.h"
 #include "facts/tables1/angle_relation_store.h"
 #include "facts/tables1/angle_relation_tables.h"
@@ -190,7 +191,7 @@ int known_angle_pairs(int point, const reason_rec& reason, int line1, int line2,
         stored = equal_known_angles(point, alpha, beta, work, budget);
       } else {
         int approximate = 0;
-        if (arith::add_value(a.value, b.value, 0, approximate) == "180")
+        if (arith::add_value(a.value, b.value, arith::unsimplified, approximate) == "180")
           stored = supplementary_angles(point, alpha, beta, work, budget);
       }
       if (stored == no_store) continue;

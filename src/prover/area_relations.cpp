@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "arith/flags.h"
 #include "arith/plain_operations.h"
 #include "facts/index/area_judgements.h"
 #include "facts/index/figure_predicates.h"
@@ -50,9 +51,11 @@ int areas_from_relation(int record, const reason_rec& reason, int& budget) {
     work.head.rule = resources::rule_substitution;
     int mode = 0;
     if (of == second && is_triangle(first))
-      result = facts::add_triangle_area(first.number, arith::multiply(area.value, relation.value, 0), work, mode, budget);
+      result = facts::add_triangle_area(first.number, arith::multiply(area.value, relation.value, arith::unsimplified),
+                                        work, mode, budget);
     else if (of == first && is_triangle(first) && is_triangle(second))
-      result = facts::add_triangle_area(second.number, arith::divide(area.value, relation.value, 0), work, mode, budget);
+      result = facts::add_triangle_area(second.number, arith::divide(area.value, relation.value, arith::unsimplified),
+                                        work, mode, budget);
     if (result > facts::result_stored) return result;
   }
   return result;

@@ -6,6 +6,7 @@
 
 #include "arith/add.h"
 #include "arith/divide.h"
+#include "arith/flags.h"
 #include "arith/multiply.h"
 #include "arith/plain_operations.h"
 #include "arith/square_root.h"
@@ -109,7 +110,8 @@ int cosine_law_equation(int p, int q, int opposite, int beside, const std::strin
   const std::string cosine = facts::cos_text(angle, flag);
   if (cosine.empty() || undefined(cosine)) return facts::result_nothing;
   const std::string linear = arith::multiply_value(
-      "-2", arith::multiply_value(length_at(beside).value, cosine, 0, approximate), 0, approximate);
+      "-2", arith::multiply_value(length_at(beside).value, cosine, arith::unsimplified, approximate),
+      arith::unsimplified, approximate);
   std::string factor;
   int square = 0, single = 0;
   char op = facts::term_product;
@@ -121,8 +123,8 @@ int cosine_law_equation(int p, int q, int opposite, int beside, const std::strin
     facts::add_equation_of_terms(p, q, 0, 0, op, {}, 0, 0, "1", "1", factor, single);
     if (single == 0) return facts::result_nothing;
   }
-  const std::string constant =
-      arith::subtract_value(length_at(opposite).squared_value, length_at(beside).squared_value, 0, approximate);
+  const std::string constant = arith::subtract_value(length_at(opposite).squared_value, length_at(beside).squared_value,
+                                                     arith::unsimplified, approximate);
   int position = 0;
   return facts::add_equation({square, single, 0, 0}, {"1", linear, "0", "0"}, constant, 0, reason, position,
                              facts::budget_store_only);
@@ -155,9 +157,9 @@ int cosine_law_with_missing_side(const facts::triangle_layer_rec& t, int k, int 
         reason_with(resources::rule_none, {{kind_segment_lengths, side[k]}, {kind_segment_lengths, side[k2]}});
     add_angle_premise(reason, t, k);
     if (angle != "90") return cosine_law_equation(v[k], v[k2], side[k], side[k2], angle, reason, approximate);
-    const std::string square =
-        arith::subtract_value(length_at(side[k]).squared_value, length_at(side[k2]).squared_value, 0, approximate);
-    const std::string root = arith::square_root_value(square, -1, approximate);
+    const std::string square = arith::subtract_value(
+        length_at(side[k]).squared_value, length_at(side[k2]).squared_value, arith::unsimplified, approximate);
+    const std::string root = arith::square_root_value(square, arith::simplified, approximate);
     return store_length(v[k2], v[k], root, reason, facts::budget_store_only);
   }
   if (side[k] > 0 && side[k1] > 0 && side[k2] == 0) {
@@ -189,9 +191,10 @@ int cosine_law_with_three_sides(const facts::triangle_layer_rec& t, int k, int b
   // D of vertex v: the squares of the two sides at v less the square of the side opposite.
   std::array<std::string, 3> d;
   for (int v = 0; v < 3; ++v) {
-    const std::string sum = arith::add_value(length_at(side[(v + 1) % 3]).squared_value,
-                                             length_at(side[(v + 2) % 3]).squared_value, 0, approximate);
-    d[v] = arith::subtract_value(sum, length_at(side[v]).squared_value, 0, approximate);
+    const std::string sum =
+        arith::add_value(length_at(side[(v + 1) % 3]).squared_value, length_at(side[(v + 2) % 3]).squared_value,
+                         arith::unsimplified, approximate);
+    d[v] = arith::subtract_value(sum, length_at(side[v]).squared_value, arith::unsimplified, approximate);
   }
   const reason_rec base = reason_with(resources::rule_none, {{kind_segment_lengths, side[order[0]]},
                                                              {kind_segment_lengths, side[order[1]]},
@@ -214,9 +217,10 @@ int cosine_law_with_three_sides(const facts::triangle_layer_rec& t, int k, int b
   for (int v : order) {
     const int angle = t.vertex_angles[v];
     if (d[v] == "0" || !angle_value(angle).empty()) continue;
-    const std::string product = arith::multiply_value(length_at(side[(v + 1) % 3]).value,
-                                                      length_at(side[(v + 2) % 3]).value, 0, approximate);
-    const std::string cosine = arith::divide_value(d[v], arith::multiply_value("2", product, 0, approximate), -1, approximate);
+    const std::string product = arith::multiply_value(
+        length_at(side[(v + 1) % 3]).value, length_at(side[(v + 2) % 3]).value, arith::unsimplified, approximate);
+    const std::string cosine = arith::divide_value(
+        d[v], arith::multiply_value("2", product, arith::unsimplified, approximate), arith::simplified, approximate);
     const std::string size = angle_of_cosine_text(cosine);
     if (undefined(size)) continue;
     reason_rec reason = base;
@@ -307,10 +311,11 @@ int heron_area(const facts::triangle_layer_rec& t, int tri, int budget) {
   const std::string p = arith::divide(arith::add(arith::add(s0, s1), s2), "2");
   int approximate = 0;
   // The two half products are rooted apart, as the formula is taught.
-  const std::string x = arith::square_root_value(arith::multiply(p, arith::subtract(p, s0)), -1, approximate);
+  const std::string x =
+      arith::square_root_value(arith::multiply(p, arith::subtract(p, s0)), arith::simplified, approximate);
   if (undefined(x)) return facts::result_nothing;
-  const std::string y =
-      arith::square_root_value(arith::multiply(arith::subtract(p, s1), arith::subtract(p, s2)), -1, approximate);
+  const std::string y = arith::square_root_value(arith::multiply(arith::subtract(p, s1), arith::subtract(p, s2)),
+                                                 arith::simplified, approximate);
   if (undefined(y)) return facts::result_nothing;
   const std::string area = arith::multiply(y, x);
   if (area == "0") return facts::result_nothing;

@@ -8,6 +8,7 @@
 
 #include "arith/add.h"
 #include "arith/divide.h"
+#include "arith/flags.h"
 #include "arith/multiply.h"
 #include "arith/square_root.h"
 #include "arith/unknown_equations.h"
@@ -164,8 +165,8 @@ int product_of_sides_from_area(const triangle_layer_rec& t, const positions& p) 
   const std::string sine = facts::sin_text(angle_size(t, p.i0), flag);
   if (sine.find('F') != std::string::npos) return result_nothing;
   int approximate = 0;
-  const std::string product =
-      arith::divide_value(arith::multiply_value("2", t.area, 0, approximate), sine, -1, approximate);
+  const std::string product = arith::divide_value(arith::multiply_value("2", t.area, arith::unsimplified, approximate),
+                                                  sine, arith::simplified, approximate);
   if (product.find('F') != std::string::npos) return result_nothing;
   const auto& v = t.vertices;
   char op = facts::term_product;
@@ -199,7 +200,7 @@ int third_side_ratio(int tri, const positions& p) {
   int approximate = 0;
   std::uint8_t flag = 0;
   const auto times = [&approximate](const std::string& x, const std::string& y) {
-    return arith::multiply_value(x, y, 0, approximate);
+    return arith::multiply_value(x, y, arith::unsimplified, approximate);
   };
   const auto root_of = [&approximate](const std::string& b, const std::string& c, bool prefer_second,
                                       std::string& root) {
@@ -215,20 +216,22 @@ int third_side_ratio(int tri, const positions& p) {
   const std::string r_squared = times(r, r);
   if (!a0.empty() && one_fact) {
     const std::string twice_cos = times(times("2", r), facts::cos_text(a0, flag));
-    const std::string square = arith::subtract_value(arith::add_value(r_squared, "1", 0, approximate), twice_cos, 0,
-                                                     approximate);
-    ratio = arith::square_root_value(square, -1, approximate);
+    const std::string square = arith::subtract_value(arith::add_value(r_squared, "1", arith::unsimplified, approximate),
+                                                     twice_cos, arith::unsimplified, approximate);
+    ratio = arith::square_root_value(square, arith::simplified, approximate);
     if (ratio.find('F') != std::string::npos) return result_nothing;
     used = p.i0;
   } else if (!a1.empty()) {
     const std::string b = times(times("-2", r), facts::cos_text(a1, flag));
-    const std::string c = arith::subtract_value(r_squared, "1", 0, approximate);
-    if (!root_of(b, c, !negative(arith::subtract_value("90", a1, 0, approximate)), ratio)) return result_nothing;
+    const std::string c = arith::subtract_value(r_squared, "1", arith::unsimplified, approximate);
+    if (!root_of(b, c, !negative(arith::subtract_value("90", a1, arith::unsimplified, approximate)), ratio))
+      return result_nothing;
     used = p.i1;
   } else if (!a2.empty() && one_fact) {
     const std::string b = times("-2", facts::cos_text(a2, flag));
-    const std::string c = arith::subtract_value("1", r_squared, 0, approximate);
-    if (!root_of(b, c, !negative(arith::subtract_value(a2, "90", 0, approximate)), ratio)) return result_nothing;
+    const std::string c = arith::subtract_value("1", r_squared, arith::unsimplified, approximate);
+    if (!root_of(b, c, !negative(arith::subtract_value(a2, "90", arith::unsimplified, approximate)), ratio))
+      return result_nothing;
     used = p.i2;
   } else {
     return result_nothing;

@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "arith/display_text.h"
+#include "arith/flags.h"
 #include "arith/multiply.h"
 #include "combine/coincidences.h"
 #include "facts/index/line_judgements.h"
@@ -98,7 +99,7 @@ int add_segment_length(int a, int b, const std::string& v, int pos_a, int pos_b,
     // Values shown with roots are compared through their squares.
     if (arith::has_double_byte_char(v) || arith::has_double_byte_char(stored.current_value)) {
       int approximate = 0;
-      const std::string square = arith::multiply_value(v, v, 1, approximate);
+      const std::string square = arith::multiply_value(v, v, arith::simplified, approximate);
       return check_value_conflict(stored.squared_value, square, prover::kind_segment_lengths, record, copy.head,
                                   budget_now);
     }
@@ -109,7 +110,7 @@ int add_segment_length(int a, int b, const std::string& v, int pos_a, int pos_b,
     r = key;
     r.value = r.current_value = v;
     int approximate = 0;
-    r.squared_value = arith::multiply_value(v, v, 1, approximate);
+    r.squared_value = arith::multiply_value(v, v, arith::simplified, approximate);
   };
   prover::reason_rec local = reason;
   int kind = 0;

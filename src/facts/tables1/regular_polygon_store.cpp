@@ -1,3 +1,4 @@
+#include "arith/flags.h"
 #include "combine/line_merges.h"
 #include "facts/tables1/regular_polygon_store.h"
 
@@ -139,7 +140,7 @@ int diagonals(int record, const polygon_steps& s) {
         for (int d = 0; d < 2; ++d) STEP(s.ratio(d, d + 2, k, k + 1, "'2"));
       return result;
     case 5: {
-      const std::string golden = arith::divide(arith::add("1", "'5", 0), "2");
+      const std::string golden = arith::divide(arith::add("1", "'5", arith::unsimplified), "2");
       for (int c = 0; c < 5; ++c)
         for (int p = 0; p < 5; ++p) {
           if (c < p) STEP(s.equal(c, c + 2, p, p + 2));

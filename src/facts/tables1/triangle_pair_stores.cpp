@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "arith/flags.h"
 #include "arith/plain_operations.h"
 #include "arith/square_root.h"
 #include "facts/index/area_judgements.h"
@@ -218,7 +219,7 @@ int sides_from_area_ratio(int record, const reason_rec& reason, int&) {
     return result_nothing;
   }
   int approximate = 0;
-  const std::string k = arith::square_root_value(ratio, -1, approximate);
+  const std::string k = arith::square_root_value(ratio, arith::simplified, approximate);
   if (!known_value(k)) return result_nothing;
   const corresponding_parts parts = parts_of(pair);
   const auto& x = parts.first;

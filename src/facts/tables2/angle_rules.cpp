@@ -7,6 +7,7 @@
 
 #include "arith/add.h"
 #include "arith/divide.h"
+#include "arith/flags.h"
 #include "arith/multiply.h"
 #include "facts/index/angle_terms.h"
 #include "facts/index/line_judgements.h"
@@ -89,7 +90,8 @@ int sizes_from_a_base_angle(const std::array<int, 3>& angles, const reason_rec& 
     reason_rec copy = work;
     int result = add_angle_value(angles[other], v, copy, fact_number, budget_store_only);
     if (result > result_stored) return result;
-    const std::string apex = arith::subtract_value("180", arith::multiply_value("2", v, 0, approximate), 0, approximate);
+    const std::string apex = arith::subtract_value(
+        "180", arith::multiply_value("2", v, arith::unsimplified, approximate), arith::unsimplified, approximate);
     copy = work;
     fact_number = 0;
     return add_angle_value(angles[1], apex, copy, fact_number, budget_store_only);
@@ -140,8 +142,8 @@ int isosceles_triangle(int p0, int p1, int p3, const reason_rec& reason, int bud
   std::string apex_size;
   if (!known_size(angles[1], work, apex_size)) return result;
   int approximate = 0;
-  const std::string base =
-      arith::divide_value(arith::subtract_value("180", apex_size, 0, approximate), "2", -1, approximate);
+  const std::string base = arith::divide_value(
+      arith::subtract_value("180", apex_size, arith::unsimplified, approximate), "2", arith::simplified, approximate);
   for (int at : {0, 2}) {
     reason_rec copy = work;
     int fact_number = 0;

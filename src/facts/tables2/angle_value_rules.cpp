@@ -7,6 +7,7 @@
 
 #include "arith/add.h"
 #include "arith/divide.h"
+#include "arith/flags.h"
 #include "facts/tables1/angle_pairs.h"
 #include "facts/tables1/angle_relation_store.h"
 #include "facts/tables1/angle_relation_tables.h"
@@ -36,12 +37,12 @@ using prover::reason_rec;
 
 std::string sum(const std::string& a, const std::string& b) {
   int approximate = 0;
-  return arith::add_value(a, b, 0, approximate);
+  return arith::add_value(a, b, arith::unsimplified, approximate);
 }
 
 std::string difference(const std::string& a, const std::string& b) {
   int approximate = 0;
-  return arith::subtract_value(a, b, 0, approximate);
+  return arith::subtract_value(a, b, arith::unsimplified, approximate);
 }
 
 // The size of the angle two angles of sizes a and b compose, by the code
@@ -253,7 +254,7 @@ int angle_sum_180(int angle1, int angle2, const std::string& k1, const std::stri
   if (angle1 == angle2) {
     int approximate = 0, fact_number = 0;
     reason_rec work = reason;
-    return add_angle_value(angle1, arith::divide_value(value, "2", -1, approximate), work, fact_number,
+    return add_angle_value(angle1, arith::divide_value(value, "2", arith::simplified, approximate), work, fact_number,
                            budget_store_only);
   }
   int result = result_nothing;
