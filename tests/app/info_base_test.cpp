@@ -431,7 +431,7 @@ void four_lines() {
 }
 
 // AB∥CD, CD∥EF, EF∥GH given in rows 1 to 3; 4 AB∥EF <- 1, 2; 5 CD∥GH <- 2, 3;
-// 6 AB∥GH <- 4, 5; all by rule 7.
+// 6 AB∥GH <- 4, 5; all by the transitivity of parallels.
 void parallel_chain() {
   four_lines();
   for (auto [a, b] : {std::pair{1, 2}, {2, 3}, {3, 4}}) {

@@ -17,7 +17,7 @@ using namespace app;
 
 class ProofWindowTest : public ProblemWindowTest {
  protected:
-  // "AB∥CD." as the statement and one proof row citing rule 36, drawn as
+  // "AB∥CD." as the statement and one proof row citing the base-angles theorem, drawn as
   // the proof display draws them.
   void SetUp() override {
     ProblemWindowTest::SetUp();

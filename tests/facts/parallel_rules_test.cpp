@@ -70,7 +70,7 @@ TEST_F(ParallelRules, EveryTwoPointsOnEachParallelMakeATrapezoid) {
 
 TEST_F(ParallelRules, AStoredTrapezoidWhoseLegsTurnOutParallelIsAParallelogram) {
   for (const bool selected : {true, false}) {
-    SCOPED_TRACE(selected ? "rule 66 selected" : "rule 66 off");
+    SCOPED_TRACE(selected ? "theorem selected" : "theorem off");
     figure::reset_for_new_problem();
     only_rules rules{selected ? std::vector<int>{resources::rule_parallelogram_by_parallel_sides_and_angles}
                               : std::vector<int>{}};

@@ -299,7 +299,7 @@ class CorrespondingAnglesTest : public figure::FigureTest {
 
 TEST_F(CorrespondingAnglesTest, EqualCorrespondingAnglesMakeTheirOtherSidesParallel) {
   for (const bool chosen : {true, false}) {
-    SCOPED_TRACE(chosen ? "rule 8 selected" : "rule 8 off");
+    SCOPED_TRACE(chosen ? "theorem selected" : "theorem off");
     SetUp();
     only_rules rules(chosen ? std::vector<int>{resources::rule_parallel_corresponding} : std::vector<int>{});
     new_point_on_ds();
