@@ -74,10 +74,25 @@ void BM_divide_long(benchmark::State& state) {
   state.SetLabel("\"" + a + "\", \"" + b + "\"");
 }
 
+// Quadratics with lettered and root coefficients; every call is to stay
+// well under a millisecond.
+void BM_quadratic(benchmark::State& state) {
+  static const std::vector<std::string> leading = {"3", "R", "-R+2'2", "-R+(56(-2'2@1))",
+                                                   arith::parse_typed_expression("-112'2@56xx-R")};
+  const std::string& a = leading[static_cast<size_t>(state.range(0))];
+  for (auto _ : state) {
+    std::string root1, root2;
+    int approximate = 0;
+    benchmark::DoNotOptimize(arith::solve_quadratic_or_linear(a, "2", "1", root1, root2, approximate));
+  }
+  state.SetLabel("\"" + a + "\"");
+}
+
 }  // namespace
 
 BENCHMARK(BM_add)->DenseRange(0, 7);
 BENCHMARK(BM_multiply)->DenseRange(0, 7);
 BENCHMARK(BM_divide)->DenseRange(0, 7);
 BENCHMARK(BM_square_root)->DenseRange(0, 6);
+BENCHMARK(BM_quadratic)->DenseRange(0, 4)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_divide_long)->DenseRange(0, 1)->Unit(benchmark::kMillisecond);

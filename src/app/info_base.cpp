@@ -332,18 +332,10 @@ void draw_info_row(int i) {
   platform::set_position(picture, platform::current_x(picture) + 6, y);
 
   auto& row = info_state.info_display_rows[i];
-  std::string body = row.text, formula, tail;
-  if (const auto bang = row.text.find('!'); bang != std::string::npos) {
-    body = row.text.substr(0, bang);
-    const auto tilde = row.text.find('~', bang + 1);
-    formula = row.text.substr(bang + 1, tilde == std::string::npos ? std::string::npos : tilde - bang - 1);
-    tail = tilde == std::string::npos ? "" : row.text.substr(tilde + 1);
-  } else if (const auto open = row.text.find('('); open != std::string::npos) {
-    body = row.text.substr(0, open);
-    tail = row.text.substr(open);
-  }
+  const auto [body, formula, tail] = statement::split_row_text(row.text);
 
-  const auto characters = statement::characters_of(body);
+  const auto characters =
+      statement::characters_of(formula.empty() ? statement::part_shown_before(body, tail) : body);
   int p = 0;
   for (char32_t c : characters) {
     if (c == U'@') c = U'-';

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "app/file_commands.h"
 #include "app/main_timer.h"
 #include "app/settings.h"
 #include "app/shell_state.h"
@@ -141,6 +142,8 @@ void initial_all() {
   resources::rule(resources::rule_approximate_computation).selected = 0;
 
   reset_drawing_state();
+  // The empty problem has nothing to save.
+  note_problem_saved();
 }
 
 void set_projector_mode(int flag) {

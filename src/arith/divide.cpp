@@ -183,7 +183,10 @@ std::string divide_terms(std::string c_a, std::string t_a, std::string c_b, std:
   std::string e = multiply_coefficient_into_term(groups[0], parts[0], simplified);
   std::string n = multiply_coefficient_into_term(groups[1], parts[1], simplified);
   if (has(e, 'F') || has(n, 'F')) return "F";
-  if (e == "1") return n;
+  // A number is written with "/": "&" belongs inside a term before its
+  // letters, and a group read as a whole value reads only its last root
+  // term over the bar.
+  if (e == "1") return parts[1] == "1" && has(n, '&') ? normalize_value(n) : n;
   // A multiple of pi over a number keeps "\\" last, as the sums of such
   // multiples write it: pi over 2 is "1&2\\", whether halved or summed.
   if (parts[0] == "1" && ends_with(parts[1], '\\')) {

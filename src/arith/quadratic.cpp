@@ -14,7 +14,9 @@ using namespace detail;
 
 int solve_quadratic_or_linear(const std::string& a, const std::string& b, const std::string& c,
                               std::string& root1, std::string& root2, int& approximate) {
-  if (has(a, 'F') || has(b, 'F') || has(c, 'F')) {
+  // A coefficient that holds the unknown itself makes no equation of the
+  // second degree in it; its "roots" would be long quotients of sums in x.
+  if (has(a, 'F') || has(b, 'F') || has(c, 'F') || has(a, 'x') || has(b, 'x') || has(c, 'x')) {
     root1 = root2 = "F";
     return 0;
   }

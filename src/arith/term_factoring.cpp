@@ -20,8 +20,10 @@ bool factor_two_or_three_terms(std::string c1, std::string c2, std::string c3, s
   t3 = parts[2];
   if (!normalize_four_coefficients(c1, c2, c3, c4, f)) return false;
 
-  auto negative = [](const std::string& c) { return !c.empty() && (c[0] == '-' || c[0] == '@'); };
-  auto unsigned_part = [&negative](const std::string& c) { return negative(c) ? c.substr(1) : c; };
+  // A coefficient's sign is its value's: a leading minus belongs to the
+  // first root term alone ("-2'2#3" is 3 - 2'2, which is positive).
+  auto negative = [](const std::string& c) { return value_less_than(c, "0"); };
+  auto unsigned_part = [&negative](const std::string& c) { return negative(c) ? multiply(c, "-1") : c; };
   int approximate = 0;
 
   // Factors are written as canonical sums, so that a factor of a numerator

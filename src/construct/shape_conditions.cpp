@@ -208,7 +208,7 @@ int draw_trapezoid_condition(int row, int) {
   if (parallel == 0) return 0;
   click_rec click;
   const auto on_parallel = [&](const click_rec& c) { return c.click_class == figure::click_line && c.first == parallel; };
-  if (!constrained_click(picks.picked_points[0], on_parallel, click)) return -1;
+  if (!constrained_click(sentence.letters[3], picks.picked_points[0], on_parallel, click)) return -1;
 
   const int d = click.point;
   s[3] = d;

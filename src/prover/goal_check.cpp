@@ -6,6 +6,7 @@
 
 #include "arith/plain_operations.h"
 #include "arith/subexpressions.h"
+#include "arith/substitution.h"
 #include "construct/counts.h"
 #include "construct/goal_registry.h"
 #include "facts/index/angle_normal_form.h"
@@ -167,8 +168,9 @@ int test_segment_length(int goal, int kind, int record) {
   return record_proof(goal, proof, &fact.head);
 }
 
-// M the midpoint of AB, for new midpoints and lengths; a stated ratio of
-// the two halves other than one contradicts it.
+// M the midpoint of AB, for new midpoints and lengths and the sweep, which
+// finds a midpoint given before the goal was filed; a stated ratio of the
+// two halves other than one contradicts it.
 int test_midpoint(int goal, int kind, int record) {
   const auto& g = goal_registry.conclusion_midpoints[goal][goal_normal_layer].ends;
   if (kind == kind_segment_ratios) {
@@ -180,7 +182,7 @@ int test_midpoint(int goal, int kind, int record) {
     state.diagnosis = diagnosis_wrong_conclusion;
     return 1;
   }
-  if (kind != kind_midpoints && kind != kind_segment_lengths) return 0;
+  if (kind != 0 && kind != kind_midpoints && kind != kind_segment_lengths) return 0;
   int pa = 0, pb = 0, unused = 0, pm = 0;
   const int line = figure::line_of_two_points(g[0], g[2], pa, pb);
   figure::line_of_two_points(g[0], g[1], unused, pm);
@@ -399,6 +401,7 @@ bool same_relation(const facts::angle_relation_layer_rec& a, const facts::angle_
 int test_angle_relation(int goal, int kind) {
   if (kind != 0 && kind != kind_angle_relations) return 0;
   const auto& g = goal_registry.conclusion_angle_relations[goal][goal_normal_layer];
+  const bool asked = asks_value(g.value);
   std::string value = g.value;
   std::array<int, 3> records{};
   std::array<int, 8> positions{};
@@ -409,9 +412,12 @@ int test_angle_relation(int goal, int kind) {
                                   g.coefficients[2], value, value, records, positions, normal, reason,
                                   facts::source_goal_check) != -1)
     return 0;
+  // A size asked for is answered only by a size.
+  if (asked && !answers_value(value)) return 0;
   for (const int record : records) {
     if (record <= 0) continue;
-    if (unknown_value(facts::angle_relation_at(record).value)) return 0;
+    const std::string& known = facts::angle_relation_at(record).value;
+    if (unknown_value(known) || asks_value(known)) return 0;
   }
   // The judgement folds a relation the stored facts give wholly into 0 = 0:
   // the one stored fact it used is the proof, several prove the goal's own
@@ -420,6 +426,7 @@ int test_angle_relation(int goal, int kind) {
     const int used = int(std::count_if(records.begin(), records.end(), [](int r) { return r > 0; }));
     if (used == 1 && records[0] > 0) return record_proof(goal, records[0], &facts::angle_relation_at(records[0]).head);
     normal = g;
+    if (asked) normal.value = arith::substitute_unknown(g.value, "y", value);
   }
   // The relation a single stored fact states is its proof; a relation
   // combined from several is proved once it is stored in its normal form.

@@ -579,9 +579,14 @@ bool apply_construction(intake& in, int code) {
       return true;
     case 4: {
       const int ab = line_with_pair(s(0), s(1));
-      give_line(s(2), line_with_pair(s(2), s(3)));
+      const int bisector = line_with_pair(s(2), s(3));
+      give_line(s(2), bisector);
       give_line(s(3), ab);
       midpoint(in, s(0), s(3), s(1));
+      // The point's line is the segment's perpendicular bisector, as the
+      // board's bisector tool states it.
+      int q = 0;
+      facts::add_point_on_perpendicular_bisector(s(0), s(3), s(1), bisector, in.given(), q, 0);
       return true;
     }
     case 5:

@@ -1,5 +1,9 @@
+#include "facts/tables1/line_fact_tables.h"
+#include "facts/tables1/store_skeleton.h"
+#include "facts/tables1/segment_fact_tables.h"
 #include "figure/flags.h"
 #include "painted_figure_fixture.h"
+#include "support/index_checker.h"
 
 namespace figure::testing {
 namespace {
@@ -145,6 +149,76 @@ TEST_F(DeletePoint, CentreOfACircle) {
   delete_point(a, show_on_board, take_point_off_lines);
   EXPECT_EQ(table_counts.points_count, 6);
   EXPECT_EQ(table_counts.circles_count, 0);
+}
+
+// Facts stored while a problem is stated name points by number: those that
+// name the deleted point go, the others stay and are still found by their
+// keys, and a right angle at the point keeps its lines but not the point.
+TEST_F(DeletePoint, NoStoredFactNamesTheDeletedPoint) {
+  // Filed as a store files them, the orders then put in key order.
+  const auto file = []<typename T>(T, auto fill) {
+    using table = facts::fact_table_of<T>;
+    facts::append_fact(table::kind, prover::reason_rec{}, prover::status_new, {},
+                       [&fill](int record) { fill(table::live(record)); });
+    facts::rebuild_sort_columns(table::kind.index);
+  };
+  const auto equal = [&](int p, int q, int r, int s) {
+    file(facts::equal_segments_traits{}, [=](auto& layer) { layer.points = {p, q, r, s}; });
+  };
+  const auto ratio = [&](int p, int q, int r, int s) {
+    file(facts::segment_ratios_traits{}, [=](auto& layer) {
+      layer.points = {p, q, r, s};
+      layer.value = "2";
+    });
+  };
+  const auto proportion = [&](std::array<int, 8> points) {
+    file(facts::proportional_segments_traits{}, [=](auto& layer) {
+      for (int i = 0; i < 8; ++i) layer.ends[i] = points[i];
+    });
+  };
+  equal(a, b, c, d);
+  equal(b, e, d, e);
+  equal(f, c, g, c);
+  ratio(a, c, a, b);
+  ratio(b, d, a, b);
+  proportion({a, b, a, c, c, d, b, d});
+  proportion({a, b, b, d, b, d, f, g});
+  file(facts::perpendicular_lines_traits{}, [&](auto& layer) {
+    layer.lines = {main_line, c_e};
+    layer.foot = c;
+  });
+
+  const auto& segments = facts::segment_facts;
+  const auto naming = [](const auto& records, int count, int point) {
+    int found = 0;
+    for (int r = 1; r <= count; ++r) {
+      const auto& layer = records[r].layers[live_layer];
+      if constexpr (requires { layer.ends; })
+        found += facts::names_point(layer.ends, point, 8);
+      else
+        found += facts::names_point(layer.points, point);
+    }
+    return found;
+  };
+  auto& counts = table_counts;
+  const int deleted = c;
+  delete_point(deleted, show_on_board, take_point_off_lines);
+  EXPECT_EQ(counts.equal_segments_count, 1);
+  EXPECT_EQ(counts.segment_ratios_count, 1);
+  EXPECT_EQ(counts.proportional_segments_count, 1);
+  EXPECT_EQ(naming(segments.equal_segments, counts.equal_segments_count, deleted), 0);
+  EXPECT_EQ(naming(segments.segment_ratios, counts.segment_ratios_count, deleted), 0);
+  EXPECT_EQ(naming(segments.proportional_segments, counts.proportional_segments_count, deleted), 0);
+  EXPECT_EQ(segments.equal_segments[1].layers[live_layer].points, (std::array<int, 4>{b, e, d, e}));
+  EXPECT_EQ(segments.segment_ratios[1].layers[live_layer].points, (std::array<int, 4>{b, d, a, b}));
+  EXPECT_EQ(facts::line_facts.perpendicular_lines[1].layers[live_layer].foot, 0);
+  EXPECT_EQ(facts::line_facts.perpendicular_lines[1].layers[live_layer].lines, (std::array<int, 2>{main_line, c_e}));
+  for (int kind : {prover::kind_equal_segments, prover::kind_segment_ratios, prover::kind_proportional_segments}) {
+    const auto& index = facts::declared_fact_kind(kind)->index;
+    EXPECT_TRUE(test_support::index_is_sound(index));
+    int q = 0;
+    EXPECT_EQ(index.find_record(1, 0, q), -1) << index.name;
+  }
 }
 
 TEST_F(DeletePoint, AuxiliaryPointLowersNoNumber) {

@@ -21,14 +21,13 @@
 #include "resources/theorem_selection.h"
 #include "rules/quadrilaterals.h"
 #include "statement/templates.h"
-#include "support/theorem_choice.h"
+#include "support/fact_audit.h"
+#include "support/loaded_rows.h"
 
 namespace {
 
 using construct::goal_normal_layer;
 using construct::goal_registry;
-
-// The area rules the conclusions select, put back after each test.
 
 class AreaGoalsRun : public ::testing::Test {
  protected:
@@ -44,11 +43,9 @@ class AreaGoalsRun : public ::testing::Test {
       if (row.conclusion == 1) return &row;
     return nullptr;
   }
+  // The statement starts from the default choice, which leaves the area
+  // rules out; the problem selects them.
   static bool selected(int r) { return resources::rule_selected(r); }
-  test_support::theorem_choice area_rules_{{resources::rule_area_by_sine, false},
-                                           {resources::rule_heron, false},
-                                           {resources::rule_common_side, false},
-                                           {resources::rule_common_height, false}};
 };
 
 // A convex quadrilateral ABCD.
@@ -92,7 +89,6 @@ TEST_F(AreaGoalsRun, AnAreaGoalNamesItsFigureAndTheTypedValue) {
   };
   for (const auto& c : cases) {
     reset();
-    for (const int r : {resources::rule_area_by_sine, resources::rule_heron}) resources::rule(r).selected = 0;
     ASSERT_TRUE(app::state_problem(with_figure({c.conclusion}), places));
     ASSERT_EQ(construct::construct_data.conclusions_count, 1) << c.value;
     EXPECT_EQ(goal_registry.conclusion_kinds[0], prover::kind_areas);
@@ -177,6 +173,7 @@ TEST_F(AreaGoalsRun, AnAreaGivenBeforeItIsAskedReachesTheGoalAtOnceUnlessItsValu
     ASSERT_EQ(figure::table_counts.areas_count, 1) << code;
     EXPECT_EQ(goal_registry.conclusion_status[0][0], c.status) << code;
     const app::solve_outcome solved = app::solve_stated_problem();
+    EXPECT_TRUE(test_support::stored_facts_hold()) << code;
     EXPECT_EQ(solved.diagnosis, c.diagnosis) << code;
     EXPECT_EQ(solved.conclusion_status[0], c.status) << code;
     if (c.status != 0) {
@@ -189,7 +186,9 @@ TEST_F(AreaGoalsRun, AnAreaGivenBeforeItIsAskedReachesTheGoalAtOnceUnlessItsValu
 }
 
 TEST_F(AreaGoalsRun, APerimeterAskedIsSolvedFromTheThreeSides) {
-  ASSERT_TRUE(app::state_problem({triangle_abc, {-6, U"AB3\r"}, {-6, U"BC4\r"}, {-6, U"CA5\r"}, {60, U"ABC"}}, places));
+  // Sides 3, 4 and 5 at 50 pixels each.
+  ASSERT_TRUE(app::state_problem({triangle_abc, {-6, U"AB3\r"}, {-6, U"BC4\r"}, {-6, U"CA5\r"}, {60, U"ABC"}},
+                                 {{"A", 100, 100}, {"B", 250, 100}, {"C", 250, 300}}));
   const app::solve_outcome solved = app::solve_stated_problem();
   EXPECT_EQ(solved.result, 2);
   EXPECT_EQ(solved.diagnosis, 0);
@@ -214,11 +213,14 @@ TEST_F(AreaGoalsRun, TwoGivenAreasAnswerTheComparisonOfTheirTriangles) {
       // Areas 6 and 3 are not equal: the conclusion is found wrong.
       {{68, U"ABCABD"}, false, prover::diagnosis_wrong_conclusion},
   };
+  // ABD half as large as ABC.
+  const std::vector<app::point_place> half{{"A", 100, 100}, {"B", 300, 100}, {"C", 350, 300}, {"D", 80, 200}};
   for (const auto& c : cases) {
     reset();
     ASSERT_TRUE(
-        app::state_problem({triangle_abc, triangle_abd, {-47, U"ABC6\r"}, {-47, U"ABD3\r"}, c.conclusion}, places));
+        app::state_problem({triangle_abc, triangle_abd, {-47, U"ABC6\r"}, {-47, U"ABD3\r"}, c.conclusion}, half));
     const app::solve_outcome solved = app::solve_stated_problem();
+    EXPECT_TRUE(test_support::stored_facts_hold()) << c.conclusion.code;
     EXPECT_EQ(solved.diagnosis, c.diagnosis) << c.conclusion.code;
     EXPECT_EQ(solved.conclusion_status[0] != 0, c.reached) << c.conclusion.code;
     if (!c.reached) continue;
@@ -232,7 +234,6 @@ TEST_F(AreaGoalsRun, TwoGivenAreasAnswerTheComparisonOfTheirTriangles) {
 
 TEST_F(AreaGoalsRun, AnAreaAskedFollowsFromTheEqualAreasACentroidGivesAndAnAreaGiven) {
   // Equal areas carry a known area over by substitution.
-  const test_support::theorem_choice substitution{{resources::rule_substitution, true}};
   ASSERT_TRUE(app::state_problem({triangle_abc, {18, U"GABC"}, {-47, U"GAB4\r"}, {56, U"GBC"}}, places));
   EXPECT_EQ(goal_registry.conclusion_status[0][0], 0);
   const app::solve_outcome solved = app::solve_stated_problem();
@@ -269,17 +270,20 @@ TEST_F(AreaGoalsRun, AQuadrilateralsPerimeterIsFiledAsTheEquationOfItsFourSidesT
 }
 
 TEST_F(AreaGoalsRun, PointsThatMakeNoTriangleFileTriangleZeroAndTheGoalStaysOpen) {
-  // No side drawn: the points have no angles and make no triangle yet.
+  // No point drawn: typing refuses such a conclusion, a document brings it
+  // as it was saved.
   for (const app::typed_row& conclusion :
        {app::typed_row{56, U"ABC"}, app::typed_row{60, U"ABC"}, app::typed_row{68, U"ABCABD"}}) {
     reset();
-    ASSERT_TRUE(app::state_problem({conclusion}, places));
+    EXPECT_FALSE(app::state_problem({conclusion}, places));
+    test_support::apply_rows_as_loaded({conclusion});
     ASSERT_EQ(construct::construct_data.conclusions_count, 1) << conclusion.code;
     EXPECT_EQ(goal_registry.conclusion_areas[0][goal_normal_layer].component, 0);
     EXPECT_EQ(goal_registry.conclusion_triangle_perimeters[0][goal_normal_layer].triangle, 0);
     EXPECT_EQ(goal_registry.conclusion_area_relations[0][goal_normal_layer].components[0].number, 0);
     EXPECT_TRUE(facts::area_components.empty());
     const app::solve_outcome solved = app::solve_stated_problem();
+    EXPECT_TRUE(test_support::stored_facts_hold()) << conclusion.code;
     EXPECT_EQ(solved.conclusion_status[0], 0) << conclusion.code;
   }
 }

@@ -61,7 +61,7 @@ TEST_F(ShorteningTest, CitingFactsFallWithTheirPremise) {
 }
 
 TEST_F(ShorteningTest, SubstitutionsOneDeeperFollowInTurn) {
-  const int f = fact(resources::rule_circle_circumference, {}, 3);  // fell from resources::rule_circle_circumference
+  const int f = fact(resources::rule_circle_circumference, {}, 3);  // fell from 5
   const int g = fact(resources::rule_substitution, {f}, 6);
   const int next = fact(resources::rule_substitution, {g}, 7);
   const int not_next = fact(resources::rule_substitution, {f}, 8);

@@ -1,6 +1,7 @@
 // The marked-up line of a row: the degree sign after an angle's value,
 // small circle points, vector arrows, and the information window's boxes.
 #include <tuple>
+#include <vector>
 
 #include "app/settings.h"
 #include "platform/platform.h"
@@ -41,6 +42,29 @@ TEST_F(MarkedLineTest, AngleValueIsFollowedByTheDegreeSignOnceTyped) {
   const int without = draw_row(-4, "∠ABC=!30~.");
   EXPECT_GT(with_degree, without);
   EXPECT_EQ(draw_row(-5, "∠ABC=!3_~"), draw_row(-4, "∠ABC=!3_~")) << "no sign while the value is open";
+}
+
+// A proof row's sentence ends with its reasons, not with a full stop in
+// front of them; the stored text keeps its stop, and a row without reasons
+// keeps it on the screen.
+TEST_F(MarkedLineTest, NoFullStopStandsBeforeTheReasonsOfARow) {
+  const auto picture_of = [](const std::string& text) {
+    draw_row(2, text);
+    const platform::canvas& c = problem_picture();
+    std::vector<platform::colour> pixels;
+    for (int y = 0; y < 40; ++y)
+      for (int x = 0; x < 300; ++x) pixels.push_back(platform::pixel(c, x, y));
+    return pixels;
+  };
+  for (const char* shown : {"BC∥AD.{(1)", "BC∥AD.!~(1)", "BC∥AD.(1)", "AB是公共边.{（已知）"}) {
+    SCOPED_TRACE(shown);
+    std::string stopless = shown;
+    stopless.erase(stopless.find('.'), 1);
+    EXPECT_EQ(picture_of(shown), picture_of(stopless));
+  }
+  EXPECT_NE(picture_of("BC∥AD."), picture_of("BC∥AD"));
+  draw_row(2, "BC∥AD.{(1)");
+  EXPECT_EQ(display_row(0).text, "BC∥AD.!~(1)");
 }
 
 TEST_F(MarkedLineTest, CirclePointInParenthesesIsSmall) {

@@ -15,6 +15,7 @@
 #include "platform/dialogs.h"
 #include "platform/files.h"
 #include "platform/platform_state.h"
+#include "resources/theorem_selection.h"
 
 namespace {
 
@@ -31,6 +32,9 @@ class FreshProgram : public ::testing::EmptyTestEventListener {
     figure::reset_for_new_problem();
     app::settings = app::settings_rec{};
     app::stored_settings = app::stored_settings_rec{};
+    // No theorem is chosen until a test builds the table or states a
+    // problem, which starts from the program's default choice.
+    resources::theorems = resources::theorem_tables{};
   }
   std::string folder_;
 };

@@ -11,6 +11,7 @@
 #include "facts/tables1/angle_pairs.h"
 #include "facts/tables1/angle_relation_store.h"
 #include "facts/tables1/angle_relation_tables.h"
+#include "facts/tables1/perpendicular_lines_store.h"
 #include "facts/tables1/quadrilateral_fact_tables.h"
 #include "facts/tables1/store_skeleton.h"
 #include "facts/tables1/triangle_tables.h"
@@ -151,6 +152,16 @@ int rectangles_with_right_angle(int angle, const reason_rec& reason) {
   return result;
 }
 
+// A right angle makes its two sides perpendicular, unless the size came
+// from those perpendicular lines.
+int sides_of_right_angle(const figure::angle_layer_rec& alpha, const reason_rec& reason) {
+  if (reason.head.premise_count > 0 && reason.head.premises[0].kind == prover::kind_perpendicular_lines)
+    return result_nothing;
+  reason_rec work = reason;
+  int fact_number = 0;
+  return add_perpendicular_lines(alpha.first_line, alpha.second_line, work, fact_number, budget_store_only);
+}
+
 // The points of a ray: those of its line beyond the vertex in the ray's
 // direction.
 std::vector<int> points_of_ray(int vertex, int line, int forward) {
@@ -211,6 +222,8 @@ int angle_perpendicular_rules(int angle, const std::string& value, const reason_
   const figure::angle_layer_rec alpha = figure::angle_at(angle);
   if (value == "90") {
     result = rectangles_with_right_angle(angle, reason);
+    if (result > result_stored) return result;
+    result = sides_of_right_angle(alpha, reason);
     if (result > result_stored) return result;
     result = right_isosceles_triangles(alpha, reason);
     if (result > result_stored) return result;
