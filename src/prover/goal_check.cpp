@@ -38,6 +38,7 @@
 #include "prover/goal_check_support.h"
 #include "prover/prover_state.h"
 #include "prover/reasons.h"
+#include "resources/theorem_list.h"
 #include "rules/quadrilaterals.h"
 #include "statement/solving.h"
 
@@ -253,7 +254,7 @@ int test_proportion(int goal, int kind) {
           unknown_value(facts::segment_lengths_table::live(length).current_value))
         return 0;
   reason_rec premises;
-  premises.head.rule = rule_substitution;
+  premises.head.rule = resources::rule_substitution;
   premises.head.premise_count = reason.premise_count;
   premises.head.premises = reason.premises;
   if (premises.head.premise_count == 0) return 0;
@@ -290,7 +291,7 @@ int test_equal_segments(int goal, int kind) {
   for (const int length : {length1, length2})
     if (length > 0 && unknown_value(facts::segment_lengths_table::live(length).current_value)) return 0;
   reason_rec premises;
-  premises.head.rule = rule_substitution;
+  premises.head.rule = resources::rule_substitution;
   add_premise(kind_segment_lengths, length1, length2, 0, premises.head);
   if (premises.head.premise_count == 0) return 0;
   reason_depth(premises.head);
@@ -349,7 +350,7 @@ int test_segment_ratio(int goal, int kind) {
     return 1;
   }
   reason_rec premises;
-  premises.head.rule = rule_substitution;
+  premises.head.rule = resources::rule_substitution;
   add_premise(kind_segment_lengths, out.length1, out.length2, 0, premises.head);
   reason_depth(premises.head);
   const facts::store_result filed = facts::insert_segment_ratio(p[0], p[1], p[2], p[3], value, premises);
@@ -443,7 +444,7 @@ int test_angle_relation(int goal, int kind) {
   // Proved by the relations the judgement combined: the goal's relation
   // is filed in its normal form, in every order, resting on them.
   reason_rec premises;
-  premises.head.rule = rule_substitution;
+  premises.head.rule = resources::rule_substitution;
   add_premise(kind_angle_relations, records[0], records[1], records[2], premises.head);
   if (premises.head.premise_count == 0) return 0;
   reason_depth(premises.head);

@@ -18,6 +18,7 @@
 #include "facts/tables1/triangle_pair_stores.h"
 #include "facts/tables1/triangle_tables.h"
 #include "facts/tables2/area_stores.h"
+#include "resources/theorem_list.h"
 #include "similar_triangles_fixture.h"
 #include "facts/tables2/area_tables.h"
 #include "judgement_fixture.h"
@@ -93,18 +94,18 @@ TEST_F(CongruentTriangles, APairIsStoredOnceWhateverTheOrder) {
 }
 
 TEST_F(CongruentTriangles, ARunGivesCorrespondingPartsAndTheKitesDiagonals) {
-  only_rules rules({24, 25});
+  only_rules rules({resources::rule_congruent_sides, resources::rule_congruent_angles});
   int first = 0;
   ASSERT_EQ(given(a, b, c, a, b, d, first), 1);
   run(1);
   EXPECT_EQ(figure::table_counts.equal_segments_count, 2);
   for (int r = 1; r <= figure::table_counts.equal_segments_count; ++r)
-    EXPECT_EQ(equal_segments_table::live(r).head.rule, 24);
+    EXPECT_EQ(equal_segments_table::live(r).head.rule, resources::rule_congruent_sides);
   EXPECT_EQ(figure::table_counts.angle_relations_count, 3);
   for (int r = 1; r <= figure::table_counts.angle_relations_count; ++r)
-    EXPECT_EQ(angle_relations_table::live(r).head.rule, 25);
+    EXPECT_EQ(angle_relations_table::live(r).head.rule, resources::rule_congruent_angles);
   ASSERT_EQ(figure::table_counts.perpendicular_lines_count, 1);
-  EXPECT_EQ(perpendicular_lines_table::live(1).head.rule, 0);
+  EXPECT_EQ(perpendicular_lines_table::live(1).head.rule, resources::rule_none);
   const std::string text = platform::status_text(1);
   EXPECT_TRUE(text.find("AB⊥CD.") != std::string::npos || text.find("CD⊥AB.") != std::string::npos) << text;
   EXPECT_TRUE(every_record_cites<equal_segments_table>(prover::kind_congruent_triangles, 1));
@@ -115,12 +116,12 @@ TEST_F(CongruentTriangles, ARunGivesCorrespondingPartsAndTheKitesDiagonals) {
 }
 
 TEST_F(CongruentTriangles, AShorterReasonRunsThePartsAgainStoringOnly) {
-  only_rules rules({24});
+  only_rules rules({resources::rule_congruent_sides});
   int earlier = 0;
   ASSERT_EQ(given(a, b, c, a, b, d, earlier), 1);
   // A deeper reason first: the pair as a rule would have derived it.
   congruent_triangles_table::live(1).head.depth = 3;
-  congruent_triangles_table::live(1).head.rule = 24;
+  congruent_triangles_table::live(1).head.rule = resources::rule_congruent_sides;
   EXPECT_EQ(add_congruent_triangles_by_points({a, b, c, a, b, d}, {}, 1).result, 1);
   EXPECT_EQ(congruent_triangles_table::live(1).head.depth, 1);
   ASSERT_EQ(figure::table_counts.equal_segments_count, 2);
@@ -154,7 +155,7 @@ TEST_F(CongruentTriangles, TrianglesOfOneRegularPolygonAreLeftToIt) {
 }
 
 TEST_F(CongruentTriangles, WhereAreasCountTheKnownAreaOfOneIsTheOthers) {
-  only_rules rules({26});
+  only_rules rules({resources::rule_congruent_lines});
   struct case_rec {
     bool areas_count;
     bool first_known;
@@ -177,7 +178,7 @@ TEST_F(CongruentTriangles, WhereAreasCountTheKnownAreaOfOneIsTheOthers) {
     }
     EXPECT_EQ(triangles_table::live(other).area, "6") << k.first_known;
     const auto& head = areas_table::live(triangles_table::live(other).area_record).head;
-    EXPECT_EQ(head.rule, 0);
+    EXPECT_EQ(head.rule, resources::rule_none);
     ASSERT_EQ(head.premise_count, 2);
     EXPECT_EQ(head.premises[0], (prover::premise_rec{prover::kind_congruent_triangles, 1}));
     EXPECT_EQ(head.premises[1], (prover::premise_rec{prover::kind_areas, area}));
@@ -196,14 +197,14 @@ class SimilarTriangles : public SimilarTrianglesFigure {
 };
 
 TEST_F(SimilarTriangles, NothingIsStoredWithoutTheAngleSum) {
-  only_rules rules({102});
+  only_rules rules({resources::rule_similar_definition});
   int fact_number = 0;
   EXPECT_EQ(given(fact_number), 0);
   EXPECT_EQ(figure::table_counts.similar_triangles_count, 0);
 }
 
 TEST_F(SimilarTriangles, APairGivesEqualAnglesAndProportionalSides) {
-  only_rules rules({20, 102});
+  only_rules rules({resources::rule_angle_sum, resources::rule_similar_definition});
   int fact_number = 0;
   ASSERT_EQ(given(fact_number), 1);
   ASSERT_EQ(fact_number, 1);
@@ -220,7 +221,7 @@ TEST_F(SimilarTriangles, APairGivesEqualAnglesAndProportionalSides) {
 }
 
 TEST_F(SimilarTriangles, APairKnownAsCongruentIsKnown) {
-  only_rules rules({20});
+  only_rules rules({resources::rule_angle_sum});
   ASSERT_EQ(add_congruent_triangles_by_points({a, b, c, d, e, f}, {}, budget_store_only).result, 1);
   int fact_number = 0;
   EXPECT_EQ(given(fact_number), 0);
@@ -256,7 +257,7 @@ class SimilarMeasures : public SimilarTriangles {
 };
 
 TEST_F(SimilarMeasures, AKnownRatioCarriesThePerimeterAndTheAreaToTheOtherTriangle) {
-  only_rules rules({20, 111, 112});
+  only_rules rules({resources::rule_angle_sum, resources::rule_similar_perimeters, resources::rule_similar_areas});
   prover::state.areas_in_problem = 1;
   int pair = 0;
   ASSERT_EQ(given(pair), 1);
@@ -269,13 +270,13 @@ TEST_F(SimilarMeasures, AKnownRatioCarriesThePerimeterAndTheAreaToTheOtherTriang
   ASSERT_EQ(figure::table_counts.segment_relations_count, relations_before + 1);
   const auto& perimeter = segment_relations_table::live(relations_before + 1);
   EXPECT_EQ(perimeter.value, "6");
-  EXPECT_EQ(perimeter.head.rule, 111);
+  EXPECT_EQ(perimeter.head.rule, resources::rule_similar_perimeters);
   EXPECT_EQ(triangles_table::live(triangle_of(d, e, f)).perimeter, "6");
   ASSERT_EQ(figure::table_counts.areas_count, 2);
   const auto& area = areas_table::live(2);
   EXPECT_EQ(area.component, triangle_of(d, e, f));
   EXPECT_EQ(area.value, "2");
-  EXPECT_EQ(area.head.rule, 112);
+  EXPECT_EQ(area.head.rule, resources::rule_similar_areas);
   EXPECT_TRUE(cites(area.head, prover::kind_similar_triangles, 1));
   EXPECT_TRUE(cites(area.head, prover::kind_areas, 1));
   EXPECT_TRUE(cites(perimeter.head, prover::kind_similar_triangles, 1));
@@ -284,7 +285,7 @@ TEST_F(SimilarMeasures, AKnownRatioCarriesThePerimeterAndTheAreaToTheOtherTriang
 }
 
 TEST_F(SimilarMeasures, TheKnownPerimeterOfTheSecondGivesTheFirstsAndNoAreasWithoutThem) {
-  only_rules rules({20, 111, 112});
+  only_rules rules({resources::rule_angle_sum, resources::rule_similar_perimeters, resources::rule_similar_areas});
   int pair = 0;
   ASSERT_EQ(given(pair), 1);
   ASSERT_EQ(add_segment_ratio({a, b, d, e, "2"}, {}, budget_store_only).result, 1);
@@ -297,7 +298,7 @@ TEST_F(SimilarMeasures, TheKnownPerimeterOfTheSecondGivesTheFirstsAndNoAreasWith
 }
 
 TEST_F(SimilarMeasures, TwoKnownAreasGiveTheRatioOfCorrespondingSides) {
-  only_rules rules({20});
+  only_rules rules({resources::rule_angle_sum});
   int pair = 0;
   ASSERT_EQ(given(pair), 1);
   given_area(a, b, c, "8");
@@ -309,7 +310,7 @@ TEST_F(SimilarMeasures, TwoKnownAreasGiveTheRatioOfCorrespondingSides) {
   EXPECT_EQ(ratio_of(a, c, d, f), "2");
   ASSERT_GT(figure::table_counts.segment_ratios_count, ratios_before);
   const auto& head = segment_ratios_table::live(ratios_before + 1).head;
-  EXPECT_EQ(head.rule, 0);
+  EXPECT_EQ(head.rule, resources::rule_none);
   ASSERT_EQ(head.premise_count, 3);
   EXPECT_EQ(head.premises[0], (prover::premise_rec{prover::kind_similar_triangles, 1}));
   EXPECT_EQ(head.premises[1], (prover::premise_rec{prover::kind_areas, 2}));
@@ -318,7 +319,7 @@ TEST_F(SimilarMeasures, TwoKnownAreasGiveTheRatioOfCorrespondingSides) {
 }
 
 TEST_F(SimilarMeasures, AStoredAreaRelationGivesTheRatioOfCorrespondingSides) {
-  only_rules rules({20});
+  only_rules rules({resources::rule_angle_sum});
   int pair = 0;
   ASSERT_EQ(given(pair), 1);
   // Stated from the second triangle: area(DEF) = 1/4 area(ABC).
@@ -335,7 +336,7 @@ TEST_F(SimilarMeasures, AStoredAreaRelationGivesTheRatioOfCorrespondingSides) {
   EXPECT_EQ(ratio_of(a, c, d, f), "2");
   ASSERT_GT(figure::table_counts.segment_ratios_count, ratios_before);
   const auto& head = segment_ratios_table::live(ratios_before + 1).head;
-  EXPECT_EQ(head.rule, 0);
+  EXPECT_EQ(head.rule, resources::rule_none);
   ASSERT_EQ(head.premise_count, 2);
   EXPECT_EQ(head.premises[0], (prover::premise_rec{prover::kind_similar_triangles, 1}));
   EXPECT_EQ(head.premises[1], (prover::premise_rec{prover::kind_area_relations, relation}));
@@ -345,7 +346,7 @@ TEST_F(SimilarMeasures, AStoredAreaRelationGivesTheRatioOfCorrespondingSides) {
 class SimilarEquilateral : public JudgementTest {};
 
 TEST_F(SimilarEquilateral, ATriangleSimilarToAnEquilateralOneIsEquilateral) {
-  only_rules rules({20});
+  only_rules rules({resources::rule_angle_sum});
   const int a = point("A", 100, 273), b = point("B", 300, 273), c = point("C", 200, 100);
   const int d = point("D", 400, 187), e = point("E", 500, 187), f = point("F", 450, 100);
   for (const auto& [p, q] : {std::pair{a, b}, std::pair{b, c}, std::pair{a, c}, std::pair{d, e}, std::pair{e, f},
@@ -356,11 +357,11 @@ TEST_F(SimilarEquilateral, ATriangleSimilarToAnEquilateralOneIsEquilateral) {
   const store_result pair = add_similar_triangles_by_points({a, b, c, d, e, f}, given, budget_store_only);
   ASSERT_EQ(pair.result, 1);
   prover::reason_rec caller;
-  caller.head.rule = 104;
+  caller.head.rule = resources::rule_similar_by_parallel;
   similar_triangles_store().expand(pair.record, caller, 1);
   ASSERT_EQ(figure::table_counts.regular_polygons_count, 2);
   const auto& head = regular_polygons_table::live(2).head;
-  EXPECT_EQ(head.rule, 0);
+  EXPECT_EQ(head.rule, resources::rule_none);
   ASSERT_EQ(head.premise_count, 2);
   EXPECT_EQ(head.premises[0], (prover::premise_rec{prover::kind_similar_triangles, 1}));
   EXPECT_EQ(head.premises[1], (prover::premise_rec{prover::kind_regular_polygons, 1}));

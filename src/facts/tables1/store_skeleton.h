@@ -55,7 +55,7 @@ using rule_consequence = int (*)(int record, const prover::reason_rec& reason, i
 // A combiner procedure of the kind, run with the record and the budget.
 using combiner_consequence = int (*)(int record, int budget);
 
-constexpr int rule_capacity = 8;
+constexpr int rules_capacity = 8;
 constexpr int combiner_capacity = 9;
 
 // What a store does with a fact it finds stored.
@@ -96,7 +96,7 @@ struct store_rec {
   // Steps after the report of a new record; their result becomes the
   // store's (a result above 1 is returned at once).
   int (*after_report)(int record, int budget) = nullptr;
-  std::array<rule_consequence, rule_capacity> rules{};
+  std::array<rule_consequence, rules_capacity> rules{};
   std::array<combiner_consequence, combiner_capacity> combiners{};
   // How the main loop expands a record of a store whose consequences do
   // not run through the steps above, or run only under its own conditions.

@@ -38,7 +38,7 @@ store_result add_congruent_triangles_by_points(const triangle_points_operands& p
                                                int budget);
 
 // Similar triangles, as the congruent ones; nothing is done while the
-// angle sum of a triangle (rule 20) is not selected. A pair stored as
+// angle sum of a triangle (`rule_angle_sum`) is not selected. A pair stored as
 // congruent is known.
 store_result add_similar_triangles(const triangle_pair_operands& pair, const prover::reason_rec& reason, int budget);
 
