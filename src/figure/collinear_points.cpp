@@ -108,6 +108,8 @@ int store_collinear(int a, int b, int c, prover::reason_rec& reason, int& q, int
 
 }  // namespace
 
+const facts::store_rec& collinear_points_store() { return collinear_store; }
+
 int add_collinear_points(int a, int b, int c, prover::reason_rec& reason, int& q, int budget, int marked) {
   return store_collinear(a, b, c, reason, q, budget, marked);
 }

@@ -158,6 +158,8 @@ int circle_of(const std::array<int, 4>& points, int circle) {
 
 }  // namespace
 
+const facts::store_rec& concyclic_points_store() { return concyclic_store; }
+
 int add_concyclic_points(int a, int b, int c, int d, int circle, prover::reason_rec& reason, int& q, int budget) {
   facts::concyclic_points_layer_rec key;
   facts::store_call call;

@@ -21,9 +21,6 @@ namespace {
 
 using prover::reason_rec;
 
-constexpr int rerun_budget = 2;
-
-
 perpendicular_bisector_layer_rec& bisector_at(int record) { return perpendicular_bisectors_table::live(record); }
 
 int consequences(int q, int budget) {
@@ -64,12 +61,27 @@ int consequences(int q, int budget) {
   return result;
 }
 
+// The consequences do not run through the store skeleton: the bisector
+// keeps the perpendicular and midpoint it stored.
+const store_rec bisector_store = [] {
+  store_rec s;
+  s.table = &perpendicular_bisectors_table::kind;
+  s.own_expansion = [](int record, const reason_rec&, int budget) {
+    if (budget == budget_nothing || record > figure::table_counts.perpendicular_bisectors_count)
+      return int{result_nothing};
+    return consequences(record, budget);
+  };
+  return s;
+}();
+
 }  // namespace
+
+const store_rec& perpendicular_bisector_store() { return bisector_store; }
 
 int add_point_on_perpendicular_bisector(int a, int m, int b, int bisector, const reason_rec& reason, int& q,
                                         int budget) {
+  if (q >= 1) return bisector_store.expand(q, reason, budget);
   if (budget == budget_nothing) return result_nothing;
-  if (q >= 1) return q <= figure::table_counts.perpendicular_bisectors_count ? consequences(q, budget) : result_nothing;
   if (refused_point(a) || refused_point(b) || a == b || !figure::valid_line(bisector)) return result_nothing;
   reason_rec local = reason;
   prover::reason_depth(local.head);
@@ -85,7 +97,7 @@ int add_point_on_perpendicular_bisector(int a, int m, int b, int bisector, const
       prover::shorten_dependent_derivations(prover::kind_perpendicular_bisectors, record, head.depth, old_depth);
       if (budget == budget_store_only) return result_nothing;
       perpendicular_bisectors_table::kind.tail(record).status = prover::status_new;
-      return consequences(record, rerun_budget);
+      return consequences(record, budget_rerun);
     }
     if (budget == budget_store_only) return result_nothing;
     return consequences(record, budget);

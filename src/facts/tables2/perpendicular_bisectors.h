@@ -4,9 +4,13 @@
 // end as from the other.
 #pragma once
 
+#include "facts/tables1/store_skeleton.h"
 #include "prover/reason_records.h"
 
 namespace facts {
+
+// The store of perpendicular bisectors, for the prover's passes.
+const store_rec& perpendicular_bisector_store();
 
 // Line `bisector` is the perpendicular bisector of AB, meeting it at M (0
 // when not known). `q` 0 finds or adds (on return the record), 1 or more
