@@ -22,6 +22,12 @@
 namespace facts::testing {
 namespace {
 
+// The record a store call stored anew.
+int stored_record(const store_result& stored) {
+  EXPECT_EQ(stored.result, result_stored);
+  return stored.record;
+}
+
 class TrapezoidJudgement : public JudgementTest {
  protected:
   void SetUp() override {
@@ -74,15 +80,9 @@ class ParallelogramArea : public JudgementTest {
     de = line({e, d});
     prover::reason_rec given;
     ASSERT_EQ(add_parallelogram({a, b, c, d}, given, budget_store_only).result, 1);
-    const store_result perpendicular_lines = add_perpendicular_lines({de, ab}, given, budget_store_only);
-    ASSERT_EQ(perpendicular_lines.result, 1);
-    perpendicular = perpendicular_lines.record;
-    const store_result base_length = add_segment_length({a, b, "4"}, given, budget_store_only);
-    ASSERT_EQ(base_length.result, 1);
-    base = base_length.record;
-    const store_result height_length = add_segment_length({d, e, "3"}, given, budget_store_only);
-    ASSERT_EQ(height_length.result, 1);
-    height = height_length.record;
+    perpendicular = stored_record(add_perpendicular_lines({de, ab}, given, budget_store_only));
+    base = stored_record(add_segment_length({a, b, "4"}, given, budget_store_only));
+    height = stored_record(add_segment_length({d, e, "3"}, given, budget_store_only));
   }
   int a = 0, b = 0, c = 0, d = 0, e = 0, ab = 0, de = 0, perpendicular = 0, base = 0, height = 0;
   only_rules triangle_areas{{resources::rule_triangle_area}};
@@ -140,12 +140,8 @@ class IsoscelesTrapezoidArea : public JudgementTest {
     const int ef = line({e, f});
     prover::reason_rec given;
     ASSERT_EQ(add_parallel_lines({ab, dc}, given, budget_store_only).result, 1);
-    const store_result perpendicular_lines = add_perpendicular_lines({ef, ab}, given, budget_store_only);
-    ASSERT_EQ(perpendicular_lines.result, 1);
-    perpendicular = perpendicular_lines.record;
-    const store_result height_length = add_segment_length({e, f, "2"}, given, budget_store_only);
-    ASSERT_EQ(height_length.result, 1);
-    height = height_length.record;
+    perpendicular = stored_record(add_perpendicular_lines({ef, ab}, given, budget_store_only));
+    height = stored_record(add_segment_length({e, f, "2"}, given, budget_store_only));
     std::array<int, 4> vertices{};
     int class_code = 0;
     ASSERT_EQ(judge_trapezoid(a, b, c, d, trapezoid, vertices, quadrilateral, 0, class_code, 1), 255);
@@ -158,11 +154,8 @@ class IsoscelesTrapezoidArea : public JudgementTest {
 
 TEST_F(IsoscelesTrapezoidArea, FromBasesKnownOneByOne) {
   prover::reason_rec given;
-  const store_result first_length = add_segment_length({a, b, "3"}, given, budget_store_only);
-  const store_result second_length = add_segment_length({c, d, "5"}, given, budget_store_only);
-  ASSERT_EQ(first_length.result, 1);
-  ASSERT_EQ(second_length.result, 1);
-  const int first = first_length.record, second = second_length.record;
+  const int first = stored_record(add_segment_length({a, b, "3"}, given, budget_store_only));
+  const int second = stored_record(add_segment_length({c, d, "5"}, given, budget_store_only));
   int record = 0, found = 0;
   EXPECT_EQ(judge_quadrilateral_area(a, b, c, d, record, "", found), 1);
   ASSERT_GT(record, 0);
@@ -177,9 +170,7 @@ TEST_F(IsoscelesTrapezoidArea, FromBasesKnownOneByOne) {
 
 TEST_F(IsoscelesTrapezoidArea, FromTheSumOfTheBasesAlone) {
   prover::reason_rec given;
-  const store_result stored = add_segment_sum({a, b, c, d, "1", "1", "8"}, given, budget_store_only);
-  ASSERT_EQ(stored.result, 1);
-  const int sum = stored.record;
+  const int sum = stored_record(add_segment_sum({a, b, c, d, "1", "1", "8"}, given, budget_store_only));
   ASSERT_GT(sum, 0);
   int record = 0, found = 0;
   EXPECT_EQ(judge_quadrilateral_area(a, b, c, d, record, "", found), 1);
