@@ -55,7 +55,8 @@ struct pass_kind_rec {
 
 // The fixed order of a pass, for the kinds whose stores exist.
 const std::array<pass_kind_rec, 24> pass_kinds{{
-    {kind_perpendicular_bisectors, &table_counts_rec::perpendicular_bisectors_count, &facts::perpendicular_bisector_store()},
+    {kind_perpendicular_bisectors, &table_counts_rec::perpendicular_bisectors_count,
+     &facts::perpendicular_bisector_store()},
     {kind_concyclic_points, &table_counts_rec::concyclic_points_count, &figure::concyclic_points_store()},
     {kind_perpendicular_lines, &table_counts_rec::perpendicular_lines_count, &facts::perpendicular_lines_store()},
     {kind_regular_polygons, &table_counts_rec::regular_polygons_count, &facts::regular_polygon_store()},

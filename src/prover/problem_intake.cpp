@@ -488,8 +488,7 @@ bool apply_construction(intake& in, int code) {
         give_circle(p, s(9));
       }
       midpoint(in, a, m, b);
-      int q = 0;
-      facts::add_point_on_perpendicular_bisector(a, m, b, s(10), in.given(), q, 0);
+      facts::add_point_on_perpendicular_bisector({a, m, b, s(10)}, in.given(), facts::budget_store_only);
       return true;
     }
     case -52:
@@ -510,8 +509,7 @@ bool apply_construction(intake& in, int code) {
       line_with_pair(s(0), s(1));
       const int bisector = line_with_pair(s(8), s(2));
       give_line(s(2), bisector);
-      int q = 0;
-      facts::add_point_on_perpendicular_bisector(s(0), s(8), s(1), bisector, in.given(), q, 0);
+      facts::add_point_on_perpendicular_bisector({s(0), s(8), s(1), bisector}, in.given(), facts::budget_store_only);
       return true;
     }
     case -43:
@@ -562,8 +560,7 @@ bool apply_construction(intake& in, int code) {
       midpoint(in, s(0), s(3), s(1));
       // The point's line is the segment's perpendicular bisector, as the
       // board's bisector tool states it.
-      int q = 0;
-      facts::add_point_on_perpendicular_bisector(s(0), s(3), s(1), bisector, in.given(), q, 0);
+      facts::add_point_on_perpendicular_bisector({s(0), s(3), s(1), bisector}, in.given(), facts::budget_store_only);
       return true;
     }
     case 5:

@@ -153,9 +153,7 @@ TEST(MainLoopKinds, AGivenPerpendicularBisectorGivesEqualDistancesInTheFirstPass
   figure::line_of_two_points(a, b, pa, pb);
   const int bisector = figure::line_of_two_points(m, p, pa, pb);
   prover::reason_rec given;
-  int record = 0;
-  facts::add_point_on_perpendicular_bisector(a, m, b, bisector, given, record, 0);
-  ASSERT_EQ(record, 1);
+  ASSERT_EQ(facts::add_point_on_perpendicular_bisector({a, m, b, bisector}, given, facts::budget_store_only).record, 1);
   EXPECT_EQ(prover::run_prover(0, 1, 1), 0);
   EXPECT_EQ(figure::table_counts.perpendicular_lines_count, 1);
   EXPECT_EQ(figure::table_counts.midpoints_count, 1);

@@ -357,8 +357,8 @@ TEST_F(ValueGoals, APerimeterIsWorkedOutFromTheSidesAtTheSweep) {
 TEST_F(ValueGoals, APointOnAPerpendicularBisectorByItsFact) {
   int pa = 0, pd = 0;
   const int bisector = figure::line_of_two_points(a, d, pa, pd);
-  int record = 0;
-  facts::add_point_on_perpendicular_bisector(b, d, c, bisector, {}, record, 0);
+  const int record =
+      facts::add_point_on_perpendicular_bisector({b, d, c, bisector}, {}, facts::budget_store_only).record;
   ASSERT_GT(record, 0);
   for (const int point : {a, d}) {
     SCOPED_TRACE(point);

@@ -78,38 +78,39 @@ const store_rec bisector_store = [] {
 
 const store_rec& perpendicular_bisector_store() { return bisector_store; }
 
-int add_point_on_perpendicular_bisector(int a, int m, int b, int bisector, const reason_rec& reason, int& q,
-                                        int budget) {
-  if (q >= 1) return bisector_store.expand(q, reason, budget);
-  if (budget == budget_nothing) return result_nothing;
-  if (refused_point(a) || refused_point(b) || a == b || !figure::valid_line(bisector)) return result_nothing;
+store_result add_point_on_perpendicular_bisector(const perpendicular_bisector_operands& fact, const reason_rec& reason,
+                                                 int budget) {
+  const auto [a, m, b, bisector] = fact;
+  if (budget == budget_nothing) return {};
+  if (refused_point(a) || refused_point(b) || a == b || !figure::valid_line(bisector)) return {};
   reason_rec local = reason;
   prover::reason_depth(local.head);
   int record = 0, position = 0, position1 = 0;
   perpendicular_bisector_layer_rec key;
+  const auto given = [&record](int result) {
+    return store_result{result, record, record >= 1 ? prover::kind_perpendicular_bisectors : 0};
+  };
   if (judge_perpendicular_bisector(a, m, b, 0, record, position, position1, key)) {
-    q = record;
     const int phase = prover::state.prover_phase;
-    if (record < 1 || phase > 9 || phase == 3) return result_nothing;
+    if (record < 1 || phase > 9 || phase == 3) return given(result_nothing);
     auto& head = bisector_at(record).head;
     const int old_depth = head.depth;
     if (prover::keep_shorter_reason(prover::kind_perpendicular_bisectors, record, local.head, head) != 0) {
       prover::shorten_dependent_derivations(prover::kind_perpendicular_bisectors, record, head.depth, old_depth);
-      if (budget == budget_store_only) return result_nothing;
+      if (budget == budget_store_only) return given(result_nothing);
       perpendicular_bisectors_table::kind.tail(record).status = prover::status_new;
-      return consequences(record, budget_rerun);
+      return given(consequences(record, budget_rerun));
     }
-    if (budget == budget_store_only) return result_nothing;
-    return consequences(record, budget);
+    if (budget == budget_store_only) return given(result_nothing);
+    return given(consequences(record, budget));
   }
-  if (!figure::valid_line(key.line)) return result_nothing;
+  if (!figure::valid_line(key.line)) return {};
   key.bisector = bisector;
-  const int added = append_fact(perpendicular_bisectors_table::kind, local, prover::status_new, {position, position1},
-                                [&key](int r) { bisector_at(r) = key; });
-  if (added == 0) return result_nothing;
-  q = added;
-  if (budget == budget_store_only) return result_nothing;
-  return consequences(added, budget >= 1 && budget < budget_nothing ? budget - 1 : budget);
+  record = append_fact(perpendicular_bisectors_table::kind, local, prover::status_new, {position, position1},
+                       [&key](int r) { bisector_at(r) = key; });
+  if (record == 0) return {};
+  if (budget == budget_store_only) return given(result_nothing);
+  return given(consequences(record, budget >= 1 && budget < budget_nothing ? budget - 1 : budget));
 }
 
 }  // namespace facts
