@@ -32,7 +32,7 @@ int check_new_circle_against_circles(int circle, int& budget) {
   for (int earlier = 1; earlier < circle && earlier <= figure::table_counts.circles_count; ++earlier) {
     if (!figure::valid_circle(earlier)) continue;
     result = common_chord_perpendicular(circle, earlier, budget);
-    if (result > 1) return result;
+    if (result > facts::result_stored) return result;
   }
   return result;
 }

@@ -40,7 +40,8 @@ namespace prover {
 
 namespace {
 
-constexpr int unwind = 2;  // results from here on end every loop
+// Results from here on end every loop.
+constexpr int unwind = facts::result_conclusions_reached;
 constexpr int ask_approximate = 3017;  // "作近似计算?"
 
 using figure::table_counts_rec;
@@ -182,7 +183,7 @@ int run_prover(int resume, int budget, int prepared) {
     resumed = true;
   } else if (prepared == 0) {
     result = seed_facts_from_figure();
-    if (result > 1) return result;
+    if (result >= unwind) return result;
     state.seeding_done = 1;
   }
 
@@ -214,7 +215,7 @@ int run_prover(int resume, int budget, int prepared) {
     }
     if (reported() != started) continue;
     result = final_theorem_pass(1);
-    if (result > 1) return result;
+    if (result >= unwind) return result;
     if (reported() > started && continued) {
       solving.solve_state = statement::solve_resumed_found;
       return unwind;

@@ -66,8 +66,8 @@ int inscribed_angle_rules(int a, int b, int c, int circle) {
 
 int points_on_circle_consequences(int a, int b, int c, int circle) {
   int result = inscribed_angle_rules(a, b, c, circle);
-  if (result < 2) result = inscribed_angle_rules(b, c, a, circle);
-  if (result < 2) result = inscribed_angle_rules(c, a, b, circle);
+  if (result <= facts::result_stored) result = inscribed_angle_rules(b, c, a, circle);
+  if (result <= facts::result_stored) result = inscribed_angle_rules(c, a, b, circle);
   return result;
 }
 

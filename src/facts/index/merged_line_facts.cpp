@@ -487,7 +487,7 @@ int rewrite_facts_for_merged_line(int& merged, int& first, int& second, int poin
   const merge_rec g{merged, first, second, reason};
 
   const int result = bring_angles_onto_merged_line(merged, first, second, point, reason);
-  if (result > 1) return result;
+  if (result > result_stored) return result;
 
   rewrite_conclusions(g);
   rewrite_perpendicular_bisectors(g);
