@@ -140,10 +140,9 @@ facts::store_rec description = [] {
 
 facts::store_rec& area_relation_store() { return description; }
 
-int add_area_relation(const area_component_rec& first, const area_component_rec& second, const std::string& value,
-                      const reason_rec& reason, int& q, int budget) {
-  if (q >= 1) return description.expand(q, reason, budget);
-  if (value.find('F') != std::string::npos || facts::areas_held_back()) return facts::result_nothing;
+facts::store_result add_area_relation(const area_relation_operands& relation, const reason_rec& reason, int budget) {
+  const auto& [first, second, value] = relation;
+  if (value.find('F') != std::string::npos || facts::areas_held_back()) return {};
   facts::area_relation_judgement_rec judged;
   facts::store_call call;
   call.refuse = [&]() -> facts::store_result {
@@ -173,13 +172,11 @@ int add_area_relation(const area_component_rec& first, const area_component_rec&
     r.components = judged.components;
     r.value = judged.value;
   };
-  const facts::store_result stored = facts::run_store(description, call, reason, budget);
-  q = stored.record;
-  return stored.result;
+  return facts::run_store(description, call, reason, budget);
 }
 
-int add_area_relation_of_two_triangles(int first, int second, const reason_rec& reason, int& q, int budget) {
-  return add_area_relation({kind_triangle, first}, {kind_triangle, second}, "1", reason, q, budget);
+facts::store_result add_area_relation_of_two_triangles(int first, int second, const reason_rec& reason, int budget) {
+  return add_area_relation({{kind_triangle, first}, {kind_triangle, second}, "1"}, reason, budget);
 }
 
 }  // namespace prover

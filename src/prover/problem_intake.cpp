@@ -275,8 +275,7 @@ void centroid_areas(intake& in, int g, int a, int b, int c) {
   const int gbc = facts::find_or_add_triangle(g, b, c, code_of_order);
   const int gca = facts::find_or_add_triangle(g, c, a, code_of_order);
   for (const auto& [first, second] : {std::pair{gab, gbc}, std::pair{gbc, gca}, std::pair{gca, gab}}) {
-    int q = 0;
-    add_area_relation_of_two_triangles(first, second, in.given(), q, 0);
+    add_area_relation_of_two_triangles(first, second, in.given(), facts::budget_store_only);
   }
 }
 

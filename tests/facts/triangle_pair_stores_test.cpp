@@ -324,11 +324,11 @@ TEST_F(SimilarMeasures, AStoredAreaRelationGivesTheRatioOfCorrespondingSides) {
   ASSERT_EQ(given(pair), 1);
   // Stated from the second triangle: area(DEF) = 1/4 area(ABC).
   prover::reason_rec reason;
-  int relation = 0;
-  ASSERT_EQ(prover::add_area_relation({prover::kind_triangle, triangle_of(d, e, f)},
-                                      {prover::kind_triangle, triangle_of(a, b, c)}, "1/4", reason, relation,
-                                      budget_store_only),
-            1);
+  const store_result stored = prover::add_area_relation(
+      {{prover::kind_triangle, triangle_of(d, e, f)}, {prover::kind_triangle, triangle_of(a, b, c)}, "1/4"}, reason,
+      budget_store_only);
+  ASSERT_EQ(stored.result, 1);
+  const int relation = stored.record;
   const int ratios_before = figure::table_counts.segment_ratios_count;
   run_pair();
   EXPECT_EQ(ratio_of(a, b, d, e), "2");

@@ -208,7 +208,7 @@ TEST_F(ValueGoals, AnAreaRelationByItsFactOrByTwoKnownAreas) {
       mode = 0;
       facts::add_triangle_area(acd, t.acd, given, mode, 0);
     } else {
-      prover::add_area_relation(first, second, "1", given, relation, 0);
+      relation = prover::add_area_relation({first, second, "1"}, given, facts::budget_store_only).record;
       ASSERT_GT(relation, 0);
     }
     one_goal(prover::kind_area_relations);

@@ -105,10 +105,10 @@ int equal_areas(int t1, int t2, const reason_rec& reason) {
   if (first && second) return result_nothing;
   reason_rec r = reason;
   r.head.rule = resources::rule_common_side;
-  int fact = 0;
-  if (!first && !second) return prover::add_area_relation_of_two_triangles(t1, t2, r, fact, budget_store_only);
+  if (!first && !second) return prover::add_area_relation_of_two_triangles(t1, t2, r, budget_store_only).result;
   const int from = first ? t1 : t2;
   prover::add_premise(prover::kind_areas, triangles_table::live(from).area_record, 0, 0, r.head);
+  int fact = 0;
   return add_triangle_area(first ? t2 : t1, triangles_table::live(from).area, r, fact, budget_store_only);
 }
 

@@ -340,9 +340,8 @@ int parallelogram_consequences(int record, int budget) {
     const std::array triangles{find_or_add_triangle(b, c, d, code), find_or_add_triangle(a, c, d, code),
                                find_or_add_triangle(a, b, d, code), find_or_add_triangle(a, b, c, code)};
     for (int k = 0; k < 4; ++k) {
-      int q = 0;
-      if (stop(prover::add_area_relation_of_two_triangles(triangles[k], triangles[(k + 1) % 4], own, q,
-                                                          budget_store_only)))
+      if (stop(prover::add_area_relation_of_two_triangles(triangles[k], triangles[(k + 1) % 4], own, budget_store_only)
+                   .result))
         return result;
     }
   }
