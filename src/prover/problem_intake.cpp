@@ -226,8 +226,7 @@ void quadrilateral_perimeter(intake& in, const std::string& v) {
     facts::add_equation_of_terms(in.slot(i), in.slot((i + 1) % 4), 0, 0, op, {}, 0, 0, "1", "1", factor, sides[i]);
     if (sides[i] == 0) return;
   }
-  int q = 0;
-  facts::add_equation(sides, {"1", "1", "1", "1"}, v, 0, in.given(), q, 0);
+  facts::add_equation({sides, {"1", "1", "1", "1"}, v}, in.given(), facts::budget_store_only);
 }
 
 // The first circle from `after` on whose points include a and b; 0 none.

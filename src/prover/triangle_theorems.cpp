@@ -121,9 +121,9 @@ int cosine_law_equation(int p, int q, int opposite, int beside, const std::strin
   }
   const std::string constant = arith::subtract_value(length_at(opposite).squared_value, length_at(beside).squared_value,
                                                      arith::unsimplified, approximate);
-  int position = 0;
-  return facts::add_equation({square, single, 0, 0}, {"1", linear, "0", "0"}, constant, 0, reason, position,
-                             facts::budget_store_only);
+  return facts::add_equation({{square, single, 0, 0}, {"1", linear, "0", "0"}, constant}, reason,
+                             facts::budget_store_only)
+      .result;
 }
 
 // Not all three sides known.

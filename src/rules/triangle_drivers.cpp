@@ -175,9 +175,9 @@ int product_of_sides_from_area(const triangle_layer_rec& t, const positions& p) 
   if (term == 0) return result_nothing;
   reason_rec reason = reason_of(resources::rule_none, {{prover::kind_angle_relations, size_relation(t, p.i0)},
                                                        {prover::kind_areas, t.area_record}});
-  int position = 0;
-  return facts::add_equation({term, 0, 0, 0}, {factor.empty() ? "1" : factor, "0", "0", "0"}, product, 0, reason,
-                             position, facts::budget_store_only);
+  return facts::add_equation({{term, 0, 0, 0}, {factor.empty() ? "1" : factor, "0", "0", "0"}, product}, reason,
+                             facts::budget_store_only)
+      .result;
 }
 
 // The second root when `prefer_second` allows it and it is positive, else

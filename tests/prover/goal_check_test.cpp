@@ -179,8 +179,8 @@ TEST_F(GoalCheckTest, AnExpressionGoalIsReachedByItsEquationWithAKnownValue) {
     SetUp();
     figure::table_counts.terms_count = 1;
     facts::terms.resize(2);
-    int record = 0;
-    facts::add_equation({1, 0, 0, 0}, {"1", "0", "0", "0"}, t.constant, t.conclusion, {}, record, 0);
+    const facts::equation_operands equation{{1, 0, 0, 0}, {"1", "0", "0", "0"}, t.constant, t.conclusion};
+    const int record = facts::add_equation(equation, {}, facts::budget_store_only).record;
     ASSERT_EQ(record, 1);
     one_goal(prover::kind_equations);
     EXPECT_EQ(prover::check_conclusions(prover::kind_equations, record), t.result) << t.constant;

@@ -127,8 +127,7 @@ TEST(MainLoopKinds, APassExpandsANewEquationOnce) {
   facts::terms.resize(2);
   facts::term_at(1).factor1 = {a, b};
   facts::term_at(1).operator_char = '~';
-  int record = 0;
-  ASSERT_EQ(facts::add_equation({1, 0, 0, 0}, {"1", "0", "0", "0"}, "5", 0, {}, record, 0), 1);
+  ASSERT_EQ(facts::add_equation({{1, 0, 0, 0}, {"1", "0", "0", "0"}, "5"}, {}, facts::budget_store_only).result, 1);
   const auto status = [] { return facts::equations_table::kind.tail(1).status; };
   ASSERT_EQ(status(), prover::status_new);
   EXPECT_EQ(prover::run_prover(0, 1, 1), 0);

@@ -152,9 +152,8 @@ store_rec& equation_store() {
   return store;
 }
 
-int add_equation(const std::array<int, 4>& term_numbers, const std::array<std::string, 4>& coefficients,
-                 const std::string& constant, int conclusion_number, const reason_rec& reason, int& position,
-                 int budget) {
+store_result add_equation(const equation_operands& equation, const reason_rec& reason, int budget) {
+  const auto& [term_numbers, coefficients, constant, conclusion_number] = equation;
   equation_judgement_rec out;
   // A known equation that takes the new, shallower reason takes the factor
   // of the new form with it.
@@ -225,12 +224,10 @@ int add_equation(const std::array<int, 4>& term_numbers, const std::array<std::s
     layer.carried_value = layer.constant;
     layer.display_factor = layer.factor;
   };
-  if (position >= 1) return run_pending_consequences(equation_store(), position, budget);
   const store_result stored = run_store(equation_store(), call, reason, budget);
-  position = stored.record;
   if (known > 0 && equations_table::live(known).head.depth < known_depth)
     equations_table::live(known).factor = out.key.factor;
-  return stored.result;
+  return stored;
 }
 
 }  // namespace facts

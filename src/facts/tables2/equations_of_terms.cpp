@@ -228,9 +228,7 @@ int add_term_equation(const std::array<int, 8>& points, const std::array<int, 8>
   if (first == 0 || second == 0) return result_nothing;
   if (k1 == k2 && op1 == term_product && op2 == term_product)
     return add_proportional_segments({points, positions, lines}, reason, budget).result;
-  int position = 0;
-  return add_equation({first, second, 0, 0}, {k1, arith::multiply(k2, "-1"), "0", "0"}, "0", 0, reason, position,
-                      budget);
+  return add_equation({{first, second, 0, 0}, {k1, arith::multiply(k2, "-1"), "0", "0"}, "0"}, reason, budget).result;
 }
 
 }  // namespace facts
