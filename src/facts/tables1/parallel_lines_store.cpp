@@ -434,6 +434,9 @@ store_rec& parallel_lines_store() {
     s.known_keeps_fact_number = true;
     s.text = parallel_text;
     s.uses_older_objects = uses_older_lines;
+    // After the record is filed: the look-ups may add lines, and through
+    // them facts.
+    s.before_report = find_distance;
     s.rules = {parallel_consequences};
     return s;
   }();
@@ -480,7 +483,6 @@ int add_parallel_lines(int a, int b, reason_rec& reason, int& fact_number, int b
     pair(record).lines = key.lines;
     list_parallel(key.lines[0], key.lines[1]);
     list_parallel(key.lines[1], key.lines[0]);
-    find_distance(record);
   };
   int kind = 0;
   return run_store(parallel_lines_store(), call, reason, fact_number, kind, budget);

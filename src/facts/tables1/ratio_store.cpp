@@ -100,13 +100,13 @@ int add_segment_ratio(int a, int b, int c, int d, const std::array<int, 4>& posi
         if (out.kind == prover::kind_equal_segments) {
           auto& head = equal_segments_table::live(out.fact_number).head;
           if (prover::keep_shorter_reason(out.kind, out.fact_number, local.head, head) == 0) return pass_up(0);
-          const auto& e = equal_segments_table::live(out.fact_number);
+          const auto e = equal_segments_table::live(out.fact_number);
           return pass_up(add_equal_segments(e.points[0], e.points[1], e.points[2], e.points[3], e.positions, e.lines,
                                             reason, fact_number, kind, lengths, budget));
         }
         auto& head = midpoints_table::live(out.fact_number).head;
         if (prover::keep_shorter_reason(out.kind, out.fact_number, local.head, head) == 0) return pass_up(0);
-        const auto& m = midpoints_table::live(out.fact_number);
+        const auto m = midpoints_table::live(out.fact_number);
         return pass_up(add_midpoint(m.ends[0], m.ends[1], m.ends[2], m.positions[0], m.positions[1], m.positions[2],
                                     m.line, false, reason, fact_number, kind, lengths, budget));
       }

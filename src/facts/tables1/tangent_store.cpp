@@ -290,8 +290,17 @@ int add_tangent(int line, int t1, int c1, int t2, int c2, prover::reason_rec& re
   call.judge = [&](prover::reason_rec& local) {
     judgement_rec judgement;
     int record = 0;
-    const int found = judge_tangent(line, t1, c1, t2, c2, key, record, local.head);
-    if (found == tangent_not_known) return judgement;
+    int found = judge_tangent(line, t1, c1, t2, c2, key, record, local.head);
+    if (found == tangent_not_known) {
+      // The kind of a new tangent is measured before it takes its place:
+      // measuring may add angles and lines, and through them tangents.
+      const int tangent_kind = common_tangent_kind(key);
+      found = judge_tangent(line, t1, c1, t2, c2, key, record, local.head);
+      if (found == tangent_not_known) {
+        key.common_tangent_kind = tangent_kind;
+        return judgement;
+      }
+    }
     if (found == tangent_known) {
       judgement.verdict = judged::known;
       judgement.found_record = record;
@@ -299,15 +308,13 @@ int add_tangent(int line, int t1, int c1, int t2, int c2, prover::reason_rec& re
       return judgement;
     }
     // Grown into a common tangent: it is judged by its kind from now on.
-    tangent(record).common_tangent_kind = common_tangent_kind(tangent(record));
+    const int tangent_kind = common_tangent_kind(tangent_layer_rec{tangent(record)});
+    tangent(record).common_tangent_kind = tangent_kind;
     extended = record;
     judgement.verdict = judged::passed_up;
     return judgement;
   };
-  call.write = [&](int record) {
-    key.common_tangent_kind = common_tangent_kind(key);
-    tangent(record) = key;
-  };
+  call.write = [&](int record) { tangent(record) = key; };
   int kind = 0;
   const int result = run_store(tangent_store, call, reason, fact_number, kind, budget);
   if (extended == 0) return result;
