@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "combine/line_merges.h"
 #include "facts/index/line_judgements.h"
 #include "facts/tables1/line_fact_tables.h"
 #include "facts/tables1/store_skeleton.h"
@@ -57,6 +58,24 @@ int collinear_transitivity(int record, const prover::reason_rec& reason, int& bu
   return result;
 }
 
+// Three collinear points lie on one line: two line records that each hold
+// two of them are that one line, and are merged as soon as it is known.
+int merge_lines_through(int record, int) {
+  const std::array<int, 3> p = collinear_points_table::live(record).fact_points;
+  int lines[3]{}, pa = 0, pb = 0;
+  for (int i = 0; i < 3; ++i) lines[i] = find_figure_line(p[i], p[(i + 1) % 3], pa, pb);
+  for (int i = 0; i < 3; ++i) {
+    const int a = lines[i], b = lines[(i + 1) % 3];
+    if (a == 0 || b == 0 || a == b) continue;
+    prover::reason_rec reason;
+    prover::add_premise(prover::kind_collinear_points, record, 0, 0, reason.head);
+    const int merged = combine::merge_lines(a, b, 0, reason, 0, facts::budget_store_only);
+    if (merged > facts::result_stored) return merged;
+    break;
+  }
+  return facts::result_stored;
+}
+
 bool uses_older_points(int record, const auxiliary::aid_snapshot_rec& level) {
   const auto& points = collinear_points_table::live(record).fact_points;
   return std::all_of(points.begin(), points.end(), [&level](int p) { return p <= level.points_count; });
@@ -68,6 +87,7 @@ const facts::store_rec collinear_store = [] {
   store.rerun = facts::rerun_after_shorter::from_status_test;
   store.text = collinear_points_text;
   store.uses_older_objects = uses_older_points;
+  store.after_report = merge_lines_through;
   store.rules[0] = collinear_transitivity;
   return store;
 }();
