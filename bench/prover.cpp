@@ -1,5 +1,6 @@
 // Time to state and solve small problems through the headless entry, as
-// Solve solves them, with the facts each run reports.
+// Solve solves them from the program's start-up state, with the facts each
+// run reports. A problem that is not proved is reported as an error.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -7,13 +8,14 @@
 
 // Before Qt's headers: the sentence records name a field as a Qt macro does.
 #include "app/headless.h"
-#include "figure/figure.h"
-#include "platform/canvas.h"
 #include "statement/templates.h"
 
 #include <QGuiApplication>
 
 namespace {
+
+// The result of a solve whose conclusions hold.
+constexpr int proved = 2;
 
 struct fixed_problem {
   const char* label;
@@ -26,9 +28,9 @@ const std::vector<fixed_problem>& problems() {
       {"△ABC是等腰三角形 ⇒ ∠ABC=∠ACB",
        {{-18, U"ABC"}, {30, U"ABCACB"}},
        {{"A", 200, 100}, {"B", 100, 300}, {"C", 300, 300}}},
-      {"直线AB上任取一点P, 直线AB上任取一点Q, AP＝BQ",
-       {{1, U"ABP"}, {1, U"ABQ"}, {-1, U"APBQ"}},
-       {{"A", 100, 200}, {"B", 300, 200}, {"P", 400, 200}, {"Q", 200, 200}}},
+      {"直线AB上任取一点P, 直线AB上任取一点Q, AP＝BQ ⇒ AQ＝BP",
+       {{1, U"ABP"}, {1, U"ABQ"}, {-1, U"APBQ"}, {25, U"AQBP"}},
+       {{"A", 200, 200}, {"B", 400, 200}, {"P", 500, 200}, {"Q", 100, 200}}},
       {"AB＝AC ⇒ ∠ABC=∠ACB",
        {{-1, U"ABAC"}, {30, U"ABCACB"}},
        {{"A", 200, 100}, {"B", 100, 300}, {"C", 300, 300}}},
@@ -38,15 +40,17 @@ const std::vector<fixed_problem>& problems() {
 
 void SolveProblem(benchmark::State& state) {
   const fixed_problem& problem = problems()[static_cast<size_t>(state.range(0))];
+  state.SetLabel(problem.label);
   int reported = 0;
   for (auto _ : state) {
-    platform::resize_canvas(figure::board(), 500, 400);
     app::state_problem(problem.rows, problem.places);
     const app::solve_outcome solved = app::solve_stated_problem();
+    if (solved.result != proved) {
+      state.SkipWithError((std::string("not proved: ") + problem.label).c_str());
+      return;
+    }
     reported = solved.reported_facts_count;
-    benchmark::DoNotOptimize(solved.result);
   }
-  state.SetLabel(problem.label);
   state.counters["reported_facts"] = reported;
 }
 BENCHMARK(SolveProblem)->DenseRange(0, 2)->Unit(benchmark::kMicrosecond);

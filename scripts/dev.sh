@@ -2,6 +2,9 @@
 # Set up, build and run Corvane on Debian.
 #   scripts/dev.sh run [DOCUMENT]   build and start corvane
 #   scripts/dev.sh test             build and run every test
+#   scripts/dev.sh asan             build and run the prover's and the
+#                                   application's tests under AddressSanitizer
+#                                   and UndefinedBehaviorSanitizer
 # Installs only the Debian packages that are missing, so a second call is quick.
 set -euo pipefail
 caller_dir=$PWD  # a document path given on the command line is relative to it
@@ -21,23 +24,38 @@ if [ ${#missing[@]} -gt 0 ]; then
   DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y --no-install-recommends "${missing[@]}"
 fi
 
-build=build
-[ -f "$build/build.ninja" ] || cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
-cmake --build "$build" --parallel
-
 case "${1:-run}" in
   run)
+    build=build
+    [ -f "$build/build.ninja" ] || cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+    cmake --build "$build" --parallel
     shift || true
     program="$PWD/$build/corvane"
     cd "$caller_dir"
     exec "$program" "$@"
     ;;
   test)
+    build=build
+    [ -f "$build/build.ninja" ] || cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+    cmake --build "$build" --parallel
     cd "$build"
     exec ctest --output-on-failure --parallel "$(nproc)"
     ;;
+  asan)
+    # A build folder of its own; the first finding ends the test binary.
+    build=build-asan
+    sanitizers="-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer"
+    [ -f "$build/build.ninja" ] || cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+      -DCMAKE_CXX_FLAGS="$sanitizers" -DCMAKE_EXE_LINKER_FLAGS="$sanitizers"
+    # CMAKE_BUILD_PARALLEL_LEVEL, when set, bounds the jobs.
+    cmake --build "$build" --target test_prover test_app
+    cd "$build"
+    export ASAN_OPTIONS=halt_on_error=1:detect_leaks=1
+    export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
+    exec ctest --output-on-failure --parallel "$(nproc)" -R '^(prover|app)$'
+    ;;
   *)
-    echo "usage: $0 run [DOCUMENT] | test" >&2
+    echo "usage: $0 run [DOCUMENT] | test | asan" >&2
     exit 2
     ;;
 esac

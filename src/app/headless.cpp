@@ -3,12 +3,15 @@
 #include <algorithm>
 
 #include "app/solve_run.h"
+#include "app/theorems.h"
 #include "board/board_input.h"
 #include "construct/counts.h"
 #include "construct/draw_sentence.h"
 #include "construct/goal_registry.h"
+#include "figure/paint.h"
 #include "figure/registry.h"
 #include "figure/table_counts.h"
+#include "platform/canvas.h"
 #include "platform/dialogs.h"
 #include "prover/problem_intake.h"
 #include "prover/prover_state.h"
@@ -25,13 +28,15 @@ namespace app {
 
 namespace {
 
+constexpr const char* board_window = "Draw_form";
+
 void board_event(platform::input_kind kind, int x, int y) {
   platform::input_event e;
   e.kind = kind;
   e.x = x;
   e.y = y;
   e.button = kind == platform::input_kind::mouse_move ? 0 : board::left_button;
-  platform::script_input("Draw_form", e);
+  platform::script_input(board_window, e);
 }
 
 // Presses at the places of the row's letters that name no point yet, in
@@ -76,7 +81,10 @@ std::u32string click_order(const typed_row& typed) {
 
 }  // namespace
 
-bool state_problem(const std::vector<typed_row>& rows, const std::vector<point_place>& places) {
+bool state_problem(const std::vector<typed_row>& rows, const std::vector<point_place>& places, board_size board) {
+  build_theorem_tables();
+  platform::drop_scripted_input(board_window);
+  platform::resize_canvas(figure::board(), board.width, board.height);
   figure::reset_for_new_problem();
   platform::use_responder(true);
   board::install_board_input_receiver();

@@ -20,12 +20,21 @@ struct point_place {
   int y = 0;
 };
 
-// Resets for a new problem, turns the message-box responder on, puts the
-// named points where clicks would put them and enters the rows: a
-// condition is drawn when complete, the first conclusion applies every
-// earlier row, a conclusion is drawn. False when a row has more letters
-// than slots.
-bool state_problem(const std::vector<typed_row>& rows, const std::vector<point_place>& places);
+struct board_size {
+  int width = 800;
+  int height = 600;
+};
+
+// Starts from the program's start-up state: the theorem table built with
+// its default choice, a board of the size given, no board presses queued by
+// an earlier statement; resets for a new problem, turns the message-box
+// responder on, puts the named points where clicks would put them and
+// enters the rows: a condition is drawn when complete, the first
+// conclusion applies every earlier row, a conclusion is drawn. False when a
+// row has more letters than slots. A caller that wants another choice of
+// theorems makes it after the statement, before solving.
+bool state_problem(const std::vector<typed_row>& rows, const std::vector<point_place>& places,
+                   board_size board = {});
 
 struct proof_row {
   std::string text;

@@ -90,4 +90,10 @@ void script_input(const std::string& window, const input_event& event) {
 bool script_active() { return tables().scripted; }
 int scripted_events_left() { return int(tables().script.size()); }
 
+void drop_scripted_input(const std::string& window) {
+  auto& script = tables().script;
+  script.erase(std::remove_if(script.begin(), script.end(), [&window](const auto& queued) { return queued.first == window; }),
+               script.end());
+}
+
 }  // namespace platform

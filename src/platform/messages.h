@@ -56,5 +56,7 @@ void deliver_input(const std::string& window, const input_event& event);
 void script_input(const std::string& window, const input_event& event);
 bool script_active();
 int scripted_events_left();
+// Drops the queued events for a window that no wait has taken.
+void drop_scripted_input(const std::string& window);
 
 }  // namespace platform

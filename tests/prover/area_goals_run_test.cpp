@@ -21,14 +21,14 @@
 #include "prover/prover_state.h"
 #include "rules/quadrilaterals.h"
 #include "statement/templates.h"
-#include "support/theorem_choice.h"
+#include "support/fact_audit.h"
 
 namespace {
 
 using construct::goal_normal_layer;
 using construct::goal_registry;
 
-// The area rules the conclusions select, put back after each test.
+// The area rules the conclusions select.
 constexpr int rule_area_by_sine = 155;
 constexpr int rule_heron = 156;
 constexpr int rule_common_side = 157;
@@ -48,9 +48,9 @@ class AreaGoalsRun : public ::testing::Test {
       if (row.conclusion == 1) return &row;
     return nullptr;
   }
+  // The statement starts from the default choice, which leaves the area
+  // rules out; the problem selects them.
   static bool selected(int r) { return app::rule_selected(r); }
-  test_support::theorem_choice area_rules_{
-      {rule_area_by_sine, false}, {rule_heron, false}, {rule_common_side, false}, {rule_common_height, false}};
 };
 
 // A convex quadrilateral ABCD.
@@ -94,7 +94,6 @@ TEST_F(AreaGoalsRun, AnAreaGoalNamesItsFigureAndTheTypedValue) {
   };
   for (const auto& c : cases) {
     reset();
-    for (const int r : {rule_area_by_sine, rule_heron}) app::rule(r).selected = 0;
     ASSERT_TRUE(app::state_problem(with_figure({c.conclusion}), places));
     ASSERT_EQ(construct::construct_data.conclusions_count, 1) << c.value;
     EXPECT_EQ(goal_registry.conclusion_kinds[0], prover::kind_areas);
@@ -178,6 +177,7 @@ TEST_F(AreaGoalsRun, AnAreaGivenBeforeItIsAskedReachesTheGoalAtOnceUnlessItsValu
     ASSERT_EQ(figure::table_counts.areas_count, 1) << code;
     EXPECT_EQ(goal_registry.conclusion_status[0][0], c.status) << code;
     const app::solve_outcome solved = app::solve_stated_problem();
+    EXPECT_TRUE(test_support::stored_facts_hold()) << code;
     EXPECT_EQ(solved.diagnosis, c.diagnosis) << code;
     EXPECT_EQ(solved.conclusion_status[0], c.status) << code;
     if (c.status != 0) {
@@ -190,7 +190,9 @@ TEST_F(AreaGoalsRun, AnAreaGivenBeforeItIsAskedReachesTheGoalAtOnceUnlessItsValu
 }
 
 TEST_F(AreaGoalsRun, APerimeterAskedIsSolvedFromTheThreeSides) {
-  ASSERT_TRUE(app::state_problem({triangle_abc, {-6, U"AB3\r"}, {-6, U"BC4\r"}, {-6, U"CA5\r"}, {60, U"ABC"}}, places));
+  // Sides 3, 4 and 5 at 50 pixels each.
+  ASSERT_TRUE(app::state_problem({triangle_abc, {-6, U"AB3\r"}, {-6, U"BC4\r"}, {-6, U"CA5\r"}, {60, U"ABC"}},
+                                 {{"A", 100, 100}, {"B", 250, 100}, {"C", 250, 300}}));
   const app::solve_outcome solved = app::solve_stated_problem();
   EXPECT_EQ(solved.result, 2);
   EXPECT_EQ(solved.diagnosis, 0);
@@ -215,11 +217,14 @@ TEST_F(AreaGoalsRun, TwoGivenAreasAnswerTheComparisonOfTheirTriangles) {
       // Areas 6 and 3 are not equal: the conclusion is found wrong.
       {{68, U"ABCABD"}, false, prover::diagnosis_wrong_conclusion},
   };
+  // ABD half as large as ABC.
+  const std::vector<app::point_place> half{{"A", 100, 100}, {"B", 300, 100}, {"C", 350, 300}, {"D", 80, 200}};
   for (const auto& c : cases) {
     reset();
     ASSERT_TRUE(
-        app::state_problem({triangle_abc, triangle_abd, {-47, U"ABC6\r"}, {-47, U"ABD3\r"}, c.conclusion}, places));
+        app::state_problem({triangle_abc, triangle_abd, {-47, U"ABC6\r"}, {-47, U"ABD3\r"}, c.conclusion}, half));
     const app::solve_outcome solved = app::solve_stated_problem();
+    EXPECT_TRUE(test_support::stored_facts_hold()) << c.conclusion.code;
     EXPECT_EQ(solved.diagnosis, c.diagnosis) << c.conclusion.code;
     EXPECT_EQ(solved.conclusion_status[0] != 0, c.reached) << c.conclusion.code;
     if (!c.reached) continue;
@@ -233,7 +238,6 @@ TEST_F(AreaGoalsRun, TwoGivenAreasAnswerTheComparisonOfTheirTriangles) {
 
 TEST_F(AreaGoalsRun, AnAreaAskedFollowsFromTheEqualAreasACentroidGivesAndAnAreaGiven) {
   // Equal areas carry a known area over by substitution.
-  const test_support::theorem_choice substitution{{1, true}};
   ASSERT_TRUE(app::state_problem({triangle_abc, {18, U"GABC"}, {-47, U"GAB4\r"}, {56, U"GBC"}}, places));
   EXPECT_EQ(goal_registry.conclusion_status[0][0], 0);
   const app::solve_outcome solved = app::solve_stated_problem();
@@ -281,6 +285,7 @@ TEST_F(AreaGoalsRun, PointsThatMakeNoTriangleFileTriangleZeroAndTheGoalStaysOpen
     EXPECT_EQ(goal_registry.conclusion_area_relations[0][goal_normal_layer].components[0].number, 0);
     EXPECT_TRUE(facts::area_components.empty());
     const app::solve_outcome solved = app::solve_stated_problem();
+    EXPECT_TRUE(test_support::stored_facts_hold()) << conclusion.code;
     EXPECT_EQ(solved.conclusion_status[0], 0) << conclusion.code;
   }
 }

@@ -15,7 +15,7 @@
 #include "prover/reasons.h"
 #include "statement/solving.h"
 #include "statement/templates.h"
-#include "support/theorem_choice.h"
+#include "support/fact_audit.h"
 #include "rules/quadrilaterals.h"
 
 namespace {
@@ -42,20 +42,21 @@ const std::vector<app::point_place> right_isosceles{{"A", 200, 100}, {"B", 100, 
 
 TEST_F(ClassGoalsRun, AnIsoscelesTriangleIsProvedByItsBaseAnglesAndNamedFromItsApex) {
   // The base angles the legs give are the new fact that closes the goal.
-  const test_support::theorem_choice base_angles{{36, true}};
   struct case_rec {
     std::vector<app::typed_row> rows;
+    std::vector<app::point_place> places;  // the apex above the middle of its base
     const char* sentence;  // the goal's fact, named from its apex
   };
   const std::vector<case_rec> cases{
-      {{{-1, U"ABAC"}, {41, U"ABC"}}, "△ABC是等腰三角形."},
+      {{{-1, U"ABAC"}, {41, U"ABC"}}, {{"A", 200, 100}, {"B", 100, 300}, {"C", 300, 300}}, "△ABC是等腰三角形."},
       // B typed first is the first point: the apex leads.
-      {{{-1, U"BABC"}, {41, U"ABC"}}, "△BAC是等腰三角形."},
+      {{{-1, U"BABC"}, {41, U"ABC"}}, {{"A", 100, 300}, {"B", 200, 100}, {"C", 300, 300}}, "△BAC是等腰三角形."},
   };
   for (const auto& c : cases) {
     reset();
-    ASSERT_TRUE(app::state_problem(c.rows, {{"A", 200, 100}, {"B", 100, 300}, {"C", 300, 300}}));
+    ASSERT_TRUE(app::state_problem(c.rows, c.places));
     const app::solve_outcome solved = app::solve_stated_problem();
+    EXPECT_TRUE(test_support::stored_facts_hold()) << c.sentence;
     EXPECT_EQ(solved.result, 2) << c.sentence;
     EXPECT_EQ(solved.diagnosis, 0) << c.sentence;
     ASSERT_EQ(figure::table_counts.isosceles_triangles_count, 1) << c.sentence;
@@ -73,7 +74,6 @@ TEST_F(ClassGoalsRun, AnIsoscelesTriangleIsProvedByItsBaseAnglesAndNamedFromItsA
 }
 
 TEST_F(ClassGoalsRun, AnIsoscelesRightTriangleNeedsItsLegsAndTheRightAngleAtTheApex) {
-  const test_support::theorem_choice base_angles{{36, true}};
   struct case_rec {
     std::vector<app::typed_row> rows;
     bool reached;
@@ -86,6 +86,7 @@ TEST_F(ClassGoalsRun, AnIsoscelesRightTriangleNeedsItsLegsAndTheRightAngleAtTheA
     reset();
     ASSERT_TRUE(app::state_problem(c.rows, right_isosceles));
     const app::solve_outcome solved = app::solve_stated_problem();
+    EXPECT_TRUE(test_support::stored_facts_hold()) << c.rows.size();
     EXPECT_EQ(solved.result == 2, c.reached) << c.rows.size();
     EXPECT_EQ(figure::table_counts.isosceles_right_triangles_count, c.reached ? 1 : 0);
     if (!c.reached) {
@@ -118,6 +119,7 @@ TEST_F(ClassGoalsRun, ATrapezoidWithEqualLegsIsProvedIsosceles) {
     reset();
     ASSERT_TRUE(app::state_problem(c.rows, {{"A", 100, 100}, {"B", 300, 100}, {"C", 250, 200}, {"D", 150, 200}}));
     const app::solve_outcome solved = app::solve_stated_problem();
+    EXPECT_TRUE(test_support::stored_facts_hold()) << c.rows.size();
     EXPECT_EQ(solved.result == 2, c.reached) << c.rows.size();
     EXPECT_EQ(solved.conclusion_status[0] != 0, c.reached) << c.rows.size();
     if (!c.reached) continue;

@@ -5,8 +5,6 @@
 
 #include "app/headless.h"
 #include "app/theorems.h"
-#include "figure/paint.h"
-#include "platform/canvas.h"
 #include "platform/platform_state.h"
 #include "prover/fact_kinds.h"
 #include "prover/reasons.h"
@@ -19,25 +17,17 @@ class MidlineRun : public ::testing::Test {
   void SetUp() override {
     platform::reset_platform();
     statement::load_sentence_templates();
-    platform::resize_canvas(figure::board(), 500, 400);
-    app::build_theorem_tables();
   }
-  void TearDown() override {
-    app::theorems = saved_;
-    platform::reset_platform();
-  }
-  static app::solve_outcome solve_midline_problem() {
+  void TearDown() override { platform::reset_platform(); }
+  static void state_midline_problem() {
     EXPECT_TRUE(app::state_problem({{5, U"ABM"}, {5, U"ACN"}, {27, U"MNBC"}},
                                    {{"A", 100, 30}, {"B", 40, 140}, {"C", 180, 140}}));
-    return app::solve_stated_problem();
   }
-
- private:
-  app::theorem_tables saved_ = app::theorems;
 };
 
 TEST_F(MidlineRun, TheMidpointsOfTwoSidesGiveTheMidlineParallelToTheThird) {
-  const app::solve_outcome solved = solve_midline_problem();
+  state_midline_problem();
+  const app::solve_outcome solved = app::solve_stated_problem();
   EXPECT_EQ(solved.result, 2);
   ASSERT_GT(solved.conclusion_status[0], 0);
   ASSERT_FALSE(solved.proof_rows.empty());
@@ -54,8 +44,9 @@ TEST_F(MidlineRun, TheMidpointsOfTwoSidesGiveTheMidlineParallelToTheThird) {
 }
 
 TEST_F(MidlineRun, WithoutTheMidlineTheoremTheParallelIsNotFound) {
+  state_midline_problem();
   app::rule(97).selected = 0;
-  const app::solve_outcome solved = solve_midline_problem();
+  const app::solve_outcome solved = app::solve_stated_problem();
   EXPECT_NE(solved.result, 2);
   EXPECT_EQ(solved.conclusion_status[0], 0);
 }

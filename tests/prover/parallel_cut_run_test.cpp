@@ -45,23 +45,24 @@ class ParallelCutRunTest : public ::testing::Test {
 };
 
 // AB∥CD, the lines AD and BC meet at O; the conclusion AO = OD stays out
-// of reach.
+// of reach. The statement starts from the default choice of theorems; the
+// tests choose theirs after it.
 bool state_cut_parallels() {
   return app::state_problem({{2, U"ABCD"}, {9, U"ADBCO"}, {25, U"AOOD"}},
                             {{"A", 100, 100}, {"B", 400, 100}, {"C", 100, 250}, {"D", 250, 250}, {"O", 200, 200}});
 }
 
 TEST_F(ParallelCutRunTest, WithoutTheParallelCutTheoremNoPairIsFound) {
-  const facts::testing::only_rules rules({20});
   ASSERT_TRUE(state_cut_parallels());
+  const facts::testing::only_rules rules({20});
   EXPECT_EQ(prover::run_prover(0, 3, 0), 0);
   EXPECT_EQ(figure::table_counts.parallel_lines_count, 1);
   EXPECT_EQ(figure::table_counts.similar_triangles_count, 0);
 }
 
 TEST_F(ParallelCutRunTest, AParallelCutByTwoLinesThroughAPointGivesSimilarTriangles) {
-  const facts::testing::only_rules rules({20, 104});
   ASSERT_TRUE(state_cut_parallels());
+  const facts::testing::only_rules rules({20, 104});
   // The parallel row places A, C, D where clicked and B on its parallel.
   ASSERT_EQ(figure::table_counts.points_count, 5);
   EXPECT_EQ(figure::point_at(figure::find_point_by_letter("B")).x, 400);

@@ -13,6 +13,7 @@
 #include "construct/goal_registry.h"
 #include "facts/index/angle_normal_form.h"
 #include "facts/index/line_judgements.h"
+#include "facts/rule_selection.h"
 #include "facts/tables1/angle_relation_tables.h"
 #include "facts/tables1/segment_fact_tables.h"
 #include "facts/tables2/equation_store.h"
@@ -30,7 +31,7 @@
 #include "statement/problem_rows.h"
 #include "statement/solving.h"
 #include "statement/templates.h"
-#include "support/theorem_choice.h"
+#include "support/fact_audit.h"
 
 namespace {
 
@@ -109,6 +110,8 @@ TEST_F(SolveRunTest, ThePupilsSolveRunsTheProver) {
   ASSERT_TRUE(app::state_problem({{-1, U"ABAC"}, {30, U"ABCACB"}},
                                  {{"A", 200, 100}, {"B", 100, 300}, {"C", 300, 300}}));
   ASSERT_EQ(construct::goal_registry.conclusion_status[0][0], 0);
+  // Without a theorem the base angles stay out of reach.
+  const facts::testing::only_rules no_theorems({});
   app::solve_clicked();
   EXPECT_EQ(statement::entry.input_mode, statement::mode_solving);
   // The run took place and ran out of facts: the figure was seeded, the
@@ -122,7 +125,6 @@ TEST_F(SolveRunTest, ThePupilsSolveRunsTheProver) {
 }
 
 TEST_F(SolveRunTest, EqualLegsProveEqualBaseAnglesByTheBaseAngleTheorem) {
-  const test_support::theorem_choice base_angles{{36, true}};
   ASSERT_TRUE(app::state_problem({{-1, U"ABAC"}, {30, U"ABCACB"}},
                                  {{"A", 200, 100}, {"B", 100, 300}, {"C", 300, 300}}));
   const app::solve_outcome solved = app::solve_stated_problem();
@@ -146,10 +148,12 @@ TEST_F(SolveRunTest, AnAngleAskedOrStatedIsAnsweredByItsKnownSize) {
   // The size asked for, and the size stated as the conclusion.
   for (const std::u32string& conclusion : {std::u32string(U"ABC"), std::u32string(U"ABC30\r")}) {
     const int code = conclusion.size() == 3 ? 36 : 53;
+    // ∠ABC is 30°.
     ASSERT_TRUE(app::state_problem({{-5, U"ABC30\r"}, {code, conclusion}},
-                                   {{"A", 200, 100}, {"B", 100, 300}, {"C", 300, 300}}));
+                                   {{"A", 273, 200}, {"B", 100, 300}, {"C", 300, 300}}));
     ASSERT_EQ(figure::table_counts.angle_relations_count, 1);
     const app::solve_outcome solved = app::solve_stated_problem();
+    EXPECT_TRUE(test_support::stored_facts_hold()) << code;
     EXPECT_EQ(solved.result, 2) << code;
     EXPECT_EQ(solved.solve_state, statement::solve_proof_shown) << code;
     EXPECT_EQ(solved.diagnosis, 0) << code;
@@ -260,6 +264,7 @@ TEST_F(SolveRunTest, ALengthAskedWithAnEquationOverSingleSegmentsRunsOn) {
     int record = 0;
     ASSERT_EQ(facts::add_equation({1, 0, 0, 0}, {"1", "0", "0", "0"}, "10", 0, {}, record, 0), 1) << c.operator_char;
     EXPECT_EQ(prover::run_prover(0, 1, 0), c.result) << c.operator_char;
+    EXPECT_TRUE(test_support::stored_facts_hold()) << c.operator_char;
     EXPECT_EQ(prover::state.diagnosis, c.diagnosis) << c.operator_char;
     EXPECT_EQ(prover::state.seeding_done, c.seeding_done) << c.operator_char;
   }
@@ -317,6 +322,7 @@ TEST(SpecialQuadrilateralRun, AGivenClassClosesAGoalOfThatClass) {
     ASSERT_TRUE(app::state_problem({{c.condition, U"ABCD"}, {c.conclusion, U"ABCD"}},
                                    {{"A", 100, 100}, {"B", 300, 100}, {"C", 300, 200}, {"D", 100, 200}}));
     const app::solve_outcome solved = app::solve_stated_problem();
+    EXPECT_TRUE(test_support::stored_facts_hold()) << c.condition;
     EXPECT_EQ(solved.result, 2) << c.condition;
     EXPECT_EQ(solved.conclusion_status[0], 1) << c.condition;
   }

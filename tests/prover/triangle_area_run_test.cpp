@@ -7,35 +7,26 @@
 #include <vector>
 
 #include "app/headless.h"
-#include "app/theorems.h"
-#include "figure/paint.h"
-#include "platform/canvas.h"
 #include "platform/platform_state.h"
 #include "prover/fact_kinds.h"
 #include "statement/templates.h"
-#include "support/theorem_choice.h"
+#include "support/fact_audit.h"
 
 namespace {
 
-constexpr int rule_area_by_sine = 155;
 constexpr int rule_heron = 156;
 
 class TriangleAreaRun : public ::testing::Test {
  protected:
-  void SetUp() override { app::build_theorem_tables(); }
-  void TearDown() override {
-    app::theorems = saved_;
-    platform::reset_platform();
-  }
+  void TearDown() override { platform::reset_platform(); }
   static void reset() {
     platform::reset_platform();
     statement::load_sentence_templates();
-    platform::resize_canvas(figure::board(), 500, 400);
   }
-
- private:
-  app::theorem_tables saved_ = app::theorems;
 };
+
+// AB = 5, BC = 4 and CA = 6 at 20 pixels each.
+const std::vector<app::point_place> sides_5_4_6{{"A", 53, 35}, {"B", 40, 134}, {"C", 120, 134}};
 
 TEST_F(TriangleAreaRun, ThreeKnownSidesGiveTheAreaInTheFirstProblemOfASession) {
   struct case_rec {
@@ -53,10 +44,11 @@ TEST_F(TriangleAreaRun, ThreeKnownSidesGiveTheAreaInTheFirstProblemOfASession) {
   for (const case_rec& c : cases) {
     SCOPED_TRACE(c.name);
     reset();
-    // As after start-up: the area rules are selected by the problem alone.
-    const test_support::theorem_choice fresh{{rule_area_by_sine, false}, {rule_heron, false}};
-    ASSERT_TRUE(app::state_problem(c.rows, {{"A", 100, 30}, {"B", 40, 134}, {"C", 160, 134}}));
+    // The statement starts from the default choice, without the area rules:
+    // the problem selects them.
+    ASSERT_TRUE(app::state_problem(c.rows, sides_5_4_6));
     const app::solve_outcome solved = app::solve_stated_problem();
+    EXPECT_TRUE(test_support::stored_facts_hold());
     EXPECT_EQ(solved.result, 2);
     EXPECT_NE(solved.conclusion_status[0], 0);
     const app::proof_row* goal = nullptr;
@@ -71,11 +63,10 @@ TEST_F(TriangleAreaRun, ThreeKnownSidesGiveTheAreaInTheFirstProblemOfASession) {
 
 TEST_F(TriangleAreaRun, ASideFoundDuringTheRunEntersItsTriangleAndGivesTheArea) {
   reset();
-  const test_support::theorem_choice fresh{{rule_area_by_sine, false}, {rule_heron, false}};
   // M and N halve AB and BC: the midline MN = 3 makes CA = 6.
   ASSERT_TRUE(app::state_problem({{-20, U"ABC"}, {5, U"ABM"}, {5, U"BCN"}, {-6, U"AB5\r"}, {-6, U"BC4\r"},
                                   {-6, U"MN3\r"}, {56, U"ABC"}},
-                                 {{"A", 100, 30}, {"B", 40, 134}, {"C", 160, 134}, {"M", 70, 82}, {"N", 100, 134}}));
+                                 sides_5_4_6));
   const app::solve_outcome solved = app::solve_stated_problem();
   EXPECT_EQ(solved.result, 2);
   std::vector<std::string> texts;

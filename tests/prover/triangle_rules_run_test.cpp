@@ -6,13 +6,11 @@
 #include <vector>
 
 #include "app/headless.h"
-#include "app/theorems.h"
 #include "facts/tables1/angle_relation_tables.h"
-#include "figure/paint.h"
-#include "platform/canvas.h"
 #include "platform/platform_state.h"
 #include "prover/fact_kinds.h"
 #include "statement/templates.h"
+#include "support/fact_audit.h"
 
 namespace {
 
@@ -21,35 +19,38 @@ class TriangleRulesRun : public ::testing::Test {
   void SetUp() override {
     platform::reset_platform();
     statement::load_sentence_templates();
-    platform::resize_canvas(figure::board(), 500, 400);
-    app::build_theorem_tables();
   }
-  void TearDown() override {
-    app::theorems = saved_;
-    platform::reset_platform();
-  }
-
- private:
-  app::theorem_tables saved_ = app::theorems;
+  void TearDown() override { platform::reset_platform(); }
 };
 
 TEST_F(TriangleRulesRun, TwoKnownAnglesGiveTheTriangleItsTheorem) {
   struct case_rec {
     const char* name;
     std::vector<app::typed_row> rows;
+    std::vector<app::point_place> places;  // with the stated sizes
     int fact_kind;
     int rule;
     std::string text;  // how the goal's row begins
   };
   const std::vector<case_rec> cases{
-      {"third angle", {{-5, U"BAC50\r"}, {-5, U"ABC60\r"}, {36, U"ACB"}}, prover::kind_angle_relations, 20, "∠ACB="},
-      {"equilateral", {{-5, U"BAC60\r"}, {-5, U"ABC60\r"}, {40, U"ABC"}}, prover::kind_regular_polygons, 36,
+      {"third angle",
+       {{-5, U"BAC50\r"}, {-5, U"ABC60\r"}, {36, U"ACB"}},
+       {{"A", 114, 107}, {"B", 40, 234}, {"C", 160, 234}},
+       prover::kind_angle_relations,
+       20,
+       "∠ACB="},
+      {"equilateral",
+       {{-5, U"BAC60\r"}, {-5, U"ABC60\r"}, {40, U"ABC"}},
+       {{"A", 100, 30}, {"B", 40, 134}, {"C", 160, 134}},
+       prover::kind_regular_polygons,
+       36,
        "△BAC是正三角形."},
   };
   for (const case_rec& c : cases) {
     SCOPED_TRACE(c.name);
-    ASSERT_TRUE(app::state_problem(c.rows, {{"A", 100, 30}, {"B", 40, 134}, {"C", 160, 134}}));
+    ASSERT_TRUE(app::state_problem(c.rows, c.places));
     const app::solve_outcome solved = app::solve_stated_problem();
+    EXPECT_TRUE(test_support::stored_facts_hold());
     EXPECT_EQ(solved.result, 2);
     ASSERT_EQ(solved.proof_rows.size(), 2u);
     const app::proof_row& goal = solved.proof_rows[0];

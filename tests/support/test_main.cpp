@@ -11,6 +11,7 @@
 
 #include "app/settings.h"
 #include "app/stored_settings.h"
+#include "app/theorems.h"
 #include "figure/registry.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
@@ -31,6 +32,9 @@ class FreshProgram : public ::testing::EmptyTestEventListener {
     figure::reset_for_new_problem();
     app::settings = app::settings_rec{};
     app::stored_settings = app::stored_settings_rec{};
+    // No theorem is chosen until a test builds the table or states a
+    // problem, which starts from the program's default choice.
+    app::theorems = app::theorem_tables{};
   }
   std::string folder_;
 };

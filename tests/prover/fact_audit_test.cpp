@@ -1,0 +1,80 @@
+// The numeric audit of the stored facts: it passes what the prover derives
+// in a true figure, and fails a fact that is false in it.
+#include <gtest/gtest.h>
+
+#include <array>
+
+#include "app/headless.h"
+#include "app/theorems.h"
+#include "facts/tables1/fact_tables.h"
+#include "facts/tables1/segment_stores.h"
+#include "facts/tables1/store_skeleton.h"
+#include "figure/registry.h"
+#include "figure/tables.h"
+#include "platform/platform_state.h"
+#include "prover/fact_kinds.h"
+#include "prover/prover_state.h"
+#include "statement/templates.h"
+#include "support/fact_audit.h"
+
+namespace {
+
+class FactAudit : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    platform::reset_platform();
+    statement::load_sentence_templates();
+  }
+  // The planted facts are not the prover's: the listener's audit sees an
+  // empty problem.
+  void TearDown() override {
+    figure::reset_for_new_problem();
+    app::theorems = saved_;
+    platform::reset_platform();
+  }
+
+  static void solve_scalene_triangle() {
+    ASSERT_TRUE(app::state_problem({{-20, U"ABC"}}, {{"A", 200, 450}, {"B", 620, 470}, {"C", 400, 140}}));
+    app::solve_stated_problem();
+  }
+  static int point(const char* name) { return figure::find_point_by_letter(name); }
+
+ private:
+  app::theorem_tables saved_ = app::theorems;
+};
+
+TEST(FactAuditTables, EveryRegisteredTableIsWalkedOrClaimsNothing) {
+  for (const auto& table : figure::registered_tables())
+    EXPECT_TRUE(test_support::audit_covers_table(table.name)) << table.name;
+}
+
+TEST_F(FactAudit, APlantedEqualityOfTwoSidesOfAScaleneTriangleIsFalse) {
+  solve_scalene_triangle();
+  EXPECT_TRUE(test_support::stored_facts_hold());
+  prover::reason_rec reason;
+  reason.head.rule = 99;
+  reason.head.premise_count = 1;
+  reason.head.premises[0] = {prover::kind_collinear_points, 1};
+  int fact = 0, kind = 0;
+  facts::length_records lengths;
+  ASSERT_EQ(facts::add_equal_segments(point("A"), point("B"), point("A"), point("C"), {}, {}, reason, fact, kind,
+                                      lengths, facts::budget_store_only),
+            1);
+  const test_support::audit_result audit = test_support::audit_stored_facts();
+  ASSERT_EQ(audit.false_facts.size(), 1u) << audit.report();
+  EXPECT_EQ(audit.false_facts[0], "AB=AC (rule 99): 12 % off");
+  EXPECT_FALSE(test_support::stored_facts_hold());
+}
+
+TEST_F(FactAudit, AValueWithALetterIsListedUnchecked) {
+  solve_scalene_triangle();
+  prover::reason_rec given;
+  int fact = 0;
+  ASSERT_EQ(facts::add_segment_length(point("A"), point("B"), "2x", 0, 0, 0, given, fact, facts::budget_store_only), 1);
+  const test_support::audit_result audit = test_support::audit_stored_facts();
+  EXPECT_TRUE(audit.passed()) << audit.report();
+  EXPECT_EQ(audit.unchecked.at("segment_lengths (value not a number)"), 1) << audit.report();
+  EXPECT_GT(audit.checked, 0);
+}
+
+}  // namespace

@@ -1,0 +1,1203 @@
+#include "support/fact_audit.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <functional>
+#include <limits>
+#include <numbers>
+#include <optional>
+#include <set>
+#include <sstream>
+#include <utility>
+
+#include "arith/numeric.h"
+#include "arith/substitution.h"
+#include "combine/coincidences.h"
+#include "facts/index/circle_quantities.h"
+#include "facts/tables1/angle_relation_tables.h"
+#include "facts/tables1/arc_stores.h"
+#include "facts/tables1/common_parts.h"
+#include "facts/tables1/fact_tables.h"
+#include "facts/tables1/line_fact_tables.h"
+#include "facts/tables1/polygon_fact_tables.h"
+#include "facts/tables1/quadrilateral_fact_tables.h"
+#include "facts/tables1/segment_fact_tables.h"
+#include "facts/tables1/triangle_tables.h"
+#include "facts/tables2/angle_relation_text.h"
+#include "facts/tables2/area_tables.h"
+#include "facts/tables2/equations.h"
+#include "facts/tables2/isosceles_triangles.h"
+#include "facts/tables2/terms.h"
+#include "figure/arcs.h"
+#include "figure/tables.h"
+#include "prover/fact_kinds.h"
+#include "prover/fact_text.h"
+#include "prover/prover_state.h"
+#include "prover/reason_records.h"
+#include "rules/angle_groups.h"
+#include "rules/quadrilaterals.h"
+#include "rules/trig_value_facts.h"
+
+namespace test_support {
+
+namespace {
+
+// How far a whole-pixel point may stand from where the geometry puts it.
+constexpr double point_error = 0.75;
+// Floors: a relation of lengths may be 1 % off, an angle 0.5°.
+constexpr double relative_floor = 0.01;
+constexpr double angle_floor = 0.5;
+constexpr double pixel_floor = 1.0;
+
+constexpr double pi = std::numbers::pi;
+constexpr double nan = std::numeric_limits<double>::quiet_NaN();
+
+struct vec {
+  double x = 0, y = 0;
+};
+vec operator+(vec a, vec b) { return {a.x + b.x, a.y + b.y}; }
+vec operator-(vec a, vec b) { return {a.x - b.x, a.y - b.y}; }
+vec operator*(double k, vec a) { return {k * a.x, k * a.y}; }
+double cross(vec a, vec b) { return a.x * b.y - a.y * b.x; }
+double dot(vec a, vec b) { return a.x * b.x + a.y * b.y; }
+double norm(vec a) { return std::hypot(a.x, a.y); }
+double degrees(double radians) { return radians * 180 / pi; }
+
+// The points' coordinates as the figure holds them, one point shifted while
+// a check's spread is measured; the points a check reads are noted.
+struct geometry {
+  int moved = 0;
+  vec shift;
+  mutable std::set<int> read;
+
+  vec at(int point) const {
+    if (!figure::valid_point(point)) return {nan, nan};
+    const auto& p = figure::point_at(point);
+    if (p.x == figure::unplaced || p.x == figure::no_solution) return {nan, nan};
+    read.insert(point);
+    vec v{double(p.x), double(p.y)};
+    return point == moved ? v + shift : v;
+  }
+  double length(int a, int b) const { return norm(at(a) - at(b)); }
+  // The angle a-v-b in degrees, 0 to 180.
+  double angle(int a, int v, int b) const {
+    const vec p = at(a) - at(v), q = at(b) - at(v);
+    if (norm(p) == 0 || norm(q) == 0) return nan;
+    return degrees(std::atan2(std::abs(cross(p, q)), dot(p, q)));
+  }
+  // Signed angle from direction ab to direction cd folded into (-90, 90].
+  double line_angle(int a, int b, int c, int d) const {
+    const vec p = at(b) - at(a), q = at(d) - at(c);
+    if (norm(p) == 0 || norm(q) == 0) return nan;
+    double t = degrees(std::atan2(cross(p, q), dot(p, q)));
+    while (t > 90) t -= 180;
+    while (t <= -90) t += 180;
+    return t;
+  }
+  // Distance of p from the line through a and b.
+  double off_line(int p, int a, int b) const {
+    const vec base = at(b) - at(a);
+    if (norm(base) == 0) return nan;
+    return std::abs(cross(base, at(p) - at(a))) / norm(base);
+  }
+  double area(const std::vector<int>& polygon) const {
+    double twice = 0;
+    for (size_t i = 0; i < polygon.size(); ++i)
+      twice += cross(at(polygon[i]), at(polygon[(i + 1) % polygon.size()]));
+    return std::abs(twice) / 2;
+  }
+  // A circle's centre and radius: through its first point when it has one.
+  std::pair<vec, double> circle(int c) const {
+    if (!figure::valid_circle(c)) return {{nan, nan}, nan};
+    const auto& k = figure::circle_at(c);
+    const vec centre = k.centre > 0 ? at(k.centre) : vec{double(k.cx), double(k.cy)};
+    const int on = k.points_on.first();
+    return {centre, on > 0 && on != k.centre ? norm(at(on) - centre) : double(k.radius)};
+  }
+};
+
+enum class unit { relative, degrees, pixels, number };
+
+// What a check finds: how far the figure is from the fact (0 when it
+// holds exactly), in its unit, and the least tolerance that unit allows.
+struct measure {
+  double residual = nan;
+  double floor = 0;
+  unit in = unit::relative;
+};
+
+using check = std::function<measure(const geometry&)>;
+
+// a against b as a fraction of the larger; both should be positive.
+double relative(double a, double b) {
+  const double larger = std::max(std::abs(a), std::abs(b));
+  return larger == 0 ? 0 : (a - b) / larger;
+}
+
+measure relative_measure(double a, double b, double floor = relative_floor) { return {relative(a, b), floor, unit::relative}; }
+measure degree_measure(double residual, double floor = angle_floor) { return {residual, floor, unit::degrees}; }
+measure pixel_measure(double residual, double reference) {
+  return {residual, std::max(pixel_floor, relative_floor / 2 * reference), unit::pixels};
+}
+
+struct verdict {
+  bool degenerate = false;
+  bool holds = true;
+  double residual = 0;
+  unit in = unit::relative;
+};
+
+// The check at the figure's coordinates, against the larger of its floor
+// and what moving each point it reads by `point_error` in x and in y can
+// change.
+verdict judge(const check& c) {
+  const geometry figure_itself;
+  const measure m = c(figure_itself);
+  if (!std::isfinite(m.residual)) return {true, true, 0, m.in};
+  double spread = 0;
+  for (const int point : figure_itself.read) {
+    for (const vec axis : {vec{1, 0}, vec{0, 1}}) {
+      double worst = 0;
+      for (const double sign : {-1.0, 1.0}) {
+        geometry moved;
+        moved.moved = point;
+        moved.shift = (sign * point_error) * axis;
+        const double r = c(moved).residual;
+        if (std::isfinite(r)) worst = std::max(worst, std::abs(r - m.residual));
+      }
+      spread += worst;
+    }
+  }
+  const bool holds = std::abs(m.residual) <= std::max(m.floor, spread);
+  return {false, holds, m.residual, m.in};
+}
+
+std::string off_text(const verdict& v) {
+  char text[64];
+  switch (v.in) {
+    case unit::relative: std::snprintf(text, sizeof text, "%.0f %% off", 100 * std::abs(v.residual)); break;
+    case unit::degrees: std::snprintf(text, sizeof text, "%.1f° off", std::abs(v.residual)); break;
+    case unit::pixels: std::snprintf(text, sizeof text, "%.1f px off", std::abs(v.residual)); break;
+    case unit::number: std::snprintf(text, sizeof text, "off by %.3g", std::abs(v.residual)); break;
+  }
+  return text;
+}
+
+// A value string as a number, pi put in; none for a value with a letter
+// in it.
+std::optional<double> number_of(std::string value) {
+  double number = 0;
+  if (value.find('\\') != std::string::npos) value = arith::substitute_unknown(value, "\\", "3.14159265358979");
+  if (value.empty() || arith::value_to_number(value, number) != -1 || !std::isfinite(number)) return std::nullopt;
+  return number;
+}
+
+// A coefficient as the texts write it: empty for 1.
+std::optional<double> coefficient_of(const std::string& value) { return value.empty() ? 1.0 : number_of(value); }
+
+// What a record claims: its checks, or why it cannot be checked.
+struct claim {
+  claim() = default;
+  claim(std::vector<check> c) : checks(std::move(c)) {}
+
+  std::vector<check> checks;
+  std::string unchecked;  // empty when checked
+};
+
+claim cannot(const std::string& why) {
+  claim c;
+  c.unchecked = why;
+  return c;
+}
+
+// ---------------------------------------------------------------------------
+// The scale: units of length per pixel, fitted from the given lengths.
+
+struct scale_rec {
+  std::function<double(const geometry&)> units_per_pixel;
+};
+
+std::optional<scale_rec> scale;
+
+bool given(const prover::reason_head_rec& head) {
+  return head.premise_count == 0 || head.premise_count >= prover::given_premise_count_floor;
+}
+
+std::optional<double> length_value(const facts::segment_length_layer_rec& l) {
+  const auto current = number_of(l.current_value);
+  return current ? current : number_of(l.value);
+}
+
+// The length records with a number for a value, given ones alone when
+// `given_only`; the one whose units per pixel is the median is the
+// reference.
+std::optional<scale_rec> scale_from_lengths(bool given_only) {
+  std::vector<std::pair<double, int>> candidates;
+  const geometry g;
+  for (int r = 1; r <= figure::table_counts.segment_lengths_count; ++r) {
+    const auto& l = facts::segment_lengths_table::live(r);
+    if (facts::segment_facts.segment_lengths[r].tail.status == prover::status_deleted) continue;
+    if (given_only && !given(l.head)) continue;
+    const auto value = length_value(l);
+    const double pixels = g.length(l.points[0], l.points[1]);
+    if (!value || *value <= 0 || !(pixels > 0)) continue;
+    candidates.emplace_back(*value / pixels, r);
+  }
+  if (candidates.empty()) return std::nullopt;
+  std::sort(candidates.begin(), candidates.end());
+  const int r = candidates[candidates.size() / 2].second;
+  const auto& l = facts::segment_lengths_table::live(r);
+  const double value = *length_value(l);
+  const int a = l.points[0], b = l.points[1];
+  return scale_rec{[value, a, b](const geometry& g) { return value / g.length(a, b); }};
+}
+
+std::optional<scale_rec> scale_from_given_areas() {
+  for (int r = 1; r <= figure::table_counts.areas_count; ++r) {
+    const auto& area = facts::areas_table::live(r);
+    const auto value = number_of(area.value);
+    if (!given(area.head) || !value || *value <= 0 || area.component_kind != prover::kind_triangle) continue;
+    const auto vertices = facts::triangles_table::live(area.component).vertices;
+    const double v = *value;
+    return scale_rec{[v, vertices](const geometry& g) {
+      return std::sqrt(v / g.area({vertices[0], vertices[1], vertices[2]}));
+    }};
+  }
+  return std::nullopt;
+}
+
+void fit_scale() {
+  scale = scale_from_lengths(true);
+  if (!scale) scale = scale_from_given_areas();
+  if (!scale) scale = scale_from_lengths(false);
+}
+
+// ---------------------------------------------------------------------------
+// Checks of the common relations.
+
+check equal_lengths(int a, int b, int c, int d, double ratio = 1) {
+  return [=](const geometry& g) { return relative_measure(g.length(a, b), ratio * g.length(c, d)); };
+}
+
+check angle_size(int a, int v, int b, double size) {
+  return [=](const geometry& g) { return degree_measure(g.angle(a, v, b) - size); };
+}
+
+check parallel(int a, int b, int c, int d) {
+  return [=](const geometry& g) { return degree_measure(g.line_angle(a, b, c, d)); };
+}
+
+check perpendicular(int a, int b, int c, int d) {
+  return [=](const geometry& g) { return degree_measure(90 - std::abs(g.line_angle(a, b, c, d))); };
+}
+
+check on_line(int p, int a, int b) {
+  return [=](const geometry& g) { return pixel_measure(g.off_line(p, a, b), g.length(a, b)); };
+}
+
+check midpoint(int a, int m, int b) {
+  return [=](const geometry& g) { return pixel_measure(norm(g.at(m) - 0.5 * (g.at(a) + g.at(b))), g.length(a, b)); };
+}
+
+// The ends of a figure line; none for no line.
+std::optional<std::pair<int, int>> line_ends(int line) {
+  if (!figure::valid_line(line)) return std::nullopt;
+  const auto& l = figure::line_at(line);
+  if (l.end1 == 0 || l.end2 == 0 || l.end1 == l.end2) return std::nullopt;
+  return std::pair(l.end1, l.end2);
+}
+
+// The size of a figure angle in degrees.
+double angle_of(const geometry& g, int angle) {
+  angle = std::abs(angle);
+  if (angle < 1 || angle > figure::table_counts.angles_count) return nan;
+  const auto& a = figure::angle_at(angle);
+  return g.angle(a.first_point, a.vertex, a.second_point);
+}
+
+bool valid_angle(int angle) { return std::abs(angle) >= 1 && std::abs(angle) <= figure::table_counts.angles_count; }
+
+// Σ c·(segment) = value over segments given as point pairs, with the value
+// in units of length (so through the scale) unless it is 0.
+claim length_sum(const std::vector<std::pair<int, int>>& segments, const std::vector<std::string>& coefficients,
+                 const std::string& value) {
+  std::vector<double> c;
+  for (const auto& k : coefficients) {
+    const auto number = coefficient_of(k);
+    if (!number) return cannot("coefficient not a number");
+    c.push_back(*number);
+  }
+  const auto v = number_of(value);
+  if (!v) return cannot("value not a number");
+  if (*v != 0 && !scale) return cannot("no scale");
+  const auto units = scale ? scale->units_per_pixel : nullptr;
+  return {{[=](const geometry& g) {
+    // Both sides kept positive: terms with a minus and a negative value
+    // change sides.
+    const double k = *v == 0 ? 1 : units(g);
+    double left = std::max(-*v, 0.0), right = std::max(*v, 0.0);
+    for (size_t i = 0; i < segments.size(); ++i) {
+      const double term = c[i] * k * g.length(segments[i].first, segments[i].second);
+      (term >= 0 ? left : right) += std::abs(term);
+    }
+    return relative_measure(left, right);
+  }}};
+}
+
+// A length or area against its value through the scale (`power` 1 or 2).
+check scaled(std::function<double(const geometry&)> pixels, double value, int power) {
+  const auto units = scale->units_per_pixel;
+  return [=](const geometry& g) {
+    return relative_measure(pixels(g) * std::pow(units(g), power), value, power * relative_floor);
+  };
+}
+
+// ---------------------------------------------------------------------------
+// The claims of each fact kind.
+
+claim collinear_claim(int r) {
+  const auto p = facts::collinear_points_table::live(r).fact_points;
+  const geometry g;
+  // The third point against the line of the two farthest apart.
+  std::array<int, 3> order{0, 1, 2};
+  double longest = -1;
+  for (const auto& [i, j, k] : {std::array{0, 1, 2}, std::array{0, 2, 1}, std::array{1, 2, 0}}) {
+    const double d = g.length(p[i], p[j]);
+    if (d > longest) longest = d, order = {i, j, k};
+  }
+  return {{on_line(p[order[2]], p[order[0]], p[order[1]])}};
+}
+
+// Four points on one circle: the two others see the chord of the two
+// farthest apart at equal angles from one side, supplementary ones from
+// both.
+check concyclic(const std::array<int, 4>& p) {
+  const geometry g;
+  std::array<int, 4> chord{0, 1, 2, 3};
+  double longest = -1;
+  for (int i = 0; i < 4; ++i)
+    for (int j = i + 1; j < 4; ++j) {
+      const double d = g.length(p[i], p[j]);
+      if (d <= longest) continue;
+      longest = d;
+      int k = 0;
+      std::array<int, 2> others{};
+      for (int m = 0; m < 4; ++m)
+        if (m != i && m != j) others[k++] = m;
+      chord = {i, j, others[0], others[1]};
+    }
+  const int a = p[chord[0]], b = p[chord[1]], c = p[chord[2]], d = p[chord[3]];
+  const bool same_side = cross(g.at(b) - g.at(a), g.at(c) - g.at(a)) * cross(g.at(b) - g.at(a), g.at(d) - g.at(a)) > 0;
+  return [=](const geometry& h) {
+    const double first = h.angle(a, c, b), second = h.angle(a, d, b);
+    return degree_measure(same_side ? first - second : first + second - 180, 2 * angle_floor);
+  };
+}
+
+claim concyclic_claim(int r) { return {{concyclic(facts::concyclic_points_table::live(r).points)}}; }
+
+claim parallel_claim(int r) {
+  const auto& f = facts::parallel_lines_table::live(r);
+  const auto l1 = line_ends(f.lines[0]), l2 = line_ends(f.lines[1]);
+  if (!l1 || !l2) return cannot("no line");
+  return {{parallel(l1->first, l1->second, l2->first, l2->second)}};
+}
+
+claim perpendicular_claim(int r) {
+  const auto& f = facts::perpendicular_lines_table::live(r);
+  const auto l1 = line_ends(f.lines[0]), l2 = line_ends(f.lines[1]);
+  if (!l1 || !l2) return cannot("no line");
+  claim c{{perpendicular(l1->first, l1->second, l2->first, l2->second)}};
+  if (f.foot > 0) {
+    c.checks.push_back(on_line(f.foot, l1->first, l1->second));
+    c.checks.push_back(on_line(f.foot, l2->first, l2->second));
+  }
+  return c;
+}
+
+claim ratio_claim(int r) {
+  const auto& f = facts::segment_ratios_table::live(r);
+  const auto v = number_of(f.value);
+  if (!v) return cannot("value not a number");
+  return {{equal_lengths(f.points[0], f.points[1], f.points[2], f.points[3], *v)}};
+}
+
+claim proportion_claim(int r) {
+  const auto e = facts::proportional_segments_table::live(r).ends;
+  return {{[=](const geometry& g) {
+    return relative_measure(g.length(e[0], e[1]) * g.length(e[6], e[7]), g.length(e[2], e[3]) * g.length(e[4], e[5]));
+  }}};
+}
+
+claim midpoint_claim(int r) {
+  const auto e = facts::midpoints_table::live(r).ends;
+  return {{midpoint(e[0], e[1], e[2])}};
+}
+
+claim equal_segments_claim(int r) {
+  const auto p = facts::equal_segments_table::live(r).points;
+  return {{equal_lengths(p[0], p[1], p[2], p[3])}};
+}
+
+claim length_claim(int r) {
+  const auto& f = facts::segment_lengths_table::live(r);
+  const auto v = length_value(f);
+  if (!v) return cannot("value not a number");
+  if (!scale) return cannot("no scale");
+  const int a = f.points[0], b = f.points[1];
+  return {{scaled([a, b](const geometry& g) { return g.length(a, b); }, *v, 1)}};
+}
+
+claim angle_relation_claim(int r) {
+  const auto& f = facts::angle_relation_at(r);
+  const std::array<int, 3> angles{f.angle1, f.angle2, f.angle3};
+  std::array<double, 3> k{};
+  for (int i = 0; i < 3; ++i) {
+    const auto number = coefficient_of(f.coefficients[i]);
+    if (!number) return cannot("coefficient not a number");
+    k[i] = angles[i] == 0 ? 0 : *number;
+    if (k[i] != 0 && !valid_angle(angles[i])) return cannot("no angle");
+  }
+  const auto v = number_of(f.value);
+  if (!v) return cannot("value not a number");
+  const double floor = angle_floor * std::max(1.0, std::abs(k[0]) + std::abs(k[1]) + std::abs(k[2]));
+  return {{[=](const geometry& g) {
+    double sum = 0;
+    for (int i = 0; i < 3; ++i)
+      if (k[i] != 0) sum += k[i] * angle_of(g, angles[i]);
+    return degree_measure(sum - *v, floor);
+  }}};
+}
+
+// The vertices of a triangle pair's second triangle in the order of the
+// first's stored vertices.
+std::pair<std::array<int, 3>, std::array<int, 3>> corresponding(const facts::triangle_pair_layer_rec& pair) {
+  std::array<int, 3> second{}, angles{}, sides{}, indices{};
+  facts::triangle_parts_by_case(pair.triangles[1], pair.code, second, angles, sides, indices);
+  return {facts::triangles_table::live(pair.triangles[0]).vertices, second};
+}
+
+bool valid_triangle(int t) { return t >= 1 && t <= figure::table_counts.triangles_count; }
+
+template <typename Table>
+claim triangle_pair_claim(int r, bool congruent) {
+  const auto& pair = Table::live(r);
+  if (!valid_triangle(pair.triangles[0]) || !valid_triangle(pair.triangles[1])) return cannot("no triangle");
+  const auto [s, t] = corresponding(pair);
+  if (t[0] == 0) return cannot("no correspondence");
+  claim c;
+  constexpr std::array<std::pair<int, int>, 3> sides{{{0, 1}, {1, 2}, {0, 2}}};
+  if (congruent) {
+    for (const auto& [i, j] : sides) c.checks.push_back(equal_lengths(s[i], s[j], t[i], t[j]));
+    return c;
+  }
+  for (const auto& [i, j] : {sides[1], sides[2]})
+    c.checks.push_back([=](const geometry& g) {
+      return relative_measure(g.length(s[0], s[1]) * g.length(t[i], t[j]), g.length(t[0], t[1]) * g.length(s[i], s[j]));
+    });
+  return c;
+}
+
+// A quadrilateral's vertices in order round it.
+std::optional<std::array<int, 4>> quadrilateral(int q) {
+  if (q < 1 || q > figure::table_counts.quadrilaterals_count) return std::nullopt;
+  return rules::quadrilateral_at(q).vertices;
+}
+
+std::vector<check> parallelogram_checks(const std::array<int, 4>& v) {
+  const auto [a, b, c, d] = v;
+  return {parallel(a, b, d, c), parallel(b, c, a, d)};
+}
+
+enum class quadrilateral_class { parallelogram, rhombus, rectangle, square };
+
+claim class_claim(int q, quadrilateral_class kind) {
+  const auto v = quadrilateral(q);
+  if (!v) return cannot("no quadrilateral");
+  const auto [a, b, c, d] = *v;
+  claim claimed{parallelogram_checks(*v)};
+  if (kind == quadrilateral_class::rhombus || kind == quadrilateral_class::square)
+    claimed.checks.push_back(equal_lengths(a, b, b, c));
+  if (kind == quadrilateral_class::rectangle || kind == quadrilateral_class::square)
+    claimed.checks.push_back(angle_size(a, b, c, 90));
+  return claimed;
+}
+
+template <typename Table>
+claim class_table_claim(int r, quadrilateral_class kind) {
+  return class_claim(Table::live(r).quadrilateral, kind);
+}
+
+claim trapezoid_claim(int r) {
+  const auto& f = facts::trapezoids_table::live(r);
+  const auto [a, b, c, d] = f.vertices;
+  claim claimed{{parallel(a, b, d, c)}};
+  const auto v = quadrilateral(f.quadrilateral);
+  if (v && rules::quadrilateral_at(f.quadrilateral).class_code == rules::class_isosceles_trapezoid)
+    claimed.checks.push_back(equal_lengths(a, d, b, c));
+  return claimed;
+}
+
+claim regular_polygon_claim(int r) {
+  const auto& f = facts::regular_polygons_table::live(r);
+  const int n = f.vertex_count;
+  if (n < 3 || n > facts::max_regular_polygon_vertices) return cannot("vertex count");
+  const auto& v = f.vertices;
+  const double interior = 180.0 * (n - 2) / n;
+  claim c;
+  for (int i = 0; i < n; ++i) {
+    const int previous = v[(i + n - 1) % n], here = v[i], next = v[(i + 1) % n];
+    if (i > 0) c.checks.push_back(equal_lengths(here, next, v[0], v[1]));
+    c.checks.push_back(angle_size(previous, here, next, interior));
+  }
+  return c;
+}
+
+// The minor arc's length in pixels.
+double arc_length(const geometry& g, int arc) {
+  if (arc < 1 || arc > figure::table_counts.arcs_count) return nan;
+  const auto& a = figure::arc_at(arc);
+  const auto [centre, radius] = g.circle(a.circle);
+  const vec p = g.at(a.first_end) - centre, q = g.at(a.second_end) - centre;
+  return radius * std::atan2(std::abs(cross(p, q)), dot(p, q));
+}
+
+claim equal_arcs_claim(int r) {
+  const auto& f = facts::equal_arcs_table::live(r);
+  const int first = f.first_arc, second = f.second_arc;
+  return {{[=](const geometry& g) { return relative_measure(arc_length(g, first), arc_length(g, second)); }}};
+}
+
+claim tangent_claim(int r) {
+  const auto& f = facts::tangents_table::live(r);
+  const auto line = line_ends(f.line);
+  if (!line) return cannot("no line");
+  const auto [a, b] = *line;
+  claim c;
+  for (int i = 0; i < 2; ++i) {
+    const int circle = f.circles[i];
+    if (circle == 0) continue;
+    const int touch = f.touch_points[i];
+    c.checks.push_back([=](const geometry& g) {
+      const auto [centre, radius] = g.circle(circle);
+      const vec base = g.at(b) - g.at(a);
+      const double distance = std::abs(cross(base, centre - g.at(a))) / norm(base);
+      return pixel_measure(distance - radius, 2 * radius);
+    });
+    if (touch == 0) continue;
+    c.checks.push_back(on_line(touch, a, b));
+    c.checks.push_back([=](const geometry& g) {
+      const auto [centre, radius] = g.circle(circle);
+      return pixel_measure(norm(g.at(touch) - centre) - radius, 2 * radius);
+    });
+  }
+  return c;
+}
+
+claim segment_sum_claim(int r) {
+  const auto& f = facts::segment_sums_table::live(r);
+  const auto& p = f.points;
+  return length_sum({{p[0], p[1]}, {p[2], p[3]}}, {f.coefficients[0], f.coefficients[1]}, f.value);
+}
+
+claim segment_relation_claim(int r) {
+  const auto& f = facts::segment_relations_table::live(r);
+  const auto& p = f.points;
+  std::vector<std::pair<int, int>> segments;
+  std::vector<std::string> coefficients;
+  for (int i = 0; i < 3; ++i) {
+    if (f.coefficients[i] == "0" || p[2 * i] == 0) continue;
+    segments.emplace_back(p[2 * i], p[2 * i + 1]);
+    coefficients.push_back(f.coefficients[i]);
+  }
+  return length_sum(segments, coefficients, f.value);
+}
+
+claim double_segment_sum_claim(int r) {
+  const auto& p = facts::segment_facts.double_segment_sums[r].layers[figure::live_layer].points;
+  return length_sum({{p[0], p[1]}, {p[2], p[3]}, {p[4], p[5]}}, {"1", "1", "-2"}, "0");
+}
+
+claim perpendicular_bisector_claim(int r) {
+  const auto& f = facts::perpendicular_bisectors_table::live(r);
+  claim c{{equal_lengths(f.point, f.end1, f.point, f.end2)}};
+  if (f.foot > 0) c.checks.push_back(midpoint(f.end1, f.foot, f.end2));
+  if (const auto bisector = line_ends(f.bisector)) {
+    c.checks.push_back(perpendicular(bisector->first, bisector->second, f.end1, f.end2));
+    if (f.foot > 0) c.checks.push_back(on_line(f.foot, bisector->first, bisector->second));
+  }
+  return c;
+}
+
+template <typename Table>
+claim isosceles_claim(int r, bool right) {
+  const auto& f = Table::live(r);
+  if (!valid_triangle(f.triangle)) return cannot("no triangle");
+  std::array<int, 3> v{}, angles{}, sides{}, indices{};
+  facts::triangle_parts_by_case(f.triangle, f.apex_case, v, angles, sides, indices);
+  if (v[0] == 0) return cannot("no apex");
+  claim c{{equal_lengths(v[0], v[1], v[0], v[2])}};
+  if (right) c.checks.push_back(angle_size(v[1], v[0], v[2], 90));
+  return c;
+}
+
+// The vertices of an area component; empty for none.
+std::vector<int> component_vertices(int kind, int number) {
+  if (kind == prover::kind_triangle && valid_triangle(number)) {
+    const auto& v = facts::triangles_table::live(number).vertices;
+    return {v[0], v[1], v[2]};
+  }
+  if (const auto q = kind == prover::kind_quadrilateral ? quadrilateral(number) : std::nullopt)
+    return {(*q)[0], (*q)[1], (*q)[2], (*q)[3]};
+  return {};
+}
+
+claim area_claim(int r) {
+  const auto& f = facts::areas_table::live(r);
+  const auto vertices = component_vertices(f.component_kind, f.component);
+  if (vertices.empty()) return cannot("no figure");
+  const auto v = number_of(f.value);
+  if (!v) return cannot("value not a number");
+  if (!scale) return cannot("no scale");
+  return {{scaled([vertices](const geometry& g) { return g.area(vertices); }, *v, 2)}};
+}
+
+claim area_relation_claim(int r) {
+  const auto& f = facts::area_relations_table::live(r);
+  const auto first = component_vertices(f.components[0].kind, f.components[0].number);
+  const auto second = component_vertices(f.components[1].kind, f.components[1].number);
+  if (first.empty() || second.empty()) return cannot("no figure");
+  const auto v = number_of(f.value);
+  if (!v) return cannot("value not a number");
+  const double value = *v;
+  return {{[=](const geometry& g) { return relative_measure(g.area(first), value * g.area(second), 2 * relative_floor); }}};
+}
+
+claim perimeter_claim(int r) {
+  const auto& f = facts::triangle_perimeters_table::live(r);
+  if (!valid_triangle(f.triangle)) return cannot("no triangle");
+  const auto v = number_of(f.value);
+  if (!v) return cannot("value not a number");
+  if (!scale) return cannot("no scale");
+  const auto p = facts::triangles_table::live(f.triangle).vertices;
+  return {{scaled([p](const geometry& g) { return g.length(p[0], p[1]) + g.length(p[1], p[2]) + g.length(p[2], p[0]); },
+                  *v, 1)}};
+}
+
+template <typename Table>
+claim circle_quantity_claim(int r, bool area) {
+  const auto& f = Table::live(r);
+  const auto v = number_of(f.value);
+  if (!v) return cannot("value not a number");
+  if (!scale) return cannot("no scale");
+  const int circle = f.circle;
+  return {{scaled(
+      [circle, area](const geometry& g) {
+        const double radius = g.circle(circle).second;
+        return area ? pi * radius * radius : 2 * pi * radius;
+      },
+      *v, area ? 2 : 1)}};
+}
+
+claim sector_area_claim(int r) {
+  const auto& f = facts::sector_areas_table::live(r);
+  const auto v = number_of(f.value);
+  if (!v) return cannot("value not a number");
+  if (!scale) return cannot("no scale");
+  const auto p = f.points;
+  const auto units = scale->units_per_pixel;
+  const double value = *v;
+  // The sector of the smaller angle, or of the larger.
+  return {{[=](const geometry& g) {
+    const double radius = g.length(p[0], p[1]);
+    const double angle = g.angle(p[0], p[1], p[2]) * pi / 180;
+    const double k = units(g) * units(g) * radius * radius / 2;
+    const measure smaller = relative_measure(k * angle, value, 2 * relative_floor);
+    const measure larger = relative_measure(k * (2 * pi - angle), value, 2 * relative_floor);
+    return std::abs(smaller.residual) <= std::abs(larger.residual) ? smaller : larger;
+  }}};
+}
+
+claim trig_claim(int r) {
+  const auto& f = rules::trig_values_table::live(r);
+  if (!valid_angle(f.angle)) return cannot("no angle");
+  claim c;
+  const int angle = f.angle;
+  const std::array<std::pair<const std::string*, double (*)(double)>, 4> functions{{
+      {&f.sine, [](double t) { return std::sin(t); }},
+      {&f.cosine, [](double t) { return std::cos(t); }},
+      {&f.tangent, [](double t) { return std::tan(t); }},
+      {&f.cotangent, [](double t) { return 1 / std::tan(t); }},
+  }};
+  for (const auto& [text, function] : functions) {
+    if (text->empty()) continue;
+    const auto v = number_of(*text);
+    if (!v) return cannot("value not a number");
+    const double value = *v;
+    const auto of = function;
+    c.checks.push_back([=](const geometry& g) {
+      const double t = angle_of(g, angle) * pi / 180, step = angle_floor * pi / 180;
+      // The floor: what 0.5° changes the function by.
+      return measure{of(t) - value, std::abs(of(t + step) - of(t)), unit::number};
+    });
+  }
+  return c;
+}
+
+// A term's value with the power of length it carries (1 a length, 2 an
+// area, 0 a number or an angle in degrees); none when it holds something
+// the audit cannot evaluate.
+struct term_value {
+  double value = nan;
+  int power = 0;
+};
+
+std::optional<term_value> quantity_value(const geometry& g, const std::array<int, 2>& q, int depth);
+
+std::optional<term_value> evaluate_term(const geometry& g, int term, int depth) {
+  if (!facts::valid_term(term) || depth > 20) return std::nullopt;
+  const auto& t = facts::term_at(term);
+  const auto k1 = coefficient_of(t.coefficients[0]), k2 = coefficient_of(t.coefficients[1]);
+  if (!k1 || !k2) return std::nullopt;
+  const auto first = t.factor1 == std::array<int, 2>{} ? std::optional<term_value>(term_value{1, 0})
+                                                       : quantity_value(g, t.factor1, depth + 1);
+  if (!first) return std::nullopt;
+  if (t.operator_char == facts::term_single) return term_value{*k1 * first->value, first->power};
+  const auto second = quantity_value(g, t.factor2, depth + 1);
+  if (!second) return std::nullopt;
+  switch (t.operator_char) {
+    case facts::term_product:
+      return term_value{*k1 * first->value * *k2 * second->value, first->power + second->power};
+    case facts::term_quotient:
+      return term_value{*k1 * first->value / (*k2 * second->value), first->power - second->power};
+    case facts::term_sum:
+    case facts::term_difference: {
+      if (first->power != second->power) return std::nullopt;
+      const double sign = t.operator_char == facts::term_sum ? 1 : -1;
+      return term_value{*k1 * first->value + sign * *k2 * second->value, first->power};
+    }
+    default:
+      return std::nullopt;
+  }
+}
+
+std::optional<term_value> quantity_value(const geometry& g, const std::array<int, 2>& q, int depth) {
+  const auto [first, code] = q;
+  if (first > 0 && code > 0) return term_value{g.length(first, code), 1};
+  const double t = angle_of(g, first) * pi / 180;
+  switch (code) {
+    case facts::operand_is_term: return evaluate_term(g, first, depth);
+    case facts::quantity_sine: return term_value{std::sin(t), 0};
+    case facts::quantity_cosine: return term_value{std::cos(t), 0};
+    case facts::quantity_tangent: return term_value{std::tan(t), 0};
+    case facts::quantity_cotangent: return term_value{1 / std::tan(t), 0};
+    case facts::quantity_angle: return term_value{angle_of(g, first), 0};
+    case facts::quantity_triangle_area: {
+      if (!valid_triangle(first)) return std::nullopt;
+      const auto& v = facts::triangles_table::live(first).vertices;
+      return term_value{g.area({v[0], v[1], v[2]}), 2};
+    }
+    default:
+      return std::nullopt;
+  }
+}
+
+// Σ k·term = constant, each term through the scale by its power of length.
+claim term_sum_claim(const std::vector<std::pair<double, int>>& terms, double constant) {
+  const geometry g;
+  int power = -1;
+  for (const auto& [k, term] : terms) {
+    const auto value = evaluate_term(g, term, 0);
+    if (!value) return cannot("term not evaluated");
+    if (power >= 0 && value->power != power) return cannot("terms of different kinds");
+    power = value->power;
+  }
+  if (power > 0 && constant != 0 && !scale) return cannot("no scale");
+  const auto units = scale ? scale->units_per_pixel : nullptr;
+  return {{[=](const geometry& h) {
+    const double k = power > 0 && constant != 0 ? std::pow(units(h), power) : 1;
+    double left = std::max(-constant, 0.0), right = std::max(constant, 0.0);
+    for (const auto& [c, term] : terms) {
+      const auto value = evaluate_term(h, term, 0);
+      const double part = c * k * (value ? value->value : nan);
+      (part >= 0 ? left : right) += std::abs(part);
+    }
+    return relative_measure(left, right, std::max(power, 1) * relative_floor);
+  }}};
+}
+
+claim equation_claim(int r) {
+  const auto& f = facts::equations_table::live(r);
+  // An expression whose value a conclusion asks for claims nothing yet.
+  if (f.constant.empty()) return cannot("value asked");
+  const auto constant = number_of(f.constant);
+  if (!constant) return cannot("value not a number");
+  std::vector<std::pair<double, int>> terms;
+  for (int i = 0; i < 4; ++i) {
+    if (f.term_numbers[i] == 0) continue;
+    const auto k = coefficient_of(f.coefficients[i]);
+    if (!k) return cannot("coefficient not a number");
+    terms.emplace_back(*k, f.term_numbers[i]);
+  }
+  return term_sum_claim(terms, *constant);
+}
+
+claim common_angle_claim(int r) {
+  const int angle = facts::common_angles_table::live(r).angle;
+  return {{[angle](const geometry& g) {
+    // A proper angle: neither 0° nor 180°.
+    const double size = angle_of(g, angle);
+    return degree_measure(size > 0 && size < 180 ? 0 : 180);
+  }}};
+}
+
+claim common_side_claim(int r) {
+  const auto p = facts::common_sides_table::live(r).points;
+  return {{[p](const geometry& g) { return pixel_measure(g.length(p[0], p[1]) > 0 ? 0 : 1000, 0); }}};
+}
+
+// The claims of the declared fact kinds, each with the table it reads; a
+// declared kind missing here, or declared with another table (a test's
+// own), is listed as unchecked.
+struct kind_claim {
+  const facts::fact_kind_rec* table;
+  claim (*of)(int record);
+};
+
+template <typename Table>
+kind_claim claim_of(claim (*of)(int)) {
+  return {&Table::kind, of};
+}
+
+const std::map<int, kind_claim>& kind_claims() {
+  using namespace prover;
+  using namespace facts;
+  static const std::map<int, kind_claim> claims = {
+      {kind_collinear_points, claim_of<collinear_points_table>(collinear_claim)},
+      {kind_concyclic_points, claim_of<concyclic_points_table>(concyclic_claim)},
+      {kind_common_angles, claim_of<common_angles_table>(common_angle_claim)},
+      {kind_parallel_lines, claim_of<parallel_lines_table>(parallel_claim)},
+      {kind_perpendicular_lines, claim_of<perpendicular_lines_table>(perpendicular_claim)},
+      {kind_segment_ratios, claim_of<segment_ratios_table>(ratio_claim)},
+      {kind_proportional_segments, claim_of<proportional_segments_table>(proportion_claim)},
+      {kind_midpoints, claim_of<midpoints_table>(midpoint_claim)},
+      {kind_congruent_triangles, claim_of<congruent_triangles_table>(
+                                     [](int r) { return triangle_pair_claim<congruent_triangles_table>(r, true); })},
+      {kind_similar_triangles, claim_of<similar_triangles_table>(
+                                   [](int r) { return triangle_pair_claim<similar_triangles_table>(r, false); })},
+      {kind_equal_segments, claim_of<equal_segments_table>(equal_segments_claim)},
+      {kind_trapezoids, claim_of<trapezoids_table>(trapezoid_claim)},
+      {kind_common_sides, claim_of<common_sides_table>(common_side_claim)},
+      {kind_segment_relations, claim_of<segment_relations_table>(segment_relation_claim)},
+      {kind_segment_lengths, claim_of<segment_lengths_table>(length_claim)},
+      {kind_angle_relations, claim_of<angle_relations_table>(angle_relation_claim)},
+      {kind_equal_arcs, claim_of<equal_arcs_table>(equal_arcs_claim)},
+      {kind_tangents, claim_of<tangents_table>(tangent_claim)},
+      {kind_segment_sums, claim_of<segment_sums_table>(segment_sum_claim)},
+      {kind_area_relations, claim_of<area_relations_table>(area_relation_claim)},
+      {kind_regular_polygons, claim_of<regular_polygons_table>(regular_polygon_claim)},
+      {kind_isosceles_triangles, claim_of<isosceles_triangles_table>(
+                                     [](int r) { return isosceles_claim<isosceles_triangles_table>(r, false); })},
+      {kind_isosceles_right_triangles,
+       claim_of<isosceles_right_triangles_table>(
+           [](int r) { return isosceles_claim<isosceles_right_triangles_table>(r, true); })},
+      {kind_parallelograms, claim_of<parallelograms_table>([](int r) {
+         return class_table_claim<parallelograms_table>(r, quadrilateral_class::parallelogram);
+       })},
+      {kind_rhombi,
+       claim_of<rhombi_table>([](int r) { return class_table_claim<rhombi_table>(r, quadrilateral_class::rhombus); })},
+      {kind_rectangles, claim_of<rectangles_table>([](int r) {
+         return class_table_claim<rectangles_table>(r, quadrilateral_class::rectangle);
+       })},
+      {kind_areas, claim_of<areas_table>(area_claim)},
+      {kind_circle_areas,
+       claim_of<circle_areas_table>([](int r) { return circle_quantity_claim<circle_areas_table>(r, true); })},
+      {kind_sector_areas, claim_of<sector_areas_table>(sector_area_claim)},
+      {kind_triangle_perimeters, claim_of<triangle_perimeters_table>(perimeter_claim)},
+      {kind_circle_circumferences, claim_of<circle_circumferences_table>([](int r) {
+         return circle_quantity_claim<circle_circumferences_table>(r, false);
+       })},
+      {kind_perpendicular_bisectors, claim_of<perpendicular_bisectors_table>(perpendicular_bisector_claim)},
+      {kind_trig_values, claim_of<rules::trig_values_table>(trig_claim)},
+      {kind_equations, claim_of<equations_table>(equation_claim)},
+  };
+  return claims;
+}
+
+// ---------------------------------------------------------------------------
+// The walk.
+
+struct auditor {
+  audit_result result;
+
+  void unchecked(const std::string& table, const std::string& why) { ++result.unchecked[table + " (" + why + ")"]; }
+
+  // Judges a claim; a false one is reported with `text` and its rule (0
+  // for a given fact, below 0 for a record that keeps no reason).
+  void judge_claim(const std::string& table, const claim& c, const std::function<std::string()>& text, int rule) {
+    if (!c.unchecked.empty()) return unchecked(table, c.unchecked);
+    std::optional<verdict> worst;
+    bool degenerate = false;
+    for (const check& each : c.checks) {
+      const verdict v = judge(each);
+      degenerate = degenerate || v.degenerate;
+      if (!v.holds && (!worst || std::abs(v.residual) > std::abs(worst->residual))) worst = v;
+    }
+    if (worst) {
+      const std::string cited = rule > 0 ? " (rule " + std::to_string(rule) + ")" : rule == 0 ? " (given)" : "";
+      result.false_facts.push_back(text() + cited + ": " + off_text(*worst));
+    } else if (degenerate) {
+      unchecked(table, "degenerate figure");
+    } else {
+      ++result.checked;
+    }
+  }
+
+  void fact_kinds() {
+    for (int kind = 0; kind < prover::kind_code_count; ++kind) {
+      const facts::fact_kind_rec* table = facts::declared_fact_kind(kind);
+      if (table == nullptr) continue;
+      const auto found = kind_claims().find(kind);
+      const bool checked = found != kind_claims().end() && found->second.table == table;
+      for (int r = 1; r <= table->index.count(); ++r) {
+        if (table->tail(r).status == prover::status_deleted) continue;
+        if (!checked) {
+          unchecked(table->index.name, "no check");
+          continue;
+        }
+        judge_claim(table->index.name, found->second.of(r), [kind, r] { return fact_sentence(kind, r); },
+                    table->head(r).rule);
+      }
+    }
+  }
+
+  static std::string fact_sentence(int kind, int r) {
+    prover::fact_text_target target;
+    target.write_row = false;
+    return prover::fact_text(kind, r, 0, target);
+  }
+
+  // The fact tables that keep no sort order and are not declared as kinds.
+  void undeclared_tables() {
+    auto& squares = facts::quadrilateral_facts.squares;
+    for (int r = 1; r <= figure::table_counts.squares_count; ++r) {
+      if (squares[r].tail.status == prover::status_deleted) continue;
+      const auto& layer = squares[r].layers[figure::live_layer];
+      judge_claim("squares", class_claim(layer.quadrilateral, quadrilateral_class::square),
+                  [r] { return fact_sentence(prover::kind_squares, r); }, layer.head.rule);
+    }
+    auto& sums = facts::segment_facts.double_segment_sums;
+    for (int r = 1; r <= figure::table_counts.double_segment_sums_count; ++r) {
+      if (sums[r].tail.status == prover::status_deleted) continue;
+      judge_claim("double_segment_sums", double_segment_sum_claim(r),
+                  [r] { return fact_sentence(prover::kind_double_segment_sums, r); },
+                  sums[r].layers[figure::live_layer].head.rule);
+    }
+  }
+
+  // The rule of the angle relation that gave an angle its size.
+  static int angle_rule(int relation) {
+    if (relation < 1 || relation > figure::table_counts.angle_relations_count) return -1;
+    return facts::angle_relation_at(relation).head.rule;
+  }
+
+  // Sizes the figure's angles keep once known.
+  void angle_sizes() {
+    for (int a = 1; a <= figure::table_counts.angles_count; ++a) {
+      const auto& angle = figure::angle_at(a);
+      if (angle.value.empty() || angle.status == prover::status_deleted) continue;
+      const auto v = number_of(angle.value);
+      const auto text = [a, &angle] { return facts::angle_name(a) + "=" + facts::angle_value_text(angle.value); };
+      judge_claim("angles", v ? claim{{angle_size(angle.first_point, angle.vertex, angle.second_point, *v)}}
+                              : cannot("value not a number"),
+                  text, angle_rule(angle.value_relation));
+    }
+  }
+
+  // What the triangles keep of their sides' ratios, perimeter and area.
+  void triangle_elements() {
+    for (int t = 1; t <= figure::table_counts.triangles_count; ++t) {
+      const auto& triangle = facts::triangles_table::live(t);
+      const auto& v = triangle.vertices;
+      std::string name = "△";
+      for (int p : v) name += figure::point_at(p).name;
+      for (int k = 0; k < 3; ++k) {
+        const std::string& ratio = triangle.side_ratio_texts[k];
+        if (ratio.empty()) continue;
+        const auto r = number_of(ratio);
+        const int a = v[k], b = v[(k + 1) % 3], c = v[(k + 2) % 3];
+        const auto text = [&, a, b, c] {
+          return name + ": " + figure::point_at(a).name + figure::point_at(b).name + "/" + figure::point_at(a).name +
+                 figure::point_at(c).name + "=" + ratio;
+        };
+        judge_claim("triangles (side ratio)", r ? claim{{equal_lengths(a, b, a, c, *r)}} : cannot("value not a number"),
+                    text, -1);
+      }
+      const auto length_claim_of = [&](const std::string& value, int power) -> claim {
+        const auto number = number_of(value);
+        if (!number) return cannot("value not a number");
+        if (!scale) return cannot("no scale");
+        const auto pixels = [v, power](const geometry& g) {
+          return power == 2 ? g.area({v[0], v[1], v[2]})
+                            : g.length(v[0], v[1]) + g.length(v[1], v[2]) + g.length(v[2], v[0]);
+        };
+        return {{scaled(pixels, *number, power)}};
+      };
+      if (!triangle.perimeter.empty())
+        judge_claim("triangles (perimeter)", length_claim_of(triangle.perimeter, 1),
+                    [&] { return name + ": perimeter=" + triangle.perimeter; }, -1);
+      if (!triangle.area.empty())
+        judge_claim("triangles (area)", length_claim_of(triangle.area, 2),
+                    [&] { return name + ": area=" + triangle.area; }, -1);
+    }
+  }
+
+  // The sizes the angle groups keep for the angles of their two lines.
+  void angle_group_sizes() {
+    for (int group = 1; group <= figure::table_counts.angle_groups_count; ++group) {
+      const auto& g = rules::angle_group_at(group);
+      if (g.group_value.empty()) continue;
+      const auto v = number_of(g.group_value);
+      claim c = v ? claim{} : cannot("value not a number");
+      if (v)
+        for (int quadrant = 0; quadrant < 4; ++quadrant) {
+          const int angle = g.quadrant_angles[quadrant];
+          if (!valid_angle(angle)) continue;
+          const auto& a = figure::angle_at(angle);
+          c.checks.push_back(angle_size(a.first_point, a.vertex, a.second_point, quadrant % 2 == 0 ? *v : 180 - *v));
+        }
+      if (v && c.checks.empty()) c = cannot("no angle");
+      const auto text = [&g] {
+        return facts::angle_name(g.quadrant_angles[g.representative_quadrant < 0 ? 0 : g.representative_quadrant]) +
+               " and its group=" + facts::angle_value_text(g.group_value);
+      };
+      judge_claim("angle_groups", c, text, g.value_reason.rule);
+    }
+  }
+
+  // The points the lines and circles hold: the prover adds points to them
+  // and merges lines.
+  void incidences() {
+    for (int line = 1; line <= figure::table_counts.lines_count; ++line) {
+      const auto& l = figure::line_at(line);
+      const auto ends = line_ends(line);
+      if (l.merged == figure::merged_line_mark || !ends) continue;
+      for (int i = 1; i <= l.points_on.count; ++i) {
+        const int p = l.points_on.at(i);
+        const auto text = [&] {
+          return "line " + figure::point_at(ends->first).name + figure::point_at(ends->second).name + " through " +
+                 figure::point_at(p).name + " (point " + std::to_string(p) + ")";
+        };
+        judge_claim("lines", claim{{on_line(p, ends->first, ends->second)}}, text, -1);
+      }
+    }
+    for (int circle = 1; circle <= figure::table_counts.circles_count; ++circle) {
+      const auto& k = figure::circle_at(circle);
+      for (int i = 1; i <= k.points_on.count; ++i) {
+        const int p = k.points_on.at(i);
+        const auto text = [&] { return "circle " + std::to_string(circle) + " through " + figure::point_at(p).name; };
+        judge_claim("circles", claim{{[circle, p](const geometry& g) {
+                      const auto [centre, radius] = g.circle(circle);
+                      return pixel_measure(norm(g.at(p) - centre) - radius, 2 * radius);
+                    }}},
+                    text, -1);
+      }
+    }
+  }
+
+  // Points found to be one.
+  void coincidences() {
+    for (int r = 1; r <= figure::table_counts.coincidences_count; ++r) {
+      const auto& c = combine::coincidences[r].layers[figure::live_layer];
+      const auto [p, q] = c.pair;
+      const auto text = [p, q] { return figure::point_at(p).name + "=" + figure::point_at(q).name + " (one point)"; };
+      judge_claim("coincidences", claim{{[p, q](const geometry& g) { return pixel_measure(g.length(p, q), 0); }}}, text,
+                  c.reason.rule);
+    }
+  }
+
+  // The values the terms of the equations keep once known.
+  void term_values() {
+    for (int t = 1; facts::valid_term(t); ++t) {
+      const auto& term = facts::term_at(t);
+      if (term.value.empty()) continue;
+      const auto v = number_of(term.value);
+      judge_claim("terms", v ? term_sum_claim({{1.0, t}}, *v) : cannot("value not a number"),
+                  [t, &term] { return rules_term_text(t) + "=" + term.value; }, term.value_premises.rule);
+    }
+  }
+
+  static std::string rules_term_text(int t) { return prover::fact_text(prover::kind_terms, t, 0, {false, false, 0, true}); }
+};
+
+class audit_listener : public ::testing::EmptyTestEventListener {
+  void OnTestEnd(const ::testing::TestInfo& info) override {
+    // Only a test that ran the prover: its phase or its seeding is left set.
+    if (prover::state.prover_phase == 0 && prover::state.seeding_done == 0) return;
+    if (info.result()->Skipped()) return;
+    const audit_result audit = audit_stored_facts();
+    if (audit.passed()) return;
+    ADD_FAILURE() << "Stored facts false in the figure:\n" << audit.report();
+  }
+};
+
+}  // namespace
+
+std::string audit_result::report() const {
+  std::ostringstream text;
+  for (const std::string& fact : false_facts) text << "  " << fact << "\n";
+  if (!unchecked.empty()) {
+    text << "  unchecked:";
+    for (const auto& [table, count] : unchecked) text << " " << table << " ×" << count << ";";
+    text << "\n";
+  }
+  return text.str();
+}
+
+audit_result audit_stored_facts() {
+  fit_scale();
+  auditor a;
+  a.fact_kinds();
+  a.undeclared_tables();
+  a.angle_sizes();
+  a.triangle_elements();
+  a.term_values();
+  a.angle_group_sizes();
+  a.incidences();
+  a.coincidences();
+  scale.reset();
+  return a.result;
+}
+
+bool audit_covers_table(const std::string& name) {
+  static const std::set<std::string> walked = {"squares", "double_segment_sums", "angles", "triangles", "terms",
+                                               "angle_groups", "lines", "circles", "coincidences"};
+  // State of the statement, the board, the windows and the search, and
+  // the indexes and lists over the facts.
+  static const std::set<std::string> no_claims = {
+      "arcs", "registered_point_pairs", "polygon_table", "tool_picks", "points", "relation_lines",
+      "figure_marks", "statement_data", "solving", "construct_data", "goal_registry", "point_pair_lines",
+      "angle_relation_lists", "point_quadruples", "area_components", "tried_constructions", "line_vectors",
+      "proof_steps", "prover_state", "quadrilaterals", "line_merges", "aid_state", "dynamic_figure", "move_state",
+      "board_state", "measures", "quad_preview", "tool_state", "measure_tool", "info_state", "printing",
+      "reason_trees"};
+  if (walked.count(name) || no_claims.count(name)) return true;
+  for (int kind = 0; kind < prover::kind_code_count; ++kind)
+    if (const facts::fact_kind_rec* table = facts::declared_fact_kind(kind); table && table->index.name == name)
+      return true;
+  return false;
+}
+
+::testing::AssertionResult stored_facts_hold() {
+  const audit_result audit = audit_stored_facts();
+  if (audit.passed()) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << "Stored facts false in the figure:\n" << audit.report();
+}
+
+bool audit_after_each_solve() {
+  ::testing::UnitTest::GetInstance()->listeners().Append(new audit_listener);
+  return true;
+}
+
+}  // namespace test_support

@@ -1,0 +1,50 @@
+// The numeric audit of the prover's stored facts: after a solve, every live
+// record of every fact table is checked against the figure with geometry of
+// its own, in doubles from the points' pixel coordinates. Points are whole
+// pixels, so each check allows what moving each of its points by 0.75 px
+// can change (with floors of 1 % for lengths and 0.5° for angles) and still
+// catches a fact that is plainly false. Lengths and areas are checked
+// against one scale fitted from the given lengths. A record the audit has
+// no check for, or whose values hold letters, is listed by its table.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+namespace test_support {
+
+struct audit_result {
+  // The false facts as the prover words them, with the rule that stored
+  // them and how far off they are: "AF=AD (rule 99): 33 % off".
+  std::vector<std::string> false_facts;
+  // Records the audit could not check, counted by table and why.
+  std::map<std::string, int> unchecked;
+  int checked = 0;
+
+  bool passed() const { return false_facts.empty(); }
+  // The false facts, one to a line, then the unchecked tables.
+  std::string report() const;
+};
+
+audit_result audit_stored_facts();
+
+// True when the audit walks the registered table of that name (a declared
+// fact kind, or a table of the figure or of the rules that keeps what the
+// prover found), or knows it holds nothing the prover claims about the
+// figure. A test holds every registered table to it, so that a new fact
+// table is taught to the audit.
+bool audit_covers_table(const std::string& name);
+
+// For EXPECT_TRUE: fails with the audit's report when a stored fact is false.
+::testing::AssertionResult stored_facts_hold();
+
+// Installs a listener that audits the stored facts at the end of every test
+// that ran the prover, and adds a failure when one is false. A test folder
+// whose tests solve problems installs it with a namespace-scope constant:
+//   const bool audited = test_support::audit_after_each_solve();
+bool audit_after_each_solve();
+
+}  // namespace test_support
