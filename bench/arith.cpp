@@ -8,6 +8,8 @@
 
 #include "arith/arith.h"
 
+#include "arith/flags.h"
+
 namespace {
 
 using pair_list = std::vector<std::pair<std::string, std::string>>;
@@ -32,15 +34,19 @@ void run_pairs(benchmark::State& state, Operation operation) {
 }
 
 void BM_add(benchmark::State& state) {
-  run_pairs(state, [](const std::string& a, const std::string& b, int& ap) { return arith::add_value(a, b, -1, ap); });
+  run_pairs(state, [](const std::string& a, const std::string& b, int& ap) {
+    return arith::add_value(a, b, arith::simplified, ap);
+  });
 }
 void BM_multiply(benchmark::State& state) {
-  run_pairs(state,
-            [](const std::string& a, const std::string& b, int& ap) { return arith::multiply_value(a, b, -1, ap); });
+  run_pairs(state, [](const std::string& a, const std::string& b, int& ap) {
+    return arith::multiply_value(a, b, arith::simplified, ap);
+  });
 }
 void BM_divide(benchmark::State& state) {
-  run_pairs(state,
-            [](const std::string& a, const std::string& b, int& ap) { return arith::divide_value(a, b, -1, ap); });
+  run_pairs(state, [](const std::string& a, const std::string& b, int& ap) {
+    return arith::divide_value(a, b, arith::simplified, ap);
+  });
 }
 
 void BM_square_root(benchmark::State& state) {
@@ -48,7 +54,7 @@ void BM_square_root(benchmark::State& state) {
   const std::string& v = values[static_cast<size_t>(state.range(0))];
   for (auto _ : state) {
     int approximate = 0;
-    benchmark::DoNotOptimize(arith::square_root_value(v, -1, approximate));
+    benchmark::DoNotOptimize(arith::square_root_value(v, arith::simplified, approximate));
   }
   state.SetLabel("\"" + v + "\"");
 }
@@ -63,9 +69,23 @@ void BM_divide_long(benchmark::State& state) {
   const auto& [a, b] = pairs[static_cast<size_t>(state.range(0))];
   for (auto _ : state) {
     int approximate = 0;
-    benchmark::DoNotOptimize(arith::divide_value(a, b, -1, approximate));
+    benchmark::DoNotOptimize(arith::divide_value(a, b, arith::simplified, approximate));
   }
   state.SetLabel("\"" + a + "\", \"" + b + "\"");
+}
+
+// Quadratics with lettered and root coefficients; every call is to stay
+// well under a millisecond.
+void BM_quadratic(benchmark::State& state) {
+  static const std::vector<std::string> leading = {"3", "R", "-R+2'2", "-R+(56(-2'2@1))",
+                                                   arith::parse_typed_expression("-112'2@56xx-R")};
+  const std::string& a = leading[static_cast<size_t>(state.range(0))];
+  for (auto _ : state) {
+    std::string root1, root2;
+    int approximate = 0;
+    benchmark::DoNotOptimize(arith::solve_quadratic_or_linear(a, "2", "1", root1, root2, approximate));
+  }
+  state.SetLabel("\"" + a + "\"");
 }
 
 }  // namespace
@@ -74,4 +94,5 @@ BENCHMARK(BM_add)->DenseRange(0, 7);
 BENCHMARK(BM_multiply)->DenseRange(0, 7);
 BENCHMARK(BM_divide)->DenseRange(0, 7);
 BENCHMARK(BM_square_root)->DenseRange(0, 6);
+BENCHMARK(BM_quadratic)->DenseRange(0, 4)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_divide_long)->DenseRange(0, 1)->Unit(benchmark::kMillisecond);

@@ -11,7 +11,8 @@ caller_dir=$PWD  # a document path given on the command line is relative to it
 cd "$(dirname "$0")/.."
 
 packages=(g++ cmake ninja-build pkg-config libgtest-dev libbenchmark-dev
-          qt6-base-dev libqt6printsupport6 libgl-dev fonts-wqy-microhei)
+          qt6-base-dev libqt6printsupport6 libgl-dev fonts-wqy-microhei
+          qt6-translations-l10n)
 
 missing=()
 for p in "${packages[@]}"; do

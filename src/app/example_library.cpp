@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "app/file_commands.h"
 #include "app/shell_state.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
@@ -92,6 +93,7 @@ void delete_entry(int index) {
 void example_list_double_click(int index) {
   if (prover::prover_running()) return;
   if (index < 0 || index >= static_cast<int>(shell.example_record_numbers.size())) return;
+  if (!offer_to_save_changes()) return;
   const auto bytes = platform::read_record(platform::program_file(example_library_name),
                                            statement::example_record_length, shell.example_record_numbers[index]);
   const auto example = bytes ? statement::decode_example(*bytes) : std::nullopt;
@@ -110,6 +112,7 @@ void example_list_double_click(int index) {
   platform::set_enabled("conclusion", false);
   for (int row = 0; row < statement::statement_data.problem_rows_count; ++row)
     prover::apply_problem_record(row, 0, -1);
+  note_problem_saved();
 }
 
 void example_list_mouse_down(int button, int index) {

@@ -2,65 +2,133 @@
 
 #include "app/reset.h"
 #include "app/shell_state.h"
+#include "figure/table_counts.h"
+#include "figure/tables.h"
 #include "platform/dialogs.h"
+#include "platform/ui.h"
 #include "prover/prover_state.h"
 #include "resources/string_table.h"
 #include "statement/problem_document.h"
+#include "statement/problem_rows.h"
+#include "statement/sentences.h"
 
 namespace app {
 
 namespace {
 
-constexpr int save_question = 250;
-constexpr int save_question_end = 251;
+constexpr int problem_window_prefix = 252;  // "答题板—"
+constexpr int board_prefix = 253;           // "作图板—"
+constexpr int solving_suffix = 254;         // "(自动解题)"
 constexpr int overwrite_question = 728;
 const std::string document_filter = "问题文件 (*.tvk);;所有文件 (*)";
 const std::string save_failed_message = "未能保存问题文件：";
+const std::string save_changes_opening = "是否要保存对";
+const std::string save_changes_ending = "的修改?";
+const std::string save_new_problem_question = "是否要保存新问题?";
+
+template <typename List>
+std::string listed(const List& points) {
+  std::string text;
+  for (int i = 1; i <= points.count; ++i) text += ' ' + std::to_string(points.at(i));
+  return text + '\n';
+}
+
+// What a save keeps of the problem, without the marks of what the board
+// shows at the moment, which change with every repaint: the sentences and
+// the rows of the problem window, the points with their names and places,
+// and the lines and circles through them. Empty for an empty problem.
+std::string problem_contents() {
+  const auto& st = statement::statement_data;
+  const auto& counts = figure::table_counts;
+  std::string text;
+  for (int row = 0; row < st.problem_rows_count; ++row)
+    text += statement::format_sentence_row(st.sentences[row]) + statement::display_row(row).text + '\n';
+  for (int p = 1; p <= counts.points_count; ++p) {
+    const auto& point = figure::point_at(p);
+    text += point.name + ' ' + std::to_string(point.x) + ' ' + std::to_string(point.y) + '\n';
+  }
+  for (int k = 1; k <= counts.lines_count; ++k) text += 'l' + listed(figure::line_at(k).points_on);
+  for (int k = 1; k <= counts.circles_count; ++k) {
+    const auto& circle = figure::circle_at(k);
+    text += 'c' + std::to_string(circle.centre) + ' ' + std::to_string(circle.cx) + ' ' +
+            std::to_string(circle.cy) + listed(circle.points_on);
+  }
+  return text;
+}
+
+bool problem_changed() { return shell.results_unsaved == 1 || problem_contents() != shell.saved_problem; }
 
 // Writes the problem under the name derived from `path`, asking first when
-// that file exists. The file written becomes the document.
-void save_as_document(const std::string& path) {
+// that file exists. The file written becomes the document. True when written.
+bool save_as_document(const std::string& path) {
   const std::string name = statement::document_file_name(path);
   if (statement::file_exists(name) &&
       platform::message_box(name + resources::string_text(overwrite_question), platform::box_buttons::yes_no) !=
           platform::box_reply::yes)
-    return;
+    return false;
   switch (statement::save_problem(name)) {
     case statement::save_outcome::written:
       shell.document_path = name;
-      shell.results_unsaved = 0;
-      return;
+      note_problem_saved();
+      show_document_name(name);
+      return true;
     case statement::save_outcome::failed:
       platform::message_box(save_failed_message + name);
-      return;
+      return false;
     case statement::save_outcome::value_too_wide:
-      return;
+      return false;
   }
+  return false;
 }
 
-// Before the problem is replaced: results not yet saved in the named
-// document (or the one named on the command line) may be saved first.
-void offer_to_save() {
-  if (shell.results_unsaved != 1) return;
-  std::string path = shell.document_path;
-  std::string shown = path;
-  if (path.empty()) {
-    path = shell.command_line_document;
-    shown = path.substr(path.find_last_of("/\\") + 1);
+// The problem into its document, or under a name the user chooses when it
+// has none. True when written.
+bool save_problem_somewhere() {
+  if (!shell.document_path.empty()) {
+    switch (statement::save_problem(shell.document_path)) {
+      case statement::save_outcome::written:
+        note_problem_saved();
+        return true;
+      case statement::save_outcome::failed:
+        platform::message_box(save_failed_message + shell.document_path);
+        return false;
+      case statement::save_outcome::value_too_wide:
+        return false;
+    }
+    return false;
   }
-  if (path.empty()) return;
-  const std::string question =
-      resources::string_text(save_question) + shown + resources::string_text(save_question_end);
-  if (platform::message_box(question, platform::box_buttons::yes_no) != platform::box_reply::yes) return;
-  if (statement::save_problem(path) == statement::save_outcome::failed)
-    platform::message_box(save_failed_message + path);
+  const std::string path = platform::save_file_box("另存为", document_filter);
+  return !path.empty() && save_as_document(path);
 }
 
 }  // namespace
 
+bool offer_to_save_changes() {
+  if (!problem_changed()) return true;
+  const std::string question = shell.document_path.empty()
+                                   ? save_new_problem_question
+                                   : save_changes_opening + shell.document_path + save_changes_ending;
+  switch (platform::message_box(question, platform::box_buttons::save_discard_cancel)) {
+    case platform::box_reply::save: return save_problem_somewhere();
+    case platform::box_reply::discard: return true;
+    default: return false;
+  }
+}
+
+void note_problem_saved() {
+  shell.saved_problem = problem_contents();
+  shell.results_unsaved = 0;
+}
+
+void show_document_name(const std::string& path) {
+  shell.problem_window_title = resources::string_text(problem_window_prefix) + path;
+  platform::set_caption("Draw_form", resources::string_text(board_prefix) + path);
+  platform::set_caption("Wenti_form", shell.problem_window_title + resources::string_text(solving_suffix));
+}
+
 void new_clicked() {
   if (prover::prover_running()) return;
-  offer_to_save();
+  if (!offer_to_save_changes()) return;
   initial_all();
 }
 
@@ -68,10 +136,12 @@ void new_clicked() {
 // a cancelled or refused open keeps the problem.
 void open_clicked() {
   if (prover::prover_running()) return;
-  offer_to_save();
+  if (!offer_to_save_changes()) return;
   const std::string path = platform::open_file_box("打开", document_filter);
   if (path.empty()) return;
-  if (statement::load_problem(path)) shell.document_path = path;
+  if (!statement::load_problem(path)) return;
+  shell.document_path = path;
+  note_problem_saved();
 }
 
 void save_clicked() {
@@ -88,29 +158,6 @@ void save_as_clicked() {
   const std::string path = platform::save_file_box("另存为", document_filter);
   if (path.empty()) return;
   save_as_document(path);
-}
-
-}  // namespace app
-
-namespace app {
-
-bool offer_to_save_at_exit() {
-  if (shell.document_path.empty() || shell.results_unsaved != 1) return true;
-  const std::string& path = shell.document_path;
-  const std::string question =
-      resources::string_text(save_question) + path + resources::string_text(save_question_end);
-  if (platform::message_box(question, platform::box_buttons::yes_no) != platform::box_reply::yes) return true;
-  switch (statement::save_problem(path)) {
-    case statement::save_outcome::written:
-      shell.results_unsaved = 0;
-      return true;
-    case statement::save_outcome::failed:
-      platform::message_box(save_failed_message + path);
-      return false;
-    case statement::save_outcome::value_too_wide:
-      return false;
-  }
-  return false;
 }
 
 }  // namespace app

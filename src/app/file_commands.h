@@ -3,6 +3,8 @@
 // the problem documents.
 #pragma once
 
+#include <string>
+
 namespace app {
 
 void new_clicked();
@@ -10,9 +12,18 @@ void open_clicked();
 void save_clicked();
 void save_as_clicked();
 
-// Before the program ends: results not yet saved in the named document may
-// be saved first. False when a save was asked for and did not succeed; the
-// program then keeps running, so that nothing is lost.
-bool offer_to_save_at_exit();
+// Before the problem is replaced or the program ends. When the statement,
+// the figure or the rows of the problem window changed since the problem
+// was begun, opened or saved, the user is asked whether to save them: Save
+// writes the document (asking for a name when it has none), Discard lets
+// the changes go, Cancel keeps everything. True when the command may go on.
+bool offer_to_save_changes();
+
+// The problem as it stands now counts as saved: nothing to offer until it
+// changes again.
+void note_problem_saved();
+
+// The windows' captions name the document at `path`.
+void show_document_name(const std::string& path);
 
 }  // namespace app

@@ -106,6 +106,14 @@ bool state_problem(const std::vector<typed_row>& rows, const std::vector<point_p
       for (int earlier = 0; earlier < st.problem_rows_count; ++earlier) prover::apply_problem_record(earlier, 0, -1);
     }
     st.problem_rows_count += 1;
+    // A letter typing refuses leaves the row unentered, its reason shown
+    // under the row as typing shows it.
+    if (statement::first_refused_letter(row) >= 0) {
+      statement::show_clash_label();
+      sentence = statement::sentence_rec{};
+      st.problem_rows_count -= 1;
+      return false;
+    }
     script_clicks(click_order(typed), places, clicked);
     if (!conclusion) prover::normalize_problem_record(row);
     // The rows not drawn yet, this one among them, as a completed sentence

@@ -5,7 +5,6 @@
 
 #include "app/fact_texts.h"
 #include "app/reason_tree.h"
-#include "app/theorems.h"
 #include "construct/highlight.h"
 #include "facts/tables1/angle_relation_tables.h"
 #include "facts/tables1/line_fact_tables.h"
@@ -21,6 +20,7 @@
 #include "prover/fact_kinds.h"
 #include "prover/proof_trace.h"
 #include "resources/string_table.h"
+#include "resources/theorem_selection.h"
 #include "rules/quadrilaterals.h"
 #include "statement/characters.h"
 #include "statement/entry_state.h"
@@ -332,18 +332,10 @@ void draw_info_row(int i) {
   platform::set_position(picture, platform::current_x(picture) + 6, y);
 
   auto& row = info_state.info_display_rows[i];
-  std::string body = row.text, formula, tail;
-  if (const auto bang = row.text.find('!'); bang != std::string::npos) {
-    body = row.text.substr(0, bang);
-    const auto tilde = row.text.find('~', bang + 1);
-    formula = row.text.substr(bang + 1, tilde == std::string::npos ? std::string::npos : tilde - bang - 1);
-    tail = tilde == std::string::npos ? "" : row.text.substr(tilde + 1);
-  } else if (const auto open = row.text.find('('); open != std::string::npos) {
-    body = row.text.substr(0, open);
-    tail = row.text.substr(open);
-  }
+  const auto [body, formula, tail] = statement::split_row_text(row.text);
 
-  const auto characters = statement::characters_of(body);
+  const auto characters =
+      statement::characters_of(formula.empty() ? statement::part_shown_before(body, tail) : body);
   int p = 0;
   for (char32_t c : characters) {
     if (c == U'@') c = U'-';
@@ -371,7 +363,7 @@ void info_picture_clicked(int x, int y) {
   const auto& marks = statement::entry.info_rule_marks;
   if (box >= 1 && box <= int(marks.size())) {
     const int r = marks[box - 1].rule;
-    if (r > 0 && r <= last_rule) platform::set_status(1, rule(r).statement);
+    if (r > 0 && r <= resources::last_rule) platform::set_status(1, resources::rule(r).statement);
   }
   platform::set_focus(inform_window_name);
 }

@@ -24,7 +24,9 @@ void main_timer_tick() {
     statement::blink_caret();
   } else if (mode == statement::mode_solving) {
     platform::set_status(1, resources::string_text(reasoning_text));
-  } else if (mode == statement::mode_idle) {
+  } else if (mode == statement::mode_idle && platform::status_text(1) == resources::string_text(reasoning_text)) {
+    // The run's message goes once the run is over; a tool's hint or any
+    // other message stays.
     platform::set_status(1, "");
   }
   board::dynamic_figure.timer_tick = -1;

@@ -1,11 +1,13 @@
 // The figure on the first printed page: scaled into a square of 2880 twips,
 // each point a small dot with its letter where the letter's box crosses no
 // line or circle.
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
 #include "app/print_layout.h"
 #include "board/panning.h"
+#include "figure/point_pairs.h"
 #include "figure/table_counts.h"
 
 namespace app {
@@ -75,8 +77,9 @@ bool box_clear_of_circle(const box_rec& box, const figure::circle_layer_rec& cir
 
 bool label_box_is_free(const box_rec& box) {
   const auto& points = print_state.print_points;
-  for (const auto& [a, b] : print_state.print_lines)
-    if (!box_clear_of_segment(box, points[a].x, points[a].y, points[b].x, points[b].y)) return false;
+  for (const auto* segments : {&print_state.print_lines, &print_state.print_dotted_segments})
+    for (const auto& [a, b] : *segments)
+      if (!box_clear_of_segment(box, points[a].x, points[a].y, points[b].x, points[b].y)) return false;
   for (const auto& circle : print_state.print_circles)
     if (!box_clear_of_circle(box, circle)) return false;
   return true;
@@ -121,6 +124,7 @@ int orientation_of_three_points(int px, int py, int ax, int ay, int bx, int by) 
 void scale_figure_for_print() {
   print_state.print_points.clear();
   print_state.print_lines.clear();
+  print_state.print_dotted_segments.clear();
   print_state.print_circles.clear();
   const board::bounds_rec box = board::figure_bounds();
   const long long size = std::max<long long>((long long)box.right - box.left, (long long)box.bottom - box.top);
@@ -143,6 +147,12 @@ void scale_figure_for_print() {
   for (int l = 1; l <= counts.relation_lines_count; ++l) {
     const auto& line = figure::relation_line_at(l);
     add_line(line.points_on.first(), line.points_on.last());
+  }
+  const int pairs = std::clamp(counts.registered_point_pairs_count, 0, figure::point_pair_capacity);
+  for (int k = 1; k <= pairs; ++k) {
+    const auto& pair = figure::registered_point_pairs[k];
+    if (in_print_points(pair.point1) && in_print_points(pair.point2))
+      print_state.print_dotted_segments.push_back({pair.point1, pair.point2});
   }
   for (int c = 1; c <= counts.circles_count; ++c) {
     figure::circle_layer_rec circle = figure::circle_at(c);
@@ -175,6 +185,12 @@ void print_figure(platform::canvas& target, int x0, int y0, print_mode mode, lab
   platform::set_pen_width(target, mode == print_mode::printer ? 2 : 1);
   for (const auto& [a, b] : print_state.print_lines)
     platform::draw_line(target, x0 + points[a].x, y0 + points[a].y, x0 + points[b].x, y0 + points[b].y, outline);
+  platform::set_pen_width(target, 1);
+  platform::set_pen_style(target, platform::pen_style::dotted);
+  for (const auto& [a, b] : print_state.print_dotted_segments)
+    platform::draw_line(target, x0 + points[a].x, y0 + points[a].y, x0 + points[b].x, y0 + points[b].y, outline);
+  platform::set_pen_style(target, platform::pen_style::solid);
+  platform::set_pen_width(target, mode == print_mode::printer ? 2 : 1);
   for (const auto& circle : print_state.print_circles) {
     const offset c = circle_centre(circle);
     platform::draw_circle(target, x0 + c.x, y0 + c.y, circle.radius, outline);

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "app/theorems.h"
 #include "arith/term_products.h"
 #include "arith/value_string.h"
 #include "platform/printer.h"
 #include "resources/string_table.h"
+#include "resources/theorem_selection.h"
 #include "statement/characters.h"
 #include "statement/entry_state.h"
 #include "statement/problem_rows.h"
@@ -115,37 +115,10 @@ void print_sum(platform::canvas& target, const std::string& text, bool first) {
   }
 }
 
-// Where the row's body, formula and tail are.
-struct row_parts {
-  std::string body;
-  std::string formula;
-  std::string tail;
-};
-
-row_parts split_row_text(const std::string& text) {
-  row_parts parts;
-  const size_t bang = text.find('!');
-  if (bang != std::string::npos) {
-    parts.body = text.substr(0, bang);
-    const size_t tilde = text.find('~', bang + 1);
-    parts.formula = text.substr(bang + 1, tilde == std::string::npos ? std::string::npos : tilde - bang - 1);
-    if (tilde != std::string::npos) parts.tail = text.substr(tilde + 1);
-    return parts;
-  }
-  const size_t open = text.find('(');
-  if (open != std::string::npos) {
-    parts.body = text.substr(0, open);
-    parts.tail = text.substr(open);
-    return parts;
-  }
-  parts.body = text;
-  return parts;
-}
-
 // A row citing a rule names it in its tail.
 std::string tail_with_rule(const std::string& tail, int rule_number) {
-  if (rule_number == 0) return tail;
-  const std::string& name = rule(rule_number).name;
+  if (rule_number == resources::rule_none) return tail;
+  const std::string& name = resources::rule(rule_number).name;
   if (tail.empty()) return "(" + name + ")";
   const std::u32string chars = statement::characters_of(tail);
   const std::u32string likewise = statement::characters_of(resources::string_text(likewise_string));
@@ -186,7 +159,7 @@ void print_problem_row(platform::canvas& target, int row, int x0, int y0, int pa
   if (row < 0 || row >= int(data.display_rows.size())) return;
   const statement::display_row_rec& shown = data.display_rows[row];
   platform::set_font_size(target, row_font_size);
-  const row_parts parts = split_row_text(shown.text);
+  const statement::row_parts parts = statement::split_row_text(shown.text);
 
   int y = platform::current_y(target);
   const int lines = row + print_state.extra_line_count;
@@ -222,7 +195,9 @@ void print_problem_row(platform::canvas& target, int row, int x0, int y0, int pa
   statement::entry.piece_font_kind = 0;
   int line_y = y;
   int position = 0;
-  for (char32_t c : statement::characters_of(parts.body)) {
+  const std::string tail = tail_with_rule(parts.tail, shown.rule);
+  const std::string body = parts.formula.empty() ? statement::part_shown_before(parts.body, tail) : parts.body;
+  for (char32_t c : statement::characters_of(body)) {
     wrap_check(target, line_y);
     std::string piece = statement::character_text(c);
     statement::measure_formula_piece(piece, position++, row);
@@ -240,7 +215,7 @@ void print_problem_row(platform::canvas& target, int row, int x0, int y0, int pa
       platform::print_text(target, resources::string_text(degree_string));
   }
 
-  for (char32_t c : statement::characters_of(tail_with_rule(parts.tail, shown.rule))) {
+  for (char32_t c : statement::characters_of(tail)) {
     wrap_check(target, line_y);
     platform::print_text(target, statement::character_text(c));
   }

@@ -32,6 +32,7 @@ struct print_state_rec {
   // By point number; entry 0 unused.
   std::vector<print_point_rec> print_points;
   std::vector<std::pair<int, int>> print_lines;
+  std::vector<std::pair<int, int>> print_dotted_segments;  // the registered point pairs
   std::vector<figure::circle_layer_rec> print_circles;
   int figure_origin_x = 2000;
   int figure_origin_y = 2000;
@@ -71,7 +72,7 @@ void print_square_root(platform::canvas& target, const std::string& text);
 void print_scripted_char(platform::canvas& target, const std::string& character, int script_state);
 
 // The figure at (x0, y0): scaled to 2880 twips, points with their letters,
-// lines and circles.
+// lines, the registered point pairs dotted, and circles.
 void print_figure(platform::canvas& target, int x0, int y0, print_mode mode, label_mode labels);
 void scale_figure_for_print();
 // -1, 0 or 1: the side of the line through a and b on which p lies.

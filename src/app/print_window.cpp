@@ -239,7 +239,7 @@ void print1_Click() {
   platform::canvas& page = platform::printer_page();
   platform::set_font_name(page, resources::string_text(printer_font_string));
   print_problem(page, print_mode::printer, label_mode::reuse, 0);
-  if (!platform::end_printer_document())
+  if (platform::end_printer_document() == platform::print_outcome::failed)
     platform::message_box(resources::string_text(printer_not_ready_string));
 }
 

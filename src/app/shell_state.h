@@ -25,6 +25,9 @@ struct shell_state_rec {
   std::string problem_window_title;
   int results_unsaved = 0;
   std::string document_path;
+  // The problem as it was begun, opened or last saved, to tell whether it
+  // changed since.
+  std::string saved_problem;
   int timer2_ticks = 0;  // ticks while solving was asked for with the prover idle
   std::vector<std::string> example_titles;  // of the example library, in file order
   std::vector<int> example_record_numbers;  // the library record of each listed title

@@ -93,6 +93,9 @@ void show_solved_proof() {
   }
   statement::display_proof_result();
   prover::state.prover_phase = prover::phase_finished;
+  // The figure as it stands is kept under the highlights that clicks on the
+  // proof rows draw; the next use of the board puts it back.
+  platform::copy_picture(platform::picture("Draw_form.Picture1"), figure::board(), platform::raster_op::source_copy);
   board::tool_state.transform_preview_shown = true;
   if (guardian_lock_closed())
     platform::set_status(1, resources::string_text(locked_proof_note));

@@ -1,6 +1,7 @@
 #include "app/startup.h"
 
 #include "app/example_library.h"
+#include "app/file_commands.h"
 #include "app/main_timer.h"
 #include "app/reset.h"
 #include "app/shell_state.h"
@@ -67,7 +68,12 @@ void take_command_line(const std::string& command_line) {
     const std::string name = command_line.substr(command_line.find_last_of("/\\") + 1);
     platform::set_caption("Draw_form", name);
     platform::set_caption("Wenti_form", name);
-    statement::load_problem(command_line);
+    // The document named at start is the document from then on, as if
+    // opened: saving writes it, and a changed problem is offered for saving.
+    if (statement::load_problem(command_line)) {
+      shell.document_path = command_line;
+      note_problem_saved();
+    }
     return;
   }
   shell.document_path.clear();
@@ -114,7 +120,7 @@ void load_main_window(const std::string& command_line, int width_twips, int heig
   statement::load_sentence_templates();
   read_example_titles();
   build_theorem_tables();
-  for (int r = first_rule; r <= last_rule; ++r) rule_flag(r) = rule(r).selected;
+  for (int r = resources::first_rule; r <= resources::last_rule; ++r) rule_flag(r) = resources::rule(r).selected;
   platform::set_timer_enabled(main_timer, true);
   platform::set_visible("inform", false);
   read_regist_file();

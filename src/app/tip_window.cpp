@@ -24,8 +24,6 @@ constexpr int tip_count = 16;
 constexpr int butterfly_interval = 300;
 constexpr int butterfly_width = 40;
 constexpr int butterfly_height = 32;
-// Where the maker's pages can be found; none yet.
-constexpr const char* maker_web_address = "";
 
 std::string setting_value() {
   return platform::user_setting(setting_application, resources::string_text(setting_section_text),
@@ -119,12 +117,12 @@ void Timer2_Timer() {
   tip_window.butterfly_frame = !tip_window.butterfly_frame;
 }
 
+// The program has no web address to give: the line that would name it is
+// left out rather than shown empty.
 void PictureMore_Click() {
-  std::string text = "1. 请打开“帮助”菜单，您可以获得更多、更详细的说明资料。\n\n"
-                     "2. 请打开“操作演示”，您可以更快的学会运用本软件。\n\n"
-                     "3. 请登陆本公司网站，您可以获得更新、更多的免费服务和资料。\n\n"
-                     "4. 网址：";
-  platform::message_box(text + maker_web_address);
+  platform::message_box("1. 请打开“帮助”菜单，您可以获得更多、更详细的说明资料。\n\n"
+                        "2. 请打开“操作演示”，您可以更快的学会运用本软件。\n\n"
+                        "3. 请登陆本公司网站，您可以获得更新、更多的免费服务和资料。");
 }
 
 void PicDisplay_Click() {

@@ -177,11 +177,26 @@ int condition_circle(const figure::circle_layer_rec& shape) {
   return circle;
 }
 
+// The circle through three points that the figure holds already is shown
+// and used again; 0 when there is none. A second circle painted over a
+// shown one would take both off the board.
+int circle_drawn_again(int p3) {
+  const int found = figure::circle_holding_three_points(pick(0), pick(2), p3);
+  if (found == 0) return 0;
+  auto& layer = figure::circle_at(found);
+  if (layer.drawn == 2) return -1;
+  layer.drawn = 1;
+  figure::paint_circle(figure::board(), layer);
+  return found;
+}
+
 void make_circumcircle(const figure::circle_layer_rec& shape, int p3) {
-  const int circle = condition_circle(shape);
+  int circle = circle_drawn_again(p3);
+  if (circle < 0) return;  // on the board already: nothing new
+  if (circle == 0) circle = condition_circle(shape);
   if (circle == 0) return;
   figure::add_point_to_circle(p3, circle);
-  if (tool_state.circle_with_centre == -1) {
+  if (tool_state.circle_with_centre == -1 && figure::circle_at(circle).centre <= 0) {
     const figure::place at{figure::circle_at(circle).cx, figure::circle_at(circle).cy};
     const int centre = figure::new_point_at(at, figure::freedom_constructed);
     if (centre != 0) {

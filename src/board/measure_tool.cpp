@@ -229,7 +229,9 @@ std::vector<std::pair<std::string, std::function<void()>>> measure_menu_commands
       {"eara", [] { choose_tool("measure", area, 181); }},
       {"angle",
        [] {
-         if (prover::state.prover_phase != 0) return;
+         // Measured angles join the figure's angles, which a run reads; once
+         // the run has ended they may be measured like everything else.
+         if (prover::prover_running()) return;
          choose_tool("measure", angle, 182);
        }},
       {"set_ruler",

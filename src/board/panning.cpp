@@ -38,6 +38,12 @@ void pan_to(int x, int y) {
   const int dx = x - click.last_click_x;
   const int dy = y - click.last_click_y;
   if (std::abs(dx) + std::abs(dy) < 1) return;
+  // A step that would take a point beyond the bound of stored places is not
+  // taken.
+  for (int p = 1; p <= figure::table_counts.points_count; ++p) {
+    const figure::place at = figure::place_of(p);
+    if (!figure::within_coordinate_bound(at.x + dx) || !figure::within_coordinate_bound(at.y + dy)) return;
+  }
   figure::save_figure_layers();
   for (int p = 1; p <= figure::table_counts.points_count; ++p) {
     auto& point = figure::point_at(p);

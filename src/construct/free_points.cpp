@@ -41,7 +41,7 @@ void draw_free_points(int row, int) {
     if (letter < U'@' || letter > U'Z') return;
     click_rec click;
     const auto free_place = [](const click_rec& c) { return c.click_class == figure::click_new_point; };
-    if (!constrained_click(picked_point(0), free_place, click)) return;
+    if (!constrained_click(letter, picked_point(0), free_place, click)) return;
     sentence.slots[field] = click.point;
     name_and_paint_letter(click.point, sentence, field);
   }
@@ -56,7 +56,7 @@ void draw_point_on_line(int row, int) {
   if (line == 0) return;
   click_rec click;
   const auto on_line = [&](const click_rec& c) { return c.click_class == figure::click_line && c.first == line; };
-  if (!constrained_click(picked_point(0), on_line, click)) return;
+  if (!constrained_click(sentence.letters[2], picked_point(0), on_line, click)) return;
   int x = click.point;
   sentence.slots[2] = x;
   figure::point_at(x).freedom = figure::freedom_on_curve;
@@ -109,7 +109,7 @@ void draw_point_on_circle(int row, int) {
   const auto on_circle = [&](const click_rec& c) {
     return c.click_class == figure::click_circle && c.first == circle;
   };
-  if (!constrained_click(picked_point(0), on_circle, click)) return;
+  if (!constrained_click(sentence.letters[2], picked_point(0), on_circle, click)) return;
   const int x = click.point;
   figure::point_at(x).name = letter_name(sentence.letters[2]);
   figure::point_at(x).freedom = figure::freedom_on_curve;

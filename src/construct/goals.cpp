@@ -2,7 +2,10 @@
 
 #include "construct/goal_handlers.h"
 #include "construct/goal_protocol.h"
+#include "construct/goal_registry.h"
 #include "statement/characters.h"
+#include "statement/hit_tests.h"
+#include "statement/point_names.h"
 #include "statement/sentences.h"
 
 namespace construct {
@@ -68,14 +71,28 @@ goal_handler handler_of(int kind) {
 // Below this code a character ends a typed value.
 constexpr char32_t value_terminator_limit = 14;
 
+bool conclusion_names_missing_point(int row, int kind) {
+  for (int slot = 0; slot <= statement::last_point_slot(kind); ++slot)
+    if (statement::names_missing_point(row, slot)) return true;
+  return false;
+}
+
 }  // namespace
 
 bool is_goal_kind(int kind) { return handler_of(kind) != nullptr; }
 
 void enter_conclusion(int row) {
-  const goal_handler handler = handler_of(statement::statement_data.sentences[row].kind);
+  const int kind = statement::statement_data.sentences[row].kind;
+  const goal_handler handler = handler_of(kind);
   if (handler == nullptr || refuse_goal_beyond_capacity()) return;
-  handler(row);
+  // A conclusion about a point the figure lacks keeps its place among the
+  // goals but has no fact kind, so no fact ever reaches it.
+  if (conclusion_names_missing_point(row, kind)) {
+    goal_registry.conclusion_kinds[next_goal_index()] = 0;
+    goal_registry.conclusion_status[0][next_goal_index()] = 0;
+  } else {
+    handler(row);
+  }
   count_filed_goal();
 }
 

@@ -1,16 +1,22 @@
 #include "construct/input_wait.h"
 
+#include <string>
+
 #include "figure/deletion.h"
+#include "figure/flags.h"
 #include "figure/hit_test.h"
 #include "figure/paint.h"
 #include "figure/tables.h"
 #include "platform/messages.h"
+#include "platform/ui.h"
 
 namespace construct {
 
 input_wait_rec input_wait;
 
 namespace {
+
+const std::string click_prompt = "请在作图板上点出点";
 
 bool is_click(int mode) {
   return mode == mode_pressed || mode == mode_clicked || mode == mode_released;
@@ -29,8 +35,21 @@ click_rec click_at_last_press() {
 // taken away again.
 void undo_click(const click_rec& click, int points_before) {
   if (click.point > points_before && click.point <= figure::table_counts.points_count)
-    figure::delete_point(click.point, -1, 1);
+    figure::delete_point(click.point, figure::show_on_board, figure::take_point_off_lines);
 }
+
+// Asks in the status bar for the point a wait expects, for as long as the
+// wait lasts; a text put there meanwhile by something else stays.
+struct point_prompt {
+  std::string text;
+  explicit point_prompt(char32_t letter)
+      : text(click_prompt + (letter >= U'A' && letter <= U'Z' ? std::string(1, char(letter)) : std::string())) {
+    platform::set_status(1, text);
+  }
+  ~point_prompt() {
+    if (platform::status_text(1) == text) platform::set_status(1, "");
+  }
+};
 
 }  // namespace
 
@@ -50,8 +69,9 @@ bool wait_for_click(bool reopening_cancels) {
   }
 }
 
-bool constrained_click(int& cell, const std::function<bool(const click_rec&)>& accepts,
+bool constrained_click(char32_t letter, int& cell, const std::function<bool(const click_rec&)>& accepts,
                        click_rec& accepted) {
+  const point_prompt prompt(letter);
   for (;;) {
     if (!wait_for_click(false)) return false;
     const int points_before = figure::table_counts.points_count;
@@ -72,12 +92,15 @@ bool place_letter_point(int& slot, char32_t letter) {
   slot = figure::find_point_by_letter(name);
   if (slot >= 1) return false;
   click_rec click;
-  for (;;) {
-    if (!wait_for_click(true)) return true;
-    const int points_before = figure::table_counts.points_count;
-    click = click_at_last_press();
-    if (click.click_class == figure::click_new_point && figure::valid_point(click.point)) break;
-    if (click.click_class != figure::click_point) undo_click(click, points_before);
+  {
+    const point_prompt prompt(letter);
+    for (;;) {
+      if (!wait_for_click(true)) return true;
+      const int points_before = figure::table_counts.points_count;
+      click = click_at_last_press();
+      if (click.click_class == figure::click_new_point && figure::valid_point(click.point)) break;
+      if (click.click_class != figure::click_point) undo_click(click, points_before);
+    }
   }
   figure::point_at(click.point).name = name;
   slot = click.point;

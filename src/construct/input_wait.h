@@ -46,12 +46,13 @@ struct click_rec {
 // Waits for clicks until one is accepted; the reported point goes into
 // `cell` after every click. A click on an existing point is ignored; any
 // other rejected click takes away the point it made, never one that stood
-// before. False when the wait was cancelled.
-bool constrained_click(int& cell, const std::function<bool(const click_rec&)>& accepts,
+// before. False when the wait was cancelled. While it waits, the status bar
+// asks for the point named `letter`.
+bool constrained_click(char32_t letter, int& cell, const std::function<bool(const click_rec&)>& accepts,
                        click_rec& accepted);
 
 // Places the point that `letter` names when no point has that name yet: the
-// user clicks a free place. `slot` receives the point. True when the wait
+// user clicks a free place, asked for it in the status bar. `slot` receives the point. True when the wait
 // was cancelled; nothing happens for a slot that already names a point, a
 // letter that is no capital, or while the last sentence is reopened.
 bool place_letter_point(int& slot, char32_t letter);

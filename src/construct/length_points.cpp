@@ -89,7 +89,7 @@ void draw_equal_length_point_on_line(int row, int) {
     return (c.click_class == first_meeting || c.click_class == second_meeting) && c.first == line &&
            c.second == circle;
   };
-  if (!constrained_click(picked_point(1), on_meeting, click)) return;
+  if (!constrained_click(sentence.letters[2], picked_point(1), on_meeting, click)) return;
   s[2] = click.point;
   figure::point_at(click.point).name = letter_name(sentence.letters[2]);
   s[10] = line_meeting_selector(s[0], s[1], circle, click.point);
@@ -107,7 +107,7 @@ void draw_given_length_point_on_line(int row, int) {
   if (line == 0 || s[2] != 0) return;
   click_rec click;
   const auto on_line = [&](const click_rec& c) { return c.click_class == figure::click_line && c.first == line; };
-  if (!constrained_click(picked_point(1), on_line, click)) return;
+  if (!constrained_click(sentence.letters[2], picked_point(1), on_line, click)) return;
   s[2] = click.point;
   name_and_paint_letter(click.point, sentence, 2);
 }

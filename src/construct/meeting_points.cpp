@@ -7,6 +7,7 @@
 #include "facts/index/figure_predicates.h"
 #include "figure/circles.h"
 #include "figure/deletion.h"
+#include "figure/flags.h"
 #include "figure/intersections.h"
 #include "figure/line_classes.h"
 #include "figure/line_order.h"
@@ -107,7 +108,7 @@ void draw_parallel_or_perpendicular_meets_circle(int row, int) {
                          c.click_class == class_other_line_meeting;
     return meeting && c.first == guide && c.second == circle;
   };
-  if (!constrained_click(points[1], on_meeting, click)) return;
+  if (!constrained_click(sentence.letters[5], points[1], on_meeting, click)) return;
 
   const int x = points[1];
   if (click.click_class == class_other_line_meeting) {
@@ -119,7 +120,7 @@ void draw_parallel_or_perpendicular_meets_circle(int row, int) {
                                   x2, y2, 0);
     s[7] = nearer_solution(x, x1, y1, x2, y2);
   }
-  figure::delete_point(helper, 0, 1);
+  figure::delete_point(helper, figure::tables_only, figure::take_point_off_lines);
   s[5] = x;
   figure::point_at(x).name = letter_name(sentence.letters[5]);
   if (figure::valid_line(guide)) {
@@ -158,7 +159,7 @@ void draw_line_circle_intersection(int row, int) {
     const bool meeting = c.click_class == class_first_line_meeting || c.click_class == class_second_line_meeting;
     return meeting && c.first == line && c.second == circle;
   };
-  if (!constrained_click(s[0], on_meeting, click)) return;
+  if (!constrained_click(sentence.letters[0], s[0], on_meeting, click)) return;
   // The recomputation also runs along the line from its first end.
   s[7] = click.click_class == class_first_line_meeting ? first_meeting : second_meeting;
   name_and_paint_letter(s[0], sentence, 0);
@@ -199,7 +200,7 @@ void draw_circle_circle_intersection(int row, int) {
     const bool meeting = c.click_class == class_first_circle_meeting || c.click_class == class_second_circle_meeting;
     return meeting && ((c.first == c1 && c.second == c2) || (c.first == c2 && c.second == c1));
   };
-  if (!constrained_click(s[0], on_meeting, click)) return;
+  if (!constrained_click(sentence.letters[0], s[0], on_meeting, click)) return;
   // The recomputation meets the row's first circle with its second, whatever
   // order the circles under the mouse came in.
   int x1, y1, x2, y2;

@@ -1,5 +1,6 @@
 #include "construct/move_figure.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "construct/move_state.h"
@@ -71,6 +72,9 @@ void move_circles_with_points(int point, figure::place displacement) {
 }
 
 void place_moving_point(int point, int x, int y) {
+  // A drag keeps the point within the bound of every stored place.
+  x = std::clamp(x, -figure::coordinate_bound, figure::coordinate_bound);
+  y = std::clamp(y, -figure::coordinate_bound, figure::coordinate_bound);
   figure::save_figure_layers();
   auto& live = figure::point_at(point);
   move_state.moving_point = point;

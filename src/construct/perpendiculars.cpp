@@ -5,10 +5,12 @@
 #include "construct/construction_steps.h"
 #include "construct/input_wait.h"
 #include "facts/index/figure_predicates.h"
+#include "facts/index/point_pair_lines.h"
 #include "facts/tables1/perpendicular_lines_store.h"
 #include "facts/tables1/store_skeleton.h"
 #include "figure/constructions.h"
 #include "figure/deletion.h"
+#include "figure/flags.h"
 #include "figure/hit_test.h"
 #include "figure/line_classes.h"
 #include "figure/lines.h"
@@ -35,10 +37,44 @@ void erase_tool_guides() {
     if (figure::figure_data.guide_segments[k].state == figure::mark_on_board) figure::paint_measure_mark(k);
 }
 
-bool click_on_line(int line, int& cell) {
+bool click_on_line(char32_t letter, int line, int& cell) {
   click_rec click;
   const auto on_line = [&](const click_rec& c) { return c.click_class == figure::click_line && c.first == line; };
-  return constrained_click(cell, on_line, click);
+  return constrained_click(letter, cell, on_line, click);
+}
+
+constexpr int bisector_point_kind = 4;
+constexpr int midpoint_kind = 5;
+constexpr int diameter_circle_kind = 15;
+
+struct shared_bisector {
+  int midpoint = 0;
+  int line = 0;  // the bisector an earlier point lies on, 0 when none
+};
+
+// The midpoint of AB an earlier row made, and the perpendicular bisector an
+// earlier point of that segment lies on: a segment has one midpoint and one
+// perpendicular bisector, however many rows ask for them.
+shared_bisector earlier_bisector_of(int row, int a, int b) {
+  shared_bisector found;
+  for (int r = 0; r < row; ++r) {
+    const auto& earlier = statement::statement_data.sentences[r];
+    const bool bisector_row = earlier.kind == bisector_point_kind;
+    const int slot =
+        bisector_row ? 3 : (earlier.kind == midpoint_kind || earlier.kind == diameter_circle_kind ? 2 : -1);
+    if (slot < 0 || facts::same_pair(earlier.slots[0], earlier.slots[1], a, b) == 0) continue;
+    const int m = earlier.slots[slot];
+    if (!figure::valid_point(m)) continue;
+    found.midpoint = m;
+    const int line = earlier.slots[5];
+    int position = 0;
+    if (bisector_row && figure::valid_line(line) &&
+        facts::point_position_on_line(m, figure::line_at(line), position) != 0) {
+      found.line = line;
+      return found;
+    }
+  }
+  return found;
 }
 
 }  // namespace
@@ -83,10 +119,10 @@ void draw_parallel_or_perpendicular(int row, int) {
   const bool pivot_on_given_line =
       figure::valid_line(lines[0]) && facts::point_position_on_line(pivot, figure::line_at(lines[0]), position) != 0;
   lines[1] = parallel && pivot_on_given_line ? lines[0] : helper_line(pivot, helper);
-  if (lines[1] == 0 || !click_on_line(lines[1], points[0])) return;
+  if (lines[1] == 0 || !click_on_line(sentence.letters[k], lines[1], points[0])) return;
 
   erase_tool_guides();
-  figure::delete_point(helper, -1, 1);
+  figure::delete_point(helper, figure::show_on_board, figure::take_point_off_lines);
   const int n = points[0];
   lines[1] = draw_line(pivot, n);
   figure::point_at(n).name = letter_name(sentence.letters[k]);
@@ -127,7 +163,8 @@ void draw_point_on_perpendicular_bisector(int row, int) {
   if (slots[2] != 0) {
     lines[0] = draw_line(slots[0], slots[1]);
     if (slots[3] != 0) return;
-    const int m = figure::new_point_at(truncated_midpoint(), figure::freedom_constructed);
+    const int shared = earlier_bisector_of(row, slots[0], slots[1]).midpoint;
+    const int m = shared != 0 ? shared : figure::new_point_at(truncated_midpoint(), figure::freedom_constructed);
     if (m == 0) return;
     slots[3] = m;
     int pos_a = 0, pos_b = 0;
@@ -140,18 +177,26 @@ void draw_point_on_perpendicular_bisector(int row, int) {
   if (place_input_points(sentence, {0, 1})) return;
   const int a = slots[0], b = slots[1];
   lines[0] = draw_line(a, b);
-  figure::add_point_dividing_segment(a, b, 1, 1, slots[3], 0);
+  const shared_bisector shared = earlier_bisector_of(row, a, b);
+  if (shared.midpoint != 0) {
+    slots[3] = shared.midpoint;
+  } else {
+    figure::add_point_dividing_segment(a, b, 1, 1, slots[3], 0);
+    if (figure::valid_point(slots[3])) figure::point_at(slots[3]).name = " ";
+  }
   const int m = slots[3];
   if (!figure::valid_point(m)) return;
-  figure::point_at(m).name = " ";
   const figure::place pa = figure::place_of(a), pb = figure::place_of(b), pm = figure::place_of(m);
   auto& points = picks().picked_points;
-  const int helper = new_helper_point({pm.x + 2 * (pb.y - pa.y), pm.y + 2 * (pa.x - pb.x)});
+  // A second point of the segment's bisector is taken on the bisector
+  // already drawn.
+  const int helper =
+      shared.line != 0 ? 0 : new_helper_point({pm.x + 2 * (pb.y - pa.y), pm.y + 2 * (pa.x - pb.x)});
   points[2] = helper;
-  slots[5] = helper_line(m, helper);
-  if (slots[5] == 0 || !click_on_line(slots[5], points[0])) return;
+  slots[5] = shared.line != 0 ? shared.line : helper_line(m, helper);
+  if (slots[5] == 0 || !click_on_line(sentence.letters[2], slots[5], points[0])) return;
 
-  figure::delete_point(helper, -1, 1);
+  if (helper != 0) figure::delete_point(helper, figure::show_on_board, figure::take_point_off_lines);
   const int x = points[0];
   slots[2] = x;
   figure::point_at(x).name = letter_name(sentence.letters[2]);

@@ -8,6 +8,7 @@
 #include "construct/input_wait.h"
 #include "construct/quad_vertices.h"
 #include "figure/deletion.h"
+#include "figure/flags.h"
 #include "figure/hit_test.h"
 #include "figure/line_classes.h"
 #include "figure/lines.h"
@@ -207,7 +208,7 @@ int draw_trapezoid_condition(int row, int) {
   if (parallel == 0) return 0;
   click_rec click;
   const auto on_parallel = [&](const click_rec& c) { return c.click_class == figure::click_line && c.first == parallel; };
-  if (!constrained_click(picks.picked_points[0], on_parallel, click)) return -1;
+  if (!constrained_click(sentence.letters[3], picks.picked_points[0], on_parallel, click)) return -1;
 
   const int d = click.point;
   s[3] = d;
@@ -218,7 +219,7 @@ int draw_trapezoid_condition(int row, int) {
   figure::paint_point_letter(d);
   picks.picked_points[0] = 0;
   picks.picked_lines[1] = 0;
-  figure::delete_point(helper, -1, 1);
+  figure::delete_point(helper, figure::show_on_board, figure::take_point_off_lines);
 
   const figure::place pd = figure::place_of(d);
   const bool steep = std::abs(pa.x - pb.x) < 6;

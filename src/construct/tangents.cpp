@@ -7,6 +7,7 @@
 #include "construct/input_wait.h"
 #include "figure/circles.h"
 #include "figure/deletion.h"
+#include "figure/flags.h"
 #include "figure/hit_test.h"
 #include "figure/line_classes.h"
 #include "figure/lines.h"
@@ -52,10 +53,10 @@ void tangent_at_point(statement::sentence_rec& sentence) {
   if (tangent == 0) return;
   click_rec click;
   const auto on_tangent = [&](const click_rec& c) { return c.click_class == figure::click_line && c.first == tangent; };
-  if (!constrained_click(picks().picked_points[1], on_tangent, click)) return;
+  if (!constrained_click(sentence.letters[3], picks().picked_points[1], on_tangent, click)) return;
 
   const int t = click.point;
-  figure::delete_point(helper, -1, 1);
+  figure::delete_point(helper, figure::show_on_board, figure::take_point_off_lines);
   picks().picked_lines[0] = figure::draw_shown_line(p, t);
   figure::mark_lines_perpendicular(picks().picked_lines[0], picks().picked_lines[1], -1);
   s[3] = t;
@@ -94,16 +95,16 @@ void tangent_from_outside(statement::sentence_rec& sentence) {
   const auto on_touch_point = [&](const click_rec& c) {
     return c.click_class == figure::click_point && (c.point == t1 || c.point == t2);
   };
-  const bool chosen = constrained_click(picks().picked_points[2], on_touch_point, click);
+  const bool chosen = constrained_click(sentence.letters[3], picks().picked_points[2], on_touch_point, click);
   paint_offer(pp, t1, t2);
   // Without a choice neither point belongs to the figure.
   if (!chosen) {
-    figure::delete_point(t2, -1, 1);
-    figure::delete_point(t1, -1, 1);
+    figure::delete_point(t2, figure::show_on_board, figure::take_point_off_lines);
+    figure::delete_point(t1, figure::show_on_board, figure::take_point_off_lines);
     return;
   }
   const bool first = click.point == t1;
-  figure::delete_point(first ? t2 : t1, -1, 1);
+  figure::delete_point(first ? t2 : t1, figure::show_on_board, figure::take_point_off_lines);
   // Deleting T1 moves T2 down into its number.
   const int t = t1;
   s[10] = first ? 1 : 2;

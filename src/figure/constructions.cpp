@@ -68,15 +68,28 @@ void add_segment_midpoint(int a, int b, int& point, int flag) {
 void add_foot_of_perpendicular(int p, int a, int b, int& foot, int show) {
   place f;
   if (!valid_point(p) || !foot_of_perpendicular_xy(place_of(p), place_of(a), place_of(b), f)) return;
-  foot = new_point_at(f, freedom_constructed);
-  if (foot == 0) return;
   int pa = 0, pb = 0;
   const int base = draw_line_between_points(a, b, pa, pb, 1, 0, 0);
-  const int perpendicular = draw_line_between_points(p, foot, pa, pb, 1, show, 0);
+  // The foot on the line as its farthest listed points give it: two close
+  // points of a longer line give its direction poorly.
+  place from = place_of(a), to = place_of(b);
+  farthest_listed_places(base, from, to);
+  const place at = place_of(p);
+  if (!foot_of_perpendicular_xy(at, from, to, f)) return;
+  // A point within a pixel of the line is its own foot; the two give no
+  // direction for a perpendicular.
+  const bool on_base = std::hypot(double(f.x) - at.x, double(f.y) - at.y) < 1.0;
+  if (on_base) f = at;
+  foot = new_point_at(f, freedom_constructed);
+  if (foot == 0) return;
   insert_into(foot, base, -1);
   // Painted after the insertion, which counts the point as not on the board.
   paint_point(board(), point_at(foot));
-  mark_lines_perpendicular(perpendicular, base, 0);
+  if (on_base) return;
+  const int perpendicular = draw_line_between_points(p, foot, pa, pb, 1, show, 0);
+  // Recorded only where the line through the point and its rounded foot
+  // does stand at right angles to the base.
+  if (nearly_perpendicular(at, f, from, to)) mark_lines_perpendicular(perpendicular, base, 0);
 }
 
 void draw_triangle_medians(int a, int b, int c, int& centroid, int& m_bc, int& m_ca, int& m_ab,

@@ -244,6 +244,9 @@ void delete_point(int point, int show, int remove_from_lines) {
   // numbers follow their records, signs kept.
   for (int r = 1; r <= table_counts.relation_lines_count; ++r)
     remove_point_from_relation_line(point, r);
+  // Facts that name the point: ratios, proportions and equal segments go,
+  // perpendicular lines forget where they meet.
+  follow_deleted_point(point);
 
   auto& count = table_counts.points_count;
   const int last_moved = point <= count ? count : 0;

@@ -33,6 +33,11 @@ bool round_to_pixel16(double v, int& out);
 // -1 the other way, 0 for places less than 4 pixels apart.
 int segment_direction_sign(place p1, place p2);
 
+// True when the line pq stands at right angles to the line ab within what
+// rounding to pixels allows a recorded right angle (a cosine of 0.02);
+// false when either is a single place.
+bool nearly_perpendicular(place p, place q, place a, place b);
+
 // Meeting point of line p1p2 and line p3p4; false (nothing written) when they
 // are parallel or one of them is a single place.
 bool intersect_two_lines(place p1, place p2, place p3, place p4, int& x, int& y);

@@ -3,6 +3,7 @@
 // the figure moved, and how a line's pairs enter the point-pair index.
 #pragma once
 
+#include "figure/geometry.h"
 #include "figure/tables.h"
 
 namespace figure {
@@ -27,6 +28,11 @@ bool insert_point_on_line(int a, int b, int& position, int show);
 // through them strays far from the longer one.
 bool lies_on_line(int point, int line);
 
+// The places of the two points listed on the line that lie farthest apart,
+// which give its direction best; `from` and `to` stay as they are when the
+// line lists fewer than two placed points.
+void farthest_listed_places(int line, place& from, place& to);
+
 // Re-sorts a relation line head after a move, carrying its named segments
 // (negative runs) over to the new order.
 void sort_line_points_by_position(line_layer_rec& head);
@@ -38,7 +44,8 @@ void register_point_pairs_of_line(int line);
 // as a shown figure line (which then stands for e or f); otherwise e and f
 // are the lines. When the two lines share a point, that point is given;
 // otherwise a point is placed at their intersection (created when `point`
-// is 0), painted and put on both lines. Parallel lines give nothing.
+// is 0), painted and put on both lines. Parallel lines give nothing. The
+// meeting is computed on each line's two farthest listed points.
 void add_intersection_of_lines(int a, int b, int c, int d, int e, int f, int& point);
 
 }  // namespace figure

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <numbers>
 #include <utility>
 
 #include "board/tool_state.h"
@@ -38,20 +39,18 @@ int append_polygon_record() {
 }
 
 place regular_polygon_vertex(place v0, place v1, int n, int orientation, int i) {
-  // Each vertex turns the previous side through the interior angle, from
-  // the two vertices before it as they stand rounded on the board, so that
-  // a polygon recomputed from its stored places comes out the same.
-  const float h = float(3.141592654 * (n - 2) / n);
-  const double c = std::cos(double(h)), s = std::sin(double(h));
-  place before = v0, last = v1;
-  for (int k = 2; k <= i; ++k) {
-    const double dx = before.x - last.x, dy = before.y - last.y;
-    const double x = orientation != 0 ? last.x + dx * c + dy * s : last.x + dx * c - dy * s;
-    const double y = orientation != 0 ? last.y - dx * s + dy * c : last.y + dx * s + dy * c;
-    before = last;
-    last = {round_even(x), round_even(y)};
+  // Every vertex from the first side alone, in full precision and rounded
+  // once: side k is the first side turned k times through the exterior
+  // angle, so that no rounding of one vertex carries into the next.
+  const double turn = (orientation != 0 ? 2.0 : -2.0) * std::numbers::pi / n;
+  const double dx = double(v1.x) - v0.x, dy = double(v1.y) - v0.y;
+  double x = v0.x, y = v0.y;
+  for (int k = 0; k < i; ++k) {
+    const double c = std::cos(k * turn), s = std::sin(k * turn);
+    x += dx * c - dy * s;
+    y += dx * s + dy * c;
   }
-  return last;
+  return {round_even(x), round_even(y)};
 }
 
 void regular_polygon_vertices(int n, polygon_rec& polygon) {

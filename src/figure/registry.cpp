@@ -66,4 +66,9 @@ void reset_for_new_problem() {
   level_saved = {};
 }
 
+void follow_deleted_point(int point) {
+  for (const auto& table : registry())
+    if (table.follow_deleted_point) table.follow_deleted_point(point);
+}
+
 }  // namespace figure

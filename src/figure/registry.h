@@ -26,6 +26,10 @@ struct registered_table {
   void (*restore)(int layer, const table_counts_rec& saved) = nullptr;
   // Empties the state as for a new problem.
   void (*reset)() = nullptr;
+  // Drops or mends what names point `point`, which is about to leave the
+  // figure (it still has its number); null for state that names no point
+  // this way.
+  void (*follow_deleted_point)(int point) = nullptr;
 };
 
 // Adds a table to the registry; gives true so that it can initialise the
@@ -47,6 +51,9 @@ bool layer_holds_saved_level(int layer);
 // Every registered table empty and every counts record cleared, as in a
 // freshly started program. The user's settings stay.
 void reset_for_new_problem();
+
+// Every table that follows a deleted point does so for `point`.
+void follow_deleted_point(int point);
 
 // Layer 0 of records 1 .. count into layer `layer`.
 template <typename Table>

@@ -31,6 +31,10 @@ constexpr int polygon_vertex_capacity = 16;  // a polygon, measured or picked on
 // Places with a meaning of their own.
 constexpr int unplaced = -1000;    // (-1000, -1000): the point is not placed yet
 constexpr int no_solution = 10000; // (10000, 10000): its construction has no solution now
+// Places read from files and reached by drags stay within this distance of
+// the origin in x and in y, far outside any board.
+constexpr int coordinate_bound = 30000;
+constexpr bool within_coordinate_bound(int v) { return v >= -coordinate_bound && v <= coordinate_bound; }
 
 // Point numbers of auxiliary construction points count down from 99, in
 // records beyond `points_count` (see is_helper_point). Points above 90
@@ -220,7 +224,8 @@ struct figure_tables {
 // The one figure of the program.
 extern figure_tables figure_data;
 
-// Layer `layer` (0 unless told) of a record; the caller passes a valid number.
+// Layer `layer` (0 unless told) of a record. A number outside the table
+// reaches a blank record that keeps nothing written to it.
 point_layer_rec& point_at(int point, int layer = 0);
 line_layer_rec& line_at(int line, int layer = 0);
 line_layer_rec& relation_line_at(int line, int layer = 0);

@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QWindow>
 
 #include "markpen/carcplan.h"
 #include "markpen/pen_state.h"
@@ -24,8 +25,9 @@ void place_button(QPushButton& button, const char* name, const QString& caption,
 
 }  // namespace
 
+// A tool window, so that it can belong to the overlay while that shows.
 Controlfrm::Controlfrm()
-    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+    : QWidget(nullptr, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                            Qt::WindowStaysOnTopHint),
       Command1(this),
       Command3(this),
@@ -62,6 +64,7 @@ void Controlfrm::Command1_Click() {
   if (running) {
     stop_running();
     overlay.hide();
+    stay_above(nullptr);
   } else if (overlay.load()) {
     Command1.setText(QStringLiteral("暂停"));
     running = true;
@@ -114,6 +117,21 @@ void Controlfrm::write_typed_text(int x, int y) {
 void Controlfrm::bring_to_front() {
   show();
   raise();
+}
+
+void Controlfrm::stay_above(QWidget* overlay) {
+  winId();  // the native window exists from here on
+  QWindow* owner = nullptr;
+  if (overlay) {
+    overlay->winId();
+    owner = overlay->windowHandle();
+  }
+  if (windowHandle()->transientParent() != owner) {
+    // Window managers read the owner when the window is mapped.
+    if (isVisible()) hide();
+    windowHandle()->setTransientParent(owner);
+  }
+  bring_to_front();
 }
 
 void Controlfrm::closeEvent(QCloseEvent* event) {

@@ -27,6 +27,12 @@ class Controlfrm : public QWidget {
   // the layer at (x, y) and the window returns to drawing mode.
   void write_typed_text(int x, int y);
   void bring_to_front();
+  // While the overlay shows, the control window belongs to it (its window
+  // is transient for the overlay's): window managers keep such a window
+  // above the one it belongs to, also over a full-screen overlay, so that
+  // its buttons stay within reach of the left button. nullptr when the
+  // overlay is hidden.
+  void stay_above(QWidget* overlay);
 
   QPushButton Command1;
   QPushButton Command3;

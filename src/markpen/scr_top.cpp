@@ -36,7 +36,9 @@ void let_screen_repaint() {
 
 }  // namespace
 
-ScrTop::ScrTop() : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint) {
+// On top of every other window, as a slide is: only the control window,
+// which belongs to it, lies above it.
+ScrTop::ScrTop() : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint) {
   setAttribute(Qt::WA_OpaquePaintEvent);
   setMouseTracking(true);
   setCursor(Qt::CrossCursor);
@@ -48,6 +50,7 @@ bool ScrTop::load() {
   if (isVisible()) {
     // A capture taken now would hold the overlay itself.
     hide();
+    if (windows.control) windows.control->stay_above(nullptr);
     let_screen_repaint();
   }
   QRect area = primary_screen_area();
@@ -61,7 +64,7 @@ bool ScrTop::load() {
   setGeometry(area);
   combine(rect());
   show();
-  if (windows.control) windows.control->bring_to_front();
+  if (windows.control) windows.control->stay_above(this);
   return true;
 }
 

@@ -2,7 +2,10 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QInputDialog>
+#include <QLibraryInfo>
 #include <QMessageBox>
+#include <QTranslator>
+#include <memory>
 
 #include "platform/dialogs.h"
 #include "platform/tables_qt.h"
@@ -20,6 +23,7 @@ box_reply first_button(box_buttons buttons) {
     case box_buttons::ok: return box_reply::ok;
     case box_buttons::yes_no: return box_reply::yes;
     case box_buttons::abort_retry_ignore: return box_reply::abort;
+    case box_buttons::save_discard_cancel: return box_reply::save;
   }
   return box_reply::ok;
 }
@@ -40,6 +44,12 @@ box_reply show_box(const std::string& text, box_buttons buttons, const std::stri
       box.setStandardButtons(QMessageBox::Abort | QMessageBox::Retry | QMessageBox::Ignore);
       box.setEscapeButton(QMessageBox::Abort);
       break;
+    case box_buttons::save_discard_cancel:
+      box.setIcon(QMessageBox::Warning);
+      box.setStandardButtons(QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel);
+      box.setDefaultButton(QMessageBox::Save);
+      box.setEscapeButton(QMessageBox::Cancel);
+      break;
   }
   switch (box.exec()) {
     case QMessageBox::Yes: return box_reply::yes;
@@ -47,7 +57,11 @@ box_reply show_box(const std::string& text, box_buttons buttons, const std::stri
     case QMessageBox::Abort: return box_reply::abort;
     case QMessageBox::Retry: return box_reply::retry;
     case QMessageBox::Ignore: return box_reply::ignore;
-    default: return box_reply::ok;
+    case QMessageBox::Save: return box_reply::save;
+    case QMessageBox::Discard: return box_reply::discard;
+    case QMessageBox::Cancel: return box_reply::cancel;
+    // A box closed without a button keeps everything when it offered Cancel.
+    default: return buttons == box_buttons::save_discard_cancel ? box_reply::cancel : box_reply::ok;
   }
 }
 
@@ -116,6 +130,18 @@ std::string save_file_box(const std::string& title, const std::string& filter) {
 void beep() {
   ++tables().beeps;
   if (!under_test()) QApplication::beep();
+}
+
+bool use_chinese_dialog_texts() {
+  QCoreApplication* application = QCoreApplication::instance();
+  if (!application) return false;
+  const QString name = QStringLiteral("qtbase_zh_CN");
+  if (application->findChild<QTranslator*>(name)) return true;
+  auto translator = std::make_unique<QTranslator>();
+  if (!translator->load(name, QLibraryInfo::path(QLibraryInfo::TranslationsPath))) return false;
+  translator->setObjectName(name);
+  translator->setParent(application);
+  return QCoreApplication::installTranslator(translator.release());
 }
 
 void queue_reply(box_reply reply) { tables().replies.push_back(reply); }

@@ -9,8 +9,8 @@
 
 namespace platform {
 
-enum class box_buttons { ok, yes_no, abort_retry_ignore };
-enum class box_reply { ok, yes, no, abort, retry, ignore };
+enum class box_buttons { ok, yes_no, abort_retry_ignore, save_discard_cancel };
+enum class box_reply { ok, yes, no, abort, retry, ignore, save, discard, cancel };
 
 // Shows `text` and waits for the answer. An empty title gives the
 // program's name.
@@ -26,6 +26,12 @@ std::string open_file_box(const std::string& title, const std::string& filter);
 std::string save_file_box(const std::string& title, const std::string& filter);
 void beep();
 
+// Qt's own texts in the dialogs (the buttons of message boxes, the labels of
+// the file and print dialogs) in Chinese, from Qt's translations where they
+// are installed. False when they are not: the dialogs then keep Qt's
+// English texts and everything else works as before.
+bool use_chinese_dialog_texts();
+
 // The test responder.
 enum class question_kind { message, input, open_file, save_file };
 struct question {
@@ -39,7 +45,7 @@ bool responder_active();
 // Switches the responder on for tests (off: real windows answer).
 void use_responder(bool on);
 // Replies used in turn. A box finding none gets its first button (OK, Yes,
-// Abort); an input box or file box finding none is cancelled.
+// Abort, Save); an input box or file box finding none is cancelled.
 void queue_reply(box_reply reply);
 void queue_input_reply(std::optional<std::string> text);
 void queue_file_reply(const std::string& path);  // "" cancels

@@ -52,6 +52,19 @@ int utf8_sequence_length(unsigned char lead) {
 
 bool is_continuation(unsigned char byte) { return (byte & 0xC0) == 0x80; }
 
+// Replaces the file by what was written to `file` only when all of it
+// reached the disc. QSaveFile::commit() reports success after a buffered
+// write that failed on a full disc (its error is then WriteError), which
+// would put an empty or cut file in place of the old one; so the buffer is
+// flushed and the error checked first, and the new file dropped on failure.
+bool commit_whole(QSaveFile& file) {
+  if (!file.flush() || file.error() != QFileDevice::NoError) {
+    file.cancelWriting();  // the temporary file goes with `file`; the old one stays
+    return false;
+  }
+  return file.commit();
+}
+
 }  // namespace
 
 std::string to_cp936(const std::string& utf8) {
@@ -118,7 +131,7 @@ bool write_text_lines(const std::string& path, const std::vector<std::string>& l
       return false;
     }
   }
-  return file.commit();
+  return commit_whole(file);
 }
 
 bool file_readable(const std::string& path) {
@@ -169,7 +182,7 @@ bool write_file_bytes(const std::string& path, const std::vector<std::uint8_t>& 
     file.cancelWriting();
     return false;
   }
-  return file.commit();
+  return commit_whole(file);
 }
 
 void fail_file_writes(bool on) { tables().file_writes_fail = on; }

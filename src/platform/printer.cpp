@@ -1,10 +1,14 @@
 // Printing: pages drawn on canvases at 150 dots per inch that also keep
 // their shapes and texts as steps; when the document ends the steps are
-// painted on the printer (or a PDF file), so text stays text.
+// painted on the printer or the PDF file the print dialog chose, so text
+// stays text.
+#include <QApplication>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QPrintDialog>
 #include <QPrinter>
+#include <algorithm>
 
 #include "platform/canvas_qt.h"
 #include "platform/printer.h"
@@ -26,36 +30,59 @@ canvas_ptr blank_page() {
   return page;
 }
 
-// Pages are laid out in twips from the paper's top left corner.
-bool paint_pages(QPagedPaintDevice& device, const std::vector<page_steps>& pages) {
+// Pages first to last (1-based) of the document, laid out in twips from
+// the paper's top left corner.
+bool paint_pages(QPagedPaintDevice& device, const std::vector<page_steps>& pages, int first, int last) {
   QPainter painter;
   if (!painter.begin(&device)) return false;
   const double scale = device.logicalDpiX() / 1440.0;
-  for (size_t i = 0; i < pages.size(); ++i) {
-    if (i > 0 && !device.newPage()) return false;
+  for (int page = first; page <= last; ++page) {
+    if (page > first && !device.newPage()) return false;
     painter.save();
     painter.scale(scale, scale);
-    for (const auto& step : pages[i]) step(painter);
+    for (const auto& step : pages[page - 1]) step(painter);
     painter.restore();
   }
   return painter.end();
 }
 
-bool send(const std::vector<page_steps>& pages) {
+print_outcome outcome_of(bool painted) { return painted ? print_outcome::printed : print_outcome::failed; }
+
+// The print dialog on the printer: which printer or PDF file, which pages.
+print_outcome print_through_dialog(const std::vector<page_steps>& pages) {
   const auto& t = tables();
-  if (t.pdf_path.empty() && under_test()) return true;
+  QPrinter printer(QPrinter::HighResolution);
+  if (!t.printer_name.empty()) printer.setPrinterName(QString::fromStdString(t.printer_name));
+  printer.setPageSize(QPageSize(QPageSize::A4));
+  printer.setFullPage(true);
+  // The dialog names the PDF file it offers after the document.
+  printer.setDocName(QCoreApplication::applicationName());
+  const int count = int(pages.size());
+  QPrintDialog dialog(&printer, QApplication::activeWindow());
+  dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintPageRange |
+                    QAbstractPrintDialog::PrintShowPageSize | QAbstractPrintDialog::PrintCollateCopies);
+  dialog.setMinMax(1, count);
+  if (dialog.exec() != QDialog::Accepted) return print_outcome::cancelled;
+  int first = 1, last = count;
+  if (dialog.printRange() == QAbstractPrintDialog::PageRange) {
+    first = std::clamp(printer.fromPage(), 1, count);
+    last = std::clamp(printer.toPage(), first, count);
+  }
+  return outcome_of(paint_pages(printer, pages, first, last));
+}
+
+print_outcome send(const std::vector<page_steps>& pages) {
+  const auto& t = tables();
+  const int count = int(pages.size());
   if (!t.pdf_path.empty()) {
     QPdfWriter writer(QString::fromStdString(t.pdf_path));
     writer.setPageSize(QPageSize(QPageSize::A4));
     writer.setPageMargins(QMarginsF(0, 0, 0, 0));
     writer.setResolution(1440);
-    return paint_pages(writer, pages);
+    return outcome_of(paint_pages(writer, pages, 1, count));
   }
-  QPrinter printer(QPrinter::HighResolution);
-  if (!t.printer_name.empty()) printer.setPrinterName(QString::fromStdString(t.printer_name));
-  printer.setPageSize(QPageSize(QPageSize::A4));
-  printer.setFullPage(true);
-  return paint_pages(printer, pages);
+  if (under_test()) return print_outcome::printed;
+  return print_through_dialog(pages);
 }
 
 }  // namespace
@@ -77,9 +104,9 @@ void new_printer_page() {
   t.page = blank_page();
 }
 
-bool end_printer_document() {
+print_outcome end_printer_document() {
   auto& t = tables();
-  if (!t.page) return false;
+  if (!t.page) return print_outcome::failed;
   std::vector<page_steps> pages = std::move(t.finished_pages);
   pages.push_back(std::move(t.page->steps));
   t.finished_pages.clear();

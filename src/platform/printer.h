@@ -18,14 +18,17 @@ canvas& printer_page();
 bool printer_document_open();
 // Ends the page being drawn and begins the next one.
 void new_printer_page();
-// Sends the document's pages and closes it. False when nothing was open or
-// the printer refused.
-bool end_printer_document();
+// Sends the document's pages and closes it. The print dialog lets the user
+// choose the printer (or a PDF file, offered also when no printer is
+// installed) and the pages; cancelling it prints nothing. Failed when
+// nothing was open or the printer refused.
+enum class print_outcome { printed, cancelled, failed };
+print_outcome end_printer_document();
 // Drops the open document without printing anything.
 void cancel_printer_document();
 
-// Documents go to a PDF file instead of the printer ("" gives the printer
-// back). Under tests without a file, documents are only counted.
+// Documents go to this PDF file without a dialog ("" gives the printer and
+// its dialog back). Under tests without a file, documents are only counted.
 void print_to_pdf(const std::string& path);
 // The number of pages the last ended document had.
 int pages_printed();

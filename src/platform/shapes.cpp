@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstdlib>
 #include <numbers>
@@ -33,8 +34,44 @@ struct dash_walk {
   }
 };
 
+// How far beyond the pixels it may touch a line is drawn as it stands; a
+// line reaching further is first cut where it leaves that frame, so that
+// drawing takes time by the picture's size and not by the line's length.
+constexpr int line_frame = 1024;
+
+// Cuts the segment a-b to the frame around `set`, the new ends rounded to
+// the nearest pixel; false when it misses the frame. `skipped` is the
+// number of pixel steps the line took before its new start.
+bool fit_to_frame(const pixel_set& set, point& a, point& b, long long& skipped) {
+  skipped = 0;
+  const double left = double(set.left) - line_frame, top = double(set.top) - line_frame;
+  const double right = double(set.left) + set.covered.width() + line_frame;
+  const double bottom = double(set.top) + set.covered.height() + line_frame;
+  const auto inside = [&](point p) { return p.x >= left && p.x <= right && p.y >= top && p.y <= bottom; };
+  if (inside(a) && inside(b)) return true;
+  const double x0 = a.x, y0 = a.y, dx = double(b.x) - a.x, dy = double(b.y) - a.y;
+  double t0 = 0, t1 = 1;
+  const auto cut = [&](double p, double q) {
+    if (p == 0) return q >= 0;
+    if (p < 0) t0 = std::max(t0, q / p);
+    else t1 = std::min(t1, q / p);
+    return t0 <= t1;
+  };
+  if (!cut(-dx, x0 - left) || !cut(dx, right - x0) || !cut(-dy, y0 - top) || !cut(dy, bottom - y0)) return false;
+  const point start{int(std::lround(x0 + t0 * dx)), int(std::lround(y0 + t0 * dy))};
+  b = {int(std::lround(x0 + t1 * dx)), int(std::lround(y0 + t1 * dy))};
+  skipped = std::max(std::llabs(static_cast<long long>(start.x) - a.x), std::llabs(static_cast<long long>(start.y) - a.y));
+  a = start;
+  return true;
+}
+
 // The pixels of a width-1 line from a to b without b itself.
 void trace_thin_line(pixel_set& set, point a, point b, dash_walk& walk) {
+  long long skipped = 0;
+  if (!fit_to_frame(set, a, b, skipped)) return;
+  // The dash pattern goes on as if the skipped pixels had been walked; its
+  // period divides 9.
+  walk.step += int(skipped % 9);
   int dx = std::abs(b.x - a.x), sx = a.x < b.x ? 1 : -1;
   int dy = -std::abs(b.y - a.y), sy = a.y < b.y ? 1 : -1;
   int err = dx + dy;
@@ -56,7 +93,11 @@ pixel_set set_around(const canvas& c, const std::vector<point>& points, int marg
     top = std::min(top, p.y);
     bottom = std::max(bottom, p.y);
   }
-  return make_pixel_set(c, left - margin, top - margin, right + margin, bottom + margin);
+  // Widened without overflow; the set is cut to the picture anyway.
+  const auto widen = [](int v, int by) {
+    return int(std::clamp<long long>(static_cast<long long>(v) + by, INT_MIN, INT_MAX));
+  };
+  return make_pixel_set(c, widen(left, -margin), widen(top, -margin), widen(right, margin), widen(bottom, margin));
 }
 
 int margin_of(const canvas& c) { return c.width + 2; }
@@ -68,7 +109,7 @@ void prepare(QPainter& painter, const pixel_set& set) {
 }
 
 QPen outline_pen(const canvas& c) {
-  QPen pen(QColor(Qt::black));
+  QPen pen{QColor{Qt::black}};
   pen.setWidth(c.width);
   pen.setJoinStyle(Qt::RoundJoin);
   if (c.style == pen_style::solid) {
@@ -119,10 +160,26 @@ pixel_set chain_outline(const canvas& c, const std::vector<point>& points, bool 
   prepare(painter, set);
   painter.setPen(outline_pen(c));
   painter.setBrush(Qt::NoBrush);
-  if (closed)
+  if (closed) {
     painter.drawPolygon(to_polygon(points));
-  else
-    painter.drawPolyline(to_polygon(points));
+    return set;
+  }
+  if (points.size() == 2) {
+    point a = points[0], b = points[1];
+    long long skipped = 0;
+    if (!fit_to_frame(set, a, b, skipped)) return set;
+    if (skipped != 0 && c.style != pen_style::solid) {
+      // The dashes keep their places along the line; the offset counts pen
+      // widths, and the patterns repeat within 9.
+      QPen pen = painter.pen();
+      const double run = std::hypot(double(a.x) - points[0].x, double(a.y) - points[0].y) / c.width;
+      pen.setDashOffset(std::fmod(run, 9.0));
+      painter.setPen(pen);
+    }
+    painter.drawLine(a.x, a.y, b.x, b.y);
+    return set;
+  }
+  painter.drawPolyline(to_polygon(points));
   return set;
 }
 
@@ -183,7 +240,7 @@ void draw_point(canvas& c, int x, int y, colour value) {
   } else {
     QPainter painter(&set.covered);
     prepare(painter, set);
-    QPen pen(QColor(Qt::black));
+    QPen pen{QColor{Qt::black}};
     pen.setWidth(c.width);
     pen.setCapStyle(Qt::RoundCap);
     painter.setPen(pen);

@@ -8,9 +8,9 @@
 
 #include "app/info_base.h"
 #include "app/shell_state.h"
-#include "app/theorems.h"
 #include "arith/display_text.h"
 #include "arith/plain_operations.h"
+#include "arith/subexpressions.h"
 #include "auxiliary/auxiliary_elements.h"
 #include "auxiliary/elements_shown.h"
 #include "facts/index/circle_quantities.h"
@@ -35,6 +35,7 @@
 #include "facts/tables2/polygon_names.h"
 #include "facts/tables2/segment_sum_texts.h"
 #include "facts/tables2/segment_texts.h"
+#include "resources/theorem_selection.h"
 #include "rules/quadratic_equations.h"
 #include "construct/goal_registry.h"
 #include "facts/tables1/segment_fact_tables.h"
@@ -441,6 +442,14 @@ std::string parallelogram_sentence(int number) {
   return vertices + text(parallelogram_ending);
 }
 
+// The angle relation a goal states: as typed where that holds a value, else
+// in its normal form.
+const facts::angle_relation_layer_rec& stated_angle_relation(int goal) {
+  const auto& relation = construct::goal_registry.conclusion_angle_relations[goal];
+  const bool second_layer = relation[1].angle1 > 0 && !relation[1].value.empty();
+  return relation[second_layer ? 1 : 0];
+}
+
 // A goal's sentence is made from the goal's own operands, as the problem
 // states it; 0 when the kind keeps none.
 std::string conclusion_sentence(int kind, int conclusion) {
@@ -451,20 +460,21 @@ std::string conclusion_sentence(int kind, int conclusion) {
       return facts::proportion_text(goals.conclusion_proportional_segments[goal][1], reason_head_rec{});
     case kind_equal_segments:
       return facts::equal_segments_text(goals.conclusion_equal_segments[goal][1]);
-    case kind_angle_relations: {
-      const auto& relation = goals.conclusion_angle_relations[goal];
-      const bool second_layer = relation[1].angle1 > 0 && !relation[1].value.empty();
-      return facts::angle_relation_text(relation[second_layer ? 1 : 0]);
-    }
+    case kind_angle_relations:
+      return facts::angle_relation_text(stated_angle_relation(goal));
     default:
       return {};
   }
 }
 
+// A goal that asks for a value is answered by the fact that holds it, in
+// that fact's own words: the goal's sentence still holds the unknown.
 bool has_conclusion_sentence(int kind, int conclusion) {
   const bool operands_kept =
       kind == kind_proportional_segments || kind == kind_equal_segments || kind == kind_angle_relations;
-  return operands_kept && conclusion >= 1 && conclusion <= construct::goal_capacity;
+  if (!operands_kept || conclusion < 1 || conclusion > construct::goal_capacity) return false;
+  return kind != kind_angle_relations ||
+         arith::value_contains_text(stated_angle_relation(conclusion - 1).value, "y", 1) == 0;
 }
 
 // The sentences by kind; a kind without one gives the empty sentence.
@@ -715,7 +725,7 @@ std::string fact_text(int kind, int number, int conclusion, const fact_text_targ
     name_unnamed_points(kind, number);
     s = sentence(kind, number, head, target.write_row);
   }
-  if (!target.plain && head.rule > 0) app::rule(head.rule).used = 1;
+  if (!target.plain && head.rule > 0) resources::rule(head.rule).used = 1;
   if (!target.write_row) return s;
   if (kind == kind_tangents) show_tangent_line(number);
   show_element_used(kind, number, head);

@@ -6,6 +6,7 @@
 
 #include "arith/plain_operations.h"
 #include "arith/subexpressions.h"
+#include "arith/substitution.h"
 #include "construct/counts.h"
 #include "construct/goal_registry.h"
 #include "facts/index/angle_normal_form.h"
@@ -37,6 +38,7 @@
 #include "prover/goal_check_support.h"
 #include "prover/prover_state.h"
 #include "prover/reasons.h"
+#include "resources/theorem_list.h"
 #include "rules/quadrilaterals.h"
 #include "statement/solving.h"
 
@@ -166,8 +168,9 @@ int test_segment_length(int goal, int kind, int record) {
   return record_proof(goal, proof, &fact.head);
 }
 
-// M the midpoint of AB, for new midpoints and lengths; a stated ratio of
-// the two halves other than one contradicts it.
+// M the midpoint of AB, for new midpoints and lengths and the sweep, which
+// finds a midpoint given before the goal was filed; a stated ratio of the
+// two halves other than one contradicts it.
 int test_midpoint(int goal, int kind, int record) {
   const auto& g = goal_registry.conclusion_midpoints[goal][goal_normal_layer].ends;
   if (kind == kind_segment_ratios) {
@@ -179,7 +182,7 @@ int test_midpoint(int goal, int kind, int record) {
     state.diagnosis = diagnosis_wrong_conclusion;
     return 1;
   }
-  if (kind != kind_midpoints && kind != kind_segment_lengths) return 0;
+  if (kind != 0 && kind != kind_midpoints && kind != kind_segment_lengths) return 0;
   int pa = 0, pb = 0, unused = 0, pm = 0;
   const int line = figure::line_of_two_points(g[0], g[2], pa, pb);
   figure::line_of_two_points(g[0], g[1], unused, pm);
@@ -246,7 +249,7 @@ int test_proportion(int goal, int kind) {
           unknown_value(facts::segment_lengths_table::live(length).current_value))
         return 0;
   reason_rec premises;
-  premises.head.rule = rule_substitution;
+  premises.head.rule = resources::rule_substitution;
   premises.head.premise_count = reason.premise_count;
   premises.head.premises = reason.premises;
   if (premises.head.premise_count == 0) return 0;
@@ -283,7 +286,7 @@ int test_equal_segments(int goal, int kind) {
   for (const int length : {length1, length2})
     if (length > 0 && unknown_value(facts::segment_lengths_table::live(length).current_value)) return 0;
   reason_rec premises;
-  premises.head.rule = rule_substitution;
+  premises.head.rule = resources::rule_substitution;
   add_premise(kind_segment_lengths, length1, length2, 0, premises.head);
   if (premises.head.premise_count == 0) return 0;
   reason_depth(premises.head);
@@ -342,7 +345,7 @@ int test_segment_ratio(int goal, int kind) {
     return 1;
   }
   reason_rec premises;
-  premises.head.rule = rule_substitution;
+  premises.head.rule = resources::rule_substitution;
   add_premise(kind_segment_lengths, out.length1, out.length2, 0, premises.head);
   reason_depth(premises.head);
   int record = 0, stored_kind = 0;
@@ -398,6 +401,7 @@ bool same_relation(const facts::angle_relation_layer_rec& a, const facts::angle_
 int test_angle_relation(int goal, int kind) {
   if (kind != 0 && kind != kind_angle_relations) return 0;
   const auto& g = goal_registry.conclusion_angle_relations[goal][goal_normal_layer];
+  const bool asked = asks_value(g.value);
   std::string value = g.value;
   std::array<int, 3> records{};
   std::array<int, 8> positions{};
@@ -408,9 +412,12 @@ int test_angle_relation(int goal, int kind) {
                                   g.coefficients[2], value, value, records, positions, normal, reason,
                                   facts::source_goal_check) != -1)
     return 0;
+  // A size asked for is answered only by a size.
+  if (asked && !answers_value(value)) return 0;
   for (const int record : records) {
     if (record <= 0) continue;
-    if (unknown_value(facts::angle_relation_at(record).value)) return 0;
+    const std::string& known = facts::angle_relation_at(record).value;
+    if (unknown_value(known) || asks_value(known)) return 0;
   }
   // The judgement folds a relation the stored facts give wholly into 0 = 0:
   // the one stored fact it used is the proof, several prove the goal's own
@@ -419,6 +426,7 @@ int test_angle_relation(int goal, int kind) {
     const int used = int(std::count_if(records.begin(), records.end(), [](int r) { return r > 0; }));
     if (used == 1 && records[0] > 0) return record_proof(goal, records[0], &facts::angle_relation_at(records[0]).head);
     normal = g;
+    if (asked) normal.value = arith::substitute_unknown(g.value, "y", value);
   }
   // The relation a single stored fact states is its proof; a relation
   // combined from several is proved once it is stored in its normal form.
@@ -432,7 +440,7 @@ int test_angle_relation(int goal, int kind) {
   // Proved by the relations the judgement combined: the goal's relation
   // is filed in its normal form, in every order, resting on them.
   reason_rec premises;
-  premises.head.rule = rule_substitution;
+  premises.head.rule = resources::rule_substitution;
   add_premise(kind_angle_relations, records[0], records[1], records[2], premises.head);
   if (premises.head.premise_count == 0) return 0;
   reason_depth(premises.head);

@@ -11,6 +11,12 @@ namespace prover::goal_tests {
 
 bool unknown_value(const std::string& value) { return arith::value_contains_text(value, "x", 1) != 0; }
 
+bool asks_value(const std::string& value) { return arith::value_contains_text(value, "y", 1) != 0; }
+
+bool answers_value(const std::string& value) {
+  return !value.empty() && value.find('F') == std::string::npos && !unknown_value(value) && !asks_value(value);
+}
+
 bool same_value(const std::string& a, const std::string& b) { return arith::subtract(a, b) == "0"; }
 
 int& proving_fact(int goal) { return goal_registry.conclusion_status[0][goal]; }

@@ -23,6 +23,12 @@ constexpr int conclusion_mark_proved = 3;
 // A value still holding the unknown is not known yet and proves nothing.
 bool unknown_value(const std::string& value);
 
+// The unknown of a goal that asks for a value, and whether a value found for
+// it answers the question: one that still holds an unknown, the question's
+// own or one not yet known, answers nothing.
+bool asks_value(const std::string& value);
+bool answers_value(const std::string& value);
+
 // Two value texts of one number, however written.
 bool same_value(const std::string& a, const std::string& b);
 

@@ -4,7 +4,6 @@
 #include <string>
 
 #include "app/settings.h"
-#include "app/theorems.h"
 #include "arith/typed_expression.h"
 #include "construct/counts.h"
 #include "construct/draw_sentence.h"
@@ -29,6 +28,7 @@
 #include "facts/tables2/perpendicular_bisectors.h"
 #include "facts/tables2/quadrilateral_classes.h"
 #include "facts/tables2/trapezoid_store.h"
+#include "resources/theorem_selection.h"
 #include "rules/quadrilaterals.h"
 #include "figure/angles.h"
 #include "figure/circles.h"
@@ -579,9 +579,14 @@ bool apply_construction(intake& in, int code) {
       return true;
     case 4: {
       const int ab = line_with_pair(s(0), s(1));
-      give_line(s(2), line_with_pair(s(2), s(3)));
+      const int bisector = line_with_pair(s(2), s(3));
+      give_line(s(2), bisector);
       give_line(s(3), ab);
       midpoint(in, s(0), s(3), s(1));
+      // The point's line is the segment's perpendicular bisector, as the
+      // board's bisector tool states it.
+      int q = 0;
+      facts::add_point_on_perpendicular_bisector(s(0), s(3), s(1), bisector, in.given(), q, 0);
       return true;
     }
     case 5:
@@ -754,7 +759,7 @@ bool asks_for_value(int code) {
 // the handler files and counts the goal and refuses a fifth itself.
 void apply_conclusion(int row, int code) {
   construct::draw_condition_step(row, 0);
-  if (asks_for_value(code)) app::rule(app::approximate_computation_rule).selected = 1;
+  if (asks_for_value(code)) resources::rule(resources::rule_approximate_computation).selected = 1;
 }
 
 }  // namespace

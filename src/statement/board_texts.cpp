@@ -68,7 +68,10 @@ bool compose_stored_length(int row, int code, composed_text& out) {
     complete(out, "在" + letters(row, {0, 1}) + rest);
     return true;
   }
-  complete(out, "在" + slot_circle_name(row, circle_slots(code)[0], 0, 1) + rest);
+  // On a circle the length was measured from a point of the circle in slot
+  // 9, the one the text names.
+  constexpr int measured_circle_slot = 9;
+  complete(out, "在" + slot_circle_name(row, measured_circle_slot, 0, 1) + rest);
   return true;
 }
 

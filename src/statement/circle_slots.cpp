@@ -16,9 +16,10 @@ struct circle_slots_rec {
 
 // Slots 7 to 13 carry other parameters in other codes (ratios, lines,
 // meeting-point choices), so a code lists only the slots its writers and
-// readers use for circles. For -42 the circle the text names is in slot 8
-// and the circle about the point measured from in slot 9; for -43 slot 8 is
-// a line and slot 9 that circle. -31 and -30 keep the circle about the
+// readers use for circles. For -42 the board writes the two circles that
+// meet at the point in slots 8 and 9, and a stored length's text names the
+// one in slot 9; for -43 slot 8 is a line and slot 9 the circle about the
+// point measured from. -31 and -30 keep the circle about the
 // point measured from in slot 13.
 constexpr circle_slots_rec circle_slot_table[] = {
     {7, {7, 0}, 1},    {-33, {8, 0}, 1},   {-52, {9, 0}, 1},   {-53, {9, 0}, 1},

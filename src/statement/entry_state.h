@@ -44,6 +44,9 @@ struct rule_mark_rec {
   int bottom = 0;
 };
 
+// entry_mode once solving is interactive: typed sentences are proof steps.
+constexpr int entry_interactive = 2;
+
 struct entry_state_rec {
   int input_mode = mode_idle;
   // 0 while the conditions are typed, 1 once a conclusion was started,

@@ -4,6 +4,7 @@
 
 #include "platform/files.h"
 #include "statement/characters.h"
+#include "statement/slot_references.h"
 
 namespace statement {
 
@@ -39,6 +40,7 @@ bool put_sentence(platform::record_writer& w, const sentence_rec& sentence) {
 
 bool put_point(platform::record_writer& w, const point_head_rec& point) {
   if (point.name.size() > 1) return false;
+  if (!figure::within_coordinate_bound(point.x) || !figure::within_coordinate_bound(point.y)) return false;
   platform::put_int16(w, static_cast<int>(point.name.size()));
   for (char c : point.name) platform::put_byte(w, static_cast<unsigned char>(c));
   platform::put_int32(w, point.x);
@@ -48,7 +50,10 @@ bool put_point(platform::record_writer& w, const point_head_rec& point) {
   return true;
 }
 
-void put_circle(platform::record_writer& w, const figure::circle_layer_rec& circle) {
+bool put_circle(platform::record_writer& w, const figure::circle_layer_rec& circle) {
+  if (!figure::within_coordinate_bound(circle.cx) || !figure::within_coordinate_bound(circle.cy) ||
+      !figure::within_coordinate_bound(circle.radius))
+    return false;
   platform::put_int16(w, circle.centre);
   platform::put_int32(w, circle.cx);
   platform::put_int32(w, circle.cy);
@@ -58,6 +63,7 @@ void put_circle(platform::record_writer& w, const figure::circle_layer_rec& circ
   platform::put_byte(w, circle.drawn);
   platform::put_int16(w, circle.points_on.count);
   for (int entry : circle.points_on.entries) platform::put_int16(w, entry);
+  return true;
 }
 
 // Reading: every check failing sets the reader's failed flag.
@@ -115,7 +121,8 @@ std::optional<std::vector<std::uint8_t>> encode_example(const example_rec& examp
   for (int k = 1; k <= packed_points_capacity; ++k)
     if (!put_point(w, p.points[k])) return std::nullopt;
   for (int k = 1; k <= packed_lines_capacity; ++k) put_line_head(w, p.lines[k]);
-  for (int k = 1; k <= packed_circles_capacity; ++k) put_circle(w, p.circles[k]);
+  for (int k = 1; k <= packed_circles_capacity; ++k)
+    if (!put_circle(w, p.circles[k])) return std::nullopt;
   for (int k = 1; k <= packed_relation_lines_capacity; ++k) put_line_head(w, p.relation_lines[k]);
   platform::put_int16(w, p.relation_lines_count);
   platform::put_int16(w, p.lines_count);
@@ -157,6 +164,7 @@ std::optional<example_rec> decode_example(const std::vector<std::uint8_t>& bytes
     if (!sound_name(point.name)) in.bad = true;
     point.x = platform::get_int32(in.r);
     point.y = platform::get_int32(in.r);
+    if (!figure::within_coordinate_bound(point.x) || !figure::within_coordinate_bound(point.y)) in.bad = true;
     point.changed = static_cast<std::uint8_t>(platform::get_byte(in.r));
     point.drawn = static_cast<std::uint8_t>(platform::get_byte(in.r));
   }
@@ -185,6 +193,9 @@ std::optional<example_rec> decode_example(const std::vector<std::uint8_t>& bytes
     circle.cx = platform::get_int32(reader.r);
     circle.cy = platform::get_int32(reader.r);
     circle.radius = platform::get_int32(reader.r);
+    if (!figure::within_coordinate_bound(circle.cx) || !figure::within_coordinate_bound(circle.cy) ||
+        !figure::within_coordinate_bound(circle.radius))
+      reader.bad = true;
     circle.colour_kind = static_cast<std::uint8_t>(platform::get_byte(reader.r));
     for (int i = 0; i < circle_text_width; ++i) platform::get_byte(reader.r);
     circle.drawn = static_cast<std::uint8_t>(platform::get_byte(reader.r));
@@ -196,6 +207,10 @@ std::optional<example_rec> decode_example(const std::vector<std::uint8_t>& bytes
     get_line_head(k <= p.relation_lines_count ? in : unused, p.relation_lines[k], points, true);
     if (k > p.relation_lines_count) in.r = unused.r;
   }
+  // The sentences name only the points, lines and circles the record holds.
+  const figure_counts held{p.points_count, p.lines_count, p.circles_count};
+  for (int row = 0; row < p.sentences_count; ++row)
+    if (!slot_references_fit(p.sentences[row], held)) in.bad = true;
   if (in.bad || in.r.failed) return std::nullopt;
   return example;
 }

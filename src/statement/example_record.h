@@ -24,11 +24,11 @@ struct example_rec {
 
 // The record's bytes; nothing when the problem does not fit the record (a
 // sentence whose letters take more than 20 bytes, a point name longer than
-// a letter).
+// a letter, a place beyond the coordinate bound).
 std::optional<std::vector<std::uint8_t>> encode_example(const example_rec& example);
 
-// The record read back; nothing when its counts, names, lists or point
-// numbers are not those of a packed problem.
+// The record read back; nothing when its counts, names, lists, places or
+// point, line and circle numbers are not those of a packed problem.
 std::optional<example_rec> decode_example(const std::vector<std::uint8_t>& bytes);
 
 }  // namespace statement

@@ -18,6 +18,8 @@ namespace {
 
 constexpr int inform_row_height = 16;
 
+}  // namespace
+
 // The last point slot of each kind's sentence. The two triangles of 68 and
 // 69 and the quadrilateral of 66 are point slots as in every other
 // sentence of their shapes.
@@ -41,8 +43,6 @@ int last_point_slot(int kind) {
     if (std::find(entry_of.kinds.begin(), entry_of.kinds.end(), kind) != entry_of.kinds.end()) return entry_of.last;
   return -1;
 }
-
-}  // namespace
 
 int hit_problem_slot(int y, int& row) {
   entry.clicked_slot = -1;

@@ -15,6 +15,10 @@ int hit_problem_slot(int y, int& row);
 // The information window's row under height y (rows of 16 pixels).
 void row_from_y(int y, int& row);
 
+// The last slot of a kind's sentence that holds a point letter; -1 for a
+// kind whose letters name no points (the expression sentences).
+int last_point_slot(int kind);
+
 // Upper-cases the slot's letter when the slot is a point slot of the row's
 // kind.
 void upper_case_slot_letter(int row, int slot);

@@ -148,6 +148,14 @@ bool board_row_writable(int row) {
 }
 
 void complete_board_row(int row, bool apply) {
+  // A shown proof goes first; the row written after it moves up to follow
+  // the statement.
+  start_statement_again();
+  if (const int next = statement_data.problem_rows_count; row > next) {
+    statement_data.sentences[next] = statement_data.sentences[row];
+    statement_data.sentences[row] = sentence_rec{};
+    row = next;
+  }
   add_sentence_line(row, compose_typing);
   auto& count = statement_data.problem_rows_count;
   const int first_conclusion = statement_data.first_conclusion_row;

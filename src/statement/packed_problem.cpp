@@ -4,6 +4,7 @@
 
 #include "statement/characters.h"
 #include "statement/sentences.h"
+#include "statement/slot_references.h"
 
 namespace statement {
 
@@ -52,6 +53,11 @@ problem_rec pack_example_record() {
   for (int line = 1; line <= packed.relation_lines_count; ++line)
     packed.relation_lines[line] = line_head(figure::relation_line_at(line));
 
+  // A reference to a point, line or circle the record does not hold would
+  // name another one, or none, when the record is unpacked.
+  const figure_counts held{packed.points_count, packed.lines_count, packed.circles_count};
+  for (int row = 0; row < packed.sentences_count; ++row)
+    packed.sentences[row] = with_fitting_references(packed.sentences[row], held);
   packed.flag = 0;
   return packed;
 }

@@ -5,12 +5,14 @@
 #include <utility>
 #include <vector>
 
+#include "construct/counts.h"
 #include "figure/tables.h"
 #include "prover/point_letters.h"
 #include "resources/string_table.h"
 #include "statement/board_sentences.h"
 #include "statement/characters.h"
 #include "statement/compose.h"
+#include "statement/hit_tests.h"
 #include "statement/rows.h"
 #include "statement/sentences.h"
 
@@ -19,6 +21,7 @@ namespace statement {
 namespace {
 
 constexpr int circle_through_three_points = 8;
+constexpr int missing_point_message = 1165;
 
 enum class clash_test {
   any_pair_equal,  // one of the listed pairs of slots holds the same letter
@@ -205,6 +208,18 @@ bool drop_free_point(int row, char32_t letter) {
   return sentence.letters[0] != blank_letter;
 }
 
+// A point an earlier row still to be drawn will make: its letter may stand
+// in a conclusion typed meanwhile, as drawing the conclusion draws that row
+// first.
+bool named_by_pending_row(int row, char32_t letter) {
+  for (int earlier = construct::construct_data.applied_sentences_count; earlier < row; ++earlier) {
+    const sentence_rec& sentence = statement_data.sentences[earlier];
+    if (holds_letter(sentence, letter, 0, std::min(last_point_slot(sentence.kind), last_point_letter_slot)))
+      return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 int check_sentence_names(int row, int slot) {
@@ -217,7 +232,19 @@ int check_sentence_names(int row, int slot) {
     statement_data.clash_message = resources::string_text(rule.message);
     return -1;
   }
+  if (names_missing_point(row, slot)) {
+    statement_data.clash_message = resources::string_text(missing_point_message);
+    return -1;
+  }
   return 0;
+}
+
+bool names_missing_point(int row, int slot) {
+  const sentence_rec& sentence = statement_data.sentences[row];
+  if (sentence.kind < first_conclusion_code || slot > last_point_slot(sentence.kind)) return false;
+  const char32_t letter = sentence.letters[slot];
+  if (!is_point_letter(letter)) return false;
+  return figure::find_point_by_letter(character_text(letter)) == 0 && !named_by_pending_row(row, letter);
 }
 
 // Point 0 is no point, so no letter is left out for its sake.

@@ -10,9 +10,15 @@ namespace statement {
 
 // After a letter was typed into `slot` of `row`: -1 when it clashes with
 // another slot of the same sentence (two ends of a segment, two vertices, a
-// point and a centre) or names an existing point where the sentence makes a
-// new one; clash_message then holds the message. 0 when it may stand.
+// point and a centre), names an existing point where the sentence makes a
+// new one, or names no point where a conclusion speaks of the figure's
+// points; clash_message then holds the message. 0 when it may stand.
 int check_sentence_names(int row, int slot);
+
+// True when `slot` of the conclusion in `row` holds a point letter that
+// names no point, neither one of the figure nor one an earlier row still to
+// be drawn will make.
+bool names_missing_point(int row, int slot);
 
 // The first letter "A" to "Z" that no point bears; empty when all are taken.
 std::string next_free_point_name();

@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "app/file_commands.h"
 #include "app/reset.h"
 #include "arith/subexpressions.h"
 #include "construct/move_figure.h"
@@ -20,6 +21,7 @@
 #include "statement/rows.h"
 #include "statement/sentence_entry.h"
 #include "statement/sentences.h"
+#include "statement/slot_references.h"
 
 namespace statement {
 
@@ -33,9 +35,6 @@ constexpr int circle_width = 48;
 constexpr int display_head_width = 5;
 
 constexpr int not_a_document_message = 1126;
-constexpr int problem_window_prefix = 252;
-constexpr int board_prefix = 253;
-constexpr int solving_suffix = 254;
 constexpr int last_condition_code = 22;
 
 constexpr int lowest_sentence_kind = -54;
@@ -219,10 +218,14 @@ bool read_document(const std::string& bytes, document_rec& document, int& bad_li
   auto line_at = [&](int i) -> const std::u32string* {
     return i < static_cast<int>(lines.size()) ? &lines[i] : nullptr;
   };
+  // A sentence names points, lines and circles by number: only those the
+  // file holds.
+  const figure_counts held{p, n, c};
   for (int row = 0; row < s; ++row, ++index) {
     const auto* line = line_at(index);
     sentence_rec sentence;
-    if (!line || !parse_sentence_row(text_of(*line), sentence)) return fail(index);
+    if (!line || !parse_sentence_row(text_of(*line), sentence) || !slot_references_fit(sentence, held))
+      return fail(index);
     document.sentences.push_back(sentence);
   }
   for (int point = 0; point < p; ++point, ++index) {
@@ -336,16 +339,16 @@ void put_document(const document_rec& document) {
 }
 
 void show_document(const std::string& path) {
-  const std::string title = resources::string_text(problem_window_prefix) + path;
-  platform::set_caption("Draw_form", resources::string_text(board_prefix) + path);
-  platform::set_caption("Wenti_form", title + resources::string_text(solving_suffix));
+  app::show_document_name(path);
   auto& st = statement_data;
   for (int row = 0; row < st.statement_rows_count; ++row) {
     if (st.sentences[row].kind == 0) free_points_sentence_text(row);
     compose_sentence_text(row, compose_stored);
   }
-  if (st.statement_rows_count > 0)
-    redraw_sentences(platform::picture("Wenti_form.Picture1"), draw_normal, 0, st.statement_rows_count - 1, -1, 1);
+  // The proof rows the document kept are shown under the statement, with
+  // the heading that opens them.
+  if (st.problem_rows_count > 0)
+    redraw_sentences(platform::picture("Wenti_form.Picture1"), draw_normal, 0, st.problem_rows_count - 1, -1, 1);
   construct::redraw_whole_figure(figure::board());
   for (int row = 0; row < st.statement_rows_count; ++row) prover::apply_problem_record(row, 0, -1);
   entry.entry_mode = 1;
@@ -591,9 +594,10 @@ save_outcome save_problem(const std::string& path) {
     return save_outcome::value_too_wide;
   }
   lines.push_back(header.text);
+  const figure_counts held{counts.points_count, static_cast<int>(own_lines.size()), counts.circles_count};
   for (int row = 0; row < s; ++row) {
     if (st.sentences[row].kind == equal_segments_kind) set_sentence_letter(row, 4, blank_letter);
-    lines.push_back(format_sentence_row(st.sentences[row]));
+    lines.push_back(format_sentence_row(with_fitting_references(st.sentences[row], held)));
   }
   for (int point = 1; point <= counts.points_count; ++point) lines.push_back(format_point_head(figure::point_at(point)));
   for (int k : own_lines) lines.push_back(format_line_head(figure::line_at(k)));

@@ -216,7 +216,8 @@ void draw_marked_line(platform::canvas& target, int mode, int row, const std::st
   std::size_t cycle = 0;
   bool after_letter = false;
   const bool vectors = app::settings.proof_method == app::proof_method_vector;
-  const std::u32string& part = pieces.part;
+  const std::u32string part =
+      pieces.formula.empty() ? characters_of(part_shown_before(text_of(pieces.part), text_of(pieces.rest))) : pieces.part;
   for (std::size_t p = 0; p < part.size(); ++p) {
     const std::size_t start = p;
     std::string piece = sign_of(part[p]);
@@ -447,6 +448,32 @@ void erase_conclusion_header() {
   platform::set_fore_colour(target, palette_colour(erase_colour));
   platform::print_text(target, statement_data.conclusion_header_text);
   platform::set_fore_colour(target, before);
+}
+
+row_parts split_row_text(const std::string& text) {
+  row_parts parts;
+  const size_t bang = text.find('!');
+  if (bang != std::string::npos) {
+    parts.body = text.substr(0, bang);
+    const size_t tilde = text.find('~', bang + 1);
+    parts.formula = text.substr(bang + 1, tilde == std::string::npos ? std::string::npos : tilde - bang - 1);
+    if (tilde != std::string::npos) parts.tail = text.substr(tilde + 1);
+    return parts;
+  }
+  if (const size_t brace = text.find('{'); brace != std::string::npos) {
+    parts.body = text.substr(0, brace);
+    parts.tail = text.substr(brace + 1);
+    return parts;
+  }
+  const size_t open = text.find('(');
+  parts.body = text.substr(0, open);
+  if (open != std::string::npos) parts.tail = text.substr(open);
+  return parts;
+}
+
+std::string part_shown_before(const std::string& part, const std::string& following) {
+  const bool reasons = following.starts_with("(") || following.starts_with("（");
+  return reasons && part.ends_with(".") ? part.substr(0, part.size() - 1) : part;
 }
 
 std::string expression_to_display(const std::string& text, int fact_kind) {

@@ -63,6 +63,21 @@ void erase_conclusion_header();
 // An expression as the reason tree shows it.
 std::string expression_to_display(const std::string& text, int fact_kind);
 
+// A row's text as printed and listed: the body, the formula between "!"
+// and "~", and the tail after it; without a formula, the tail follows a
+// "{" (a row the window has not drawn yet) or starts at the first "(".
+struct row_parts {
+  std::string body;
+  std::string formula;
+  std::string tail;
+};
+row_parts split_row_text(const std::string& text);
+
+// The part of a proof row shown before what follows it: a sentence's
+// closing full stop is left out before the reasons in parentheses that
+// follow it.
+std::string part_shown_before(const std::string& part, const std::string& following);
+
 // The information window's pieces, drawn on its picture: as the problem
 // window's, without vectors and the placeholder font. The font kind of a
 // piece at character position p of the row's text goes to piece_font_kind;

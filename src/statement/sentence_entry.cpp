@@ -4,6 +4,7 @@
 #include "construct/counts.h"
 #include "construct/draw_sentence.h"
 #include "figure/tables.h"
+#include "platform/dialogs.h"
 #include "platform/messages.h"
 #include "platform/timers.h"
 #include "platform/ui.h"
@@ -19,6 +20,7 @@
 #include "statement/rows.h"
 #include "statement/sentences.h"
 #include "statement/templates.h"
+#include "statement/value_check.h"
 #include "app/stored_settings.h"
 
 namespace statement {
@@ -78,6 +80,18 @@ int checked_display_mode() {
   return 0;
 }
 
+// The last row, not yet applied to the figure, is taken off the statement.
+void withdraw_last_row(int row) {
+  stop_caret_timer();
+  redraw_sentences(problem_picture(), draw_erase, row, row, 0, 0);
+  statement_data.sentences[row] = sentence_rec{};
+  display_row(row).sentence_kind = empty_sentence_kind;
+  set_sentence_menus_enabled(true);
+  if (statement_data.problem_rows_count > 0) statement_data.problem_rows_count -= 1;
+  hide_clash_label();
+  entry.input_mode = mode_sentence_done;
+}
+
 void complete_sentence(int row) {
   statement_data.current_slot = -1;
   if (statement_data.proof_display_mode < 2) {
@@ -86,7 +100,7 @@ void complete_sentence(int row) {
   } else if (statement_data.proof_display_mode == 3) {
     platform::set_enabled("method2", true);
   }
-  if (entry.entry_mode == 2) {
+  if (entry.entry_mode == entry_interactive) {
     // In interactive solving the typed sentence is a step of the proof.
     construct::draw_condition_step(row, 0);
     return;
@@ -95,6 +109,12 @@ void complete_sentence(int row) {
     if (!draw_pending_rows()) return;
     entry.input_mode = mode_ready_to_solve;
     statement_data.proof_display_mode = checked_display_mode();
+    return;
+  }
+  if (const std::string refusal = typed_value_refusal(row); !refusal.empty()) {
+    // Nothing of the row reaches the figure or the facts.
+    platform::message_box(refusal);
+    withdraw_last_row(row);
     return;
   }
   prover::normalize_problem_record(row);
@@ -126,14 +146,20 @@ void answer_deletion(char32_t key) {
     return;
   }
   if (key != U'y' && key != U'Y') return;
-  stop_caret_timer();
-  redraw_sentences(picture, draw_erase, row, row, 0, 0);
-  statement_data.sentences[row] = sentence_rec{};
-  display_row(row).sentence_kind = empty_sentence_kind;
-  set_sentence_menus_enabled(true);
-  if (statement_data.problem_rows_count > 0) statement_data.problem_rows_count -= 1;
-  hide_clash_label();
-  entry.input_mode = mode_sentence_done;
+  withdraw_last_row(row);
+}
+
+bool is_capital(char32_t letter) { return letter >= U'A' && letter <= U'Z'; }
+
+// The letter just written into the slot: upper-cased in a point slot, a
+// capital binds the slot to the point it names. True when the name may not
+// stand (clash_message says why).
+bool take_slot_letter(int row, int slot) {
+  upper_case_slot_letter(row, slot);
+  const char32_t letter = sentence_letter(row, slot);
+  if (!is_capital(letter)) return false;
+  statement_data.sentences[row].slots[slot] = figure::find_point_by_letter(character_text(letter));
+  return check_sentence_names(row, slot) != 0;
 }
 
 void fill_slot(int row, char32_t key) {
@@ -142,13 +168,8 @@ void fill_slot(int row, char32_t key) {
   if (entry.input_mode == mode_clash_shown) platform::set_timer_enabled(caret_timer_name, true);
   const int slot = statement_data.current_slot;
   set_sentence_letter(row, slot, key);
-  upper_case_slot_letter(row, slot);
+  const bool clash = take_slot_letter(row, slot);
   const char32_t letter = sentence_letter(row, slot);
-  bool clash = false;
-  if (letter >= U'A' && letter <= U'Z') {
-    statement_data.sentences[row].slots[slot] = figure::find_point_by_letter(character_text(letter));
-    clash = check_sentence_names(row, slot) != 0;
-  }
   const int result = compose_sentence_text(row, compose_typing);
   if (result == compose_row_deleted) {
     complete_sentence(row);
@@ -160,7 +181,7 @@ void fill_slot(int row, char32_t key) {
     show_clash_label();
   } else {
     entry.input_mode = mode_typing;
-    if (letter >= U'A' && letter <= U'Z') {
+    if (is_capital(letter)) {
       const int other = clashing_point(row, slot);
       if (other != 0) statement_data.sentences[row].slots[slot] = other;
     }
@@ -173,8 +194,26 @@ void fill_slot(int row, char32_t key) {
 
 }  // namespace
 
+void start_statement_again() {
+  if (entry.entry_mode == entry_interactive) return;
+  auto& st = statement_data;
+  const int statement_rows = st.statement_rows_count;
+  if (st.proof_display_mode == proof_display_solved && statement_rows > 0 &&
+      st.problem_rows_count > statement_rows) {
+    platform::canvas& picture = problem_picture();
+    platform::clear_canvas(picture);
+    entry.proof_rule_marks.clear();
+    st.problem_rows_count = statement_rows;
+    redraw_sentences(picture, draw_normal, 0, statement_rows - 1, 0, 0);
+    st.proof_display_mode = checked_display_mode();
+    entry.proof_rows_shown_count = 0;
+  }
+  st.statement_rows_count = 0;
+}
+
 void start_sentence_input(int menu, int code) {
   if (prover::state.prover_phase != 0) return;
+  if (entry.input_mode == mode_sentence_may_start) start_statement_again();
   // The sentence table is full: nothing can be appended.
   if (entry.input_mode == mode_sentence_may_start && !is_sentence_row(statement_data.problem_rows_count)) return;
   statement_data.entered_sentence_kind = code;
@@ -312,6 +351,12 @@ void key_input_in_problem(const std::string& text) {
     return;
   }
   fill_slot(row, key);
+}
+
+int first_refused_letter(int row) {
+  for (int slot = 0; slot < sentence_slot_count; ++slot)
+    if (take_slot_letter(row, slot)) return slot;
+  return -1;
 }
 
 int clashing_point(int row, int slot) {

@@ -23,6 +23,13 @@ constexpr int undo_image_refused = 34;
 // prover runs.
 void start_sentence_input(int menu, int code);
 
+// A row is about to be added to the statement. While the proof that a
+// document brought is shown below the statement, that proof no longer
+// answers the problem: it is taken off and the problem waits to be solved
+// afresh. Every row is a statement row again until the next solve. Nothing
+// in interactive solving, where added rows are the pupil's proof steps.
+void start_statement_again();
+
 // Pumps messages while the input mode is 1001.
 void wait_while_typing();
 
@@ -39,6 +46,11 @@ void redraw_sentences(platform::canvas& target, int mode, int first, int last, i
 // One typed key (a one-character text; the empty text only returns the
 // focus).
 void key_input_in_problem(const std::string& text);
+
+// The letters of a row written at once, taken one by one as typing takes
+// them: the first slot whose letter may not stand, with clash_message
+// saying why; -1 when every letter stands.
+int first_refused_letter(int row);
 
 // A point other than the slot's own whose name is the slot's letter; 0 if
 // none.

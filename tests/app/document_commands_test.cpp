@@ -172,19 +172,50 @@ TEST_F(DocumentCommandsTest, UnsavedResultsAreOfferedForSavingBeforeANewProblem)
   state_isosceles();
   const std::string path = (folder / "iso.tvk").string();
   app::shell.document_path = path;
+  app::note_problem_saved();
   app::shell.results_unsaved = 1;
-  platform::queue_reply(platform::box_reply::yes);
+  platform::queue_reply(platform::box_reply::save);
   app::menu_item_clicked("new");
-  EXPECT_EQ(platform::questions_asked().back().text, "是否要保存" + path + "新的运行结果?");
+  EXPECT_EQ(platform::questions_asked().back().text, "是否要保存对" + path + "的修改?");
   EXPECT_EQ(file_text(path), isosceles_document());
   EXPECT_EQ(statement::statement_data.problem_rows_count, 0);
 
   state_isosceles();
   app::shell.document_path = path;
-  app::shell.results_unsaved = 0;
+  app::note_problem_saved();
   const auto asked = platform::questions_asked().size();
   app::menu_item_clicked("new");
   EXPECT_EQ(platform::questions_asked().size(), asked);
+}
+
+// Saving a new problem under a name puts the name into the captions of the
+// board and the problem window, as opening it would.
+TEST_F(DocumentCommandsTest, SavingUnderANameShowsItInTheCaptions) {
+  state_isosceles();
+  EXPECT_EQ(platform::caption_of("Draw_form"), "作图板—新问题");
+  const std::string path = (folder / "iso").string();
+  platform::queue_file_reply(path);
+  app::menu_item_clicked("save");
+  EXPECT_EQ(platform::caption_of("Draw_form"), "作图板—" + path + ".tvk");
+  EXPECT_EQ(platform::caption_of("Wenti_form"), "答题板—" + path + ".tvk(自动解题)");
+}
+
+// A problem typed and never saved is offered for saving under a name of
+// the user's choice; cancelling that name keeps the problem.
+TEST_F(DocumentCommandsTest, ANewProblemIsSavedUnderAChosenNameOrKept) {
+  state_isosceles();
+  platform::queue_reply(platform::box_reply::save);
+  platform::queue_file_reply("");
+  app::menu_item_clicked("new");
+  EXPECT_EQ(platform::questions_asked().back().kind, platform::question_kind::save_file);
+  EXPECT_EQ(statement::statement_data.problem_rows_count, 1);
+
+  const std::string path = (folder / "typed").string();
+  platform::queue_reply(platform::box_reply::save);
+  platform::queue_file_reply(path);
+  app::menu_item_clicked("new");
+  EXPECT_EQ(file_text(path + ".tvk"), isosceles_document());
+  EXPECT_EQ(statement::statement_data.problem_rows_count, 0);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 // The example list, theorem choice and password windows as real widgets in
 // the main window.
+#include "app/problem_source.h"
+#include "board_scale.h"
 #include "shell_fixture.h"
 #include "statement/example_record.h"
 #include "statement/sentences.h"
@@ -9,7 +11,11 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
+#include <QToolButton>
 #include <filesystem>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "app/windows/main_window.h"
 
@@ -41,10 +47,45 @@ TEST_F(DocumentWindows, TheExampleMenuListsTheLibraryAndADoubleClickLoads) {
   app::menu_opened("examp");
   EXPECT_TRUE(form->isVisible());
   auto* list = child<QListWidget>("exam_form.List1");
-  ASSERT_EQ(list->count(), 3);
-  EXPECT_EQ(list->item(2)->text().toStdString(), "三角形的中位线      ");
+  ASSERT_EQ(list->count(), static_cast<int>(app::shell.example_titles.size()));
+  ASSERT_GE(list->count(), 25);
+  EXPECT_EQ(list->item(2)->text().toStdString(), "平行线：拐点处的角  ");
   emit list->itemDoubleClicked(list->item(0));
-  EXPECT_EQ(statement::display_row(1).text, "∠ABC=∠ACB.");
+  EXPECT_EQ(statement::display_row(3).text, "∠AGH=∠GHD.");
+}
+
+// An example the prover proves, one whose quantity it finds and one it
+// leaves open, each opened from the list and solved with the toolbar's
+// Solve: each comes out as its problem file says.
+TEST_F(DocumentWindows, ExamplesOpenedFromTheListSolveAsTheirFilesSay) {
+  app::menu_opened("examp");
+  auto* list = child<QListWidget>("exam_form.List1");
+  const std::vector<std::pair<std::string, std::string>> cases{
+      {"3-isosceles-01.txt", "proved"}, {"2-congruence-02.txt", "∠ACB=70°"}, {"4-right-01.txt", "open"}};
+  for (const auto& [name, outcome] : cases) {
+    SCOPED_TRACE(name);
+    const app::read_result read = app::read_problem_source(std::string(PROBLEM_COLLECTION) + "/" + name);
+    ASSERT_TRUE(read.source) << read.error;
+    const app::problem_source& source = *read.source;
+    ASSERT_EQ(source.expected, outcome);
+    const std::string title = app::chapters[app::chapter_index(source.chapter)].tag + std::string("：") + source.title;
+    const auto items = list->findItems(QString::fromStdString(title), Qt::MatchStartsWith);
+    ASSERT_EQ(items.size(), 1);
+    emit list->itemDoubleClicked(items[0]);
+    EXPECT_EQ(platform::caption_of("Wenti_form"), "答题板—" + title + "(自动解题)");
+    EXPECT_EQ(app_test::board_scale_faults(), "");
+
+    window->toolbar_button("run")->click();
+    EXPECT_EQ(app::shown_outcome(source), outcome);
+    // A proof is written under the statement and ends with "(证毕)"; an
+    // open problem gets its diagnosis and no proof rows.
+    const auto& st = statement::statement_data;
+    const bool proof_shown = st.problem_rows_count > st.statement_rows_count &&
+                             statement::display_row(st.problem_rows_count - 1).text == "(证毕)";
+    EXPECT_EQ(proof_shown, outcome != "open");
+    // The next example replaces the solved problem only once it is let go.
+    platform::queue_reply(platform::box_reply::discard);
+  }
 }
 
 TEST_F(DocumentWindows, ThePasswordEntryEchoesAsAPasswordAndFeedsTheWindow) {

@@ -2,15 +2,23 @@
 // click, deleting by clicks, and records that cannot be used.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+#include <chrono>
 #include <filesystem>
+#include <fstream>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "app/app.h"
 #include "app/example_library.h"
+#include "app/problem_source.h"
+#include "figure/figure.h"
 #include "figure/table_counts.h"
 #include "platform/platform.h"
 #include "prover/prover_state.h"
+#include "board_scale.h"
 #include "shell_fixture.h"
 #include "statement/example_record.h"
 #include "statement/sentences.h"
@@ -89,6 +97,24 @@ TEST_F(ExampleLibraryTest, ABadRecordOrARunningProofLoadsNothing) {
   EXPECT_EQ(statement::statement_data.sentences[0].slots[9], 7);
 }
 
+// A record whose first point stands 2,000,000,000 pixels away once hung the
+// program as its lines were traced pixel by pixel: it is refused at once,
+// and the problem stays.
+TEST_F(ExampleLibraryTest, ARecordWithAPlaceFarOffTheBoardIsRefusedAtOnce) {
+  for (int i = 0; i < 4; ++i) records[0][2142 + i] = std::array<std::uint8_t, 4>{0x00, 0x94, 0x35, 0x77}[i];
+  write_library(records);
+  statement::statement_data.sentences[0].slots[9] = 7;
+  auto fastest = std::chrono::steady_clock::duration::max();
+  for (int round = 0; round < 3; ++round) {
+    const auto start = std::chrono::steady_clock::now();
+    app::example_list_double_click(0);
+    fastest = std::min(fastest, std::chrono::steady_clock::now() - start);
+    EXPECT_EQ(last_message(), "例题数据有误，未能调入。");
+  }
+  EXPECT_LT(fastest, std::chrono::milliseconds(10));
+  EXPECT_EQ(statement::statement_data.sentences[0].slots[9], 7);
+}
+
 TEST_F(ExampleLibraryTest, DeletingAnEntryRewritesTheLibraryWithoutIt) {
   platform::write_file_bytes(working_copy(), {'s', 't', 'a', 'l', 'e'});
   platform::queue_reply(platform::box_reply::yes);
@@ -137,7 +163,8 @@ TEST_F(ExampleLibraryTest, ALibraryThatCannotBeRewrittenKeepsTheExample) {
 
 namespace {
 
-// The library the build made from the shipped examples.
+// The library the build made from the problems data/example_library.txt
+// names.
 class ShippedExamplesTest : public ShellTest {
  protected:
   void SetUp() override {
@@ -146,39 +173,66 @@ class ShippedExamplesTest : public ShellTest {
     start();
     platform::use_responder(true);
   }
+  static std::vector<app::problem_source> listed_problems() {
+    std::vector<app::problem_source> problems;
+    std::ifstream list(EXAMPLE_LIST);
+    std::string name;
+    while (std::getline(list, name)) {
+      if (name.empty()) continue;
+      const app::read_result read = app::read_problem_source(std::string(PROBLEM_COLLECTION) + "/" + name);
+      EXPECT_TRUE(read.source) << name << ": " << read.error;
+      if (read.source) problems.push_back(*read.source);
+    }
+    return problems;
+  }
 };
 
-TEST_F(ShippedExamplesTest, TheBuildPacksThreeExamplesOfOurOwn) {
+TEST_F(ShippedExamplesTest, TheLibraryListsItsProblemsByChapterWithTheChapterFirst) {
+  const auto problems = listed_problems();
+  ASSERT_GE(problems.size(), 25u);
   const auto bytes = platform::read_file_bytes((folder / "example.qel").string()).value();
-  ASSERT_EQ(bytes.size(), 10995u);
-  const std::vector<std::uint8_t> title = {0xB5, 0xC8, 0xD1, 0xFC, 0xC8, 0xFD, 0xBD, 0xC7, 0xD0, 0xCE,
-                                           0xB5, 0xC4, 0xB5, 0xD7, 0xBD, 0xC7, 0x20, 0x20, 0x20, 0x20};
-  EXPECT_EQ(std::vector<std::uint8_t>(bytes.begin(), bytes.begin() + 20), title);
-  EXPECT_EQ(std::vector<std::uint8_t>(bytes.begin() + 276, bytes.begin() + 279),
-            (std::vector<std::uint8_t>{0x02, 0x00, 0x00}));
-  EXPECT_EQ(app::shell.example_titles,
-            (std::vector<std::string>{"等腰三角形的底角    ", "平行四边形的对边    ", "三角形的中位线      "}));
+  ASSERT_EQ(bytes.size(), problems.size() * 3665u);
+  ASSERT_EQ(app::shell.example_titles.size(), problems.size());
+  int chapter = 0;
+  std::set<int> chapters;
+  for (size_t i = 0; i < problems.size(); ++i) {
+    const int index = app::chapter_index(problems[i].chapter);
+    EXPECT_GE(index, chapter) << problems[i].title;
+    chapter = index;
+    chapters.insert(index);
+    std::string title = app::shell.example_titles[i];
+    title.erase(title.find_last_not_of(' ') + 1);
+    EXPECT_EQ(title, std::string(app::chapters[index].tag) + "：" + problems[i].title);
+  }
+  EXPECT_EQ(chapters.size(), app::chapters.size());
+  // "平行线：", the first title, in code page 936.
+  EXPECT_EQ(std::vector<std::uint8_t>(bytes.begin(), bytes.begin() + 8),
+            (std::vector<std::uint8_t>{0xC6, 0xBD, 0xD0, 0xD0, 0xCF, 0xDF, 0xA3, 0xBA}));
+}
 
+TEST_F(ShippedExamplesTest, EveryExampleOpensWithItsFigureSpreadOverTheBoard) {
+  const auto problems = listed_problems();
+  ASSERT_EQ(app::shell.example_titles.size(), problems.size());
+  for (size_t i = 0; i < problems.size(); ++i) {
+    SCOPED_TRACE(problems[i].title);
+    app::example_list_double_click(static_cast<int>(i));
+    EXPECT_FALSE(platform::is_enabled("Inputcond"));
+    EXPECT_EQ(statement::statement_data.problem_rows_count, static_cast<int>(problems[i].rows.size()));
+    EXPECT_EQ(app_test::board_scale_faults(), "");
+  }
+}
+
+TEST_F(ShippedExamplesTest, AnExampleLoadsAsPackedAndPacksAgainAlike) {
+  const auto bytes = platform::read_file_bytes((folder / "example.qel").string()).value();
   app::example_list_double_click(0);
-  EXPECT_EQ(platform::caption_of("Wenti_form"), "答题板—等腰三角形的底角(自动解题)");
-  EXPECT_EQ(statement::display_row(0).text, "AB=AC.");
-  EXPECT_EQ(statement::display_row(1).text, "∠ABC=∠ACB.");
-  EXPECT_FALSE(platform::is_enabled("Inputcond"));
+  EXPECT_EQ(platform::caption_of("Wenti_form"), "答题板—平行线：内错角相等(自动解题)");
+  EXPECT_EQ(statement::display_row(0).text, "AB∥CD.");
+  EXPECT_EQ(statement::display_row(3).text, "∠AGH=∠GHD.");
   EXPECT_FALSE(platform::is_enabled("conclusion"));
 
-  // Packed again from the loaded problem, the record is the same, but for
-  // the points now painted on the board: they pack as drawn 2, which
-  // unpacking reads as 1 like the stored 1.
-  statement::example_rec again{"等腰三角形的底角", "", statement::pack_example_record()};
-  auto repacked = statement::encode_example(again).value();
-  ASSERT_EQ(repacked.size(), 3665u);
-  int painted = 0;
-  for (std::size_t i = 0; i < repacked.size(); ++i)
-    if (repacked[i] == 2 && bytes[i] == 1) {
-      repacked[i] = 1;
-      ++painted;
-    }
-  EXPECT_EQ(painted, 3);
+  // Packed again from the loaded problem, the record is the same.
+  statement::example_rec again{"平行线：内错角相等", "", statement::pack_example_record()};
+  const auto repacked = statement::encode_example(again).value();
   EXPECT_EQ(repacked, std::vector<std::uint8_t>(bytes.begin(), bytes.begin() + 3665));
 }
 

@@ -366,3 +366,46 @@ TEST_F(ShellTest, MainWindowShowsTheTipWindowUnlessTurnedOff) {
 }
 
 }  // namespace
+
+namespace {
+
+// Every drawing and measuring tool chosen from its menu writes its hint
+// into the status bar, and the hint stays while the main timer ticks with
+// nothing being typed, also after a run has ended; only the run's own
+// message is taken away.
+TEST_F(MainWindow, EveryToolChoiceKeepsItsHintInTheStatusBar) {
+  const struct {
+    const char* item;
+    int hint;
+  } tools[] = {
+      {"pandline", 164},        {"midpoint", 165},       {"ratio_point", 166},   {"line_given_length", 167},
+      {"equal_line", 168},      {"equal_angle_line", 282}, {"d_circle", 281},    {"d_circle_without_center", 281},
+      {"tangent_line", 743},    {"tangent_circle", 121}, {"paralandverti", 721}, {"verti_mid_line", 756},
+      {"e_polygon3", 175},      {"e_polygon4", 176},     {"e_polygon5", 177},    {"e_polygon6", 178},
+      {"length", 179},          {"distance_p_line", 180}, {"eara", 181},         {"angle", 182},
+      {"set_ruler", 191},       {"set_length", 734},     {"set_dis_p_line", 733}, {"set_area__of_polygon", 730},
+  };
+  app::initial_all();
+  platform::set_timer_handler(app::main_timer, app::main_timer_tick);
+  for (const int phase : {0, int(prover::phase_finished)}) {
+    prover::state.prover_phase = phase;
+    for (const auto& tool : tools) {
+      SCOPED_TRACE(std::string(tool.item) + " in phase " + std::to_string(phase));
+      statement::entry.input_mode = statement::mode_idle;
+      platform::set_status(1, "");
+      ASSERT_NE(item(tool.item), nullptr);
+      item(tool.item)->trigger();
+      for (int tick = 0; tick < 3; ++tick) platform::fire_timer(app::main_timer);
+      EXPECT_EQ(platform::status_text(1), resources::string_text(tool.hint));
+    }
+  }
+
+  statement::entry.input_mode = statement::mode_solving;
+  platform::fire_timer(app::main_timer);
+  EXPECT_EQ(platform::status_text(1), "正在推理，请等待！");
+  statement::entry.input_mode = statement::mode_idle;
+  platform::fire_timer(app::main_timer);
+  EXPECT_EQ(platform::status_text(1), "");
+}
+
+}  // namespace

@@ -3,19 +3,28 @@
 // the PDF the printer writes), the reduced preview sheet, the first page
 // number, and a printer that cannot print.
 // Sentence records come before the Qt headers (a macro clash).
+#include "resources/theorem_selection.h"
 #include "statement/sentences.h"
 
 #include "shell_fixture.h"
 
 #include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPrintDialog>
+#include <QTimer>
 #include <QKeyEvent>
 #include <QPushButton>
 #include <cmath>
 #include <map>
 #include <memory>
 
+#include "app/headless.h"
+#include "app/print_window.h"
 #include "app/windows/main_window.h"
 #include "figure/lines.h"
+#include "figure/point_pairs.h"
 #include "figure/points.h"
 #include "figure/registry.h"
 #include "figure/tables.h"
@@ -214,8 +223,37 @@ TEST_F(Printing, LettersTakeTheFirstPlaceClearOfTheFiguresLines) {
   expect_at(doc, 0, "B", 4900, 4900, 200);
 }
 
+// A registered point pair is printed as a dotted segment, and letters keep
+// clear of it.
+TEST_F(Printing, RegisteredPointPairsPrintDottedAndLettersKeepClearOfThem) {
+  add_point("A", 0, 0);
+  const int b = add_point("B", 100, 0);
+  const int c = add_point("C", 0, 100);
+  add_point("D", 50, 45);
+  figure::registered_point_pairs[1] = {b, c, 12};
+  figure::table_counts.registered_point_pairs_count = 1;
+  app::menu_item_clicked("mprint");
+
+  // B and C print at (4880, 2000) and (2000, 4880) twips.
+  const platform::canvas& page = platform::picture(app::print_page_picture);
+  int ink = 0, gaps = 0;
+  for (int t = 30; t <= 70; ++t) {
+    const int x = platform::twips_to_pixels(4880 - 2880 * t / 100), y = platform::twips_to_pixels(2000 + 2880 * t / 100);
+    bool inked = false;
+    for (int dx = -1; dx <= 1; ++dx) inked = inked || platform::pixel(page, x + dx, y) == platform::palette_colour(9);
+    (inked ? ink : gaps) += 1;
+  }
+  EXPECT_GT(ink, 5) << "the segment is printed";
+  EXPECT_GT(gaps, 5) << "dotted";
+
+  // D's lower right would cross the dotted segment; the place above it is free.
+  const pdf_text::document doc = printed();
+  ASSERT_EQ(doc.pages.size(), 1u);
+  expect_at(doc, 0, "D", 3460, 3056, 200);
+}
+
 TEST_F(Printing, ARowCitingARuleNamesItInItsTail) {
-  const std::string name = app::rule(36).name;
+  const std::string name = resources::rule(resources::rule_isosceles_base_angles).name;
   ASSERT_FALSE(name.empty());
   const struct {
     const char* text;
@@ -224,11 +262,13 @@ TEST_F(Printing, ARowCitingARuleNamesItInItsTail) {
       {"AB=CD(1)", "AB=CD(1;" + name + ")"},
       {"AB=CD", "AB=CD(" + name + ")"},
       {"AB=CD(同理)", "AB=CD(同理)"},
+      {"AB=CD.{(1)", "AB=CD(1;" + name + ")"},
+      {"AB=CD.", "AB=CD(" + name + ")"},
   };
   for (const auto& c : cases) {
     proof_rows_only(1);
     statement::statement_data.display_rows[0].text = c.text;
-    statement::statement_data.display_rows[0].rule = 36;
+    statement::statement_data.display_rows[0].rule = resources::rule_isosceles_base_angles;
     app::menu_item_clicked("mprint");
     const pdf_text::document doc = printed();
     EXPECT_NE(pdf_text::page_text(doc, 0).find(c.printed), std::string::npos)
@@ -269,6 +309,74 @@ TEST_F(Printing, APrinterThatCannotPrintSaysSo) {
   app::print1_Click();
   ASSERT_FALSE(platform::questions_asked().empty());
   EXPECT_EQ(platform::questions_asked().back().text, "打印机未准备好");
+  EXPECT_FALSE(platform::printer_document_open());
+}
+
+// Printing shows the print dialog, which offers a PDF file whether or not
+// a printer is installed: the isosceles problem printed to a file is one
+// page holding its statement; a cancelled dialog prints nothing and says
+// nothing.
+TEST_F(Printing, ThePrintDialogPrintsTheProblemToAPdfFileOrIsCancelled) {
+  ASSERT_TRUE(app::state_problem({{-1, U"ABAC"}, {30, U"ABCACB"}},
+                                 {{"A", 200, 100}, {"B", 100, 300}, {"C", 300, 300}}));
+  platform::print_to_pdf("");
+  app::menu_item_clicked("mprint");
+  const std::string chosen = (folder / "isosceles.pdf").string();
+
+  struct seen_rec {
+    QString last_printer;  // the dialog's last choice of printer
+    QStringList messages;
+  };
+  // Answers the dialog the way a user would, and any message box by OK.
+  const auto answer = [](bool print, const std::string& file, seen_rec& seen) {
+    auto* timer = new QTimer;
+    QObject::connect(timer, &QTimer::timeout, [=, &seen] {
+      QWidget* modal = QApplication::activeModalWidget();
+      if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+        seen.messages << box->text();
+        box->accept();
+        return;
+      }
+      auto* dialog = qobject_cast<QPrintDialog*>(modal);
+      if (!dialog) return;
+      timer->stop();
+      timer->deleteLater();
+      auto* printers = dialog->findChild<QComboBox*>("printers");
+      auto* name = dialog->findChild<QLineEdit*>("filename");
+      if (!printers || !name) {
+        dialog->reject();
+        return;
+      }
+      seen.last_printer = printers->itemText(printers->count() - 1);
+      if (!print) {
+        dialog->reject();
+        return;
+      }
+      printers->setCurrentIndex(printers->count() - 1);
+      name->setText(QString::fromStdString(file));
+      dialog->accept();
+    });
+    timer->start(20);
+  };
+
+  platform::use_responder(false);
+  seen_rec cancelled;
+  answer(false, chosen, cancelled);
+  app::print1_Click();
+  seen_rec printed_seen;
+  answer(true, chosen, printed_seen);
+  app::print1_Click();
+  platform::use_responder(true);
+
+  EXPECT_TRUE(cancelled.last_printer.contains("PDF")) << cancelled.last_printer.toStdString();
+  EXPECT_TRUE(cancelled.messages.isEmpty());
+  EXPECT_TRUE(printed_seen.messages.isEmpty()) << printed_seen.messages.join(' ').toStdString();
+  const pdf_text::document doc = pdf_text::read(chosen);
+  ASSERT_TRUE(doc.read);
+  ASSERT_EQ(doc.pages.size(), 1u);
+  const std::string text = pdf_text::page_text(doc, 0);
+  for (const char* part : {"已知：", "AB=AC", "求证：", "∠ABC=∠ACB"})
+    EXPECT_NE(text.find(part), std::string::npos) << part << " in " << text;
   EXPECT_FALSE(platform::printer_document_open());
 }
 

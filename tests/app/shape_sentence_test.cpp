@@ -67,7 +67,8 @@ TEST_F(ShapeSentence, RegularHexagonFromTheConditionsMenu) {
 
   const auto& row = statement::statement_data.sentences[0];
   EXPECT_EQ(row.kind, -8);
-  const figure::place expected[] = {{160, 135}, {140, 170}, {100, 170}, {80, 135}};
+  // The exact far side lies at 169.28.
+  const figure::place expected[] = {{160, 135}, {140, 169}, {100, 169}, {80, 135}};
   for (int i = 0; i < 4; ++i) {
     const int p = slot_of(0, i + 2);
     ASSERT_TRUE(figure::valid_point(p)) << i;

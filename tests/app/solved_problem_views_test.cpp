@@ -9,14 +9,15 @@
 #include "app/problem_window.h"
 #include "app/reason_tree.h"
 #include "app/settings_form.h"
-#include "app/theorems.h"
+#include "app/toolbar.h"
 #include "construct/goal_registry.h"
 #include "figure/paint.h"
 #include "figure/table_counts.h"
 #include "platform/canvas.h"
 #include "platform/ui.h"
-#include "prover/prover_state.h"
 #include "prover/fact_kinds.h"
+#include "prover/prover_state.h"
+#include "resources/theorem_selection.h"
 #include "shell_fixture.h"
 #include "statement/entry_state.h"
 #include "statement/problem_rows.h"
@@ -108,11 +109,11 @@ TEST_F(SolvedProblem, TheSolveCommandWritesTheProofUnderTheStatement) {
   const auto& last = rows[rows.size() - 2];
   EXPECT_EQ(last.conclusion, 1);
   const auto by_theorem = std::find_if(rows.begin(), rows.end(), [](const statement::display_row_rec& r) {
-    return r.fact_kind == angle_relation && r.rule == 36;
+    return r.fact_kind == angle_relation && r.rule == resources::rule_isosceles_base_angles;
   });
   ASSERT_NE(by_theorem, rows.end());
   EXPECT_TRUE(by_theorem->text.ends_with("(1)")) << by_theorem->text;
-  EXPECT_EQ(app::rule(36).used, 1);
+  EXPECT_EQ(resources::rule(resources::rule_isosceles_base_angles).used, 1);
 
   // "证明:" in black at the left, two rows below the conclusion.
   const platform::canvas& picture = platform::picture(statement::problem_picture_name);
@@ -134,11 +135,138 @@ TEST_F(SolvedProblem, TheSolveCommandWritesTheProofUnderTheStatement) {
 
   // The row's "(1)" box names its theorem.
   const auto& boxes = statement::entry.proof_rule_marks;
-  const auto box = std::find_if(boxes.begin(), boxes.end(), [](const statement::rule_mark_rec& b) { return b.rule == 36; });
+  const auto box = std::find_if(boxes.begin(), boxes.end(), [](const statement::rule_mark_rec& b) {
+    return b.rule == resources::rule_isosceles_base_angles;
+  });
   ASSERT_NE(box, boxes.end());
   platform::set_status(1, "");
   press(statement::problem_picture_name, box->left + 1, (box->top + box->bottom) / 2);
-  EXPECT_EQ(platform::status_text(1), app::rule(36).statement);
+  EXPECT_EQ(platform::status_text(1), resources::rule(resources::rule_isosceles_base_angles).statement);
+}
+
+// A proof row's fact is drawn in colour over the whole figure, and the next
+// toolbar click gives the board back as it was: right after the run, and
+// again on a board grown larger than the pictures start.
+TEST_F(SolvedProblem, AProofRowIsHighlightedOverTheWholeFigureAndTheToolbarPutsTheFigureBack) {
+  platform::canvas& board = figure::board();
+  const auto& boxes = statement::entry.proof_rule_marks;
+  const auto box = std::find_if(boxes.begin(), boxes.end(), [](const statement::rule_mark_rec& b) {
+    return b.rule == resources::rule_isosceles_base_angles;
+  });
+  ASSERT_NE(box, boxes.end());
+  const int box_x = box->left + 1, box_y = (box->top + box->bottom) / 2;
+
+  const auto highlight_and_put_back = [&](int x, int y) {
+    const platform::canvas_ptr before =
+        platform::make_canvas(platform::canvas_width(board), platform::canvas_height(board));
+    platform::copy_picture(*before, board, platform::raster_op::source_copy);
+    press(statement::problem_picture_name, x, y);
+    EXPECT_GT(board_pixels_in(13), 0) << "the first element in its colour";
+    int dark = 0, lost = 0;
+    for (int y = 0; y < platform::canvas_height(*before); ++y)
+      for (int x = 0; x < platform::canvas_width(*before); ++x) {
+        if (platform::pixel(*before, x, y) == 0xFFFFFFu) continue;
+        ++dark;
+        lost += platform::pixel(board, x, y) == 0xFFFFFFu;
+      }
+    EXPECT_GT(dark, 0);
+    EXPECT_EQ(lost, 0) << "points, letters and lines stay under the highlight";
+
+    app::toolbar_button_click("measur");
+    EXPECT_EQ(board_pixels_in(13), 0);
+    int changed = 0;
+    for (int y = 0; y < platform::canvas_height(*before); ++y)
+      for (int x = 0; x < platform::canvas_width(*before); ++x)
+        changed += platform::pixel(board, x, y) != platform::pixel(*before, x, y);
+    EXPECT_EQ(changed, 0) << "the figure back as it was";
+  };
+  {
+    SCOPED_TRACE("after the run");
+    highlight_and_put_back(box_x, box_y);
+  }
+  window->resize(1600, 1200);
+  QApplication::processEvents();
+  window->tile_children();
+  QApplication::processEvents();
+  ASSERT_GT(platform::canvas_width(board), 700);
+  ASSERT_GT(platform::canvas_height(board), 500);
+  // A mark far out stands for figure drawn beyond the pictures' first size.
+  platform::set_draw_mode(board, platform::draw_mode::copy_pen);
+  platform::draw_line(board, 690, 520, 699, 520, platform::palette_colour(0));
+  platform::set_draw_mode(board, platform::draw_mode::not_xor_pen);
+  {
+    SCOPED_TRACE("on a larger board");
+    highlight_and_put_back(40, 30);  // the given row, AB=AC
+  }
+}
+
+// Ink of the problem window's rows inside the box.
+int problem_ink(int x0, int x1, int y0, int y1) {
+  const platform::canvas& picture = platform::picture(statement::problem_picture_name);
+  int n = 0;
+  for (int y = y0; y < y1; ++y)
+    for (int x = x0; x < x1; ++x) n += platform::pixel(picture, x, y) != 0xFFFFFFu;
+  return n;
+}
+
+// The statement's two rows stand under "已知：" and "求证："; "证明:" follows
+// at y 80, and every later row (a proof row or a further condition) lies
+// under it.
+constexpr int proof_heading_y = 80;
+int later_row_ink(int row) { return problem_ink(0, 400, row * statement::row_height + 60, row * statement::row_height + 78); }
+
+// A solved problem saved and opened again shows its proof under the
+// statement as it was; a condition added then takes the proof away and is
+// numbered after the statement, and solving again writes a new proof.
+TEST_F(SolvedProblem, ASolvedDocumentOpensWithItsProofAndANewConditionStartsTheProblemAgain) {
+  auto& st = statement::statement_data;
+  ASSERT_EQ(st.statement_rows_count, 2);
+  std::vector<statement::display_row_rec> solved;
+  for (int r = 0; r < st.problem_rows_count; ++r) solved.push_back(statement::display_row(r));
+  const std::string path = (folder / "iso.tvk").string();
+  platform::queue_file_reply(path);
+  app::menu_item_clicked("save");
+  app::menu_item_clicked("new");
+  ASSERT_EQ(st.problem_rows_count, 0);
+  EXPECT_EQ(problem_ink(0, 400, 0, 400), 0);
+
+  platform::queue_file_reply(path);
+  app::menu_item_clicked("Open");
+  ASSERT_EQ(st.problem_rows_count, int(solved.size()));
+  EXPECT_EQ(st.statement_rows_count, 2);
+  EXPECT_EQ(st.proof_display_mode, statement::proof_display_solved);
+  for (int r = 0; r < st.problem_rows_count; ++r) {
+    SCOPED_TRACE(r);
+    const auto& row = statement::display_row(r);
+    EXPECT_EQ(row.text, solved[r].text);
+    EXPECT_EQ(row.rule, solved[r].rule);
+    EXPECT_EQ(row.row_kind, solved[r].row_kind);
+    EXPECT_EQ(row.conclusion, solved[r].conclusion);
+  }
+  EXPECT_GT(problem_ink(0, 40, proof_heading_y, proof_heading_y + 18), 0) << "证明:";
+  for (int r = 2; r < st.problem_rows_count; ++r) EXPECT_GT(later_row_ink(r), 0) << "proof row " << r;
+
+  // BC=AC typed as a further condition.
+  for (char c : std::string("bcac")) {
+    platform::input_event e{platform::input_kind::key_press};
+    e.key = c;
+    platform::script_input(statement::problem_picture_name, e);
+  }
+  menu("Inputcond")->aboutToShow();
+  item("S12")->trigger();
+  ASSERT_EQ(st.problem_rows_count, 3);
+  EXPECT_EQ(statement::display_row(2).text, "BC=AC.");
+  EXPECT_GT(later_row_ink(2), 0);
+  EXPECT_EQ(problem_ink(0, 400, 3 * statement::row_height + 60, 400), 0) << "the old proof is gone";
+  EXPECT_NE(st.proof_display_mode, statement::proof_display_solved);
+
+  item("solve")->trigger();
+  ASSERT_EQ(statement::solving.solve_state, statement::solve_proof_shown);
+  EXPECT_EQ(st.statement_rows_count, 3);
+  ASSERT_GT(st.problem_rows_count, 4);
+  EXPECT_EQ(statement::display_row(st.problem_rows_count - 1).text, "(证毕)");
+  for (int r = 3; r < st.problem_rows_count; ++r) EXPECT_GT(later_row_ink(r), 0) << "proof row " << r;
+  EXPECT_GT(problem_ink(0, 40, proof_heading_y, proof_heading_y + 18), 0) << "证明:";
 }
 
 TEST_F(SolvedProblem, TheBaseListsTheGivenLegsAndShowsTheProvedAnglesWithTheirTheorem) {
@@ -169,9 +297,11 @@ TEST_F(SolvedProblem, TheBaseListsTheGivenLegsAndShowsTheProvedAnglesWithTheirTh
     return r.fact_kind == angle_relation && r.fact_index == proved;
   });
   ASSERT_NE(proof_row, rows.end());
-  EXPECT_EQ(proof_row->rule, 36);
+  EXPECT_EQ(proof_row->rule, resources::rule_isosceles_base_angles);
   const auto& boxes = statement::entry.info_rule_marks;
-  const auto box = std::find_if(boxes.begin(), boxes.end(), [](const statement::rule_mark_rec& b) { return b.rule == 36; });
+  const auto box = std::find_if(boxes.begin(), boxes.end(), [](const statement::rule_mark_rec& b) {
+    return b.rule == resources::rule_isosceles_base_angles;
+  });
   ASSERT_NE(box, boxes.end());
   press(statement::inform_picture_name, box->left + 1, (box->top + box->bottom) / 2);
   EXPECT_EQ(platform::status_text(1), base_angles);

@@ -135,14 +135,14 @@ TEST_F(TipWindow, DemonstrationStartsOnlyBesideTheProgram) {
   EXPECT_TRUE(platform::questions_asked().empty());
 }
 
-TEST_F(TipWindow, MoreHintsIsOneBoxOfFourLines) {
+// Without a web address to give, no line stands empty waiting for one.
+TEST_F(TipWindow, MoreHintsIsOneBoxWithoutAnEmptyAddressLine) {
   open();
   click("PictureMore");
   EXPECT_EQ(only_box(),
             "1. 请打开“帮助”菜单，您可以获得更多、更详细的说明资料。\n\n"
             "2. 请打开“操作演示”，您可以更快的学会运用本软件。\n\n"
-            "3. 请登陆本公司网站，您可以获得更新、更多的免费服务和资料。\n\n"
-            "4. 网址：");
+            "3. 请登陆本公司网站，您可以获得更新、更多的免费服务和资料。");
 }
 
 TEST_F(TipWindow, CloseUnloadsTheWindowAndStopsTheButterfly) {

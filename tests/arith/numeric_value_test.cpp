@@ -196,6 +196,13 @@ TEST(NumericValues, FirstFoundFaultsGiveTheRightNumber) {
       // Values the notation can write are given, not refused.
       {call::multiply, "(-5'2#8)/3", "1&3\\", "", -1, value, (8 - 5 * r2) / 3 * pi / 3},
       {call::quadratic, "-'2@'10@3", "0", "3", -1, roots, 0},
+      // A leading minus on a root group followed by further terms.
+      {call::divide, "-2'2#3+xx", "1+\\", "", -1, value, (3 - 2 * r2 + x * x) / (1 + pi)},
+      // A group over a number, met in approximate division, reads one way.
+      {call::divide, "(-'2#4)/5", "0.4", "", 0, value, (4 - r2) / 2},
+      {call::divide, "(-'2#4)/5", "2/5", "", 0, value, (4 - r2) / 2},
+      // A coefficient that holds the unknown makes no quadratic in it.
+      {call::quadratic, "-R+(56(-2'2@1))xx", "2", "1", -1, no_roots, 0},
   };
   for (const row& r : rows) {
     const std::string what = describe(r.what, r.a, r.b, r.c, r.simplify);

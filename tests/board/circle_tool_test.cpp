@@ -45,6 +45,23 @@ TEST_F(CircleTool, ThreeClicksMakeTheCircleAndItsCentre) {
   EXPECT_EQ(tool_state.operation_step, 0);
 }
 
+// The circle through the same three points drawn again is the circle that
+// is there: no second circle or centre is painted over it, which would take
+// both off the board.
+TEST_F(CircleTool, TheCircleThroughThreePointsDrawnAgainIsReused) {
+  choose("d_circle");
+  for (int round = 0; round < 2; ++round) {
+    hover_click(100, 60);
+    hover_click(60, 100);
+    hover_click(140, 100);
+  }
+  EXPECT_EQ(circles(), 1);
+  EXPECT_EQ(figure::table_counts.points_count, 4);
+  EXPECT_EQ(rows(), 1);
+  EXPECT_EQ(at(100, 140), cyan());
+  EXPECT_NE(at(100, 100), white);  // the centre D
+}
+
 TEST_F(CircleTool, WithoutCentreTheCircleHasNoCentrePoint) {
   choose("d_circle_without_center");
   hover_click(100, 60);

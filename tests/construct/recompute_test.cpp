@@ -27,6 +27,16 @@ TEST_F(RecomputeTest, MidpointsRoundHalvesToEven) {
   }
 }
 
+// A drag far off the board stops at the bound of stored places, and what
+// follows the dragged point is recomputed from there.
+TEST_F(RecomputeTest, ADragStaysWithinTheBoundOfStoredPlaces) {
+  const int a = point("A", 100, 100), b = point("B", 300, 100), m = point("M", 0, 0);
+  row_with(5, {{0, a}, {1, b}, {2, m}});
+  drag(a, 2000000000, -2000000000);
+  EXPECT_EQ(place_of(a), (place{30000, -30000}));
+  EXPECT_EQ(place_of(m), (place{15150, -14950}));
+}
+
 TEST_F(RecomputeTest, DraggedMidpointStaysUntilAnEndMoves) {
   const int a = point("A", 100, 100), b = point("B", 300, 100), m = point("M", 200, 100);
   row_with(5, {{0, a}, {1, b}, {2, m}});

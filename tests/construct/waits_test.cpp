@@ -11,6 +11,7 @@
 #include "figure/circles.h"
 #include "construct_fixture.h"
 #include "platform/timers.h"
+#include "platform/ui.h"
 #include "statement/entry_state.h"
 
 namespace construct::testing {
@@ -42,6 +43,29 @@ TEST_F(WaitTest, EqualSegmentsRowPlacesEachNewLetterOnceByPressAndRelease) {
   EXPECT_EQ(figure::table_counts.lines_count, 0);
   EXPECT_EQ(construct_data.applied_sentences_count, 1);
   EXPECT_EQ(statement::entry.input_mode, mode_idle);
+}
+
+// While a row waits for its points, the status bar names the point the
+// board expects next, also for a point that must lie on a line; it is empty
+// again once the row is drawn.
+TEST_F(WaitTest, TheStatusBarNamesThePointTheBoardWaitsFor) {
+  std::vector<std::string> seen;
+  platform::set_input_receiver("test.look", [&seen](const platform::input_event&) {
+    seen.push_back(platform::status_text(1));
+  });
+  const int row = sentence(1, U"ABP");  // P on the line AB
+  const figure::place clicks[] = {{20, 100}, {200, 100}, {100, 100}};
+  for (const auto& at : clicks) {
+    platform::script_input("test.look", {});
+    click(at.x, at.y);
+  }
+
+  draw_condition_step(row, 0);
+
+  EXPECT_EQ(seen, (std::vector<std::string>{"请在作图板上点出点A", "请在作图板上点出点B", "请在作图板上点出点P"}));
+  ASSERT_EQ(points_count(), 3);
+  EXPECT_EQ(figure::point_at(3).name, "P");
+  EXPECT_EQ(platform::status_text(1), "");
 }
 
 TEST_F(WaitTest, ARefusedClickKeepsAPointItOnlyFound) {

@@ -1,6 +1,8 @@
 // Points constructed from segments and triangles, as the figure gets them.
 #include "figure/constructions.h"
 
+#include <cmath>
+
 #include "figure/registry.h"
 #include "painted_figure_fixture.h"
 #include "place_printer.h"
@@ -93,6 +95,78 @@ TEST_F(ConstructionsTest, FootOfAPerpendicular) {
   add_foot_of_perpendicular(p, a, a, none, -1);
   EXPECT_EQ(none, 0);
   EXPECT_EQ(table_counts.points_count, count);
+}
+
+// Distance of a place from the line through a and b.
+double off_line(place p, place a, place b) {
+  const double length = std::hypot(double(b.x) - a.x, double(b.y) - a.y);
+  return std::fabs(double(b.x - a.x) * (p.y - a.y) - double(b.y - a.y) * (p.x - a.x)) / length;
+}
+
+// The cosine between two lines, by the places of their ends.
+double cosine_between(int first, int second) {
+  const place a = place_of(line_at(first).end1), b = place_of(line_at(first).end2);
+  const place c = place_of(line_at(second).end1), d = place_of(line_at(second).end2);
+  const double ux = b.x - a.x, uy = b.y - a.y, vx = d.x - c.x, vy = d.y - c.y;
+  return std::fabs(ux * vx + uy * vy) / (std::hypot(ux, uy) * std::hypot(vx, vy));
+}
+
+// Feet taken from two close points of a longer line: the line's farthest
+// points give the direction, so the foot lies on the line within a pixel,
+// and a right angle is recorded only where there is one.
+TEST_F(ConstructionsTest, AFootFromTwoClosePointsLiesOnTheWholeLine) {
+  const int a = point("A", 272, 276), b = point("B", 250, 124), q = point("Q", 145, 289), r = point("R", 318, 244);
+  int near_a = 0;
+  add_foot_of_perpendicular(q, a, b, near_a, -1);
+  ASSERT_GT(near_a, 0);
+  ASSERT_LT(std::hypot(point_at(near_a).x - 272.0, point_at(near_a).y - 276.0), 10.0);
+  int foot = 0;
+  add_foot_of_perpendicular(r, a, near_a, foot, -1);
+  ASSERT_GT(foot, 0);
+  EXPECT_LT(off_line(place_of(foot), place_of(a), place_of(b)), 1.0) << ::testing::PrintToString(place_of(foot));
+  int pa = 0, pb = 0;
+  const int base = search_line_with_two_points(a, b, pa, pb, 0);
+  EXPECT_TRUE(line_at(base).points_on.contains(foot));
+  for (int line = 1; line <= table_counts.lines_count; ++line) {
+    const auto& right_angles = line_at(line).perpendiculars;
+    for (int k = 1; k <= right_angles.count; ++k)
+      EXPECT_LT(cosine_between(line, right_angles.at(k)), 0.03) << line << " and " << right_angles.at(k);
+  }
+
+  // The meeting of the line through A and the near point with another line
+  // lies on the whole line as well.
+  const int c = point("C", 150, 200), d = point("D", 350, 180);
+  int meeting = 0;
+  add_intersection_of_lines(a, near_a, c, d, 0, 0, meeting);
+  ASSERT_GT(meeting, 0);
+  EXPECT_LT(off_line(place_of(meeting), place_of(a), place_of(b)), 1.0) << ::testing::PrintToString(place_of(meeting));
+}
+
+TEST_F(ConstructionsTest, APointOnTheLineIsItsOwnFootWithoutARightAngle) {
+  const int a = point("A", 20, 50), b = point("B", 200, 51), p = point("P", 110, 51);
+  int foot = 0;
+  add_foot_of_perpendicular(p, a, b, foot, -1);
+  ASSERT_GT(foot, 0);
+  EXPECT_EQ(place_of(foot), place_of(p));
+  int pa = 0, pb = 0;
+  const int base = search_line_with_two_points(a, b, pa, pb, 0);
+  EXPECT_TRUE(line_at(base).points_on.contains(foot));
+  EXPECT_EQ(line_at(base).perpendiculars.count, 0);
+}
+
+// The incentre and the touch points are rounded to the nearest pixel, and
+// the touch points lie on the incircle within a pixel.
+TEST_F(ConstructionsTest, TheIncentreIsRoundedToTheNearestPixel) {
+  const int a = point("A", 64, 209), b = point("B", 128, 100), c = point("C", 249, 286);
+  int i = 0, circle = 0, t_a = 0, t_b = 0, t_c = 0;
+  incircle_of_triangle(a, b, c, i, circle, t_a, t_b, t_c);
+  ASSERT_GT(i, 0);
+  EXPECT_EQ(place_of(i), (place{130, 187}));  // (129.99, 186.93)
+  EXPECT_EQ(circle_at(circle).radius, 46);     // 45.73
+  for (int t : {t_a, t_b, t_c}) {
+    const double from_centre = std::hypot(point_at(t).x - 130.0, point_at(t).y - 187.0);
+    EXPECT_LT(std::fabs(from_centre - circle_at(circle).radius), 1.0) << ::testing::PrintToString(place_of(t));
+  }
 }
 
 TEST_F(ConstructionsTest, AltitudesMeetAtTheOrthocentre) {

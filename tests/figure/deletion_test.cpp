@@ -1,4 +1,9 @@
+#include "facts/tables1/line_fact_tables.h"
+#include "facts/tables1/store_skeleton.h"
+#include "facts/tables1/segment_fact_tables.h"
+#include "figure/flags.h"
 #include "painted_figure_fixture.h"
+#include "support/index_checker.h"
 
 namespace figure::testing {
 namespace {
@@ -63,7 +68,7 @@ TEST_F(DeletePoint, LaterPointsAreRenumberedEverywhere) {
   relation = draw_line_between_points(b, d, pb, pd, 2, -1, 0);
   const auto d_e_before = entries(line_at(d_e));
   const auto f_g_before = entries(line_at(f_g));
-  delete_point(c, -1, 1);
+  delete_point(c, show_on_board, take_point_off_lines);
 
   EXPECT_EQ(table_counts.points_count, 6);
   EXPECT_EQ(point_at(3).name, "D");
@@ -98,7 +103,7 @@ TEST_F(DeletePoint, LaterPointsAreRenumberedEverywhere) {
 TEST_F(DeletePoint, ALineLeftWithOnePointIsClearedFromEveryList) {
   int q = 0;
   ASSERT_EQ(facts::find_in_point_pair_lines(c, e, q, 0), -1);
-  delete_point(c, -1, 1);
+  delete_point(c, show_on_board, take_point_off_lines);
 
   const auto& cleared = line_at(c_e);
   EXPECT_EQ(cleared.points_on.count, 0);
@@ -123,7 +128,7 @@ TEST_F(DeletePoint, ErasesThePointAndShortensItsLineOnTheBoard) {
   const auto without_mark = at(20, 50);
   paint_point(board(), point_at(a));
   ASSERT_NE(at(20, 50), without_mark);
-  delete_point(a, -1, 1);
+  delete_point(a, show_on_board, take_point_off_lines);
   // The mark of A is gone and the line shows B-D; painting the line once
   // more leaves the board white.
   EXPECT_EQ(entries(line_at(main_line)), (std::vector<int>{1, 2, 3}));
@@ -135,15 +140,85 @@ TEST_F(DeletePoint, ErasesThePointAndShortensItsLineOnTheBoard) {
 
 TEST_F(DeletePoint, CentreOfACircle) {
   circle_at(circle).centre = a;
-  delete_point(a, -1, 1);  // three points stand on the circle
+  delete_point(a, show_on_board, take_point_off_lines);  // three points stand on the circle
   EXPECT_EQ(table_counts.points_count, 7);
   EXPECT_EQ(table_counts.circles_count, 1);
   EXPECT_EQ(line_at(main_line).points_on.count, 4);
 
   circle_at(circle).points_on.remove_at(1);  // two points left
-  delete_point(a, -1, 1);
+  delete_point(a, show_on_board, take_point_off_lines);
   EXPECT_EQ(table_counts.points_count, 6);
   EXPECT_EQ(table_counts.circles_count, 0);
+}
+
+// Facts stored while a problem is stated name points by number: those that
+// name the deleted point go, the others stay and are still found by their
+// keys, and a right angle at the point keeps its lines but not the point.
+TEST_F(DeletePoint, NoStoredFactNamesTheDeletedPoint) {
+  // Filed as a store files them, the orders then put in key order.
+  const auto file = []<typename T>(T, auto fill) {
+    using table = facts::fact_table_of<T>;
+    facts::append_fact(table::kind, prover::reason_rec{}, prover::status_new, {},
+                       [&fill](int record) { fill(table::live(record)); });
+    facts::rebuild_sort_columns(table::kind.index);
+  };
+  const auto equal = [&](int p, int q, int r, int s) {
+    file(facts::equal_segments_traits{}, [=](auto& layer) { layer.points = {p, q, r, s}; });
+  };
+  const auto ratio = [&](int p, int q, int r, int s) {
+    file(facts::segment_ratios_traits{}, [=](auto& layer) {
+      layer.points = {p, q, r, s};
+      layer.value = "2";
+    });
+  };
+  const auto proportion = [&](std::array<int, 8> points) {
+    file(facts::proportional_segments_traits{}, [=](auto& layer) {
+      for (int i = 0; i < 8; ++i) layer.ends[i] = points[i];
+    });
+  };
+  equal(a, b, c, d);
+  equal(b, e, d, e);
+  equal(f, c, g, c);
+  ratio(a, c, a, b);
+  ratio(b, d, a, b);
+  proportion({a, b, a, c, c, d, b, d});
+  proportion({a, b, b, d, b, d, f, g});
+  file(facts::perpendicular_lines_traits{}, [&](auto& layer) {
+    layer.lines = {main_line, c_e};
+    layer.foot = c;
+  });
+
+  const auto& segments = facts::segment_facts;
+  const auto naming = [](const auto& records, int count, int point) {
+    int found = 0;
+    for (int r = 1; r <= count; ++r) {
+      const auto& layer = records[r].layers[live_layer];
+      if constexpr (requires { layer.ends; })
+        found += facts::names_point(layer.ends, point, 8);
+      else
+        found += facts::names_point(layer.points, point);
+    }
+    return found;
+  };
+  auto& counts = table_counts;
+  const int deleted = c;
+  delete_point(deleted, show_on_board, take_point_off_lines);
+  EXPECT_EQ(counts.equal_segments_count, 1);
+  EXPECT_EQ(counts.segment_ratios_count, 1);
+  EXPECT_EQ(counts.proportional_segments_count, 1);
+  EXPECT_EQ(naming(segments.equal_segments, counts.equal_segments_count, deleted), 0);
+  EXPECT_EQ(naming(segments.segment_ratios, counts.segment_ratios_count, deleted), 0);
+  EXPECT_EQ(naming(segments.proportional_segments, counts.proportional_segments_count, deleted), 0);
+  EXPECT_EQ(segments.equal_segments[1].layers[live_layer].points, (std::array<int, 4>{b, e, d, e}));
+  EXPECT_EQ(segments.segment_ratios[1].layers[live_layer].points, (std::array<int, 4>{b, d, a, b}));
+  EXPECT_EQ(facts::line_facts.perpendicular_lines[1].layers[live_layer].foot, 0);
+  EXPECT_EQ(facts::line_facts.perpendicular_lines[1].layers[live_layer].lines, (std::array<int, 2>{main_line, c_e}));
+  for (int kind : {prover::kind_equal_segments, prover::kind_segment_ratios, prover::kind_proportional_segments}) {
+    const auto& index = facts::declared_fact_kind(kind)->index;
+    EXPECT_TRUE(test_support::index_is_sound(index));
+    int q = 0;
+    EXPECT_EQ(index.find_record(1, 0, q), -1) << index.name;
+  }
 }
 
 TEST_F(DeletePoint, AuxiliaryPointLowersNoNumber) {
@@ -151,7 +226,7 @@ TEST_F(DeletePoint, AuxiliaryPointLowersNoNumber) {
   point_at(97).y = 50;
   int position = 0;
   insert_point_on_line(97, main_line, position, 0);
-  delete_point(97, -1, 1);
+  delete_point(97, show_on_board, take_point_off_lines);
   EXPECT_EQ(table_counts.points_count, 7);
   EXPECT_EQ(entries(line_at(main_line)), (std::vector<int>{a, b, c, d}));
   EXPECT_EQ(statement::statement_data.sentences[0].slots[1], e);
@@ -169,7 +244,7 @@ TEST_F(PaintedFigureTest, PointsAbove95FollowTheirRecords) {
   figure_data.selection.guide_points[0] = 97;
   tool_picks.picked_points[0] = 98;
 
-  delete_point(1, 0, 1);
+  delete_point(1, tables_only, take_point_off_lines);
 
   EXPECT_EQ(circle_at(circle).centre, 1);
   EXPECT_EQ(circle_at(circle).points_on.at(1), 96);
@@ -204,7 +279,7 @@ TEST_F(DeletePoint, AHelperPointKeepsItsNumberUntilTheToolChanges) {
   circle_at(circle).points_on.append(97);
   note_temporary_point(97);
 
-  delete_point(g, -1, 1);
+  delete_point(g, show_on_board, take_point_off_lines);
   EXPECT_EQ(figure_data.selection.guide_points[0], 97);
   EXPECT_TRUE(circle_at(circle).points_on.contains(97));
 
@@ -224,7 +299,7 @@ TEST_F(DeletePoint, LineGoesBackToItsCopyBeforeTheStep) {
   insert_point_on_line(x, main_line, position, -1);
   ASSERT_EQ(line_at(main_line).points_on.count, 5);
 
-  delete_point(x, -1, 0);
+  delete_point(x, show_on_board, lines_back_to_before_move);
   EXPECT_EQ(entries(line_at(main_line)), entries(copy));
   EXPECT_EQ(line_at(main_line).line_kind, line_kind_on);
   EXPECT_EQ(snapshot(), before);
@@ -260,12 +335,12 @@ TEST_F(PaintedFigureTest, DeletingAPointTakesOffHighlightsOfTheCirclesThatListIt
   const auto marked = snapshot();
   ASSERT_NE(marked, shown);
 
-  delete_point(unrelated, -1, 1);
+  delete_point(unrelated, show_on_board, take_point_off_lines);
   EXPECT_EQ(snapshot(), marked);
   EXPECT_EQ(figure_data.selection.highlighted_circles[0], red);
   EXPECT_EQ(figure_data.selection.guide_circles[0], dotted);
 
-  delete_point(gone, -1, 1);
+  delete_point(gone, show_on_board, take_point_off_lines);
   EXPECT_EQ(snapshot(), shown);
   EXPECT_EQ(figure_data.selection.highlighted_circles[0], 0);
   EXPECT_EQ(figure_data.selection.guide_circles[0], 0);
@@ -277,13 +352,13 @@ TEST_F(PaintedFigureTest, HighlightedPointsCloseUp) {
   set = {};
   set[1] = 5;
   set[15] = 7;
-  delete_point(2, 0, 1);
+  delete_point(2, tables_only, take_point_off_lines);
   EXPECT_EQ(set[0], 4);
   EXPECT_EQ(set[1], 6);
   EXPECT_EQ(std::count(set.begin(), set.end(), 0), 14);
   // The deleted point leaves the set rather than naming its successor.
   set = {3, 4};
-  delete_point(3, 0, 1);
+  delete_point(3, tables_only, take_point_off_lines);
   EXPECT_EQ(set[0], 3);
   EXPECT_EQ(set[1], 0);
 }

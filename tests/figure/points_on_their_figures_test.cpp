@@ -188,14 +188,15 @@ TEST(PointsOnTheirFigures, RegularPolygonsKeepTheirSides) {
 
 TEST_F(PointsOnTheirFiguresTest, AFootIsListedOnlyOnLinesItLiesOn) {
   // B lies 3 pixels off line AC yet is listed on it; the line through A and
-  // B strays far from AC.
+  // B strays far from AC, so the foot is taken on AC, the line's farthest
+  // points.
   const int a = point("A", 20, 50), c = point("C", 200, 50), b = point("B", 26, 53);
   shown_line({a, b, c});
   const int p = point("P", 150, 140);
   int foot = 0;
   add_foot_of_perpendicular(p, a, b, foot, 0);
   ASSERT_TRUE(valid_point(foot));
-  EXPECT_LE(off_line(place_of(foot), place_of(a), place_of(b)), 1.0);
+  EXPECT_LE(off_line(place_of(foot), place_of(a), place_of(c)), 1.0);
   const auto& through = point_at(foot).lines_through;
   for (int i = 1; i <= through.count; ++i) {
     const auto& line = line_at(through.at(i));

@@ -1,6 +1,11 @@
 // Regular polygons on a given side.
 #include "figure/polygons.h"
 
+#include <cmath>
+#include <numbers>
+#include <utility>
+#include <vector>
+
 #include "figure_fixture.h"
 #include "place_printer.h"
 
@@ -35,9 +40,9 @@ TEST_F(PolygonsTest, DraggingVertexOneOfAHexagonMovesTheOthersButNotVertexZero) 
   hexagon.vertices[1] = add_point("B", 140, 100);
   for (int i = 2; i < 6; ++i) hexagon.vertices[i] = add_point(std::string(1, char('A' + i)), 0, 0);
   regular_polygon_vertices(6, hexagon);
-  // Side 40: each vertex is turned from the two rounded vertices before it,
-  // so the far side lies at 170, not at the exact height 169.28.
-  const place expected[] = {{100, 100}, {140, 100}, {160, 135}, {140, 170}, {100, 170}, {80, 135}};
+  // Side 40: every vertex is computed from the side in full and rounded
+  // once, so the far side lies at the exact height 169.28 rounded.
+  const place expected[] = {{100, 100}, {140, 100}, {160, 135}, {140, 169}, {100, 169}, {80, 135}};
   for (int i = 0; i < 6; ++i)
     EXPECT_EQ((place{point_at(hexagon.vertices[i]).x, point_at(hexagon.vertices[i]).y}), expected[i]) << i;
   EXPECT_EQ(hexagon.vertex_count, 6);
@@ -150,6 +155,54 @@ TEST_F(DrawPolygonTest, PickedPolygonLettersAndOutline) {
   EXPECT_TRUE(letter);
   paint_polygon_letters(shape, 12);
   EXPECT_TRUE(board_is_white());
+}
+
+// The exact vertices of the regular n-gon on the side v0 v1, about its
+// centre on the side of `towards`.
+std::vector<std::pair<double, double>> exact_polygon(place v0, place v1, int n, place towards) {
+  const double mx = (v0.x + v1.x) / 2.0, my = (v0.y + v1.y) / 2.0;
+  const double sx = v1.x - v0.x, sy = v1.y - v0.y, side = std::hypot(sx, sy);
+  const double apothem = side / (2 * std::tan(std::numbers::pi / n));
+  double nx = -sy / side, ny = sx / side;
+  if (nx * (towards.x - mx) + ny * (towards.y - my) < 0) nx = -nx, ny = -ny;
+  const double ox = mx + apothem * nx, oy = my + apothem * ny;
+  const double turn = std::atan2(v1.y - oy, v1.x - ox) - std::atan2(v0.y - oy, v0.x - ox);
+  std::vector<std::pair<double, double>> vertices;
+  for (int k = 0; k < n; ++k) {
+    const double c = std::cos(k * turn), s = std::sin(k * turn);
+    vertices.emplace_back(ox + (v0.x - ox) * c - (v0.y - oy) * s, oy + (v0.x - ox) * s + (v0.y - oy) * c);
+  }
+  return vertices;
+}
+
+// Every vertex lies within a pixel of the exact polygon, whether the
+// polygon is drawn by the board tool or follows a dragged vertex.
+TEST_F(DrawPolygonTest, EveryVertexLiesWithinAPixelOfTheExactPolygon) {
+  const auto check = [](const polygon_rec& polygon, int n) {
+    const place v0 = place_of(polygon.vertices[0]), v1 = place_of(polygon.vertices[1]);
+    const auto exact = exact_polygon(v0, v1, n, place_of(polygon.vertices[2]));
+    for (int i = 0; i < n; ++i) {
+      const place at = place_of(polygon.vertices[i]);
+      EXPECT_LT(std::hypot(at.x - exact[i].first, at.y - exact[i].second), 1.0)
+          << n << "-gon, vertex " << i << " at " << ::testing::PrintToString(at);
+    }
+  };
+  polygon_rec pentagon;
+  draw_regular_polygon_interactive(point("A", 134, 204), point("B", 166, 179), 5, pentagon, 1, -1, 0);
+  check(pentagon, 5);
+
+  polygon_rec hexagon;
+  hexagon.orientation = 1;
+  hexagon.vertices[0] = point("P", 100, 100);
+  hexagon.vertices[1] = point("Q", 140, 100);
+  for (int i = 2; i < 6; ++i) hexagon.vertices[i] = point(std::string(1, char('R' + i)), 0, 0);
+  regular_polygon_vertices(6, hexagon);
+  point_at(hexagon.vertices[0]).x = 139;
+  point_at(hexagon.vertices[0]).y = 180;
+  point_at(hexagon.vertices[1]).x = 189;  // the drag
+  point_at(hexagon.vertices[1]).y = 169;
+  regular_polygon_vertices(6, hexagon);
+  check(hexagon, 6);
 }
 
 }  // namespace

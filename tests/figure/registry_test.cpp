@@ -2,6 +2,7 @@
 // every layered table and both counts records back exactly, whatever was
 // added, merged or deleted in between; every table with layers is
 // registered; the new-problem reset gives a freshly started program's state.
+#include "figure/flags.h"
 #include "figure/registry.h"
 
 #include <filesystem>
@@ -298,7 +299,7 @@ class RegistryTest : public PaintedFigureTest {
     const int lines_before = table_counts.lines_count;
     ASSERT_EQ(mark_lines_parallel(high, low, -1), 0);
     ASSERT_EQ(table_counts.lines_count, lines_before - 1);
-    delete_point(b, -1, 1);
+    delete_point(b, show_on_board, take_point_off_lines);
     unindexed_counts.equations_handover_mark = 5;
   }
 
@@ -332,7 +333,7 @@ TEST_F(RegistryTest, NestedLevelsComeBackOneAfterTheOther) {
   line_of_two_points(f, a, pa, pb);
   save_layer(2);
   const program_image second;
-  delete_point(a, -1, 1);
+  delete_point(a, show_on_board, take_point_off_lines);
   int position = 0;
   insert_point_on_line(c, high, position, -1);
   mark_lines_parallel(high, low, -1);
@@ -352,7 +353,7 @@ TEST_F(RegistryTest, TheRoundTripChecksEveryRegisteredLayeredTable) {
 TEST_F(RegistryTest, ANewProblemStartsFromAFreshProgramsState) {
   // Something in every part of the state besides the figure of the fixture.
   save_layer(first_aid_level);
-  delete_point(b, -1, 1);
+  delete_point(b, show_on_board, take_point_off_lines);
   statement::set_sentence_letter(0, 0, U'A');
   statement::display_row(4).text = "row";
   statement::statement_data.problem_rows_count = 5;

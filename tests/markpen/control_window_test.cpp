@@ -1,6 +1,7 @@
 // The control window: its place, its modes and the texts written with it.
 #include <QFontMetrics>
 #include <QTimer>
+#include <QWindow>
 
 #include "markpen/markpen_fixture.h"
 
@@ -27,6 +28,34 @@ TEST_F(MarkerPen, ControlWindowStaysOnTopAtItsPlace) {
   EXPECT_FALSE(overlay().isVisible());
   EXPECT_EQ(markpen::marker_colour, qRgb(0, 255, 0));
   EXPECT_EQ(markpen::marker_width, 2);
+}
+
+// While the overlay shows, the control window belongs to it, so that a
+// window manager keeps it above the full-screen overlay; paused, it stands
+// on its own again. Start, clear and pause each keep it so.
+TEST_F(MarkerPen, TheControlWindowBelongsToTheShownOverlay) {
+  const auto owner = [this] { return control().windowHandle() ? control().windowHandle()->transientParent() : nullptr; };
+  // Only tool windows tell the window manager whom they belong to.
+  EXPECT_EQ(control().windowType(), Qt::Tool);
+  EXPECT_TRUE(overlay().windowFlags() & Qt::WindowStaysOnTopHint);
+  EXPECT_EQ(owner(), nullptr);
+  control().Command1.click();
+  ASSERT_TRUE(overlay().isVisible());
+  ASSERT_NE(overlay().windowHandle(), nullptr);
+  EXPECT_EQ(owner(), overlay().windowHandle());
+  EXPECT_TRUE(control().isVisible());
+  EXPECT_TRUE(control().windowFlags() & Qt::WindowStaysOnTopHint);
+  control().Command3.click();
+  EXPECT_EQ(owner(), overlay().windowHandle());
+  // A left press on the overlay brings the control window forward and keeps it the overlay's.
+  press(300, 300);
+  release(300, 300);
+  EXPECT_EQ(owner(), overlay().windowHandle());
+  EXPECT_TRUE(control().isVisible());
+  control().Command1.click();
+  EXPECT_FALSE(overlay().isVisible());
+  EXPECT_EQ(owner(), nullptr);
+  EXPECT_TRUE(control().isVisible());
 }
 
 TEST_F(MarkerPen, WritingModeWritesTheWholeTextOnce) {

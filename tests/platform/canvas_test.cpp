@@ -132,6 +132,28 @@ TEST(Canvas, CornersAreToggledOnce) {
   EXPECT_EQ(pixel(*t, 58, 58), white);
 }
 
+// A line with an end two thousand million pixels away is cut to the picture
+// before it is traced: it shows the same pixels as its visible part, dashes
+// in step, and drawn again it is gone.
+TEST(Canvas, ALineReachingFarOffThePictureIsCutBeforeItIsTraced) {
+  for (const pen_style style : {pen_style::solid, pen_style::dashed}) {
+    for (const int width : {1, 3}) {
+      canvas_ptr far = make_canvas(100, 20), near = make_canvas(100, 20);
+      for (canvas* c : {far.get(), near.get()}) {
+        set_pen_style(*c, style);
+        set_pen_width(*c, width);
+        set_draw_mode(*c, draw_mode::not_xor_pen);
+      }
+      draw_line(*far, -2000000001, 10, 60, 10, 0);
+      draw_line(*near, -3, 10, 60, 10, 0);  // a whole number of dash periods before x = 0
+      for (int x = 0; x < 100; ++x)
+        EXPECT_EQ(pixel(*far, x, 10), pixel(*near, x, 10)) << x << ", width " << width;
+      draw_line(*far, -2000000001, 10, 60, 10, 0);
+      for (int x = 0; x < 100; ++x) EXPECT_EQ(pixel(*far, x, 10), white) << x;
+    }
+  }
+}
+
 TEST(Canvas, PenStylesLeaveGapsOnlyWhenStyled) {
   auto lit = [](pen_style style) {
     canvas_ptr c = make_canvas(100, 10);

@@ -1,5 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDialog>
+#include <QLabel>
+#include <QTimer>
+#include <QTranslator>
+
 #include "platform/platform.h"
 #include "platform/platform_fixture.h"
 
@@ -57,4 +64,63 @@ TEST_F(Dialogs, FileBoxesTakeQueuedPathsOrAreCancelled) {
   ASSERT_EQ(questions_asked().size(), 3u);
   EXPECT_EQ(questions_asked()[0].kind, question_kind::open_file);
   EXPECT_EQ(questions_asked()[1].kind, question_kind::save_file);
+}
+
+namespace {
+
+// What the user sees in the dialog that opens next, closed again at once.
+struct seen_dialog_rec {
+  QStringList buttons;
+  QStringList labels;
+};
+
+void look_at_next_dialog(seen_dialog_rec& seen) {
+  auto* timer = new QTimer;
+  QObject::connect(timer, &QTimer::timeout, [timer, &seen] {
+    auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+    if (!dialog) return;
+    timer->stop();
+    timer->deleteLater();
+    for (auto* button : dialog->findChildren<QAbstractButton*>())
+      if (button->isVisible() && !button->text().isEmpty()) seen.buttons << button->text();
+    for (auto* label : dialog->findChildren<QLabel*>())
+      if (label->isVisible() && !label->text().isEmpty()) seen.labels << label->text();
+    seen.buttons.sort();
+    seen.labels.sort();
+    dialog->reject();
+  });
+  timer->start(20);
+}
+
+}  // namespace
+
+// With Qt's Chinese translations loaded, as the program does at start, the
+// buttons of its message boxes and the file dialog's labels are Chinese.
+TEST_F(Dialogs, MessageBoxesAndFileDialogsShowChineseTexts) {
+  ASSERT_TRUE(use_chinese_dialog_texts()) << "Debian's qt6-translations-l10n";
+  EXPECT_TRUE(use_chinese_dialog_texts()) << "a second call keeps the one translator";
+  use_responder(false);
+  seen_dialog_rec ok, question, save, file;
+  look_at_next_dialog(ok);
+  message_box("已保存");
+  look_at_next_dialog(question);
+  message_box("是否要删除例题", box_buttons::yes_no);
+  look_at_next_dialog(save);
+  EXPECT_EQ(message_box("是否要保存新问题?", box_buttons::save_discard_cancel), box_reply::cancel);
+  look_at_next_dialog(file);
+  EXPECT_EQ(open_file_box("打开", "问题文件 (*.tvk)"), "");
+  use_responder(true);
+  auto* translator = QCoreApplication::instance()->findChild<QTranslator*>("qtbase_zh_CN");
+  QCoreApplication::removeTranslator(translator);
+  delete translator;
+
+  const auto sorted = [](QStringList texts) {
+    texts.sort();
+    return texts;
+  };
+  EXPECT_EQ(ok.buttons, QStringList{"确定"});
+  EXPECT_EQ(question.buttons, sorted({"是(&Y)", "否(&N)"}));
+  EXPECT_EQ(save.buttons, sorted({"保存", "丢弃", "取消"}));
+  EXPECT_EQ(file.buttons, sorted({"打开(&O)", "取消"}));
+  EXPECT_EQ(file.labels, sorted({"查找范围：", "文件名称(&N)：", "文件类型："}));
 }

@@ -47,7 +47,7 @@ TEST_F(Printer, PagesInTwipsGoToThePdfWhenTheDocumentEnds) {
   new_printer_page();
   set_position(printer_page(), 2000, 1100);
   print_text(printer_page(), "证明:");
-  ASSERT_TRUE(end_printer_document());
+  ASSERT_EQ(end_printer_document(), print_outcome::printed);
   EXPECT_FALSE(printer_document_open());
   EXPECT_EQ(pages_printed(), 2);
 
@@ -63,7 +63,7 @@ TEST_F(Printer, CancelledDocumentPrintsNothing) {
   print_to_pdf(pdf);
   draw_line(printer_page(), 0, 0, 1000, 1000, 0);
   cancel_printer_document();
-  EXPECT_FALSE(end_printer_document());
+  EXPECT_EQ(end_printer_document(), print_outcome::failed);
   EXPECT_FALSE(std::filesystem::exists(pdf));
   EXPECT_EQ(pages_printed(), 0);
 }
@@ -81,7 +81,7 @@ TEST_F(Printer, ThePdfKeepsTextsWhereTheyWerePrintedPageByPage) {
   set_font(printer_page(), "宋体", 14, false);
   set_position(printer_page(), 2000, 1100);
   print_text(printer_page(), "证明:");
-  ASSERT_TRUE(end_printer_document());
+  ASSERT_EQ(end_printer_document(), print_outcome::printed);
 
   const pdf_text::document doc = pdf_text::read(pdf);
   ASSERT_TRUE(doc.read);
@@ -107,6 +107,6 @@ TEST_F(Printer, ThePdfKeepsTextsWhereTheyWerePrintedPageByPage) {
 TEST_F(Printer, AFolderThatIsMissingRefusesTheDocument) {
   print_to_pdf((std::filesystem::temp_directory_path() / "corvane_no_such_folder" / "out.pdf").string());
   print_text(printer_page(), "x");
-  EXPECT_FALSE(end_printer_document());
+  EXPECT_EQ(end_printer_document(), print_outcome::failed);
   EXPECT_FALSE(printer_document_open());
 }

@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "app/headless.h"
-#include "app/theorems.h"
 #include "construct/counts.h"
 #include "construct/goal_registry.h"
 #include "facts/tables1/triangle_tables.h"
@@ -19,20 +18,16 @@
 #include "platform/platform.h"
 #include "prover/fact_kinds.h"
 #include "prover/prover_state.h"
+#include "resources/theorem_selection.h"
 #include "rules/quadrilaterals.h"
 #include "statement/templates.h"
 #include "support/fact_audit.h"
+#include "support/loaded_rows.h"
 
 namespace {
 
 using construct::goal_normal_layer;
 using construct::goal_registry;
-
-// The area rules the conclusions select.
-constexpr int rule_area_by_sine = 155;
-constexpr int rule_heron = 156;
-constexpr int rule_common_side = 157;
-constexpr int rule_common_height = 158;
 
 class AreaGoalsRun : public ::testing::Test {
  protected:
@@ -50,7 +45,7 @@ class AreaGoalsRun : public ::testing::Test {
   }
   // The statement starts from the default choice, which leaves the area
   // rules out; the problem selects them.
-  static bool selected(int r) { return app::rule_selected(r); }
+  static bool selected(int r) { return resources::rule_selected(r); }
 };
 
 // A convex quadrilateral ABCD.
@@ -110,7 +105,8 @@ TEST_F(AreaGoalsRun, AnAreaGoalNamesItsFigureAndTheTypedValue) {
     EXPECT_TRUE(platform::is_visible("run"));
     // Stating a quadrilateral's area leaves the choice of the area
     // theorems as it was.
-    EXPECT_EQ(selected(rule_area_by_sine) && selected(rule_heron), c.conclusion.code != 65) << c.value;
+    EXPECT_EQ(selected(resources::rule_area_by_sine) && selected(resources::rule_heron), c.conclusion.code != 65)
+        << c.value;
   }
 }
 
@@ -151,7 +147,7 @@ TEST_F(AreaGoalsRun, TwoTrianglesComparedByAreaAreFiledInOrderWithTheirSidesDraw
     // figure whose area the rules look at.
     ASSERT_EQ(facts::area_components.size(), 1u);
     EXPECT_EQ(facts::area_components[0], (facts::area_component_rec{prover::kind_triangle, abd}));
-    EXPECT_TRUE(selected(rule_common_side) && selected(rule_common_height));
+    EXPECT_TRUE(selected(resources::rule_common_side) && selected(resources::rule_common_height));
   }
 }
 
@@ -274,11 +270,13 @@ TEST_F(AreaGoalsRun, AQuadrilateralsPerimeterIsFiledAsTheEquationOfItsFourSidesT
 }
 
 TEST_F(AreaGoalsRun, PointsThatMakeNoTriangleFileTriangleZeroAndTheGoalStaysOpen) {
-  // No side drawn: the points have no angles and make no triangle yet.
+  // No point drawn: typing refuses such a conclusion, a document brings it
+  // as it was saved.
   for (const app::typed_row& conclusion :
        {app::typed_row{56, U"ABC"}, app::typed_row{60, U"ABC"}, app::typed_row{68, U"ABCABD"}}) {
     reset();
-    ASSERT_TRUE(app::state_problem({conclusion}, places));
+    EXPECT_FALSE(app::state_problem({conclusion}, places));
+    test_support::apply_rows_as_loaded({conclusion});
     ASSERT_EQ(construct::construct_data.conclusions_count, 1) << conclusion.code;
     EXPECT_EQ(goal_registry.conclusion_areas[0][goal_normal_layer].component, 0);
     EXPECT_EQ(goal_registry.conclusion_triangle_perimeters[0][goal_normal_layer].triangle, 0);

@@ -146,3 +146,35 @@ TEST_F(CircleLosesAPointTest, LosingAnotherPointRemovesTheCircleSentence) {
 
 }  // namespace
 }  // namespace statement_test
+
+namespace statement_test {
+namespace {
+
+// A row the board writes while the proof a document brought is shown takes
+// the proof's place: it follows the statement, and the proof is gone.
+TEST_F(StatementTest, ABoardRowWrittenUnderAShownProofFollowsTheStatement) {
+  const int a = add_point("A"), b = add_point("B"), p = add_point("P");
+  figure::point_at(a).x = 10;
+  figure::point_at(b).x = 110;
+  figure::point_at(p).x = 60;
+  type_sentence(0, 2, "ABCD");
+  type_sentence(1, 23, "ABCD");
+  auto& st = statement_data;
+  st.problem_rows_count = 4;
+  st.statement_rows_count = 2;
+  st.proof_display_mode = statement::proof_display_solved;
+  statement::display_row(2).text = "AB∥CD";
+  statement::display_row(3).text = "(证毕)";
+
+  ASSERT_TRUE(statement::add_point_on_line_sentence(a, b, p, st.problem_rows_count));
+
+  EXPECT_EQ(st.problem_rows_count, 3);
+  EXPECT_EQ(st.statement_rows_count, 0);
+  EXPECT_NE(st.proof_display_mode, statement::proof_display_solved);
+  EXPECT_EQ(st.sentences[2].kind, 1);
+  EXPECT_EQ(st.sentences[2].slots[2], p);
+  EXPECT_EQ(st.sentences[4].kind, statement::sentence_rec{}.kind);
+}
+
+}  // namespace
+}  // namespace statement_test

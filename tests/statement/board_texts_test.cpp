@@ -85,7 +85,11 @@ TEST_F(BoardSentenceTest, StoredLengthIsShownAsItsNumber) {
   EXPECT_EQ(text(), "在AB上任取一点C使得CD=! 2.5~.");
   EXPECT_EQ(compose_board_row(-43, "ABCD", {{11, 5}}), compose_complete);
   EXPECT_EQ(text(), "在AB上任取一点C使得CD=! .05~.");
-  EXPECT_EQ(compose_board_row(-42, "OACD", {{11, 300}, {8, 1}}), compose_complete);
+  // On a circle, the stored length names the circle of slot 9, whatever
+  // slot 8 and the typed letters name.
+  EXPECT_EQ(compose_board_row(-42, "OACD", {{11, 300}, {9, through_def}}), compose_complete);
+  EXPECT_EQ(text(), "在过DEF的圆上任取一点C使得CD=! 3~.");
+  EXPECT_EQ(compose_board_row(-42, "OACD", {{11, 300}, {8, centred}, {9, through_def}}), compose_complete);
   EXPECT_EQ(text(), "在过DEF的圆上任取一点C使得CD=! 3~.");
 }
 

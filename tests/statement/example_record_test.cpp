@@ -80,6 +80,9 @@ TEST_F(ExampleRecordTest, AProblemTheRecordCannotHoldIsRefused) {
   auto named = sample();
   named.problem.points[2].name = "AB";
   EXPECT_FALSE(statement::encode_example(named));
+  auto far = sample();
+  far.problem.points[3].x = 30001;
+  EXPECT_FALSE(statement::encode_example(far));
 }
 
 TEST_F(ExampleRecordTest, RecordsThatAreNoPackedProblemAreRefused) {
@@ -101,6 +104,8 @@ TEST_F(ExampleRecordTest, RecordsThatAreNoPackedProblemAreRefused) {
       {"a relation entry beyond the points", relation1 + 6, 9},
       {"a circle point beyond the points", circle1 + 20, 4},
       {"21 lines", counts + 2, 21},
+      {"a point letter's slot beyond the points", 279 + 22 + 2, 4},
+      {"a negative point letter's slot", 279 + 22 + 3, 0xff},
   };
   for (const auto& c : cases) {
     auto bytes = good;
@@ -108,6 +113,33 @@ TEST_F(ExampleRecordTest, RecordsThatAreNoPackedProblemAreRefused) {
     EXPECT_FALSE(statement::decode_example(bytes)) << c.what;
   }
   EXPECT_FALSE(statement::decode_example(std::vector<std::uint8_t>(good.begin(), good.end() - 1)));
+
+  // Places far outside any board: the x of A, the centre of the circle.
+  for (const size_t at : {size_t(279 + 30 * 62 + 3), circle1 + 2}) {
+    for (const std::int32_t x : {2000000000, -30001}) {
+      auto bytes = good;
+      for (int i = 0; i < 4; ++i) bytes[at + i] = static_cast<std::uint8_t>(std::uint32_t(x) >> (8 * i));
+      EXPECT_FALSE(statement::decode_example(bytes)) << at << " " << x;
+    }
+  }
+}
+
+TEST_F(ExampleRecordTest, ARecordNamesOnlyTheCirclesAndLinesItHolds) {
+  auto example = sample();
+  auto& row = example.problem.sentences[1];
+  example.problem.sentences_count = 2;
+  row.kind = 7;  // a point on a circle the board recorded by number in slot 7
+  const std::u32string letters = U"ABD";
+  for (size_t i = 0; i < letters.size(); ++i) row.letters[i] = letters[i];
+  row.slots = {1, 2, 0};
+  for (const int circle : {1, 2}) {
+    row.slots[7] = circle;
+    EXPECT_EQ(statement::decode_example(*statement::encode_example(example)).has_value(), circle == 1) << circle;
+  }
+  row.slots[7] = 0;
+  row.kind = -43;  // a point at a length on a line, the line in slot 8
+  row.slots[8] = 1;
+  EXPECT_FALSE(statement::decode_example(*statement::encode_example(example)));
 }
 
 TEST_F(ExampleRecordTest, DamagedRecordsDecodeOrAreRefusedWithoutHarm) {

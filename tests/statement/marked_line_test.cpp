@@ -1,9 +1,11 @@
 // The marked-up line of a row: the degree sign after an angle's value,
 // small circle points, vector arrows, and the information window's boxes.
 #include <tuple>
+#include <vector>
 
 #include "app/settings.h"
 #include "platform/platform.h"
+#include "resources/theorem_list.h"
 #include "statement_fixture.h"
 #include "support/ink.h"
 
@@ -42,6 +44,29 @@ TEST_F(MarkedLineTest, AngleValueIsFollowedByTheDegreeSignOnceTyped) {
   EXPECT_EQ(draw_row(-5, "∠ABC=!3_~"), draw_row(-4, "∠ABC=!3_~")) << "no sign while the value is open";
 }
 
+// A proof row's sentence ends with its reasons, not with a full stop in
+// front of them; the stored text keeps its stop, and a row without reasons
+// keeps it on the screen.
+TEST_F(MarkedLineTest, NoFullStopStandsBeforeTheReasonsOfARow) {
+  const auto picture_of = [](const std::string& text) {
+    draw_row(2, text);
+    const platform::canvas& c = problem_picture();
+    std::vector<platform::colour> pixels;
+    for (int y = 0; y < 40; ++y)
+      for (int x = 0; x < 300; ++x) pixels.push_back(platform::pixel(c, x, y));
+    return pixels;
+  };
+  for (const char* shown : {"BC∥AD.{(1)", "BC∥AD.!~(1)", "BC∥AD.(1)", "AB是公共边.{（已知）"}) {
+    SCOPED_TRACE(shown);
+    std::string stopless = shown;
+    stopless.erase(stopless.find('.'), 1);
+    EXPECT_EQ(picture_of(shown), picture_of(stopless));
+  }
+  EXPECT_NE(picture_of("BC∥AD."), picture_of("BC∥AD"));
+  draw_row(2, "BC∥AD.{(1)");
+  EXPECT_EQ(display_row(0).text, "BC∥AD.!~(1)");
+}
+
 TEST_F(MarkedLineTest, CirclePointInParenthesesIsSmall) {
   display_row(0).text = "⊙O(A)上";
   struct piece_case {
@@ -75,10 +100,10 @@ TEST_F(MarkedLineTest, VectorIsDrawnWithAnArrowOnlyInTheVectorMethod) {
 TEST_F(MarkedLineTest, InformationBoxesAreHitStrictlyInside) {
   platform::canvas& inform = platform::picture(inform_picture_name);
   platform::set_position(inform, 40, 16);
-  inform_draw_clickable("(12)", 12, 0);
+  inform_draw_clickable("(12)", resources::rule_alternate_angles, 0);
   ASSERT_EQ(entry.info_rule_marks.size(), 1u);
   const rule_mark_rec box = entry.info_rule_marks[0];
-  EXPECT_EQ(box.rule, 12);
+  EXPECT_EQ(box.rule, resources::rule_alternate_angles);
   EXPECT_EQ(box.left, 40);
   EXPECT_EQ(box.top, 16);
   EXPECT_EQ(hit_inform_box(41, 20), 1);

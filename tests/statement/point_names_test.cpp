@@ -42,13 +42,6 @@ TEST_F(StatementTest, ClashingLettersAreRefusedWithTheirMessage) {
       {-1, "ABAB", ""},
       {-4, "AA", "线段两端同名！"},
       {-4, "ABA", ""},
-      {23, "ABCB", "四点应是相互不同的点！"},
-      {24, "ABA", "三点应是相互不同的点！"},
-      {25, "ABBA", "相同线段显然相等！"},
-      {25, "ABAB", "相同线段显然相等！"},
-      {27, "ABBA", "相同线段不能平行！"},
-      {28, "ABAB", "相同线段不能垂直！"},
-      {25, "ABAC", ""},
       {-11, "ABCA", "四边形顶点有重名！"},
       {-9, "ABCDB", "正五边形顶点有重名！"},
       {-8, "ABCDEA", "六五边形顶点有重名！"},
@@ -64,16 +57,53 @@ TEST_F(StatementTest, ClashingLettersAreRefusedWithTheirMessage) {
       {12, "OAO", "同心圆不能相交！"},
       {12, "OAPBO", "圆的交点不能是圆心！"},
       {18, "GABA", "三角形的顶点应是相互不同的点！"},
-      {26, "MAM", "线段两端与中点相同！"},
-      {29, "PAB", ""},
-      {29, "PAP", "线段两端与垂直平分线上的点相同！"},
-      {31, "ABCC", "线段的端点相同！"},
-      {32, "ABCDEFGG", "线段的两端点相同！"},
   };
   for (const clash_case& c : cases) {
     SCOPED_TRACE(::testing::Message() << "code " << c.code << " typed " << c.typed);
     EXPECT_EQ(clash_after_typing(c.code, c.typed), c.message);
   }
+}
+
+// A conclusion speaks of the figure's points: a letter that names none is
+// refused as soon as it is typed, whatever else the sentence would say.
+TEST_F(StatementTest, AConclusionTakesOnlyLettersOfTheFiguresPoints) {
+  for (const char* name : {"A", "B", "C", "D", "E", "F", "G", "M", "P"}) add_point(name);
+  const clash_case cases[] = {
+      {23, "ABCB", "四点应是相互不同的点！"},
+      {24, "ABA", "三点应是相互不同的点！"},
+      {25, "ABBA", "相同线段显然相等！"},
+      {25, "ABAB", "相同线段显然相等！"},
+      {27, "ABBA", "相同线段不能平行！"},
+      {28, "ABAB", "相同线段不能垂直！"},
+      {25, "ABAC", ""},
+      {26, "MAM", "线段两端与中点相同！"},
+      {29, "PAB", ""},
+      {29, "PAP", "线段两端与垂直平分线上的点相同！"},
+      {31, "ABCC", "线段的端点相同！"},
+      {32, "ABCDEFGG", "线段的两端点相同！"},
+      {25, "ABCX", "图中没有这个点！"},
+      {25, "AX", "图中没有这个点！"},
+      {26, "NAB", "refused early: 图中没有这个点！"},
+      {36, "ABZ", "图中没有这个点！"},
+  };
+  for (const clash_case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << "code " << c.code << " typed " << c.typed);
+    EXPECT_EQ(clash_after_typing(c.code, c.typed), c.message);
+  }
+}
+
+// A point an earlier row still to be drawn will make may stand in a
+// conclusion typed meanwhile; once that row is drawn without making it, the
+// letter is refused.
+TEST_F(StatementTest, AConclusionMayNameAPointARowStillToBeDrawnMakes) {
+  add_point("A");
+  add_point("B");
+  type_sentence(0, 5, "ABM");
+  type_sentence(1, 26, "MAB");
+  EXPECT_EQ(statement::check_sentence_names(1, 0), 0);
+  construct::construct_data.applied_sentences_count = 1;
+  EXPECT_EQ(statement::check_sentence_names(1, 0), -1);
+  EXPECT_EQ(statement_data.clash_message, "图中没有这个点！");
 }
 
 // The point a construction makes must not take the name of a point that

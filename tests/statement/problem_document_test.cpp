@@ -11,6 +11,7 @@
 #include "arith/subexpressions.h"
 #include "figure/table_counts.h"
 #include "platform/platform.h"
+#include "resources/theorem_list.h"
 #include "statement/problem_document.h"
 #include "statement_fixture.h"
 
@@ -86,7 +87,7 @@ class ProblemDocumentTest : public StatementTest {
     auto& proof = statement::display_row(1);
     proof.row_kind = 4;
     proof.conclusion = 1;
-    proof.rule = 36;
+    proof.rule = resources::rule_isosceles_base_angles;
     proof.text = "AB=!3" + arith::root_term_of_expression("2+'3") + "~";
   }
 
@@ -177,7 +178,7 @@ TEST_F(ProblemDocumentTest, EverySectionReadsBack) {
   EXPECT_EQ(figure::relation_line_at(1).end1, 4);
   EXPECT_EQ(figure::relation_line_at(1).arrow, -1);
   EXPECT_EQ(statement::statement_data.proof_display_mode, 5);
-  EXPECT_EQ(statement::display_row(1).rule, 36);
+  EXPECT_EQ(statement::display_row(1).rule, resources::rule_isosceles_base_angles);
   EXPECT_EQ(platform::caption_of("Wenti_form"), "答题板—" + file + "(自动解题)");
 }
 
@@ -186,7 +187,7 @@ TEST_F(ProblemDocumentTest, ValuesTheFormatCannotHoldRefuseTheSaveAndKeepTheOldF
   write(file, "old");
   const std::function<void()> spoilers[] = {
       [] { figure::point_at(1).x = 10000; },
-      [] { statement::statement_data.sentences[0].slots[2] = -10000; },
+      [] { statement::statement_data.sentences[0].slots[12] = -10000; },
       [] { figure::point_at(1).name = "AB"; },
       [] {
         for (int k = 0; k < 1000; ++k) figure::append_relation_line();
@@ -224,6 +225,63 @@ TEST_F(ProblemDocumentTest, AnUnclosedBracketInAFormulaIsCopied) {
   EXPECT_EQ(statement::format_display_text("x=![2~ and !1~"), "x=![2~ and !1~");
   EXPECT_EQ(statement::find_bracket_pair("a[b[c]d]e"), std::make_pair(2, 8));
   EXPECT_EQ(statement::find_bracket_pair("a[b"), std::make_pair(0, 0));
+}
+
+// A sentence that names a point beyond the file's points once crashed the
+// program as the sentence was applied: the file is refused at the line of
+// that sentence, and the problem stays as it was.
+TEST_F(ProblemDocumentTest, ASentenceNamingAPointTheFileLacksIsRefusedAtItsLine) {
+  std::string sentence = "005A00001B01615M00000";
+  for (int i = 0; i < 17; ++i) sentence += ";00000";
+  const std::string crafted =
+      "RVK_TAVO\r\n001001002000000000\r\n" + sentence + "\r\n00001000100A1\r\n00002000100B1\r\n";
+  ASSERT_EQ(crafted.size(), 185u);
+  state_sample();
+  const auto before_statement = statement::statement_data;
+  const auto before_figure = figure::figure_data;
+  const std::string file = path("crafted.tvk");
+  write(file, crafted);
+  EXPECT_FALSE(statement::load_problem(file));
+  EXPECT_EQ(last_message(), "问题文件第3行有误，未能打开。");
+  EXPECT_TRUE(statement::statement_data == before_statement);
+  EXPECT_TRUE(figure::figure_data == before_figure);
+
+  // The same file naming point 2 opens.
+  std::string sound = crafted;
+  sound.replace(sound.find("01615"), 5, "00002");
+  write(file, sound);
+  EXPECT_TRUE(statement::load_problem(file));
+}
+
+// Whatever a slot of a sentence holds, the document saved from it opens
+// again: a number that names no point, line or circle of the figure is
+// written as naming none.
+TEST_F(ProblemDocumentTest, ADocumentSavedWithAnySlotOpensAgain) {
+  const struct {
+    int kind;
+    const char* letters;
+  } rows[] = {{5, "ABM"}, {7, "ABD"}, {-43, "ABDC"}, {-33, "DAB"}, {12, "ABCDE"}};
+  const std::string file = path("slots.tvk");
+  for (const auto& row : rows) {
+    for (int slot = 0; slot < statement::sentence_slot_count; ++slot) {
+      for (const int value : {-9999, -1, 6, 7, 20, 1615}) {
+        figure::reset_for_new_problem();
+        state_sample();
+        for (const char* name : {"D", "E"}) {
+          auto& point = figure::point_at(add_point(name));
+          point.x = point.y = 80;
+        }
+        type_sentence(1, row.kind, row.letters);
+        auto& st = statement::statement_data;
+        st.statement_rows_count = st.problem_rows_count = 2;
+        st.sentences[1].slots[slot] = value;
+        ASSERT_EQ(statement::save_problem(file), statement::save_outcome::written)
+            << "kind " << row.kind << ", slot " << slot << " = " << value;
+        ASSERT_TRUE(statement::load_problem(file))
+            << "kind " << row.kind << ", slot " << slot << " = " << value << ": " << last_message();
+      }
+    }
+  }
 }
 
 // Damaged copies of a sample are loaded or refused; a refusal changes

@@ -44,6 +44,9 @@ TEST_F(TypingTest, EveryLetterSentenceOfTheMenusFillsItsSlotsInTurnAndCompletes)
     if (!takes_letters_only(code)) continue;
     SetUp();
     ++tried;
+    // A conclusion speaks of points the figure already has.
+    if (code >= first_conclusion_code)
+      for (char name = 'A'; name <= 'L'; ++name) add_point(std::string(1, name));
     choose(code);
     // A letter the sentence repeats (the vertex of a bisected angle) is
     // typed once, so a sentence may need fewer keys than placeholders.
@@ -111,6 +114,7 @@ TEST_F(TypingTest, CompletedConclusionDrawsPendingRowsAndTakesTheCheckedDisplayM
   for (const display_case& c : {display_case{"method0", 1}, display_case{"method1", 2}, display_case{"", 0}}) {
     SetUp();
     if (*c.checked) platform::set_checked(c.checked, true);
+    for (const char* name : {"A", "B", "C", "D"}) add_point(name);
     queue_keys("abcd");
     choose(2);
     queue_keys("abcd");
@@ -121,6 +125,23 @@ TEST_F(TypingTest, CompletedConclusionDrawsPendingRowsAndTakesTheCheckedDisplayM
     EXPECT_EQ(statement_data.proof_display_mode, c.mode) << c.checked;
     EXPECT_EQ(entry.entry_mode, 1) << c.checked;
   }
+}
+
+TEST_F(TypingTest, AConclusionLetterNamingNoPointIsShownRefusedAndTypedAgain) {
+  for (const char* name : {"A", "B", "C", "D"}) add_point(name);
+  queue_keys("abcd");
+  choose(2);
+  queue_keys("abcx");
+  choose(25);
+  EXPECT_EQ(mode(), mode_clash_shown);
+  EXPECT_TRUE(platform::is_visible(clash_label_name));
+  EXPECT_EQ(platform::caption_of(clash_label_name), "图中没有这个点！");
+  EXPECT_EQ(statement_data.current_slot, 3);
+  EXPECT_EQ(construct::construct_data.conclusions_count, 0);
+  type("d");
+  EXPECT_EQ(text(1), "AB=CD.");
+  EXPECT_EQ(mode(), mode_ready_to_solve);
+  EXPECT_EQ(construct::construct_data.conclusions_count, 1);
 }
 
 TEST_F(TypingTest, NothingStartsWhileTheProverRunsOrTheTableIsFull) {
@@ -273,6 +294,64 @@ TEST_F(TypingTest, RightArrowPressedWhileWaitingIsTypedAsAQuestionMark) {
   platform::note_key_state(platform::key_right_arrow, false);
   choose(-1);
   EXPECT_EQ(sentence_letter(0, 1), U'?');
+}
+
+}  // namespace
+}  // namespace statement_test
+
+namespace statement_test {
+namespace {
+
+using namespace statement;
+
+// A value no figure can have is refused when the sentence is complete: the
+// message names the value, the row is taken off and the figure is left as
+// it was. Values a figure can have, and values with an unknown, are entered.
+TEST_F(TypingTest, ValuesNoFigureCanHaveAreRefusedWithTheRowNotEntered) {
+  const struct {
+    int code;
+    const char* keys;
+    const char* refusal;  // "" when the row is entered
+  } cases[] = {
+      {-5, "abc-500\r", "输入的数值-500不合要求：图形中角的度数应大于0°且小于180°。这一句没有输入，图形没有改变。"},
+      {-5, "abc0\r", "输入的数值0不合要求：图形中角的度数应大于0°且小于180°。这一句没有输入，图形没有改变。"},
+      {-5, "abc180\r", "输入的数值180不合要求：图形中角的度数应大于0°且小于180°。这一句没有输入，图形没有改变。"},
+      {-5, "abc30\r", ""},
+      {-5, "abcx\r", ""},
+      {-6, "ab0\r", "输入的数值0不合要求：线段的长度应大于0。这一句没有输入，图形没有改变。"},
+      {-6, "ab-3/2\r", "输入的数值-3/2不合要求：线段的长度应大于0。这一句没有输入，图形没有改变。"},
+      {-6, "ab3/\r", "输入的数值3/无法计算。这一句没有输入，图形没有改变。"},
+      {-6, "ab3/2\r", ""},
+      {-7, "abbc0\r", "输入的数值0不合要求：比值应大于0。这一句没有输入，图形没有改变。"},
+      {-38, "abcbcd360\r", "输入的数值360不合要求：两角的和应大于0°且小于360°。这一句没有输入，图形没有改变。"},
+      {-47, "abc-6\r", "输入的数值-6不合要求：面积应大于0。这一句没有输入，图形没有改变。"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.keys);
+    SetUp();
+    for (const char* name : {"A", "B", "C", "D"}) {
+      const int p = add_point(name);
+      figure::point_at(p).x = 40 * p;
+      figure::point_at(p).y = p % 2 == 0 ? 20 : 120;
+      figure::point_at(p).drawn = 1;
+    }
+    const auto lines_before = figure::table_counts.lines_count;
+    queue_keys(c.keys);
+    choose(c.code);
+    const auto& asked = platform::questions_asked();
+    if (std::string(c.refusal).empty()) {
+      EXPECT_TRUE(asked.empty()) << asked.front().text;
+      EXPECT_EQ(statement_data.problem_rows_count, 1);
+      continue;
+    }
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0].text, c.refusal);
+    EXPECT_EQ(statement_data.problem_rows_count, 0);
+    EXPECT_EQ(statement_data.sentences[0].kind, sentence_rec{}.kind);
+    EXPECT_EQ(figure::table_counts.points_count, 4);
+    EXPECT_EQ(figure::table_counts.lines_count, lines_before);
+    EXPECT_EQ(mode(), mode_sentence_done);
+  }
 }
 
 }  // namespace

@@ -347,8 +347,9 @@ void main_window::changeEvent(QEvent* event) {
 
 void main_window::closeEvent(QCloseEvent* event) {
   if (!unloaded) {
-    // A save the user asked for that did not happen keeps the program open.
-    if (!offer_to_save_at_exit()) {
+    // A cancel, or a save the user asked for that did not happen, keeps the
+    // program open.
+    if (!offer_to_save_changes()) {
       event->ignore();
       return;
     }

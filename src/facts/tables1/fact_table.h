@@ -19,6 +19,14 @@
 
 namespace facts {
 
+// True when `point` stands among the first `first` entries of `points`.
+template <std::size_t N>
+bool names_point(const std::array<int, N>& points, int point, std::size_t first = N) {
+  for (std::size_t i = 0; i < first && i < N; ++i)
+    if (points[i] == point) return true;
+  return false;
+}
+
 template <typename Layer>
 struct fact_rec {
   std::array<Layer, figure::layer_count> layers{};
@@ -79,14 +87,48 @@ struct fact_table_of {
   }
 
   // Registers the layers alone, for a table of the figure that holds no
-  // facts.
+  // facts. Traits with `follow_deleted_point(point)` follow a deleted point.
   static bool register_layers() {
+    void (*follow)(int) = nullptr;
+    if constexpr (requires { T::follow_deleted_point(0); }) follow = &T::follow_deleted_point;
     return figure::register_table(
         {T::name, [](int l) { figure::save_records(T::records(), T::count(), l); },
          [](int l, const figure::table_counts_rec& saved) {
            figure::restore_records(T::records(), T::count_in(saved), T::count(), l);
          },
-         [] { T::records().assign(1, {}); }});
+         [] { T::records().assign(1, {}); }, follow});
+  }
+
+  // Takes every record whose live layer `names(layer)` picks out of the
+  // table: the later records move down one place (whole records), the count
+  // falls, and the sort orders are written anew for the new numbers.
+  // Records out of the index stay out.
+  template <typename Names>
+  static void drop_records(Names names) {
+    auto& records = T::records();
+    const int count = T::count();
+    // The records the sort orders hold, read before anything moves: the
+    // columns are kept by position in the records' heads.
+    std::vector<int> indexed;
+    for (int position = T::unindexed() + 1; position <= count; ++position)
+      indexed.push_back(live(position).head.sort_slots[0]);
+    std::vector<int> new_number(static_cast<std::size_t>(count) + 1, 0);
+    int kept = 0;
+    for (int r = 1; r <= count; ++r) {
+      if (names(live(r))) continue;
+      new_number[r] = ++kept;
+      if (kept != r) records[kept] = records[r];
+    }
+    if (kept == count) return;
+    for (int r = kept + 1; r <= count; ++r) records[r] = {};
+    std::vector<int> still_indexed;
+    for (int record : indexed)
+      if (record >= 1 && record <= count && new_number[record] != 0) still_indexed.push_back(new_number[record]);
+    T::count() = kept;
+    T::unindexed() = kept - static_cast<int>(still_indexed.size());
+    for (std::size_t i = 0; i < still_indexed.size(); ++i)
+      live(T::unindexed() + 1 + static_cast<int>(i)).head.sort_slots[0] = still_indexed[i];
+    rebuild_sort_columns(kind.index);
   }
 };
 

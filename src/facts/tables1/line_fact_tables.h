@@ -104,6 +104,12 @@ struct perpendicular_lines_traits {
     return std::tuple(r.foot, r.lines[1]);
   }
   static search_start start(int order) { return {order == 0 ? 1 : unindexed() + 1, false}; }
+  // Two lines perpendicular at a point leaving the figure stay
+  // perpendicular; the fact no longer names the point.
+  static void follow_deleted_point(int point) {
+    for (int r = 1; r <= count(); ++r)
+      if (records()[r].layers[figure::live_layer].foot == point) records()[r].layers[figure::live_layer].foot = 0;
+  }
 };
 
 struct collinear_points_traits {

@@ -241,6 +241,10 @@ struct equal_segments_traits {
   static int count_in(const figure::table_counts_rec& c) { return c.equal_segments_count; }
   static auto key(const layer& r, int order) { return two_segments_key(r, order); }
   static search_start start(int) { return {unindexed() + 1, false}; }
+  // Equal segments that name a point leaving the figure go with it.
+  static void follow_deleted_point(int point) {
+    fact_table_of<equal_segments_traits>::drop_records([point](const layer& r) { return names_point(r.points, point); });
+  }
 };
 
 struct segment_lengths_traits {
@@ -291,6 +295,10 @@ struct segment_ratios_traits {
     }
   }
   static search_start start(int order) { return {order == 0 ? 1 : unindexed() + 1, false}; }
+  // A ratio that names a point leaving the figure goes with it.
+  static void follow_deleted_point(int point) {
+    fact_table_of<segment_ratios_traits>::drop_records([point](const layer& r) { return names_point(r.points, point); });
+  }
 };
 
 // Orders 0 to 3 turn the four segments round; 4 and 5 lead with the whole
@@ -318,6 +326,12 @@ struct proportional_segments_traits {
     }
   }
   static search_start start(int order) { return {order == 0 ? 1 : unindexed() + 1, false}; }
+  // A proportion whose four segments name a point leaving the figure goes
+  // with it.
+  static void follow_deleted_point(int point) {
+    fact_table_of<proportional_segments_traits>::drop_records(
+        [point](const layer& r) { return names_point(r.ends, point, 8); });
+  }
 };
 
 struct segment_sums_traits {

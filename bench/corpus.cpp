@@ -1,0 +1,107 @@
+// The prover measured on the collection of textbook problems: every
+// problem of data/problems/ (or the files named on the command line) is
+// stated as a pupil would state it, solved, and its stored facts audited
+// against the figure. One line per problem, then a table per chapter.
+// An outcome better than its file expects is marked, so that the file can
+// be raised; a worse one too.
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+// Before Qt's headers: the sentence records name a field as a Qt macro does.
+#include "app/problem_source.h"
+#include "statement/sentences.h"
+#include "statement/templates.h"
+#include "support/fact_audit.h"
+
+#include <QGuiApplication>
+
+namespace {
+
+std::vector<std::string> problem_files(int argc, char** argv) {
+  std::vector<std::string> files;
+  for (int i = 1; i < argc; ++i) files.emplace_back(argv[i]);
+  if (!files.empty()) return files;
+  for (const auto& entry : std::filesystem::directory_iterator(PROBLEM_COLLECTION))
+    if (entry.path().extension() == ".txt") files.push_back(entry.path().string());
+  std::sort(files.begin(), files.end());
+  return files;
+}
+
+struct chapter_tally {
+  int total = 0;
+  int proved = 0;
+  std::vector<double> seconds;
+};
+
+// Pads a text to `columns` columns of a terminal, where a Chinese character
+// takes two.
+std::string padded(const std::string& text, int columns) {
+  int used = 0;
+  for (const unsigned char c : text) used += (c & 0xC0) != 0x80 ? (c >= 0xE0 ? 2 : 1) : 0;
+  return text + std::string(std::max(0, columns - used), ' ');
+}
+
+double median(std::vector<double> v) {
+  if (v.empty()) return 0;
+  std::sort(v.begin(), v.end());
+  const size_t n = v.size();
+  return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QGuiApplication application(argc, argv);
+  statement::load_sentence_templates();
+  std::map<int, chapter_tally> tallies;
+  int failures = 0;
+  for (const std::string& file : problem_files(argc, argv)) {
+    const std::string name = std::filesystem::path(file).filename().string();
+    const app::read_result read = app::read_problem_source(file);
+    if (!read.source) {
+      std::printf("%s: %s\n", name.c_str(), read.error.c_str());
+      ++failures;
+      continue;
+    }
+    const app::problem_source& source = *read.source;
+    if (!app::state_problem(source.rows, source.places)) {
+      std::printf("%s: a row could not be typed: %s\n", name.c_str(),
+                  statement::statement_data.clash_message.empty() ? "more letters than its sentence has slots"
+                                                                  : statement::statement_data.clash_message.c_str());
+      ++failures;
+      continue;
+    }
+    const app::source_run run = app::solve_problem_source(source);
+    const test_support::audit_result audit = test_support::audit_stored_facts();
+    const app::outcome_verdict verdict = app::judge_outcome(run.outcome, source.expected);
+    const char* mark = verdict == app::outcome_verdict::better ? "  BETTER" : verdict == app::outcome_verdict::worse ? "  WORSE" : "";
+    std::printf("%-26s %s | %s | %s | expected %s | %.1f ms | %d facts%s%s\n", name.c_str(), source.title.c_str(),
+                source.chapter.c_str(), run.outcome.c_str(), source.expected.c_str(), 1000 * run.seconds,
+                run.solved.reported_facts_count, mark, audit.passed() ? "" : "  FALSE FACTS");
+    if (!audit.passed()) std::printf("%s", audit.report().c_str());
+    failures += verdict == app::outcome_verdict::worse || !audit.passed();
+    chapter_tally& tally = tallies[app::chapter_index(source.chapter)];
+    tally.total += 1;
+    tally.proved += run.outcome != "open";
+    tally.seconds.push_back(run.seconds);
+  }
+  std::printf("\n%s %9s %10s %10s\n", padded("chapter", 30).c_str(), "proved", "median ms", "max ms");
+  chapter_tally all;
+  for (const auto& [index, tally] : tallies) {
+    const std::string chapter = index >= 0 ? app::chapters[index].name : "(none)";
+    std::printf("%s %4d/%-4d %10.1f %10.1f\n", padded(chapter, 30).c_str(), tally.proved, tally.total, 1000 * median(tally.seconds),
+                1000 * *std::max_element(tally.seconds.begin(), tally.seconds.end()));
+    all.total += tally.total;
+    all.proved += tally.proved;
+    all.seconds.insert(all.seconds.end(), tally.seconds.begin(), tally.seconds.end());
+  }
+  if (all.total > 0)
+    std::printf("%s %4d/%-4d %10.1f %10.1f\n", padded("all", 30).c_str(), all.proved, all.total, 1000 * median(all.seconds),
+                1000 * *std::max_element(all.seconds.begin(), all.seconds.end()));
+  return failures == 0 ? 0 : 1;
+}

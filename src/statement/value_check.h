@@ -1,0 +1,17 @@
+// Values typed into condition sentences that no figure can have: a length,
+// a perimeter or an area of 0 or below, an angle of a figure of 0° or of
+// 180° or more, a ratio of 0 or below, and text the arithmetic cannot read.
+// A value holding an unknown (a lower-case letter) is checked only for being
+// readable.
+#pragma once
+
+#include <string>
+
+namespace statement {
+
+// Empty when the value typed into the condition in `row` may stand, or the
+// sentence has none; otherwise the message that refuses it, naming the
+// value.
+std::string typed_value_refusal(int row);
+
+}  // namespace statement

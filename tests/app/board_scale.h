@@ -1,0 +1,49 @@
+// Whether the figure on the board is one a pupil reads at board scale: every
+// point on the 800 x 600 board, no two points closer than a letter's width,
+// and the points with the circles drawn through them spanning most of the
+// board.
+#pragma once
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "figure/figure.h"
+#include "figure/table_counts.h"
+
+namespace app_test {
+
+constexpr int board_width = 800;
+constexpr int board_height = 600;
+
+// What keeps the figure from board scale, one fault after another; empty
+// when nothing does.
+inline std::string board_scale_faults() {
+  std::string faults;
+  int left = board_width, right = 0, top = board_height, bottom = 0;
+  const auto take = [&](int x0, int y0, int x1, int y1) {
+    left = std::min(left, x0);
+    right = std::max(right, x1);
+    top = std::min(top, y0);
+    bottom = std::max(bottom, y1);
+  };
+  const int n = figure::table_counts.points_count;
+  for (int p = 1; p <= n; ++p) {
+    const auto& a = figure::point_at(p);
+    take(a.x, a.y, a.x, a.y);
+    if (a.x < 0 || a.x >= board_width || a.y < 0 || a.y >= board_height) faults += " " + a.name + " off the board;";
+    for (int q = p + 1; q <= n; ++q) {
+      const auto& b = figure::point_at(q);
+      if (std::hypot(double(a.x - b.x), double(a.y - b.y)) < 25) faults += " " + a.name + " and " + b.name + " too close;";
+    }
+  }
+  for (int c = 1; c <= figure::table_counts.circles_count; ++c) {
+    const auto& circle = figure::circle_at(c);
+    if (circle.drawn) take(circle.cx - circle.radius, circle.cy - circle.radius, circle.cx + circle.radius, circle.cy + circle.radius);
+  }
+  if (right - left < board_width * 3 / 5 || bottom - top < board_height * 11 / 20)
+    faults += " spans " + std::to_string(right - left) + " x " + std::to_string(bottom - top) + ";";
+  return faults;
+}
+
+}  // namespace app_test

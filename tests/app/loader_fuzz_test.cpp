@@ -1,0 +1,160 @@
+// Damaged copies of the files the program reads: problem documents, records
+// of the example library and the settings file, each changed by a seeded
+// series of mutations. Every copy is loaded or refused with a message in
+// little time, and nothing crashes.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "app/app.h"
+#include "app/example_library.h"
+#include "app/reset.h"
+#include "figure/tables.h"
+#include "platform/platform.h"
+#include "shell_fixture.h"
+#include "statement/example_record.h"
+#include "statement/problem_document.h"
+#include "statement/replay.h"
+#include "statement/sentences.h"
+
+namespace {
+
+using bytes_t = std::vector<std::uint8_t>;
+using clock_type = std::chrono::steady_clock;
+
+// The longest a load or a refusal may take before it counts as a hang.
+constexpr auto slowest = std::chrono::seconds(2);
+
+class LoaderFuzzTest : public ShellTest {
+ protected:
+  void SetUp() override {
+    ShellTest::SetUp();
+    start();
+    platform::use_responder(true);
+  }
+
+  std::string file(const std::string& name) const { return (folder / name).string(); }
+
+  // The records of the example library the build made.
+  static std::vector<bytes_t> library_records() {
+    std::vector<bytes_t> records;
+    const int count = platform::record_count(EXAMPLE_LIBRARY, statement::example_record_length);
+    for (int k = 1; k <= count; ++k)
+      if (auto record = platform::read_record(EXAMPLE_LIBRARY, statement::example_record_length, k))
+        records.push_back(*record);
+    return records;
+  }
+
+  // A document the program writes for each example, replayed on the board.
+  std::vector<bytes_t> example_documents(const std::vector<bytes_t>& records) {
+    std::vector<bytes_t> documents;
+    for (const auto& record : records) {
+      const auto example = statement::decode_example(record);
+      if (!example) continue;
+      statement::load_example(example->problem);
+      const std::string path = file("example.tvk");
+      if (statement::save_problem(path) != statement::save_outcome::written) continue;
+      documents.push_back(platform::read_file_bytes(path).value_or(bytes_t{}));
+    }
+    return documents;
+  }
+
+  std::size_t messages() const { return platform::questions_asked().size(); }
+
+  // Written plainly: the platform's safe replacement waits for the disc.
+  static void put(const std::string& path, const bytes_t& bytes) {
+    std::ofstream(path, std::ios::binary | std::ios::trunc)
+        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  }
+
+  std::mt19937 random{20261213};
+  int below(int n) { return std::uniform_int_distribution<int>(0, n - 1)(random); }
+
+  // One to four changes: bytes overwritten from characters the formats
+  // use and from anywhere, numbers at their extremes, bytes dropped or
+  // doubled, a stretch copied elsewhere.
+  bytes_t mutated(bytes_t bytes) {
+    static const std::string alphabet = "0123456789-;%[]!~@#'&/ABZaxO\r\n\xb5\xc8\xa1\xff";
+    const int changes = 1 + below(4);
+    for (int i = 0; i < changes && !bytes.empty(); ++i) {
+      const std::size_t at = static_cast<std::size_t>(below(static_cast<int>(bytes.size())));
+      switch (below(6)) {
+        case 0: bytes[at] = static_cast<std::uint8_t>(alphabet[static_cast<std::size_t>(below(int(alphabet.size())))]); break;
+        case 1: bytes[at] = static_cast<std::uint8_t>(below(256)); break;
+        case 2: {
+          static const std::uint32_t extremes[] = {0x00000000, 0xffffffff, 0x7fffffff, 0x80000000,
+                                                   0x77359400, 0x00007fff, 0x00008000, 0x0000ffff};
+          const std::uint32_t value = extremes[below(8)];
+          for (std::size_t k = 0; k < 4 && at + k < bytes.size(); ++k) bytes[at + k] = std::uint8_t(value >> (8 * k));
+          break;
+        }
+        case 3: bytes.erase(bytes.begin() + static_cast<std::ptrdiff_t>(at)); break;
+        case 4: bytes.insert(bytes.begin() + static_cast<std::ptrdiff_t>(at), bytes[at]); break;
+        default: {
+          const std::size_t from = static_cast<std::size_t>(below(static_cast<int>(bytes.size())));
+          const std::size_t length = std::min<std::size_t>(1 + below(40), bytes.size() - std::max(at, from));
+          std::copy_n(bytes.begin() + static_cast<std::ptrdiff_t>(from), length,
+                      bytes.begin() + static_cast<std::ptrdiff_t>(at));
+          break;
+        }
+      }
+    }
+    return bytes;
+  }
+};
+
+TEST_F(LoaderFuzzTest, DamagedFilesAreLoadedOrRefusedWithAMessage) {
+  const std::vector<bytes_t> records = library_records();
+  ASSERT_FALSE(records.empty());
+  const std::vector<bytes_t> documents = example_documents(records);
+  ASSERT_EQ(documents.size(), records.size());
+  app::initial_all();
+
+  const std::string document = file("fuzz.tvk");
+  for (int round = 0; round < 1200; ++round) {
+    const bytes_t bytes = mutated(documents[static_cast<std::size_t>(round) % documents.size()]);
+    put(document, bytes);
+    const std::size_t before = messages();
+    const auto start = clock_type::now();
+    const bool loaded = statement::load_problem(document);
+    ASSERT_LT(clock_type::now() - start, slowest) << "document, round " << round;
+    if (!loaded) ASSERT_GT(messages(), before) << "document, round " << round;
+  }
+
+  // The list window reads record 1 of the library.
+  app::shell.example_titles = {"fuzz"};
+  app::shell.example_record_numbers = {1};
+  const std::string library = platform::program_file(app::example_library_name);
+  for (int round = 0; round < 2000; ++round) {
+    bytes_t bytes = mutated(records[static_cast<std::size_t>(round) % records.size()]);
+    bytes.resize(statement::example_record_length, 0);
+    put(library, bytes);
+    const std::size_t before = messages();
+    const bool refused = !statement::decode_example(bytes);
+    const auto start = clock_type::now();
+    app::example_list_double_click(0);
+    ASSERT_LT(clock_type::now() - start, slowest) << "record, round " << round;
+    if (refused) ASSERT_GT(messages(), before) << "record, round " << round;
+  }
+
+  // The settings file is never refused: what it cannot hold is mended.
+  ASSERT_TRUE(app::write_regist_file());
+  const bytes_t settings = settings_bytes();
+  for (int round = 0; round < 1000; ++round) {
+    put(settings_path(), mutated(settings));
+    const auto start = clock_type::now();
+    app::read_regist_file();
+    ASSERT_LT(clock_type::now() - start, slowest) << "settings, round " << round;
+    EXPECT_LE(app::settings.pen_width, 5) << "settings, round " << round;
+    EXPECT_LE(app::settings.condition_colour, 15) << "settings, round " << round;
+  }
+}
+
+}  // namespace
