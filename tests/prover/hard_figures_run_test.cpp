@@ -16,6 +16,7 @@
 #include "figure/lines.h"
 #include "figure/tables.h"
 #include "platform/platform_state.h"
+#include "statement/sentences.h"
 #include "statement/templates.h"
 #include "support/fact_audit.h"
 
@@ -30,7 +31,7 @@ struct timed_outcome {
 };
 
 timed_outcome state_and_solve(const std::vector<typed_row>& rows, const std::vector<point_place>& places) {
-  EXPECT_TRUE(app::state_problem(rows, places));
+  EXPECT_TRUE(app::state_problem(rows, places)) << statement::statement_data.clash_message;
   const auto start = std::chrono::steady_clock::now();
   timed_outcome solved;
   solved.outcome = app::solve_stated_problem();
@@ -83,7 +84,7 @@ TEST_F(HardFigures, TheParallelThroughAMidpointThatHoldsTheOtherMidpointIsOneLin
   // F and D are the midpoints of AB and BC; the parallel to AC drawn
   // through F passes through D. CF = GB is false in the figure.
   const timed_outcome solved =
-      state_and_solve({{-20, U"ABC"}, {5, U"BAF"}, {5, U"BCD"}, {2, U"FGAC"}, {25, U"CFGB"}},
+      state_and_solve({{-20, U"ABC"}, {5, U"BAF"}, {5, U"BCD"}, {2, U"ACFG"}, {25, U"CFGB"}},
                       {{"A", 200, 450}, {"B", 620, 470}, {"C", 400, 140}, {"G", 550, 243}});
   EXPECT_LT(solved.seconds, time_allowed);
   EXPECT_NE(solved.outcome.result, 2);
@@ -103,7 +104,7 @@ TEST_F(HardFigures, MidpointsAndParallelsOnManyTrianglesStoreOnlyTrueFacts) {
     const char* drawn;  // the points the rows make
   };
   const std::vector<family> families{
-      {"a parallel through a midpoint", {{-20, U"ABC"}, {5, U"BAF"}, {5, U"BCD"}, {2, U"FGAC"}, {25, U"CFGB"}}, true, "DFG"},
+      {"a parallel through a midpoint", {{-20, U"ABC"}, {5, U"BAF"}, {5, U"BCD"}, {2, U"ACFG"}, {25, U"CFGB"}}, true, "DFG"},
       {"the midline", {{-20, U"ABC"}, {5, U"BAF"}, {5, U"BCD"}, {27, U"FDAC"}}, false, "DF"},
       {"a parallelogram on two midpoints",
        {{-20, U"ABC"}, {5, U"BAF"}, {5, U"BCD"}, {-11, U"FBDG"}, {25, U"AFDG"}},
@@ -144,11 +145,12 @@ TEST_F(HardFigures, TheMidpointParallelogramOnFortyRandomTrianglesReturnsInTimeW
   }
 }
 
-TEST_F(HardFigures, RepeatedRowsAndAnAngleBisectorStoreInPlace) {
-  // Rows typed twice over and a bisector: nested stores grow the tables
-  // while their records are in use.
+TEST_F(HardFigures, AStatementFoundByFuzzingStoresInPlace) {
+  // Typed in an odd order, with lines meeting circles: nested stores grow
+  // the collinear points while their records are in use. (The midpoint of
+  // CB typed a second time is refused as F is taken, so it is left out.)
   const timed_outcome solved = state_and_solve(
-      {{0, U"25 CAD"}, {5, U"CBF"}, {11, U"EACA"}, {5, U"CAD"}, {5, U"CBF"}, {11, U"EABDBDC"}, {28, U"DEEF"}},
+      {{0, U"25 CAD"}, {5, U"CBF"}, {11, U"EACA"}, {5, U"CAD"}, {11, U"EABDBDC"}, {28, U"DEEF"}},
       {{"C", 646, 311}, {"A", 460, 70}, {"B", 379, 517}});
   EXPECT_LT(solved.seconds, time_allowed);
   EXPECT_GT(solved.outcome.reported_facts_count, 0);
