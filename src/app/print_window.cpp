@@ -118,7 +118,8 @@ void reset_printing() {
   platform::set_visible(print_form_name, false);
 }
 
-const bool registered = figure::register_table({"printing", nullptr, nullptr, reset_printing});
+const bool registered =
+    figure::register_table({"printing", nullptr, nullptr, reset_printing, figure::holds_no_elements});
 
 }  // namespace
 

@@ -22,7 +22,7 @@ bool statement_overlay_drawn = false;
 const bool registered = figure::register_table({"statement_overlay", nullptr, nullptr, [] {
   statement_overlay_drawn = false;
   platform::set_visible(overlay_name, false);
-}});
+}, figure::holds_no_elements});
 
 constexpr int left_button = 1;
 constexpr int right_button = 2;

@@ -33,7 +33,11 @@ measure_tool_rec measure_tool;
 namespace {
 
 const bool registered =
-    figure::register_table({"measure_tool", nullptr, nullptr, [] { measure_tool = measure_tool_rec{}; }});
+    figure::register_table({"measure_tool", nullptr, nullptr, [] { measure_tool = measure_tool_rec{}; },
+                            [](const figure::deleted_element& gone) {
+                              for (int& vertex : measure_tool.picked_polygon.vertices)
+                                vertex = gone.follow(figure::element_kind::point, vertex);
+                            }});
 
 constexpr const char* measuring_page = "Wenti_form.Picture3";
 constexpr const char* scale_bar = "Wenti_form.HScroll2";

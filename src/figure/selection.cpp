@@ -18,7 +18,18 @@ namespace figure {
 tool_picks_rec tool_picks;
 
 namespace {
-const bool registered = register_table({"tool_picks", nullptr, nullptr, [] { tool_picks = tool_picks_rec{}; }});
+
+// The current tool's picks follow their records; the rubber circles are
+// scratch records of one tool step.
+void follow_deletion(const deleted_element& gone) {
+  for (int& point : tool_picks.picked_points) point = gone.follow(element_kind::point, point);
+  for (int& line : tool_picks.picked_lines) line = gone.follow(element_kind::line, line);
+  for (int& circle : tool_picks.picked_circles) circle = gone.follow(element_kind::circle, circle);
+}
+
+const bool registered = register_table(
+    {"tool_picks", nullptr, nullptr, [] { tool_picks = tool_picks_rec{}; }, follow_deletion, follow_stage::figure});
+
 }  // namespace
 
 namespace {

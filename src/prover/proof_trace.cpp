@@ -25,7 +25,9 @@ std::vector<proof_step_rec> proof_steps;
 
 namespace {
 
-const bool registered = figure::register_table({"proof_steps", nullptr, nullptr, [] { proof_steps.clear(); }});
+// Steps name facts, which keep their numbers through a deletion.
+const bool registered =
+    figure::register_table({"proof_steps", nullptr, nullptr, [] { proof_steps.clear(); }, figure::holds_no_elements});
 
 constexpr int removal_mark = 255;
 constexpr const char* problem_vertical_bar = "Wenti_form.VScroll1";

@@ -40,6 +40,7 @@
 #include "facts/tables1/quadrilateral_fact_tables.h"
 #include "rules/quadrilaterals.h"
 #include "facts/tables1/polygon_fact_tables.h"
+#include "figure/flags.h"
 #include "painted_figure_fixture.h"
 #include "prover/prover_state.h"
 #include "statement/sentences.h"
@@ -282,23 +283,33 @@ class RegistryTest : public PaintedFigureTest {
     auxiliary::add_meeting_point_element(e, "E");
   }
 
-  // A point, two lines through E and a circle added; the line through B
-  // and D made parallel to AC and through C, so that it is merged into AC
-  // and its record deleted; then point B deleted, which renumbers every
-  // later point.
+  // Points F and G, three lines and a circle added; the line through F and
+  // G made parallel to the line through F and E, so that it is merged into
+  // it and its record deleted; then point F deleted, which renumbers G. The
+  // level's own lines and points stay: their merge and deletion are
+  // refused while the level is saved.
   void change_everything() {
     const int f = point("F", 150, 20);
+    const int g = point("G", 170, 40);
     auxiliary::add_meeting_point_element(f, "F");
     int pa = 0, pb = 0;
-    line_of_two_points(f, e, pa, pb);
+    const int fe = line_of_two_points(f, e, pa, pb);
     line_of_two_points(d, e, pa, pb);
+    const int fg = line_of_two_points(f, g, pa, pb);
     find_or_add_circle_by_centre(f, e, 0);
     int position = 0;
     insert_point_on_line(c, high, position, -1);
     const int lines_before = table_counts.lines_count;
     ASSERT_EQ(mark_lines_parallel(high, low, -1), 0);
+    ASSERT_EQ(table_counts.lines_count, lines_before);
+    ASSERT_EQ(mark_lines_parallel(fg, fe, -1), 0);
     ASSERT_EQ(table_counts.lines_count, lines_before - 1);
+    const int points_before = table_counts.points_count;
     delete_point(b, -1, 1);
+    ASSERT_EQ(table_counts.points_count, points_before);
+    delete_point(f, -1, 1);
+    ASSERT_EQ(table_counts.points_count, points_before - 1);
+    ASSERT_EQ(point_at(f).name, "G");
     unindexed_counts.equations_handover_mark = 5;
   }
 
@@ -332,15 +343,40 @@ TEST_F(RegistryTest, NestedLevelsComeBackOneAfterTheOther) {
   line_of_two_points(f, a, pa, pb);
   save_layer(2);
   const program_image second;
-  delete_point(a, -1, 1);
+  const int g = point("G", 170, 40);
+  line_of_two_points(g, f, pa, pb);
+  delete_point(f, -1, 1);
+  delete_point(g, -1, 1);
   int position = 0;
   insert_point_on_line(c, high, position, -1);
-  mark_lines_parallel(high, low, -1);
 
   restore_layer(2);
   EXPECT_EQ(image_differences(second, program_image{}), std::vector<std::string>{});
   restore_layer(1);
   EXPECT_EQ(image_differences(first, program_image{}, {2}), std::vector<std::string>{});
+}
+
+// Taking out what a saved level holds would renumber records under the
+// level's copy: every such deletion is refused and changes nothing.
+TEST_F(RegistryTest, DeletingWhatASavedLevelHoldsIsRefused) {
+  const int circle = table_counts.circles_count;
+  save_layer(2);
+  const program_image saved;
+  delete_point(b, show_on_board, take_point_off_lines);
+  delete_point(e, tables_only, take_point_off_lines);
+  delete_circle(circle);
+  clear_line(low);
+  delete_line_record(high);
+  EXPECT_EQ(image_differences(saved, program_image{}), std::vector<std::string>{});
+  int position = 0;
+  insert_point_on_line(c, high, position, -1);
+  const program_image with_c_on_high;
+  EXPECT_EQ(mark_lines_parallel(high, low, -1), 0);
+  EXPECT_EQ(image_differences(with_c_on_high, program_image{}), std::vector<std::string>{});
+  restore_layer(2);
+  // Once the level is taken back, the same deletion goes through.
+  delete_point(b, show_on_board, take_point_off_lines);
+  EXPECT_EQ(table_counts.points_count, saved.counts.points_count - 1);
 }
 
 TEST_F(RegistryTest, TheRoundTripChecksEveryRegisteredLayeredTable) {

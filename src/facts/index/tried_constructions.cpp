@@ -11,8 +11,10 @@ tried_constructions_tables tried_constructions;
 
 namespace {
 // The registries have no layers: a level neither saves nor restores them.
+// What was tried was tried on the figure as it was: a deletion forgets it.
 const bool registered = figure::register_table(
-    {"tried_constructions", nullptr, nullptr, [] { tried_constructions = tried_constructions_tables{}; }});
+    {"tried_constructions", nullptr, nullptr, [] { tried_constructions = tried_constructions_tables{}; },
+     [](const figure::deleted_element&) { tried_constructions = tried_constructions_tables{}; }});
 }  // namespace
 
 namespace {

@@ -6,6 +6,7 @@
 #include "facts/index/tried_constructions.h"
 #include "facts/tables1/segment_fact_tables.h"
 #include "facts/tables2/terms.h"
+#include "figure/registry.h"
 #include "figure/table_counts.h"
 #include "figure/tables.h"
 
@@ -42,6 +43,21 @@ void each_sorted_record(Visit visit) {
   for (int position = Table::kind.index.unindexed() + 1; position <= count; ++position)
     visit(Table::live(Table::live(position).head.sort_slots[0]));
 }
+
+}  // namespace
+
+namespace {
+
+// A point leaving a line moves the positions behind it, and a line that
+// moved down takes the positions under its new number: every segment
+// takes its positions afresh once the facts followed the deletion.
+const bool registered = figure::register_table(
+    {"fact_positions", nullptr, nullptr, nullptr,
+     [](const figure::deleted_element& gone) {
+       if (gone.kind == figure::element_kind::circle) return;
+       for (int line = 1; line <= figure::table_counts.lines_count; ++line) refresh_line_refs(line, 0);
+     },
+     figure::follow_stage::derived});
 
 }  // namespace
 
