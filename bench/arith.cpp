@@ -8,6 +8,8 @@
 
 #include "arith/arith.h"
 
+#include "arith/flags.h"
+
 namespace {
 
 using pair_list = std::vector<std::pair<std::string, std::string>>;
@@ -32,15 +34,19 @@ void run_pairs(benchmark::State& state, Operation operation) {
 }
 
 void BM_add(benchmark::State& state) {
-  run_pairs(state, [](const std::string& a, const std::string& b, int& ap) { return arith::add_value(a, b, -1, ap); });
+  run_pairs(state, [](const std::string& a, const std::string& b, int& ap) {
+    return arith::add_value(a, b, arith::simplified, ap);
+  });
 }
 void BM_multiply(benchmark::State& state) {
-  run_pairs(state,
-            [](const std::string& a, const std::string& b, int& ap) { return arith::multiply_value(a, b, -1, ap); });
+  run_pairs(state, [](const std::string& a, const std::string& b, int& ap) {
+    return arith::multiply_value(a, b, arith::simplified, ap);
+  });
 }
 void BM_divide(benchmark::State& state) {
-  run_pairs(state,
-            [](const std::string& a, const std::string& b, int& ap) { return arith::divide_value(a, b, -1, ap); });
+  run_pairs(state, [](const std::string& a, const std::string& b, int& ap) {
+    return arith::divide_value(a, b, arith::simplified, ap);
+  });
 }
 
 void BM_square_root(benchmark::State& state) {
@@ -48,7 +54,7 @@ void BM_square_root(benchmark::State& state) {
   const std::string& v = values[static_cast<size_t>(state.range(0))];
   for (auto _ : state) {
     int approximate = 0;
-    benchmark::DoNotOptimize(arith::square_root_value(v, -1, approximate));
+    benchmark::DoNotOptimize(arith::square_root_value(v, arith::simplified, approximate));
   }
   state.SetLabel("\"" + v + "\"");
 }
@@ -63,7 +69,7 @@ void BM_divide_long(benchmark::State& state) {
   const auto& [a, b] = pairs[static_cast<size_t>(state.range(0))];
   for (auto _ : state) {
     int approximate = 0;
-    benchmark::DoNotOptimize(arith::divide_value(a, b, -1, approximate));
+    benchmark::DoNotOptimize(arith::divide_value(a, b, arith::simplified, approximate));
   }
   state.SetLabel("\"" + a + "\", \"" + b + "\"");
 }

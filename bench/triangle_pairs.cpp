@@ -10,7 +10,6 @@
 #include <numbers>
 #include <string>
 
-#include "app/theorems.h"
 #include "facts/tables1/angle_relation_store.h"
 #include "facts/tables1/segment_stores.h"
 #include "facts/tables1/triangles_from_equal_angles.h"
@@ -20,6 +19,7 @@
 #include "figure/registry.h"
 #include "figure/tables.h"
 #include "prover/reasons.h"
+#include "resources/theorem_selection.h"
 
 namespace {
 
@@ -28,7 +28,7 @@ constexpr int equalities = 20;
 // Points evenly round a circle, every theorem selected.
 void place_points(int count) {
   figure::reset_for_new_problem();
-  for (auto& rule : app::theorems.rules) rule.selected = 1;
+  for (auto& rule : resources::theorems.rules) rule.selected = 1;
   for (int i = 0; i < count; ++i) {
     const int p = figure::append_point();
     auto& point = figure::point_at(p);
@@ -73,7 +73,7 @@ void store_equal_angles(int count) {
 
 void BM_triangles_from_equal_segments(benchmark::State& state) {
   const int count = static_cast<int>(state.range(0));
-  const auto saved = app::theorems.rules;
+  const auto saved = resources::theorems.rules;
   place_points(count);
   store_equal_segments(count);
   prover::reason_rec reason;
@@ -83,13 +83,13 @@ void BM_triangles_from_equal_segments(benchmark::State& state) {
         facts::triangles_from_equal_segments(nth(0, count), nth(1, count), nth(2, count), nth(3, count), reason, 0, 1));
   state.SetLabel(std::to_string(figure::table_counts.triangles_count) + " triangles, " +
                  std::to_string(figure::table_counts.congruent_triangles_count) + " congruent pairs");
-  app::theorems.rules = saved;
+  resources::theorems.rules = saved;
 }
 BENCHMARK(BM_triangles_from_equal_segments)->Arg(12)->Arg(24)->Unit(benchmark::kMicrosecond);
 
 void BM_triangles_from_equal_angles(benchmark::State& state) {
   const int count = static_cast<int>(state.range(0));
-  const auto saved = app::theorems.rules;
+  const auto saved = resources::theorems.rules;
   place_points(count);
   store_equal_angles(count);
   const int a = angle(nth(0, count), nth(2, count), nth(1, count));
@@ -99,7 +99,7 @@ void BM_triangles_from_equal_angles(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(facts::triangles_from_equal_angles(a, b, reason, 0, 1, 1));
   state.SetLabel(std::to_string(figure::table_counts.triangles_count) + " triangles, " +
                  std::to_string(figure::table_counts.similar_triangles_count) + " similar pairs");
-  app::theorems.rules = saved;
+  resources::theorems.rules = saved;
 }
 BENCHMARK(BM_triangles_from_equal_angles)->Arg(12)->Arg(24)->Unit(benchmark::kMicrosecond);
 

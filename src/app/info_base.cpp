@@ -5,7 +5,6 @@
 
 #include "app/fact_texts.h"
 #include "app/reason_tree.h"
-#include "app/theorems.h"
 #include "construct/highlight.h"
 #include "facts/tables1/angle_relation_tables.h"
 #include "facts/tables1/line_fact_tables.h"
@@ -21,6 +20,7 @@
 #include "prover/fact_kinds.h"
 #include "prover/proof_trace.h"
 #include "resources/string_table.h"
+#include "resources/theorem_selection.h"
 #include "rules/quadrilaterals.h"
 #include "statement/characters.h"
 #include "statement/entry_state.h"
@@ -363,7 +363,7 @@ void info_picture_clicked(int x, int y) {
   const auto& marks = statement::entry.info_rule_marks;
   if (box >= 1 && box <= int(marks.size())) {
     const int r = marks[box - 1].rule;
-    if (r > 0 && r <= last_rule) platform::set_status(1, rule(r).statement);
+    if (r > 0 && r <= resources::last_rule) platform::set_status(1, resources::rule(r).statement);
   }
   platform::set_focus(inform_window_name);
 }

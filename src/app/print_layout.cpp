@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "app/theorems.h"
 #include "arith/term_products.h"
 #include "arith/value_string.h"
 #include "platform/printer.h"
 #include "resources/string_table.h"
+#include "resources/theorem_selection.h"
 #include "statement/characters.h"
 #include "statement/entry_state.h"
 #include "statement/problem_rows.h"
@@ -117,8 +117,8 @@ void print_sum(platform::canvas& target, const std::string& text, bool first) {
 
 // A row citing a rule names it in its tail.
 std::string tail_with_rule(const std::string& tail, int rule_number) {
-  if (rule_number == 0) return tail;
-  const std::string& name = rule(rule_number).name;
+  if (rule_number == resources::rule_none) return tail;
+  const std::string& name = resources::rule(rule_number).name;
   if (tail.empty()) return "(" + name + ")";
   const std::u32string chars = statement::characters_of(tail);
   const std::u32string likewise = statement::characters_of(resources::string_text(likewise_string));

@@ -7,7 +7,6 @@
 #include "app/guardian_password.h"
 #include "figure/table_counts.h"
 #include "app/settings.h"
-#include "app/theorems.h"
 #include "board/measure_tables.h"
 #include "construct/counts.h"
 #include "construct/highlight.h"
@@ -17,6 +16,7 @@
 #include "platform/ui.h"
 #include "prover/prover_state.h"
 #include "resources/string_table.h"
+#include "resources/theorem_selection.h"
 #include "statement/characters.h"
 #include "statement/entry_state.h"
 #include "statement/hit_tests.h"
@@ -40,7 +40,7 @@ constexpr int key_scroll_right = 27;
 constexpr int light_blue = 9;
 constexpr int password_prompt_string = 769;
 constexpr int wrong_password_string = 770;
-constexpr int rule_box_hint_string = 771;
+constexpr int box_hint_string = 771;
 constexpr int conclusions_title_string = 773;
 constexpr int deletion_blink_interval = 500;
 
@@ -165,10 +165,11 @@ void problem_mouse_down(int button, int x, int y) {
 void point_at_problem_row(int button, int x, int y, int row) {
   const int box = statement::hit_problem_box(x, y);
   if (box == 0) {
-    platform::set_status(1, resources::string_text(rule_box_hint_string));
+    platform::set_status(1, resources::string_text(box_hint_string));
   } else {
     const int rule = statement::entry.proof_rule_marks[box - 1].rule;
-    platform::set_status(1, rule > 0 && rule <= last_rule && button == 1 ? app::rule(rule).statement : std::string());
+    platform::set_status(
+        1, rule > 0 && rule <= resources::last_rule && button == 1 ? resources::rule(rule).statement : std::string());
   }
 
   platform::canvas& picture = statement::problem_picture();

@@ -3,12 +3,12 @@
 #include <algorithm>
 
 #include "app/fact_texts.h"
-#include "app/theorems.h"
 #include "construct/highlight.h"
 #include "figure/registry.h"
 #include "platform/ui.h"
 #include "prover/fact_kinds.h"
 #include "prover/reasons.h"
+#include "resources/theorem_selection.h"
 #include "statement/entry_state.h"
 #include "statement/problem_rows.h"
 
@@ -181,7 +181,7 @@ void reason_node_clicked(reason_tree_rec& tree, int index) {
   const std::string text = index <= int(nodes.size()) ? nodes[index - 1].text : std::string{};
   construct::highlight_fact_on_board(fact.kind, fact.record, text);
   const int r = reason.head.rule;
-  if (r > 0 && r <= last_rule) platform::set_status(1, rule(r).statement);
+  if (r > 0 && r <= resources::last_rule) platform::set_status(1, resources::rule(r).statement);
 }
 
 }  // namespace app

@@ -7,7 +7,6 @@
 #include "app/settings.h"
 #include "app/shell_state.h"
 #include "app/stored_settings.h"
-#include "app/theorems.h"
 #include "app/toolbar.h"
 #include "board/dynamic_figure.h"
 #include "board/measure_tables.h"
@@ -24,6 +23,7 @@
 #include "platform/ui.h"
 #include "prover/prover_state.h"
 #include "resources/string_table.h"
+#include "resources/theorem_selection.h"
 #include "rules/angle_groups.h"
 #include "statement/sentences.h"
 #include "statement/solving.h"
@@ -135,11 +135,11 @@ void initial_all() {
   shell.timer2_ticks = 0;
   clear_windows();
 
-  for (int r = first_rule; r <= last_rule; ++r) {
-    rule(r).used = 0;
-    rule(r).selected = rule_flag(r) != 0 ? 1 : 0;
+  for (int r = resources::first_rule; r <= resources::last_rule; ++r) {
+    resources::rule(r).used = 0;
+    resources::rule(r).selected = rule_flag(r) != 0 ? 1 : 0;
   }
-  rule(approximate_computation_rule).selected = 0;
+  resources::rule(resources::rule_approximate_computation).selected = 0;
 
   reset_drawing_state();
   // The empty problem has nothing to save.

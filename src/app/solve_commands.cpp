@@ -9,6 +9,7 @@
 #include "board/tool_state.h"
 #include "construct/counts.h"
 #include "figure/deletion.h"
+#include "figure/flags.h"
 #include "figure/lines.h"
 #include "figure/paint.h"
 #include "figure/selection.h"
@@ -56,7 +57,8 @@ void choose_display(const char* checked, const char* unchecked, int mode) {
 }
 
 void delete_points_down_to(int from, int to) {
-  for (int point = from; point >= to; --point) figure::delete_point(point, -1, 1);
+  for (int point = from; point >= to; --point)
+    figure::delete_point(point, figure::show_on_board, figure::take_point_off_lines);
 }
 
 // Takes the last row off the statement: the row count, its text and the

@@ -5,7 +5,6 @@
 #include "app/prover_run_ui.h"
 #include "app/shell_state.h"
 #include "app/solve_driver.h"
-#include "app/theorems.h"
 #include "construct/counts.h"
 #include "construct/goal_registry.h"
 #include "figure/table_counts.h"
@@ -14,17 +13,13 @@
 #include "prover/goal_check.h"
 #include "prover/main_loop.h"
 #include "prover/prover_state.h"
+#include "resources/theorem_selection.h"
 #include "statement/sentences.h"
 #include "statement/solving.h"
 
 namespace app {
 
 namespace {
-
-constexpr int rule_triangle_area = 2;
-constexpr int rule_triangle_area_two = 155;
-constexpr int rule_heron = 156;
-constexpr int rule_right_triangle_trig = 118;
 
 // The area theorems take part only where areas do; the trigonometric
 // solution of right triangles only where trigonometric values are known.
@@ -33,8 +28,9 @@ void select_measure_rules() {
   const int goals = std::min(construct::construct_data.conclusions_count, construct::goal_capacity);
   for (int i = 0; i < goals; ++i)
     if (construct::goal_registry.conclusion_kinds[i] == prover::kind_areas) areas = true;
-  for (const int r : {rule_triangle_area, rule_triangle_area_two, rule_heron}) rule(r).selected = areas ? 1 : 0;
-  if (figure::table_counts.trig_values_count > 0) rule(rule_right_triangle_trig).selected = 1;
+  for (const int r : {resources::rule_triangle_area, resources::rule_area_by_sine, resources::rule_heron})
+    resources::rule(r).selected = areas ? 1 : 0;
+  if (figure::table_counts.trig_values_count > 0) resources::rule(resources::rule_right_triangle_trig).selected = 1;
 }
 
 constexpr int diagnosis_none_floor = 100;

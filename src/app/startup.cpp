@@ -120,7 +120,7 @@ void load_main_window(const std::string& command_line, int width_twips, int heig
   statement::load_sentence_templates();
   read_example_titles();
   build_theorem_tables();
-  for (int r = first_rule; r <= last_rule; ++r) rule_flag(r) = rule(r).selected;
+  for (int r = resources::first_rule; r <= resources::last_rule; ++r) rule_flag(r) = resources::rule(r).selected;
   platform::set_timer_enabled(main_timer, true);
   platform::set_visible("inform", false);
   read_regist_file();

@@ -3,9 +3,9 @@
 #include "app/guardian_password.h"
 #include "app/settings.h"
 #include "app/settings_form.h"
-#include "app/theorems.h"
 #include "platform/files.h"
 #include "platform/ui.h"
+#include "resources/theorem_selection.h"
 
 namespace app {
 
@@ -145,7 +145,8 @@ void read_regist_file() {
   mend_damaged_values(stored_settings);
   if (settle_stored_password(stored_settings)) write_regist_file();
 
-  for (int r = first_rule; r <= last_rule; ++r) rule(r).selected = rule_flag(r) != 0 ? 1 : 0;
+  for (int r = resources::first_rule; r <= resources::last_rule; ++r)
+    resources::rule(r).selected = rule_flag(r) != 0 ? 1 : 0;
   settings.condition_colour = stored_settings.condition_colour;
   settings.conclusion_colour = stored_settings.conclusion_colour;
   settings.auxiliary_colour = stored_settings.auxiliary_colour;

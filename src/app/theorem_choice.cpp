@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "app/stored_settings.h"
-#include "app/theorems.h"
 #include "platform/ui.h"
 #include "prover/prover_state.h"
 #include "resources/string_table.h"
+#include "resources/theorem_selection.h"
 #include "statement/sentences.h"
 
 namespace app {
@@ -34,7 +34,7 @@ std::string text(int number) { return resources::string_text(number); }
 
 bool theorem_mode() { return theorem_choice.command1 == text(remove_all_caption); }
 
-choice_item rule_item(int r) { return {rule(r).name, r}; }
+choice_item rule_item(int r) { return {resources::rule(r).name, r}; }
 
 void update_labels() {
   auto& w = theorem_choice;
@@ -46,7 +46,8 @@ void show_contents() {
   auto& w = theorem_choice;
   w.list1.clear();
   w.list1_width = wide_list;
-  for (int k = 1; k <= textbook_contents_count; ++k) w.list1.push_back({theorems.textbook_contents[k].text, k});
+  for (int k = 1; k <= resources::textbook_contents_count; ++k)
+    w.list1.push_back({resources::theorems.textbook_contents[k].text, k});
   w.list2.clear();
   w.list2_visible = false;
   w.label1 = text(contents_label);
@@ -73,23 +74,23 @@ void load_window() {
   w.loaded = true;
   w.command1 = text(choose_rules_caption);
   const int progress = stored_settings.learning_progress;
-  if (progress >= 1 && progress <= textbook_entries) {
+  if (progress >= 1 && progress <= resources::textbook_entries) {
     show_contents();
-    w.text1 = text(progress_text) + theorems.textbook_contents[progress].text;
+    w.text1 = text(progress_text) + resources::theorems.textbook_contents[progress].text;
     return;
   }
   show_theorem_lists();
-  for (int r = first_rule; r <= rules_count; ++r) {
-    if (r == 0) continue;
-    if (rule(r).selected == 1)
+  for (int r = resources::first_rule; r <= resources::rules_count; ++r) {
+    if (r == resources::rule_none) continue;
+    if (resources::rule(r).selected == 1)
       w.list2.push_back(rule_item(r));
     else
-      rule(r).selected = 0;
+      resources::rule(r).selected = 0;
   }
   if (!w.list2.empty()) return;
-  for (int r = first_rule; r <= rules_count; ++r) {
-    if (r == 0) continue;
-    rule(r).selected = 1;
+  for (int r = resources::first_rule; r <= resources::rules_count; ++r) {
+    if (r == resources::rule_none) continue;
+    resources::rule(r).selected = 1;
     w.list2.push_back(rule_item(r));
   }
 }
@@ -109,21 +110,21 @@ void choose_law_clicked() {
 
 void choice_command1() {
   auto& w = theorem_choice;
-  const int progress = theorems.progress_section_code;
+  const int progress = resources::theorems.progress_section_code;
   if (theorem_mode()) {
     w.list1.clear();
     w.list2.clear();
-    for (int r = 1; r <= rules_count; ++r) {
-      rule(r).selected = 0;
+    for (int r = 1; r <= resources::rules_count; ++r) {
+      resources::rule(r).selected = 0;
       w.list1.push_back(rule_item(r));
     }
   } else {
     w.command1 = text(remove_all_caption);
     w.command2_visible = true;
     show_theorem_lists();
-    for (int r = first_rule; r <= rules_count; ++r) {
-      if (r == 0) continue;
-      rule_rec& t = rule(r);
+    for (int r = resources::first_rule; r <= resources::rules_count; ++r) {
+      if (r == resources::rule_none) continue;
+      resources::rule_rec& t = resources::rule(r);
       if (t.section_code > progress)
         t.selected = 0;
       else if (t.selected == 1)
@@ -139,21 +140,22 @@ void choice_command2() {
   auto& w = theorem_choice;
   w.list1.clear();
   w.list2.clear();
-  for (int r = first_rule; r <= rules_count; ++r) {
-    if (r == 0 || rule(r).section_code > theorems.progress_section_code) continue;
-    rule(r).selected = 1;
+  for (int r = resources::first_rule; r <= resources::rules_count; ++r) {
+    if (r == resources::rule_none || resources::rule(r).section_code > resources::theorems.progress_section_code)
+      continue;
+    resources::rule(r).selected = 1;
     w.list2.push_back(rule_item(r));
   }
   update_labels();
 }
 
 void choice_command3() {
-  for (int r = first_rule; r <= last_rule; ++r) {
-    if (rule_flag(r) != rule(r).selected && prover::state.prover_phase > phase_after_intake) {
+  for (int r = resources::first_rule; r <= resources::last_rule; ++r) {
+    if (rule_flag(r) != resources::rule(r).selected && prover::state.prover_phase > phase_after_intake) {
       platform::set_visible("run", true);
       platform::set_enabled("solve", true);
     }
-    rule_flag(r) = rule(r).selected;
+    rule_flag(r) = resources::rule(r).selected;
   }
   platform::set_visible("ch_ruler", false);
 }
@@ -172,21 +174,22 @@ void choice_list1_double_click(int index) {
   const choice_item item = w.list1[index];
   if (theorem_mode()) {
     insert_in_order(w.list2, item);
-    rule(item.number).selected = 1;
+    resources::rule(item.number).selected = 1;
     w.list1.erase(w.list1.begin() + index);
     update_labels();
     return;
   }
   const int k = item.number;
-  const textbook_entry_rec& entry = theorems.textbook_contents[k];
-  theorems.progress_section_code = entry.section_code;
+  const resources::textbook_entry_rec& entry = resources::theorems.textbook_contents[k];
+  resources::theorems.progress_section_code = entry.section_code;
   stored_settings.learning_progress = k;
-  if (k >= textbook_contents_count) {
+  if (k >= resources::textbook_contents_count) {
     w.text1 = " " + entry.text;
     return;
   }
   w.text1 = text(progress_text) + entry.text;
-  for (int r = 1; r <= last_taught_rule; ++r) rule(r).selected = entry.section_code >= rule(r).section_code ? 1 : 0;
+  for (int r = 1; r <= last_taught_rule; ++r)
+    resources::rule(r).selected = entry.section_code >= resources::rule(r).section_code ? 1 : 0;
 }
 
 void choice_list2_double_click(int index) {
@@ -194,7 +197,7 @@ void choice_list2_double_click(int index) {
   if (!theorem_mode() || index < 0 || index >= static_cast<int>(w.list2.size())) return;
   const choice_item item = w.list2[index];
   insert_in_order(w.list1, item);
-  rule(item.number).selected = 0;
+  resources::rule(item.number).selected = 0;
   w.list2.erase(w.list2.begin() + index);
   update_labels();
 }

@@ -4,9 +4,9 @@
 
 namespace app {
 
-theorem_tables theorems;
-
 namespace {
+
+using resources::textbook_entry_rec;
 
 // Entries 1 to 104; entry 105 is a string of the string table.
 const textbook_entry_rec textbook_table[] = {
@@ -120,72 +120,35 @@ constexpr int supplementary_theorems_entry = 105;
 constexpr int supplementary_theorems_text = 373;
 constexpr int supplementary_theorems_section = 900;
 
-// The section each rule is taught in, as runs of consecutive rule numbers.
-struct section_run {
-  int first;
-  int last;
-  int section_code;
-};
-const section_run rule_sections[] = {
-    {-5, 5, 0},       {6, 6, 201},      {7, 7, 204},      {8, 10, 206},     {11, 14, 207},
-    {15, 17, 208},    {18, 19, 302},    {20, 23, 303},    {24, 24, 304},    {25, 27, 303},
-    {28, 32, 304},    {33, 35, 309},    {36, 39, 312},    {40, 43, 313},    {44, 46, 314},
-    {47, 50, 315},    {51, 52, 316},    {53, 54, 401},    {55, 56, 402},    {57, 61, 403},
-    {62, 66, 404},    {67, 78, 405},    {79, 85, 406},    {86, 88, 407},    {89, 93, 408},
-    {94, 96, 409},    {97, 98, 410},    {99, 101, 502},   {102, 104, 503},  {105, 108, 504},
-    {109, 112, 505},  {113, 117, 506},  {118, 118, 600},  {119, 119, 702},  {120, 124, 703},
-    {125, 126, 704},  {127, 130, 705},  {131, 135, 706},  {136, 139, 708},  {140, 140, 710},
-    {141, 142, 711},  {143, 146, 712},  {147, 148, 713},  {149, 152, 714},  {153, 164, 800},
-};
-
-constexpr int approximate_computation_name = 374;
-constexpr int last_paired_rule = 162;
-// Rules 163 and 164 use one string each for both texts, from this one on.
-constexpr int first_single_text = 707;
-constexpr int last_filled_rule = 164;
-constexpr int first_unselected_theorem = 153;
-constexpr int last_unselected_theorem = 158;
-
-// The string holding rule r's name; its statement is the next string.
-int rule_name_string(int r) { return r < 0 ? 375 + 2 * (r + 4) : 383 + 2 * (r - 1); }
-
 void build_textbook_contents() {
-  auto& contents = theorems.textbook_contents;
+  auto& contents = resources::theorems.textbook_contents;
   contents = {};
   int entry = 1;
   for (const textbook_entry_rec& e : textbook_table) contents[entry++] = e;
   contents[supplementary_theorems_entry] = {resources::string_text(supplementary_theorems_text),
                                            supplementary_theorems_section};
-  theorems.progress_section_code = all_sections_taught;
+  resources::theorems.progress_section_code = resources::all_sections_taught;
+}
+
+// Every theorem starts selected but the approximate computation and the
+// supplementary formulas from the sine law to the common-height theorem.
+bool selected_at_start(int r) {
+  return r != resources::rule_approximate_computation &&
+         (r < resources::rule_sine_law || r > resources::rule_common_height);
 }
 
 void build_rules() {
-  theorems.rules = {};
-  rule(approximate_computation_rule).name = resources::string_text(approximate_computation_name);
-  for (int r = -4; r <= last_paired_rule; ++r) {
-    if (r == 0) continue;
-    rule(r).name = resources::string_text(rule_name_string(r));
-    rule(r).statement = resources::string_text(rule_name_string(r) + 1);
-  }
-  for (int r = last_paired_rule + 1; r <= last_filled_rule; ++r) {
-    const int text = first_single_text + (r - last_paired_rule - 1);
-    rule(r).name = resources::string_text(text);
-    rule(r).statement = resources::string_text(text);
-  }
-  for (const section_run& run : rule_sections) {
-    for (int r = run.first; r <= run.last; ++r) {
-      if (r == 0) continue;
-      rule(r).section_code = run.section_code;
-      const bool unselected = r == approximate_computation_rule ||
-                              (r >= first_unselected_theorem && r <= last_unselected_theorem);
-      rule(r).selected = unselected ? 0 : 1;
-    }
+  resources::theorems.rules = {};
+  for (const resources::theorem_row& row : resources::theorem_rows) {
+    resources::rule_rec& r = resources::rule(row.number);
+    r.name = resources::string_text(row.name_string);
+    if (row.statement_string != 0) r.statement = resources::string_text(row.statement_string);
+    r.section_code = row.section_code;
+    r.selected = selected_at_start(row.number) ? 1 : 0;
   }
 }
 
 }  // namespace
-
-rule_rec& rule(int r) { return theorems.rules[static_cast<size_t>(r - first_rule)]; }
 
 void build_theorem_tables() {
   build_textbook_contents();

@@ -2,6 +2,7 @@
 
 #include "arith/detail.h"
 #include "arith/divide.h"
+#include "arith/flags.h"
 #include "arith/multiply.h"
 #include "arith/numeric.h"
 #include "arith/parentheses.h"
@@ -66,7 +67,7 @@ std::string add_sums(const std::string& a, const std::string& b, int simplify, i
     // A fraction standing as a later term of a sum not written canonically is
     // added as a fraction.
     if (split_expression(rest, first, c, t, next) == kind_fraction)
-      return add_value(join_sum(list, 0, approximate), rest, simplify, approximate);
+      return add_value(join_sum(list, unsimplified, approximate), rest, simplify, approximate);
     // A cut that leaves the text as it was would never end.
     if (next.size() >= rest.size() || has(c, 'F')) return "F";
     place_term(list, c, t, simplify, approximate);
@@ -90,19 +91,19 @@ std::string add_parts(const std::string& a, const std::string& b, int simplify, 
     if (part->size() > 1) strip_outer_parentheses(*part);
   if (a_kind == kind_fraction && b_kind == kind_fraction) {
     if (a_den == b_den)
-      return divide_value(add_value(a_num, b_num, 0, approximate), a_den, simplify, approximate);
+      return divide_value(add_value(a_num, b_num, unsimplified, approximate), a_den, simplify, approximate);
     std::string m, m_over_b_den, m_over_a_den;
     if (!common_multiple(a_den, b_den, m, m_over_b_den, m_over_a_den)) return "F";
-    std::string left = multiply_value(a_num, m_over_a_den, 0, approximate);
-    std::string right = multiply_value(b_num, m_over_b_den, 0, approximate);
-    return divide_value(add_value(left, right, 0, approximate), m, simplify, approximate);
+    std::string left = multiply_value(a_num, m_over_a_den, unsimplified, approximate);
+    std::string right = multiply_value(b_num, m_over_b_den, unsimplified, approximate);
+    return divide_value(add_value(left, right, unsimplified, approximate), m, simplify, approximate);
   }
   if (a_kind == kind_fraction || b_kind == kind_fraction) {
     const std::string& n = a_kind == kind_fraction ? a_num : b_num;
     const std::string& d = a_kind == kind_fraction ? a_den : b_den;
     const std::string& s = a_kind == kind_fraction ? b : a;
-    return divide_value(add_value(multiply_value(d, s, 0, approximate), n, 0, approximate), d, simplify,
-                        approximate);
+    return divide_value(add_value(multiply_value(d, s, unsimplified, approximate), n, unsimplified, approximate), d,
+                        simplify, approximate);
   }
   if (has(a, '.') || has(b, '.')) {
     // Exact and approximate operands meet as decimals.
@@ -136,14 +137,14 @@ std::string subtract_value(const std::string& a, const std::string& b, int simpl
     if (has(a, '.')) approximate = -1;
     return "0";
   }
-  return add_value(a, multiply_value("-1", b, 0, approximate), simplify, approximate);
+  return add_value(a, multiply_value("-1", b, unsimplified, approximate), simplify, approximate);
 }
 
 std::string cross_difference(const std::string& a, const std::string& b, const std::string& c,
                              const std::string& d) {
   int approximate = 0;
-  return subtract_value(multiply_value(a, d, 0, approximate), multiply_value(b, c, 0, approximate), -1,
-                        approximate);
+  return subtract_value(multiply_value(a, d, unsimplified, approximate),
+                        multiply_value(b, c, unsimplified, approximate), simplified, approximate);
 }
 
 std::string add_coefficients(const std::string& a, const std::string& b, int simplify, int& approximate) {
@@ -163,12 +164,14 @@ std::string add_coefficients(const std::string& a, const std::string& b, int sim
     return format_number(x + y);
   }
   if (b_kind == kind_fraction) {
-    std::string scaled = multiply_coefficients(a, b_r, 0, approximate);
-    result = divide_coefficients(add_coefficients(scaled, b_k, 0, approximate), b_r, -1, approximate);
+    std::string scaled = multiply_coefficients(a, b_r, unsimplified, approximate);
+    result =
+        divide_coefficients(add_coefficients(scaled, b_k, unsimplified, approximate), b_r, simplified, approximate);
   } else if (a_kind == kind_fraction) {
-    result = add_coefficients(b, a, -1, approximate);
+    result = add_coefficients(b, a, simplified, approximate);
   } else if (!a_rest.empty()) {
-    result = add_coefficients(a_rest, add_coefficients(a_first, b, 0, approximate), 0, approximate);
+    result =
+        add_coefficients(a_rest, add_coefficients(a_first, b, unsimplified, approximate), unsimplified, approximate);
   } else {
     double k = 0;
     if (!read_number(a_k, k) || has(a_k, 'F')) return "F";
@@ -210,7 +213,7 @@ std::string subtract_coefficients(const std::string& a, const std::string& b, in
                                   int& approximate) {
   if (has(a, 'F') || has(b, 'F')) return "F";
   if (a == b) return "0";
-  return add_coefficients(a, multiply_coefficients("@1", b, 0, approximate), simplify, approximate);
+  return add_coefficients(a, multiply_coefficients("@1", b, unsimplified, approximate), simplify, approximate);
 }
 
 }  // namespace arith

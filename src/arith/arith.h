@@ -7,6 +7,7 @@
 #include "arith/conjugate.h"
 #include "arith/display_text.h"
 #include "arith/divide.h"
+#include "arith/flags.h"
 #include "arith/multiply.h"
 #include "arith/numeric.h"
 #include "arith/parentheses.h"

@@ -7,6 +7,7 @@
 
 #include "arith/arith.h"
 #include "arith/detail.h"
+#include "arith/flags.h"
 
 namespace arith {
 
@@ -51,7 +52,8 @@ bool normalize_general(std::string* c[4], int simplify) {
   }
   for (int i = 0; i < 4; ++i) {
     int approximate = 0;
-    numbers[i] = multiply_coefficients(numbers[i], std::to_string(multiple / denominators[i]), 0, approximate);
+    numbers[i] =
+        multiply_coefficients(numbers[i], std::to_string(multiple / denominators[i]), unsimplified, approximate);
   }
   std::string common = "1";
   if (!normalize_four_coefficients(numbers[0], numbers[1], numbers[2], numbers[3], common)) return false;
@@ -84,7 +86,7 @@ int normalize(std::string& c1, std::string& c2, std::string& c3, std::string& c4
     return has(p, 'F') ? 0 : -1;
   }
   if (c1 != "0" && c2 != "0" && c3 == "0" && c4 == "0") {
-    const std::string quotient = divide(c2, c1, 0);
+    const std::string quotient = divide(c2, c1, unsimplified);
     const detail::split_parts q = split_value(quotient);
     if (q.kind == kind_fraction) {
       c2 = q.coefficient;
@@ -102,7 +104,7 @@ int normalize(std::string& c1, std::string& c2, std::string& c3, std::string& c4
     if (s.kind != 3) continue;
     *c[i] = s.coefficient;
     for (int j = 0; j < 4; ++j) {
-      if (j != i) *c[j] = multiply(*c[j], s.part, 0);
+      if (j != i) *c[j] = multiply(*c[j], s.part, unsimplified);
     }
   }
   if (c1 == "1" || c1 == "0") {
@@ -143,9 +145,9 @@ bool normalize_four_coefficients(std::string& c1, std::string& c2, std::string& 
       *c[i] = numerator;
       int approximate = 0;
       for (int j = 0; j < 4; ++j) {
-        if (j != i) *c[j] = multiply_coefficients(*c[j], denominator, 0, approximate);
+        if (j != i) *c[j] = multiply_coefficients(*c[j], denominator, unsimplified, approximate);
       }
-      multiplier = divide_value(multiplier, denominator, 0, approximate);
+      multiplier = divide_value(multiplier, denominator, unsimplified, approximate);
       cleared = true;
     }
     if (!cleared) break;
@@ -176,8 +178,9 @@ bool normalize_four_coefficients(std::string& c1, std::string& c2, std::string& 
   }
   // The multiplier is a value the callers multiply by, written as values are.
   int approximate = 0;
-  multiplier = multiply_value(
-      multiplier, make_root_term(std::to_string(common_number), std::to_string(common_radicand)), -1, approximate);
+  multiplier =
+      multiply_value(multiplier, make_root_term(std::to_string(common_number), std::to_string(common_radicand)),
+                     simplified, approximate);
   return !has(multiplier, 'F');
 }
 

@@ -5,6 +5,7 @@
 
 #include "arith/detail.h"
 #include "arith/divide.h"
+#include "arith/flags.h"
 #include "arith/multiply.h"
 #include "arith/numeric.h"
 #include "arith/parentheses.h"
@@ -30,7 +31,7 @@ bool cancel_common_coefficient_factor(std::span<std::string> groups, std::string
   if (mode == -1 || has(old_first, '.')) {
     groups[0] = "1";
     for (size_t i = 1; i < groups.size(); ++i) {
-      groups[i] = divide_coefficients(groups[i], old_first, -1, approximate);
+      groups[i] = divide_coefficients(groups[i], old_first, simplified, approximate);
       if (has(groups[i], 'F')) return false;
     }
     return true;
@@ -41,10 +42,10 @@ bool cancel_common_coefficient_factor(std::span<std::string> groups, std::string
     if (split_fraction_parts(groups[i], first, numerator, denominator, rest) != kind_fraction) continue;
     groups[i] = numerator;
     for (size_t j = 0; j < groups.size(); ++j)
-      if (j != i) groups[j] = multiply_coefficients(groups[j], denominator, 0, approximate);
+      if (j != i) groups[j] = multiply_coefficients(groups[j], denominator, unsimplified, approximate);
   }
   if (begins_negative(groups[0]))
-    for (auto& g : groups) g = multiply_coefficients(g, "@1", 0, approximate);
+    for (auto& g : groups) g = multiply_coefficients(g, "@1", unsimplified, approximate);
   std::vector<term_list_rec> lists(groups.size());
   int32_t g = 0, r = 0;
   for (size_t i = 0; i < groups.size(); ++i) {
@@ -155,11 +156,11 @@ bool cancel_common_term_factor(std::span<std::string> terms, std::string& factor
     if (split_expression(terms[i], first, coefficients[i], symbolic[i], rest) == kind_fraction) return false;
   }
   std::string c_factor, s_factor;
-  if (!cancel_common_coefficient_factor(coefficients, c_factor, -1, 0)) return false;
+  if (!cancel_common_coefficient_factor(coefficients, c_factor, simplified, 0)) return false;
   if (!cancel_common_symbolic_factor(symbolic, s_factor)) return false;
   for (size_t i = 0; i < terms.size(); ++i)
-    terms[i] = multiply_coefficient_into_term(coefficients[i], symbolic[i], -1);
-  factor = multiply_coefficient_into_term(c_factor, s_factor, -1);
+    terms[i] = multiply_coefficient_into_term(coefficients[i], symbolic[i], simplified);
+  factor = multiply_coefficient_into_term(c_factor, s_factor, simplified);
   (void)simplify;
   (void)approximate;
   return !has(factor, 'F');

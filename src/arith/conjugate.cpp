@@ -3,6 +3,7 @@
 #include "arith/add.h"
 #include "arith/coefficient_normalization.h"
 #include "arith/detail.h"
+#include "arith/flags.h"
 #include "arith/multiply.h"
 #include "arith/sum_factors.h"
 #include "arith/term_products.h"
@@ -24,7 +25,7 @@ int conjugate_factor(const std::string& value, std::string& multiplier, std::str
     // that the multiplier stays as small as the value allows.
     t1 = first;
     std::string none1, none2, f;
-    if (!normalize_coefficients(t1, t2, none1, none2, f, 0)) return 0;
+    if (!normalize_coefficients(t1, t2, none1, none2, f, unsimplified)) return 0;
     std::string c1, p1;
     split_term(t1, c1, p1);
     split_term(t2, c2, s2);
@@ -35,23 +36,23 @@ int conjugate_factor(const std::string& value, std::string& multiplier, std::str
       std::string m_f, p_f;
       if (!has(f, '\'') || !conjugate_factor(f, m_f, p_f) || m_f == "1") return 0;
       multiplier = m_f;
-      product = multiply_value(p_f, add_value(t1, t2, 0, approximate), -1, approximate);
+      product = multiply_value(p_f, add_value(t1, t2, unsimplified, approximate), simplified, approximate);
     } else {
-      multiplier = subtract_value(t1, t2, -1, approximate);
-      std::string squares = subtract_value(multiply_value(t1, t1, 0, approximate),
-                                           multiply_value(t2, t2, 0, approximate), -1, approximate);
-      product = multiply_value(f, squares, -1, approximate);
+      multiplier = subtract_value(t1, t2, simplified, approximate);
+      std::string squares = subtract_value(multiply_value(t1, t1, unsimplified, approximate),
+                                           multiply_value(t2, t2, unsimplified, approximate), simplified, approximate);
+      product = multiply_value(f, squares, simplified, approximate);
     }
   } else {
     std::string mk, pk, ms, ps;
     if (!rationalizing_factor(coefficient, mk, pk)) return 0;
     split_at_root_factor(symbolic, ms, ps);
-    multiplier = multiply_value(mk, ms, -1, approximate);
-    product = multiply_value(pk, ps, -1, approximate);
+    multiplier = multiply_value(mk, ms, simplified, approximate);
+    product = multiply_value(pk, ps, simplified, approximate);
   }
   if (starts_with(product, '-')) {
-    multiplier = multiply_value(multiplier, "-1", -1, approximate);
-    product = multiply_value(product, "-1", -1, approximate);
+    multiplier = multiply_value(multiplier, "-1", simplified, approximate);
+    product = multiply_value(product, "-1", simplified, approximate);
   }
   return has(multiplier, 'F') || has(product, 'F') ? 0 : -1;
 }

@@ -7,6 +7,7 @@
 #include "arith/common_factors.h"
 #include "arith/conjugate.h"
 #include "arith/detail.h"
+#include "arith/flags.h"
 #include "arith/multiply.h"
 #include "arith/numeric.h"
 #include "arith/parentheses.h"
@@ -45,8 +46,8 @@ std::string fraction_text(const std::string& n, const std::string& d) {
 }
 
 std::string product_of(const std::array<std::string, 4>& f, int simplify, int& approximate) {
-  std::string p = multiply_value(f[0], f[1], 0, approximate);
-  p = multiply_value(p, f[2], 0, approximate);
+  std::string p = multiply_value(f[0], f[1], unsimplified, approximate);
+  p = multiply_value(p, f[2], unsimplified, approximate);
   return multiply_value(p, f[3], simplify, approximate);
 }
 
@@ -69,19 +70,21 @@ std::string divide_by_factors(const std::string& a, const std::string& b, const 
       references += t_b.substr(i, close - i + 1);
       i = close;
     }
-    std::string denominator = multiply_value(c_b, letters, 0, approximate);
+    std::string denominator = multiply_value(c_b, letters, unsimplified, approximate);
     for (auto& f : n) {
       if (f == b) {
         f = "1";
-        return product_of(n, -1, approximate);
+        return product_of(n, simplified, approximate);
       }
       if (f == radicand) {
         f = references;  // R / sqrt(R) = sqrt(R)
-        return divide_value(product_of(n, 0, approximate), denominator, -1, approximate);
+        return divide_value(product_of(n, unsimplified, approximate), denominator, simplified, approximate);
       }
     }
-    std::string numerator = multiply_value(product_of(n, 0, approximate), references, 0, approximate);
-    return divide_value(numerator, multiply_value(denominator, radicand, 0, approximate), -1, approximate);
+    std::string numerator =
+        multiply_value(product_of(n, unsimplified, approximate), references, unsimplified, approximate);
+    return divide_value(numerator, multiply_value(denominator, radicand, unsimplified, approximate), simplified,
+                        approximate);
   }
   std::array<std::string, 4> d;
   int d_count = 0;
@@ -89,9 +92,9 @@ std::string divide_by_factors(const std::string& a, const std::string& b, const 
   for (auto& x : n)
     for (auto& y : d)
       if (x != "1" && x == y) x = y = "1";
-  std::string result = product_of(n, -1, approximate);
+  std::string result = product_of(n, simplified, approximate);
   for (const auto& y : d)
-    if (y != "1") result = divide_value(result, y, -1, approximate);
+    if (y != "1") result = divide_value(result, y, simplified, approximate);
   return result;
 }
 
@@ -100,10 +103,10 @@ std::string divide_fractions(int a_kind, int b_kind, const std::string& a, const
                              int& approximate) {
   if (b_kind != kind_fraction) {
     // A/B divided by the sum s.
-    if (b == a_num) return divide_value("1", a_den, 0, approximate);
+    if (b == a_num) return divide_value("1", a_den, unsimplified, approximate);
     std::string s = b;
     cancel_pair(a_num, s);
-    return divide_value(a_num, multiply_value(s, a_den, 0, approximate), 0, approximate);
+    return divide_value(a_num, multiply_value(s, a_den, unsimplified, approximate), unsimplified, approximate);
   }
   if (a_kind != kind_fraction) {
     // s divided by C/D.
@@ -114,14 +117,14 @@ std::string divide_fractions(int a_kind, int b_kind, const std::string& a, const
     std::string s = a, factor;
     cancel_pair(s, b_num);
     cancel_common_factor(b_den, b_num, factor);
-    return divide_value(multiply_value(b_den, s, 0, approximate), b_num, 0, approximate);
+    return divide_value(multiply_value(b_den, s, unsimplified, approximate), b_num, unsimplified, approximate);
   }
-  if (a_num == b_num) return divide_value(b_den, a_den, 0, approximate);
-  if (a_den == b_den) return divide_value(a_num, b_num, 0, approximate);
+  if (a_num == b_num) return divide_value(b_den, a_den, unsimplified, approximate);
+  if (a_den == b_den) return divide_value(a_num, b_num, unsimplified, approximate);
   cancel_pair(a_num, b_num);
   cancel_pair(a_den, b_den);
-  return divide_value(multiply_value(a_num, b_den, 0, approximate), multiply_value(a_den, b_num, 0, approximate),
-                      0, approximate);
+  return divide_value(multiply_value(a_num, b_den, unsimplified, approximate),
+                      multiply_value(a_den, b_num, unsimplified, approximate), unsimplified, approximate);
 }
 
 // The dividend a (a sum of several terms) over the single term c_b t_b.
@@ -134,39 +137,39 @@ std::string divide_sum_by_term(const std::string& a, std::string c_b, std::strin
     std::string k = list.coefficients[0], u = list.parts[0];
     if (!has(c_b, '.') && !has(k, '.')) {
       std::string groups[2] = {c_b, k}, parts[2] = {t_b, u}, factor;
-      if (!cancel_common_coefficient_factor(groups, factor, -1, 0)) return "F";
+      if (!cancel_common_coefficient_factor(groups, factor, simplified, 0)) return "F";
       if (!cancel_common_symbolic_factor(parts, factor)) return "F";
       c_b = groups[0];
       k = groups[1];
       t_b = parts[0];
       u = parts[1];
     } else {
-      k = divide_coefficients(k, c_b, -1, approximate);
+      k = divide_coefficients(k, c_b, simplified, approximate);
       c_b = "1";
     }
-    numerator = multiply_value(k, u, -1, approximate);
+    numerator = multiply_value(k, u, simplified, approximate);
   } else {
     // Fractions among the coefficients are cleared into the divisor first:
     // a numerator of whole coefficients is the written form of a quotient.
     std::string g, h, factor, multiple;
     if (clear_coefficient_fractions(list, multiple) && multiple != "1")
-      c_b = multiply_coefficients(c_b, multiple, -1, approximate);
+      c_b = multiply_coefficients(c_b, multiple, simplified, approximate);
     if (!common_coefficient_factor(list, g)) return "F";
     common_letter_factor(list, h);
     std::string groups[2] = {c_b, g}, parts[2] = {t_b, h};
-    if (!cancel_common_coefficient_factor(groups, factor, -1, 0)) return "F";
+    if (!cancel_common_coefficient_factor(groups, factor, simplified, 0)) return "F";
     if (h != "1" && t_b != "1" && !cancel_common_symbolic_factor(parts, factor)) return "F";
     c_b = groups[0];
     t_b = parts[0];
-    std::string f = multiply_value(groups[1], parts[1], -1, approximate);
+    std::string f = multiply_value(groups[1], parts[1], simplified, approximate);
     for (int i = 0; i < list.count; ++i) {
-      std::string term = multiply_value(multiply_value(list.coefficients[i], list.parts[i], -1, approximate), f,
-                                        -1, approximate);
+      std::string term = multiply_value(multiply_value(list.coefficients[i], list.parts[i], simplified, approximate), f,
+                                        simplified, approximate);
       if (i == 0 || term.empty() || term[0] == '-' || term[0] == '@' || term[0] == '#') numerator += term;
       else numerator += "+" + term;
     }
   }
-  std::string e = multiply_value(c_b, t_b, -1, approximate);
+  std::string e = multiply_value(c_b, t_b, simplified, approximate);
   if (e == "1") return numerator;
   if (list.count == 1) return join_fraction(numerator, e);
   return "(" + numerator + ")/" + e;
@@ -176,9 +179,9 @@ std::string divide_terms(std::string c_a, std::string t_a, std::string c_b, std:
                          int& approximate) {
   std::string parts[2] = {t_b, t_a}, groups[2] = {c_b, c_a}, factor;
   if (t_a != "1" && t_b != "1") cancel_common_symbolic_factor(parts, factor);
-  if (!cancel_common_coefficient_factor(groups, factor, -1, approximate)) return "F";
-  std::string e = multiply_coefficient_into_term(groups[0], parts[0], -1);
-  std::string n = multiply_coefficient_into_term(groups[1], parts[1], -1);
+  if (!cancel_common_coefficient_factor(groups, factor, simplified, approximate)) return "F";
+  std::string e = multiply_coefficient_into_term(groups[0], parts[0], simplified);
+  std::string n = multiply_coefficient_into_term(groups[1], parts[1], simplified);
   if (has(e, 'F') || has(n, 'F')) return "F";
   // A number is written with "/": "&" belongs inside a term before its
   // letters, and a group read as a whole value reads only its last root
@@ -187,8 +190,8 @@ std::string divide_terms(std::string c_a, std::string t_a, std::string c_b, std:
   // A multiple of pi over a number keeps "\\" last, as the sums of such
   // multiples write it: pi over 2 is "1&2\\", whether halved or summed.
   if (parts[0] == "1" && ends_with(parts[1], '\\')) {
-    const std::string c = divide_coefficients(groups[1], groups[0], -1, approximate);
-    if (!has(c, 'F')) return multiply_coefficient_into_term(c, parts[1], -1);
+    const std::string c = divide_coefficients(groups[1], groups[0], simplified, approximate);
+    if (!has(c, 'F')) return multiply_coefficient_into_term(c, parts[1], simplified);
   }
   std::string num = is_compound(n) ? "(" + n + ")" : n;
   std::string den = is_compound(e) ? "(" + e + ")" : e;
@@ -210,7 +213,7 @@ std::string divide_sums(std::string a, std::string b, int simplify, int& approxi
   // "1" over "2+2x" does).
   std::string first, c, t, rest;
   if (split_expression(a, first, c, t, rest) != kind_fraction && rest.empty()) {
-    f_a = multiply_value(f_a, a, 0, approximate);
+    f_a = multiply_value(f_a, a, unsimplified, approximate);
     a = "1";
   }
   if (f_a == f_b && f_a != "1") f_a = f_b = "1";
@@ -219,13 +222,13 @@ std::string divide_sums(std::string a, std::string b, int simplify, int& approxi
   cancel_common_factor(a, b, factor);
   if (f_a != "1" && f_b != "1") {
     std::string terms[2] = {f_b, f_a};
-    if (cancel_common_term_factor(terms, factor, -1, approximate)) {
+    if (cancel_common_term_factor(terms, factor, simplified, approximate)) {
       f_b = terms[0];
       f_a = terms[1];
     }
   }
-  a = multiply_value(a, f_a, 0, approximate);
-  b = multiply_value(b, f_b, 0, approximate);
+  a = multiply_value(a, f_a, unsimplified, approximate);
+  b = multiply_value(b, f_b, unsimplified, approximate);
   std::array<std::string, 4> n, d;
   int n_count = 0, d_count = 0;
   if (split_into_factors(a, n, n_count) && split_into_factors(b, d, d_count)) {
@@ -239,7 +242,7 @@ std::string divide_sums(std::string a, std::string b, int simplify, int& approxi
     // back into this division until the call budget ran out.
     if ((n[0] != "1" || d[0] != "1") && is_single_term(n[0]) && is_single_term(d[0])) {
       std::string c1 = d[0], c2 = n[0], none1 = "0", none2 = "0", scale;
-      if (normalize_coefficients(c1, c2, none1, none2, scale, 0)) {
+      if (normalize_coefficients(c1, c2, none1, none2, scale, unsimplified)) {
         d[0] = c1;
         n[0] = c2;
       }
@@ -312,7 +315,7 @@ std::string divide_value(const std::string& a, const std::string& b, int simplif
   } else if (has(b_first, '\'')) {
     std::string m, product;
     if (!conjugate_factor(b, m, product) || product == b) return join_fraction(a, b);
-    return divide_value(multiply_value(a, m, 0, approximate), product, -1, approximate);
+    return divide_value(multiply_value(a, m, unsimplified, approximate), product, simplified, approximate);
   } else if (!a_rest.empty()) {
     result = divide_sum_by_term(a, c_b, t_b, simplify, approximate);
   } else {
@@ -338,7 +341,7 @@ std::string rationalise(const std::string& a, const std::string& b, int& approxi
   std::string m, p;
   ok = rationalizing_factor(b, m, p) && !has(p, '\'') && p != b;
   if (!ok) return "F";
-  return divide_coefficients(multiply_coefficients(a, m, 0, approximate), p, 0, approximate);
+  return divide_coefficients(multiply_coefficients(a, m, unsimplified, approximate), p, unsimplified, approximate);
 }
 
 std::string decimal_quotient(const std::string& a, const std::string& b) {
@@ -359,12 +362,13 @@ std::string divide_coefficient_parts(const std::string& a, const std::string& b,
     return ok ? r : decimal_quotient(a, b);
   }
   if (a_kind == kind_fraction && b_kind == kind_fraction)
-    return divide_coefficients(multiply_value(b_r, a_k, 0, approximate),
-                               multiply_coefficients(a_r, b_k, 0, approximate), 0, approximate);
+    return divide_coefficients(multiply_value(b_r, a_k, unsimplified, approximate),
+                               multiply_coefficients(a_r, b_k, unsimplified, approximate), unsimplified, approximate);
   if (a_kind == kind_fraction)
-    return divide_coefficients(a_k, multiply_coefficients(a_r, b, 0, approximate), 0, approximate);
+    return divide_coefficients(a_k, multiply_coefficients(a_r, b, unsimplified, approximate), unsimplified,
+                               approximate);
   if (b_kind == kind_fraction)
-    return divide_coefficients(multiply_value(b_r, a, 0, approximate), b_k, 0, approximate);
+    return divide_coefficients(multiply_value(b_r, a, unsimplified, approximate), b_k, unsimplified, approximate);
   // A divisor with roots is made rational first.
   if (!b_rest.empty() || b_r != "1") {
     std::string r = rationalise(a, b, approximate, ok);
@@ -375,7 +379,7 @@ std::string divide_coefficient_parts(const std::string& a, const std::string& b,
   // The sign goes above the bar: a bar followed by "-" would cut the group
   // in two as a term sign.
   if (d < 0) {
-    return divide_coefficient_parts(multiply_coefficients(a, "@1", 0, approximate), std::to_string(-d),
+    return divide_coefficient_parts(multiply_coefficients(a, "@1", unsimplified, approximate), std::to_string(-d),
                                     approximate);
   }
   if (a_kind == kind_root_term) {

@@ -3,6 +3,7 @@
 #include "arith/add.h"
 #include "arith/detail.h"
 #include "arith/divide.h"
+#include "arith/flags.h"
 #include "arith/numeric.h"
 #include "arith/parentheses.h"
 #include "arith/square_root.h"
@@ -50,12 +51,12 @@ std::string multiply_parts(const std::string& a, const std::string& b, int simpl
   if (a_kind == kind_fraction) strip_fraction_parts(a_c, a_t);
   if (a == b) {
     if (a_kind == kind_fraction)
-      return divide_value(multiply_value(a_c, a_c, 0, approximate), multiply_value(a_t, a_t, 0, approximate),
-                          simplify, approximate);
+      return divide_value(multiply_value(a_c, a_c, unsimplified, approximate),
+                          multiply_value(a_t, a_t, unsimplified, approximate), simplify, approximate);
     if (!a_rest.empty())
-      return add_value(multiply_value(a, a_first, 0, approximate), multiply_value(a, a_rest, 0, approximate),
-                       simplify, approximate);
-    return multiply_value(multiply_coefficients(a_c, a_c, 0, approximate), multiply_symbolic_parts(a_t, a_t),
+      return add_value(multiply_value(a, a_first, unsimplified, approximate),
+                       multiply_value(a, a_rest, unsimplified, approximate), simplify, approximate);
+    return multiply_value(multiply_coefficients(a_c, a_c, unsimplified, approximate), multiply_symbolic_parts(a_t, a_t),
                           simplify, approximate);
   }
   std::string b_first, b_c, b_t, b_rest;
@@ -64,22 +65,22 @@ std::string multiply_parts(const std::string& a, const std::string& b, int simpl
   if (a_kind == kind_fraction && b_kind == kind_fraction) {
     cancel_pair(b_c, a_t);
     cancel_pair(a_c, b_t);
-    return divide_value(multiply_value(a_c, b_c, 0, approximate), multiply_value(a_t, b_t, 0, approximate),
-                        simplify, approximate);
+    return divide_value(multiply_value(a_c, b_c, unsimplified, approximate),
+                        multiply_value(a_t, b_t, unsimplified, approximate), simplify, approximate);
   }
   if (a_kind == kind_fraction || b_kind == kind_fraction) {
     std::string n = a_kind == kind_fraction ? a_c : b_c;
     std::string d = a_kind == kind_fraction ? a_t : b_t;
     std::string s = a_kind == kind_fraction ? b : a;
     cancel_pair(s, d);
-    return divide_value(multiply_value(s, n, 0, approximate), d, simplify, approximate);
+    return divide_value(multiply_value(s, n, unsimplified, approximate), d, simplify, approximate);
   }
   if (!a_rest.empty())
-    return add_value(multiply_value(a_first, b, 0, approximate), multiply_value(a_rest, b, 0, approximate),
-                     simplify, approximate);
+    return add_value(multiply_value(a_first, b, unsimplified, approximate),
+                     multiply_value(a_rest, b, unsimplified, approximate), simplify, approximate);
   if (!b_rest.empty())
-    return add_value(multiply_value(a, b_first, 0, approximate), multiply_value(a, b_rest, 0, approximate),
-                     simplify, approximate);
+    return add_value(multiply_value(a, b_first, unsimplified, approximate),
+                     multiply_value(a, b_rest, unsimplified, approximate), simplify, approximate);
   if (has(a_c, '.') || has(b_c, '.')) approximate = -1;
   std::string c = multiply_coefficients(a_c, b_c, simplify, approximate);
   std::string t = multiply_symbolic_parts(a_t, b_t);
@@ -107,7 +108,7 @@ std::string multiply_value(const std::string& a, const std::string& b, int simpl
   if (guard.exhausted()) return "F";
   if (b == "P" || b == "N") {
     int fresh = 0;
-    return multiply_value(b, a, -1, fresh);
+    return multiply_value(b, a, simplified, fresh);
   }
   std::string result = multiply_parts(a, b, simplify, approximate);
   return simplify ? normalize_value(result) : result;
@@ -132,15 +133,15 @@ std::string multiply_coefficients(const std::string& a, const std::string& b, in
     return format_number(x * y);
   }
   if (a_kind == kind_fraction) {
-    result = divide_coefficients(multiply_coefficients(b, a_k, 0, approximate), a_r, simplify, approximate);
+    result = divide_coefficients(multiply_coefficients(b, a_k, unsimplified, approximate), a_r, simplify, approximate);
   } else if (b_kind == kind_fraction) {
     result = multiply_coefficients(b, a, simplify, approximate);
   } else if (!a_rest.empty()) {
-    result = add_coefficients(multiply_coefficients(a_first, b, 0, approximate),
-                              multiply_coefficients(a_rest, b, 0, approximate), 0, approximate);
+    result = add_coefficients(multiply_coefficients(a_first, b, unsimplified, approximate),
+                              multiply_coefficients(a_rest, b, unsimplified, approximate), unsimplified, approximate);
   } else if (!b_rest.empty()) {
-    result = add_coefficients(multiply_coefficients(a, b_first, 0, approximate),
-                              multiply_coefficients(a, b_rest, 0, approximate), 0, approximate);
+    result = add_coefficients(multiply_coefficients(a, b_first, unsimplified, approximate),
+                              multiply_coefficients(a, b_rest, unsimplified, approximate), unsimplified, approximate);
   } else {
     double k1 = 0, k2 = 0, r1 = 0, r2 = 0;
     if (!read_number(a_k, k1) || !read_number(b_k, k2) || !read_number(a_r, r1) || !read_number(b_r, r2))

@@ -9,6 +9,7 @@
 #include "arith/common_factors.h"
 #include "arith/detail.h"
 #include "arith/divide.h"
+#include "arith/flags.h"
 #include "arith/multiply.h"
 #include "arith/subexpressions.h"
 #include "arith/sum_factors.h"
@@ -24,9 +25,9 @@ namespace {
 
 std::string product_of(const std::array<std::string, 4>& f) {
   int approximate = 0;
-  std::string p = multiply_value(f[0], f[1], 0, approximate);
-  p = multiply_value(p, f[2], 0, approximate);
-  return multiply_value(p, f[3], -1, approximate);
+  std::string p = multiply_value(f[0], f[1], unsimplified, approximate);
+  p = multiply_value(p, f[2], unsimplified, approximate);
+  return multiply_value(p, f[3], simplified, approximate);
 }
 
 std::string nonempty(const std::string& text) { return text.empty() ? "0" : text; }
@@ -137,7 +138,7 @@ bool leading_term_quotient(const std::string& t1, const std::string& t2, std::st
   split_term(t1, k1, s1);
   split_term(t2, k2, s2);
   int approximate = 0;
-  const std::string k = divide_coefficients(k1, k2, -1, approximate);
+  const std::string k = divide_coefficients(k1, k2, simplified, approximate);
   if (has(k, 'F')) return false;
   std::string parts[2] = {s1, s2};
   std::string common;
@@ -146,7 +147,7 @@ bool leading_term_quotient(const std::string& t1, const std::string& t2, std::st
     q = "0";
     return true;
   }
-  q = nonempty(multiply_value(k, parts[0], -1, approximate));
+  q = nonempty(multiply_value(k, parts[0], simplified, approximate));
   return !has(q, 'F');
 }
 
@@ -161,12 +162,12 @@ bool polynomial_division_step(const std::string& a, const std::string& b, std::s
     return true;
   }
   int approximate = 0;
-  const std::string product = multiply_value(q, b, 0, approximate);
+  const std::string product = multiply_value(q, b, unsimplified, approximate);
   std::string p_first, p_coefficient, p_part, p_rest;
   split_expression(product, p_first, p_coefficient, p_part, p_rest);
   // Without the final normalisation the remainder stays a sum of terms, whose
   // fractional coefficients the next step divides term by term.
-  r = subtract_value(nonempty(a_rest), nonempty(p_rest), 0, approximate);
+  r = subtract_value(nonempty(a_rest), nonempty(p_rest), unsimplified, approximate);
   return !has(r, 'F');
 }
 
@@ -190,7 +191,7 @@ bool divide_polynomials(const std::string& a, const std::string& b, std::string&
       return true;
     }
     int approximate = 0;
-    quotient = add_value(quotient, term, 0, approximate);
+    quotient = add_value(quotient, term, unsimplified, approximate);
     if (remainder == "0") {
       q = quotient;
       r = "0";
@@ -278,12 +279,12 @@ void cancel_common_factor(std::string& numerator, std::string& denominator, std:
       bool reference = j == 0 && has(d[0], '[');
       if (!reference || n[i] == d[j]) {
         if (n[i] != d[j]) continue;
-        factor = multiply_value(factor, n[i], -1, approximate);
+        factor = multiply_value(factor, n[i], simplified, approximate);
         n[i] = d[j] = "1";
         cancelled = true;
       } else if (radicands_of_term(d[0], rest) == n[i] && rest == "1") {
         // a / sqrt(a) = sqrt(a)
-        factor = multiply_value(factor, d[0], -1, approximate);
+        factor = multiply_value(factor, d[0], simplified, approximate);
         n[i] = d[0];
         d[0] = "1";
         cancelled = true;

@@ -3,6 +3,7 @@
 #include "arith/add.h"
 #include "arith/detail.h"
 #include "arith/divide.h"
+#include "arith/flags.h"
 #include "arith/multiply.h"
 #include "arith/square_root.h"
 #include "arith/value_string.h"
@@ -21,19 +22,20 @@ int solve_quadratic_or_linear(const std::string& a, const std::string& b, const 
   }
   if (a == "0") {
     if (b == "0") return 0;
-    root1 = divide_value(multiply_value("-1", c, 0, approximate), b, -1, approximate);
+    root1 = divide_value(multiply_value("-1", c, unsimplified, approximate), b, simplified, approximate);
   } else {
-    std::string b1 = divide_value(b, a, -1, approximate);
-    std::string c1 = divide_value(c, a, -1, approximate);
+    std::string b1 = divide_value(b, a, simplified, approximate);
+    std::string c1 = divide_value(c, a, simplified, approximate);
     if (b1 == "0") {
-      std::string k = multiply_value("-1", c1, 0, approximate);
-      root1 = normalize_value(square_root_value(k, 0, approximate));
+      std::string k = multiply_value("-1", c1, unsimplified, approximate);
+      root1 = normalize_value(square_root_value(k, unsimplified, approximate));
     } else if (c1 == "0") {
-      root1 = normalize_value(multiply_value("-1", b1, 0, approximate));
+      root1 = normalize_value(multiply_value("-1", b1, unsimplified, approximate));
     } else {
-      std::string d = subtract_value(multiply_value(b1, b1, 0, approximate),
-                                     multiply_value(multiply_value("1", c1, 0, approximate), "4", 0, approximate),
-                                     0, approximate);
+      std::string d = subtract_value(
+          multiply_value(b1, b1, unsimplified, approximate),
+          multiply_value(multiply_value("1", c1, unsimplified, approximate), "4", unsimplified, approximate),
+          unsimplified, approximate);
       // A negative discriminant has no real root, whatever the form of its
       // terms; a lettered one is left to the root of its sub-expression.
       double number = 0;
@@ -41,11 +43,11 @@ int solve_quadratic_or_linear(const std::string& a, const std::string& b, const 
         root1 = root2 = "F";
         return 0;
       }
-      std::string s = square_root_value(d, 0, approximate);
-      std::string plus = subtract_value(s, b1, 0, approximate);
-      std::string minus = multiply_value("-1", add_value(s, b1, 0, approximate), 0, approximate);
-      root1 = divide_value(plus, "2", -1, approximate);
-      root2 = divide_value(minus, "2", -1, approximate);
+      std::string s = square_root_value(d, unsimplified, approximate);
+      std::string plus = subtract_value(s, b1, unsimplified, approximate);
+      std::string minus = multiply_value("-1", add_value(s, b1, unsimplified, approximate), unsimplified, approximate);
+      root1 = divide_value(plus, "2", simplified, approximate);
+      root2 = divide_value(minus, "2", simplified, approximate);
     }
   }
   return has(root1, 'F') || has(root2, 'F') ? 0 : -1;

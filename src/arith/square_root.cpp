@@ -5,6 +5,7 @@
 #include "arith/add.h"
 #include "arith/detail.h"
 #include "arith/divide.h"
+#include "arith/flags.h"
 #include "arith/multiply.h"
 #include "arith/numeric.h"
 #include "arith/parentheses.h"
@@ -25,13 +26,13 @@ std::string root_of_sum(const std::string& value, int simplify, int& approximate
   if (terms.count != 3) return root_term_of_expression(value);
   // aa + 2ab + bb and aa - 2ab + bb are perfect squares.
   int own = 0;
-  std::string r0 = square_root_value(terms.texts[0], -1, own);
-  std::string r2 = square_root_value(terms.texts[2], -1, own);
+  std::string r0 = square_root_value(terms.texts[0], simplified, own);
+  std::string r2 = square_root_value(terms.texts[2], simplified, own);
   if (!has(r0, 'F') && !has(r2, 'F')) {
-    std::string m = multiply_value(multiply_value(r0, r2, 0, approximate), "2", -1, approximate);
-    if (subtract_value(terms.texts[1], m, -1, approximate) == "0")
+    std::string m = multiply_value(multiply_value(r0, r2, unsimplified, approximate), "2", simplified, approximate);
+    if (subtract_value(terms.texts[1], m, simplified, approximate) == "0")
       return add_value(r0, r2, simplify, approximate);
-    if (add_value(terms.texts[1], m, -1, approximate) == "0") {
+    if (add_value(terms.texts[1], m, simplified, approximate) == "0") {
       // The root is |r0 - r2|; of a number the sign is known (pi - 1, not
       // 1 - pi), a lettered root keeps r0 - r2.
       std::string root = subtract_value(r0, r2, simplify, approximate);
@@ -51,9 +52,10 @@ std::string denest(const std::string& rational, const std::string& root_term, in
   std::string first, c, r, rest;
   split_fraction_parts(root_term, first, c, r, rest);
   std::string sign = begins_negative(c) ? "-" : "+";
-  std::string s = multiply_coefficients(rational, "@1", 0, approximate);
-  std::string half = divide_coefficients(c, "2", 0, approximate);
-  std::string p = multiply_coefficients(multiply_coefficients(half, half, 0, approximate), r, 0, approximate);
+  std::string s = multiply_coefficients(rational, "@1", unsimplified, approximate);
+  std::string half = divide_coefficients(c, "2", unsimplified, approximate);
+  std::string p =
+      multiply_coefficients(multiply_coefficients(half, half, unsimplified, approximate), r, unsimplified, approximate);
   std::string result = denest_square_root(s, p, sign);
   return result.empty() ? "F" : result;
 }
@@ -77,10 +79,10 @@ std::string square_root_value(const std::string& value, int simplify, int& appro
   if (kind == kind_fraction) {
     std::string rd = square_root_value(t, simplify, approximate);
     if (!has(rd, '[') && !has(rd, '\''))
-      return divide_value(square_root_value(c, 0, approximate), rd, simplify, approximate);
+      return divide_value(square_root_value(c, unsimplified, approximate), rd, simplify, approximate);
     // The root moves into the numerator: sqrt(n/d) = sqrt(n*d)/d.
-    std::string nd = multiply_value(c, t, 0, approximate);
-    return divide_value(square_root_value(nd, 0, approximate), t, simplify, approximate);
+    std::string nd = multiply_value(c, t, unsimplified, approximate);
+    return divide_value(square_root_value(nd, unsimplified, approximate), t, simplify, approximate);
   }
   if (!rest.empty()) return root_of_sum(value, simplify, approximate);
   std::string factor, radicand;
@@ -91,7 +93,7 @@ std::string square_root_value(const std::string& value, int simplify, int& appro
   if (root_t == "F") return "F";
   // A root group such as "-'6#9'2&2" is written as the value it stands for.
   if (root_t == "1" && !root_c.empty()) return normalize_value(pass_through(root_c));
-  return multiply_value(root_c, root_t, -1, approximate);
+  return multiply_value(root_c, root_t, simplified, approximate);
 }
 
 std::string square_root_of_coefficient(const std::string& group, int& approximate, std::string& factor,
@@ -121,10 +123,10 @@ std::string square_root_of_coefficient(const std::string& group, int& approximat
     if (dr != "1") {
       double f = 0, q = 0;
       if (!read_number(df, f) || !read_number(dr, q)) return "F";
-      return divide_coefficients(multiply_coefficients(rn, "'" + dr, 0, approximate), format_number(f * q), -1,
-                                 approximate);
+      return divide_coefficients(multiply_coefficients(rn, "'" + dr, unsimplified, approximate), format_number(f * q),
+                                 simplified, approximate);
     }
-    return divide_coefficients(rn, df, -1, approximate);
+    return divide_coefficients(rn, df, simplified, approximate);
   }
   if (kind == kind_decimal) {
     // An approximate value keeps its decimals: the root of 1.44 is 1.2.
@@ -150,7 +152,7 @@ std::string square_root_of_coefficient(const std::string& group, int& approximat
     if (r == "1" && r2 == "1") {
       // Two rational terms do not arise; their sum is one rational term.
       int own = 0;
-      return square_root_of_coefficient(add_coefficients(k, k2, 0, own), approximate, factor, radicand);
+      return square_root_of_coefficient(add_coefficients(k, k2, unsimplified, own), approximate, factor, radicand);
     }
     std::string root = r == "1" ? denest(first, second, approximate) : denest(second, first, approximate);
     return root == "F" ? "I" : root;

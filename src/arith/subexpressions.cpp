@@ -1,6 +1,7 @@
 #include "arith/subexpressions.h"
 
 #include "arith/detail.h"
+#include "arith/flags.h"
 #include "arith/multiply.h"
 
 namespace arith {
@@ -153,11 +154,11 @@ std::string multiply_radicals_in_term(const std::string& term) {
   int approximate = 0;
   if (ri == rj) {
     if (rest.empty() || rest == "1") return ri;
-    return multiply_value(multiply_radicals_in_term(rest), ri, -1, approximate);
+    return multiply_value(multiply_radicals_in_term(rest), ri, simplified, approximate);
   }
-  std::string p = root_term_of_expression(multiply_value(ri, rj, -1, approximate));
+  std::string p = root_term_of_expression(multiply_value(ri, rj, simplified, approximate));
   if (rest.empty()) return p;
-  return multiply_value(multiply_radicals_in_term(rest), p, -1, approximate);
+  return multiply_value(multiply_radicals_in_term(rest), p, simplified, approximate);
 }
 
 }  // namespace arith

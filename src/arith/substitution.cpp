@@ -2,6 +2,7 @@
 
 #include "arith/arith.h"
 #include "arith/detail.h"
+#include "arith/flags.h"
 
 namespace arith {
 
@@ -24,14 +25,14 @@ std::string substitute_unknown(const std::string& value, const std::string& unkn
   int approximate = 0;
   if (kind == kind_fraction) {
     return divide_value(substitute_unknown(coefficient, unknown, replacement),
-                        substitute_unknown(part, unknown, replacement), -1, approximate);
+                        substitute_unknown(part, unknown, replacement), simplified, approximate);
   }
   const std::string term = multiply(substitute_in_coefficient(coefficient, unknown, replacement),
                                substitute_in_symbolic_part(part, unknown, replacement));
   if (rest.empty()) return term;
   // Text outside the grammar could split into a rest no shorter than itself.
   if (rest.size() >= value.size()) return "F";
-  return add_value(term, substitute_unknown(rest, unknown, replacement), -1, approximate);
+  return add_value(term, substitute_unknown(rest, unknown, replacement), simplified, approximate);
 }
 
 std::string substitute_in_symbolic_part(const std::string& part, const std::string& unknown,
@@ -44,7 +45,7 @@ std::string substitute_in_symbolic_part(const std::string& part, const std::stri
   if (letters.find('[') != std::string::npos || radicands.find('[') != std::string::npos) return "F";
   int approximate = 0;
   const std::string root =
-      square_root_value(substitute_unknown(radicands, unknown, replacement), -1, approximate);
+      square_root_value(substitute_unknown(radicands, unknown, replacement), simplified, approximate);
   return multiply(substitute_unknown(letters, unknown, replacement), root);
 }
 
@@ -78,12 +79,12 @@ std::string substitute_in_coefficient(const std::string& coefficient, const std:
   switch (kind) {
     case kind_fraction:
       return divide_coefficients(substitute_in_coefficient(number, unknown, replacement),
-                                 substitute_in_coefficient(radicand, unknown, replacement), -1, approximate);
+                                 substitute_in_coefficient(radicand, unknown, replacement), simplified, approximate);
     case kind_root_term:
-      return multiply_value(substitute_in_coefficient(number, unknown, replacement),
-                            square_root_value(substitute_in_coefficient(radicand, unknown, replacement), -1,
-                                              approximate),
-                            -1, approximate);
+      return multiply_value(
+          substitute_in_coefficient(number, unknown, replacement),
+          square_root_value(substitute_in_coefficient(radicand, unknown, replacement), simplified, approximate),
+          simplified, approximate);
     case kind_decimal:
       return coefficient;
     default:
@@ -92,7 +93,7 @@ std::string substitute_in_coefficient(const std::string& coefficient, const std:
   if (!rest.empty()) {
     if (rest.size() >= coefficient.size()) return "F";
     return add_coefficients(substitute_in_coefficient(make_root_term(number, radicand), unknown, replacement),
-                            substitute_in_coefficient(rest, unknown, replacement), -1, approximate);
+                            substitute_in_coefficient(rest, unknown, replacement), simplified, approximate);
   }
   term_list_rec terms;
   split_coefficient_terms(coefficient, terms);

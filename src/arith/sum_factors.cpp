@@ -6,6 +6,7 @@
 #include "arith/common_factors.h"
 #include "arith/detail.h"
 #include "arith/display_text.h"
+#include "arith/flags.h"
 #include "arith/multiply.h"
 #include "arith/numeric.h"
 #include "arith/parentheses.h"
@@ -38,7 +39,7 @@ std::string common_factor_of_sum(std::string& value, std::string& factor) {
     std::string joined;
     int approximate = 0;
     for (int i = 0; i < list.count; ++i) {
-      std::string term = multiply_value(list.coefficients[i], list.parts[i], -1, approximate);
+      std::string term = multiply_value(list.coefficients[i], list.parts[i], simplified, approximate);
       if (i > 0 && !starts_with(term, '-')) joined += '+';
       joined += term;
     }
@@ -50,7 +51,7 @@ std::string common_factor_of_sum(std::string& value, std::string& factor) {
     // so the whole value is negated, not its first character dropped.
     const std::string negative = value;
     factor = "@1";
-    value = multiply("-1", value, 0);
+    value = multiply("-1", value, unsimplified);
     return pass_through(negative);
   }
   if (starts_with(value, '+') || starts_with(value, '#')) value = value.substr(1);
@@ -178,11 +179,12 @@ bool common_multiple(const std::string& a, const std::string& b, std::string& mu
   if (!is_digits(a) && !is_digits(b)) {
     std::string g, a_reduced, b_reduced;
     if (try_common_factor(a, b, g, a_reduced, b_reduced)) {
-      multiple = multiply_value(multiply_value(g, a_reduced, 0, approximate), b_reduced, -1, approximate);
+      multiple =
+          multiply_value(multiply_value(g, a_reduced, unsimplified, approximate), b_reduced, simplified, approximate);
       multiple_over_b = a_reduced;
       multiple_over_a = b_reduced;
     } else {
-      multiple = multiply_value(a, b, -1, approximate);
+      multiple = multiply_value(a, b, simplified, approximate);
       multiple_over_b = a;
       multiple_over_a = b;
     }
@@ -201,13 +203,14 @@ bool common_multiple(const std::string& a, const std::string& b, std::string& mu
   std::string m, a_over_g, p_over_g;
   if (!common_multiple(a, p, m, a_over_g, p_over_g)) return false;
   multiple_over_b = a_over_g;
-  multiple_over_a = multiply_value(q, p_over_g, -1, approximate);
+  multiple_over_a = multiply_value(q, p_over_g, simplified, approximate);
   std::string g_text;
   int32_t x = 0, y = 0;
   read_int32(a, x);
   read_int32(a_over_g, y);
   g_text = y == 0 ? "1" : std::to_string(x / y);
-  multiple = multiply_value(multiply_value(a_over_g, multiple_over_a, 0, approximate), g_text, -1, approximate);
+  multiple = multiply_value(multiply_value(a_over_g, multiple_over_a, unsimplified, approximate), g_text, simplified,
+                            approximate);
   return !has(multiple, 'F');
 }
 
@@ -224,13 +227,13 @@ bool rationalizing_factor(const std::string& value, std::string& factor, std::st
   if (kind == kind_fraction) {
     std::string fn, pn;
     if (!rationalizing_factor(k, fn, pn)) return false;
-    std::string pair[2] = {multiply_coefficients(fn, r, 0, approximate), pn};
+    std::string pair[2] = {multiply_coefficients(fn, r, unsimplified, approximate), pn};
     std::string common;
-    if (cancel_common_coefficient_factor(pair, common, -1, 0)) {
+    if (cancel_common_coefficient_factor(pair, common, simplified, 0)) {
       factor = pair[0];
       product = pair[1];
     } else {
-      factor = multiply_coefficients(fn, r, 0, approximate);
+      factor = multiply_coefficients(fn, r, unsimplified, approximate);
       product = pn;
     }
     return true;
@@ -254,14 +257,15 @@ bool rationalizing_factor(const std::string& value, std::string& factor, std::st
     std::string t1 = make_root_term(k, r), t2 = make_root_term(k2, r2);
     if (t1 == "-1") t1 = "@1";
     if (t2 == "-1") t2 = "@1";
-    factor = subtract_coefficients(t1, t2, 0, approximate);
-    std::string squares = subtract_coefficients(multiply_coefficients(t1, t1, 0, approximate),
-                                                multiply_coefficients(t2, t2, 0, approximate), 0, approximate);
-    product = multiply_coefficients(squares, common, 0, approximate);
+    factor = subtract_coefficients(t1, t2, unsimplified, approximate);
+    std::string squares =
+        subtract_coefficients(multiply_coefficients(t1, t1, unsimplified, approximate),
+                              multiply_coefficients(t2, t2, unsimplified, approximate), unsimplified, approximate);
+    product = multiply_coefficients(squares, common, unsimplified, approximate);
   }
   if (begins_negative(product)) {
-    factor = multiply_coefficients(factor, "-1", 0, approximate);
-    product = multiply_coefficients(product, "-1", 0, approximate);
+    factor = multiply_coefficients(factor, "-1", unsimplified, approximate);
+    product = multiply_coefficients(product, "-1", unsimplified, approximate);
   }
   return !has(factor, 'F') && !has(product, 'F');
 }

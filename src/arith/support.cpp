@@ -6,6 +6,7 @@
 #include "arith/add.h"
 #include "arith/common_factors.h"
 #include "arith/detail.h"
+#include "arith/flags.h"
 #include "arith/multiply.h"
 #include "arith/numeric.h"
 #include "arith/parentheses.h"
@@ -88,9 +89,9 @@ std::string denest_square_root(const std::string& s, const std::string& p, const
   if (root1 == "F" || root2 == "F" || root1 == "I" || root2 == "I") return "F";
   if (sign == "-") {
     std::string& smaller = value_to_double(r1) < value_to_double(r2) ? root1 : root2;
-    smaller = multiply_coefficients(smaller, "@1", 0, approximate);
+    smaller = multiply_coefficients(smaller, "@1", unsimplified, approximate);
   }
-  return add_coefficients(root1, root2, -1, approximate);
+  return add_coefficients(root1, root2, simplified, approximate);
 }
 
 bool reduce_pair_by_gcd(int32_t& p, int32_t& q, int32_t& factor) {
@@ -115,7 +116,7 @@ bool reduce_pair_by_gcd(int32_t& p, int32_t& q, int32_t& factor) {
 
 bool common_factor_of_two_coefficients(std::string& a, std::string& b, std::string& factor) {
   std::string pair[2] = {a, b};
-  if (!cancel_common_coefficient_factor(pair, factor, -1, 0)) return false;
+  if (!cancel_common_coefficient_factor(pair, factor, simplified, 0)) return false;
   a = pair[0];
   b = pair[1];
   return true;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "arith/detail.h"
+#include "arith/flags.h"
 #include "arith/multiply.h"
 #include "arith/parentheses.h"
 #include "arith/square_root.h"
@@ -58,10 +59,11 @@ std::string multiply_coefficient_into_term(const std::string& coefficient, const
     if (second != "[0]") letters = rest_letters;
   }
   if (second != "[0]" && second != bracket) {
-    std::string root = square_root_value(multiply_value(u, v, -1, approximate), -1, approximate);
+    std::string root = square_root_value(multiply_value(u, v, simplified, approximate), simplified, approximate);
     return multiply_coefficient_into_term(c, letters, simplify) + root;
   }
-  if (second != "[0]") return multiply_value(multiply_value(c, u, -1, approximate), letters, -1, approximate);
+  if (second != "[0]")
+    return multiply_value(multiply_value(c, u, simplified, approximate), letters, simplified, approximate);
   if (letters != "1") return multiply_coefficient_into_term(c, letters, simplify) + bracket;
   std::string group = c;
   if (!(starts_with(c, '(') && ends_with(c, ')') && is_one_parenthesised_group(c, 1, static_cast<int>(c.size()))))
@@ -88,17 +90,17 @@ std::string multiply_symbolic_parts(const std::string& a, const std::string& b) 
   if (x_root && y_root) {
     if (x_radicand != y_radicand) {
       std::string root =
-          square_root_value(multiply_value(x_radicand, y_radicand, -1, approximate), -1, approximate);
+          square_root_value(multiply_value(x_radicand, y_radicand, simplified, approximate), simplified, approximate);
       if (has(root, 'F')) return "F";
       if (has_any_from(root, "+-#@", 1) && !has(root, '['))
-        return multiply_value(multiply_symbolic_parts(x_letters, y_letters), root, -1, approximate);
+        return multiply_value(multiply_symbolic_parts(x_letters, y_letters), root, simplified, approximate);
       std::string l = multiply_symbolic_parts(x_letters, y_letters);
       if (l == "1") return root;
       if (l == "-1") return "-" + root;
       return multiply_symbolic_parts(l, root);
     }
-    std::string l = multiply_value(x_letters, y_letters, -1, approximate);
-    if (has_any_from(x_radicand, "+-#@", 1)) return multiply_value(l, x_radicand, -1, approximate);
+    std::string l = multiply_value(x_letters, y_letters, simplified, approximate);
+    if (has_any_from(x_radicand, "+-#@", 1)) return multiply_value(l, x_radicand, simplified, approximate);
     if (l == "1") return x_radicand;
     if (l == "-1") return "-" + x_radicand;
     return multiply_symbolic_parts(l, x_radicand);
@@ -161,11 +163,11 @@ void expand_factor_over_sum(std::string& text) {
   for (int i = 0; i < list.count; ++i) {
     std::string term;
     if (has_symbolic(factor)) {
-      term = multiply_value(factor, multiply_value(list.coefficients[i], list.parts[i], 0, approximate), 0,
-                            approximate);
+      term = multiply_value(factor, multiply_value(list.coefficients[i], list.parts[i], unsimplified, approximate),
+                            unsimplified, approximate);
     } else {
-      std::string c = multiply_coefficients(list.coefficients[i], factor, 0, approximate);
-      term = multiply_value(c, list.parts[i], 0, approximate);
+      std::string c = multiply_coefficients(list.coefficients[i], factor, unsimplified, approximate);
+      term = multiply_value(c, list.parts[i], unsimplified, approximate);
     }
     if (i > 0 && !starts_with(term, '-')) result += '+';
     result += term;
@@ -193,8 +195,8 @@ void move_sign_to_last(std::array<std::string, 4>& f) {
   int last = f[3] != "1" ? 3 : f[2] != "1" ? 2 : f[1] != "1" ? 1 : 0;
   if (last == 0) return;
   int approximate = 0;
-  f[0] = multiply_coefficients(f[0], "@1", 0, approximate);
-  f[last] = multiply_value(f[last], "-1", 0, approximate);
+  f[0] = multiply_coefficients(f[0], "@1", unsimplified, approximate);
+  f[last] = multiply_value(f[last], "-1", unsimplified, approximate);
 }
 
 }  // namespace

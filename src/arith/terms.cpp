@@ -6,6 +6,7 @@
 
 #include "arith/add.h"
 #include "arith/detail.h"
+#include "arith/flags.h"
 #include "arith/multiply.h"
 #include "arith/numeric.h"
 #include "arith/parentheses.h"
@@ -145,7 +146,8 @@ std::string expand_coefficient_product(const std::string& group) {
     if (root_text == "F" || root_text.empty() || !read_number(out, o_value)) return g;
     // Adding the products one by one keeps the canonical order of radicands:
     // '2('2#1) gives '2#2.
-    result = add_coefficients(result, make_root_term(format_number(c * o_value * fc), stays), 0, approximate);
+    result =
+        add_coefficients(result, make_root_term(format_number(c * o_value * fc), stays), unsimplified, approximate);
   }
   return result;
 }
@@ -183,8 +185,8 @@ std::string join_fraction(const std::string& numerator, const std::string& denom
   // The sign of a fraction stands above the bar.
   if (begins_negative(d)) {
     int approximate = 0;
-    d = multiply_value(d, "-1", -1, approximate);
-    n = multiply_value(n, "-1", -1, approximate);
+    d = multiply_value(d, "-1", simplified, approximate);
+    n = multiply_value(n, "-1", simplified, approximate);
   }
   n = parenthesize_compound(n);
   d = parenthesize_compound(d);
@@ -217,7 +219,7 @@ bool clear_coefficient_fractions(term_list_rec& list, std::string& multiple) {
   for (int i = 0; i < list.count; ++i) {
     std::string group = list.coefficients[i];
     strip_outer_parentheses(group);
-    list.coefficients[i] = multiply_coefficients(group, multiple, -1, approximate);
+    list.coefficients[i] = multiply_coefficients(group, multiple, simplified, approximate);
   }
   return true;
 }

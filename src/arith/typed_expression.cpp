@@ -4,6 +4,7 @@
 
 #include "arith/arith.h"
 #include "arith/detail.h"
+#include "arith/flags.h"
 
 namespace arith {
 
@@ -70,7 +71,7 @@ std::string bounded(std::string value) { return value.size() > kLongestTypedText
 
 std::string multiply(const std::string& a, const std::string& b) {
   int approximate = 0;
-  return bounded(multiply_value(a, b, -1, approximate));
+  return bounded(multiply_value(a, b, simplified, approximate));
 }
 
 // Reads the whole-number exponent after the "^" at `caret`; sets `next` to the
@@ -132,7 +133,7 @@ std::string canonical_number(std::string number) {
   if (coefficient.empty()) coefficient = "1";
   if (coefficient == "-") coefficient = "-1";
   int approximate = 0;
-  return multiply(coefficient, square_root_value(number.substr(root + 1), -1, approximate));
+  return multiply(coefficient, square_root_value(number.substr(root + 1), simplified, approximate));
 }
 
 // The rest of a term after its first factor; nothing left counts as 1.
@@ -156,7 +157,7 @@ std::string parse(std::string t) {
       false);
   if (sign != std::string::npos) {
     int approximate = 0;
-    return bounded(add_value(parse(t.substr(0, sign)), parse(t.substr(sign)), -1, approximate));
+    return bounded(add_value(parse(t.substr(0, sign)), parse(t.substr(sign)), simplified, approximate));
   }
 
   // Products and quotients go from left to right: cut at the last operator,
@@ -168,7 +169,7 @@ std::string parse(std::string t) {
     const std::string right = parse(t.substr(op + 1));
     int approximate = 0;
     if (t[op] == '*') return multiply(left, right);
-    return bounded(divide_value(left, right, -1, approximate));
+    return bounded(divide_value(left, right, simplified, approximate));
   }
 
   if (t.size() == 1) return t;
@@ -221,7 +222,7 @@ std::string parse(std::string t) {
   std::string group = parse(t.substr(open + 1, close_at - open - 1));
   if (rooted) {
     int approximate = 0;
-    group = bounded(square_root_value(group, -1, approximate));
+    group = bounded(square_root_value(group, simplified, approximate));
   }
   std::size_t next = close_at + 1;
   if (next < t.size() && t[next] == '^') group = raise(group, t, next, next);

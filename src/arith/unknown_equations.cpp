@@ -2,6 +2,7 @@
 
 #include "arith/arith.h"
 #include "arith/detail.h"
+#include "arith/flags.h"
 
 namespace arith {
 
@@ -78,17 +79,20 @@ bool collect_quadratic(const std::string& value, std::string k[3]) {
 
 int solve_quadratic(const std::string& a, const std::string& b, const std::string& c, std::string& root1,
                     std::string& root2, int& approximate) {
-  const std::string ac = multiply_value(a, c, 0, approximate);
+  const std::string ac = multiply_value(a, c, unsimplified, approximate);
   const std::string discriminant =
-      subtract_value(multiply_value(b, b, 0, approximate), multiply_value("4", ac, 0, approximate), 0, approximate);
+      subtract_value(multiply_value(b, b, unsimplified, approximate),
+                     multiply_value("4", ac, unsimplified, approximate), unsimplified, approximate);
   if (value_less_than(discriminant, "0")) return 0;
-  const std::string root = square_root_value(discriminant, 0, approximate);
+  const std::string root = square_root_value(discriminant, unsimplified, approximate);
   // The denominator is kept free of a leading minus.
   const bool negative_lead = !a.empty() && a[0] == '-';
-  const std::string denominator = multiply_value(negative_lead ? "-2" : "2", a, -1, approximate);
-  const std::string first = negative_lead ? b : multiply_value("-1", b, -1, approximate);
-  const std::string r1 = divide_value(add_value(first, root, 0, approximate), denominator, -1, approximate);
-  const std::string r2 = divide_value(subtract_value(first, root, 0, approximate), denominator, -1, approximate);
+  const std::string denominator = multiply_value(negative_lead ? "-2" : "2", a, simplified, approximate);
+  const std::string first = negative_lead ? b : multiply_value("-1", b, simplified, approximate);
+  const std::string r1 =
+      divide_value(add_value(first, root, unsimplified, approximate), denominator, simplified, approximate);
+  const std::string r2 =
+      divide_value(subtract_value(first, root, unsimplified, approximate), denominator, simplified, approximate);
   // A root that could not be formed is no solution, whatever the discriminant
   // test said about it.
   if (holds(r1, "F") || holds(r2, "F")) return 0;
@@ -126,7 +130,7 @@ void collect_terms_in_unknown(const std::string& sum, const std::string& unknown
   while (!rest.empty()) {
     const detail::split_parts t = split_value(rest);
     if (holds(t.first, unknown)) {
-      coefficient = add(coefficient, divide(t.first, unknown, 0));
+      coefficient = add(coefficient, divide(t.first, unknown, unsimplified));
     } else {
       constant = add(constant, t.first);
     }
@@ -142,11 +146,12 @@ std::string solve_equation_for_unknown(const std::string& a, const std::string& 
   const detail::split_parts right = split_value(b);
   std::string difference;
   if (left.kind == kind_fraction && right.kind == kind_fraction) {
-    difference = subtract(multiply(left.coefficient, right.part, 0), multiply(right.coefficient, left.part, 0));
+    difference = subtract(multiply(left.coefficient, right.part, unsimplified),
+                          multiply(right.coefficient, left.part, unsimplified));
   } else if (left.kind == kind_fraction) {
-    difference = subtract(left.coefficient, multiply(left.part, b, 0));
+    difference = subtract(left.coefficient, multiply(left.part, b, unsimplified));
   } else if (right.kind == kind_fraction) {
-    difference = subtract(multiply(a, right.part, 0), right.coefficient);
+    difference = subtract(multiply(a, right.part, unsimplified), right.coefficient);
   } else {
     difference = subtract(a, b);
   }

@@ -4,6 +4,7 @@
 
 #include "arith/add.h"
 #include "arith/detail.h"
+#include "arith/flags.h"
 #include "arith/multiply.h"
 #include "arith/numeric.h"
 #include "arith/parentheses.h"
@@ -89,7 +90,7 @@ int split_expression(const std::string& value, std::string& first_text, std::str
       if (next_rest == rest) break;
       split_term(term, c, s);
       if (s != symbolic || c.empty()) break;
-      coefficient = add_coefficients(coefficient, c, 0, approximate);
+      coefficient = add_coefficients(coefficient, c, unsimplified, approximate);
       if (!is_sign(term[0])) first_text += '+';
       first_text += term;
       rest.swap(next_rest);
@@ -212,7 +213,7 @@ std::string join_term_products(const term_list_rec& list) {
   std::string result;
   for (int i = 0; i < list.count; ++i) {
     int approximate = 0;
-    result = join_terms(result, multiply_value(list.coefficients[i], list.parts[i], -1, approximate),
+    result = join_terms(result, multiply_value(list.coefficients[i], list.parts[i], simplified, approximate),
                         join_mode::string);
   }
   return result;

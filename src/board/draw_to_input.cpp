@@ -11,6 +11,7 @@
 #include "construct/free_points.h"
 #include "figure/circles.h"
 #include "figure/deletion.h"
+#include "figure/flags.h"
 #include "figure/geometry.h"
 #include "figure/hit_test.h"
 #include "figure/line_order.h"
@@ -313,7 +314,7 @@ bool from_draw_to_input(int click_class, int point, int element1, int element2) 
     platform::message_box(app::problem_full_message);
     if (point <= figure::table_counts.points_count) {
       figure::unselect_point(point);
-      figure::delete_point(point, -1, 1);
+      figure::delete_point(point, figure::show_on_board, figure::take_point_off_lines);
     }
     return false;
   }

@@ -10,6 +10,7 @@
 #include "facts/index/line_judgements.h"
 #include "facts/index/segment_judgements.h"
 #include "figure/deletion.h"
+#include "figure/flags.h"
 #include "figure/geometry.h"
 #include "figure/hit_test.h"
 #include "figure/line_order.h"
@@ -123,7 +124,7 @@ void show_line(int line) {
 
 void delete_helpers() {
   for (int slot : {6, 7}) {
-    if (pick(slot) != 0) figure::delete_point(pick(slot), 0, 1);
+    if (pick(slot) != 0) figure::delete_point(pick(slot), figure::tables_only, figure::take_point_off_lines);
     pick(slot) = 0;
   }
 }

@@ -5,6 +5,7 @@
 #include "board/board_state.h"
 #include "board/draw_to_input.h"
 #include "figure/deletion.h"
+#include "figure/flags.h"
 #include "figure/hit_test.h"
 #include "figure/paint.h"
 #include "figure/points.h"
@@ -54,7 +55,7 @@ bool made_by_last_placement(int point) {
 void discard_if_made(int point) {
   if (!made_by_last_placement(point)) return;
   figure::unselect_point(point);
-  figure::delete_point(point, -1, 1);
+  figure::delete_point(point, figure::show_on_board, figure::take_point_off_lines);
 }
 
 void paint_band(int point) {

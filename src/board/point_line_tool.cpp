@@ -9,6 +9,7 @@
 #include "board/value_box.h"
 #include "construct/construction_steps.h"
 #include "figure/deletion.h"
+#include "figure/flags.h"
 #include "figure/hit_test.h"
 #include "figure/lines.h"
 #include "figure/new_circle.h"
@@ -305,7 +306,7 @@ void end_bisector(int x, int y) {
   }
   name_point(p);
   const int helper = pick(6);
-  if (helper != 0) figure::delete_point(helper, 0, 1);
+  if (helper != 0) figure::delete_point(helper, figure::tables_only, figure::take_point_off_lines);
   pick(6) = 0;
   show_bisector_line(l0);
   const figure::place pa = figure::place_of(pick(0)), pv = figure::place_of(pick(1)), pc = figure::place_of(pick(3)),

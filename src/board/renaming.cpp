@@ -6,6 +6,7 @@
 #include "board/dynamic_figure.h"
 #include "board/tool_state.h"
 #include "figure/deletion.h"
+#include "figure/flags.h"
 #include "figure/hit_test.h"
 #include "figure/paint.h"
 #include "figure/point_motion.h"
@@ -131,7 +132,7 @@ void delete_picked_point() {
   const bool yes =
       platform::message_box(text(184) + name, platform::box_buttons::yes_no) == platform::box_reply::yes;
   figure::unselect_point(point);
-  if (yes) figure::delete_point(point, -1, 1);
+  if (yes) figure::delete_point(point, figure::show_on_board, figure::take_point_off_lines);
 }
 
 }  // namespace

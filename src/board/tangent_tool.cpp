@@ -11,6 +11,7 @@
 #include "construct/construction_steps.h"
 #include "figure/circles.h"
 #include "figure/deletion.h"
+#include "figure/flags.h"
 #include "figure/geometry.h"
 #include "figure/hit_test.h"
 #include "figure/line_classes.h"
@@ -48,7 +49,8 @@ int first_point_of(int circle) { return figure::circle_at(circle).points_on.firs
 // figure that served as one stays with its rows.
 void remove_direction_point() {
   const int direction = pick(1);
-  if (direction > figure::table_counts.points_count) figure::delete_point(direction, 0, 1);
+  if (direction > figure::table_counts.points_count)
+    figure::delete_point(direction, figure::tables_only, figure::take_point_off_lines);
   pick(1) = 0;
 }
 

@@ -12,6 +12,7 @@
 #include "construct/construction_steps.h"
 #include "figure/circles.h"
 #include "figure/deletion.h"
+#include "figure/flags.h"
 #include "figure/geometry.h"
 #include "figure/hit_test.h"
 #include "figure/intersections.h"
@@ -53,7 +54,7 @@ void show_preview(int k) {
 void remove_point(int p) {
   if (!figure::valid_point(p)) return;
   figure::unselect_point(p);
-  figure::delete_point(p, -1, 1);
+  figure::delete_point(p, figure::show_on_board, figure::take_point_off_lines);
 }
 
 // Places the far and near points of the circle seen from q: where the line

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "arith/flags.h"
 #include "arith/plain_operations.h"
 #include "facts/index/bisection.h"
 #include "prover/fact_kinds.h"
@@ -41,22 +42,22 @@ int check_equation(const std::array<int, 4>& terms, const facts::equation_layer_
   const std::string scale_stored = stored.coefficients[pivot_stored];
   const std::string scale_fresh = out.coefficients[pivot_fresh];
   if (scale_stored != scale_fresh) {
-    for (auto& k : stored.coefficients) k = arith::multiply(k, scale_fresh, 1);
-    stored.constant = arith::multiply(stored.constant, scale_fresh, 1);
-    for (auto& k : out.coefficients) k = arith::multiply(k, scale_stored, 1);
-    if (!out.constant.empty()) out.constant = arith::multiply(out.constant, scale_stored, 1);
+    for (auto& k : stored.coefficients) k = arith::multiply(k, scale_fresh, arith::simplified);
+    stored.constant = arith::multiply(stored.constant, scale_fresh, arith::simplified);
+    for (auto& k : out.coefficients) k = arith::multiply(k, scale_stored, arith::simplified);
+    if (!out.constant.empty()) out.constant = arith::multiply(out.constant, scale_stored, arith::simplified);
   }
   for (int x = 0; x < 4; ++x) {
     for (int y = 0; y < 4; ++y) {
       if (stored.term_numbers[x] <= 0 || stored.term_numbers[x] != out.term_numbers[y]) continue;
       if (out.coefficients[y].empty() || is_zero(out.coefficients[y])) continue;
-      out.coefficients[y] = arith::subtract(out.coefficients[y], stored.coefficients[x], 1);
+      out.coefficients[y] = arith::subtract(out.coefficients[y], stored.coefficients[x], arith::simplified);
       stored.term_numbers[x] = 0;
       stored.coefficients[x] = zero;
       if (is_zero(out.coefficients[y])) out.term_numbers[y] = 0;
     }
   }
-  if (!is_zero(stored.constant)) out.constant = arith::subtract(out.constant, stored.constant, 1);
+  if (!is_zero(stored.constant)) out.constant = arith::subtract(out.constant, stored.constant, arith::simplified);
   prover::add_premise(prover::kind_equations, q, 0, 0, reason);
   return -1;
 }

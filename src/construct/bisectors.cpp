@@ -6,6 +6,7 @@
 #include "construct/input_wait.h"
 #include "figure/circles.h"
 #include "figure/deletion.h"
+#include "figure/flags.h"
 #include "figure/hit_test.h"
 #include "figure/intersections.h"
 #include "figure/line_order.h"
@@ -96,7 +97,7 @@ void draw_bisector_condition(int row, int) {
   const auto on_bisector = [&](const click_rec& k) { return k.click_class == figure::click_line && k.first == line; };
   if (!constrained_click(sentence.letters[1], picks.picked_points[0], on_bisector, click)) return;
 
-  figure::delete_point(helper, -1, 1);
+  figure::delete_point(helper, figure::show_on_board, figure::take_point_off_lines);
   const int d = click.point;
   s[1] = d;
   figure::point_at(d).name = letter_name(sentence.letters[1]);
@@ -160,7 +161,7 @@ void draw_bisector_meets_circle(int row, int) {
     const int f = click.point;
     s[5] = f;
     name_and_paint_letter(f, sentence, 5);
-    figure::delete_point(helper, -1, 1);
+    figure::delete_point(helper, figure::show_on_board, figure::take_point_off_lines);
     bind_to_line(f, line);
     figure::draw_shown_line(f, b);
   }

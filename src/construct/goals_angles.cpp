@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "arith/flags.h"
 #include "arith/multiply.h"
 #include "arith/typed_expression.h"
 #include "construct/goal_handlers.h"
@@ -138,7 +139,7 @@ void enter_angle_ratio_conclusion(int row) {
   goal_registry.conclusion_kinds[g] = prover::kind_angle_relations;
   int approximate = 0;
   const auto stated =
-      stated_relation({a1, a2, 0}, {"1", arith::multiply_value("-1", ratio, -1, approximate), "0"}, "0");
+      stated_relation({a1, a2, 0}, {"1", arith::multiply_value("-1", ratio, arith::simplified, approximate), "0"}, "0");
   int record = 0;
   file_angle_relation(g, stated, 0, record);
   const auto& coefficients = goal_registry.conclusion_angle_relations[g][goal_normal_layer].coefficients;

@@ -5,7 +5,6 @@
 #include <array>
 #include <string>
 
-#include "app/theorems.h"
 #include "arith/plain_operations.h"
 #include "arith/subexpressions.h"
 #include "construct/goal_handlers.h"
@@ -22,6 +21,7 @@
 #include "facts/tables2/terms.h"
 #include "prover/fact_kinds.h"
 #include "prover/prover_state.h"
+#include "resources/theorem_selection.h"
 #include "rules/quadrilaterals.h"
 #include "statement/characters.h"
 #include "statement/sentences.h"
@@ -29,14 +29,6 @@
 namespace construct {
 
 namespace {
-
-// A triangle's area from two sides and the sine of their angle, or from
-// its three sides; and the common-side and common-height rules that relate
-// the areas of two triangles.
-constexpr int rule_area_by_sine = 155;
-constexpr int rule_heron = 156;
-constexpr int rule_common_side = 157;
-constexpr int rule_common_height = 158;
 
 // A perimeter's equation is worked on as deeply as a goal's expression.
 constexpr int perimeter_equation_option = 3;
@@ -46,7 +38,7 @@ constexpr char32_t value_terminator_limit = 14;
 
 const statement::sentence_rec& sentence_of(int row) { return statement::statement_data.sentences[row]; }
 
-void select_rule(int r) { app::rule(r).selected = 1; }
+void select_rule(int r) { resources::rule(r).selected = 1; }
 
 int triangle_of(const statement::sentence_rec& s, int first) {
   int code = 0;
@@ -101,8 +93,8 @@ void file_area_goal(int g, const facts::area_component_rec& component, const std
 // the area of three given sides (or of two and the perimeter) would be
 // found only when an earlier problem had left the rules selected.
 void select_triangle_area_rules() {
-  select_rule(rule_area_by_sine);
-  select_rule(rule_heron);
+  select_rule(resources::rule_area_by_sine);
+  select_rule(resources::rule_heron);
 }
 
 }  // namespace
@@ -116,8 +108,8 @@ void enter_find_triangle_area_conclusion(int row) {
 
 void enter_find_quadrilateral_area_conclusion(int row) {
   file_area_goal(next_goal_index(), {prover::kind_quadrilateral, quadrilateral_of(sentence_of(row))}, "");
-  select_rule(rule_area_by_sine);
-  select_rule(rule_heron);
+  select_rule(resources::rule_area_by_sine);
+  select_rule(resources::rule_heron);
 }
 
 void enter_triangle_area_equals_conclusion(int row) {
@@ -167,8 +159,8 @@ void enter_triangle_area_ratio_conclusion(int row) {
     if (facts::triangles_table::live(c.number).vertices[2] > 3) facts::area_components.push_back(c);
   }
   goal_registry.conclusion_kinds[g] = prover::kind_area_relations;
-  select_rule(rule_common_side);
-  select_rule(rule_common_height);
+  select_rule(resources::rule_common_side);
+  select_rule(resources::rule_common_height);
 }
 
 // Asked or stated, a quadrilateral's perimeter is the equation

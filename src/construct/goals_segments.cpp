@@ -13,6 +13,7 @@
 #include "facts/tables1/segment_stores.h"
 #include "figure/lines.h"
 #include "prover/reasons.h"
+#include "resources/theorem_list.h"
 #include "statement/sentences.h"
 #include "statement/value_texts.h"
 
@@ -21,9 +22,6 @@ namespace construct {
 namespace {
 
 const statement::sentence_rec& sentence_of(int row) { return statement::statement_data.sentences[row]; }
-
-// Rule number of a ratio filed from a stored fact of another form.
-constexpr int rule_restated_ratio = 1;
 
 // Judges AB : CD = value of goal g's stated layer: its normal form into
 // layer 0, and what the tables make of it (a ratio, equal segments, a
@@ -138,7 +136,7 @@ void enter_find_segment_ratio_conclusion(int row) {
     facts::insert_segment_ratio(a, b, c, d, stated.value, record, kind, reason);
   } else if (normal.points != std::array<int, 4>{a, b, c, d}) {
     prover::add_premise(kind, record, 0, 0, reason.head);
-    reason.head.rule = rule_restated_ratio;
+    reason.head.rule = resources::rule_substitution;
     facts::insert_segment_ratio(a, b, c, d, stated.value, record, kind, reason);
   }
   goal_registry.conclusion_kinds[g] = kind;

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "figure/deletion.h"
+#include "figure/flags.h"
 #include "figure/hit_test.h"
 #include "figure/paint.h"
 #include "figure/tables.h"
@@ -34,7 +35,7 @@ click_rec click_at_last_press() {
 // taken away again.
 void undo_click(const click_rec& click, int points_before) {
   if (click.point > points_before && click.point <= figure::table_counts.points_count)
-    figure::delete_point(click.point, -1, 1);
+    figure::delete_point(click.point, figure::show_on_board, figure::take_point_off_lines);
 }
 
 // Asks in the status bar for the point a wait expects, for as long as the

@@ -7,6 +7,7 @@
 #include "facts/index/figure_predicates.h"
 #include "figure/circles.h"
 #include "figure/deletion.h"
+#include "figure/flags.h"
 #include "figure/intersections.h"
 #include "figure/line_classes.h"
 #include "figure/line_order.h"
@@ -119,7 +120,7 @@ void draw_parallel_or_perpendicular_meets_circle(int row, int) {
                                   x2, y2, 0);
     s[7] = nearer_solution(x, x1, y1, x2, y2);
   }
-  figure::delete_point(helper, 0, 1);
+  figure::delete_point(helper, figure::tables_only, figure::take_point_off_lines);
   s[5] = x;
   figure::point_at(x).name = letter_name(sentence.letters[5]);
   if (figure::valid_line(guide)) {

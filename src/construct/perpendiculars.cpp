@@ -10,6 +10,7 @@
 #include "facts/tables1/store_skeleton.h"
 #include "figure/constructions.h"
 #include "figure/deletion.h"
+#include "figure/flags.h"
 #include "figure/hit_test.h"
 #include "figure/line_classes.h"
 #include "figure/lines.h"
@@ -121,7 +122,7 @@ void draw_parallel_or_perpendicular(int row, int) {
   if (lines[1] == 0 || !click_on_line(sentence.letters[k], lines[1], points[0])) return;
 
   erase_tool_guides();
-  figure::delete_point(helper, -1, 1);
+  figure::delete_point(helper, figure::show_on_board, figure::take_point_off_lines);
   const int n = points[0];
   lines[1] = draw_line(pivot, n);
   figure::point_at(n).name = letter_name(sentence.letters[k]);
@@ -195,7 +196,7 @@ void draw_point_on_perpendicular_bisector(int row, int) {
   slots[5] = shared.line != 0 ? shared.line : helper_line(m, helper);
   if (slots[5] == 0 || !click_on_line(sentence.letters[2], slots[5], points[0])) return;
 
-  if (helper != 0) figure::delete_point(helper, -1, 1);
+  if (helper != 0) figure::delete_point(helper, figure::show_on_board, figure::take_point_off_lines);
   const int x = points[0];
   slots[2] = x;
   figure::point_at(x).name = letter_name(sentence.letters[2]);

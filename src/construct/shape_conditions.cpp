@@ -8,6 +8,7 @@
 #include "construct/input_wait.h"
 #include "construct/quad_vertices.h"
 #include "figure/deletion.h"
+#include "figure/flags.h"
 #include "figure/hit_test.h"
 #include "figure/line_classes.h"
 #include "figure/lines.h"
@@ -218,7 +219,7 @@ int draw_trapezoid_condition(int row, int) {
   figure::paint_point_letter(d);
   picks.picked_points[0] = 0;
   picks.picked_lines[1] = 0;
-  figure::delete_point(helper, -1, 1);
+  figure::delete_point(helper, figure::show_on_board, figure::take_point_off_lines);
 
   const figure::place pd = figure::place_of(d);
   const bool steep = std::abs(pa.x - pb.x) < 6;

@@ -7,6 +7,7 @@
 #include "construct/input_wait.h"
 #include "figure/circles.h"
 #include "figure/deletion.h"
+#include "figure/flags.h"
 #include "figure/hit_test.h"
 #include "figure/line_classes.h"
 #include "figure/lines.h"
@@ -55,7 +56,7 @@ void tangent_at_point(statement::sentence_rec& sentence) {
   if (!constrained_click(sentence.letters[3], picks().picked_points[1], on_tangent, click)) return;
 
   const int t = click.point;
-  figure::delete_point(helper, -1, 1);
+  figure::delete_point(helper, figure::show_on_board, figure::take_point_off_lines);
   picks().picked_lines[0] = figure::draw_shown_line(p, t);
   figure::mark_lines_perpendicular(picks().picked_lines[0], picks().picked_lines[1], -1);
   s[3] = t;
@@ -98,12 +99,12 @@ void tangent_from_outside(statement::sentence_rec& sentence) {
   paint_offer(pp, t1, t2);
   // Without a choice neither point belongs to the figure.
   if (!chosen) {
-    figure::delete_point(t2, -1, 1);
-    figure::delete_point(t1, -1, 1);
+    figure::delete_point(t2, figure::show_on_board, figure::take_point_off_lines);
+    figure::delete_point(t1, figure::show_on_board, figure::take_point_off_lines);
     return;
   }
   const bool first = click.point == t1;
-  figure::delete_point(first ? t2 : t1, -1, 1);
+  figure::delete_point(first ? t2 : t1, figure::show_on_board, figure::take_point_off_lines);
   // Deleting T1 moves T2 down into its number.
   const int t = t1;
   s[10] = first ? 1 : 2;

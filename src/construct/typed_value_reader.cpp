@@ -2,6 +2,7 @@
 
 #include "arith/display_text.h"
 #include "arith/divide.h"
+#include "arith/flags.h"
 #include "statement/characters.h"
 #include "statement/sentences.h"
 
@@ -54,7 +55,7 @@ std::string split_condition_terms(int row, int first, int last) {
   std::string value = numerator;
   if (!denominator.empty() && denominator != "0") {
     int approximate = 0;
-    value = arith::divide_value(numerator, denominator, 1, approximate);
+    value = arith::divide_value(numerator, denominator, arith::simplified, approximate);
   }
   return without_product_signs_after_unknowns(arith::rejoin_root_factors(value));
 }

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "arith/add.h"
+#include "arith/flags.h"
 #include "facts/index/angle_index.h"
 #include "facts/index/bisection.h"
 #include "facts/index/point_pair_lines.h"
@@ -54,8 +55,9 @@ int find_or_add_angle(const angle_layer_rec& descriptor, int sign, int group) {
   if (owner.value_relation > 0) {
     angle.value_relation = owner.value_relation;
     int approximate = 0;
-    angle.value = angle.angle_case % 2 == 0 ? owner.group_value
-                                            : arith::subtract_value("180", owner.group_value, -1, approximate);
+    angle.value = angle.angle_case % 2 == 0
+                      ? owner.group_value
+                      : arith::subtract_value("180", owner.group_value, arith::simplified, approximate);
   }
   int after0 = 0, after1 = 0;
   facts::find_in_angles(angle, facts::first_order, after0, facts::give_position);

@@ -13,6 +13,7 @@
 #include "prover/fact_kinds.h"
 #include "prover/reasons.h"
 #include "resources/string_table.h"
+#include "resources/theorem_list.h"
 
 namespace figure {
 
@@ -20,7 +21,6 @@ namespace {
 
 using facts::collinear_points_table;
 
-constexpr int transitivity_rule = 1;
 constexpr int list_separator = 828;     // "、"
 constexpr int collinear_ending = 1206;  // "三点共线。"
 
@@ -45,7 +45,7 @@ int collinear_transitivity(int record, const prover::reason_rec& reason, int& bu
         if (own_third == their_third) continue;
         prover::reason_rec local = reason;
         prover::add_premise(prover::kind_collinear_points, t, 0, 0, local.head);
-        local.head.rule = transitivity_rule;
+        local.head.rule = resources::rule_substitution;
         for (int s : {s1, s2}) {
           int fact = 0;
           result = store_collinear(s, own_third, their_third, local, fact, budget, other.derived_flag == 1 ? 1 : 0);

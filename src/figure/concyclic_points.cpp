@@ -5,7 +5,6 @@
 #include <cstdlib>
 #include <string>
 
-#include "app/theorems.h"
 #include "facts/index/figure_predicates.h"
 #include "facts/index/line_judgements.h"
 #include "facts/index/regular_polygons.h"
@@ -23,6 +22,7 @@
 #include "prover/fact_kinds.h"
 #include "prover/reasons.h"
 #include "resources/string_table.h"
+#include "resources/theorem_selection.h"
 
 namespace figure {
 
@@ -32,9 +32,6 @@ using facts::concyclic_points_table;
 
 constexpr int list_separator = 828;     // "、"
 constexpr int concyclic_ending = 1082;  // "四点共圆"
-constexpr int inscribed_quadrilateral_rule = 131;
-constexpr int equal_angles_on_a_chord_rule = 133;
-constexpr int intersecting_chords_rule = 143;
 
 
 int angle_of(int first, int vertex, int second) {
@@ -55,12 +52,12 @@ int store_two_angles(int x, int y, const std::string& k2, const std::string& v, 
 
 // Opposite angles of a quadrilateral inscribed in a circle make 180.
 int opposite_angles_supplementary(int record, const prover::reason_rec& reason, int& budget) {
-  if (!app::rule_selected(inscribed_quadrilateral_rule)) return facts::result_nothing;
+  if (!resources::rule_selected(resources::rule_inscribed_quadrilateral)) return facts::result_nothing;
   const auto angles = concyclic_points_table::live(record).vertex_angles;
   int result = facts::result_nothing;
   for (int i : {0, 1}) {
     result = store_two_angles(std::abs(angles[i]), std::abs(angles[i + 2]), "1", "180", reason,
-                              inscribed_quadrilateral_rule, budget);
+                              resources::rule_inscribed_quadrilateral, budget);
     if (result > facts::result_stored) return result;
   }
   return result;
@@ -70,13 +67,13 @@ int opposite_angles_supplementary(int record, const prover::reason_rec& reason, 
 // chord P(i+1)-P(i), the angles at the two points that follow it round the
 // circle.
 int equal_angles_on_a_chord(int record, const prover::reason_rec& reason, int& budget) {
-  if (!app::rule_selected(equal_angles_on_a_chord_rule)) return facts::result_nothing;
+  if (!resources::rule_selected(resources::rule_concyclic_exterior_angle)) return facts::result_nothing;
   const auto p = concyclic_points_table::live(record).points;
   int result = facts::result_nothing;
   for (int i = 0; i < 4; ++i) {
     const int first = p[(i + 1) % 4], second = p[i];
     const int x = angle_of(first, p[(i + 2) % 4], second), y = angle_of(first, p[(i + 3) % 4], second);
-    result = store_two_angles(x, y, "-1", "0", reason, equal_angles_on_a_chord_rule, budget);
+    result = store_two_angles(x, y, "-1", "0", reason, resources::rule_concyclic_exterior_angle, budget);
     if (result > facts::result_stored) return result;
   }
   return result;
@@ -104,7 +101,7 @@ int store_equal_sides(const std::array<int, 4>& ends, int premise_kind, int prem
 // Chords that cross at a point of the figure cut each other into parts of
 // equal products; two parallel chords cut off equal sides.
 int intersecting_chords(int record, const prover::reason_rec& reason, int& budget) {
-  if (!app::rule_selected(intersecting_chords_rule)) return facts::result_nothing;
+  if (!resources::rule_selected(resources::rule_intersecting_chords)) return facts::result_nothing;
   const auto p = concyclic_points_table::live(record).points;
   struct chord_pair {
     std::array<int, 2> first, second;  // the two chords
@@ -124,7 +121,7 @@ int intersecting_chords(int record, const prover::reason_rec& reason, int& budge
     if (l1 == 0 || l2 == 0) continue;
     const int x = facts::common_point_of_lines(l1, l2, pa, pb);
     if (x != 0) {
-      result = store_chord_parts(x, pair.parts, reason, intersecting_chords_rule, budget);
+      result = store_chord_parts(x, pair.parts, reason, resources::rule_intersecting_chords, budget);
       if (result > facts::result_stored) return result;
     }
     if (pair.equal_sides[0] == 0) continue;

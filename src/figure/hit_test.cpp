@@ -7,6 +7,7 @@
 #include "facts/index/figure_predicates.h"
 #include "figure/circles.h"
 #include "figure/deletion.h"
+#include "figure/flags.h"
 #include "figure/intersections.h"
 #include "figure/line_order.h"
 #include "figure/paint.h"
@@ -175,7 +176,7 @@ int place_point_at_click(int x, int y, int& first, int& second, int& point) {
           point = meeting;
           return click_two_lines;
         }
-        if (meeting > points_before) delete_point(meeting, -1, 1);
+        if (meeting > points_before) delete_point(meeting, show_on_board, take_point_off_lines);
       }
       int d1 = 0, d2 = 0;
       signed_distance_point_line({x, y}, place_of(line_at(l1).end1), place_of(line_at(l1).end2), d1);

@@ -4,7 +4,6 @@
 #include <cstdlib>
 #include <string>
 
-#include "app/theorems.h"
 #include "facts/index/figure_predicates.h"
 #include "facts/index/line_judgements.h"
 #include "facts/index/regular_polygons.h"
@@ -21,14 +20,11 @@
 #include "prover/angle_relation_consequences.h"
 #include "prover/fact_kinds.h"
 #include "prover/reasons.h"
+#include "resources/theorem_selection.h"
 
 namespace figure {
 
 namespace {
-
-constexpr int semicircle_rule = 129;
-constexpr int intersecting_chords_rule = 143;
-
 
 int angle_of(int first, int vertex, int second) {
   std::string text;
@@ -87,7 +83,8 @@ int right_angles_at_the_foot(int l1, int l2, int budget) {
 // a on circle c and on line l through its centre: with P the other end of
 // the diameter, every other point K of the circle sees a-P at a right angle.
 int angles_in_a_semicircle(int a, int l, int c, const prover::reason_rec& reason, int budget) {
-  if (!app::rule_selected(semicircle_rule) || !valid_line(l) || !valid_circle(c)) return facts::result_nothing;
+  if (!resources::rule_selected(resources::rule_angle_in_semicircle) || !valid_line(l) || !valid_circle(c))
+    return facts::result_nothing;
   const auto line_points = line_at(l).points_on;
   const auto on = circle_at(c).points_on;
   const int centre = circle_at(c).centre;
@@ -102,7 +99,7 @@ int angles_in_a_semicircle(int a, int l, int c, const prover::reason_rec& reason
       const int angle = angle_of(a, k, p);
       if (angle == 0) continue;
       prover::reason_rec local = reason;
-      local.head.rule = semicircle_rule;
+      local.head.rule = resources::rule_angle_in_semicircle;
       int fact = 0;
       result = facts::add_angle_relation(angle, 0, 0, "1", "0", "0", "90", local, fact, budget, 0, 0);
       if (result > facts::result_stored) return result;
@@ -114,7 +111,8 @@ int angles_in_a_semicircle(int a, int l, int c, const prover::reason_rec& reason
 // a where chords of lines l1 and l2 cross: for four stored concyclic points,
 // two on each line, a-Pi : a-Pl = a-Pj : a-Pk.
 int crossing_chord_parts(int a, int l1, int l2, const prover::reason_rec& reason, int budget) {
-  if (!app::rule_selected(intersecting_chords_rule) || !valid_line(l1) || !valid_line(l2)) return facts::result_nothing;
+  if (!resources::rule_selected(resources::rule_intersecting_chords) || !valid_line(l1) || !valid_line(l2))
+    return facts::result_nothing;
   const auto first = line_at(l1).points_on, second = line_at(l2).points_on;
   int result = facts::result_nothing;
   for (int i = 1; i <= first.count; ++i)
@@ -132,7 +130,7 @@ int crossing_chord_parts(int a, int l1, int l2, const prover::reason_rec& reason
             continue;
           prover::reason_rec local = reason;
           prover::add_premise(prover::kind_concyclic_points, record, 0, 0, local.head);
-          local.head.rule = intersecting_chords_rule;
+          local.head.rule = resources::rule_intersecting_chords;
           int fact = 0, kind = 0;
           result = facts::add_proportional_segments({a, pi, a, pl, a, pj, a, pk}, {}, {}, 0, local, fact, 0, kind,
                                                     budget);

@@ -1,6 +1,7 @@
 #include "figure/term_factors.h"
 
 #include "arith/add.h"
+#include "arith/flags.h"
 #include "arith/multiply.h"
 #include "arith/parentheses.h"
 #include "arith/subexpressions.h"
@@ -121,8 +122,9 @@ int solve_expression_in_x(const std::string& expression, const prover::reason_re
   const std::string t = text.substr(0, after);
   const std::string s = text.substr(after);
   int approximate = 0;
-  result_text = arith::subtract_value(arith::multiply_value(t, t, -1, approximate),
-                                      arith::multiply_value(s, s, -1, approximate), -1, approximate);
+  result_text = arith::subtract_value(arith::multiply_value(t, t, arith::simplified, approximate),
+                                      arith::multiply_value(s, s, arith::simplified, approximate), arith::simplified,
+                                      approximate);
   return 0;
 }
 

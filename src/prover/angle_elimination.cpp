@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "arith/add.h"
+#include "arith/flags.h"
 #include "arith/multiply.h"
 #include "facts/tables1/angle_relation_store.h"
 #include "figure/tables.h"
@@ -26,19 +27,20 @@ int eliminate_common_angle(int /*relation1*/, int /*relation2*/, const angle_ter
       if (deleted(angle)) return 0;
   int approximate = 0;
   const auto mul = [&approximate](const std::string& a, const std::string& b) {
-    return arith::multiply_value(a, b, -1, approximate);
+    return arith::multiply_value(a, b, arith::simplified, approximate);
   };
   const std::string& k1 = first.coefficients[0];
   const std::string& k2 = second.coefficients[0];
   std::vector<term> terms;
   for (int i = 1; i < 3; ++i) terms.push_back({first.angles[i], mul(first.coefficients[i], k2)});
   for (int i = 1; i < 3; ++i) terms.push_back({second.angles[i], mul("-1", mul(second.coefficients[i], k1))});
-  const std::string constant = arith::subtract_value(mul(first.value, k2), mul(second.value, k1), -1, approximate);
+  const std::string constant =
+      arith::subtract_value(mul(first.value, k2), mul(second.value, k1), arith::simplified, approximate);
   // An angle of both relations is one term.
   for (int i = 0; i < 2; ++i) {
     for (int j = 2; j < 4; ++j) {
       if (terms[i].angle == 0 || terms[j].angle != terms[i].angle) continue;
-      terms[i].k = arith::add_value(terms[i].k, terms[j].k, -1, approximate);
+      terms[i].k = arith::add_value(terms[i].k, terms[j].k, arith::simplified, approximate);
       terms[j] = term{};
     }
   }

@@ -6,8 +6,8 @@
 #include <string>
 #include <utility>
 
-#include "app/theorems.h"
 #include "arith/add.h"
+#include "arith/flags.h"
 #include "facts/index/figure_predicates.h"
 #include "facts/tables1/angle_relation_store.h"
 #include "facts/tables1/angle_relation_tables.h"
@@ -25,19 +25,12 @@
 #include "figure/tables.h"
 #include "prover/fact_kinds.h"
 #include "prover/reasons.h"
+#include "resources/theorem_selection.h"
 
 namespace prover {
 
 namespace {
 
-constexpr int rule_parallel_corresponding = 8;
-constexpr int rule_parallel_interior = 10;
-constexpr int rule_isosceles_from_base_angles = 40;
-constexpr int rule_concyclic_supplementary = 132;
-constexpr int rule_concyclic_equal_angles = 134;
-constexpr int rule_corresponding_angles = 11;
-constexpr int rule_alternate_angles = 12;
-constexpr int rule_same_side_angles = 13;
 // A head takes no premise once it holds this many.
 constexpr int premise_room = 5;
 
@@ -110,14 +103,14 @@ int equal_angle_relations(int point, int line1, int line2, int budget) {
     add_premise(kind_angle_relations, r, 0, 0, equality.head);
     result = facts::triangles_from_equal_angles(relation.angle1, relation.angle2, equality, point, budget, 1);
     if (result > result_stored) return result;
-    if (!app::rule_selected(rule_concyclic_equal_angles)) continue;
+    if (!resources::rule_selected(resources::rule_concyclic_equal_angles)) continue;
     for (int j = 0; j < 2; ++j) {
       if (meeting_point(alpha, j, beta, j) != point) continue;
       const int q = meeting_point(alpha, 1 - j, beta, 1 - j);
       if (q <= 0 || q == point) continue;
       reason_rec work;
       add_premise(kind_angle_relations, r, 0, 0, work.head);
-      result = concyclic(point, q, alpha.vertex, beta.vertex, work, rule_concyclic_equal_angles, budget);
+      result = concyclic(point, q, alpha.vertex, beta.vertex, work, resources::rule_concyclic_equal_angles, budget);
       break;
     }
     if (result > result_stored) return result;
@@ -129,20 +122,21 @@ int equal_angle_relations(int point, int line1, int line2, int budget) {
 int equal_known_angles(int point, const figure::angle_layer_rec& alpha, const figure::angle_layer_rec& beta,
                        reason_rec& work, int budget) {
   for (int j = 0; j < 2; ++j) {
-    if (meeting_point(alpha, j, beta, j) == point && app::rule_selected(rule_concyclic_equal_angles)) {
+    if (meeting_point(alpha, j, beta, j) == point && resources::rule_selected(resources::rule_concyclic_equal_angles)) {
       const int q = meeting_point(alpha, 1 - j, beta, 1 - j);
       if (q <= 0 || q == point) continue;
-      return concyclic(point, q, alpha.vertex, beta.vertex, work, rule_concyclic_equal_angles, budget);
+      return concyclic(point, q, alpha.vertex, beta.vertex, work, resources::rule_concyclic_equal_angles, budget);
     }
-    if (ray(alpha, j).line == ray(beta, j).line && alpha.vertex != beta.vertex && app::rule_selected(rule_parallel_corresponding)) {
-      work.head.rule = rule_parallel_corresponding;
+    if (ray(alpha, j).line == ray(beta, j).line && alpha.vertex != beta.vertex &&
+        resources::rule_selected(resources::rule_parallel_corresponding)) {
+      work.head.rule = resources::rule_parallel_corresponding;
       int fact_number = 0;
       return facts::add_parallel_lines(ray(alpha, 1 - j).line, ray(beta, 1 - j).line, work, fact_number, budget);
     }
     if (meeting_point(alpha, j, beta, 1 - j) == point && ray(alpha, 1 - j).line == ray(beta, j).line &&
-        app::rule_selected(rule_isosceles_from_base_angles)) {
+        resources::rule_selected(resources::rule_isosceles_from_angles)) {
       // The new point is the apex over the base angles alpha and beta.
-      work.head.rule = rule_isosceles_from_base_angles;
+      work.head.rule = resources::rule_isosceles_from_angles;
       int fact_number = 0, kind = 0;
       facts::length_records lengths;
       return facts::add_equal_segments(point, alpha.vertex, point, beta.vertex, {}, {}, work, fact_number, kind,
@@ -157,14 +151,15 @@ int equal_known_angles(int point, const figure::angle_layer_rec& alpha, const fi
 int supplementary_angles(int point, const figure::angle_layer_rec& alpha, const figure::angle_layer_rec& beta,
                          reason_rec& work, int budget) {
   for (int j = 0; j < 2; ++j) {
-    if (meeting_point(alpha, j, beta, 1 - j) == point && app::rule_selected(rule_concyclic_supplementary)) {
+    if (meeting_point(alpha, j, beta, 1 - j) == point &&
+        resources::rule_selected(resources::rule_concyclic_supplementary)) {
       const int q = meeting_point(alpha, 1 - j, beta, j);
       if (q <= 0 || q == point) continue;
-      return concyclic(point, q, alpha.vertex, beta.vertex, work, rule_concyclic_supplementary, budget);
+      return concyclic(point, q, alpha.vertex, beta.vertex, work, resources::rule_concyclic_supplementary, budget);
     }
     if (ray(alpha, j).line == ray(beta, 1 - j).line && alpha.vertex != beta.vertex &&
-        app::rule_selected(rule_parallel_interior)) {
-      work.head.rule = rule_parallel_interior;
+        resources::rule_selected(resources::rule_parallel_interior)) {
+      work.head.rule = resources::rule_parallel_interior;
       int fact_number = 0;
       return facts::add_parallel_lines(ray(alpha, 1 - j).line, ray(beta, j).line, work, fact_number, budget);
     }
@@ -196,7 +191,7 @@ int known_angle_pairs(int point, const reason_rec& reason, int line1, int line2,
         stored = equal_known_angles(point, alpha, beta, work, budget);
       } else {
         int approximate = 0;
-        if (arith::add_value(a.value, b.value, 0, approximate) == "180")
+        if (arith::add_value(a.value, b.value, arith::unsimplified, approximate) == "180")
           stored = supplementary_angles(point, alpha, beta, work, budget);
       }
       if (stored == no_store) continue;
@@ -348,18 +343,18 @@ int angle_sum_consequences(int a, int b, int c, int d, const reason_rec& reason,
     int rule;
   };
   const std::array<relation_rec, 12> relations{{
-      {c11, d11, "-1", "0", rule_corresponding_angles},
-      {c12, d12, "-1", "0", rule_corresponding_angles},
-      {c21, d21, "-1", "0", rule_corresponding_angles},
-      {c22, d22, "-1", "0", rule_corresponding_angles},
-      {c11, d22, "-1", "0", rule_alternate_angles},
-      {c12, d21, "-1", "0", rule_alternate_angles},
-      {c21, d12, "-1", "0", rule_alternate_angles},
-      {c22, d11, "-1", "0", rule_alternate_angles},
-      {c11, d12, "1", "180", rule_same_side_angles},
-      {c12, d11, "1", "180", rule_same_side_angles},
-      {c21, d22, "1", "180", rule_same_side_angles},
-      {c22, d21, "1", "180", rule_same_side_angles},
+      {c11, d11, "-1", "0", resources::rule_corresponding_angles},
+      {c12, d12, "-1", "0", resources::rule_corresponding_angles},
+      {c21, d21, "-1", "0", resources::rule_corresponding_angles},
+      {c22, d22, "-1", "0", resources::rule_corresponding_angles},
+      {c11, d22, "-1", "0", resources::rule_alternate_angles},
+      {c12, d21, "-1", "0", resources::rule_alternate_angles},
+      {c21, d12, "-1", "0", resources::rule_alternate_angles},
+      {c22, d11, "-1", "0", resources::rule_alternate_angles},
+      {c11, d12, "1", "180", resources::rule_interior_angles},
+      {c12, d11, "1", "180", resources::rule_interior_angles},
+      {c21, d22, "1", "180", resources::rule_interior_angles},
+      {c22, d21, "1", "180", resources::rule_interior_angles},
   }};
   int result = result_nothing;
   for (const relation_rec& r : relations) {

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "app/theorems.h"
+#include "arith/flags.h"
 #include "arith/plain_operations.h"
 #include "facts/index/area_judgements.h"
 #include "facts/index/figure_predicates.h"
@@ -16,6 +16,7 @@
 #include "prover/fact_kinds.h"
 #include "prover/prover_state.h"
 #include "prover/reasons.h"
+#include "resources/theorem_selection.h"
 #include "rules/area_relation_text.h"
 #include "statement/sentences.h"
 
@@ -27,10 +28,6 @@ using facts::area_component_rec;
 using facts::area_relations_table;
 using facts::areas_table;
 
-constexpr int rule_areas_from_relation = 1;
-constexpr int rule_common_side = 157;
-constexpr int rule_common_height = 158;
-
 
 bool is_triangle(const area_component_rec& c) { return c.kind == kind_triangle && c.number > 0; }
 
@@ -40,7 +37,8 @@ const std::array<int, 3>& vertices_of(const area_component_rec& c) {
 
 // Areas follow from the relation and a known area of one of its figures.
 int areas_from_relation(int record, const reason_rec& reason, int& budget) {
-  if (!app::rule_selected(rule_areas_from_relation) || state.areas_in_problem != 1) return facts::result_nothing;
+  if (!resources::rule_selected(resources::rule_substitution) || state.areas_in_problem != 1)
+    return facts::result_nothing;
   int result = facts::result_nothing;
   for (int u = 1; u <= figure::table_counts.areas_count; ++u) {
     const auto relation = area_relations_table::live(record);
@@ -50,12 +48,14 @@ int areas_from_relation(int record, const reason_rec& reason, int& budget) {
     const area_component_rec of{area.component_kind, area.component};
     reason_rec work = reason;
     add_premise(kind_areas, u, 0, 0, work.head);
-    work.head.rule = rule_areas_from_relation;
+    work.head.rule = resources::rule_substitution;
     int mode = 0;
     if (of == second && is_triangle(first))
-      result = facts::add_triangle_area(first.number, arith::multiply(area.value, relation.value, 0), work, mode, budget);
+      result = facts::add_triangle_area(first.number, arith::multiply(area.value, relation.value, arith::unsimplified),
+                                        work, mode, budget);
     else if (of == first && is_triangle(first) && is_triangle(second))
-      result = facts::add_triangle_area(second.number, arith::divide(area.value, relation.value, 0), work, mode, budget);
+      result = facts::add_triangle_area(second.number, arith::divide(area.value, relation.value, arith::unsimplified),
+                                        work, mode, budget);
     if (result > facts::result_stored) return result;
   }
   return result;
@@ -87,10 +87,10 @@ int area_method(int record, const reason_rec& reason, int& budget) {
   if (!is_triangle(relation.components[0]) || !is_triangle(relation.components[1])) return facts::result_nothing;
   const auto t1 = vertices_of(relation.components[0]);
   const auto t2 = vertices_of(relation.components[1]);
-  const bool common_side = app::rule_selected(rule_common_side);
-  const bool common_height = app::rule_selected(rule_common_height);
+  const bool common_side = resources::rule_selected(resources::rule_common_side);
+  const bool common_height = resources::rule_selected(resources::rule_common_height);
   reason_rec work = reason;
-  work.head.rule = common_side ? rule_common_side : rule_common_height;
+  work.head.rule = common_side ? resources::rule_common_side : resources::rule_common_height;
   int result = facts::result_nothing;
   for (int i = 0; i < 3; ++i) {
     const int p = t1[i], q = t1[(i + 1) % 3], apex = t1[(i + 2) % 3];

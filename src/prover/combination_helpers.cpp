@@ -2,6 +2,7 @@
 
 #include "arith/add.h"
 #include "arith/divide.h"
+#include "arith/flags.h"
 #include "arith/multiply.h"
 #include "facts/index/segment_judgements.h"
 #include "facts/tables1/segment_fact_tables.h"
@@ -13,11 +14,11 @@ namespace {
 
 std::string plus_one(const std::string& r) {
   int approximate = 0;
-  return arith::add_value(std::string(1, '1'), r, 1, approximate);
+  return arith::add_value(std::string(1, '1'), r, arith::simplified, approximate);
 }
 std::string over(const std::string& a, const std::string& b) {
   int approximate = 0;
-  return arith::divide_value(a, b, 1, approximate);
+  return arith::divide_value(a, b, arith::simplified, approximate);
 }
 
 // Segment k of three (ends 2k, 2k+1, line k) written into place `place`.
@@ -126,7 +127,7 @@ void unpack_fact_points_and_values(int kind, int record, int case_code, fact_seg
       positions = {f.positions[0], f.positions[1], f.positions[2], f.positions[3], 0, 0};
       lines = {f.lines[0], f.lines[1], 0};
       int approximate = 0;
-      k = {one, arith::multiply_value(f.value, minus_one, 1, approximate), zero};
+      k = {one, arith::multiply_value(f.value, minus_one, arith::simplified, approximate), zero};
       constant = zero;
       break;
     }

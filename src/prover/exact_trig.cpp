@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "arith/add.h"
+#include "arith/flags.h"
 #include "arith/multiply.h"
 #include "arith/square_root.h"
 #include "facts/tables1/segment_fact_tables.h"
@@ -31,9 +32,11 @@ bool undefined(const std::string& value) { return value.find('F') != std::string
 // a + b - 2·(c·d·k), as the cosine law writes it.
 std::string cosine_law_square(const std::string& a, const std::string& b, const std::string& c, const std::string& d,
                               const std::string& k, int& approximate) {
-  const std::string product = arith::multiply_value(arith::multiply_value(c, d, 0, approximate), k, 0, approximate);
-  const std::string twice = arith::multiply_value("2", product, 0, approximate);
-  return arith::subtract_value(arith::add_value(a, b, 0, approximate), twice, 0, approximate);
+  const std::string product = arith::multiply_value(arith::multiply_value(c, d, arith::unsimplified, approximate), k,
+                                                    arith::unsimplified, approximate);
+  const std::string twice = arith::multiply_value("2", product, arith::unsimplified, approximate);
+  return arith::subtract_value(arith::add_value(a, b, arith::unsimplified, approximate), twice, arith::unsimplified,
+                               approximate);
 }
 
 }  // namespace
@@ -75,14 +78,15 @@ std::string cosine_law_side(const std::string& angle, const std::string& cosine,
     const auto& second = facts::segment_lengths_table::live(length2);
     const std::string square =
         cosine_law_square(first.squared_value, second.squared_value, first.value, second.value, k, approximate);
-    const std::string root = arith::square_root_value(square, -1, approximate);
+    const std::string root = arith::square_root_value(square, arith::simplified, approximate);
     return undefined(root) ? "F" : root;
   }
   if (ratio.empty()) return "";
   // The third side of the triangle whose two sides are the ratio and 1.
   int ignored = 0;
-  const std::string square = cosine_law_square(arith::multiply_value(ratio, ratio, 0, ignored), "1", ratio, "1", k, ignored);
-  return arith::square_root_value(square, -1, ignored);
+  const std::string square =
+      cosine_law_square(arith::multiply_value(ratio, ratio, arith::unsimplified, ignored), "1", ratio, "1", k, ignored);
+  return arith::square_root_value(square, arith::simplified, ignored);
 }
 
 }  // namespace prover

@@ -8,7 +8,6 @@
 
 #include "app/info_base.h"
 #include "app/shell_state.h"
-#include "app/theorems.h"
 #include "arith/display_text.h"
 #include "arith/plain_operations.h"
 #include "arith/subexpressions.h"
@@ -36,6 +35,7 @@
 #include "facts/tables2/polygon_names.h"
 #include "facts/tables2/segment_sum_texts.h"
 #include "facts/tables2/segment_texts.h"
+#include "resources/theorem_selection.h"
 #include "rules/quadratic_equations.h"
 #include "construct/goal_registry.h"
 #include "facts/tables1/segment_fact_tables.h"
@@ -725,7 +725,7 @@ std::string fact_text(int kind, int number, int conclusion, const fact_text_targ
     name_unnamed_points(kind, number);
     s = sentence(kind, number, head, target.write_row);
   }
-  if (!target.plain && head.rule > 0) app::rule(head.rule).used = 1;
+  if (!target.plain && head.rule > 0) resources::rule(head.rule).used = 1;
   if (!target.write_row) return s;
   if (kind == kind_tangents) show_tangent_line(number);
   show_element_used(kind, number, head);

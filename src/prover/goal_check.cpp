@@ -38,6 +38,7 @@
 #include "prover/goal_check_support.h"
 #include "prover/prover_state.h"
 #include "prover/reasons.h"
+#include "resources/theorem_list.h"
 #include "rules/quadrilaterals.h"
 #include "statement/solving.h"
 
@@ -248,7 +249,7 @@ int test_proportion(int goal, int kind) {
           unknown_value(facts::segment_lengths_table::live(length).current_value))
         return 0;
   reason_rec premises;
-  premises.head.rule = rule_substitution;
+  premises.head.rule = resources::rule_substitution;
   premises.head.premise_count = reason.premise_count;
   premises.head.premises = reason.premises;
   if (premises.head.premise_count == 0) return 0;
@@ -285,7 +286,7 @@ int test_equal_segments(int goal, int kind) {
   for (const int length : {length1, length2})
     if (length > 0 && unknown_value(facts::segment_lengths_table::live(length).current_value)) return 0;
   reason_rec premises;
-  premises.head.rule = rule_substitution;
+  premises.head.rule = resources::rule_substitution;
   add_premise(kind_segment_lengths, length1, length2, 0, premises.head);
   if (premises.head.premise_count == 0) return 0;
   reason_depth(premises.head);
@@ -344,7 +345,7 @@ int test_segment_ratio(int goal, int kind) {
     return 1;
   }
   reason_rec premises;
-  premises.head.rule = rule_substitution;
+  premises.head.rule = resources::rule_substitution;
   add_premise(kind_segment_lengths, out.length1, out.length2, 0, premises.head);
   reason_depth(premises.head);
   int record = 0, stored_kind = 0;
@@ -439,7 +440,7 @@ int test_angle_relation(int goal, int kind) {
   // Proved by the relations the judgement combined: the goal's relation
   // is filed in its normal form, in every order, resting on them.
   reason_rec premises;
-  premises.head.rule = rule_substitution;
+  premises.head.rule = resources::rule_substitution;
   add_premise(kind_angle_relations, records[0], records[1], records[2], premises.head);
   if (premises.head.premise_count == 0) return 0;
   reason_depth(premises.head);

@@ -5,6 +5,7 @@
 #include <array>
 #include <string>
 
+#include "arith/flags.h"
 #include "arith/plain_operations.h"
 #include "facts/index/area_judgements.h"
 #include "facts/index/line_judgements.h"
@@ -71,7 +72,8 @@ int test_segment_sum(int goal, int kind, int record) {
   const int length2 = length1 > 0 ? known_length(p[2], p[3], second) : 0;
   if (length2 == 0) return 0;
   const std::string value =
-      arith::add(arith::multiply(first, g.coefficients[0], 1), arith::multiply(second, g.coefficients[1], 1), 1);
+      arith::add(arith::multiply(first, g.coefficients[0], arith::simplified),
+                 arith::multiply(second, g.coefficients[1], arith::simplified), arith::simplified);
   if (contradicts(g.value, value)) return wrong_conclusion();
   facts::segment_sum_layer_rec key = g;
   key.head = {};

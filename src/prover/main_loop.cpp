@@ -2,7 +2,6 @@
 
 #include <array>
 
-#include "app/theorems.h"
 #include "construct/counts.h"
 #include "construct/goal_registry.h"
 #include "facts/tables1/angle_relation_store.h"
@@ -34,6 +33,7 @@
 #include "prover/reasons.h"
 #include "prover/seeding.h"
 #include "resources/string_table.h"
+#include "resources/theorem_selection.h"
 #include "statement/solving.h"
 
 namespace prover {
@@ -199,7 +199,7 @@ int prepare() {
   platform::set_timer_enabled("MDIForm1.Timer1", false);
   platform::set_timer_enabled("MDIForm1.Timer2", false);
   platform::set_timer_enabled("Draw_form.Timer1", false);
-  auto& approximate = app::rule(app::approximate_computation_rule).selected;
+  auto& approximate = resources::rule(resources::rule_approximate_computation).selected;
   if (approximate != 0) {
     const auto reply = platform::message_box(resources::string_text(ask_approximate), platform::box_buttons::yes_no);
     if (reply != platform::box_reply::yes) approximate = 0;

@@ -4,7 +4,6 @@
 #include <string>
 
 #include "app/settings.h"
-#include "app/theorems.h"
 #include "arith/typed_expression.h"
 #include "construct/counts.h"
 #include "construct/draw_sentence.h"
@@ -29,6 +28,7 @@
 #include "facts/tables2/perpendicular_bisectors.h"
 #include "facts/tables2/quadrilateral_classes.h"
 #include "facts/tables2/trapezoid_store.h"
+#include "resources/theorem_selection.h"
 #include "rules/quadrilaterals.h"
 #include "figure/angles.h"
 #include "figure/circles.h"
@@ -759,7 +759,7 @@ bool asks_for_value(int code) {
 // the handler files and counts the goal and refuses a fifth itself.
 void apply_conclusion(int row, int code) {
   construct::draw_condition_step(row, 0);
-  if (asks_for_value(code)) app::rule(app::approximate_computation_rule).selected = 1;
+  if (asks_for_value(code)) resources::rule(resources::rule_approximate_computation).selected = 1;
 }
 
 }  // namespace

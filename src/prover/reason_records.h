@@ -64,8 +64,4 @@ struct reason_rec {
 constexpr int max_fact_depth = 30;
 constexpr int max_equation_depth = 50;
 
-// The rule of substituting equals, which the shortening of dependent
-// derivations follows.
-constexpr int rule_substitution = 1;
-
 }  // namespace prover

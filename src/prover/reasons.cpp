@@ -8,6 +8,7 @@
 #include "figure/table_counts.h"
 #include "prover/fact_kinds.h"
 #include "prover/shortening.h"
+#include "resources/theorem_list.h"
 
 namespace prover {
 
@@ -150,7 +151,7 @@ void fact_reason(int kind, int number, reason_rec& block, bool clear_step, reaso
     block.head.premise_count = 2;
     block.head.premises[0] = {kind, -number};
     block.head.premises[1] = table->head(-number).extra_premise;
-    block.head.rule = rule_substitution;
+    block.head.rule = resources::rule_substitution;
     block.tail.step_number = table->tail(-number).value_step_number;
     return;
   }

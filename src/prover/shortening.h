@@ -13,7 +13,7 @@ namespace prover {
 void propagate_shorter_reason(int kind, int record);
 
 // After fact (kind, record) fell from `old_depth` to `new_depth`: every
-// fact derived from it by substitution (rule 1) at depth old_depth + 1 has
+// fact derived from it by substitution (`rule_substitution`) at depth old_depth + 1 has
 // its depth recomputed in place, and the walk goes on from each one that
 // fell.
 void shorten_dependent_derivations(int kind, int record, int new_depth, int old_depth);

@@ -4,7 +4,6 @@
 #include <cstdlib>
 #include <string>
 
-#include "app/theorems.h"
 #include "figure/arcs.h"
 #include "facts/tables1/arc_stores.h"
 #include "facts/index/figure_predicates.h"
@@ -23,21 +22,12 @@
 #include "figure/tables.h"
 #include "prover/fact_kinds.h"
 #include "prover/reasons.h"
+#include "resources/theorem_selection.h"
 #include "rules/vertex_positions.h"
 
 namespace prover {
 
 namespace {
-
-constexpr int rule_isosceles_axis = 39;
-constexpr int rule_median_to_hypotenuse = 70;
-constexpr int rule_midline = 97;
-constexpr int rule_midline_converse = 100;
-constexpr int rule_diameter_chord = 120;
-constexpr int rule_median_half_side = 130;
-constexpr int rule_centroid = 160;
-constexpr int rule_orthocentre = 161;
-constexpr int rule_marked = 1;
 
 using facts::result_nothing;
 using facts::result_stored;
@@ -116,7 +106,7 @@ int apply_midline_rules(int, const facts::triangle_layer_rec& t, int a, int b, i
   const int lab = line_through(q[a], q[b]);
   const int ma = midpoint_of_side(t, a);
   if (t.side_midpoints[b] == 0) {
-    if (!app::rule_selected(rule_midline_converse)) return result_nothing;
+    if (!resources::rule_selected(resources::rule_parallel_cuts_sides_proportionally)) return result_nothing;
     const int lak = line_through(q[a], q[k]);
     for (int i = 1; i <= figure::table_counts.parallel_lines_count; ++i) {
       if (!facts::stored_record(facts::parallel_lines_table::kind, i)) continue;
@@ -126,17 +116,17 @@ int apply_midline_rules(int, const facts::triangle_layer_rec& t, int a, int b, i
         if (lines[side] != lab || !on_line(ma, other)) continue;
         const int p = common_point_of_lines(lak, other);
         if (p == 0) continue;
-        const reason_rec reason =
-            reason_of(rule_midline_converse, {{kind_midpoints, t.side_midpoints[a]}, {kind_parallel_lines, i}});
+        const reason_rec reason = reason_of(resources::rule_parallel_cuts_sides_proportionally,
+                                            {{kind_midpoints, t.side_midpoints[a]}, {kind_parallel_lines, i}});
         return store_midpoint(q[a], p, q[k], reason, budget);
       }
     }
     return result_nothing;
   }
-  if (!app::rule_selected(rule_midline)) return result_nothing;
+  if (!resources::rule_selected(resources::rule_triangle_midline)) return result_nothing;
   const int mb = midpoint_of_side(t, b);
-  reason_rec reason =
-      reason_of(rule_midline, {{kind_midpoints, t.side_midpoints[a]}, {kind_midpoints, t.side_midpoints[b]}});
+  reason_rec reason = reason_of(resources::rule_triangle_midline,
+                                {{kind_midpoints, t.side_midpoints[a]}, {kind_midpoints, t.side_midpoints[b]}});
   int fact = 0;
   reason_rec parallel = reason;
   const int result = facts::add_parallel_lines(lab, line_through(ma, mb), parallel, fact, budget);
@@ -145,11 +135,11 @@ int apply_midline_rules(int, const facts::triangle_layer_rec& t, int a, int b, i
 }
 
 int apply_centroid_rule(int tri, const facts::triangle_layer_rec& t, int b, int budget) {
-  if (!app::rule_selected(rule_centroid)) return result_nothing;
+  if (!resources::rule_selected(resources::rule_centroid)) return result_nothing;
   const int b1 = next(b), b2 = after_next(b);
   if (t.centroid != 0) {
-    reason_rec reason =
-        reason_of(rule_centroid, {{kind_midpoints, t.side_midpoints[b1]}, {kind_midpoints, t.side_midpoints[b2]}});
+    reason_rec reason = reason_of(resources::rule_centroid,
+                                  {{kind_midpoints, t.side_midpoints[b1]}, {kind_midpoints, t.side_midpoints[b2]}});
     return complete_median_through_centroid(tri, t, b, b1, b2, t.centroid, reason, budget);
   }
   const int r = t.side_midpoints[b1] != 0 ? b1 : t.side_midpoints[b2] != 0 ? b2 : -1;
@@ -158,13 +148,13 @@ int apply_centroid_rule(int tri, const facts::triangle_layer_rec& t, int b, int 
 }
 
 int centroid_from_two_medians(int tri, const facts::triangle_layer_rec& t, int q, int r, int budget) {
-  if (!app::rule_selected(rule_centroid)) return result_nothing;
+  if (!resources::rule_selected(resources::rule_centroid)) return result_nothing;
   const int s = rules::side_code_of_vertex_pair(q, r);
   const int g = common_point_of_lines(t.medians[q], t.medians[r]);
   if (g == 0) return result_nothing;
   facts::triangles_table::live(tri).centroid = g;
-  reason_rec reason =
-      reason_of(rule_centroid, {{kind_midpoints, t.side_midpoints[q]}, {kind_midpoints, t.side_midpoints[r]}});
+  reason_rec reason = reason_of(resources::rule_centroid,
+                                {{kind_midpoints, t.side_midpoints[q]}, {kind_midpoints, t.side_midpoints[r]}});
   const auto& v = t.vertices;
   int result = store_ratio(v[q], g, g, midpoint_of_side(t, q), "2", reason, budget);
   if (ends(result)) return result;
@@ -178,7 +168,8 @@ int complete_median_through_centroid(int, const facts::triangle_layer_rec& t, in
   const auto& v = t.vertices;
   if (t.side_midpoints[q] != 0) {
     int fact = 0;
-    return figure::add_collinear_points(v[q], g, midpoint_of_side(t, q), reason, fact, budget, rule_marked);
+    return figure::add_collinear_points(v[q], g, midpoint_of_side(t, q), reason, fact, budget,
+                                        resources::rule_substitution);
   }
   const int p = common_point_of_lines(line_through(v[r], v[s]), line_through(v[q], g));
   if (p == 0) return result_nothing;
@@ -186,7 +177,7 @@ int complete_median_through_centroid(int, const facts::triangle_layer_rec& t, in
 }
 
 int apply_orthocentre_rule(int tri, const facts::triangle_layer_rec& t, int b, int budget) {
-  if (!app::rule_selected(rule_orthocentre)) return result_nothing;
+  if (!resources::rule_selected(resources::rule_orthocentre)) return result_nothing;
   const int b1 = next(b), b2 = after_next(b);
   const auto& alt = t.altitude_facts;
   if (t.orthocentre == 0) {
@@ -197,15 +188,15 @@ int apply_orthocentre_rule(int tri, const facts::triangle_layer_rec& t, int b, i
   const std::array<std::array<int, 3>, 3> pairs{{{b, b1, b2}, {b1, b2, b}, {b, b2, b1}}};
   for (const auto& p : pairs) {
     if (alt[p[0]] == 0 || alt[p[1]] == 0) continue;
-    reason_rec reason =
-        reason_of(rule_orthocentre, {{kind_perpendicular_lines, alt[p[0]]}, {kind_perpendicular_lines, alt[p[1]]}});
+    reason_rec reason = reason_of(resources::rule_orthocentre,
+                                  {{kind_perpendicular_lines, alt[p[0]]}, {kind_perpendicular_lines, alt[p[1]]}});
     return third_altitude_through_orthocentre(tri, t, p[2], reason, budget);
   }
   return result_nothing;
 }
 
 int orthocentre_from_two_altitudes(int tri, const facts::triangle_layer_rec& t, int b, int c, int budget) {
-  if (!app::rule_selected(rule_orthocentre)) return result_nothing;
+  if (!resources::rule_selected(resources::rule_orthocentre)) return result_nothing;
   auto& live = facts::triangles_table::live(tri);
   const int k = 3 - b - c;
   if (t.altitude_facts[k] != 0 && live.orthocentre != 0) return result_nothing;
@@ -221,7 +212,7 @@ int orthocentre_from_two_altitudes(int tri, const facts::triangle_layer_rec& t, 
     live.right_vertex = i;
     return store_right_angle(t.vertex_angles[i], reason, facts::budget_store_only);
   }
-  reason.head.rule = rule_orthocentre;
+  reason.head.rule = resources::rule_orthocentre;
   return store_perpendicular(line_through(v[b], v[c]), line_through(v[k], h), reason, budget);
 }
 
@@ -234,13 +225,14 @@ int third_altitude_through_orthocentre(int tri, const facts::triangle_layer_rec&
 }
 
 int apply_median_to_hypotenuse(int, const facts::triangle_layer_rec& t, int a, int budget) {
-  if (!app::rule_selected(rule_median_to_hypotenuse) || t.side_midpoints[a] == 0) return result_nothing;
+  if (!resources::rule_selected(resources::rule_median_to_hypotenuse) || t.side_midpoints[a] == 0)
+    return result_nothing;
   const auto& v = t.vertices;
   const int a1 = next(a), a2 = after_next(a);
   const int m = midpoint_of_side(t, a);
   if (t.right_vertex == a) {
     const int angle = t.vertex_angles[a];
-    const reason_rec reason = reason_of(rule_median_to_hypotenuse,
+    const reason_rec reason = reason_of(resources::rule_median_to_hypotenuse,
                                         {{kind_angle_relations, angle > 0 ? figure::angle_at(angle).value_relation : 0},
                                          {kind_midpoints, t.side_midpoints[a]}});
     return store_ratio(v[a1], v[a2], v[a], m, "2", reason, budget);
@@ -251,7 +243,7 @@ int apply_median_to_hypotenuse(int, const facts::triangle_layer_rec& t, int a, i
   reason_head_rec relied_on;
   if (!facts::judge_segment_ratio(v[a1], v[a2], v[a], m, 0, 0, 0, 0, 0, 0, value, out, relied_on) || value != "2")
     return result_nothing;
-  reason_rec reason = reason_of(rule_median_to_hypotenuse, {{kind_midpoints, t.side_midpoints[a]}});
+  reason_rec reason = reason_of(resources::rule_median_to_hypotenuse, {{kind_midpoints, t.side_midpoints[a]}});
   if (out.fact_number != 0) {
     add(reason, out.kind != 0 ? out.kind : kind_segment_ratios, out.fact_number);
   } else {
@@ -262,11 +254,12 @@ int apply_median_to_hypotenuse(int, const facts::triangle_layer_rec& t, int a, i
 }
 
 int apply_isosceles_rules(int, const facts::triangle_layer_rec& t, int a, int b, int d, int budget) {
-  if (!app::rule_selected(rule_isosceles_axis) || t.ratio_premises[a][0].kind == 0 || t.side_ratio_texts[a] != "1")
+  if (!resources::rule_selected(resources::rule_isosceles_equal_lines) || t.ratio_premises[a][0].kind == 0 ||
+      t.side_ratio_texts[a] != "1")
     return result_nothing;
   reason_rec base;
   for (const premise_rec& p : t.ratio_premises[a]) add(base, p.kind, p.record);
-  base.head.rule = rule_isosceles_axis;
+  base.head.rule = resources::rule_isosceles_equal_lines;
   const auto& v = t.vertices;
   const int lb = line_through(v[b], v[d]);
   const int median = t.medians[a], altitude = t.altitudes[a], bisector = t.bisectors[a];
@@ -315,8 +308,8 @@ int apply_diameter_chord_rule(int perpendicular, int budget) {
 }
 
 int diameter_chord_step(int chord, int diameter, int perpendicular, int budget) {
-  if (!app::rule_selected(rule_diameter_chord)) return result_nothing;
-  const reason_rec reason = reason_of(rule_diameter_chord, {{kind_perpendicular_lines, perpendicular}});
+  if (!resources::rule_selected(resources::rule_diameter_chord)) return result_nothing;
+  const reason_rec reason = reason_of(resources::rule_diameter_chord, {{kind_perpendicular_lines, perpendicular}});
   const int foot = facts::perpendicular_lines_table::live(perpendicular).foot;
   const auto& chord_points = figure::line_at(chord).points_on;
   const auto& diameter_points = figure::line_at(diameter).points_on;
@@ -355,9 +348,9 @@ int diameter_chord_step(int chord, int diameter, int perpendicular, int budget) 
 }
 
 int apply_median_half_side_rule(int a, int b, int c, int d, const reason_rec& reason) {
-  if (!app::rule_selected(rule_median_half_side)) return result_nothing;
+  if (!resources::rule_selected(resources::rule_median_half_side)) return result_nothing;
   reason_rec copy = reason;
-  copy.head.rule = rule_median_half_side;
+  copy.head.rule = resources::rule_median_half_side;
   int x = 0;
   for (const auto& [middle, other] : {std::array{a, b}, std::array{b, a}}) {
     int m = middle;

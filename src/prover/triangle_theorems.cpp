@@ -4,9 +4,9 @@
 #include <cstdint>
 #include <string>
 
-#include "app/theorems.h"
 #include "arith/add.h"
 #include "arith/divide.h"
+#include "arith/flags.h"
 #include "arith/multiply.h"
 #include "arith/plain_operations.h"
 #include "arith/square_root.h"
@@ -28,22 +28,12 @@
 #include "prover/exact_trig.h"
 #include "prover/fact_kinds.h"
 #include "prover/reasons.h"
+#include "resources/theorem_selection.h"
 #include "rules/vertex_positions.h"
 
 namespace prover {
 
 namespace {
-
-constexpr int rule_area_by_height = 2;
-constexpr int rule_angle_sum = 20;
-constexpr int rule_isosceles_from_angles = 40;
-constexpr int rule_pythagoras_converse = 52;
-constexpr int rule_sine_law = 153;
-constexpr int rule_cosine_law = 154;
-constexpr int rule_area_by_sine = 155;
-constexpr int rule_heron = 156;
-constexpr int no_rule = 0;
-
 
 bool undefined(const std::string& value) { return value.find('F') != std::string::npos; }
 
@@ -120,7 +110,8 @@ int cosine_law_equation(int p, int q, int opposite, int beside, const std::strin
   const std::string cosine = facts::cos_text(angle, flag);
   if (cosine.empty() || undefined(cosine)) return facts::result_nothing;
   const std::string linear = arith::multiply_value(
-      "-2", arith::multiply_value(length_at(beside).value, cosine, 0, approximate), 0, approximate);
+      "-2", arith::multiply_value(length_at(beside).value, cosine, arith::unsimplified, approximate),
+      arith::unsimplified, approximate);
   std::string factor;
   int square = 0, single = 0;
   char op = facts::term_product;
@@ -132,8 +123,8 @@ int cosine_law_equation(int p, int q, int opposite, int beside, const std::strin
     facts::add_equation_of_terms(p, q, 0, 0, op, {}, 0, 0, "1", "1", factor, single);
     if (single == 0) return facts::result_nothing;
   }
-  const std::string constant =
-      arith::subtract_value(length_at(opposite).squared_value, length_at(beside).squared_value, 0, approximate);
+  const std::string constant = arith::subtract_value(length_at(opposite).squared_value, length_at(beside).squared_value,
+                                                     arith::unsimplified, approximate);
   int position = 0;
   return facts::add_equation({square, single, 0, 0}, {"1", linear, "0", "0"}, constant, 0, reason, position,
                              facts::budget_store_only);
@@ -149,11 +140,11 @@ int cosine_law_with_missing_side(const facts::triangle_layer_rec& t, int k, int 
 
   if (known <= 1 && t.ratio_premises[k][0].kind != 0 && t.ratio_premises[k1][0].kind == 0) {
     // A deselected theorem is never cited.
-    if (!app::rule_selected(rule_cosine_law)) return facts::result_nothing;
+    if (!resources::rule_selected(resources::rule_cosine_law)) return facts::result_nothing;
     reason_rec reason;
     add_angle_premise(reason, t, k);
     for (const premise_rec& p : t.ratio_premises[k]) add(reason, p.kind, p.record);
-    reason.head.rule = rule_cosine_law;
+    reason.head.rule = resources::rule_cosine_law;
     // The ratio at k is |Vk Vk1| / |Vk Vk2|; the law wants the other side
     // over |Vk Vk1|.
     const std::string& stored = t.side_ratio_texts[k];
@@ -162,23 +153,26 @@ int cosine_law_with_missing_side(const facts::triangle_layer_rec& t, int k, int 
     return store_ratio(v[k1], v[k2], v[k], v[k1], value, reason, facts::budget_store_only);
   }
   if (side[k] > 0 && side[k2] > 0 && side[k1] == 0) {
-    reason_rec reason = reason_with(no_rule, {{kind_segment_lengths, side[k]}, {kind_segment_lengths, side[k2]}});
+    reason_rec reason =
+        reason_with(resources::rule_none, {{kind_segment_lengths, side[k]}, {kind_segment_lengths, side[k2]}});
     add_angle_premise(reason, t, k);
     if (angle != "90") return cosine_law_equation(v[k], v[k2], side[k], side[k2], angle, reason, approximate);
-    const std::string square =
-        arith::subtract_value(length_at(side[k]).squared_value, length_at(side[k2]).squared_value, 0, approximate);
-    const std::string root = arith::square_root_value(square, -1, approximate);
+    const std::string square = arith::subtract_value(
+        length_at(side[k]).squared_value, length_at(side[k2]).squared_value, arith::unsimplified, approximate);
+    const std::string root = arith::square_root_value(square, arith::simplified, approximate);
     return store_length(v[k2], v[k], root, reason, facts::budget_store_only);
   }
   if (side[k] > 0 && side[k1] > 0 && side[k2] == 0) {
     // The cosine is the angle's: its value is cited as in the case above.
-    reason_rec reason = reason_with(no_rule, {{kind_segment_lengths, side[k]}, {kind_segment_lengths, side[k1]}});
+    reason_rec reason =
+        reason_with(resources::rule_none, {{kind_segment_lengths, side[k]}, {kind_segment_lengths, side[k1]}});
     add_angle_premise(reason, t, k);
     return cosine_law_equation(v[k], v[k1], side[k], side[k1], angle, reason, approximate);
   }
   if (side[k1] > 0 && side[k2] > 0 && side[k] == 0) {
-    if (t.right_vertex != -1 || !app::rule_selected(rule_cosine_law)) return facts::result_nothing;
-    reason_rec reason = reason_with(rule_cosine_law, {{kind_segment_lengths, side[k1]}, {kind_segment_lengths, side[k2]}});
+    if (t.right_vertex != -1 || !resources::rule_selected(resources::rule_cosine_law)) return facts::result_nothing;
+    reason_rec reason =
+        reason_with(resources::rule_cosine_law, {{kind_segment_lengths, side[k1]}, {kind_segment_lengths, side[k2]}});
     add_angle_premise(reason, t, k);
     const std::string value = cosine_law_side(angle, "", side[k1], side[k2], "", approximate);
     return store_length(v[k1], v[k2], value, reason, budget);
@@ -197,38 +191,40 @@ int cosine_law_with_three_sides(const facts::triangle_layer_rec& t, int k, int b
   // D of vertex v: the squares of the two sides at v less the square of the side opposite.
   std::array<std::string, 3> d;
   for (int v = 0; v < 3; ++v) {
-    const std::string sum = arith::add_value(length_at(side[(v + 1) % 3]).squared_value,
-                                             length_at(side[(v + 2) % 3]).squared_value, 0, approximate);
-    d[v] = arith::subtract_value(sum, length_at(side[v]).squared_value, 0, approximate);
+    const std::string sum =
+        arith::add_value(length_at(side[(v + 1) % 3]).squared_value, length_at(side[(v + 2) % 3]).squared_value,
+                         arith::unsimplified, approximate);
+    d[v] = arith::subtract_value(sum, length_at(side[v]).squared_value, arith::unsimplified, approximate);
   }
-  const reason_rec base = reason_with(no_rule, {{kind_segment_lengths, side[order[0]]},
-                                                {kind_segment_lengths, side[order[1]]},
-                                                {kind_segment_lengths, side[order[2]]}});
+  const reason_rec base = reason_with(resources::rule_none, {{kind_segment_lengths, side[order[0]]},
+                                                             {kind_segment_lengths, side[order[1]]},
+                                                             {kind_segment_lengths, side[order[2]]}});
   int result = facts::result_nothing;
-  if (app::rule_selected(rule_pythagoras_converse)) {
+  if (resources::rule_selected(resources::rule_pythagoras_converse)) {
     for (int v : order) {
       if (d[v] != "0") continue;
       const int angle = t.vertex_angles[v];
       if (angle_value(angle).empty()) {
         reason_rec reason = base;
-        reason.head.rule = rule_pythagoras_converse;
+        reason.head.rule = resources::rule_pythagoras_converse;
         result = store_angle(angle, "90", reason, budget);
         if (result > facts::result_stored) return result;
       }
       break;
     }
   }
-  if (!app::rule_selected(rule_cosine_law)) return result;
+  if (!resources::rule_selected(resources::rule_cosine_law)) return result;
   for (int v : order) {
     const int angle = t.vertex_angles[v];
     if (d[v] == "0" || !angle_value(angle).empty()) continue;
-    const std::string product = arith::multiply_value(length_at(side[(v + 1) % 3]).value,
-                                                      length_at(side[(v + 2) % 3]).value, 0, approximate);
-    const std::string cosine = arith::divide_value(d[v], arith::multiply_value("2", product, 0, approximate), -1, approximate);
+    const std::string product = arith::multiply_value(
+        length_at(side[(v + 1) % 3]).value, length_at(side[(v + 2) % 3]).value, arith::unsimplified, approximate);
+    const std::string cosine = arith::divide_value(
+        d[v], arith::multiply_value("2", product, arith::unsimplified, approximate), arith::simplified, approximate);
     const std::string size = angle_of_cosine_text(cosine);
     if (undefined(size)) continue;
     reason_rec reason = base;
-    reason.head.rule = rule_cosine_law;
+    reason.head.rule = resources::rule_cosine_law;
     result = store_angle(angle, size, reason, budget);
     if (result > facts::result_stored) return result;
   }
@@ -238,11 +234,13 @@ int cosine_law_with_three_sides(const facts::triangle_layer_rec& t, int k, int b
 }  // namespace
 
 int angle_sum_180_in_triangle(int, const facts::triangle_layer_rec& t, int a, int b, int c, int budget) {
-  if (!app::rule_selected(rule_angle_sum) || !angle_value(t.vertex_angles[c]).empty()) return facts::result_nothing;
+  if (!resources::rule_selected(resources::rule_angle_sum) || !angle_value(t.vertex_angles[c]).empty())
+    return facts::result_nothing;
   const std::string first = angle_value(t.vertex_angles[a]), second = angle_value(t.vertex_angles[b]);
   if (first.empty() || second.empty()) return facts::result_nothing;
-  reason_rec reason = reason_with(rule_angle_sum, {{kind_angle_relations, angle_relation(t.vertex_angles[a])},
-                                                   {kind_angle_relations, angle_relation(t.vertex_angles[b])}});
+  reason_rec reason =
+      reason_with(resources::rule_angle_sum, {{kind_angle_relations, angle_relation(t.vertex_angles[a])},
+                                              {kind_angle_relations, angle_relation(t.vertex_angles[b])}});
   return store_angle(t.vertex_angles[c], arith::subtract(arith::subtract("180", first), second), reason, budget);
 }
 
@@ -252,16 +250,17 @@ int apply_sine_law(int, const facts::triangle_layer_rec& t, int c, int d, int f,
   const auto& v = t.vertices;
   int first = 0, second = 0;
   if (facts::judge_equal_angles(t.vertex_angles[c], t.vertex_angles[d], first, second) != 0) {
-    if (!app::rule_selected(rule_isosceles_from_angles)) return facts::result_nothing;
-    const reason_rec reason =
-        reason_with(rule_isosceles_from_angles, {{kind_angle_relations, first}, {kind_angle_relations, second}});
+    if (!resources::rule_selected(resources::rule_isosceles_from_angles)) return facts::result_nothing;
+    const reason_rec reason = reason_with(resources::rule_isosceles_from_angles,
+                                          {{kind_angle_relations, first}, {kind_angle_relations, second}});
     int fact = 0, kind = 0;
     facts::length_records lengths;
     return facts::add_equal_segments(v[f], v[c], v[f], v[d], {}, {}, reason, fact, kind, lengths, budget);
   }
-  if (!app::rule_selected(rule_sine_law)) return facts::result_nothing;
-  reason_rec reason = reason_with(rule_sine_law, {{kind_angle_relations, angle_relation(t.vertex_angles[c])},
-                                                  {kind_angle_relations, angle_relation(t.vertex_angles[d])}});
+  if (!resources::rule_selected(resources::rule_sine_law)) return facts::result_nothing;
+  reason_rec reason =
+      reason_with(resources::rule_sine_law, {{kind_angle_relations, angle_relation(t.vertex_angles[c])},
+                                             {kind_angle_relations, angle_relation(t.vertex_angles[d])}});
   std::uint8_t flag = 0;
   const std::string sine_c = facts::sin_text(angle_value(t.vertex_angles[c]), flag);
   const std::string sine_d = facts::sin_text(angle_value(t.vertex_angles[d]), flag);
@@ -291,12 +290,12 @@ namespace {
 
 // The area of a triangle whose three sides are known.
 int heron_area(const facts::triangle_layer_rec& t, int tri, int budget) {
-  if (t.area_record != 0 || app::rule(rule_heron).selected == 0 || budget == facts::budget_nothing)
+  if (t.area_record != 0 || resources::rule(resources::rule_heron).selected == 0 || budget == facts::budget_nothing)
     return facts::result_nothing;
   const auto& side = t.side_lengths;
-  reason_rec reason = reason_with(rule_heron, {{kind_segment_lengths, side[0]},
-                                               {kind_segment_lengths, side[1]},
-                                               {kind_segment_lengths, side[2]}});
+  reason_rec reason =
+      reason_with(resources::rule_heron,
+                  {{kind_segment_lengths, side[0]}, {kind_segment_lengths, side[1]}, {kind_segment_lengths, side[2]}});
   const int known = area_fact_of(tri);
   if (known > 0) {
     auto& stored = facts::areas_table::live(known);
@@ -312,10 +311,11 @@ int heron_area(const facts::triangle_layer_rec& t, int tri, int budget) {
   const std::string p = arith::divide(arith::add(arith::add(s0, s1), s2), "2");
   int approximate = 0;
   // The two half products are rooted apart, as the formula is taught.
-  const std::string x = arith::square_root_value(arith::multiply(p, arith::subtract(p, s0)), -1, approximate);
+  const std::string x =
+      arith::square_root_value(arith::multiply(p, arith::subtract(p, s0)), arith::simplified, approximate);
   if (undefined(x)) return facts::result_nothing;
-  const std::string y =
-      arith::square_root_value(arith::multiply(arith::subtract(p, s1), arith::subtract(p, s2)), -1, approximate);
+  const std::string y = arith::square_root_value(arith::multiply(arith::subtract(p, s1), arith::subtract(p, s2)),
+                                                 arith::simplified, approximate);
   if (undefined(y)) return facts::result_nothing;
   const std::string area = arith::multiply(y, x);
   if (area == "0") return facts::result_nothing;
@@ -333,9 +333,9 @@ int apply_heron_formula(facts::triangle_layer_rec& t, int tri, int budget) {
   for (int i = 0; i < 3; ++i) {
     const std::string others = arith::add(length_at(side[(i + 1) % 3]).squared_value, length_at(side[(i + 2) % 3]).squared_value);
     if (length_at(side[i]).squared_value != others) continue;
-    reason_rec reason = reason_with(no_rule, {{kind_segment_lengths, side[0]},
-                                              {kind_segment_lengths, side[1]},
-                                              {kind_segment_lengths, side[2]}});
+    reason_rec reason = reason_with(
+        resources::rule_none,
+        {{kind_segment_lengths, side[0]}, {kind_segment_lengths, side[1]}, {kind_segment_lengths, side[2]}});
     int fact = 0;
     const int result = facts::add_angle_relation(t.vertex_angles[i], 0, 0, "1", "0", "0", "90", reason, fact,
                                                  facts::budget_store_only, 0, 0);
@@ -346,7 +346,8 @@ int apply_heron_formula(facts::triangle_layer_rec& t, int tri, int budget) {
 }
 
 int apply_triangle_area_formula(int tri, const facts::triangle_layer_rec& t, int a, int b, int c, int budget) {
-  if (!app::rule_selected(rule_area_by_height) || t.right_vertex == b || t.right_vertex == c || t.altitude_facts[a] == 0)
+  if (!resources::rule_selected(resources::rule_triangle_area) || t.right_vertex == b || t.right_vertex == c ||
+      t.altitude_facts[a] == 0)
     return facts::result_nothing;
   const int foot = facts::perpendicular_lines_table::live(t.altitude_facts[a]).foot;
   if (foot == 0) return facts::result_nothing;
@@ -357,16 +358,18 @@ int apply_triangle_area_formula(int tri, const facts::triangle_layer_rec& t, int
     const std::string twice_area = arith::multiply("2", facts::areas_table::live(t.area_record).value);
     if (height > 0) {
       if (base > 0) return facts::result_nothing;
-      reason_rec reason = reason_with(rule_area_by_height, {{kind_segment_lengths, height}, {kind_areas, t.area_record}});
+      reason_rec reason =
+          reason_with(resources::rule_triangle_area, {{kind_segment_lengths, height}, {kind_areas, t.area_record}});
       return store_length(v[b], v[c], arith::divide(twice_area, length_at(height).value), reason, budget);
     }
     if (base == 0) return facts::result_nothing;
-    reason_rec reason = reason_with(rule_area_by_height, {{kind_segment_lengths, base}, {kind_areas, t.area_record}});
+    reason_rec reason =
+        reason_with(resources::rule_triangle_area, {{kind_segment_lengths, base}, {kind_areas, t.area_record}});
     return store_length(v[a], foot, arith::divide(twice_area, length_at(base).value), reason, budget);
   }
   if (base == 0 || height == 0) return facts::result_nothing;
   const reason_rec reason =
-      reason_with(rule_area_by_height, {{kind_segment_lengths, height}, {kind_segment_lengths, base}});
+      reason_with(resources::rule_triangle_area, {{kind_segment_lengths, height}, {kind_segment_lengths, base}});
   const std::string area = arith::divide(arith::multiply(length_at(height).value, length_at(base).value), "2");
   return store_area(tri, area, reason, budget);
 }
@@ -376,24 +379,24 @@ int apply_area_formula_sine(int tri, const facts::triangle_layer_rec& t, int b, 
   const int g = t.side_lengths[b], h = t.side_lengths[c];
   const int angle = t.vertex_angles[d];
   const std::string size = angle_value(angle);
-  if (size.empty() || !app::rule_selected(rule_area_by_sine)) return facts::result_nothing;
+  if (size.empty() || !resources::rule_selected(resources::rule_area_by_sine)) return facts::result_nothing;
   std::uint8_t flag = 0;
   const std::string sine = facts::sin_text(size, flag);
   if (undefined(sine)) return facts::result_nothing;
   const auto& v = t.vertices;
   if (t.area_record > 0) {
     if (g != 0 || h == 0) return facts::result_nothing;
-    reason_rec reason = reason_with(rule_area_by_sine, {{kind_areas, t.area_record},
-                                                        {kind_segment_lengths, h},
-                                                        {kind_angle_relations, angle_relation(angle)}});
+    reason_rec reason = reason_with(
+        resources::rule_area_by_sine,
+        {{kind_areas, t.area_record}, {kind_segment_lengths, h}, {kind_angle_relations, angle_relation(angle)}});
     const std::string twice_area = arith::multiply("2", facts::areas_table::live(t.area_record).value);
     return store_length(v[c], v[d], arith::divide(twice_area, arith::multiply(length_at(h).value, sine)), reason,
                         budget);
   }
   if (g == 0 || h == 0) return facts::result_nothing;
-  const reason_rec reason = reason_with(rule_area_by_sine, {{kind_segment_lengths, g},
-                                                            {kind_segment_lengths, h},
-                                                            {kind_angle_relations, angle_relation(angle)}});
+  const reason_rec reason = reason_with(
+      resources::rule_area_by_sine,
+      {{kind_segment_lengths, g}, {kind_segment_lengths, h}, {kind_angle_relations, angle_relation(angle)}});
   const std::string product = arith::multiply(arith::multiply(length_at(g).value, length_at(h).value), sine);
   return store_area(tri, arith::divide(product, "2"), reason, budget);
 }

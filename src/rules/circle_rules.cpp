@@ -4,7 +4,6 @@
 #include <cstdlib>
 #include <string>
 
-#include "app/theorems.h"
 #include "facts/index/line_judgements.h"
 #include "facts/tables1/angle_relation_store.h"
 #include "facts/tables1/perpendicular_lines_store.h"
@@ -13,12 +12,11 @@
 #include "figure/tables.h"
 #include "prover/fact_kinds.h"
 #include "prover/reasons.h"
+#include "resources/theorem_selection.h"
 
 namespace rules {
 
 namespace {
-
-constexpr int angle_in_semicircle_rule = 129;  // "圆周角定理推论二"
 
 // The signed angle pqr (by the turn of its arms), 0 when there is none.
 int signed_angle(int p, int q, int r) {
@@ -47,11 +45,11 @@ int inscribed_angle_rules(int a, int b, int c, int circle) {
   if (o <= 0 || e == 0) return 0;
   prover::reason_rec reason;
   int fact = 0;
-  if (app::rule(angle_in_semicircle_rule).selected == 1) {
+  if (resources::rule(resources::rule_angle_in_semicircle).selected == 1) {
     const int diameter = stored_diameter(a, o, c);
     if (diameter > 0) {
       prover::add_premise(prover::kind_collinear_points, diameter, 0, 0, reason.head);
-      reason.head.rule = angle_in_semicircle_rule;
+      reason.head.rule = resources::rule_angle_in_semicircle;
       const int result = facts::add_angle_value(std::abs(e), "90", reason, fact, 0);
       if (result >= 2) return result;
       int perpendicular = 0;

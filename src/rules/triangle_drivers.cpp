@@ -6,9 +6,9 @@
 #include <initializer_list>
 #include <string>
 
-#include "app/theorems.h"
 #include "arith/add.h"
 #include "arith/divide.h"
+#include "arith/flags.h"
 #include "arith/multiply.h"
 #include "arith/square_root.h"
 #include "arith/unknown_equations.h"
@@ -29,6 +29,7 @@
 #include "prover/reasons.h"
 #include "prover/triangle_lines_and_centres.h"
 #include "prover/triangle_theorems.h"
+#include "resources/theorem_selection.h"
 #include "rules/triangle_steps.h"
 
 namespace rules {
@@ -39,12 +40,6 @@ using facts::result_nothing;
 using facts::triangle_layer_rec;
 using prover::premise_rec;
 using prover::reason_rec;
-
-constexpr int rule_isosceles_base_angles = 36;
-constexpr int rule_equilateral_from_isosceles = 42;
-constexpr int rule_bisector_proportion = 113;
-constexpr int rule_incentre = 162;
-constexpr int no_rule = 0;
 
 // The three positions starting at i.
 struct positions {
@@ -76,10 +71,10 @@ void add(reason_rec& reason, const premise_rec& p) { prover::add_premise(p.kind,
 // Rule 113: the bisector from V0 meets V1V2 in d, which divides it as the
 // sides at V0: V0V1 : V1D = V0V2 : V2D.
 int bisector_proportion(const triangle_layer_rec& t, const positions& p, int d, int budget) {
-  if (!app::rule_selected(rule_bisector_proportion) || d <= 0) return result_nothing;
+  if (!resources::rule_selected(resources::rule_bisector_proportion) || d <= 0) return result_nothing;
   const auto& v = t.vertices;
   const reason_rec reason =
-      reason_of(rule_bisector_proportion, {{prover::kind_angle_relations, t.bisector_relations[p.i0]}});
+      reason_of(resources::rule_bisector_proportion, {{prover::kind_angle_relations, t.bisector_relations[p.i0]}});
   int fact = 0, kind = 0;
   return facts::add_proportional_segments({v[p.i0], v[p.i1], v[p.i1], d, v[p.i0], v[p.i2], v[p.i2], d}, {}, {}, 0,
                                           reason, fact, 0, kind, budget);
@@ -88,7 +83,7 @@ int bisector_proportion(const triangle_layer_rec& t, const positions& p, int d, 
 // Rule 162: the bisectors from V0 and from one other vertex meet in the
 // incentre, so the line from the third vertex through it bisects its angle.
 int incentre(int tri, triangle_layer_rec& t, const positions& p, int budget) {
-  if (!app::rule_selected(rule_incentre) || t.incentre != 0) return result_nothing;
+  if (!resources::rule_selected(resources::rule_incentre) || t.incentre != 0) return result_nothing;
   const bool at_i1 = t.bisector_relations[p.i1] > 0, at_i2 = t.bisector_relations[p.i2] > 0;
   if (at_i1 == at_i2) return result_nothing;
   const int j = at_i1 ? p.i1 : p.i2, k = at_i1 ? p.i2 : p.i1;
@@ -98,8 +93,8 @@ int incentre(int tri, triangle_layer_rec& t, const positions& p, int budget) {
   facts::triangles_table::live(tri).incentre = centre;
 
   const auto& v = t.vertices;
-  reason_rec reason = reason_of(rule_incentre, {{prover::kind_angle_relations, t.bisector_relations[p.i0]},
-                                                {prover::kind_angle_relations, t.bisector_relations[j]}});
+  reason_rec reason = reason_of(resources::rule_incentre, {{prover::kind_angle_relations, t.bisector_relations[p.i0]},
+                                                           {prover::kind_angle_relations, t.bisector_relations[j]}});
   const int alpha = unsigned_angle(v[p.i0], v[k], centre), beta = unsigned_angle(v[j], v[k], centre);
   int fact = 0;
   const int result = facts::add_angle_relation(alpha, beta, 0, "1", "-1", "0", "0", reason, fact, budget, 0, 0);
@@ -143,18 +138,18 @@ int equilateral(const triangle_layer_rec& t, const positions& p, int budget) {
   constexpr int angles = prover::kind_angle_relations;
   reason_rec reason;
   if (angle_size(t, p.i1) == "60" && angle_size(t, p.i2).empty()) {
-    if (!app::rule_selected(rule_isosceles_base_angles)) return result_nothing;
-    reason = reason_of(rule_isosceles_base_angles,
+    if (!resources::rule_selected(resources::rule_isosceles_base_angles)) return result_nothing;
+    reason = reason_of(resources::rule_isosceles_base_angles,
                        {{angles, size_relation(t, p.i0)}, {angles, size_relation(t, p.i1)}});
   } else if (angle_size(t, p.i2) == "60") {
-    if (!app::rule_selected(rule_isosceles_base_angles)) return result_nothing;
-    reason = reason_of(rule_isosceles_base_angles,
+    if (!resources::rule_selected(resources::rule_isosceles_base_angles)) return result_nothing;
+    reason = reason_of(resources::rule_isosceles_base_angles,
                        {{angles, size_relation(t, p.i0)}, {angles, size_relation(t, p.i2)}});
   } else {
-    if (!app::rule_selected(rule_equilateral_from_isosceles)) return result_nothing;
+    if (!resources::rule_selected(resources::rule_equilateral_from_isosceles)) return result_nothing;
     if (!isosceles_premises(t, p, reason)) return result_nothing;
     add(reason, {angles, size_relation(t, p.i0)});
-    reason.head.rule = rule_equilateral_from_isosceles;
+    reason.head.rule = resources::rule_equilateral_from_isosceles;
   }
   std::array<int, facts::regular_polygon_vertex_capacity> vertices{};
   for (int k = 0; k < 3; ++k) vertices[k] = t.vertices[k];
@@ -170,8 +165,8 @@ int product_of_sides_from_area(const triangle_layer_rec& t, const positions& p) 
   const std::string sine = facts::sin_text(angle_size(t, p.i0), flag);
   if (sine.find('F') != std::string::npos) return result_nothing;
   int approximate = 0;
-  const std::string product =
-      arith::divide_value(arith::multiply_value("2", t.area, 0, approximate), sine, -1, approximate);
+  const std::string product = arith::divide_value(arith::multiply_value("2", t.area, arith::unsimplified, approximate),
+                                                  sine, arith::simplified, approximate);
   if (product.find('F') != std::string::npos) return result_nothing;
   const auto& v = t.vertices;
   char op = facts::term_product;
@@ -179,8 +174,8 @@ int product_of_sides_from_area(const triangle_layer_rec& t, const positions& p) 
   int term = 0;
   facts::add_equation_of_terms(v[p.i0], v[p.i1], v[p.i0], v[p.i2], op, {}, 0, 0, "1", "1", factor, term);
   if (term == 0) return result_nothing;
-  reason_rec reason =
-      reason_of(no_rule, {{prover::kind_angle_relations, size_relation(t, p.i0)}, {prover::kind_areas, t.area_record}});
+  reason_rec reason = reason_of(resources::rule_none, {{prover::kind_angle_relations, size_relation(t, p.i0)},
+                                                       {prover::kind_areas, t.area_record}});
   int position = 0;
   return facts::add_equation({term, 0, 0, 0}, {factor.empty() ? "1" : factor, "0", "0", "0"}, product, 0, reason,
                              position, facts::budget_store_only);
@@ -205,7 +200,7 @@ int third_side_ratio(int tri, const positions& p) {
   int approximate = 0;
   std::uint8_t flag = 0;
   const auto times = [&approximate](const std::string& x, const std::string& y) {
-    return arith::multiply_value(x, y, 0, approximate);
+    return arith::multiply_value(x, y, arith::unsimplified, approximate);
   };
   const auto root_of = [&approximate](const std::string& b, const std::string& c, bool prefer_second,
                                       std::string& root) {
@@ -221,26 +216,28 @@ int third_side_ratio(int tri, const positions& p) {
   const std::string r_squared = times(r, r);
   if (!a0.empty() && one_fact) {
     const std::string twice_cos = times(times("2", r), facts::cos_text(a0, flag));
-    const std::string square = arith::subtract_value(arith::add_value(r_squared, "1", 0, approximate), twice_cos, 0,
-                                                     approximate);
-    ratio = arith::square_root_value(square, -1, approximate);
+    const std::string square = arith::subtract_value(arith::add_value(r_squared, "1", arith::unsimplified, approximate),
+                                                     twice_cos, arith::unsimplified, approximate);
+    ratio = arith::square_root_value(square, arith::simplified, approximate);
     if (ratio.find('F') != std::string::npos) return result_nothing;
     used = p.i0;
   } else if (!a1.empty()) {
     const std::string b = times(times("-2", r), facts::cos_text(a1, flag));
-    const std::string c = arith::subtract_value(r_squared, "1", 0, approximate);
-    if (!root_of(b, c, !negative(arith::subtract_value("90", a1, 0, approximate)), ratio)) return result_nothing;
+    const std::string c = arith::subtract_value(r_squared, "1", arith::unsimplified, approximate);
+    if (!root_of(b, c, !negative(arith::subtract_value("90", a1, arith::unsimplified, approximate)), ratio))
+      return result_nothing;
     used = p.i1;
   } else if (!a2.empty() && one_fact) {
     const std::string b = times("-2", facts::cos_text(a2, flag));
-    const std::string c = arith::subtract_value("1", r_squared, 0, approximate);
-    if (!root_of(b, c, !negative(arith::subtract_value(a2, "90", 0, approximate)), ratio)) return result_nothing;
+    const std::string c = arith::subtract_value("1", r_squared, arith::unsimplified, approximate);
+    if (!root_of(b, c, !negative(arith::subtract_value(a2, "90", arith::unsimplified, approximate)), ratio))
+      return result_nothing;
     used = p.i2;
   } else {
     return result_nothing;
   }
 
-  reason_rec reason = reason_of(no_rule, {{prover::kind_angle_relations, size_relation(live, used)}});
+  reason_rec reason = reason_of(resources::rule_none, {{prover::kind_angle_relations, size_relation(live, used)}});
   add(reason, {premises[0].kind, premises[0].record});
   add(reason, {premises[0].kind, premises[1].record});
   const auto& v = live.vertices;

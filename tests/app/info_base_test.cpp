@@ -216,7 +216,7 @@ TEST_F(InfoBase, ACategoryIsOfferedOnlyWithFactsAndTheirTexts) {
 
   // A kind whose text routine is withdrawn is not offered.
   const fact_text_routine own = set_fact_text(parallel, nullptr);
-  file_parallel(1, 2, reason({}, 0));
+  file_parallel(1, 2, reason({}, resources::rule_none));
   open_base();
   EXPECT_FALSE(platform::is_enabled("paral"));
   {
@@ -291,7 +291,8 @@ TEST_F(InfoBase, EachCategoryOfFiledTextsHasItsCaption) {
     const char* caption;
   };
   const category_case cases[] = {
-      {"paral", "inform_line", parallel, [] { file_parallel(1, 2, reason({}, 0)); }, "信息库·平行直线(共 1条)"},
+      {"paral", "inform_line", parallel, [] { file_parallel(1, 2, reason({}, resources::rule_none)); },
+       "信息库·平行直线(共 1条)"},
       {"verti", "inform_line", prover::kind_perpendicular_lines,
        [&c] { file_blank(facts::line_facts.perpendicular_lines, c.perpendicular_lines_count, 1); },
        "信息库·垂直直线(共 1条)"},
@@ -430,16 +431,16 @@ void four_lines() {
 }
 
 // AB∥CD, CD∥EF, EF∥GH given in rows 1 to 3; 4 AB∥EF <- 1, 2; 5 CD∥GH <- 2, 3;
-// 6 AB∥GH <- 4, 5; all by rule 7.
+// 6 AB∥GH <- 4, 5; all by the transitivity of parallels.
 void parallel_chain() {
   four_lines();
   for (auto [a, b] : {std::pair{1, 2}, {2, 3}, {3, 4}}) {
-    const int r = file_parallel(a, b, reason({}, 0));
+    const int r = file_parallel(a, b, reason({}, resources::rule_none));
     facts::line_facts.parallel_lines[r].tail.step_number = -r;
   }
-  file_parallel(1, 3, reason({{parallel, 1}, {parallel, 2}}, 7));
-  file_parallel(2, 4, reason({{parallel, 2}, {parallel, 3}}, 7));
-  file_parallel(1, 4, reason({{parallel, 4}, {parallel, 5}}, 7));
+  file_parallel(1, 3, reason({{parallel, 1}, {parallel, 2}}, resources::rule_transitive_parallels));
+  file_parallel(2, 4, reason({{parallel, 2}, {parallel, 3}}, resources::rule_transitive_parallels));
+  file_parallel(1, 4, reason({{parallel, 4}, {parallel, 5}}, resources::rule_transitive_parallels));
 }
 
 TEST_F(InfoBase, WithoutTheTreeARowsFactIsListedAsItsProofWithClickableTheorems) {
@@ -469,11 +470,13 @@ TEST_F(InfoBase, WithoutTheTreeARowsFactIsListedAsItsProofWithClickableTheorems)
     listed.push_back({row.fact_kind, row.fact_index, row.rule, row.text});
   // Written as drawn: sentence, "!", formula, "~", citation; given premises
   // cited by their problem rows, derived ones by the rows above.
-  EXPECT_EQ(listed, (std::vector<row_seen>{{parallel, 4, 7, "AB∥EF.!~(已知条件1 、2)"},
-                                           {parallel, 5, 7, "CD∥GH.!~(已知条件2 、3)"},
-                                           {parallel, 6, 7, "AB∥GH.!~(1 、2)"}}));
+  EXPECT_EQ(listed,
+            (std::vector<row_seen>{{parallel, 4, resources::rule_transitive_parallels, "AB∥EF.!~(已知条件1 、2)"},
+                                   {parallel, 5, resources::rule_transitive_parallels, "CD∥GH.!~(已知条件2 、3)"},
+                                   {parallel, 6, resources::rule_transitive_parallels, "AB∥GH.!~(1 、2)"}}));
   EXPECT_EQ(st.problem_rows_count, 5);
-  EXPECT_EQ(rule(7).used, 0) << "listing a fact does not mark the problem's proof";
+  EXPECT_EQ(resources::rule(resources::rule_transitive_parallels).used, 0)
+      << "listing a fact does not mark the problem's proof";
   // The heading over the rows, the rows' numbers in red.
   int heading_ink = 0;
   for (int x = 0; x < 120; ++x)
@@ -484,7 +487,7 @@ TEST_F(InfoBase, WithoutTheTreeARowsFactIsListedAsItsProofWithClickableTheorems)
   ASSERT_EQ(boxes.size(), 3u);
   platform::set_status(1, "");
   info_picture_clicked(boxes[2].left + 1, (boxes[2].top + boxes[2].bottom) / 2);
-  EXPECT_EQ(platform::status_text(1), rule(7).statement);
+  EXPECT_EQ(platform::status_text(1), resources::rule(resources::rule_transitive_parallels).statement);
 
   // Another row starts afresh; a given fact has no derivation to list.
   info_row_clicked(0);
@@ -497,7 +500,7 @@ TEST_F(InfoBase, AChosenRowPaintsTheRegisteredSegmentsAgain) {
   platform::canvas& board = figure::board();
   platform::resize_canvas(board, 160, 200);
   platform::clear_canvas(board);
-  file_parallel(1, 2, reason({}, 0));
+  file_parallel(1, 2, reason({}, resources::rule_none));
   // G (20,140) to H (100,140) in red.
   figure::registered_point_pairs[1] = {7, 8, 12};
   figure::table_counts.registered_point_pairs_count = 1;

@@ -3,6 +3,7 @@
 // the PDF the printer writes), the reduced preview sheet, the first page
 // number, and a printer that cannot print.
 // Sentence records come before the Qt headers (a macro clash).
+#include "resources/theorem_selection.h"
 #include "statement/sentences.h"
 
 #include "shell_fixture.h"
@@ -252,7 +253,7 @@ TEST_F(Printing, RegisteredPointPairsPrintDottedAndLettersKeepClearOfThem) {
 }
 
 TEST_F(Printing, ARowCitingARuleNamesItInItsTail) {
-  const std::string name = app::rule(36).name;
+  const std::string name = resources::rule(resources::rule_isosceles_base_angles).name;
   ASSERT_FALSE(name.empty());
   const struct {
     const char* text;
@@ -267,7 +268,7 @@ TEST_F(Printing, ARowCitingARuleNamesItInItsTail) {
   for (const auto& c : cases) {
     proof_rows_only(1);
     statement::statement_data.display_rows[0].text = c.text;
-    statement::statement_data.display_rows[0].rule = 36;
+    statement::statement_data.display_rows[0].rule = resources::rule_isosceles_base_angles;
     app::menu_item_clicked("mprint");
     const pdf_text::document doc = printed();
     EXPECT_NE(pdf_text::page_text(doc, 0).find(c.printed), std::string::npos)

@@ -5,6 +5,7 @@
 #include "app/stored_settings.h"
 #include "app/problem_tree.h"
 #include "figure/paint.h"
+#include "resources/theorem_list.h"
 
 #include <QScrollBar>
 
@@ -16,12 +17,12 @@ using namespace app;
 
 class ProofWindowTest : public ProblemWindowTest {
  protected:
-  // "AB∥CD." as the statement and one proof row citing rule 36, drawn as
+  // "AB∥CD." as the statement and one proof row citing the base-angles theorem, drawn as
   // the proof display draws them.
   void SetUp() override {
     ProblemWindowTest::SetUp();
-    put_row(0, "AB∥CD.", row_condition, 0);
-    put_row(1, "∠ABC=∠ACB(36)", row_other, 36);
+    put_row(0, "AB∥CD.", row_condition, resources::rule_none);
+    put_row(1, "∠ABC=∠ACB(36)", row_other, resources::rule_isosceles_base_angles);
     statement_data.problem_rows_count = 2;
     statement_data.statement_rows_count = 1;
   }
@@ -39,7 +40,7 @@ TEST_F(ProofWindowTest, RuleBoxClickNamesTheTheorem) {
   draw_all();
   ASSERT_EQ(entry.proof_rule_marks.size(), 1u);
   const rule_mark_rec box = entry.proof_rule_marks[0];
-  EXPECT_EQ(box.rule, 36);
+  EXPECT_EQ(box.rule, resources::rule_isosceles_base_angles);
   EXPECT_EQ(box.bottom - box.top, 20);
   const int middle = (box.top + box.bottom) / 2;
 
@@ -175,7 +176,7 @@ TEST_F(ProofWindowTest, AClickedRowShowsItsFactOnTheBoard) {
 }
 
 TEST_F(ProofWindowTest, ScrollingByTheBarsEmptiesTheBoxesOfAnUndrawnProof) {
-  entry.proof_rule_marks.push_back({36, 1, 0, 10, 0, 20});
+  entry.proof_rule_marks.push_back({resources::rule_isosceles_base_angles, 1, 0, 10, 0, 20});
   statement_data.problem_rows_count = 0;
   V_change(3, 1);
   EXPECT_TRUE(entry.proof_rule_marks.empty());

@@ -12,17 +12,17 @@
 #include "app/filed_facts.h"
 #include "app/prover_run_ui.h"
 #include "app/solve_driver.h"
-#include "app/theorems.h"
+#include "construct/goal_registry.h"
 #include "construct/goal_registry.h"
 #include "facts/tables1/angle_relation_tables.h"
 #include "facts/tables1/store_skeleton.h"
-#include "figure/collinear_points.h"
 #include "figure/angles.h"
+#include "figure/collinear_points.h"
 #include "figure/lines.h"
-#include "construct/goal_registry.h"
 #include "prover/fact_kinds.h"
 #include "prover/fact_text.h"
 #include "prover/proof_trace.h"
+#include "resources/theorem_selection.h"
 
 namespace app_test {
 namespace {
@@ -44,11 +44,12 @@ class ProofOnScreenTest : public ProblemWindowTest {
   }
   // A fact of the problem in row `row`.
   static int given_fact(int row) {
-    const int r = given_kind::file(reason({}, 0));
+    const int r = given_kind::file(reason({}, resources::rule_none));
     given_kind::records[r].tail.step_number = -(row + 1);
     return r;
   }
-  static int derived_fact(std::vector<prover::premise_rec> premises, int depth, int rule = 5) {
+  static int derived_fact(std::vector<prover::premise_rec> premises, int depth,
+                          int rule = resources::rule_circle_circumference) {
     const int r = derived_kind::file(reason(std::move(premises), rule));
     derived_kind::records[r].head.depth = depth;
     return r;
@@ -122,7 +123,7 @@ TEST_F(ProofOnScreenTest, AFactUsedTwiceIsWrittenOnceAboveBoth) {
   const int p = derived_fact({{derived, f}}, 3);
   // Derived unlike p, so that neither row refers to the other.
   const int q = derived_fact({{derived, f}, {given, x}}, 3);
-  const int g = derived_fact({{derived, p}, {derived, q}}, 4, 36);
+  const int g = derived_fact({{derived, p}, {derived, q}}, 4, resources::rule_isosceles_base_angles);
   prove(derived, g);
 
   const auto rows = proof_rows();
@@ -133,10 +134,10 @@ TEST_F(ProofOnScreenTest, AFactUsedTwiceIsWrittenOnceAboveBoth) {
   EXPECT_EQ(citation(row_of(derived, q)), "(2 、1)");
   EXPECT_EQ(row_of(derived, g), 4);
   EXPECT_EQ(rows.back().conclusion, 1);
-  EXPECT_EQ(rows.back().rule, 36);
+  EXPECT_EQ(rows.back().rule, resources::rule_isosceles_base_angles);
   EXPECT_EQ(rows.back().row_kind, row_other);
-  EXPECT_EQ(app::rule(36).used, 1);
-  EXPECT_EQ(app::rule(5).used, 1);
+  EXPECT_EQ(resources::rule(resources::rule_isosceles_base_angles).used, 1);
+  EXPECT_EQ(resources::rule(resources::rule_circle_circumference).used, 1);
   expect_dag();
 }
 
@@ -171,7 +172,7 @@ TEST_F(ProofOnScreenTest, ATraceThroughACycleEnds) {
   statement_of(1);
   const int f = derived_fact({}, 2);
   const int g = derived_fact({{derived, f}}, 3);
-  derived_kind::records[f].head = reason({{derived, g}}, 5);
+  derived_kind::records[f].head = reason({{derived, g}}, resources::rule_circle_circumference);
   prove(derived, g);
   EXPECT_EQ(proof_rows().size(), 2u);
   EXPECT_EQ(prover::proof_steps.size(), 2u);
@@ -181,7 +182,7 @@ TEST_F(ProofOnScreenTest, AuxiliaryConstructionsAreWrittenFirst) {
   app::testing::kind_declared<prover::kind_auxiliary_elements> auxiliaries;
   using auxiliary_kind = app::testing::filed_kind<prover::kind_auxiliary_elements>;
   statement_of(1);
-  const int point = auxiliary_kind::file(reason({}, 0));
+  const int point = auxiliary_kind::file(reason({}, resources::rule_none));
   const int f = derived_fact({{prover::kind_auxiliary_elements, point}}, 2);
   const int g = derived_fact({{derived, f}, {given, given_fact(0)}}, 3);
   prove(derived, g);
@@ -203,7 +204,7 @@ TEST_F(ProofOnScreenTest, AMultipleChoiceProofNumbersItsRowsAfterTheChoices) {
 TEST_F(ProofOnScreenTest, Citations) {
   statement_of(2);
   const auto fact_at = [](int step) {
-    const int r = given_kind::file(reason({}, 0));
+    const int r = given_kind::file(reason({}, resources::rule_none));
     given_kind::records[r].tail.step_number = step;
     return prover::premise_rec{given, r};
   };
@@ -225,7 +226,7 @@ TEST_F(ProofOnScreenTest, Citations) {
     std::vector<prover::premise_rec> premises;
     for (int s : t.steps) premises.push_back(fact_at(s));
     entry.input_mode = t.input_mode;
-    EXPECT_EQ(prover::citation_text(reason(premises, 1)), t.text) << t.text;
+    EXPECT_EQ(prover::citation_text(reason(premises, resources::rule_substitution)), t.text) << t.text;
   }
 
   // A repeat names the row of the step it repeats.
@@ -250,12 +251,12 @@ TEST_F(ProofOnScreenTest, ARowEndsItsSentenceWithABraceUnlessPlain) {
   figure::point_at(b).name = "B";
   figure::point_at(c).name = "C";
   prover::reason_rec cited;
-  cited.head = reason({{given, given_fact(0)}}, 0);
+  cited.head = reason({{given, given_fact(resources::rule_none)}}, resources::rule_none);
   int record = 0;
   // Stored with a premise so that it cites; its premise is shown at row 4.
   const int at_four = given_kind::file(reason({}, 0));
   given_kind::records[at_four].tail.step_number = 4;
-  cited.head = reason({{given, at_four}}, 0);
+  cited.head = reason({{given, at_four}}, resources::rule_none);
   cited.head.depth = 2;
   figure::add_collinear_points(a, b, c, cited, record, facts::budget_store_only, 1);
   ASSERT_GT(record, 0);
@@ -276,7 +277,7 @@ TEST_F(ProofOnScreenTest, StepDisplayWaitsForAnEnterTypedAfterItsPrompt) {
   display_row(1).row_kind = row_to_prove;
   display_row(2).text = "∠ABC=∠ACB{(1)";
   display_row(2).row_kind = row_other;
-  display_row(2).rule = 36;
+  display_row(2).rule = resources::rule_isosceles_base_angles;
   statement_data.statement_rows_count = 2;
   statement_data.problem_rows_count = 3;
   solving.step_by_step_display = 1;
@@ -429,7 +430,7 @@ TEST_F(ProofOnScreenTest, ASolvedProblemShowsItsProof) {
   r.angle2 = angle(a, c, b);
   r.coefficients = {"1", "-1", "0"};
   r.value = "0";
-  r.head = reason({{given, sides}}, 36);
+  r.head = reason({{given, sides}}, resources::rule_isosceles_base_angles);
   r.head.depth = 2;
   construct::goal_registry.conclusion_angle_relations[0][0] = r;
   construct::goal_registry.conclusion_kinds[0] = prover::kind_angle_relations;
@@ -444,7 +445,7 @@ TEST_F(ProofOnScreenTest, ASolvedProblemShowsItsProof) {
   const auto rows = proof_rows();
   ASSERT_EQ(rows.size(), 2u);
   EXPECT_EQ(rows[0].fact_kind, prover::kind_angle_relations);
-  EXPECT_EQ(rows[0].rule, 36);
+  EXPECT_EQ(rows[0].rule, resources::rule_isosceles_base_angles);
   EXPECT_EQ(rows[0].conclusion, 1);
   // The row painter rewrites the markup between sentence and citation.
   EXPECT_TRUE(rows[0].text.starts_with("∠CBA=∠ACB")) << rows[0].text;
@@ -452,7 +453,7 @@ TEST_F(ProofOnScreenTest, ASolvedProblemShowsItsProof) {
   EXPECT_EQ(rows[1].text, "(证毕)");
   expect_dag();
   EXPECT_GT(count_colour(0, 80, 60, 100, 0), 0) << "证明: in black";
-  EXPECT_EQ(app::rule(36).used, 1);
+  EXPECT_EQ(resources::rule(resources::rule_isosceles_base_angles).used, 1);
   EXPECT_NE(prover::state.diagnosis, prover::diagnosis_redundant_condition) << "the one condition was used";
   EXPECT_EQ(platform::status_text(1), "推理完成，共推出3条信息。");
   EXPECT_EQ(solving.solve_state, solve_proof_shown);
@@ -467,9 +468,9 @@ TEST_F(ProofOnScreenTest, ASolvedProblemShowsItsProof) {
   // The row's "(1)" box names its theorem.
   ASSERT_FALSE(entry.proof_rule_marks.empty());
   const rule_mark_rec box = entry.proof_rule_marks.back();
-  EXPECT_EQ(box.rule, 36);
+  EXPECT_EQ(box.rule, resources::rule_isosceles_base_angles);
   send(click(1, box.left + 1, (box.top + box.bottom) / 2));
-  EXPECT_EQ(platform::status_text(1), app::rule(36).statement);
+  EXPECT_EQ(platform::status_text(1), resources::rule(resources::rule_isosceles_base_angles).statement);
 }
 
 TEST_F(ProofOnScreenTest, ARunWithoutAProofShowsTheDiagnosis) {

@@ -64,12 +64,12 @@ class ParallelTree : public ReasonTree {
  protected:
   void SetUp() override {
     ReasonTree::SetUp();
-    file_parallel(1, 2, reason({}, 0));                               // AB∥CD given
-    file_parallel(2, 3, reason({}, 0));                               // CD∥EF given
-    file_parallel(1, 3, reason({{parallel, 1}, {parallel, 2}}, 7));   // 3
-    file_parallel(3, 4, reason({}, 0));                               // EF∥GH given
-    file_parallel(2, 4, reason({{parallel, 2}, {parallel, 4}}, 7));   // 5
-    file_parallel(1, 4, reason({{parallel, 3}, {parallel, 5}}, 7));   // 6
+    file_parallel(1, 2, reason({}, resources::rule_none));                                              // AB∥CD given
+    file_parallel(2, 3, reason({}, resources::rule_none));                                              // CD∥EF given
+    file_parallel(1, 3, reason({{parallel, 1}, {parallel, 2}}, resources::rule_transitive_parallels));  // 3
+    file_parallel(3, 4, reason({}, resources::rule_none));                                              // EF∥GH given
+    file_parallel(2, 4, reason({{parallel, 2}, {parallel, 4}}, resources::rule_transitive_parallels));  // 5
+    file_parallel(1, 4, reason({{parallel, 3}, {parallel, 5}}, resources::rule_transitive_parallels));  // 6
     conclusion(0, parallel, 6);
   }
   testing::texts_filed texts{{{{parallel, 1}, "AB∥CD."},
@@ -95,7 +95,7 @@ TEST_F(ParallelTree, EveryPremiseStandsUnderTheFactItProves) {
 }
 
 TEST_F(ParallelTree, AFactOnTheWayUpIsNotEnteredAgain) {
-  facts::line_facts.parallel_lines[1].layers[0].head = reason({{parallel, 6}}, 7);
+  facts::line_facts.parallel_lines[1].layers[0].head = reason({{parallel, 6}}, resources::rule_transitive_parallels);
   show_conclusion_tree(0);
   EXPECT_EQ(seen(reason_trees.problem_tree), expected());
 }
@@ -103,8 +103,8 @@ TEST_F(ParallelTree, AFactOnTheWayUpIsNotEnteredAgain) {
 TEST_F(ParallelTree, ANodeClickShowsTheRuleOfItsReason) {
   show_conclusion_tree(0);
   reason_node_clicked(reason_trees.problem_tree, 2);
-  EXPECT_EQ(platform::status_text(1), rule(7).statement);
-  EXPECT_FALSE(rule(7).statement.empty());
+  EXPECT_EQ(platform::status_text(1), resources::rule(resources::rule_transitive_parallels).statement);
+  EXPECT_FALSE(resources::rule(resources::rule_transitive_parallels).statement.empty());
   platform::set_status(1, "kept");
   reason_node_clicked(reason_trees.problem_tree, 3);
   EXPECT_EQ(platform::status_text(1), "kept");
@@ -117,7 +117,7 @@ TEST_F(ParallelTree, EachTreeKeepsItsOwnNodes) {
   ASSERT_TRUE(start_reason_tree(reason_trees.inform_tree, parallel, 4));
   add_root_premises(reason_trees.inform_tree);
   reason_node_clicked(reason_trees.problem_tree, 2);
-  EXPECT_EQ(platform::status_text(1), rule(7).statement);
+  EXPECT_EQ(platform::status_text(1), resources::rule(resources::rule_transitive_parallels).statement);
   EXPECT_EQ(seen(reason_trees.inform_tree), (std::vector<node_seen>{{"", "EF∥GH.", {parallel, 4}}}));
   EXPECT_EQ(seen(reason_trees.problem_tree).size(), 7u);
 }
@@ -188,12 +188,13 @@ class EquationChain : public ReasonTree {
     set_equation_constant_text([this](int record) {
       return record >= 1 && record < int(constants.size()) ? constants[record] : std::string{};
     });
-    testing::filed_kind<length>::file(reason({}, 0));
-    testing::filed_kind<angle_relation>::file(reason({}, 0));
-    testing::filed_kind<angle_relation>::file(reason({}, 0));
-    testing::filed_kind<equation>::file(reason({}, 0));                                        // 1 "5"
-    testing::filed_kind<equation>::file(reason({{length, 1}, {equation, 1}}, 1));               // 2 ""
-    testing::filed_kind<equation>::file(reason({{angle_relation, 1}, {equation, 2}}, 1));       // 3 "7"
+    testing::filed_kind<length>::file(reason({}, resources::rule_none));
+    testing::filed_kind<angle_relation>::file(reason({}, resources::rule_none));
+    testing::filed_kind<angle_relation>::file(reason({}, resources::rule_none));
+    testing::filed_kind<equation>::file(reason({}, resources::rule_none));                                    // 1 "5"
+    testing::filed_kind<equation>::file(reason({{length, 1}, {equation, 1}}, resources::rule_substitution));  // 2 ""
+    testing::filed_kind<equation>::file(
+        reason({{angle_relation, 1}, {equation, 2}}, resources::rule_substitution));  // 3 "7"
     conclusion(0, equation, 3);
   }
   void TearDown() override {
@@ -213,7 +214,8 @@ TEST_F(EquationChain, AComputedValueShowsItsChainFromTheDeepestEquation) {
 }
 
 TEST_F(EquationChain, TheChainFollowsOnlyAnEquationAsTheLastPremise) {
-  testing::filed_kind<equation>::records[3].head = reason({{length, 1}, {angle_relation, 2}}, 1);
+  testing::filed_kind<equation>::records[3].head =
+      reason({{length, 1}, {angle_relation, 2}}, resources::rule_substitution);
   show_conclusion_tree(0);
   EXPECT_EQ(reason_trees.conclusion_chain[0], std::vector<int>{3});
   EXPECT_EQ(seen(reason_trees.problem_tree),
@@ -224,7 +226,7 @@ TEST_F(EquationChain, TheChainFollowsOnlyAnEquationAsTheLastPremise) {
 
 TEST_F(EquationChain, AChainThatComesBackToItselfEnds) {
   constants[1] = "";
-  testing::filed_kind<equation>::records[1].head = reason({{equation, 3}}, 1);
+  testing::filed_kind<equation>::records[1].head = reason({{equation, 3}}, resources::rule_substitution);
   show_conclusion_tree(0);
   EXPECT_EQ(reason_trees.conclusion_chain[0], (std::vector<int>{3, 2, 1}));
   EXPECT_FALSE(platform::tree_nodes(problem_tree_name).empty());
@@ -232,7 +234,7 @@ TEST_F(EquationChain, AChainThatComesBackToItselfEnds) {
 
 TEST_F(ReasonTree, TheResetEmptiesTreesAndChains) {
   testing::texts_filed texts{{{{parallel, 1}, "AB∥CD."}}};
-  file_parallel(1, 2, reason({}, 0));
+  file_parallel(1, 2, reason({}, resources::rule_none));
   conclusion(0, parallel, 1);
   show_conclusion_tree(0);
   ASSERT_EQ(platform::tree_nodes(problem_tree_name).size(), 1u);

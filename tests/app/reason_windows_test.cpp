@@ -15,6 +15,7 @@
 #include "filed_facts.h"
 #include "construct/goal_registry.h"
 #include "prover/fact_kinds.h"
+#include "resources/theorem_selection.h"
 
 namespace app_test {
 namespace {
@@ -31,9 +32,10 @@ TEST_F(ProblemWindowTest, OpeningTheBaseWhileASentenceIsTypedLeavesTheSentenceTo
 
 TEST_F(ProblemWindowTest, AConclusionsTreeShowsInTheWidgetAndItsNodesAnswerClicks) {
   app::testing::texts_filed texts{{{{parallel, 1}, "AB∥CD."}, {{parallel, 2}, "CD∥EF."}, {{parallel, 3}, "AB∥EF."}}};
-  app::testing::file_parallel(1, 2, app::testing::reason({}, 0));
-  app::testing::file_parallel(2, 3, app::testing::reason({}, 0));
-  app::testing::file_parallel(1, 3, app::testing::reason({{parallel, 1}, {parallel, 2}}, 7));
+  app::testing::file_parallel(1, 2, app::testing::reason({}, resources::rule_none));
+  app::testing::file_parallel(2, 3, app::testing::reason({}, resources::rule_none));
+  app::testing::file_parallel(
+      1, 3, app::testing::reason({{parallel, 1}, {parallel, 2}}, resources::rule_transitive_parallels));
   construct::goal_registry.conclusion_kinds[0] = parallel;
   construct::goal_registry.conclusion_status[0][0] = 3;
   construct::construct_data.conclusions_count = 1;
@@ -49,7 +51,7 @@ TEST_F(ProblemWindowTest, AConclusionsTreeShowsInTheWidgetAndItsNodesAnswerClick
   ASSERT_EQ(root->childCount(), 2);
   EXPECT_EQ(root->child(1)->text(0), QStringLiteral("CD∥EF."));
   emit tree->itemClicked(root, 0);
-  EXPECT_EQ(platform::status_text(1), app::rule(7).statement);
+  EXPECT_EQ(platform::status_text(1), resources::rule(resources::rule_transitive_parallels).statement);
 
   emit tree->customContextMenuRequested(QPoint(5, 5));
   QApplication::processEvents();
@@ -61,8 +63,8 @@ TEST_F(ProblemWindowTest, TheInformationWindowListsTheCategoryAndShowsARowsTree)
   std::unique_ptr<QWidget> inform(app::make_inform_window(nullptr));
   EXPECT_FALSE(inform->isVisible());
   app::testing::texts_filed texts{{{{parallel, 1}, "AB∥CD."}, {{parallel, 2}, "EF∥GH."}}};
-  app::testing::file_parallel(1, 2, app::testing::reason({}, 0));
-  app::testing::file_parallel(3, 4, app::testing::reason({}, 0));
+  app::testing::file_parallel(1, 2, app::testing::reason({}, resources::rule_none));
+  app::testing::file_parallel(3, 4, app::testing::reason({}, resources::rule_none));
   platform::set_visible(app::inform_tree_name, true);
   app::menu_item_clicked("paral");
   QApplication::processEvents();

@@ -3,6 +3,7 @@
 #include "figure/paint.h"
 #include "figure/tables.h"
 #include "prover/prover_state.h"
+#include "resources/theorem_selection.h"
 #include "shell_fixture.h"
 #include "statement/sentences.h"
 #include "statement/entry_state.h"
@@ -47,8 +48,8 @@ TEST_F(Reset, StoredPenWidthWritesNothingAndTheWindowsShowANewProblem) {
 }
 
 TEST_F(Reset, EmptiesTheProblemAndTurnsApproximateComputationOff) {
-  app::rule_flag(-5) = 1;
-  app::rule(36).used = 1;
+  app::rule_flag(resources::rule_approximate_computation) = 1;
+  resources::rule(resources::rule_isosceles_base_angles).used = 1;
   figure::append_point();
   statement::statement_data.problem_rows_count = 3;
   statement::entry.input_mode = 1001;
@@ -58,8 +59,8 @@ TEST_F(Reset, EmptiesTheProblemAndTurnsApproximateComputationOff) {
   platform::set_enabled("Inputcond", false);
   platform::set_enabled("eline", true);
   app::initial_all();
-  EXPECT_EQ(app::rule(-5).selected, 0);
-  EXPECT_EQ(app::rule(36).used, 0);
+  EXPECT_EQ(resources::rule(resources::rule_approximate_computation).selected, 0);
+  EXPECT_EQ(resources::rule(resources::rule_isosceles_base_angles).used, 0);
   EXPECT_EQ(figure::table_counts.points_count, 0);
   EXPECT_EQ(statement::statement_data.problem_rows_count, 0);
   EXPECT_EQ(statement::entry.input_mode, 0);

@@ -5,6 +5,7 @@
 
 #include "app/windows/main_window.h"
 #include "figure/paint.h"
+#include "resources/theorem_selection.h"
 #include "shell_fixture.h"
 
 namespace {
@@ -61,7 +62,7 @@ bytes stored_record() {
   put16(b, 0, 41);
   for (int at = 2; at <= 11; ++at) b[at] = std::uint8_t(0x30 + at);  // elements -10..-6
   for (int r = -4; r <= 180; ++r) put16(b, rule_byte(r), r % 3 == 0 ? 1 : 0);
-  put16(b, rule_byte(-5), 1);
+  put16(b, rule_byte(resources::rule_approximate_computation), 1);
   for (int at = 384; at <= 423; ++at) b[at] = 0x5A;  // elements 181..200
   put16(b, 424, -1);
   put16(b, 428, -1);
@@ -84,9 +85,9 @@ TEST_F(SettingsFile, StoredRecordComesBackByteForByte) {
   {
     app::main_window window("");
     EXPECT_EQ(window.windowTitle().toStdString(), "Orvelle:《Corvane》1.2版—向量法");
-    EXPECT_EQ(app::rule(-5).selected, 0);
-    EXPECT_EQ(app::rule(3).selected, 1);
-    EXPECT_EQ(app::rule(4).selected, 0);
+    EXPECT_EQ(resources::rule(resources::rule_approximate_computation).selected, 0);
+    EXPECT_EQ(resources::rule(resources::rule_trapezoid_area).selected, 1);
+    EXPECT_EQ(resources::rule(resources::rule_circle_area).selected, 0);
     EXPECT_EQ(platform::pen_width(figure::board()), 2);
     EXPECT_TRUE(platform::is_checked("set_form.Check6"));
     EXPECT_TRUE(platform::is_checked("set_form.Check8"));
@@ -114,7 +115,7 @@ TEST_F(SettingsFile, ShortOrMissingFileGivesDefaults) {
   EXPECT_EQ(app::stored_settings.learning_progress, 0);
   EXPECT_EQ(app::stored_settings.show_toolbar, -1);
   EXPECT_EQ(app::stored_settings.show_tip_window, -1);
-  EXPECT_EQ(app::rule(36).selected, 1);
+  EXPECT_EQ(resources::rule(resources::rule_isosceles_base_angles).selected, 1);
   EXPECT_EQ(app::settings.pen_width, 1);
   EXPECT_EQ(settings_bytes().size(), 471u);
 }
@@ -124,14 +125,14 @@ TEST_F(SettingsFile, DamagedValuesAreReadAsSoundOnes) {
   record[436] = 9;   // no such pen width: as if none was stored
   record[437] = 16;  // no such colour: the default
   record[439] = 200;
-  put16(record, rule_byte(36), 7);  // any non-zero flag selects
+  put16(record, rule_byte(resources::rule_isosceles_base_angles), 7);  // any non-zero flag selects
   write_settings(record);
   start();
   EXPECT_EQ(app::settings.pen_width, 1);
   EXPECT_EQ(app::settings.condition_colour, 3);
   EXPECT_EQ(app::settings.conclusion_colour, 12);
   EXPECT_EQ(app::settings.auxiliary_colour, 7);
-  EXPECT_EQ(app::rule(36).selected, 1);
+  EXPECT_EQ(resources::rule(resources::rule_isosceles_base_angles).selected, 1);
 }
 
 TEST_F(SettingsFile, PlainPasswordOfAnOlderFileIsHashedAtOnce) {

@@ -9,15 +9,15 @@
 #include "app/problem_window.h"
 #include "app/reason_tree.h"
 #include "app/settings_form.h"
-#include "app/theorems.h"
 #include "app/toolbar.h"
 #include "construct/goal_registry.h"
 #include "figure/paint.h"
 #include "figure/table_counts.h"
 #include "platform/canvas.h"
 #include "platform/ui.h"
-#include "prover/prover_state.h"
 #include "prover/fact_kinds.h"
+#include "prover/prover_state.h"
+#include "resources/theorem_selection.h"
 #include "shell_fixture.h"
 #include "statement/entry_state.h"
 #include "statement/problem_rows.h"
@@ -109,11 +109,11 @@ TEST_F(SolvedProblem, TheSolveCommandWritesTheProofUnderTheStatement) {
   const auto& last = rows[rows.size() - 2];
   EXPECT_EQ(last.conclusion, 1);
   const auto by_theorem = std::find_if(rows.begin(), rows.end(), [](const statement::display_row_rec& r) {
-    return r.fact_kind == angle_relation && r.rule == 36;
+    return r.fact_kind == angle_relation && r.rule == resources::rule_isosceles_base_angles;
   });
   ASSERT_NE(by_theorem, rows.end());
   EXPECT_TRUE(by_theorem->text.ends_with("(1)")) << by_theorem->text;
-  EXPECT_EQ(app::rule(36).used, 1);
+  EXPECT_EQ(resources::rule(resources::rule_isosceles_base_angles).used, 1);
 
   // "证明:" in black at the left, two rows below the conclusion.
   const platform::canvas& picture = platform::picture(statement::problem_picture_name);
@@ -135,11 +135,13 @@ TEST_F(SolvedProblem, TheSolveCommandWritesTheProofUnderTheStatement) {
 
   // The row's "(1)" box names its theorem.
   const auto& boxes = statement::entry.proof_rule_marks;
-  const auto box = std::find_if(boxes.begin(), boxes.end(), [](const statement::rule_mark_rec& b) { return b.rule == 36; });
+  const auto box = std::find_if(boxes.begin(), boxes.end(), [](const statement::rule_mark_rec& b) {
+    return b.rule == resources::rule_isosceles_base_angles;
+  });
   ASSERT_NE(box, boxes.end());
   platform::set_status(1, "");
   press(statement::problem_picture_name, box->left + 1, (box->top + box->bottom) / 2);
-  EXPECT_EQ(platform::status_text(1), app::rule(36).statement);
+  EXPECT_EQ(platform::status_text(1), resources::rule(resources::rule_isosceles_base_angles).statement);
 }
 
 // A proof row's fact is drawn in colour over the whole figure, and the next
@@ -148,7 +150,9 @@ TEST_F(SolvedProblem, TheSolveCommandWritesTheProofUnderTheStatement) {
 TEST_F(SolvedProblem, AProofRowIsHighlightedOverTheWholeFigureAndTheToolbarPutsTheFigureBack) {
   platform::canvas& board = figure::board();
   const auto& boxes = statement::entry.proof_rule_marks;
-  const auto box = std::find_if(boxes.begin(), boxes.end(), [](const statement::rule_mark_rec& b) { return b.rule == 36; });
+  const auto box = std::find_if(boxes.begin(), boxes.end(), [](const statement::rule_mark_rec& b) {
+    return b.rule == resources::rule_isosceles_base_angles;
+  });
   ASSERT_NE(box, boxes.end());
   const int box_x = box->left + 1, box_y = (box->top + box->bottom) / 2;
 
@@ -293,9 +297,11 @@ TEST_F(SolvedProblem, TheBaseListsTheGivenLegsAndShowsTheProvedAnglesWithTheirTh
     return r.fact_kind == angle_relation && r.fact_index == proved;
   });
   ASSERT_NE(proof_row, rows.end());
-  EXPECT_EQ(proof_row->rule, 36);
+  EXPECT_EQ(proof_row->rule, resources::rule_isosceles_base_angles);
   const auto& boxes = statement::entry.info_rule_marks;
-  const auto box = std::find_if(boxes.begin(), boxes.end(), [](const statement::rule_mark_rec& b) { return b.rule == 36; });
+  const auto box = std::find_if(boxes.begin(), boxes.end(), [](const statement::rule_mark_rec& b) {
+    return b.rule == resources::rule_isosceles_base_angles;
+  });
   ASSERT_NE(box, boxes.end());
   press(statement::inform_picture_name, box->left + 1, (box->top + box->bottom) / 2);
   EXPECT_EQ(platform::status_text(1), base_angles);

@@ -4,8 +4,8 @@
 
 #include "app/app.h"
 #include "app/theorem_choice.h"
-#include "app/theorems.h"
 #include "platform/platform.h"
+#include "resources/theorem_selection.h"
 #include "shell_fixture.h"
 
 namespace {
@@ -42,9 +42,9 @@ TEST_F(TheoremChoiceTest, AProgressSelectsTheTheoremsTaughtSoFarAndReachesTheSet
   EXPECT_EQ(window().label1, "初级中学教科书《几何》目录");
   app::choice_list1_double_click(24);
   EXPECT_EQ(window().text1, "目前学习进度是:  第三章 三角形");
-  EXPECT_EQ(app::rule(52).selected, 1);
-  EXPECT_EQ(app::rule(53).selected, 0);
-  EXPECT_EQ(app::rule(161).selected, 1);
+  EXPECT_EQ(resources::rule(resources::rule_pythagoras_converse).selected, 1);
+  EXPECT_EQ(resources::rule(resources::rule_quadrilateral_angle_sum).selected, 0);
+  EXPECT_EQ(resources::rule(resources::rule_orthocentre).selected, 1);
 
   app::choice_command3();
   EXPECT_FALSE(platform::is_visible("ch_ruler"));
@@ -60,14 +60,14 @@ TEST_F(TheoremChoiceTest, TheoremsMoveBetweenTheListsInRuleOrder) {
   app::choice_command1();  // "选择规则": the theorem mode
   app::choice_command1();  // "全部删除"
   EXPECT_TRUE(window().list2.empty());
-  EXPECT_EQ(app::rule(-4).selected, 1);  // the options keep their flags
+  EXPECT_EQ(resources::rule(resources::rule_menelaus).selected, 1);  // the options keep their flags
   for (int r : {30, 10, 20}) app::choice_list1_double_click(index_of(window().list1, r));
   ASSERT_EQ(window().list2.size(), 3u);
   EXPECT_EQ(window().list2[0].number, 10);
   EXPECT_EQ(window().list2[2].number, 30);
   EXPECT_EQ(window().label2, "已选择的推理规则:(共3项)");
   app::choice_list2_double_click(1);
-  EXPECT_EQ(app::rule(20).selected, 0);
+  EXPECT_EQ(resources::rule(resources::rule_angle_sum).selected, 0);
   EXPECT_EQ(window().list1[index_of(window().list1, 20) - 1].number, 19);
 
   // With no run finished the run button stays as it was.

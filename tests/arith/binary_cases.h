@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "arith/arith.h"
+#include "arith/flags.h"
 
 namespace arith {
 
@@ -21,10 +22,14 @@ struct binary_case {
 
 inline std::string run(op operation, const std::string& a, const std::string& b, int& approximate) {
   switch (operation) {
-    case op::add: return add_value(a, b, -1, approximate);
-    case op::subtract: return subtract_value(a, b, -1, approximate);
-    case op::multiply: return multiply_value(a, b, -1, approximate);
-    case op::divide: return divide_value(a, b, -1, approximate);
+    case op::add:
+      return add_value(a, b, simplified, approximate);
+    case op::subtract:
+      return subtract_value(a, b, simplified, approximate);
+    case op::multiply:
+      return multiply_value(a, b, simplified, approximate);
+    case op::divide:
+      return divide_value(a, b, simplified, approximate);
   }
   return "?";
 }

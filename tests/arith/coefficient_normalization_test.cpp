@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "arith/arith.h"
+#include "arith/flags.h"
 
 namespace {
 
@@ -27,7 +28,7 @@ TEST(NormalizeCoefficients, KeepsFactorTimesEachCoefficient) {
   for (const normalization_case& c : cases) {
     SCOPED_TRACE(std::string(c.c1) + " " + c.c2 + " " + c.c3 + " " + c.c4);
     std::string c1 = c.c1, c2 = c.c2, c3 = c.c3, c4 = c.c4, factor = c.factor_in;
-    EXPECT_EQ(arith::normalize_coefficients(c1, c2, c3, c4, factor, -1), -1);
+    EXPECT_EQ(arith::normalize_coefficients(c1, c2, c3, c4, factor, arith::simplified), -1);
     EXPECT_EQ(c1, c.n1);
     EXPECT_EQ(c2, c.n2);
     EXPECT_EQ(c3, c.n3);
@@ -48,12 +49,12 @@ TEST(NormalizeCoefficients, KeepsTheRelationForManyForms) {
         std::string c[4] = {in[0], in[1], in[2], in[3]};
         std::string factor = "3";
         SCOPED_TRACE(in[0] + " " + in[1] + " " + in[2]);
-        ASSERT_EQ(arith::normalize_coefficients(c[0], c[1], c[2], c[3], factor, -1), -1);
+        ASSERT_EQ(arith::normalize_coefficients(c[0], c[1], c[2], c[3], factor, arith::simplified), -1);
         EXPECT_FALSE(!c[0].empty() && c[0][0] == '-');
         for (int n = 0; n < 4; ++n) {
           int approximate = 0;
-          EXPECT_EQ(arith::multiply_value(factor, c[n], -1, approximate),
-                    arith::multiply_value("3", in[n], -1, approximate))
+          EXPECT_EQ(arith::multiply_value(factor, c[n], arith::simplified, approximate),
+                    arith::multiply_value("3", in[n], arith::simplified, approximate))
               << "coefficient " << n << " became " << c[n] << " with factor " << factor;
         }
       }
@@ -105,8 +106,8 @@ TEST(ConjugateFactor, ValueTimesMultiplierIsTheProduct) {
     std::string multiplier, product;
     ASSERT_EQ(arith::conjugate_factor(value, multiplier, product), -1);
     int approximate = 0;
-    EXPECT_EQ(arith::subtract_value(arith::multiply_value(value, multiplier, -1, approximate), product, -1,
-                                    approximate),
+    EXPECT_EQ(arith::subtract_value(arith::multiply_value(value, multiplier, arith::simplified, approximate), product,
+                                    arith::simplified, approximate),
               "0")
         << "multiplier " << multiplier << ", product " << product;
     EXPECT_EQ(product.find('\''), std::string::npos) << product;

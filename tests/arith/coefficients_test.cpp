@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "arith/arith.h"
+#include "arith/flags.h"
 
 namespace arith {
 namespace {
@@ -19,10 +20,10 @@ TEST(ApproximateValues, DecimalsSetTheFlagAndStayDecimal) {
   };
   for (const auto& c : cases) {
     int approximate = 0;
-    std::string r = c.operation == '+'   ? add_value(c.a, c.b, -1, approximate)
-                    : c.operation == '-' ? subtract_value(c.a, c.b, -1, approximate)
-                    : c.operation == '*' ? multiply_value(c.a, c.b, -1, approximate)
-                                         : divide_value(c.a, c.b, -1, approximate);
+    std::string r = c.operation == '+'   ? add_value(c.a, c.b, simplified, approximate)
+                    : c.operation == '-' ? subtract_value(c.a, c.b, simplified, approximate)
+                    : c.operation == '*' ? multiply_value(c.a, c.b, simplified, approximate)
+                                         : divide_value(c.a, c.b, simplified, approximate);
     EXPECT_EQ(r, c.result) << c.a << c.operation << c.b;
     EXPECT_EQ(approximate, -1) << c.a << c.operation << c.b;
   }
@@ -30,23 +31,23 @@ TEST(ApproximateValues, DecimalsSetTheFlagAndStayDecimal) {
 
 TEST(ApproximateValues, ExactOperandsLeaveTheFlagAlone) {
   int approximate = 0;
-  EXPECT_EQ(add_value("1", "'2", -1, approximate), "'2#1");
+  EXPECT_EQ(add_value("1", "'2", simplified, approximate), "'2#1");
   EXPECT_EQ(approximate, 0);
 }
 
 TEST(ApproximateValues, CoefficientLevelDecimalsNeedTheFlag) {
   int approximate = 0;
-  EXPECT_EQ(add_coefficients("2", "1.5", -1, approximate), "F");
+  EXPECT_EQ(add_coefficients("2", "1.5", simplified, approximate), "F");
   EXPECT_EQ(approximate, 0);
   approximate = -1;
-  EXPECT_EQ(add_coefficients("2", "1.5", -1, approximate), "3.5");
+  EXPECT_EQ(add_coefficients("2", "1.5", simplified, approximate), "3.5");
   approximate = 0;
-  EXPECT_EQ(multiply_coefficients("2", "1.5", -1, approximate), "F");
+  EXPECT_EQ(multiply_coefficients("2", "1.5", simplified, approximate), "F");
   approximate = -1;
-  EXPECT_EQ(multiply_coefficients("2", "1.5", -1, approximate), "3");
+  EXPECT_EQ(multiply_coefficients("2", "1.5", simplified, approximate), "3");
   // Division of decimals is always carried out.
   approximate = 0;
-  EXPECT_EQ(divide_coefficients("3", "1.5", -1, approximate), "2");
+  EXPECT_EQ(divide_coefficients("3", "1.5", simplified, approximate), "2");
 }
 
 TEST(CoefficientGroups, AddSubtractMultiplyDivide) {
@@ -66,10 +67,10 @@ TEST(CoefficientGroups, AddSubtractMultiplyDivide) {
   };
   for (const auto& c : cases) {
     int approximate = 0;
-    std::string r = c.operation == '+'   ? add_coefficients(c.a, c.b, -1, approximate)
-                    : c.operation == '-' ? subtract_coefficients(c.a, c.b, -1, approximate)
-                    : c.operation == '*' ? multiply_coefficients(c.a, c.b, -1, approximate)
-                                         : divide_coefficients(c.a, c.b, -1, approximate);
+    std::string r = c.operation == '+'   ? add_coefficients(c.a, c.b, simplified, approximate)
+                    : c.operation == '-' ? subtract_coefficients(c.a, c.b, simplified, approximate)
+                    : c.operation == '*' ? multiply_coefficients(c.a, c.b, simplified, approximate)
+                                         : divide_coefficients(c.a, c.b, simplified, approximate);
     EXPECT_EQ(r, c.result) << c.a << c.operation << c.b;
   }
 }

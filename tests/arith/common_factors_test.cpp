@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "arith/arith.h"
+#include "arith/flags.h"
 
 namespace {
 
@@ -28,7 +29,7 @@ TEST(CancelCommonCoefficientFactor, LeavesCofactorsAndGivesTheFactor) {
     SCOPED_TRACE(std::string(c.a) + " and " + c.b);
     std::string groups[2] = {c.a, c.b};
     std::string factor;
-    EXPECT_TRUE(arith::cancel_common_coefficient_factor(groups, factor, -1, c.mode));
+    EXPECT_TRUE(arith::cancel_common_coefficient_factor(groups, factor, arith::simplified, c.mode));
     EXPECT_EQ(groups[0], c.new_a);
     EXPECT_EQ(groups[1], c.new_b);
     EXPECT_EQ(factor, c.factor);
@@ -93,7 +94,7 @@ TEST(CancelCommonTermFactor, CancelsCoefficientAndLettersTogether) {
   std::string terms[2] = {"4xy", "6x"};
   std::string factor;
   int approximate = 0;
-  EXPECT_TRUE(arith::cancel_common_term_factor(terms, factor, -1, approximate));
+  EXPECT_TRUE(arith::cancel_common_term_factor(terms, factor, arith::simplified, approximate));
   EXPECT_EQ(terms[0], "2y");
   EXPECT_EQ(terms[1], "3");
   EXPECT_EQ(factor, "2x");

@@ -9,6 +9,7 @@
 
 #include "arith/arith.h"
 #include "arith/binary_cases.h"
+#include "arith/flags.h"
 
 namespace arith {
 namespace {
@@ -101,11 +102,11 @@ TEST(FractionSums, LongSumsWithDecimalsEndQuickly) {
   const auto start = std::chrono::steady_clock::now();
   for (int i = 0; i < 5; ++i) {
     int approximate = 0;
-    const std::string sum = add_value(fraction, long_sum, -1, approximate);
+    const std::string sum = add_value(fraction, long_sum, simplified, approximate);
     EXPECT_EQ(sum.substr(0, 21), "(-29486555.0111a+6870");
     EXPECT_EQ(sum.substr(sum.rfind(")/(")), ")/(1727a+864ay+144ayy+8ayyy)");
-    EXPECT_NE(subtract_value(sum, fraction, -1, approximate), "F");
-    EXPECT_NE(multiply_value(product_factor, long_sum, -1, approximate), "F");
+    EXPECT_NE(subtract_value(sum, fraction, simplified, approximate), "F");
+    EXPECT_NE(multiply_value(product_factor, long_sum, simplified, approximate), "F");
   }
   const auto spent = std::chrono::steady_clock::now() - start;
   EXPECT_LT(spent, std::chrono::seconds(5));

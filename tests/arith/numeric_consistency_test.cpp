@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "arith/arith.h"
+#include "arith/flags.h"
 
 namespace arith {
 namespace {
@@ -32,10 +33,10 @@ TEST(NumericConsistency, ResultsStandForTheRightNumbers) {
       } checks[] = {{'+', x + y}, {'-', x - y}, {'*', x * y}, {'/', x / y}};
       for (const auto& c : checks) {
         int approximate = 0;
-        std::string r = c.operation == '+'   ? add_value(a, b, -1, approximate)
-                        : c.operation == '-' ? subtract_value(a, b, -1, approximate)
-                        : c.operation == '*' ? multiply_value(a, b, -1, approximate)
-                                             : divide_value(a, b, -1, approximate);
+        std::string r = c.operation == '+'   ? add_value(a, b, simplified, approximate)
+                        : c.operation == '-' ? subtract_value(a, b, simplified, approximate)
+                        : c.operation == '*' ? multiply_value(a, b, simplified, approximate)
+                                             : divide_value(a, b, simplified, approximate);
         double z = 0;
         ASSERT_EQ(value_to_number(r, z), -1) << a << c.operation << b << " gave " << r;
         EXPECT_NEAR(z, c.expected, 1e-9 * (1 + std::fabs(c.expected))) << a << c.operation << b << " gave " << r;
@@ -48,7 +49,7 @@ TEST(NumericConsistency, ResultsStandForTheRightNumbers) {
 TEST(NumericConsistency, SquareRootsAreExactOrKeptWhole) {
   for (const char* a : numeric_values) {
     int approximate = 0;
-    std::string r = square_root_value(a, -1, approximate);
+    std::string r = square_root_value(a, simplified, approximate);
     double x = number_of(a), z = 0;
     if (x < 0) {
       EXPECT_EQ(r, "F") << a;

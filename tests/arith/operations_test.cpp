@@ -4,6 +4,7 @@
 
 #include "arith/arith.h"
 #include "arith/binary_cases.h"
+#include "arith/flags.h"
 
 namespace arith {
 namespace {
@@ -176,9 +177,9 @@ TEST(ValueOperations, NumbersInsideValuesStayWithin32Bits) {
       {op::multiply, "1/46340", "1/46340", "1/2147395600"},
   });
   int approximate = 0;
-  EXPECT_EQ(add_coefficients("2147483647", "1", -1, approximate), "F");
-  EXPECT_EQ(multiply_coefficients("65536", "32768", -1, approximate), "F");
-  EXPECT_EQ(divide_coefficients("1", "-2147483648", -1, approximate), "F");
+  EXPECT_EQ(add_coefficients("2147483647", "1", simplified, approximate), "F");
+  EXPECT_EQ(multiply_coefficients("65536", "32768", simplified, approximate), "F");
+  EXPECT_EQ(divide_coefficients("1", "-2147483648", simplified, approximate), "F");
   EXPECT_EQ(format_number(2147483647.0), "2147483647");
   EXPECT_EQ(format_number(-2147483648.0), "-2147483648");
   EXPECT_EQ(format_number(2147483648.0), "F");

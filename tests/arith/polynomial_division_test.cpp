@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "arith/arith.h"
+#include "arith/flags.h"
 
 namespace {
 
@@ -112,7 +113,9 @@ TEST(DividePolynomials, QuotientTimesDivisorPlusRemainderGivesTheDividend) {
       std::string q, r;
       if (!arith::divide_polynomials(a, b, q, r)) continue;
       int approximate = 0;
-      EXPECT_EQ(arith::add_value(arith::multiply_value(q, b, -1, approximate), r, -1, approximate), a);
+      EXPECT_EQ(arith::add_value(arith::multiply_value(q, b, arith::simplified, approximate), r, arith::simplified,
+                                 approximate),
+                a);
     }
   }
 }
@@ -132,10 +135,12 @@ TEST(CancelCommonFactor, FactorTimesWhatIsLeftGivesEachSide) {
       arith::cancel_common_factor(n, d, factor);
       // Compared as values: a side left as it was keeps its written form.
       int approximate = 0;
-      EXPECT_EQ(arith::subtract_value(arith::multiply_value(factor, n, -1, approximate), numerator, -1, approximate),
+      EXPECT_EQ(arith::subtract_value(arith::multiply_value(factor, n, arith::simplified, approximate), numerator,
+                                      arith::simplified, approximate),
                 "0")
           << factor << " * " << n;
-      EXPECT_EQ(arith::subtract_value(arith::multiply_value(factor, d, -1, approximate), denominator, -1, approximate),
+      EXPECT_EQ(arith::subtract_value(arith::multiply_value(factor, d, arith::simplified, approximate), denominator,
+                                      arith::simplified, approximate),
                 "0")
           << factor << " * " << d;
     }

@@ -9,6 +9,7 @@
 #include <random>
 
 #include "arith/arith.h"
+#include "arith/flags.h"
 
 namespace arith {
 namespace {
@@ -29,17 +30,17 @@ void exercise(const std::string& a, const std::string& b) {
   std::string o1, o2, o3, o4;
   double v = 0;
   int i = 0, j = 0;
-  add_value(a, b, -1, approximate);
-  subtract_value(a, b, -1, approximate);
-  multiply_value(a, b, -1, approximate);
-  divide_value(a, b, -1, approximate);
+  add_value(a, b, simplified, approximate);
+  subtract_value(a, b, simplified, approximate);
+  multiply_value(a, b, simplified, approximate);
+  divide_value(a, b, simplified, approximate);
   cross_difference(a, b, b, a);
-  add_coefficients(a, b, -1, approximate);
+  add_coefficients(a, b, simplified, approximate);
   approximate = -1;
-  subtract_coefficients(a, b, -1, approximate);
-  multiply_coefficients(a, b, -1, approximate);
-  divide_coefficients(a, b, -1, approximate);
-  square_root_value(a, -1, approximate);
+  subtract_coefficients(a, b, simplified, approximate);
+  multiply_coefficients(a, b, simplified, approximate);
+  divide_coefficients(a, b, simplified, approximate);
+  square_root_value(a, simplified, approximate);
   square_root_of_coefficient(a, approximate, o1, o2);
   square_root_of_letters(a);
   solve_quadratic_or_linear("1", a, b, o1, o2, approximate);
@@ -79,7 +80,7 @@ void exercise(const std::string& a, const std::string& b) {
   root_term_to_number(a, v);
   ends_in_parenthesised_group(a, true);
   denest_square_root(a, b, "-");
-  multiply_coefficient_into_term(a, b, -1);
+  multiply_coefficient_into_term(a, b, simplified);
   multiply_symbolic_parts(a, b);
   o1 = a;
   expand_factor_over_sum(o1);
@@ -87,11 +88,11 @@ void exercise(const std::string& a, const std::string& b) {
   split_into_factors(a, factors, i);
   split_at_root_factor(a, o1, o2);
   std::string pair[2] = {a, b};
-  cancel_common_coefficient_factor(pair, o1, -1, 0);
+  cancel_common_coefficient_factor(pair, o1, simplified, 0);
   std::string parts[2] = {a, b};
   cancel_common_symbolic_factor(parts, o1);
   std::string terms[2] = {a, b};
-  cancel_common_term_factor(terms, o1, -1, approximate);
+  cancel_common_term_factor(terms, o1, simplified, approximate);
   divide_symbolic_parts(a, b, o1, o2);
   o4 = a;
   common_factor_of_sum(o4, o1);
@@ -136,15 +137,15 @@ TEST(RandomText, MalformedTextGivesUndefinedOrAValue) {
   for (const char* a : cases) {
     for (const char* b : cases) {
       int approximate = 0;
-      add_value(a, b, -1, approximate);
-      multiply_value(a, b, -1, approximate);
-      divide_value(a, b, -1, approximate);
-      square_root_value(a, -1, approximate);
+      add_value(a, b, simplified, approximate);
+      multiply_value(a, b, simplified, approximate);
+      divide_value(a, b, simplified, approximate);
+      square_root_value(a, simplified, approximate);
     }
   }
   int approximate = 0;
-  EXPECT_EQ(multiply_value("'2#1", "'x", -1, approximate), "('2#1)'x");
-  EXPECT_EQ(add_value("F", "(", -1, approximate), "F");
+  EXPECT_EQ(multiply_value("'2#1", "'x", simplified, approximate), "('2#1)'x");
+  EXPECT_EQ(add_value("F", "(", simplified, approximate), "F");
 }
 
 }  // namespace

@@ -2,13 +2,14 @@
 #include <gtest/gtest.h>
 
 #include "arith/arith.h"
+#include "arith/flags.h"
 
 namespace arith {
 namespace {
 
 std::string root(const std::string& value) {
   int approximate = 0;
-  return square_root_value(value, -1, approximate);
+  return square_root_value(value, simplified, approximate);
 }
 
 bool is_reference(const std::string& s) {
@@ -30,11 +31,11 @@ TEST(SquareRootValue, ExactRoots) {
 
 TEST(SquareRootValue, DecimalRootStaysDecimal) {
   int approximate = 0;
-  EXPECT_EQ(square_root_value("1.44", -1, approximate), "1.2");
+  EXPECT_EQ(square_root_value("1.44", simplified, approximate), "1.2");
   EXPECT_EQ(approximate, -1);
   approximate = 0;
-  EXPECT_EQ(square_root_value("2.25xx", -1, approximate), "1.5x");
-  EXPECT_EQ(square_root_value("-1.44", -1, approximate), "F");
+  EXPECT_EQ(square_root_value("2.25xx", simplified, approximate), "1.5x");
+  EXPECT_EQ(square_root_value("-1.44", simplified, approximate), "F");
 }
 
 TEST(SquareRootValue, SumsWithoutSimplerFormBecomeReferences) {

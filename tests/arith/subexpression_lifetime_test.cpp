@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "arith/arith.h"
+#include "arith/flags.h"
 #include "construct/counts.h"
 #include "facts/index/point_pair_lines.h"
 #include "figure/figure.h"
@@ -15,14 +16,14 @@ namespace {
 
 TEST(SubexpressionTable, KeepsItsEntriesThroughEveryReset) {
   int approximate = 0;
-  const std::string root = arith::square_root_value("1+x", -1, approximate);
+  const std::string root = arith::square_root_value("1+x", arith::simplified, approximate);
   ASSERT_EQ(root.front(), '[');
   const std::size_t entries = arith::subexpression_tables.entries.size();
 
     figure::reset_for_new_problem();
 
   EXPECT_EQ(arith::subexpression_tables.entries.size(), entries);
-  EXPECT_EQ(arith::square_root_value("1+x", -1, approximate), root);
+  EXPECT_EQ(arith::square_root_value("1+x", arith::simplified, approximate), root);
   int end = 0;
   std::string bracket;
   EXPECT_EQ(arith::get_subexpression(root, 1, end, bracket), "1+x");

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "arith/arith.h"
+#include "arith/flags.h"
 
 namespace {
 
@@ -125,8 +126,9 @@ TEST(CommonFactorOfSum, FactorTimesPrimitiveSumGivesTheSum) {
     std::string value = sum, factor;
     arith::common_factor_of_sum(value, factor);
     int approximate = 0;
-    const std::string product = arith::multiply_value(factor, value, -1, approximate);
-    EXPECT_EQ(arith::subtract_value(product, arith::parse_typed_expression(sum), -1, approximate), "0") << product;
+    const std::string product = arith::multiply_value(factor, value, arith::simplified, approximate);
+    EXPECT_EQ(arith::subtract_value(product, arith::parse_typed_expression(sum), arith::simplified, approximate), "0")
+        << product;
   }
 }
 
@@ -143,8 +145,8 @@ TEST(RationalizingFactor, ValueTimesFactorIsARootFreeProduct) {
     ASSERT_TRUE(arith::rationalizing_factor(group, factor, product));
     EXPECT_EQ(product.find('\''), std::string::npos) << product;
     int approximate = 0;
-    EXPECT_EQ(arith::multiply_coefficients(group, factor, -1, approximate),
-              arith::multiply_coefficients(product, "1", -1, approximate))
+    EXPECT_EQ(arith::multiply_coefficients(group, factor, arith::simplified, approximate),
+              arith::multiply_coefficients(product, "1", arith::simplified, approximate))
         << "factor " << factor << ", product " << product;
   }
 }

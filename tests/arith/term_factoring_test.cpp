@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "arith/arith.h"
+#include "arith/flags.h"
 
 namespace {
 
@@ -61,11 +62,12 @@ TEST(FactorTwoOrThreeTerms, FactorsMultiplyBackToTheSum) {
           std::string sum = "0";
           const std::string c[3] = {c1, c2, c3_text};
           for (int i = 0; i < count; ++i) {
-            sum = arith::add_value(sum, arith::multiply_value(c[i], t[i], -1, approximate), -1, approximate);
+            sum = arith::add_value(sum, arith::multiply_value(c[i], t[i], arith::simplified, approximate),
+                                   arith::simplified, approximate);
           }
-          std::string product = arith::multiply_value(f, g, -1, approximate);
-          product = arith::multiply_value(product, h, -1, approximate);
-          product = arith::multiply_value(product, l, -1, approximate);
+          std::string product = arith::multiply_value(f, g, arith::simplified, approximate);
+          product = arith::multiply_value(product, h, arith::simplified, approximate);
+          product = arith::multiply_value(product, l, arith::simplified, approximate);
           EXPECT_EQ(product, sum) << f << " | " << g << " | " << h << " | " << l;
         }
       }

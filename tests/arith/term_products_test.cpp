@@ -4,6 +4,7 @@
 #include <array>
 
 #include "arith/arith.h"
+#include "arith/flags.h"
 
 namespace {
 
@@ -54,8 +55,8 @@ TEST(ExpandFactorOverSum, MultipliesASignedFactorIntoTheGroup) {
 // A value written as a factor times a sum takes part in sums and products.
 TEST(ExpandFactorOverSum, LetsFactorTimesSumTakePartInOperations) {
   int approximate = 0;
-  EXPECT_EQ(arith::add_value("1", "3(a+b)", -1, approximate), "1+3a+3b");
-  EXPECT_EQ(arith::multiply_value("-1", "3(a+b)", -1, approximate), "-3a-3b");
+  EXPECT_EQ(arith::add_value("1", "3(a+b)", arith::simplified, approximate), "1+3a+3b");
+  EXPECT_EQ(arith::multiply_value("-1", "3(a+b)", arith::simplified, approximate), "-3a-3b");
 }
 
 TEST(SplitIntoFactors, SeesATermAsUpToFourFactors) {

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "arith/arith.h"
+#include "arith/flags.h"
 
 namespace {
 
@@ -85,7 +86,7 @@ void exercise(const std::string& a, const std::string& b) {
   arith::count_unknown_in_value(a);
   arith::count_unknown_in_term(a);
   o1 = a, o2 = b, o3 = "", o4 = "0", o5 = "";
-  arith::normalize_coefficients(o1, o2, o3, o4, o5, -1);
+  arith::normalize_coefficients(o1, o2, o3, o4, o5, arith::simplified);
   o1 = a, o2 = b, o3 = "", o4 = "0", o5 = "";
   arith::normalize_four_coefficients(o1, o2, o3, o4, o5);
   arith::factor_two_or_three_terms(a, b, "1", "0", b, a, "x", "0", 3, o1, o2, o3, o4);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "arith/arith.h"
+#include "arith/flags.h"
 
 namespace {
 
@@ -188,8 +189,8 @@ TEST(SolveEquationForUnknown, SolutionMakesBothSidesEqual) {
       const std::string x = arith::solve_equation_for_unknown(a, b, "x");
       if (x == "F") continue;
       int approximate = 0;
-      EXPECT_EQ(arith::subtract_value(arith::substitute_unknown(a, "x", x), arith::substitute_unknown(b, "x", x), -1,
-                                      approximate),
+      EXPECT_EQ(arith::subtract_value(arith::substitute_unknown(a, "x", x), arith::substitute_unknown(b, "x", x),
+                                      arith::simplified, approximate),
                 "0")
           << "x = " << x;
     }

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "arith/arith.h"
+#include "arith/flags.h"
 
 namespace arith {
 namespace {
@@ -80,7 +81,7 @@ TEST(SplitFractionParts, RadicandBeyond32BitsFailsTheOperation) {
   split_fraction_parts("'99999999999", first, coefficient, radicand, rest);
   EXPECT_EQ(coefficient, "F");
   int approximate = 0;
-  EXPECT_EQ(multiply_value("'99999999999", "'2", -1, approximate), "F");
+  EXPECT_EQ(multiply_value("'99999999999", "'2", simplified, approximate), "F");
 }
 
 TEST(JoinAndRootTerms, WriteCanonicalPieces) {

@@ -9,6 +9,7 @@
 #include "facts/tables1/angle_relation_tables.h"
 #include "platform/ui.h"
 #include "prover/prover_state.h"
+#include "resources/theorem_list.h"
 #include "rules/angle_groups.h"
 #include "support/index_checker.h"
 
@@ -108,7 +109,7 @@ TEST_F(AngleRelationStoreTest, EqualBaseAnglesOfAKnownApexHalveTheRest) {
     EXPECT_EQ(r.head.premise_count, 2);
     EXPECT_EQ(r.head.premises[0], (prover::premise_rec{72, 2}));
     EXPECT_EQ(r.head.premises[1], (prover::premise_rec{72, 1}));
-    EXPECT_EQ(r.head.rule, 1);
+    EXPECT_EQ(r.head.rule, resources::rule_substitution);
     EXPECT_EQ(r.head.depth, 2);
     EXPECT_EQ(figure::angle_at(target).value, "70");
   }

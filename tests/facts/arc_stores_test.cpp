@@ -9,6 +9,7 @@
 #include "facts/tables1/arc_stores.h"
 #include "figure/arcs.h"
 #include "platform/ui.h"
+#include "resources/theorem_list.h"
 #include "rule_selection.h"
 #include "support/index_checker.h"
 
@@ -89,8 +90,15 @@ TEST_F(EqualArcsStore, EqualArcsOfOneCircleGiveTheirChordsAndAngles) {
   };
   // The central angles BOA and AOD lie side by side: equal, they make the
   // diameters perpendicular, which is how the angle store files them.
-  for (const theorems& k : {theorems{{123, 126, 128}, 123, true}, theorems{{123}, 123, false},
-                            theorems{{126, 128}, 126, true}}) {
+  for (const theorems& k :
+       {theorems{
+            {resources::rule_diameter_bisecting_arc, resources::rule_central_angles, resources::rule_inscribed_angles},
+            resources::rule_diameter_bisecting_arc,
+            true},
+        theorems{{resources::rule_diameter_bisecting_arc}, resources::rule_diameter_bisecting_arc, false},
+        theorems{{resources::rule_central_angles, resources::rule_inscribed_angles},
+                 resources::rule_central_angles,
+                 true}}) {
     SCOPED_TRACE(k.perpendicular_rule);
     SetUp();
     only_rules chosen(k.selected);
@@ -108,9 +116,9 @@ TEST_F(EqualArcsStore, EqualArcsOfOneCircleGiveTheirChordsAndAngles) {
       continue;
     }
     ASSERT_GT(chords, 0);
-    EXPECT_EQ(citation(prover::kind_equal_segments, chords), by(the_arcs, 126));
+    EXPECT_EQ(citation(prover::kind_equal_segments, chords), by(the_arcs, resources::rule_central_angles));
     ASSERT_GT(inscribed, 0);
-    EXPECT_EQ(citation(prover::kind_angle_relations, inscribed), by(the_arcs, 128));
+    EXPECT_EQ(citation(prover::kind_angle_relations, inscribed), by(the_arcs, resources::rule_inscribed_angles));
   }
 }
 
@@ -123,7 +131,8 @@ TEST_F(EqualArcsStore, ArcsEqualToOneArcAreEqual) {
   ASSERT_EQ(figure::table_counts.equal_arcs_count, 3);
   const auto& derived = equal_arcs_table::live(3);
   EXPECT_EQ((std::array{derived.first_arc, derived.second_arc}), (std::array{1, 3}));
-  EXPECT_EQ(citation(prover::kind_equal_arcs, 3), by({{prover::kind_equal_arcs, 2}, {prover::kind_equal_arcs, 1}}, 1));
+  EXPECT_EQ(citation(prover::kind_equal_arcs, 3),
+            by({{prover::kind_equal_arcs, 2}, {prover::kind_equal_arcs, 1}}, resources::rule_substitution));
   EXPECT_EQ(equal_arcs_table::kind.tail(2).status, prover::status_deleted);
 }
 

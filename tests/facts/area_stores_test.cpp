@@ -9,6 +9,7 @@
 #include "judgement_fixture.h"
 #include "platform/ui.h"
 #include "prover/prover_state.h"
+#include "resources/theorem_list.h"
 #include "rule_selection.h"
 #include "rules/quadrilaterals.h"
 #include "support/index_checker.h"
@@ -93,7 +94,7 @@ TEST_F(AreaStores, AQuadrilateralAreaIsKeptWhileAnAreaRuleIsSelected) {
     EXPECT_EQ(rules::quadrilateral_at(q).area, "12");
     EXPECT_EQ(figure::table_counts.areas_count, 0);
   }
-  testing::only_rules area_rules({2});
+  testing::only_rules area_rules({resources::rule_triangle_area});
   int record = 0;
   EXPECT_EQ(add_quadrilateral_area(q, "12", given, record, budget_store_only), 1);
   EXPECT_EQ(record, 1);

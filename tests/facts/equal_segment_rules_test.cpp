@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "angle_figure_fixture.h"
-#include "app/theorems.h"
 #include "facts/tables1/angle_relation_store.h"
 #include "facts/index/triangle_judgements.h"
 #include "facts/tables1/angle_relation_tables.h"
@@ -24,6 +23,7 @@
 #include "facts/tables2/length_rules.h"
 #include "platform/ui.h"
 #include "prover/fact_kinds.h"
+#include "resources/theorem_selection.h"
 #include "support/index_checker.h"
 
 namespace facts::testing {
@@ -44,16 +44,16 @@ const triangle_layer_rec& triangle_of(int p, int q, int r) {
 // as it was afterwards.
 class only_rules {
  public:
-  explicit only_rules(const std::vector<int>& chosen) : saved_(app::theorems.rules) {
-    for (auto& r : app::theorems.rules) r.selected = 0;
-    for (int r : chosen) app::rule(r).selected = 1;
+  explicit only_rules(const std::vector<int>& chosen) : saved_(resources::theorems.rules) {
+    for (auto& r : resources::theorems.rules) r.selected = 0;
+    for (int r : chosen) resources::rule(r).selected = 1;
   }
-  ~only_rules() { app::theorems.rules = saved_; }
+  ~only_rules() { resources::theorems.rules = saved_; }
   only_rules(const only_rules&) = delete;
   only_rules& operator=(const only_rules&) = delete;
 
  private:
-  decltype(app::theorems.rules) saved_;
+  decltype(resources::theorems.rules) saved_;
 };
 
 class EqualSegmentRulesTest : public AngleFigureTest {
@@ -94,7 +94,10 @@ TEST_F(EqualSegmentRulesTest, BaseAnglesOfTheIsoscelesTriangleOnlyUnderTheBaseAn
     std::vector<int> rules;
     int relations;
   };
-  for (const case_rec& row : {case_rec{{36}, 1}, case_rec{{36, 40}, 1}, case_rec{{40}, 0}, case_rec{{}, 0}}) {
+  for (const case_rec& row :
+       {case_rec{{resources::rule_isosceles_base_angles}, 1},
+        case_rec{{resources::rule_isosceles_base_angles, resources::rule_isosceles_from_angles}, 1},
+        case_rec{{resources::rule_isosceles_from_angles}, 0}, case_rec{{}, 0}}) {
     SCOPED_TRACE(::testing::Message() << "rules chosen: " << row.rules.size() << ", first "
                                       << (row.rules.empty() ? 0 : row.rules[0]));
     figure::reset_for_new_problem();
@@ -117,7 +120,7 @@ TEST_F(EqualSegmentRulesTest, BaseAnglesOfTheIsoscelesTriangleOnlyUnderTheBaseAn
     EXPECT_EQ(r.pair_third_angles[0], angle(b, a, c));
     EXPECT_EQ(r.head.premise_count, 1);
     EXPECT_EQ(r.head.premises[0], premise(prover::kind_equal_segments, 1));
-    EXPECT_EQ(r.head.rule, 36);
+    EXPECT_EQ(r.head.rule, resources::rule_isosceles_base_angles);
     EXPECT_EQ(r.head.depth, 2);
     EXPECT_TRUE(ends_with(platform::status_text(1), "新增信息:∠CBA=∠ACB")) << platform::status_text(1);
     EXPECT_TRUE(sound());
@@ -126,7 +129,7 @@ TEST_F(EqualSegmentRulesTest, BaseAnglesOfTheIsoscelesTriangleOnlyUnderTheBaseAn
 
 TEST_F(EqualSegmentRulesTest, AKnownApexGivesTheBaseAnglesTheirSizeWithTheRelationThatSizedIt) {
   triangle();
-  only_rules chosen({36});
+  only_rules chosen({resources::rule_isosceles_base_angles});
   ASSERT_EQ(given_size(angle(b, a, c), "40"), 1);
   given_and_run_ab_equals_ac();
   ASSERT_EQ(figure::table_counts.angle_relations_count, 4);
@@ -140,7 +143,7 @@ TEST_F(EqualSegmentRulesTest, AKnownApexGivesTheBaseAnglesTheirSizeWithTheRelati
     EXPECT_EQ(r.head.premise_count, 2);
     EXPECT_EQ(first_two(r.head),
               (premises{premise(prover::kind_equal_segments, 1), premise(prover::kind_angle_relations, 1)}));
-    EXPECT_EQ(r.head.rule, 0);
+    EXPECT_EQ(r.head.rule, resources::rule_none);
     EXPECT_EQ(r.head.depth, 2);
   }
   EXPECT_EQ(figure::angle_at(angle(a, b, c)).value, "70");
@@ -150,7 +153,7 @@ TEST_F(EqualSegmentRulesTest, AKnownApexGivesTheBaseAnglesTheirSizeWithTheRelati
 
 TEST_F(EqualSegmentRulesTest, ASixtyDegreeApexMakesTheTriangleEquilateral) {
   triangle();
-  only_rules chosen({36, 42});
+  only_rules chosen({resources::rule_isosceles_base_angles, resources::rule_equilateral_from_isosceles});
   ASSERT_EQ(given_size(angle(b, a, c), "60"), 1);
   given_and_run_ab_equals_ac();
   EXPECT_EQ(figure::angle_at(angle(a, b, c)).value, "60");
@@ -162,14 +165,14 @@ TEST_F(EqualSegmentRulesTest, ASixtyDegreeApexMakesTheTriangleEquilateral) {
   EXPECT_EQ(polygon.head.premise_count, 2);
   EXPECT_EQ(first_two(polygon.head),
             (premises{premise(prover::kind_equal_segments, 1), premise(prover::kind_angle_relations, 1)}));
-  EXPECT_EQ(polygon.head.rule, 42);
+  EXPECT_EQ(polygon.head.rule, resources::rule_equilateral_from_isosceles);
   EXPECT_TRUE(ends_with(platform::status_text(1), "新增信息:ABC是正三角形.")) << platform::status_text(1);
   EXPECT_TRUE(test_support::index_is_sound(regular_polygons_table::kind.index));
 }
 
 TEST_F(EqualSegmentRulesTest, WithoutTheEquilateralCaseASixtyDegreeApexGivesNoPolygon) {
   triangle();
-  only_rules chosen({36});
+  only_rules chosen({resources::rule_isosceles_base_angles});
   ASSERT_EQ(given_size(angle(b, a, c), "60"), 1);
   given_and_run_ab_equals_ac();
   EXPECT_EQ(figure::angle_at(angle(a, b, c)).value, "60");
@@ -178,7 +181,7 @@ TEST_F(EqualSegmentRulesTest, WithoutTheEquilateralCaseASixtyDegreeApexGivesNoPo
 
 TEST_F(EqualSegmentRulesTest, TwoEqualLengthsWithACommonEndGiveTheBaseAngles) {
   triangle();
-  only_rules chosen({36});
+  only_rules chosen({resources::rule_isosceles_base_angles});
   prover::reason_rec given;
   int number = 0;
   ASSERT_EQ(add_segment_length(a, b, "6", 0, 0, 0, given, number, budget_store_only), 1);
@@ -192,7 +195,7 @@ TEST_F(EqualSegmentRulesTest, TwoEqualLengthsWithACommonEndGiveTheBaseAngles) {
   EXPECT_EQ(r.head.premise_count, 2);
   EXPECT_EQ(first_two(r.head),
             (premises{premise(prover::kind_segment_lengths, 2), premise(prover::kind_segment_lengths, 1)}));
-  EXPECT_EQ(r.head.rule, 36);
+  EXPECT_EQ(r.head.rule, resources::rule_isosceles_base_angles);
   EXPECT_TRUE(ends_with(platform::status_text(1), "新增信息:∠CBA=∠ACB")) << platform::status_text(1);
 }
 
@@ -206,7 +209,7 @@ TEST_F(EqualSegmentRulesTest, WithoutTheBaseAngleTheoremAKnownBaseAngleStillSize
   const auto& r = angle_relation_at(figure::angle_at(angle(b, a, c)).value_relation);
   EXPECT_EQ(first_two(r.head),
             (premises{premise(prover::kind_equal_segments, 1), premise(prover::kind_angle_relations, 1)}));
-  EXPECT_EQ(r.head.rule, 0);
+  EXPECT_EQ(r.head.rule, resources::rule_none);
   EXPECT_EQ(figure::table_counts.regular_polygons_count, 0);
 }
 
@@ -225,7 +228,7 @@ TEST_F(EqualSegmentRulesTest, ALegEqualToTheBaseMakesTheTriangleEquilateral) {
   const auto& polygon = regular_polygons_table::live(1);
   EXPECT_EQ(first_two(polygon.head),
             (premises{premise(prover::kind_equal_segments, 2), premise(prover::kind_equal_segments, 1)}));
-  EXPECT_EQ(polygon.head.rule, 0);
+  EXPECT_EQ(polygon.head.rule, resources::rule_none);
   EXPECT_TRUE(ends_with(platform::status_text(1), "新增信息:ABC是正三角形.")) << platform::status_text(1);
 }
 
@@ -262,7 +265,7 @@ TEST_F(AngleSumTest, TwoKnownAnglesGiveTheAngleTheyCompose) {
   EXPECT_EQ(r.head.premise_count, 2);
   EXPECT_EQ(first_two(r.head),
             (premises{premise(prover::kind_angle_relations, 2), premise(prover::kind_angle_relations, 1)}));
-  EXPECT_EQ(r.head.rule, 1);
+  EXPECT_EQ(r.head.rule, resources::rule_substitution);
   EXPECT_TRUE(sound());
 }
 
@@ -291,7 +294,7 @@ TEST_F(EqualSegmentRulesTest, ARightApexWithAParallelAndAPerpendicularGivesBaseT
               [&](int record) { parallel_lines_table::live(record).lines = {bc, an}; });
   append_fact(perpendicular_lines_table::kind, given, prover::status_new, {},
               [&](int record) { perpendicular_lines_table::live(record).lines = {ma, bc}; });
-  only_rules chosen({36});
+  only_rules chosen({resources::rule_isosceles_base_angles});
   ASSERT_EQ(given_size(angle(b, a, c), "90"), 1);
   given_and_run_ab_equals_ac();
   ASSERT_EQ(figure::table_counts.segment_ratios_count, 1);
@@ -332,7 +335,8 @@ TEST_F(EqualSegmentRulesTest, ANewLengthIsTheSideOfEveryTriangleOnItsSegment) {
 TEST_F(EqualSegmentRulesTest, TwoEqualSegmentsOnOneLineGiveNoFurtherFact) {
   const int p = point("P", 100, 300), q = point("Q", 150, 300), r = point("R", 250, 300), t = point("T", 300, 300);
   line({p, q, r, t});
-  only_rules chosen({36, 40, 42, 158});
+  only_rules chosen({resources::rule_isosceles_base_angles, resources::rule_isosceles_from_angles,
+                     resources::rule_equilateral_from_isosceles, resources::rule_common_height});
   prover::reason_rec given;
   int number = 0, kind = 0;
   length_records lengths;
@@ -348,7 +352,7 @@ TEST_F(AngleSumTest, TwoOppositeAnglesOfAQuadrilateralGiveTheOtherTwoTheRestOf36
   const int at_x = angle(p, x, q), at_y = angle(p, y, q);
   for (const bool chosen : {false, true}) {
     SCOPED_TRACE(chosen);
-    only_rules rules(chosen ? std::vector<int>{53} : std::vector<int>{});
+    only_rules rules(chosen ? std::vector<int>{resources::rule_quadrilateral_angle_sum} : std::vector<int>{});
     // Budget 1: the composed-angle step waits for the main loop.
     angle_sum_180(at_x, at_y, "1", "1", "180", {}, 1);
     ASSERT_EQ(figure::table_counts.angle_relations_count, chosen ? 1 : 0);
@@ -360,7 +364,7 @@ TEST_F(AngleSumTest, TwoOppositeAnglesOfAQuadrilateralGiveTheOtherTwoTheRestOf36
   const int at_p = angle(x, p, y), at_q = angle(x, q, y);
   EXPECT_EQ((std::array{std::min(r.angle1, r.angle2), std::max(r.angle1, r.angle2)}),
             (std::array{std::min(at_p, at_q), std::max(at_p, at_q)}));
-  EXPECT_EQ(r.head.rule, 53);
+  EXPECT_EQ(r.head.rule, resources::rule_quadrilateral_angle_sum);
 }
 
 TEST_F(AngleSumTest, OppositeAnglesOfAQuadrilateralMakingAStraightAngleBringItsCornersOntoACircle) {
@@ -368,13 +372,13 @@ TEST_F(AngleSumTest, OppositeAnglesOfAQuadrilateralMakingAStraightAngleBringItsC
   for (auto [from, to] : {std::pair{x, p}, std::pair{x, q}, std::pair{y, p}, std::pair{y, q}}) line({from, to});
   for (const bool chosen : {false, true}) {
     SCOPED_TRACE(chosen);
-    only_rules rules(chosen ? std::vector<int>{132} : std::vector<int>{});
+    only_rules rules(chosen ? std::vector<int>{resources::rule_concyclic_supplementary} : std::vector<int>{});
     angle_sum_180(angle(p, x, q), angle(p, y, q), "1", "1", "180", {}, 1);
     ASSERT_EQ(figure::table_counts.concyclic_points_count, chosen ? 1 : 0);
   }
   const auto& fact = concyclic_points_table::live(1);
   EXPECT_EQ(fact.points, (std::array{x, p, y, q}));
-  EXPECT_EQ(fact.head.rule, 132);
+  EXPECT_EQ(fact.head.rule, resources::rule_concyclic_supplementary);
 }
 
 class AngleValueRulesTest : public EqualSegmentRulesTest {};
@@ -391,7 +395,7 @@ TEST_F(AngleValueRulesTest, ASecondSizeAtOneVertexGivesTheAngleTheyCompose) {
   const auto& r = angle_relation_at(bac.value_relation);
   EXPECT_EQ(first_two(r.head),
             (premises{premise(prover::kind_angle_relations, 2), premise(prover::kind_angle_relations, 1)}));
-  EXPECT_EQ(r.head.rule, 1);
+  EXPECT_EQ(r.head.rule, resources::rule_substitution);
 }
 
 TEST_F(AngleValueRulesTest, ARightAngleMarksTheRightVertexOfItsTriangles) {

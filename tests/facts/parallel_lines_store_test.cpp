@@ -36,6 +36,7 @@
 #include "platform/ui.h"
 #include "prover/prover_state.h"
 #include "prover/reasons.h"
+#include "resources/theorem_list.h"
 #include "rule_selection.h"
 #include "rules/quadrilaterals.h"
 #include "support/index_checker.h"
@@ -148,7 +149,7 @@ TEST_F(ParallelLinesStore, LinesWithACommonPointAreNoPair) {
 }
 
 TEST_F(ParallelLinesStore, TwoLinesParallelToAThirdAreParallel) {
-  only_rules rules({7});
+  only_rules rules({resources::rule_transitive_parallels});
   ASSERT_EQ(given_parallel(ab, cd), 1);
   ASSERT_EQ(given_parallel(cd, ef), 2);
   EXPECT_EQ(run_parallel(1), 1);
@@ -158,7 +159,7 @@ TEST_F(ParallelLinesStore, TwoLinesParallelToAThirdAreParallel) {
   EXPECT_EQ(head.premise_count, 2);
   EXPECT_EQ(head.premises[0], (prover::premise_rec{prover::kind_parallel_lines, 2}));
   EXPECT_EQ(head.premises[1], (prover::premise_rec{prover::kind_parallel_lines, 1}));
-  EXPECT_EQ(head.rule, 7);
+  EXPECT_EQ(head.rule, resources::rule_transitive_parallels);
   EXPECT_EQ(head.depth, 2);
   EXPECT_EQ(parallel_lines_traits::records()[1].tail.status, prover::status_deleted);
   EXPECT_EQ(run_parallel(1), 0);
@@ -172,7 +173,8 @@ TEST_F(ParallelLinesStore, ThreeParallelsCutProportionalSegmentsOnTwoTransversal
     std::vector<int> rules;
     bool proportion;
   };
-  for (const case_rec& r : {case_rec{"intercept theorem", {99}, true}, case_rec{"transitivity only", {7}, false}}) {
+  for (const case_rec& r : {case_rec{"intercept theorem", {resources::rule_intercepts_proportional}, true},
+                            case_rec{"transitivity only", {resources::rule_transitive_parallels}, false}}) {
     SCOPED_TRACE(r.what);
     SetUp();
     line({a, c, e});
@@ -197,7 +199,7 @@ TEST_F(ParallelLinesStore, ThreeParallelsCutProportionalSegmentsOnTwoTransversal
       const auto& head = proportional_segments_table::live(1).head;
       EXPECT_EQ(head.premises[0], (prover::premise_rec{prover::kind_parallel_lines, 2}));
       EXPECT_EQ(head.premises[1], (prover::premise_rec{prover::kind_parallel_lines, 1}));
-      EXPECT_EQ(head.rule, 99);
+      EXPECT_EQ(head.rule, resources::rule_intercepts_proportional);
     }
     EXPECT_TRUE(indexes_sound());
     EXPECT_TRUE(test_support::index_is_sound(proportional_segments_table::kind.index));
@@ -205,7 +207,7 @@ TEST_F(ParallelLinesStore, ThreeParallelsCutProportionalSegmentsOnTwoTransversal
 }
 
 TEST_F(ParallelLinesStore, APerpendicularToOneParallelIsPerpendicularToTheOther) {
-  only_rules rules({16});
+  only_rules rules({resources::rule_two_perpendiculars_parallel});
   const int across = line({point("G", 200, 50), point("H", 200, 400)});
   ASSERT_EQ(given_perpendicular(ab, across), 1);
   ASSERT_EQ(given_parallel(ab, cd), 1);
@@ -213,7 +215,7 @@ TEST_F(ParallelLinesStore, APerpendicularToOneParallelIsPerpendicularToTheOther)
   int record = 0;
   EXPECT_EQ(lines_known_perpendicular(cd, across, record), -1);
   ASSERT_EQ(record, 2);
-  EXPECT_EQ(perpendicular_lines_table::live(2).head.rule, 16);
+  EXPECT_EQ(perpendicular_lines_table::live(2).head.rule, resources::rule_two_perpendiculars_parallel);
   EXPECT_TRUE(indexes_sound());
 }
 
@@ -223,7 +225,8 @@ TEST_F(ParallelLinesStore, EqualAnglesOnAPairOfParallelsMakeTheirOtherSidesParal
     int rule;
     bool parallel;
   };
-  for (const case_rec& r : {case_rec{"equal directed angles", 159, true}, case_rec{"inscribed angles", 129, false}}) {
+  for (const case_rec& r : {case_rec{"equal directed angles", resources::rule_equal_directed_angles, true},
+                            case_rec{"inscribed angles", resources::rule_angle_in_semicircle, false}}) {
     SCOPED_TRACE(r.what);
     JudgementTest::SetUp();
     platform::set_status(1, "");
@@ -246,7 +249,7 @@ TEST_F(ParallelLinesStore, EqualAnglesOnAPairOfParallelsMakeTheirOtherSidesParal
       ASSERT_EQ(record, 2);
       EXPECT_EQ(parallel_text(2), "BE∥DF.");
       const auto& head = parallel(2).head;
-      EXPECT_EQ(head.rule, 159);
+      EXPECT_EQ(head.rule, resources::rule_equal_directed_angles);
       EXPECT_EQ(head.premises[0], (prover::premise_rec{prover::kind_parallel_lines, 1}));
       EXPECT_EQ(head.premises[1], (prover::premise_rec{prover::kind_angle_relations, 1}));
     }
@@ -301,7 +304,7 @@ TEST_F(RightIsoscelesBetweenParallels, TheBaseIsTwiceTheDistance) {
   std::sort(ends.begin(), ends.begin() + 2);
   std::sort(ends.begin() + 2, ends.end());
   EXPECT_EQ(ends, (std::array{a, b, x, y}));
-  EXPECT_EQ(ratio.head.rule, 0);
+  EXPECT_EQ(ratio.head.rule, resources::rule_none);
   ASSERT_EQ(ratio.head.premise_count, 4);
   EXPECT_EQ(ratio.head.premises[0], (prover::premise_rec{prover::kind_parallel_lines, 1}));
   EXPECT_EQ(ratio.head.premises[1], (prover::premise_rec{prover::kind_perpendicular_lines, 1}));
@@ -369,7 +372,7 @@ TEST_F(ParallelDistance, ANewPairTakesAKnownDistance) {
 
 
 TEST_F(ParallelDistance, ADistanceFoundGivesTheTrapezoidsOnThePairTheirArea) {
-  only_rules rules({2});
+  only_rules rules({resources::rule_triangle_area});
   prover::state.derive_areas = -1;
   ASSERT_EQ(given_parallel(ab, fg), 1);
   prover::reason_rec given;
@@ -394,7 +397,7 @@ TEST_F(ParallelDistance, ADistanceFoundGivesTheTrapezoidsOnThePairTheirArea) {
   ASSERT_EQ(figure::table_counts.areas_count, areas_before + 1);
   const auto& area = areas_table::live(areas_before + 1);
   EXPECT_EQ(area.value, "20");
-  EXPECT_EQ(area.head.rule, 0);
+  EXPECT_EQ(area.head.rule, resources::rule_none);
   EXPECT_EQ(area.head.premise_count, 3);
   for (int length : {1, 2, height})
     EXPECT_NE(std::find(area.head.premises.begin(), area.head.premises.begin() + area.head.premise_count,
@@ -435,10 +438,11 @@ class ParallelChords : public JudgementTest {
 };
 
 TEST_F(ParallelChords, ParallelChordsCutEqualChordsAndEqualArcsBetweenThem) {
-  const cited by_the_chords{{{prover::kind_concyclic_points, 1}, {prover::kind_parallel_lines, 1}}, 124};
+  const cited by_the_chords{{{prover::kind_concyclic_points, 1}, {prover::kind_parallel_lines, 1}},
+                            resources::rule_parallel_chords};
   for (const bool selected : {false, true}) {
     SetUp();
-    only_rules rules(selected ? std::vector<int>{124} : std::vector<int>{});
+    only_rules rules(selected ? std::vector<int>{resources::rule_parallel_chords} : std::vector<int>{});
     run_parallel(1);
     if (!selected) {
       EXPECT_EQ(figure::table_counts.equal_segments_count, 0);
@@ -504,13 +508,13 @@ class AreasBetweenParallels : public JudgementTest {
 TEST_F(AreasBetweenParallels, TrianglesOnOneBaseWithApexesOnTheParallelHaveOneArea) {
   for (const bool selected : {false, true}) {
     SetUp();
-    only_rules rules(selected ? std::vector<int>{157} : std::vector<int>{});
+    only_rules rules(selected ? std::vector<int>{resources::rule_common_side} : std::vector<int>{});
     run();
     for (int apex : {p, r}) {
       EXPECT_EQ(area_of(a, apex, b), "100") << selected;
       const auto& area = areas_table::live(triangles_table::live(triangle(a, apex, b)).area_record);
       EXPECT_EQ(citation(prover::kind_areas, triangles_table::live(triangle(a, apex, b)).area_record),
-                (cited{{{prover::kind_parallel_lines, 1}, {prover::kind_areas, 1}}, 157}));
+                (cited{{{prover::kind_parallel_lines, 1}, {prover::kind_areas, 1}}, resources::rule_common_side}));
       EXPECT_EQ(area.value, "100");
     }
     // Bases on the other line only with the theorem: △PAQ and △PBQ share
@@ -523,7 +527,7 @@ TEST_F(AreasBetweenParallels, TrianglesOnOneBaseWithApexesOnTheParallelHaveOneAr
     if (selected) {
       EXPECT_EQ(ratio, "1");
       ASSERT_EQ(judged.kind, prover::kind_area_relations);
-      EXPECT_EQ(citation(prover::kind_area_relations, judged.record).rule, 157);
+      EXPECT_EQ(citation(prover::kind_area_relations, judged.record).rule, resources::rule_common_side);
       EXPECT_TRUE(test_support::index_is_sound(area_relations_table::kind.index));
     } else {
       EXPECT_EQ(figure::table_counts.area_relations_count, 0);

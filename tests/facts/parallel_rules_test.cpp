@@ -22,6 +22,7 @@
 #include "figure/angles.h"
 #include "judgement_fixture.h"
 #include "platform/ui.h"
+#include "resources/theorem_list.h"
 #include "rule_selection.h"
 
 namespace facts::testing {
@@ -59,7 +60,8 @@ TEST_F(ParallelRules, EveryTwoPointsOnEachParallelMakeATrapezoid) {
     const int fact = parallel(ab, line({d, c}), 1);
     ASSERT_EQ(figure::table_counts.trapezoids_count, third_point ? 3 : 1);
     for (int t = 1; t <= figure::table_counts.trapezoids_count; ++t)
-      EXPECT_EQ(citation(prover::kind_trapezoids, t), (cited{{{kind_parallel_lines, fact}}, 89}));
+      EXPECT_EQ(citation(prover::kind_trapezoids, t),
+                (cited{{{kind_parallel_lines, fact}}, resources::rule_trapezoid_definition}));
     if (!third_point) {
       EXPECT_TRUE(platform::status_text(1).ends_with("ABCD是梯形")) << platform::status_text(1);
     }
@@ -68,9 +70,10 @@ TEST_F(ParallelRules, EveryTwoPointsOnEachParallelMakeATrapezoid) {
 
 TEST_F(ParallelRules, AStoredTrapezoidWhoseLegsTurnOutParallelIsAParallelogram) {
   for (const bool selected : {true, false}) {
-    SCOPED_TRACE(selected ? "rule 66 selected" : "rule 66 off");
+    SCOPED_TRACE(selected ? "theorem selected" : "theorem off");
     figure::reset_for_new_problem();
-    only_rules rules{selected ? std::vector<int>{66} : std::vector<int>{}};
+    only_rules rules{selected ? std::vector<int>{resources::rule_parallelogram_by_parallel_sides_and_angles}
+                              : std::vector<int>{}};
     const int a = point("A", 100, 100), b = point("B", 300, 100), c = point("C", 350, 200), d = point("D", 150, 200);
     line({a, b});
     line({d, c});
@@ -85,7 +88,8 @@ TEST_F(ParallelRules, AStoredTrapezoidWhoseLegsTurnOutParallelIsAParallelogram) 
       continue;
     }
     ASSERT_EQ(figure::table_counts.parallelograms_count, 1);
-    EXPECT_EQ(citation(prover::kind_parallelograms, 1), (cited{{{kind_parallel_lines, legs}}, 66}));
+    EXPECT_EQ(citation(prover::kind_parallelograms, 1),
+              (cited{{{kind_parallel_lines, legs}}, resources::rule_parallelogram_by_parallel_sides_and_angles}));
     EXPECT_EQ(trapezoids_table::kind.tail(1).status, 4);
   }
 }
@@ -110,13 +114,13 @@ class AnglesOfParallelSides : public ParallelRules {
 };
 
 TEST_F(AnglesOfParallelSides, SidesPointingTheSameWayGiveEqualAnglesAndOneReversedSupplementaryOnes) {
-  only_rules parallel_sides{{14}};
+  only_rules parallel_sides{{resources::rule_parallel_sides}};
   const int ab = parallel(a, b, budget_store_only);
   const int cd = parallel(c, d, 1);
   const int equal = angle_relation_record(angle(a1, o1, c1), angle(b1, o2, d1), "-1", "0");
   ASSERT_GT(equal, 0);
   EXPECT_EQ(citation(prover::kind_angle_relations, equal),
-            (cited{{{kind_parallel_lines, cd}, {kind_parallel_lines, ab}}, 14}));
+            (cited{{{kind_parallel_lines, cd}, {kind_parallel_lines, ab}}, resources::rule_parallel_sides}));
   EXPECT_GT(angle_relation_record(angle(a2, o1, c2), angle(b2, o2, d2), "-1", "0"), 0);
   EXPECT_GT(angle_relation_record(angle(a2, o1, c1), angle(b1, o2, d1), "1", "180"), 0);
   EXPECT_EQ(angle_relation_record(angle(a2, o1, c1), angle(b1, o2, d1), "-1", "0"), 0);
@@ -127,7 +131,8 @@ TEST_F(AnglesOfParallelSides, WithoutTheTheoremOrOfAnotherKindNothingIsRelated) 
     int rule;
     int kind;
   };
-  for (const auto& [rule, kind] : {case_rec{17, kind_parallel_lines}, case_rec{14, prover::kind_perpendicular_lines}}) {
+  for (const auto& [rule, kind] : {case_rec{resources::rule_perpendicular_to_parallels, kind_parallel_lines},
+                                   case_rec{resources::rule_parallel_sides, prover::kind_perpendicular_lines}}) {
     only_rules chosen{{rule}};
     prover::reason_rec given;
     EXPECT_EQ(apply_parallel_perpendicular_sides_rules(a, b, c, d, given, kind, budget_store_only), 0);
@@ -136,7 +141,7 @@ TEST_F(AnglesOfParallelSides, WithoutTheTheoremOrOfAnotherKindNothingIsRelated) 
 }
 
 TEST_F(ParallelRules, SidesPairwisePerpendicularGiveEqualAndSupplementaryAngles) {
-  only_rules perpendicular_sides{{17}};
+  only_rules perpendicular_sides{{resources::rule_perpendicular_to_parallels}};
   // a across and c steep meet at O; b upright and d, at right angles to c,
   // meet at P. Steep lines list their points from the bottom.
   const int a1 = point("A", 100, 100), o1 = point("O", 200, 100), a2 = point("B", 300, 100);
@@ -149,14 +154,14 @@ TEST_F(ParallelRules, SidesPairwisePerpendicularGiveEqualAndSupplementaryAngles)
   apply_parallel_perpendicular_sides_rules(a, b, c, d, given, prover::kind_perpendicular_lines, budget_store_only);
   const int equal = angle_relation_record(angle(a1, o1, c1), angle(b1, o2, d2), "-1", "0");
   ASSERT_GT(equal, 0);
-  EXPECT_EQ(citation(prover::kind_angle_relations, equal).rule, 17);
+  EXPECT_EQ(citation(prover::kind_angle_relations, equal).rule, resources::rule_perpendicular_to_parallels);
   EXPECT_GT(angle_relation_record(angle(a1, o1, c2), angle(b1, o2, d2), "1", "180"), 0);
   EXPECT_EQ(angle_relation_record(angle(a1, o1, c2), angle(b1, o2, d2), "-1", "0"), 0);
   EXPECT_EQ(angle_relation_record(angle(d1, o2, b1), angle(a1, o1, c1), "-1", "0"), 0);
 }
 
 TEST_F(ParallelRules, AParallelOfTheBasesThroughOneLegsMidpointHalvesTheOtherLeg) {
-  only_rules leg_midpoint{{95}};
+  only_rules leg_midpoint{{resources::rule_leg_midpoint_parallel}};
   const int a = point("A", 100, 100), b = point("B", 300, 100), c = point("C", 250, 200), d = point("D", 150, 200);
   const int m = point("M", 125, 150), n = point("N", 275, 150);
   const int ab = line({a, b});
@@ -172,11 +177,12 @@ TEST_F(ParallelRules, AParallelOfTheBasesThroughOneLegsMidpointHalvesTheOtherLeg
   const known_midpoint of_bc = stored_midpoint(b, c);
   ASSERT_EQ(of_bc.point, n);
   EXPECT_EQ(citation(kind_midpoints, of_bc.fact),
-            (cited{{{kind_parallel_lines, through_m}, {kind_midpoints, of_ad}, {prover::kind_trapezoids, 1}}, 95}));
+            (cited{{{kind_parallel_lines, through_m}, {kind_midpoints, of_ad}, {prover::kind_trapezoids, 1}},
+                   resources::rule_leg_midpoint_parallel}));
 }
 
 TEST_F(ParallelRules, AParallelOfTwoSidesOfAParallelogramThroughAMidpointHalvesTheOppositeSide) {
-  only_rules intercepts{{94}};
+  only_rules intercepts{{resources::rule_equal_intercepts}};
   const int a = point("A", 100, 100), l = point("L", 200, 100), b = point("B", 300, 100);
   const int c = point("C", 350, 200), k = point("K", 250, 200), d = point("D", 150, 200);
   line({a, l, b});
@@ -196,11 +202,12 @@ TEST_F(ParallelRules, AParallelOfTwoSidesOfAParallelogramThroughAMidpointHalvesT
   const known_midpoint of_ab = stored_midpoint(a, b);
   ASSERT_EQ(of_ab.point, l);
   EXPECT_EQ(citation(kind_midpoints, of_ab.fact),
-            (cited{{{kind_parallel_lines, fact}, {kind_midpoints, of_dc}, {prover::kind_parallelograms, 1}}, 95}));
+            (cited{{{kind_parallel_lines, fact}, {kind_midpoints, of_dc}, {prover::kind_parallelograms, 1}},
+                   resources::rule_leg_midpoint_parallel}));
 }
 
 TEST_F(ParallelRules, AParallelOfATrianglesSideThroughTheMidpointOfAnotherHalvesTheThird) {
-  only_rules triangle_midline{{96}};
+  only_rules triangle_midline{{resources::rule_side_midpoint_parallel}};
   const int g = point("G", 200, 100), x = point("X", 100, 300), y = point("Y", 300, 300);
   const int m = point("M", 150, 200), j = point("J", 250, 200);
   const int xy = line({x, y}), mj = line({m, j});
@@ -211,11 +218,12 @@ TEST_F(ParallelRules, AParallelOfATrianglesSideThroughTheMidpointOfAnotherHalves
   apply_parallel_intercept_rules(fact, budget_store_only);
   const known_midpoint of_gy = stored_midpoint(g, y);
   ASSERT_EQ(of_gy.point, j);
-  EXPECT_EQ(citation(kind_midpoints, of_gy.fact), (cited{{{kind_parallel_lines, fact}, {kind_midpoints, of_gx}}, 96}));
+  EXPECT_EQ(citation(kind_midpoints, of_gy.fact),
+            (cited{{{kind_parallel_lines, fact}, {kind_midpoints, of_gx}}, resources::rule_side_midpoint_parallel}));
 }
 
 TEST_F(ParallelRules, AnApexOnALineOfAStoredParallelPairIsNoTrianglesApex) {
-  only_rules triangle_midline{{96}};
+  only_rules triangle_midline{{resources::rule_side_midpoint_parallel}};
   const int g = point("G", 200, 100), x = point("X", 100, 300), y = point("Y", 300, 300);
   const int m = point("M", 150, 200), j = point("J", 250, 200);
   const int z = point("Z", 400, 100), w = point("W", 400, 200);

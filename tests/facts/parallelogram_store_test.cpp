@@ -10,6 +10,7 @@
 #include "facts/tables1/segment_stores.h"
 #include "angle_figure_fixture.h"
 #include "platform/ui.h"
+#include "resources/theorem_list.h"
 #include "rule_selection.h"
 #include "rules/quadrilaterals.h"
 
@@ -39,7 +40,7 @@ class ParallelogramStore : public AngleFigureTest {
   }
   static int quadrilateral() { return rules::find_or_add_quadrilateral(1, 2, 3, 4); }
   int d = 0, e = 0;
-  only_rules definitions{{67, 73}};
+  only_rules definitions{{resources::rule_rectangle_definition, resources::rule_rhombus_definition}};
 };
 
 TEST_F(ParallelogramStore, AParallelogramMarksItsQuadrilateralAndIsStoredOnce) {
@@ -69,7 +70,8 @@ TEST_F(ParallelogramStore, EqualAdjacentSidesMakeARhombus) {
   EXPECT_EQ(store(record), 1);
   EXPECT_EQ(figure::table_counts.parallelograms_count, 0);
   ASSERT_EQ(figure::table_counts.rhombi_count, 1);
-  EXPECT_EQ(citation(prover::kind_rhombi, 1), (cited{{{prover::kind_equal_segments, 1}}, 73}));
+  EXPECT_EQ(citation(prover::kind_rhombi, 1),
+            (cited{{{prover::kind_equal_segments, 1}}, resources::rule_rhombus_definition}));
 }
 
 TEST_F(ParallelogramStore, ARightAngleMakesARectangle) {
@@ -80,7 +82,8 @@ TEST_F(ParallelogramStore, ARightAngleMakesARectangle) {
   EXPECT_EQ(store(record), 1);
   EXPECT_EQ(figure::table_counts.parallelograms_count, 0);
   ASSERT_EQ(figure::table_counts.rectangles_count, 1);
-  EXPECT_EQ(citation(prover::kind_rectangles, 1), (cited{{{prover::kind_angle_relations, 1}}, 67}));
+  EXPECT_EQ(citation(prover::kind_rectangles, 1),
+            (cited{{{prover::kind_angle_relations, 1}}, resources::rule_rectangle_definition}));
 }
 
 TEST_F(ParallelogramStore, OppositeSidesOnOneLineAreRefused) {

@@ -13,6 +13,7 @@
 #include "facts/tables1/segment_fact_tables.h"
 #include "facts/tables2/angle_rules.h"
 #include "judgement_fixture.h"
+#include "resources/theorem_list.h"
 #include "rule_selection.h"
 
 namespace facts {
@@ -37,7 +38,7 @@ class PerpendicularBisectors : public testing::JudgementTest {
     ab = line({a, m, b});
     bisector = line({m, p});
   }
-  testing::only_rules distances{{44}};
+  testing::only_rules distances{{resources::rule_perpendicular_bisector_points}};
   prover::reason_rec given;
   int a = 0, m = 0, b = 0, p = 0, ab = 0, bisector = 0;
 };
@@ -66,7 +67,7 @@ TEST_F(PerpendicularBisectors, TheConsequencesCiteOnlyTheBisector) {
   ASSERT_TRUE(equal_segments_known(p, a, p, b, work));
   const int equality = work.head.premises[0].record;
   EXPECT_EQ(premises_of(equal_segments_table::live(equality).head), bisector_fact);
-  EXPECT_EQ(equal_segments_table::live(equality).head.rule, 44);
+  EXPECT_EQ(equal_segments_table::live(equality).head.rule, resources::rule_perpendicular_bisector_points);
 }
 
 TEST_F(PerpendicularBisectors, ASegmentHasOneBisector) {

@@ -8,6 +8,7 @@
 #include "judgement_fixture.h"
 #include "platform/ui.h"
 #include "prover/prover_state.h"
+#include "resources/theorem_list.h"
 #include "rule_selection.h"
 #include "rules/quadrilaterals.h"
 
@@ -32,7 +33,7 @@ class QuadrilateralAreaFact : public testing::JudgementTest {
 };
 
 TEST_F(QuadrilateralAreaFact, AnotherValueOfAStatedAreaIsAContradictionThatKeepsTheFirst) {
-  testing::only_rules area_rule({2});
+  testing::only_rules area_rule({resources::rule_triangle_area});
   EXPECT_EQ(state(a, b, c, d, "12"), 1);
   EXPECT_EQ(platform::status_text(1), "共推出 1条信息.新增信息:四边形ABCD的面积=12");
   EXPECT_EQ(state(a, b, c, d, "13"), 0);
@@ -50,7 +51,7 @@ TEST_F(QuadrilateralAreaFact, WithoutAnAreaRuleOnlyTheQuadrilateralsAreaIsWritte
 }
 
 TEST_F(QuadrilateralAreaFact, RepeatedPointsOrAnUndefinedValueStoreNothing) {
-  testing::only_rules area_rule({2});
+  testing::only_rules area_rule({resources::rule_triangle_area});
   EXPECT_EQ(state(a, b, a, d, "12"), 0);
   EXPECT_EQ(state(a, b, c, d, "F"), 0);
   EXPECT_EQ(figure::table_counts.areas_count, 0);

@@ -18,6 +18,7 @@
 #include "facts/tables2/quadrilateral_classes.h"
 #include "figure/lines.h"
 #include "judgement_fixture.h"
+#include "resources/theorem_list.h"
 #include "rule_selection.h"
 #include "platform/ui.h"
 #include "rules/quadrilaterals.h"
@@ -83,12 +84,12 @@ TEST_F(QuadrilateralRules, ARectanglesConsequencesCiteOnlyTheRectangle) {
   for (const auto& s : {std::array{a, b, c, d}, std::array{a, d, b, c}, std::array{a, c, b, d}}) {
     EXPECT_EQ(equality(s[0], s[1], s[2], s[3]), rectangle);
   }
-  EXPECT_EQ(rule_of(prover::kind_equal_segments, 1), 0);
+  EXPECT_EQ(rule_of(prover::kind_equal_segments, 1), resources::rule_none);
   for (const auto& s : {std::array{a, b, c, d}, std::array{b, c, a, d}}) {
     const int parallel = parallel_record(line_of(s[0], s[1]), line_of(s[2], s[3]));
     ASSERT_GT(parallel, 0);
     EXPECT_EQ(premises_of(parallel_lines_table::live(parallel).head), rectangle);
-    EXPECT_EQ(parallel_lines_table::live(parallel).head.rule, 0);
+    EXPECT_EQ(parallel_lines_table::live(parallel).head.rule, resources::rule_none);
   }
   for (const int angle : rules::quadrilateral_at(1).vertex_angles) {
     EXPECT_EQ(figure::angle_at(angle).value, "90");
@@ -115,7 +116,7 @@ TEST_F(QuadrilateralRules, AParallelogramWithEqualAdjacentSidesBecomesARhombus) 
   EXPECT_EQ(recheck_quadrilaterals_for_equal_sides(budget_store_only), 1);
   ASSERT_EQ(figure::table_counts.rhombi_count, 1);
   EXPECT_EQ(premises_of(rhombi_table::live(1).head), (pairs{{prover::kind_equal_segments, 1}, {prover::kind_parallelograms, 1}}));
-  EXPECT_EQ(rhombi_table::live(1).head.rule, 0);
+  EXPECT_EQ(rhombi_table::live(1).head.rule, resources::rule_none);
   EXPECT_EQ(platform::status_text(1), "共推出 2条信息.新增信息:ABCD是菱形");
   EXPECT_EQ(parallelograms_table::kind.tail(1).status, 4);
   EXPECT_EQ(recheck_quadrilaterals_for_equal_sides(budget_store_only), 0);
@@ -152,7 +153,7 @@ class TrapezoidMidline : public QuadrilateralRules {
     bc = line({b, n, c, w});
     mn = line({m, n});
   }
-  testing::only_rules midline_rules{{95, 98}};
+  testing::only_rules midline_rules{{resources::rule_leg_midpoint_parallel, resources::rule_trapezoid_midline}};
   int a = 0, b = 0, c = 0, d = 0, w = 0, m = 0, n = 0, ab = 0, ad = 0, bc = 0, mn = 0;
 };
 
@@ -164,12 +165,12 @@ TEST_F(TrapezoidMidline, BothLegMidpointsGiveTheMidline) {
   ASSERT_EQ(figure::table_counts.segment_relations_count, 1);
   const auto& relation = segment_relations_table::live(1);
   EXPECT_EQ(premises_of(relation.head), midpoints);
-  EXPECT_EQ(relation.head.rule, 98);
+  EXPECT_EQ(relation.head.rule, resources::rule_trapezoid_midline);
   for (const int base : {ab, line_of(c, d)}) {
     const int parallel = parallel_record(base, mn);
     ASSERT_GT(parallel, 0);
     EXPECT_EQ(premises_of(parallel_lines_table::live(parallel).head), midpoints);
-    EXPECT_EQ(parallel_lines_table::live(parallel).head.rule, 98);
+    EXPECT_EQ(parallel_lines_table::live(parallel).head.rule, resources::rule_trapezoid_midline);
   }
 }
 
@@ -185,7 +186,7 @@ TEST_F(TrapezoidMidline, AParallelThroughOneLegMidpointHalvesTheOtherLeg) {
   EXPECT_EQ(point, n);
   EXPECT_EQ(premises_of(midpoints_table::live(fact).head),
             (pairs{{prover::kind_parallel_lines, 1}, {prover::kind_midpoints, 1}}));
-  EXPECT_EQ(midpoints_table::live(fact).head.rule, 95);
+  EXPECT_EQ(midpoints_table::live(fact).head.rule, resources::rule_leg_midpoint_parallel);
 }
 
 }  // namespace
@@ -195,7 +196,7 @@ namespace facts {
 namespace {
 
 TEST_F(QuadrilateralRules, ANewMidpointOfARectanglesSideGivesTheMidline) {
-  testing::only_rules midline{{98}};
+  testing::only_rules midline{{resources::rule_trapezoid_midline}};
   const int a = point("A", 100, 100), b = point("B", 300, 100), c = point("C", 300, 200), d = point("D", 100, 200);
   const int m = point("M", 200, 100), n = point("N", 200, 200);
   const int ab = line({a, m, b}), dc = line({d, n, c});
@@ -217,10 +218,10 @@ TEST_F(QuadrilateralRules, ANewMidpointOfARectanglesSideGivesTheMidline) {
     const int parallel = parallel_record(side, mn);
     ASSERT_GT(parallel, 0);
     EXPECT_EQ(premises_of(parallel_lines_table::live(parallel).head), premises);
-    EXPECT_EQ(parallel_lines_table::live(parallel).head.rule, 98);
+    EXPECT_EQ(parallel_lines_table::live(parallel).head.rule, resources::rule_trapezoid_midline);
   }
   ASSERT_EQ(figure::table_counts.segment_relations_count, 1);
-  EXPECT_EQ(segment_relations_table::live(1).head.rule, 98);
+  EXPECT_EQ(segment_relations_table::live(1).head.rule, resources::rule_trapezoid_midline);
 }
 
 }  // namespace

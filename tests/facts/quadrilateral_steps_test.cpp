@@ -21,6 +21,7 @@
 #include "facts/tables2/trapezoid_store.h"
 #include "figure/angles.h"
 #include "judgement_fixture.h"
+#include "resources/theorem_list.h"
 #include "rule_selection.h"
 
 namespace facts::testing {
@@ -56,7 +57,8 @@ TEST_F(QuadrilateralSteps, AKnownMidpointOfAnEquilateralTrianglesSideGivesItsAxi
     bool axis;
   };
   for (const auto& [known, chosen, axis] :
-       {case_rec{true, {39}, true}, case_rec{false, {39}, false}, case_rec{true, {}, false}}) {
+       {case_rec{true, {resources::rule_isosceles_equal_lines}, true},
+        case_rec{false, {resources::rule_isosceles_equal_lines}, false}, case_rec{true, {}, false}}) {
     figure::reset_for_new_problem();
     only_rules rules{chosen};
     const int a = point("A", 100, 300), b = point("B", 300, 300), c = point("C", 200, 127), m = point("M", 200, 300);
@@ -76,7 +78,8 @@ TEST_F(QuadrilateralSteps, AKnownMidpointOfAnEquilateralTrianglesSideGivesItsAxi
     }
     ASSERT_GT(perpendicular, 0);
     EXPECT_EQ(citation(prover::kind_perpendicular_lines, perpendicular),
-              (cited{{{kind_midpoints, of_ab}, {prover::kind_regular_polygons, polygon}}, 39}));
+              (cited{{{kind_midpoints, of_ab}, {prover::kind_regular_polygons, polygon}},
+                     resources::rule_isosceles_equal_lines}));
     EXPECT_EQ(size(a, m, c), "90");
     EXPECT_EQ(size(a, c, m), "30");
     EXPECT_EQ(size(b, c, m), "30");
@@ -134,7 +137,7 @@ TEST_F(TrapezoidMeasures, TheLegsMidpointsAndTheMidlinesLengthAreKept) {
 }
 
 TEST_F(QuadrilateralSteps, AParallelogramsDiagonalsHalveEachOtherAtTheKnownMidpointOfOne) {
-  only_rules diagonals{{58, 61}};
+  only_rules diagonals{{resources::rule_parallelogram_angles, resources::rule_parallelogram_diagonals}};
   for (const bool known : {true, false}) {
     SCOPED_TRACE(known ? "midpoint of AC known" : "no midpoint known");
     figure::reset_for_new_problem();
@@ -161,9 +164,10 @@ TEST_F(QuadrilateralSteps, AParallelogramsDiagonalsHalveEachOtherAtTheKnownMidpo
     EXPECT_TRUE(figure::line_at(bd).points_on.contains(e));
     ASSERT_EQ(of_bd.point, e);
     EXPECT_EQ(citation(kind_midpoints, of_bd.fact),
-              (cited{{{kind_midpoints, of_ac}, {prover::kind_parallelograms, record}}, 61}));
+              (cited{{{kind_midpoints, of_ac}, {prover::kind_parallelograms, record}},
+                     resources::rule_parallelogram_diagonals}));
     ASSERT_GT(angles, 0);
-    EXPECT_EQ(citation(prover::kind_angle_relations, angles).rule, 58);
+    EXPECT_EQ(citation(prover::kind_angle_relations, angles).rule, resources::rule_parallelogram_angles);
   }
 }
 
@@ -181,7 +185,8 @@ TEST_F(QuadrilateralSteps, ARightAngleAtACornerOfAParallelogramMakesItARectangle
   add_angle_value(angle(d, a, b), "90", given, right, 1);
   ASSERT_EQ(figure::table_counts.rectangles_count, 1);
   EXPECT_EQ(citation(prover::kind_rectangles, 1),
-            (cited{{{prover::kind_angle_relations, right}, {prover::kind_parallelograms, parallelogram}}, 0}));
+            (cited{{{prover::kind_angle_relations, right}, {prover::kind_parallelograms, parallelogram}},
+                   resources::rule_none}));
 }
 
 }  // namespace

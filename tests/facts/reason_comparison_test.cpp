@@ -8,6 +8,7 @@
 #include "facts/tables2/new_fact_report.h"
 #include "prover/fact_kinds.h"
 #include "prover/prover_state.h"
+#include "resources/theorem_list.h"
 #include "statement/sentences.h"
 #include "support/test_fact_kind.h"
 
@@ -75,13 +76,13 @@ TEST_F(ReasonComparisonTest, FactAmongTheReasonsBelow) {
 TEST_F(ReasonComparisonTest, FactCitedThroughSubstitution) {
   const int given = fact({});
   const int middle = fact({{test_kind, given}}, 2);
-  two_points(middle).head.rule = prover::rule_substitution;
+  two_points(middle).head.rule = resources::rule_substitution;
   const int top = fact({{prover::kind_equal_segments, 2}, {test_kind, middle}}, 3);
   const reason_head_rec& head = two_points(top).head;
   EXPECT_EQ(fact_among_combined_reasons(test_kind, given, head, 2), -1);
   EXPECT_EQ(fact_among_combined_reasons(test_kind, given, head, 1), 0);  // the own premises only
   EXPECT_EQ(fact_among_combined_reasons(test_kind, middle, head, 2), 0);  // top is no substitution
-  two_points(top).head.rule = prover::rule_substitution;
+  two_points(top).head.rule = resources::rule_substitution;
   EXPECT_EQ(fact_among_combined_reasons(test_kind, middle, two_points(top).head, 1), -1);
   reason_head_rec given_reason = head;
   given_reason.premise_count = 9;

@@ -18,6 +18,7 @@
 #include "angle_figure_fixture.h"
 #include "figure/lines.h"
 #include "platform/ui.h"
+#include "resources/theorem_list.h"
 #include "rule_selection.h"
 
 namespace facts::testing {
@@ -190,22 +191,24 @@ TEST_F(SquareStore, WithoutTheSquareTheoremsItsSidesDiagonalsAndHalfRightAnglesF
 }
 
 TEST_F(SquareStore, WithTheSquareTheoremsItsRightAnglesDiagonalsAndParallelSidesFollow) {
-  only_rules chosen({57, 80, 81});
+  only_rules chosen(
+      {resources::rule_parallelogram_definition, resources::rule_square_angles, resources::rule_square_diagonals});
   EXPECT_LE(expand(1), 1);
   EXPECT_EQ(known_ratio(a, c, a, b), "'2");
   EXPECT_EQ(size(a, b, d), "45");
   EXPECT_EQ(size(a, b, c), "90");
   EXPECT_EQ(citation(prover::kind_angle_relations, figure::angle_at(angle(a, b, c)).value_relation),
-            only_the_polygon(80));
+            only_the_polygon(resources::rule_square_angles));
   EXPECT_GT(perpendicular_record(a, b, b, c), 0);
   const int diagonals = perpendicular_record(a, c, b, d);
   ASSERT_GT(diagonals, 0);
-  EXPECT_EQ(citation(prover::kind_perpendicular_lines, diagonals), only_the_polygon(80));
+  EXPECT_EQ(citation(prover::kind_perpendicular_lines, diagonals), only_the_polygon(resources::rule_square_angles));
   const int equal = equal_segments_record(a, c, b, d);
   ASSERT_GT(equal, 0);
-  EXPECT_EQ(citation(prover::kind_equal_segments, equal), only_the_polygon(81));
+  EXPECT_EQ(citation(prover::kind_equal_segments, equal), only_the_polygon(resources::rule_square_diagonals));
   EXPECT_GT(parallel_record(a, b, c, d), 0);
-  EXPECT_EQ(citation(prover::kind_parallel_lines, parallel_record(a, b, c, d)), only_the_polygon(57));
+  EXPECT_EQ(citation(prover::kind_parallel_lines, parallel_record(a, b, c, d)),
+            only_the_polygon(resources::rule_parallelogram_definition));
   for (const auto& [p, q] : {std::pair{a, c}, std::pair{b, d}}) {
     bool found = false;
     for (int r = 1; r <= figure::table_counts.midpoints_count; ++r) {
@@ -218,7 +221,7 @@ TEST_F(SquareStore, WithTheSquareTheoremsItsRightAnglesDiagonalsAndParallelSides
 
 // Known midpoints M of AD and N of BC make MN the square's midline.
 TEST_F(SquareStore, KnownMidpointsOfTwoOppositeSidesGiveTheMidline) {
-  only_rules chosen({98});
+  only_rules chosen({resources::rule_trapezoid_midline});
   const int m = point("M", 100, 150);
   const int n = point("N", 200, 150);
   const int ad = line({a, m, d});
@@ -235,7 +238,7 @@ TEST_F(SquareStore, KnownMidpointsOfTwoOppositeSidesGiveTheMidline) {
   EXPECT_LE(expand(1), 1);
   const int midline = parallel_record(a, b, m, n);
   ASSERT_GT(midline, 0);
-  EXPECT_EQ(parallel_lines_table::live(midline).head.rule, 98);
+  EXPECT_EQ(parallel_lines_table::live(midline).head.rule, resources::rule_trapezoid_midline);
   EXPECT_GT(parallel_record(c, d, m, n), 0);
 }
 

@@ -9,6 +9,7 @@
 #include "facts/tables1/segment_fact_tables.h"
 #include "facts/tables1/segment_stores.h"
 #include "judgement_fixture.h"
+#include "resources/theorem_list.h"
 #include "support/index_checker.h"
 #include "platform/platform.h"
 #include "prover/fact_kinds.h"
@@ -202,12 +203,12 @@ TEST_F(SegmentConsequencesTest, AReasonThroughACongruenceGivesWayToAnotherReason
   const auto slots = segment_lengths_table::live(1).head.sort_slots;
   prover::reason_rec direct;
   prover::add_premise(prover::kind_segment_lengths, other, 0, 0, direct.head);
-  direct.head.rule = 12;
+  direct.head.rule = resources::rule_alternate_angles;
   number = 0;
   EXPECT_EQ(add_segment_length(A, B, "5", 0, 0, 0, direct, number, 0), 0);
   const auto& head = segment_lengths_table::live(1).head;
   EXPECT_EQ(head.premises[0], (prover::premise_rec{prover::kind_segment_lengths, other}));
-  EXPECT_EQ(head.rule, 12);
+  EXPECT_EQ(head.rule, resources::rule_alternate_angles);
   // Only the reason is replaced: the record keeps its place in the orders.
   EXPECT_EQ(segment_lengths_table::live(1).head.sort_slots, slots);
 }

@@ -5,7 +5,6 @@
 
 #include <string>
 
-#include "app/theorems.h"
 #include "construct/counts.h"
 #include "construct/goal_registry.h"
 #include "facts/index/line_judgements.h"
@@ -16,6 +15,7 @@
 #include "platform/platform.h"
 #include "prover/fact_kinds.h"
 #include "prover/prover_state.h"
+#include "resources/theorem_selection.h"
 #include "support/index_checker.h"
 
 namespace facts::testing {
@@ -110,9 +110,9 @@ TEST_F(SegmentStoreTest, ALengthIsStoredOnceAndAnotherValueIsAContradiction) {
   EXPECT_EQ(prover::state.diagnosis, 1);
 
   prover::state.diagnosis = 0;
-  app::rule(app::approximate_computation_rule).selected = 1;
+  resources::rule(resources::rule_approximate_computation).selected = 1;
   length(A, B, "4");
-  app::rule(app::approximate_computation_rule).selected = 0;
+  resources::rule(resources::rule_approximate_computation).selected = 0;
   EXPECT_EQ(prover::state.diagnosis, 0);
 }
 

@@ -9,6 +9,7 @@
 #include "facts/tables1/triangle_pair_stores.h"
 #include "platform/ui.h"
 #include "prover/fact_kinds.h"
+#include "resources/theorem_list.h"
 #include "rule_selection.h"
 #include "similar_triangles_fixture.h"
 
@@ -20,7 +21,7 @@ class SimilarityRatioTest : public SimilarTrianglesFigure {
  protected:
   void SetUp() override {
     SimilarTrianglesFigure::SetUp();
-    only_rules rules({20});
+    only_rules rules({resources::rule_angle_sum});
     prover::reason_rec none;
     ASSERT_EQ(add_similar_triangles_by_points(a, b, c, d, e, f, none, pair, budget_store_only, 0), 1);
   }

@@ -14,6 +14,7 @@
 #include "platform/platform.h"
 #include "prover/prover_state.h"
 #include "prover/reasons.h"
+#include "resources/theorem_list.h"
 #include "support/index_checker.h"
 #include "support/test_fact_kind.h"
 
@@ -39,7 +40,7 @@ class StoreSkeletonTest : public ::testing::Test {
     return number;
   }
   // A reason citing fact `record` of the test kind.
-  static reason_rec citing(int record, int rule = 7) {
+  static reason_rec citing(int record, int rule = resources::rule_transitive_parallels) {
     reason_rec reason;
     prover::add_premise(test_kind, record, 0, 0, reason.head);
     reason.head.rule = rule;
@@ -134,18 +135,18 @@ TEST_F(StoreSkeletonTest, ShallowerReasonReplacesPremisesRuleAndDepth) {
   head.premises[0] = {9, 4};
   head.premises[1] = {9, 3};
   head.depth = 6;
-  head.rule = 40;
+  head.rule = resources::rule_isosceles_from_angles;
   head.conclusion_mark = 3;
   test_facts.records[stored].tail.status = 3;
   const auto slots = head.sort_slots;
 
-  reason_rec shorter = citing(premise, 12);
+  reason_rec shorter = citing(premise, resources::rule_alternate_angles);
   int number = 0;
   EXPECT_EQ(add_two_points(1, 2, shorter, number, 0), result_nothing);
   EXPECT_EQ(number, stored);
   EXPECT_EQ(head.premise_count, 1);
   EXPECT_EQ(head.premises[0], (premise_rec{test_kind, premise}));
-  EXPECT_EQ(head.rule, 12);
+  EXPECT_EQ(head.rule, resources::rule_alternate_angles);
   EXPECT_EQ(head.depth, 2);
   EXPECT_EQ(head.sort_slots, slots);
   EXPECT_EQ(head.conclusion_mark, 3);

@@ -13,6 +13,7 @@
 #include "prover/fact_kinds.h"
 #include "prover/prover_state.h"
 #include "prover/reasons.h"
+#include "resources/theorem_list.h"
 #include "support/index_checker.h"
 #include "support/test_fact_kind.h"
 
@@ -146,13 +147,13 @@ TEST_F(StoreVariantsTest, ReasonThroughPairRecordsIsReplaced) {
   reason_rec deeper;
   prover::add_premise(test_support::test_kind, premise, 0, 0, deeper.head);
   two_points(premise).head.depth = 4;
-  deeper.head.rule = 31;
+  deeper.head.rule = resources::rule_sss;
   deeper.tail.step_number = 6;
   deeper.tail.conclusion_number = 2;
   int number = 0;
   EXPECT_EQ(add_two_points(1, 2, deeper, number, 0, store), result_nothing);
   EXPECT_EQ(head.premises[0], (prover::premise_rec{test_support::test_kind, premise}));
-  EXPECT_EQ(head.rule, 31);
+  EXPECT_EQ(head.rule, resources::rule_sss);
   EXPECT_EQ(head.depth, 5);
   EXPECT_EQ(test_facts.records[stored].tail.step_number, 6);
   EXPECT_EQ(head.sort_slots, slots);

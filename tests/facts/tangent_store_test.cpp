@@ -12,6 +12,7 @@
 #include "facts/tables1/tangent_store.h"
 #include "figure/collinear_points.h"
 #include "platform/ui.h"
+#include "resources/theorem_list.h"
 #include "rule_selection.h"
 #include "support/index_checker.h"
 
@@ -82,7 +83,9 @@ TEST_F(TangentAtAPoint, TheTangentGivesTheRadiusChordAnglesAndSecantProportion) 
   for (const bool with_theorems : {true, false}) {
     SCOPED_TRACE(with_theorems);
     SetUp();
-    only_rules chosen(with_theorems ? std::vector<int>{141, 145} : std::vector<int>{});
+    only_rules chosen(with_theorems
+                          ? std::vector<int>{resources::rule_tangent_chord_angle, resources::rule_tangent_secant}
+                          : std::vector<int>{});
     int record = 0;
     ASSERT_EQ(store(tangent_line, t, c1, 0, 0, record), 1);
     expand(1);
@@ -90,7 +93,8 @@ TEST_F(TangentAtAPoint, TheTangentGivesTheRadiusChordAnglesAndSecantProportion) 
     EXPECT_EQ(expand(1), 0);
     const int radius = perpendicular_record(s, p, o, t);
     ASSERT_GT(radius, 0);
-    EXPECT_EQ(citation(prover::kind_perpendicular_lines, radius), (cited{{{prover::kind_tangents, 1}}, 0}));
+    EXPECT_EQ(citation(prover::kind_perpendicular_lines, radius),
+              (cited{{{prover::kind_tangents, 1}}, resources::rule_none}));
     const int equal = angle_relation_record(angle(s, t, u), angle(t, v, u), "-1", "0");
     const int supplementary = angle_relation_record(angle(s, t, v), angle(t, u, v), "1", "180");
     if (!with_theorems) {
@@ -100,11 +104,12 @@ TEST_F(TangentAtAPoint, TheTangentGivesTheRadiusChordAnglesAndSecantProportion) 
       continue;
     }
     ASSERT_GT(equal, 0);
-    EXPECT_EQ(citation(prover::kind_angle_relations, equal).rule, 141);
+    EXPECT_EQ(citation(prover::kind_angle_relations, equal).rule, resources::rule_tangent_chord_angle);
     EXPECT_GT(supplementary, 0);
     ASSERT_EQ(figure::table_counts.proportional_segments_count, 1);
     EXPECT_EQ(citation(prover::kind_proportional_segments, 1),
-              (cited{{{prover::kind_collinear_points, collinear}, {prover::kind_tangents, 1}}, 145}));
+              (cited{{{prover::kind_collinear_points, collinear}, {prover::kind_tangents, 1}},
+                     resources::rule_tangent_secant}));
     EXPECT_EQ(proportional_segments_table::live(1).head.product_form, 1);
   }
 }
@@ -155,7 +160,7 @@ TEST_F(CommonTangents, TwoCommonTangentsGiveEqualLengthsTouchSegmentsAndParallel
   ASSERT_EQ(store(lower, c, first, d, second, one), 1);
   ASSERT_EQ(store(upper, a, first, b, second, two), 1);
   expand(1);
-  const cited both{{{prover::kind_tangents, 2}, {prover::kind_tangents, 1}}, 0};
+  const cited both{{{prover::kind_tangents, 2}, {prover::kind_tangents, 1}}, resources::rule_none};
   for (const auto& [p1, p2, p3, p4] : {std::array{x, c, x, a}, std::array{x, d, x, b}, std::array{c, d, a, b}}) {
     const int record = equal_segments_record(p1, p2, p3, p4);
     ASSERT_GT(record, 0);

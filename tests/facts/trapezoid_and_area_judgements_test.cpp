@@ -15,6 +15,7 @@
 #include "facts/tables2/area_tables.h"
 #include "judgement_fixture.h"
 #include "prover/prover_state.h"
+#include "resources/theorem_list.h"
 #include "rule_selection.h"
 #include "rules/quadrilaterals.h"
 
@@ -51,7 +52,7 @@ TEST_F(TrapezoidJudgement, ATrapezoidIsAddedOnceItsBasesAreParallel) {
   ASSERT_EQ(record, 1);
   ASSERT_EQ(figure::table_counts.trapezoids_count, 1);
   EXPECT_EQ(class_code, 20);
-  EXPECT_EQ(citation(prover::kind_trapezoids, 1), (cited{{{prover::kind_parallel_lines, 1}}, 0}));
+  EXPECT_EQ(citation(prover::kind_trapezoids, 1), (cited{{{prover::kind_parallel_lines, 1}}, resources::rule_none}));
   EXPECT_EQ(trapezoids_table::live(1).head.depth, 2);
   EXPECT_EQ(rules::quadrilateral_at(quadrilateral).class_code, 20);
   EXPECT_EQ(judge(1), 255);
@@ -87,7 +88,7 @@ class ParallelogramArea : public JudgementTest {
     height = record;
   }
   int a = 0, b = 0, c = 0, d = 0, e = 0, ab = 0, de = 0, perpendicular = 0, base = 0, height = 0;
-  only_rules triangle_areas{{2}};
+  only_rules triangle_areas{{resources::rule_triangle_area}};
 };
 
 TEST_F(ParallelogramArea, TheFootOfAKnownPerpendicular) {
@@ -105,12 +106,11 @@ TEST_F(ParallelogramArea, BaseTimesHeight) {
   EXPECT_EQ(judge_quadrilateral_area(a, b, c, d, record, "", quadrilateral), 1);
   ASSERT_GT(record, 0);
   EXPECT_EQ(areas_table::live(record).value, "12");
-  EXPECT_EQ(citation(prover::kind_areas, record),
-            (cited{{{prover::kind_perpendicular_lines, perpendicular},
-                    {prover::kind_segment_lengths, height},
-                    {prover::kind_segment_lengths, base},
-                    {prover::kind_parallelograms, 1}},
-                   0}));
+  EXPECT_EQ(citation(prover::kind_areas, record), (cited{{{prover::kind_perpendicular_lines, perpendicular},
+                                                          {prover::kind_segment_lengths, height},
+                                                          {prover::kind_segment_lengths, base},
+                                                          {prover::kind_parallelograms, 1}},
+                                                         resources::rule_none}));
 }
 
 TEST_F(ParallelogramArea, AStoredAreaIsFoundAndKeepsItsValue) {
@@ -154,7 +154,7 @@ class IsoscelesTrapezoidArea : public JudgementTest {
     rules::quadrilateral_at(quadrilateral).class_code = rules::class_isosceles_trapezoid;
   }
   int a = 0, b = 0, c = 0, d = 0, e = 0, f = 0, perpendicular = 0, height = 0, trapezoid = 0, quadrilateral = 0;
-  only_rules triangle_areas{{2}};
+  only_rules triangle_areas{{resources::rule_triangle_area}};
 };
 
 TEST_F(IsoscelesTrapezoidArea, FromBasesKnownOneByOne) {
@@ -166,13 +166,12 @@ TEST_F(IsoscelesTrapezoidArea, FromBasesKnownOneByOne) {
   EXPECT_EQ(judge_quadrilateral_area(a, b, c, d, record, "", found), 1);
   ASSERT_GT(record, 0);
   EXPECT_EQ(areas_table::live(record).value, "8");
-  EXPECT_EQ(citation(prover::kind_areas, record),
-            (cited{{{prover::kind_perpendicular_lines, perpendicular},
-                    {prover::kind_trapezoids, trapezoid},
-                    {prover::kind_segment_lengths, second},
-                    {prover::kind_segment_lengths, first},
-                    {prover::kind_segment_lengths, height}},
-                   0}));
+  EXPECT_EQ(citation(prover::kind_areas, record), (cited{{{prover::kind_perpendicular_lines, perpendicular},
+                                                          {prover::kind_trapezoids, trapezoid},
+                                                          {prover::kind_segment_lengths, second},
+                                                          {prover::kind_segment_lengths, first},
+                                                          {prover::kind_segment_lengths, height}},
+                                                         resources::rule_none}));
 }
 
 TEST_F(IsoscelesTrapezoidArea, FromTheSumOfTheBasesAlone) {
@@ -184,12 +183,11 @@ TEST_F(IsoscelesTrapezoidArea, FromTheSumOfTheBasesAlone) {
   EXPECT_EQ(judge_quadrilateral_area(a, b, c, d, record, "", found), 1);
   ASSERT_GT(record, 0);
   EXPECT_EQ(areas_table::live(record).value, "8");
-  EXPECT_EQ(citation(prover::kind_areas, record),
-            (cited{{{prover::kind_perpendicular_lines, perpendicular},
-                    {prover::kind_trapezoids, trapezoid},
-                    {prover::kind_segment_lengths, height},
-                    {prover::kind_segment_sums, sum}},
-                   0}));
+  EXPECT_EQ(citation(prover::kind_areas, record), (cited{{{prover::kind_perpendicular_lines, perpendicular},
+                                                          {prover::kind_trapezoids, trapezoid},
+                                                          {prover::kind_segment_lengths, height},
+                                                          {prover::kind_segment_sums, sum}},
+                                                         resources::rule_none}));
 }
 
 TEST_F(IsoscelesTrapezoidArea, NoAreaWithoutTheBases) {

@@ -12,6 +12,7 @@
 #include "facts/tables2/quadrilateral_rules.h"
 #include "facts/tables2/trapezoid_store.h"
 #include "platform/ui.h"
+#include "resources/theorem_list.h"
 #include "rule_selection.h"
 #include "rules/quadrilaterals.h"
 
@@ -59,7 +60,8 @@ TEST_F(TrapezoidStore, EqualLegsWithAlikeBaseAnglesMakeAnIsoscelesTrapezoid) {
   EXPECT_EQ(store(rules::class_trapezoid), 1);
   ASSERT_EQ(figure::table_counts.trapezoids_count, 1);
   EXPECT_EQ(class_of_trapezoid(1), rules::class_isosceles_trapezoid);
-  EXPECT_EQ(citation(prover::kind_trapezoids, 1), (cited{{{prover::kind_equal_segments, 1}}, 90}));
+  EXPECT_EQ(citation(prover::kind_trapezoids, 1),
+            (cited{{{prover::kind_equal_segments, 1}}, resources::rule_isosceles_trapezoid_definition}));
   EXPECT_TRUE(platform::status_text(1).ends_with("ABCD是等腰梯形"));
 }
 
@@ -67,15 +69,20 @@ TEST_F(TrapezoidStore, EqualLegsLeaningTheSameWayMakeAParallelogramOrNothing) {
   figure(350, false);
   legs_given_equal();
   {
-    only_rules without_65{{13, 60, 90}};
+    only_rules without_parallel_equal_sides{{resources::rule_interior_angles,
+                                             resources::rule_parallel_segments_between_parallels,
+                                             resources::rule_isosceles_trapezoid_definition}};
     EXPECT_EQ(store(rules::class_trapezoid), 0);
     EXPECT_EQ(figure::table_counts.parallelograms_count, 0);
   }
-  only_rules with_65{{13, 60, 65, 90}};
+  only_rules with_parallel_equal_sides{
+      {resources::rule_interior_angles, resources::rule_parallel_segments_between_parallels,
+       resources::rule_parallelogram_by_parallel_equal_sides, resources::rule_isosceles_trapezoid_definition}};
   EXPECT_EQ(store(rules::class_trapezoid), 1);
   EXPECT_EQ(figure::table_counts.trapezoids_count, 0);
   ASSERT_EQ(figure::table_counts.parallelograms_count, 1);
-  EXPECT_EQ(citation(prover::kind_parallelograms, 1), (cited{{{prover::kind_equal_segments, 1}}, 60}));
+  EXPECT_EQ(citation(prover::kind_parallelograms, 1),
+            (cited{{{prover::kind_equal_segments, 1}}, resources::rule_parallel_segments_between_parallels}));
 }
 
 TEST_F(TrapezoidStore, APlainTrapezoidIsNamedSoAndPointsMakingNoQuadrilateralStoreNothing) {
@@ -98,15 +105,17 @@ TEST_F(TrapezoidStore, AnIsoscelesTrapezoidGivesEqualSidesDiagonalsAndAnglesOnce
   legs_given_equal();
   ASSERT_EQ(store(rules::class_trapezoid), 1);
   run(1);
-  const cited by_trapezoid_rule_0{{{prover::kind_trapezoids, 1}}, 0};
+  const cited by_the_trapezoid{{{prover::kind_trapezoids, 1}}, resources::rule_none};
   const int base_parallel = trapezoids_table::live(1).base_parallel_fact;
   ASSERT_GT(base_parallel, 0);
   EXPECT_EQ(parallel_record(a, b, c, d), base_parallel);
-  EXPECT_EQ(citation(prover::kind_parallel_lines, base_parallel), by_trapezoid_rule_0);
+  EXPECT_EQ(citation(prover::kind_parallel_lines, base_parallel), by_the_trapezoid);
   struct segments_case {
     int p, q, r, s, rule;
   };
-  for (const auto& x : {segments_case{a, w, b, w, 0}, segments_case{d, w, c, w, 0}, segments_case{a, c, b, d, 92}}) {
+  for (const auto& x :
+       {segments_case{a, w, b, w, resources::rule_none}, segments_case{d, w, c, w, resources::rule_none},
+        segments_case{a, c, b, d, resources::rule_isosceles_trapezoid_diagonals}}) {
     const int record = equal_segments_record(x.p, x.q, x.r, x.s);
     ASSERT_GT(record, 0) << x.rule;
     EXPECT_EQ(citation(prover::kind_equal_segments, record), (cited{{{prover::kind_trapezoids, 1}}, x.rule}));
@@ -115,7 +124,8 @@ TEST_F(TrapezoidStore, AnIsoscelesTrapezoidGivesEqualSidesDiagonalsAndAnglesOnce
                                std::pair{angle(a, c, d), angle(b, d, c)}, std::pair{angle(a, b, d), angle(b, a, c)}}) {
     const int record = angle_relation_record(g1, g2, "-1", "0");
     ASSERT_GT(record, 0);
-    EXPECT_EQ(citation(prover::kind_angle_relations, record), (cited{{{prover::kind_trapezoids, 1}}, 91}));
+    EXPECT_EQ(citation(prover::kind_angle_relations, record),
+              (cited{{{prover::kind_trapezoids, 1}}, resources::rule_isosceles_trapezoid_angles}));
   }
   EXPECT_EQ(trapezoid_store().text(1), "ABCD是等腰梯形");
   const auto counts = figure::table_counts;
@@ -130,11 +140,13 @@ TEST_F(TrapezoidStore, AStoredTrapezoidWithLegsFoundEqualLaterBecomesIsoscelesIn
   recheck_quadrilaterals_for_equal_sides(budget_store_only);
   ASSERT_EQ(figure::table_counts.trapezoids_count, 1);
   EXPECT_EQ(class_of_trapezoid(1), rules::class_isosceles_trapezoid);
-  EXPECT_EQ(citation(prover::kind_trapezoids, 1), (cited{{{prover::kind_equal_segments, 1}}, 90}));
+  EXPECT_EQ(citation(prover::kind_trapezoids, 1),
+            (cited{{{prover::kind_equal_segments, 1}}, resources::rule_isosceles_trapezoid_definition}));
   EXPECT_EQ(trapezoid_store().text(1), "ABCD是等腰梯形");
   const int diagonals = equal_segments_record(a, c, b, d);
   ASSERT_GT(diagonals, 0);
-  EXPECT_EQ(citation(prover::kind_equal_segments, diagonals), (cited{{{prover::kind_trapezoids, 1}}, 92}));
+  EXPECT_EQ(citation(prover::kind_equal_segments, diagonals),
+            (cited{{{prover::kind_trapezoids, 1}}, resources::rule_isosceles_trapezoid_diagonals}));
 }
 
 TEST_F(TrapezoidStore, AStoredTrapezoidWithEqualBasesFoundLaterBecomesAParallelogram) {
@@ -146,7 +158,8 @@ TEST_F(TrapezoidStore, AStoredTrapezoidWithEqualBasesFoundLaterBecomesAParallelo
   ASSERT_EQ(add_equal_segments(a, b, c, d, {}, {}, given, fact, kind, lengths, budget_store_only), 1);
   recheck_quadrilaterals_for_equal_sides(budget_store_only);
   ASSERT_EQ(figure::table_counts.parallelograms_count, 1);
-  EXPECT_EQ(citation(prover::kind_parallelograms, 1), (cited{{{prover::kind_equal_segments, 1}}, 65}));
+  EXPECT_EQ(citation(prover::kind_parallelograms, 1),
+            (cited{{{prover::kind_equal_segments, 1}}, resources::rule_parallelogram_by_parallel_equal_sides}));
 }
 
 }  // namespace

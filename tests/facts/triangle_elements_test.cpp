@@ -4,7 +4,6 @@
 #include <set>
 #include <string>
 
-#include "app/theorems.h"
 #include "facts/index/figure_predicates.h"
 #include "facts/index/line_judgements.h"
 #include "facts/index/segment_judgements.h"
@@ -19,6 +18,7 @@
 #include "facts/tables2/new_fact_report.h"
 #include "judgement_fixture.h"
 #include "prover/prover_state.h"
+#include "resources/theorem_selection.h"
 #include "support/index_checker.h"
 #include "support/theorem_choice.h"
 
@@ -172,7 +172,7 @@ TEST_F(TriangleElementsTest, AltitudesAndOrthocentreFromAStoredPerpendicular) {
   int pa = 0, pb = 0;
   right.foot = common_point_of_lines(l1, l2, pa, pb);
   const int fact = store<perpendicular_lines_traits>(right, {position, position1});
-  auto& orthocentre_rule = app::rule(161).selected;
+  auto& orthocentre_rule = resources::rule(resources::rule_orthocentre).selected;
   const auto was_selected = orthocentre_rule;
   for (std::uint8_t selected : {0, 1}) {
     orthocentre_rule = selected;
@@ -206,7 +206,7 @@ TEST_F(TriangleElementsTest, MediansAndCentroidFromStoredMidpoints) {
     return store<midpoints_traits>(key, after);
   };
   const int on_bc = midpoint(b, m, c, bc), on_ac = midpoint(a, n, c, ac);
-  auto& centroid_rule = app::rule(160).selected;
+  auto& centroid_rule = resources::rule(resources::rule_centroid).selected;
   const auto was_selected = centroid_rule;
   for (std::uint8_t selected : {0, 1}) {
     centroid_rule = selected;
@@ -248,7 +248,7 @@ std::array<int, 2> bisected_triangle(int a, int b, int c, int i) {
 // A stop asked for while the third bisector is stored is handed back; the
 // triangle is filed all the same.
 TEST_F(TriangleElementsTest, AStopFromTheCentreRulesIsHandedBack) {
-  test_support::theorem_choice rules{{162, true}};
+  test_support::theorem_choice rules{{resources::rule_incentre, true}};
   const int a = point("A", 0, 0), b = point("B", 120, 0), c = point("C", 0, 120);
   const int i = point("I", 35, 35);
   line({a, i});
@@ -271,7 +271,7 @@ TEST_F(TriangleElementsTest, TwoBisectorsGiveTheIncentreAndTheThird) {
   for (bool selected : {false, true}) {
     SCOPED_TRACE(selected ? "selected" : "not selected");
     figure::reset_for_new_problem();
-    test_support::theorem_choice rules{{162, selected}};
+    test_support::theorem_choice rules{{resources::rule_incentre, selected}};
     const int a = point("A", 0, 0), b = point("B", 120, 0), c = point("C", 0, 120);
     const int i = point("I", 35, 35);
     const int ai = line({a, i}), bi = line({b, i});
@@ -303,14 +303,14 @@ TEST_F(TriangleElementsTest, TwoBisectorsGiveTheIncentreAndTheThird) {
     EXPECT_EQ(relation.head.premise_count, 2);
     EXPECT_EQ(premises_of(relation.head), (premise_set{{prover::kind_angle_relations, halves[0]},
                                                        {prover::kind_angle_relations, halves[1]}}));
-    EXPECT_EQ(relation.head.rule, 162);
+    EXPECT_EQ(relation.head.rule, resources::rule_incentre);
   }
 }
 
 // Two stored midpoints meet at the centroid G; the line from C through G
 // meets AB at P, which the centroid's theorem makes AB's midpoint.
 TEST_F(TriangleElementsTest, TheCentroidGivesTheThirdMidpoint) {
-  test_support::theorem_choice rules{{160, true}};
+  test_support::theorem_choice rules{{resources::rule_centroid, true}};
   const int a = point("A", 0, 0), b = point("B", 60, 0), c = point("C", 0, 60);
   const int m = point("M", 30, 30), n = point("N", 0, 30), g = point("G", 20, 20), p = point("P", 30, 0);
   const int bc = line({b, m, c}), ac = line({a, n, c});
@@ -342,7 +342,7 @@ TEST_F(TriangleElementsTest, TheCentroidGivesTheThirdMidpoint) {
   EXPECT_EQ(third.head.premise_count, 2);
   EXPECT_EQ(premises_of(third.head),
             (premise_set{{prover::kind_midpoints, on_bc}, {prover::kind_midpoints, on_ac}}));
-  EXPECT_EQ(third.head.rule, 160);
+  EXPECT_EQ(third.head.rule, resources::rule_centroid);
   EXPECT_TRUE(test_support::index_is_sound(midpoints_table::kind.index));
 }
 

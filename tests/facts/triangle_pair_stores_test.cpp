@@ -18,6 +18,7 @@
 #include "facts/tables1/triangle_pair_stores.h"
 #include "facts/tables1/triangle_tables.h"
 #include "facts/tables2/area_stores.h"
+#include "resources/theorem_list.h"
 #include "similar_triangles_fixture.h"
 #include "facts/tables2/area_tables.h"
 #include "judgement_fixture.h"
@@ -97,18 +98,18 @@ TEST_F(CongruentTriangles, APairIsStoredOnceWhateverTheOrder) {
 }
 
 TEST_F(CongruentTriangles, ARunGivesCorrespondingPartsAndTheKitesDiagonals) {
-  only_rules rules({24, 25});
+  only_rules rules({resources::rule_congruent_sides, resources::rule_congruent_angles});
   int first = 0;
   ASSERT_EQ(given(a, b, c, a, b, d, first), 1);
   run(1);
   EXPECT_EQ(figure::table_counts.equal_segments_count, 2);
   for (int r = 1; r <= figure::table_counts.equal_segments_count; ++r)
-    EXPECT_EQ(equal_segments_table::live(r).head.rule, 24);
+    EXPECT_EQ(equal_segments_table::live(r).head.rule, resources::rule_congruent_sides);
   EXPECT_EQ(figure::table_counts.angle_relations_count, 3);
   for (int r = 1; r <= figure::table_counts.angle_relations_count; ++r)
-    EXPECT_EQ(angle_relations_table::live(r).head.rule, 25);
+    EXPECT_EQ(angle_relations_table::live(r).head.rule, resources::rule_congruent_angles);
   ASSERT_EQ(figure::table_counts.perpendicular_lines_count, 1);
-  EXPECT_EQ(perpendicular_lines_table::live(1).head.rule, 0);
+  EXPECT_EQ(perpendicular_lines_table::live(1).head.rule, resources::rule_none);
   const std::string text = platform::status_text(1);
   EXPECT_TRUE(text.find("AB⊥CD.") != std::string::npos || text.find("CD⊥AB.") != std::string::npos) << text;
   EXPECT_TRUE(every_record_cites<equal_segments_table>(prover::kind_congruent_triangles, 1));
@@ -119,12 +120,12 @@ TEST_F(CongruentTriangles, ARunGivesCorrespondingPartsAndTheKitesDiagonals) {
 }
 
 TEST_F(CongruentTriangles, AShorterReasonRunsThePartsAgainStoringOnly) {
-  only_rules rules({24});
+  only_rules rules({resources::rule_congruent_sides});
   int earlier = 0;
   ASSERT_EQ(given(a, b, c, a, b, d, earlier), 1);
   // A deeper reason first: the pair as a rule would have derived it.
   congruent_triangles_table::live(1).head.depth = 3;
-  congruent_triangles_table::live(1).head.rule = 24;
+  congruent_triangles_table::live(1).head.rule = resources::rule_congruent_sides;
   prover::reason_rec shorter;
   int again = 0;
   EXPECT_EQ(add_congruent_triangles_by_points(a, b, c, a, b, d, shorter, again, 1), 1);
@@ -160,7 +161,7 @@ TEST_F(CongruentTriangles, TrianglesOfOneRegularPolygonAreLeftToIt) {
 }
 
 TEST_F(CongruentTriangles, WhereAreasCountTheKnownAreaOfOneIsTheOthers) {
-  only_rules rules({26});
+  only_rules rules({resources::rule_congruent_lines});
   struct case_rec {
     bool areas_count;
     bool first_known;
@@ -183,7 +184,7 @@ TEST_F(CongruentTriangles, WhereAreasCountTheKnownAreaOfOneIsTheOthers) {
     }
     EXPECT_EQ(triangles_table::live(other).area, "6") << k.first_known;
     const auto& head = areas_table::live(triangles_table::live(other).area_record).head;
-    EXPECT_EQ(head.rule, 0);
+    EXPECT_EQ(head.rule, resources::rule_none);
     ASSERT_EQ(head.premise_count, 2);
     EXPECT_EQ(head.premises[0], (prover::premise_rec{prover::kind_congruent_triangles, 1}));
     EXPECT_EQ(head.premises[1], (prover::premise_rec{prover::kind_areas, area}));
@@ -202,14 +203,14 @@ class SimilarTriangles : public SimilarTrianglesFigure {
 };
 
 TEST_F(SimilarTriangles, NothingIsStoredWithoutTheAngleSum) {
-  only_rules rules({102});
+  only_rules rules({resources::rule_similar_definition});
   int fact_number = 0;
   EXPECT_EQ(given(fact_number), 0);
   EXPECT_EQ(figure::table_counts.similar_triangles_count, 0);
 }
 
 TEST_F(SimilarTriangles, APairGivesEqualAnglesAndProportionalSides) {
-  only_rules rules({20, 102});
+  only_rules rules({resources::rule_angle_sum, resources::rule_similar_definition});
   int fact_number = 0;
   ASSERT_EQ(given(fact_number), 1);
   ASSERT_EQ(fact_number, 1);
@@ -228,7 +229,7 @@ TEST_F(SimilarTriangles, APairGivesEqualAnglesAndProportionalSides) {
 }
 
 TEST_F(SimilarTriangles, APairKnownAsCongruentIsKnown) {
-  only_rules rules({20});
+  only_rules rules({resources::rule_angle_sum});
   prover::reason_rec reason;
   int congruent = 0;
   ASSERT_EQ(add_congruent_triangles_by_points(a, b, c, d, e, f, reason, congruent, budget_store_only), 1);
@@ -270,7 +271,7 @@ class SimilarMeasures : public SimilarTriangles {
 };
 
 TEST_F(SimilarMeasures, AKnownRatioCarriesThePerimeterAndTheAreaToTheOtherTriangle) {
-  only_rules rules({20, 111, 112});
+  only_rules rules({resources::rule_angle_sum, resources::rule_similar_perimeters, resources::rule_similar_areas});
   prover::state.areas_in_problem = 1;
   int pair = 0;
   ASSERT_EQ(given(pair), 1);
@@ -288,13 +289,13 @@ TEST_F(SimilarMeasures, AKnownRatioCarriesThePerimeterAndTheAreaToTheOtherTriang
   ASSERT_EQ(figure::table_counts.segment_relations_count, relations_before + 1);
   const auto& perimeter = segment_relations_table::live(relations_before + 1);
   EXPECT_EQ(perimeter.value, "6");
-  EXPECT_EQ(perimeter.head.rule, 111);
+  EXPECT_EQ(perimeter.head.rule, resources::rule_similar_perimeters);
   EXPECT_EQ(triangles_table::live(triangle_of(d, e, f)).perimeter, "6");
   ASSERT_EQ(figure::table_counts.areas_count, 2);
   const auto& area = areas_table::live(2);
   EXPECT_EQ(area.component, triangle_of(d, e, f));
   EXPECT_EQ(area.value, "2");
-  EXPECT_EQ(area.head.rule, 112);
+  EXPECT_EQ(area.head.rule, resources::rule_similar_areas);
   EXPECT_TRUE(cites(area.head, prover::kind_similar_triangles, 1));
   EXPECT_TRUE(cites(area.head, prover::kind_areas, 1));
   EXPECT_TRUE(cites(perimeter.head, prover::kind_similar_triangles, 1));
@@ -303,7 +304,7 @@ TEST_F(SimilarMeasures, AKnownRatioCarriesThePerimeterAndTheAreaToTheOtherTriang
 }
 
 TEST_F(SimilarMeasures, TheKnownPerimeterOfTheSecondGivesTheFirstsAndNoAreasWithoutThem) {
-  only_rules rules({20, 111, 112});
+  only_rules rules({resources::rule_angle_sum, resources::rule_similar_perimeters, resources::rule_similar_areas});
   int pair = 0;
   ASSERT_EQ(given(pair), 1);
   prover::reason_rec reason;
@@ -321,7 +322,7 @@ TEST_F(SimilarMeasures, TheKnownPerimeterOfTheSecondGivesTheFirstsAndNoAreasWith
 }
 
 TEST_F(SimilarMeasures, TwoKnownAreasGiveTheRatioOfCorrespondingSides) {
-  only_rules rules({20});
+  only_rules rules({resources::rule_angle_sum});
   int pair = 0;
   ASSERT_EQ(given(pair), 1);
   given_area(a, b, c, "8");
@@ -333,7 +334,7 @@ TEST_F(SimilarMeasures, TwoKnownAreasGiveTheRatioOfCorrespondingSides) {
   EXPECT_EQ(ratio_of(a, c, d, f), "2");
   ASSERT_GT(figure::table_counts.segment_ratios_count, ratios_before);
   const auto& head = segment_ratios_table::live(ratios_before + 1).head;
-  EXPECT_EQ(head.rule, 0);
+  EXPECT_EQ(head.rule, resources::rule_none);
   ASSERT_EQ(head.premise_count, 3);
   EXPECT_EQ(head.premises[0], (prover::premise_rec{prover::kind_similar_triangles, 1}));
   EXPECT_EQ(head.premises[1], (prover::premise_rec{prover::kind_areas, 2}));
@@ -342,7 +343,7 @@ TEST_F(SimilarMeasures, TwoKnownAreasGiveTheRatioOfCorrespondingSides) {
 }
 
 TEST_F(SimilarMeasures, AStoredAreaRelationGivesTheRatioOfCorrespondingSides) {
-  only_rules rules({20});
+  only_rules rules({resources::rule_angle_sum});
   int pair = 0;
   ASSERT_EQ(given(pair), 1);
   // Stated from the second triangle: area(DEF) = 1/4 area(ABC).
@@ -359,7 +360,7 @@ TEST_F(SimilarMeasures, AStoredAreaRelationGivesTheRatioOfCorrespondingSides) {
   EXPECT_EQ(ratio_of(a, c, d, f), "2");
   ASSERT_GT(figure::table_counts.segment_ratios_count, ratios_before);
   const auto& head = segment_ratios_table::live(ratios_before + 1).head;
-  EXPECT_EQ(head.rule, 0);
+  EXPECT_EQ(head.rule, resources::rule_none);
   ASSERT_EQ(head.premise_count, 2);
   EXPECT_EQ(head.premises[0], (prover::premise_rec{prover::kind_similar_triangles, 1}));
   EXPECT_EQ(head.premises[1], (prover::premise_rec{prover::kind_area_relations, relation}));
@@ -369,7 +370,7 @@ TEST_F(SimilarMeasures, AStoredAreaRelationGivesTheRatioOfCorrespondingSides) {
 class SimilarEquilateral : public JudgementTest {};
 
 TEST_F(SimilarEquilateral, ATriangleSimilarToAnEquilateralOneIsEquilateral) {
-  only_rules rules({20});
+  only_rules rules({resources::rule_angle_sum});
   const int a = point("A", 100, 273), b = point("B", 300, 273), c = point("C", 200, 100);
   const int d = point("D", 400, 187), e = point("E", 500, 187), f = point("F", 450, 100);
   for (const auto& [p, q] : {std::pair{a, b}, std::pair{b, c}, std::pair{a, c}, std::pair{d, e}, std::pair{e, f},
@@ -381,12 +382,12 @@ TEST_F(SimilarEquilateral, ATriangleSimilarToAnEquilateralOneIsEquilateral) {
   int pair = 0;
   ASSERT_EQ(add_similar_triangles_by_points(a, b, c, d, e, f, given, pair, budget_store_only, 0), 1);
   prover::reason_rec caller;
-  caller.head.rule = 104;
+  caller.head.rule = resources::rule_similar_by_parallel;
   int run = pair;
   add_similar_triangles(0, 0, 0, 0, caller, run, 1, 0);
   ASSERT_EQ(figure::table_counts.regular_polygons_count, 2);
   const auto& head = regular_polygons_table::live(2).head;
-  EXPECT_EQ(head.rule, 0);
+  EXPECT_EQ(head.rule, resources::rule_none);
   ASSERT_EQ(head.premise_count, 2);
   EXPECT_EQ(head.premises[0], (prover::premise_rec{prover::kind_similar_triangles, 1}));
   EXPECT_EQ(head.premises[1], (prover::premise_rec{prover::kind_regular_polygons, 1}));

@@ -9,7 +9,6 @@
 #include <utility>
 #include <vector>
 
-#include "app/theorems.h"
 #include "facts/tables1/angle_relation_store.h"
 #include "facts/tables1/angle_relation_tables.h"
 #include "facts/tables1/regular_polygon_store.h"
@@ -22,6 +21,7 @@
 #include "judgement_fixture.h"
 #include "platform/ui.h"
 #include "prover/reasons.h"
+#include "resources/theorem_selection.h"
 #include "rule_selection.h"
 #include "support/index_checker.h"
 
@@ -78,25 +78,31 @@ TEST_F(TrianglesFromEqualAngles, EachCriterionStoresThePairOnceUnderItsTheorem) 
     int rule;
   };
   const std::vector<case_rec> cases{
-      {"two sides and the angle between", [](const TrianglesFromEqualAngles& t) {
+      {"two sides and the angle between",
+       [](const TrianglesFromEqualAngles& t) {
          equal_sides(t.a, t.b, t.d, t.e);
          equal_sides(t.a, t.c, t.d, t.f);
-       }, prover::kind_congruent_triangles, 28},
-      {"a side between two angles", [](const TrianglesFromEqualAngles& t) {
+       },
+       prover::kind_congruent_triangles, resources::rule_sas},
+      {"a side between two angles",
+       [](const TrianglesFromEqualAngles& t) {
          equal_sides(t.a, t.b, t.d, t.e);
          equal_angles(angle(t.a, t.b, t.c), angle(t.d, t.e, t.f));
-       }, prover::kind_congruent_triangles, 29},
-      {"two angles and a side", [](const TrianglesFromEqualAngles& t) {
+       },
+       prover::kind_congruent_triangles, resources::rule_asa},
+      {"two angles and a side",
+       [](const TrianglesFromEqualAngles& t) {
          equal_sides(t.a, t.b, t.d, t.e);
          equal_angles(angle(t.a, t.c, t.b), angle(t.d, t.f, t.e));
-       }, prover::kind_congruent_triangles, 30},
-      {"two angles", [](const TrianglesFromEqualAngles& t) {
-         equal_angles(angle(t.a, t.b, t.c), angle(t.d, t.e, t.f));
-       }, prover::kind_similar_triangles, 105},
+       },
+       prover::kind_congruent_triangles, resources::rule_aas},
+      {"two angles",
+       [](const TrianglesFromEqualAngles& t) { equal_angles(angle(t.a, t.b, t.c), angle(t.d, t.e, t.f)); },
+       prover::kind_similar_triangles, resources::rule_similar_by_angles},
   };
   only_rules rules([] {
     std::vector<int> all;
-    for (int r = 1; r <= app::last_rule; ++r) all.push_back(r);
+    for (int r = 1; r <= resources::last_rule; ++r) all.push_back(r);
     return all;
   }());
   for (const case_rec& c : cases) {
@@ -123,7 +129,7 @@ TEST_F(TrianglesFromEqualAngles, EachCriterionStoresThePairOnceUnderItsTheorem) 
 }
 
 TEST_F(TrianglesFromEqualAngles, SidesProportionalAboutTheAngleMakeThePairSimilar) {
-  only_rules rules({20, 106});
+  only_rules rules({resources::rule_angle_sum, resources::rule_similar_by_sides_and_angle});
   prover::reason_rec given;
   int fact = 0, kind = 0;
   ASSERT_EQ(add_proportional_segments({a, b, a, c, d, e, d, f}, {}, {}, 0, given, fact, 0, kind, budget_store_only), 1);
@@ -131,7 +137,7 @@ TEST_F(TrianglesFromEqualAngles, SidesProportionalAboutTheAngleMakeThePairSimila
   run();
   ASSERT_EQ(figure::table_counts.similar_triangles_count, 1);
   const auto& head = similar_triangles_table::live(1).head;
-  EXPECT_EQ(head.rule, 106);
+  EXPECT_EQ(head.rule, resources::rule_similar_by_sides_and_angle);
   ASSERT_EQ(head.premise_count, 2);
   EXPECT_EQ(head.premises[0], (prover::premise_rec{prover::kind_proportional_segments, 1}));
   EXPECT_EQ(head.premises[1], (prover::premise_rec{prover::kind_angle_relations, 1}));
@@ -139,7 +145,8 @@ TEST_F(TrianglesFromEqualAngles, SidesProportionalAboutTheAngleMakeThePairSimila
 }
 
 TEST_F(TrianglesFromEqualAngles, WithoutAFurtherFactNothingIsStored) {
-  only_rules rules({20, 28, 29, 30, 105, 106});
+  only_rules rules({resources::rule_angle_sum, resources::rule_sas, resources::rule_asa, resources::rule_aas,
+                    resources::rule_similar_by_angles, resources::rule_similar_by_sides_and_angle});
   EXPECT_EQ(run(), 0);
   EXPECT_EQ(figure::table_counts.congruent_triangles_count, 0);
   EXPECT_EQ(figure::table_counts.similar_triangles_count, 0);
@@ -152,7 +159,8 @@ TEST_F(TrianglesOnASharedSide, TheSharedSideIsEqualInBoth) {
   const int a = point("A", 200, 100), b = point("B", 100, 300), c = point("C", 300, 300), d = point("D", 200, 250);
   for (const auto& [p, q] : {std::pair{a, b}, std::pair{a, c}, std::pair{a, d}, std::pair{b, d}, std::pair{c, d}})
     line({p, q});
-  only_rules rules({20, 28, 29, 30, 32, 105});
+  only_rules rules({resources::rule_angle_sum, resources::rule_sas, resources::rule_asa, resources::rule_aas,
+                    resources::rule_hl, resources::rule_similar_by_angles});
   prover::reason_rec given;
   int fact = 0, kind = 0;
   length_records lengths;
@@ -167,7 +175,7 @@ TEST_F(TrianglesOnASharedSide, TheSharedSideIsEqualInBoth) {
   triangles_from_equal_angles(left, right, reason, 0, 1, 1);
   ASSERT_EQ(figure::table_counts.congruent_triangles_count, 1);
   const auto& head = congruent_triangles_table::live(1).head;
-  EXPECT_EQ(head.rule, 28);
+  EXPECT_EQ(head.rule, resources::rule_sas);
   ASSERT_EQ(head.premise_count, 2);
   EXPECT_EQ(head.premises[0], (prover::premise_rec{prover::kind_equal_segments, 1}));
   EXPECT_EQ(head.premises[1], (prover::premise_rec{prover::kind_angle_relations, fact}));
@@ -205,7 +213,7 @@ class RightTrianglesFromEqualAngles : public JudgementTest {
 };
 
 TEST_F(RightTrianglesFromEqualAngles, ALegAndTheHypotenuseInProportionMakeThePairSimilar) {
-  only_rules rules({20, 108});
+  only_rules rules({resources::rule_angle_sum, resources::rule_similar_by_hypotenuse_leg});
   prover::reason_rec given;
   int fact = 0, kind = 0;
   ASSERT_EQ(add_proportional_segments({a, b, b, c, d, e, e, f}, {}, {}, 0, given, fact, 0, kind, budget_store_only), 1);
@@ -214,7 +222,7 @@ TEST_F(RightTrianglesFromEqualAngles, ALegAndTheHypotenuseInProportionMakeThePai
   triangles_from_equal_angles(right_at_a(), right_at_d(), both_right, 0, 1, 1);
   ASSERT_EQ(figure::table_counts.similar_triangles_count, 1);
   const auto& head = similar_triangles_table::live(1).head;
-  EXPECT_EQ(head.rule, 108);
+  EXPECT_EQ(head.rule, resources::rule_similar_by_hypotenuse_leg);
   ASSERT_EQ(head.premise_count, 3);
   EXPECT_EQ(head.premises[0], (prover::premise_rec{prover::kind_proportional_segments, 1}));
   EXPECT_EQ(head.premises[1], (prover::premise_rec{prover::kind_angle_relations, 2}));
@@ -260,7 +268,8 @@ class SquaresFromEqualAngles : public JudgementTest {
 };
 
 TEST_F(SquaresFromEqualAngles, OnePairOfEqualSidesMakesTheTrianglesCongruent) {
-  only_rules rules({20, 28, 29, 30, 32, 105});
+  only_rules rules({resources::rule_angle_sum, resources::rule_sas, resources::rule_asa, resources::rule_aas,
+                    resources::rule_hl, resources::rule_similar_by_angles});
   const int pairs_before = figure::table_counts.congruent_triangles_count;
   run();
   EXPECT_EQ(figure::table_counts.congruent_triangles_count, pairs_before);
@@ -275,7 +284,7 @@ TEST_F(SquaresFromEqualAngles, OnePairOfEqualSidesMakesTheTrianglesCongruent) {
   const int pair = pairs_before + 1;
   EXPECT_EQ(congruent_text(pair), "△ABC≌△EFG");
   const auto& head = congruent_triangles_table::live(pair).head;
-  EXPECT_EQ(head.rule, 0);
+  EXPECT_EQ(head.rule, resources::rule_none);
   ASSERT_EQ(head.premise_count, 3);
   EXPECT_EQ(head.premises[0], (prover::premise_rec{prover::kind_equal_segments, side}));
   EXPECT_EQ(head.premises[1], (prover::premise_rec{prover::kind_regular_polygons, 2}));

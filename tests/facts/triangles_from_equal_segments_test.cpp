@@ -17,6 +17,7 @@
 #include "judgement_fixture.h"
 #include "platform/ui.h"
 #include "prover/reasons.h"
+#include "resources/theorem_list.h"
 #include "rule_selection.h"
 #include "statement/solving.h"
 #include "support/index_checker.h"
@@ -60,7 +61,8 @@ class TrianglesFromEqualSegments : public JudgementTest {
 };
 
 TEST_F(TrianglesFromEqualSegments, ANewEqualityFindsTheCongruenceItCompletes) {
-  only_rules rules({28, 29, 30, 31, 32});
+  only_rules rules(
+      {resources::rule_sas, resources::rule_asa, resources::rule_aas, resources::rule_sss, resources::rule_hl});
   ASSERT_EQ(equal_sides(a, p, c, q, budget_store_only), 1);
   equal_angles_at_a_and_c();
   equal_sides(a, b, c, d, 1);
@@ -68,7 +70,7 @@ TEST_F(TrianglesFromEqualSegments, ANewEqualityFindsTheCongruenceItCompletes) {
   EXPECT_EQ(congruent_text(1), "△ABP≌△CDQ");
   EXPECT_EQ(congruent_triangles_table::live(1).code, 1);
   const auto& head = stored(1);
-  EXPECT_EQ(head.rule, 28);
+  EXPECT_EQ(head.rule, resources::rule_sas);
   ASSERT_EQ(head.premise_count, 3);
   EXPECT_EQ(head.premises[0], (prover::premise_rec{prover::kind_equal_segments, 2}));
   EXPECT_EQ(head.premises[1], (prover::premise_rec{prover::kind_equal_segments, 1}));
@@ -83,8 +85,16 @@ TEST_F(TrianglesFromEqualSegments, TheFirstSolvingRunStoresTheFirstCriterionMet)
     int given;
     int stored;
   };
-  for (const case_rec& r : {case_rec{"all criteria", {28, 29, 30, 31, 32}, 0, 1},
-                            case_rec{"a given apex", {28, 29, 30, 31, 32}, 3, 0},
+  for (const case_rec& r : {case_rec{"all criteria",
+                                     {resources::rule_sas, resources::rule_asa, resources::rule_aas,
+                                      resources::rule_sss, resources::rule_hl},
+                                     0,
+                                     1},
+                            case_rec{"a given apex",
+                                     {resources::rule_sas, resources::rule_asa, resources::rule_aas,
+                                      resources::rule_sss, resources::rule_hl},
+                                     3,
+                                     0},
                             case_rec{"criteria off", {}, 0, 0}}) {
     SCOPED_TRACE(r.what);
     SetUp();
@@ -101,7 +111,7 @@ TEST_F(TrianglesFromEqualSegments, TheFirstSolvingRunStoresTheFirstCriterionMet)
     ASSERT_EQ(figure::table_counts.congruent_triangles_count, r.stored);
     if (r.stored == 1) {
       const auto& head = stored(1);
-      EXPECT_EQ(head.rule, 31);
+      EXPECT_EQ(head.rule, resources::rule_sss);
       ASSERT_EQ(head.premise_count, 3);
       EXPECT_EQ(head.premises[0], (prover::premise_rec{prover::kind_equal_segments, 3}));
       EXPECT_EQ(head.premises[1], (prover::premise_rec{prover::kind_equal_segments, 2}));
@@ -140,13 +150,14 @@ class HalvesOfAnIsoscelesTriangle : public JudgementTest {
 };
 
 TEST_F(HalvesOfAnIsoscelesTriangle, AdjacentAnglesAtTheFootAreNoCaseForAFurtherSide) {
-  only_rules rules({28, 29, 30, 31, 32});
+  only_rules rules(
+      {resources::rule_sas, resources::rule_asa, resources::rule_aas, resources::rule_sss, resources::rule_hl});
   prover::reason_rec reason;
   prover::add_premise(prover::kind_equal_segments, 1, 0, 0, reason.head);
   triangles_from_equal_segments(x, y, z, y, reason, 0, budget_store_only);
   ASSERT_EQ(figure::table_counts.congruent_triangles_count, 1);
   const auto& head = congruent_triangles_table::live(1).head;
-  EXPECT_EQ(head.rule, 28);
+  EXPECT_EQ(head.rule, resources::rule_sas);
   ASSERT_EQ(head.premise_count, 2);
   EXPECT_EQ(head.premises[0], (prover::premise_rec{prover::kind_equal_segments, 1}));
   EXPECT_EQ(head.premises[1], (prover::premise_rec{prover::kind_angle_relations, 1}));

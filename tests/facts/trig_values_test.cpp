@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <string>
 
-#include "app/theorems.h"
 #include "arith/numeric.h"
+#include "resources/theorem_selection.h"
 #include "rule_selection.h"
 
 namespace {
@@ -65,7 +65,7 @@ TEST(TrigValues, OtherSizesAreUndefinedWhileApproximationIsOff) {
 }
 
 TEST(TrigValues, ApproximationGivesADecimalTheArithmeticReads) {
-  only_rules approximate({app::approximate_computation_rule});
+  only_rules approximate({resources::rule_approximate_computation});
   struct approx_case {
     const char* name;
     trig_fn function;
@@ -91,7 +91,7 @@ TEST(TrigValues, ApproximationGivesADecimalTheArithmeticReads) {
 }
 
 TEST(TrigValues, TangentOfAZeroThatIsNoSpecialTextIsUndefined) {
-  only_rules approximate({app::approximate_computation_rule});
+  only_rules approximate({resources::rule_approximate_computation});
   std::uint8_t flag = 7;
   EXPECT_EQ(facts::tan_text("0.0", flag), "F");
   EXPECT_EQ(flag, 1);
@@ -99,7 +99,7 @@ TEST(TrigValues, TangentOfAZeroThatIsNoSpecialTextIsUndefined) {
 
 TEST(TrigValues, NoSizeOrNoNumberGivesUndefinedAndKeepsTheFlag) {
   for (int option : {0, 1}) {
-    only_rules chosen(option ? std::vector<int>{app::approximate_computation_rule} : std::vector<int>{});
+    only_rules chosen(option ? std::vector<int>{resources::rule_approximate_computation} : std::vector<int>{});
     for (const std::string size : {"", "F", "x", "2x"}) {
       for (trig_fn function : {facts::sin_text, facts::cos_text, facts::tan_text}) {
         std::uint8_t flag = 7;

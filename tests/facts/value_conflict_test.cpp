@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include "app/theorems.h"
 #include "figure/table_counts.h"
 #include "prover/fact_kinds.h"
 #include "prover/prover_state.h"
+#include "resources/theorem_selection.h"
 #include "rules/quadratic_equations.h"
 
 namespace {
@@ -47,12 +47,12 @@ TEST(ValueConflict, AnUnknownIsSolvedOnTheStoredFact) {
 }
 
 TEST(ValueConflict, ApproximateComputationTakesNoOffence) {
-  app::rule(app::approximate_computation_rule).selected = 1;
+  resources::rule(resources::rule_approximate_computation).selected = 1;
   prover::state.diagnosis = 0;
   int budget = 0;
   facts::check_value_conflict("3", "4", 71, 1, {}, budget);
   EXPECT_EQ(prover::state.diagnosis, 0);
-  app::rule(app::approximate_computation_rule).selected = 0;
+  resources::rule(resources::rule_approximate_computation).selected = 0;
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "facts/index/angle_index.h"
 #include "facts/index/point_pair_lines.h"
 #include "figure/figure.h"
+#include "figure/flags.h"
 #include "figure_fixture.h"
 #include "rules/angle_groups.h"
 
@@ -195,7 +196,7 @@ TEST_F(AnglesTest, AnglesFollowThePointsWhenAPointIsDeleted) {
   const int p = add_point("P", 20, 100), q = add_point("Q", 100, 20);
   const int pvq = std::abs(number(p, v, q));
   const int pgq = std::abs(number(p, gone, q));
-  delete_point(gone, 0, 1);
+  delete_point(gone, tables_only, take_point_off_lines);
   // V, P and Q now bear the numbers 1, 2 and 3; their angle is found again.
   EXPECT_EQ(std::abs(number(2, 1, 3)), pvq);
   EXPECT_EQ(angle_at(pvq).vertex, 1);

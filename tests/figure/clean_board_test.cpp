@@ -3,6 +3,7 @@
 // white, and no list names a line or circle that does not name it back.
 #include "figure/circumcircle.h"
 #include "figure/constructions.h"
+#include "figure/flags.h"
 #include "painted_figure_fixture.h"
 
 namespace figure::testing {
@@ -58,7 +59,7 @@ TEST_F(CleanBoardTest, ALineLeftWithItsFootAloneIsForgottenByIt) {
   ASSERT_TRUE(valid_point(foot));
   ASSERT_EQ(point_at(foot).lines_through.count, 2);
 
-  delete_point(p, -1, 1);
+  delete_point(p, show_on_board, take_point_off_lines);
   EXPECT_EQ(point_at(foot - 1).lines_through.count, 1);
   EXPECT_EQ(line_at(base).perpendiculars.count, 0);
   expect_symmetric_lists();

@@ -21,6 +21,7 @@
 #include "figure/points_on_circles.h"
 #include "figure_fixture.h"
 #include "platform/platform.h"
+#include "resources/theorem_list.h"
 #include "support/index_checker.h"
 
 namespace figure {
@@ -91,7 +92,7 @@ TEST_F(FigureFactsTest, KnownCollinearFactKeepsTheShorterReason) {
   });
   prover::reason_rec derived;
   prover::add_premise(prover::kind_collinear_points, cited, 0, 0, derived.head);
-  derived.head.rule = 1;
+  derived.head.rule = resources::rule_substitution;
   int q = 0;
   ASSERT_EQ(add_collinear_points(pa, pb, pc, derived, q, 0, 1), facts::result_stored);
   EXPECT_EQ(collinear_points_table::live(q).head.depth, 6);
@@ -149,7 +150,7 @@ TEST_F(FigureFactsTest, CollinearTransitivityByRecordNumber) {
   for (int r = 3; r <= 4; ++r) {
     const auto& derived = collinear_points_table::live(r);
     EXPECT_EQ(derived.fact_points, expected[r - 3]);
-    EXPECT_EQ(derived.head.rule, 1);
+    EXPECT_EQ(derived.head.rule, resources::rule_substitution);
     EXPECT_EQ(derived.head.premise_count, 2);
     EXPECT_EQ(derived.derived_flag, 1);  // the other fact was marked
   }

@@ -1,6 +1,7 @@
 #include "facts/tables1/line_fact_tables.h"
 #include "facts/tables1/store_skeleton.h"
 #include "facts/tables1/segment_fact_tables.h"
+#include "figure/flags.h"
 #include "painted_figure_fixture.h"
 #include "support/index_checker.h"
 
@@ -67,7 +68,7 @@ TEST_F(DeletePoint, LaterPointsAreRenumberedEverywhere) {
   relation = draw_line_between_points(b, d, pb, pd, 2, -1, 0);
   const auto d_e_before = entries(line_at(d_e));
   const auto f_g_before = entries(line_at(f_g));
-  delete_point(c, -1, 1);
+  delete_point(c, show_on_board, take_point_off_lines);
 
   EXPECT_EQ(table_counts.points_count, 6);
   EXPECT_EQ(point_at(3).name, "D");
@@ -102,7 +103,7 @@ TEST_F(DeletePoint, LaterPointsAreRenumberedEverywhere) {
 TEST_F(DeletePoint, ALineLeftWithOnePointIsClearedFromEveryList) {
   int q = 0;
   ASSERT_EQ(facts::find_in_point_pair_lines(c, e, q, 0), -1);
-  delete_point(c, -1, 1);
+  delete_point(c, show_on_board, take_point_off_lines);
 
   const auto& cleared = line_at(c_e);
   EXPECT_EQ(cleared.points_on.count, 0);
@@ -127,7 +128,7 @@ TEST_F(DeletePoint, ErasesThePointAndShortensItsLineOnTheBoard) {
   const auto without_mark = at(20, 50);
   paint_point(board(), point_at(a));
   ASSERT_NE(at(20, 50), without_mark);
-  delete_point(a, -1, 1);
+  delete_point(a, show_on_board, take_point_off_lines);
   // The mark of A is gone and the line shows B-D; painting the line once
   // more leaves the board white.
   EXPECT_EQ(entries(line_at(main_line)), (std::vector<int>{1, 2, 3}));
@@ -139,13 +140,13 @@ TEST_F(DeletePoint, ErasesThePointAndShortensItsLineOnTheBoard) {
 
 TEST_F(DeletePoint, CentreOfACircle) {
   circle_at(circle).centre = a;
-  delete_point(a, -1, 1);  // three points stand on the circle
+  delete_point(a, show_on_board, take_point_off_lines);  // three points stand on the circle
   EXPECT_EQ(table_counts.points_count, 7);
   EXPECT_EQ(table_counts.circles_count, 1);
   EXPECT_EQ(line_at(main_line).points_on.count, 4);
 
   circle_at(circle).points_on.remove_at(1);  // two points left
-  delete_point(a, -1, 1);
+  delete_point(a, show_on_board, take_point_off_lines);
   EXPECT_EQ(table_counts.points_count, 6);
   EXPECT_EQ(table_counts.circles_count, 0);
 }
@@ -212,7 +213,7 @@ TEST_F(DeletePoint, NoStoredFactNamesTheDeletedPoint) {
   };
   const auto& segments = facts::segment_facts;
   auto& counts = table_counts;
-  delete_point(c, -1, 1);
+  delete_point(c, show_on_board, take_point_off_lines);
   // Points D to G moved down one number.
   const int d1 = d - 1, e1 = e - 1, f1 = f - 1, g1 = g - 1;
   using rows = std::vector<std::vector<int>>;
@@ -243,7 +244,7 @@ TEST_F(DeletePoint, AuxiliaryPointLowersNoNumber) {
   point_at(97).y = 50;
   int position = 0;
   insert_point_on_line(97, main_line, position, 0);
-  delete_point(97, -1, 1);
+  delete_point(97, show_on_board, take_point_off_lines);
   EXPECT_EQ(table_counts.points_count, 7);
   EXPECT_EQ(entries(line_at(main_line)), (std::vector<int>{a, b, c, d}));
   EXPECT_EQ(statement::statement_data.sentences[0].slots[1], e);
@@ -261,7 +262,7 @@ TEST_F(PaintedFigureTest, PointsAbove95FollowTheirRecords) {
   figure_data.selection.guide_points[0] = 97;
   tool_picks.picked_points[0] = 98;
 
-  delete_point(1, 0, 1);
+  delete_point(1, tables_only, take_point_off_lines);
 
   EXPECT_EQ(circle_at(circle).centre, 1);
   EXPECT_EQ(circle_at(circle).points_on.at(1), 96);
@@ -296,7 +297,7 @@ TEST_F(DeletePoint, AHelperPointKeepsItsNumberUntilTheToolChanges) {
   circle_at(circle).points_on.append(97);
   note_temporary_point(97);
 
-  delete_point(g, -1, 1);
+  delete_point(g, show_on_board, take_point_off_lines);
   EXPECT_EQ(figure_data.selection.guide_points[0], 97);
   EXPECT_TRUE(circle_at(circle).points_on.contains(97));
 
@@ -316,7 +317,7 @@ TEST_F(DeletePoint, LineGoesBackToItsCopyBeforeTheStep) {
   insert_point_on_line(x, main_line, position, -1);
   ASSERT_EQ(line_at(main_line).points_on.count, 5);
 
-  delete_point(x, -1, 0);
+  delete_point(x, show_on_board, lines_back_to_before_move);
   EXPECT_EQ(entries(line_at(main_line)), entries(copy));
   EXPECT_EQ(line_at(main_line).line_kind, line_kind_on);
   EXPECT_EQ(snapshot(), before);
@@ -352,12 +353,12 @@ TEST_F(PaintedFigureTest, DeletingAPointTakesOffHighlightsOfTheCirclesThatListIt
   const auto marked = snapshot();
   ASSERT_NE(marked, shown);
 
-  delete_point(unrelated, -1, 1);
+  delete_point(unrelated, show_on_board, take_point_off_lines);
   EXPECT_EQ(snapshot(), marked);
   EXPECT_EQ(figure_data.selection.highlighted_circles[0], red);
   EXPECT_EQ(figure_data.selection.guide_circles[0], dotted);
 
-  delete_point(gone, -1, 1);
+  delete_point(gone, show_on_board, take_point_off_lines);
   EXPECT_EQ(snapshot(), shown);
   EXPECT_EQ(figure_data.selection.highlighted_circles[0], 0);
   EXPECT_EQ(figure_data.selection.guide_circles[0], 0);
@@ -369,13 +370,13 @@ TEST_F(PaintedFigureTest, HighlightedPointsCloseUp) {
   set = {};
   set[1] = 5;
   set[15] = 7;
-  delete_point(2, 0, 1);
+  delete_point(2, tables_only, take_point_off_lines);
   EXPECT_EQ(set[0], 4);
   EXPECT_EQ(set[1], 6);
   EXPECT_EQ(std::count(set.begin(), set.end(), 0), 14);
   // The deleted point leaves the set rather than naming its successor.
   set = {3, 4};
-  delete_point(3, 0, 1);
+  delete_point(3, tables_only, take_point_off_lines);
   EXPECT_EQ(set[0], 3);
   EXPECT_EQ(set[1], 0);
 }

@@ -29,6 +29,7 @@
 #include "platform/platform.h"
 #include "prover/fact_kinds.h"
 #include "prover/prover_state.h"
+#include "resources/theorem_list.h"
 #include "support/index_checker.h"
 #include "support/theorem_choice.h"
 
@@ -37,11 +38,6 @@ namespace {
 
 using facts::angle_relation_at;
 using prover::premise_rec;
-
-constexpr int inscribed_quadrilateral = 131;
-constexpr int equal_angles_on_a_chord = 133;
-constexpr int intersecting_chords = 143;
-constexpr int semicircle = 129;
 
 class ProverConsequencesTest : public FigureTest {
  protected:
@@ -126,7 +122,8 @@ TEST_F(ProverConsequencesTest, ConcyclicPointsGiveEqualAnglesAndSupplementaryOpp
     circle_points();
     const auto point = [this](char name) { return std::array{a, b, c, d}[name - 'A']; };
     const auto angle_named = [&](const std::array<char, 3>& n) { return angle(point(n[0]), point(n[1]), point(n[2])); };
-    test_support::theorem_choice rules{{inscribed_quadrilateral, opposites}, {equal_angles_on_a_chord, true}};
+    test_support::theorem_choice rules{{resources::rule_inscribed_quadrilateral, opposites},
+                                       {resources::rule_concyclic_exterior_angle, true}};
     prover::reason_rec given;
     int q = 0;
     ASSERT_EQ(add_concyclic_points(a, b, c, d, 0, given, q, 0), facts::result_stored);
@@ -140,7 +137,7 @@ TEST_F(ProverConsequencesTest, ConcyclicPointsGiveEqualAnglesAndSupplementaryOpp
       EXPECT_EQ(angle_relation_at(r).value, "0");
       EXPECT_EQ(relation_reason(r).premise_count, 1);
       EXPECT_EQ(relation_reason(r).premises[0], (premise_rec{prover::kind_concyclic_points, 1}));
-      EXPECT_EQ(relation_reason(r).rule, equal_angles_on_a_chord);
+      EXPECT_EQ(relation_reason(r).rule, resources::rule_concyclic_exterior_angle);
     }
     for (const angle_pair& pair : supplementary_pairs) {
       const int r = relation_of(angle_named(pair.first), angle_named(pair.second));
@@ -148,7 +145,7 @@ TEST_F(ProverConsequencesTest, ConcyclicPointsGiveEqualAnglesAndSupplementaryOpp
       if (r == 0) continue;
       EXPECT_EQ(angle_relation_at(r).value, "180");
       EXPECT_EQ(relation_reason(r).premises[0], (premise_rec{prover::kind_concyclic_points, 1}));
-      EXPECT_EQ(relation_reason(r).rule, inscribed_quadrilateral);
+      EXPECT_EQ(relation_reason(r).rule, resources::rule_inscribed_quadrilateral);
     }
     // Run once: the rules are marked applied.
     EXPECT_EQ(add_concyclic_points(a, b, c, d, 0, given, q, 1), facts::result_nothing);
@@ -160,7 +157,8 @@ TEST_F(ProverConsequencesTest, ConcyclicPointsGiveEqualAnglesAndSupplementaryOpp
 // A stop asked for while the consequences store ends them at once.
 TEST_F(ProverConsequencesTest, AStopEndsTheConcyclicConsequences) {
   circle_points();
-  test_support::theorem_choice rules{{inscribed_quadrilateral, true}, {equal_angles_on_a_chord, true}};
+  test_support::theorem_choice rules{{resources::rule_inscribed_quadrilateral, true},
+                                     {resources::rule_concyclic_exterior_angle, true}};
   prover::reason_rec given;
   int q = 0;
   ASSERT_EQ(add_concyclic_points(a, b, c, d, 0, given, q, 0), facts::result_stored);
@@ -177,8 +175,9 @@ TEST_F(ProverConsequencesTest, ConcyclicConsequencesWaitForTheirTheorems) {
   const int x = add_point("X", 100, 100);
   line_through({c, a, x});
   line_through({b, d, x});
-  test_support::theorem_choice rules{
-      {inscribed_quadrilateral, false}, {equal_angles_on_a_chord, false}, {intersecting_chords, false}};
+  test_support::theorem_choice rules{{resources::rule_inscribed_quadrilateral, false},
+                                     {resources::rule_concyclic_exterior_angle, false},
+                                     {resources::rule_intersecting_chords, false}};
   prover::reason_rec given;
   int q = 0;
   EXPECT_LE(add_concyclic_points(a, b, c, d, 0, given, q, 1), facts::result_stored);
@@ -194,15 +193,16 @@ TEST_F(ProverConsequencesTest, CrossingChordsGiveTheirProportion) {
   const int x = add_point("X", 100, 100);
   line_through({c, a, x});
   line_through({b, d, x});
-  test_support::theorem_choice rules{
-      {inscribed_quadrilateral, false}, {equal_angles_on_a_chord, false}, {intersecting_chords, true}};
+  test_support::theorem_choice rules{{resources::rule_inscribed_quadrilateral, false},
+                                     {resources::rule_concyclic_exterior_angle, false},
+                                     {resources::rule_intersecting_chords, true}};
   prover::reason_rec given;
   int q = 0;
   ASSERT_EQ(add_concyclic_points(a, b, c, d, 0, given, q, 1), facts::result_stored);
   ASSERT_EQ(table_counts.proportional_segments_count, 1);
   const auto& stored = facts::proportional_segments_table::live(1);
   EXPECT_EQ(stored.head.premises[0], (premise_rec{prover::kind_concyclic_points, 1}));
-  EXPECT_EQ(stored.head.rule, intersecting_chords);
+  EXPECT_EQ(stored.head.rule, resources::rule_intersecting_chords);
   std::multiset<std::set<int>> segments;
   for (int i = 0; i < 4; ++i) segments.insert({stored.ends[2 * i], stored.ends[2 * i + 1]});
   EXPECT_EQ(segments, (std::multiset<std::set<int>>{{x, a}, {x, b}, {x, c}, {x, d}}));
@@ -218,8 +218,9 @@ TEST_F(ProverConsequencesTest, ParallelChordsCutOffEqualSides) {
   const int parallel = facts::append_fact(facts::parallel_lines_table::kind, {}, prover::status_new,
                                           {position, position1, 0},
                                           [&](int r) { facts::parallel_lines_table::live(r).lines = {l1, l2}; });
-  test_support::theorem_choice rules{
-      {inscribed_quadrilateral, false}, {equal_angles_on_a_chord, false}, {intersecting_chords, true}};
+  test_support::theorem_choice rules{{resources::rule_inscribed_quadrilateral, false},
+                                     {resources::rule_concyclic_exterior_angle, false},
+                                     {resources::rule_intersecting_chords, true}};
   prover::reason_rec given;
   int q = 0;
   ASSERT_EQ(add_concyclic_points(a, b, c, d, 0, given, q, 1), facts::result_stored);
@@ -273,7 +274,7 @@ TEST_F(ProverConsequencesTest, NewPointOnADiameterGivesRightAnglesInTheSemicircl
   for (bool selected : {false, true}) {
     SCOPED_TRACE(selected ? "selected" : "not selected");
     reset_for_new_problem();
-    test_support::theorem_choice rules{{semicircle, selected}};
+    test_support::theorem_choice rules{{resources::rule_angle_in_semicircle, selected}};
     a = add_point("A", 150, 100);
     b = add_point("B", 100, 50);
     d = add_point("D", 100, 150);
@@ -293,7 +294,7 @@ TEST_F(ProverConsequencesTest, NewPointOnADiameterGivesRightAnglesInTheSemicircl
       EXPECT_EQ(r != 0, selected) << point_at(k).name;
       if (r == 0) continue;
       EXPECT_EQ(angle_relation_at(r).value, "90");
-      EXPECT_EQ(relation_reason(r).rule, semicircle);
+      EXPECT_EQ(relation_reason(r).rule, resources::rule_angle_in_semicircle);
     }
   }
 }
@@ -327,7 +328,7 @@ TEST_F(ProverConsequencesTest, NewPointAtTheFootOfPerpendicularsGivesRightAngles
       const auto& reason = relation_reason(right.value_relation);
       EXPECT_EQ(reason.premise_count, 1);
       EXPECT_EQ(reason.premises[0], (premise_rec{prover::kind_perpendicular_lines, fact}));
-      EXPECT_EQ(reason.rule, 0);
+      EXPECT_EQ(reason.rule, resources::rule_none);
     }
 }
 
@@ -335,7 +336,7 @@ TEST_F(ProverConsequencesTest, NewPointAtTheFootOfPerpendicularsGivesRightAngles
 // cross: XA : XB = XD : XC, on the concyclic fact.
 TEST_F(ProverConsequencesTest, NewPointWhereChordsCrossGivesTheirProportion) {
   circle_points();
-  test_support::theorem_choice rules{{intersecting_chords, true}};
+  test_support::theorem_choice rules{{resources::rule_intersecting_chords, true}};
   prover::reason_rec given;
   int q = 0;
   ASSERT_EQ(add_concyclic_points(a, b, c, d, 0, given, q, 0), facts::result_stored);
@@ -349,7 +350,7 @@ TEST_F(ProverConsequencesTest, NewPointWhereChordsCrossGivesTheirProportion) {
   ASSERT_EQ(table_counts.proportional_segments_count, 1);
   const auto& stored = facts::proportional_segments_table::live(1);
   EXPECT_EQ(stored.head.premises[0], (premise_rec{prover::kind_concyclic_points, q}));
-  EXPECT_EQ(stored.head.rule, intersecting_chords);
+  EXPECT_EQ(stored.head.rule, resources::rule_intersecting_chords);
 }
 
 }  // namespace

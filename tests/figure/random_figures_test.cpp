@@ -10,6 +10,7 @@
 
 #include "figure/circumcircle.h"
 #include "figure/constructions.h"
+#include "figure/flags.h"
 #include "rules/circumcentre.h"
 #include "painted_figure_fixture.h"
 
@@ -77,7 +78,7 @@ class RandomFigures : public PaintedFigureTest {
         return "click near a point";
       }
       default:
-        delete_point(a, -1, 1);
+        delete_point(a, show_on_board, take_point_off_lines);
         return "delete";
     }
   }

@@ -30,6 +30,7 @@
 #include "facts/index/circle_quantities.h"
 #include "prover/line_vectors.h"
 #include "figure/arcs.h"
+#include "figure/flags.h"
 #include "combine/line_merges.h"
 #include "facts/index/point_pair_lines.h"
 #include "facts/tables1/arc_stores.h"
@@ -40,7 +41,6 @@
 #include "facts/tables1/quadrilateral_fact_tables.h"
 #include "rules/quadrilaterals.h"
 #include "facts/tables1/polygon_fact_tables.h"
-#include "figure/flags.h"
 #include "painted_figure_fixture.h"
 #include "prover/prover_state.h"
 #include "statement/sentences.h"
@@ -305,9 +305,9 @@ class RegistryTest : public PaintedFigureTest {
     ASSERT_EQ(mark_lines_parallel(fg, fe, -1), 0);
     ASSERT_EQ(table_counts.lines_count, lines_before - 1);
     const int points_before = table_counts.points_count;
-    delete_point(b, -1, 1);
+    delete_point(b, show_on_board, take_point_off_lines);
     ASSERT_EQ(table_counts.points_count, points_before);
-    delete_point(f, -1, 1);
+    delete_point(f, show_on_board, take_point_off_lines);
     ASSERT_EQ(table_counts.points_count, points_before - 1);
     ASSERT_EQ(point_at(f).name, "G");
     unindexed_counts.equations_handover_mark = 5;
@@ -345,8 +345,8 @@ TEST_F(RegistryTest, NestedLevelsComeBackOneAfterTheOther) {
   const program_image second;
   const int g = point("G", 170, 40);
   line_of_two_points(g, f, pa, pb);
-  delete_point(f, -1, 1);
-  delete_point(g, -1, 1);
+  delete_point(f, show_on_board, take_point_off_lines);
+  delete_point(g, show_on_board, take_point_off_lines);
   int position = 0;
   insert_point_on_line(c, high, position, -1);
 
@@ -388,7 +388,7 @@ TEST_F(RegistryTest, TheRoundTripChecksEveryRegisteredLayeredTable) {
 TEST_F(RegistryTest, ANewProblemStartsFromAFreshProgramsState) {
   // Something in every part of the state besides the figure of the fixture.
   save_layer(first_aid_level);
-  delete_point(b, -1, 1);
+  delete_point(b, show_on_board, take_point_off_lines);
   statement::set_sentence_letter(0, 0, U'A');
   statement::display_row(4).text = "row";
   statement::statement_data.problem_rows_count = 5;

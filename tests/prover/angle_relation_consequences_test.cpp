@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "app/theorems.h"
 #include "facts/tables1/angle_relation_store.h"
 #include "facts/tables1/angle_relation_tables.h"
 #include "facts/tables1/line_fact_tables.h"
@@ -23,6 +22,7 @@
 #include "figure/lines.h"
 #include "figure/new_points.h"
 #include "prover/fact_kinds.h"
+#include "resources/theorem_selection.h"
 
 namespace prover {
 namespace {
@@ -30,16 +30,16 @@ namespace {
 // Only the listed theorems are selected while the object lives.
 class only_rules {
  public:
-  explicit only_rules(const std::vector<int>& chosen) : saved_(app::theorems.rules) {
-    for (auto& r : app::theorems.rules) r.selected = 0;
-    for (int r : chosen) app::rule(r).selected = 1;
+  explicit only_rules(const std::vector<int>& chosen) : saved_(resources::theorems.rules) {
+    for (auto& r : resources::theorems.rules) r.selected = 0;
+    for (int r : chosen) resources::rule(r).selected = 1;
   }
-  ~only_rules() { app::theorems.rules = saved_; }
+  ~only_rules() { resources::theorems.rules = saved_; }
   only_rules(const only_rules&) = delete;
   only_rules& operator=(const only_rules&) = delete;
 
  private:
-  decltype(app::theorems.rules) saved_;
+  decltype(resources::theorems.rules) saved_;
 };
 
 class AngleRelationConsequencesTest : public figure::FigureTest {
@@ -82,7 +82,7 @@ class AngleRelationConsequencesTest : public figure::FigureTest {
 };
 
 TEST_F(AngleRelationConsequencesTest, EqualBaseAnglesMeetingAtTheNewPointGiveEqualLegs) {
-  only_rules chosen({40});
+  only_rules chosen({resources::rule_isosceles_from_angles});
   apex();
   ASSERT_EQ(figure::table_counts.equal_segments_count, 1);
   const auto& e = facts::equal_segments_table::live(1);
@@ -91,11 +91,11 @@ TEST_F(AngleRelationConsequencesTest, EqualBaseAnglesMeetingAtTheNewPointGiveEqu
   EXPECT_EQ(e.head.premise_count, 2);
   EXPECT_EQ(e.head.premises[0], (premise_rec{kind_angle_relations, 2}));
   EXPECT_EQ(e.head.premises[1], (premise_rec{kind_angle_relations, 1}));
-  EXPECT_EQ(e.head.rule, 40);
+  EXPECT_EQ(e.head.rule, resources::rule_isosceles_from_angles);
 }
 
 TEST_F(AngleRelationConsequencesTest, APointWhoseReasonLeavesNoRoomForTheTwoAnglesGivesNothing) {
-  only_rules chosen({40});
+  only_rules chosen({resources::rule_isosceles_from_angles});
   a = add_point("A", 200, 100);
   int on_br = 0, on_cs = 0;
   ASSERT_TRUE(figure::insert_point_on_line(a, br, on_br, 0));
@@ -191,17 +191,17 @@ TEST_F(NewPointOnACircleTest, EqualAnglesOverACommonSideMeetingAtTheNewPointMake
       line(x, r1), line(y, r2), line(x, q), line(y, q);
       ASSERT_EQ(given_relation(angle(r1, x, q), angle(r2, y, q), "-1", "0"), 1);
     }
-    only_rules rules(chosen ? std::vector<int>{134} : std::vector<int>{});
+    only_rules rules(chosen ? std::vector<int>{resources::rule_concyclic_equal_angles} : std::vector<int>{});
     const int p = add_point("P", 200, 100);
     register_on(p, xr, yr);
     if (!chosen) {
-      EXPECT_EQ(concyclic_facts_by(134), 0);
+      EXPECT_EQ(concyclic_facts_by(resources::rule_concyclic_equal_angles), 0);
       continue;
     }
-    ASSERT_EQ(concyclic_facts_by(134), 1);
+    ASSERT_EQ(concyclic_facts_by(resources::rule_concyclic_equal_angles), 1);
     for (int i = 1; i <= figure::table_counts.concyclic_points_count; ++i) {
       const auto& fact = facts::concyclic_points_table::live(i);
-      if (fact.head.rule != 134) continue;
+      if (fact.head.rule != resources::rule_concyclic_equal_angles) continue;
       EXPECT_EQ(fact.head.premise_count, 1);
       EXPECT_EQ(fact.head.premises[0], (premise_rec{kind_angle_relations, 1}));
       EXPECT_EQ(fact.points, (std::array{q, y, x, p})) << "in convex order from the smallest";
@@ -216,10 +216,10 @@ TEST_F(NewPointOnACircleTest, OppositeAnglesMakingAStraightAngleMakeFourPointsCo
   line(x, q);
   line(y, q);
   ASSERT_EQ(given_relation(angle(r1, x, q), angle(r2, y, q), "1", "180"), 1);
-  only_rules rules({132});
+  only_rules rules({resources::rule_concyclic_supplementary});
   const int p = add_point("P", 200, 100);
   register_on(p, xr, yr);
-  ASSERT_EQ(concyclic_facts_by(132), 1);
+  ASSERT_EQ(concyclic_facts_by(resources::rule_concyclic_supplementary), 1);
 }
 
 TEST_F(NewPointOnACircleTest, ANewPointOnOneOfTwoParallelsGivesTheAnglesOfItsTransversals) {
@@ -243,8 +243,8 @@ TEST_F(NewPointOnACircleTest, ANewPointOnOneOfTwoParallelsGivesTheAnglesOfItsTra
   std::array<int, 3> by_rule{};
   for (int i = 1; i <= figure::table_counts.angle_relations_count; ++i) {
     const auto& r = facts::angle_relation_at(i);
-    if (r.head.rule < 11 || r.head.rule > 13) continue;
-    ++by_rule[r.head.rule - 11];
+    if (r.head.rule < resources::rule_corresponding_angles || r.head.rule > resources::rule_interior_angles) continue;
+    ++by_rule[r.head.rule - resources::rule_corresponding_angles];
     EXPECT_EQ(r.head.premises[0], (premise_rec{kind_parallel_lines, 1}));
   }
   EXPECT_GT(by_rule[1], 0);
@@ -252,7 +252,8 @@ TEST_F(NewPointOnACircleTest, ANewPointOnOneOfTwoParallelsGivesTheAnglesOfItsTra
   bool found = false;
   for (int i = 1; i <= figure::table_counts.angle_relations_count; ++i) {
     const auto& r = facts::angle_relation_at(i);
-    if (r.head.rule == 12 && ((r.angle1 == alternate && r.angle2 == at_w) || (r.angle1 == at_w && r.angle2 == alternate)))
+    if (r.head.rule == resources::rule_alternate_angles &&
+        ((r.angle1 == alternate && r.angle2 == at_w) || (r.angle1 == at_w && r.angle2 == alternate)))
       found = true;
   }
   EXPECT_TRUE(found);
@@ -298,15 +299,15 @@ class CorrespondingAnglesTest : public figure::FigureTest {
 
 TEST_F(CorrespondingAnglesTest, EqualCorrespondingAnglesMakeTheirOtherSidesParallel) {
   for (const bool chosen : {true, false}) {
-    SCOPED_TRACE(chosen ? "rule 8 selected" : "rule 8 off");
+    SCOPED_TRACE(chosen ? "theorem selected" : "theorem off");
     SetUp();
-    only_rules rules(chosen ? std::vector<int>{8} : std::vector<int>{});
+    only_rules rules(chosen ? std::vector<int>{resources::rule_parallel_corresponding} : std::vector<int>{});
     new_point_on_ds();
     EXPECT_EQ(figure::table_counts.parallel_lines_count, chosen ? 1 : 0);
     if (!chosen) continue;
     const auto& fact = facts::parallel_lines_table::live(1);
     EXPECT_EQ(fact.lines, (std::array{br, ds}));
-    EXPECT_EQ(fact.head.rule, 8);
+    EXPECT_EQ(fact.head.rule, resources::rule_parallel_corresponding);
     EXPECT_EQ(fact.head.premises[0], (premise_rec{kind_angle_relations, 2}));
     EXPECT_EQ(fact.head.premises[1], (premise_rec{kind_angle_relations, 1}));
   }

@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "app/headless.h"
-#include "app/theorems.h"
 #include "construct/counts.h"
 #include "construct/goal_registry.h"
 #include "facts/tables1/triangle_tables.h"
@@ -19,6 +18,7 @@
 #include "platform/platform.h"
 #include "prover/fact_kinds.h"
 #include "prover/prover_state.h"
+#include "resources/theorem_selection.h"
 #include "rules/quadrilaterals.h"
 #include "statement/templates.h"
 #include "support/fact_audit.h"
@@ -28,12 +28,6 @@ namespace {
 
 using construct::goal_normal_layer;
 using construct::goal_registry;
-
-// The area rules the conclusions select.
-constexpr int rule_area_by_sine = 155;
-constexpr int rule_heron = 156;
-constexpr int rule_common_side = 157;
-constexpr int rule_common_height = 158;
 
 class AreaGoalsRun : public ::testing::Test {
  protected:
@@ -51,7 +45,7 @@ class AreaGoalsRun : public ::testing::Test {
   }
   // The statement starts from the default choice, which leaves the area
   // rules out; the problem selects them.
-  static bool selected(int r) { return app::rule_selected(r); }
+  static bool selected(int r) { return resources::rule_selected(r); }
 };
 
 // A convex quadrilateral ABCD.
@@ -111,7 +105,8 @@ TEST_F(AreaGoalsRun, AnAreaGoalNamesItsFigureAndTheTypedValue) {
     EXPECT_TRUE(platform::is_visible("run"));
     // Stating a quadrilateral's area leaves the choice of the area
     // theorems as it was.
-    EXPECT_EQ(selected(rule_area_by_sine) && selected(rule_heron), c.conclusion.code != 65) << c.value;
+    EXPECT_EQ(selected(resources::rule_area_by_sine) && selected(resources::rule_heron), c.conclusion.code != 65)
+        << c.value;
   }
 }
 
@@ -152,7 +147,7 @@ TEST_F(AreaGoalsRun, TwoTrianglesComparedByAreaAreFiledInOrderWithTheirSidesDraw
     // figure whose area the rules look at.
     ASSERT_EQ(facts::area_components.size(), 1u);
     EXPECT_EQ(facts::area_components[0], (facts::area_component_rec{prover::kind_triangle, abd}));
-    EXPECT_TRUE(selected(rule_common_side) && selected(rule_common_height));
+    EXPECT_TRUE(selected(resources::rule_common_side) && selected(resources::rule_common_height));
   }
 }
 

@@ -16,6 +16,7 @@
 #include "../facts/rule_selection.h"
 #include "platform/ui.h"
 #include "prover/prover_state.h"
+#include "resources/theorem_list.h"
 
 namespace prover {
 namespace {
@@ -84,7 +85,7 @@ TEST_F(AreaRelations, AKnownAreaGivesTheOtherFiguresArea) {
   const auto& derived = facts::areas_table::live(found);
   EXPECT_EQ(derived.value, "6");
   EXPECT_EQ(premises_of(derived.head), (pairs{{kind_area_relations, 1}, {kind_areas, 1}}));
-  EXPECT_EQ(derived.head.rule, 1);
+  EXPECT_EQ(derived.head.rule, resources::rule_substitution);
 }
 
 TEST_F(AreaRelations, TheCommonSideRuleHalvesTheLineThroughBothApexes) {
@@ -94,7 +95,7 @@ TEST_F(AreaRelations, TheCommonSideRuleHalvesTheLineThroughBothApexes) {
   EXPECT_EQ(facts::find_midpoint(a, 0, c, pa, pm, pc, line, record), e);
   ASSERT_GT(record, 0);
   EXPECT_EQ(premises_of(facts::midpoints_table::live(record).head), (pairs{{kind_area_relations, 1}}));
-  EXPECT_EQ(facts::midpoints_table::live(record).head.rule, 157);
+  EXPECT_EQ(facts::midpoints_table::live(record).head.rule, resources::rule_common_side);
 }
 
 TEST_F(AreaRelations, TheCommonHeightRuleNeedsBasesOnOneLine) {

@@ -12,6 +12,7 @@
 #include "facts/tables2/area_tables.h"
 #include "prover/fact_text.h"
 #include "prover/reasons.h"
+#include "resources/theorem_list.h"
 #include "triangle_fixture.h"
 
 namespace prover::testing {
@@ -51,7 +52,7 @@ class ElementsFoundLaterTest : public TriangleTest {
 };
 
 TEST_F(ElementsFoundLaterTest, AMidpointFoundAfterTheTriangleGivesTheMidline) {
-  only_rules chosen({97});
+  only_rules chosen({resources::rule_triangle_midline});
   // Triangle ABC with M on AB and N on AC.
   a = point("A", 200, 100);
   b = point("B", 120, 260);
@@ -68,12 +69,12 @@ TEST_F(ElementsFoundLaterTest, AMidpointFoundAfterTheTriangleGivesTheMidline) {
   EXPECT_EQ(live().side_midpoints[2], halves_ab);
   ASSERT_EQ(figure::table_counts.parallel_lines_count, 1);
   EXPECT_EQ(fact_text(kind_parallel_lines, 1, 0, fact_text_target{}), "BC∥MN.");
-  EXPECT_EQ(facts::parallel_lines_table::live(1).head.rule, 97);
+  EXPECT_EQ(facts::parallel_lines_table::live(1).head.rule, resources::rule_triangle_midline);
   EXPECT_EQ(ratio_of(b, c, m, n), "2");
 }
 
 TEST_F(ElementsFoundLaterTest, SideLengthsFoundAfterTheTriangleGiveItsArea) {
-  only_rules chosen({156});
+  only_rules chosen({resources::rule_heron});
   triangle_r();
   add_abc();
   length(b, c, "5");
@@ -83,7 +84,7 @@ TEST_F(ElementsFoundLaterTest, SideLengthsFoundAfterTheTriangleGiveItsArea) {
   EXPECT_EQ(live().side_lengths[2], length_fact(a, b));
   ASSERT_EQ(figure::table_counts.areas_count, 1);
   EXPECT_EQ(facts::areas_table::live(1).value, "6");
-  EXPECT_EQ(facts::areas_table::live(1).head.rule, 156);
+  EXPECT_EQ(facts::areas_table::live(1).head.rule, resources::rule_heron);
 }
 
 TEST_F(ElementsFoundLaterTest, ARatioOfTwoSidesFoundAfterTheTriangleGivesTheThirdSidesRatio) {
@@ -108,10 +109,11 @@ TEST_F(ElementsFoundLaterTest, AnAngleFoundAfterTheTriangleRunsItsAngleRules) {
     int rule_of_c;
     int right_vertex;
   };
-  for (const case_rec& row : {case_rec{"50", "60", "70", 20, -1}, case_rec{"45", "90", "45", 1, 1}}) {
+  for (const case_rec& row : {case_rec{"50", "60", "70", resources::rule_angle_sum, -1},
+                              case_rec{"45", "90", "45", resources::rule_substitution, 1}}) {
     SCOPED_TRACE(row.at_b);
     figure::reset_for_new_problem();
-    only_rules chosen({20});
+    only_rules chosen({resources::rule_angle_sum});
     triangle_t();
     add_abc();
     given_angle(angle(b, a, c), row.at_a);

@@ -5,7 +5,6 @@
 #include <array>
 
 #include "app/headless.h"
-#include "app/theorems.h"
 #include "facts/tables1/fact_tables.h"
 #include "facts/tables1/segment_stores.h"
 #include "facts/tables1/store_skeleton.h"
@@ -14,6 +13,7 @@
 #include "platform/platform_state.h"
 #include "prover/fact_kinds.h"
 #include "prover/prover_state.h"
+#include "resources/theorem_selection.h"
 #include "statement/templates.h"
 #include "support/fact_audit.h"
 
@@ -29,7 +29,7 @@ class FactAudit : public ::testing::Test {
   // empty problem.
   void TearDown() override {
     figure::reset_for_new_problem();
-    app::theorems = saved_;
+    resources::theorems = saved_;
     platform::reset_platform();
   }
 
@@ -40,7 +40,7 @@ class FactAudit : public ::testing::Test {
   static int point(const char* name) { return figure::find_point_by_letter(name); }
 
  private:
-  app::theorem_tables saved_ = app::theorems;
+  resources::theorem_tables saved_ = resources::theorems;
 };
 
 TEST(FactAuditTables, EveryRegisteredTableIsWalkedOrClaimsNothing) {
@@ -52,7 +52,7 @@ TEST_F(FactAudit, APlantedEqualityOfTwoSidesOfAScaleneTriangleIsFalse) {
   solve_scalene_triangle();
   EXPECT_TRUE(test_support::stored_facts_hold());
   prover::reason_rec reason;
-  reason.head.rule = 99;
+  reason.head.rule = resources::rule_intercepts_proportional;
   reason.head.premise_count = 1;
   reason.head.premises[0] = {prover::kind_collinear_points, 1};
   int fact = 0, kind = 0;

@@ -34,6 +34,7 @@
 #include "figure/paint.h"
 #include "prover/line_vectors.h"
 #include "prover/proof_trace.h"
+#include "resources/theorem_list.h"
 #include "rules/quadrilaterals.h"
 #include "rules/trig_value_facts.h"
 #include "rules/vector_values.h"
@@ -70,7 +71,8 @@ class FactTextTest : public facts::testing::AngleFigureTest {
     count = std::max(count, n);
     return records[n].layers[0];
   }
-  static reason_head_rec cites(std::initializer_list<premise_rec> premises, int rule = 5) {
+  static reason_head_rec cites(std::initializer_list<premise_rec> premises,
+                               int rule = resources::rule_circle_circumference) {
     reason_head_rec head;
     for (const premise_rec& p : premises) head.premises[head.premise_count++] = p;
     head.rule = rule;
@@ -323,7 +325,7 @@ TEST_F(FactTextTest, ASecondValueIsWrittenBelowItsFirstOnce) {
   EXPECT_EQ(statement::display_row(1).text, "AB=3{(1 )") << "the first value's row and the given length, both row 1";
   EXPECT_EQ(statement::display_row(1).fact_index, -1);
   EXPECT_EQ(statement::display_row(1).conclusion, 1);
-  EXPECT_EQ(statement::display_row(1).rule, 1);
+  EXPECT_EQ(statement::display_row(resources::rule_substitution).rule, resources::rule_substitution);
 
   // The first value written already is not written again.
   statement::statement_data.problem_rows_count = 0;

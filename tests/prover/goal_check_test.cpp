@@ -33,6 +33,7 @@
 #include "prover/goal_check.h"
 #include "prover/prover_state.h"
 #include "prover/reasons.h"
+#include "resources/theorem_list.h"
 #include "statement/solving.h"
 #include "support/index_checker.h"
 #include "support/placed_points.h"
@@ -330,7 +331,7 @@ TEST_F(GoalCheckTest, ConcyclicAndProportionGoalsAreFoundAtTheSweep) {
 
 TEST_F(GoalCheckTest, TriangleGoalsAreProvedByTheirOwnFactUnderTheirCorrespondence) {
   // Similar triangles are stored only with the angle sum of a triangle.
-  const test_support::theorem_choice angle_sum{{20, true}};
+  const test_support::theorem_choice angle_sum{{resources::rule_angle_sum, true}};
   struct pair_case {
     int kind;
     bool same_correspondence;

@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "app/headless.h"
-#include "app/theorems.h"
 #include "facts/tables1/fact_tables.h"
 #include "figure/paint.h"
 #include "figure/tables.h"
@@ -15,6 +14,7 @@
 #include "platform/platform_state.h"
 #include "prover/fact_kinds.h"
 #include "prover/fact_text.h"
+#include "resources/theorem_selection.h"
 #include "statement/templates.h"
 
 namespace {
@@ -81,9 +81,9 @@ TEST_F(HeadlessEntry, TheSameProblemGivesTheSameFigureFactsAndProofAgainAndAfter
 }
 
 TEST_F(HeadlessEntry, EachStatementStartsWithTheDefaultTheoremsAndTheBoardSizeGiven) {
-  for (auto& r : app::theorems.rules) r.selected = 0;
+  for (auto& r : resources::theorems.rules) r.selected = 0;
   ASSERT_TRUE(app::state_problem(isosceles, isosceles_places, {640, 480}));
-  EXPECT_TRUE(app::rule_selected(36));
+  EXPECT_TRUE(resources::rule_selected(resources::rule_isosceles_base_angles));
   EXPECT_EQ(platform::canvas_width(figure::board()), 640);
   EXPECT_EQ(platform::canvas_height(figure::board()), 480);
   ASSERT_TRUE(app::state_problem(isosceles, isosceles_places));

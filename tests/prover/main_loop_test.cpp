@@ -23,6 +23,7 @@
 #include "prover/fact_kinds.h"
 #include "prover/main_loop.h"
 #include "prover/prover_state.h"
+#include "resources/theorem_list.h"
 #include "statement/solving.h"
 #include "support/placed_points.h"
 #include "support/theorem_choice.h"
@@ -100,7 +101,7 @@ namespace {
 
 TEST(MainLoopKinds, APassExpandsParallelsWithTheirTheorems) {
   platform::reset_platform();
-  const test_support::theorem_choice transitivity{{7, true}};
+  const test_support::theorem_choice transitivity{{resources::rule_transitive_parallels, true}};
   int lines[3] = {};
   for (int i = 0; i < 3; ++i) {
     int pa = 0, pb = 0;
@@ -120,7 +121,7 @@ TEST(MainLoopKinds, APassExpandsParallelsWithTheirTheorems) {
   int record = 0, position = facts::position_test_only, position1 = 0, l1 = 0, l2 = 0;
   ASSERT_EQ(facts::judge_parallel(lines[0], lines[2], record, position, position1, l1, l2), -1);
   ASSERT_GT(record, 0);
-  EXPECT_EQ(facts::parallel_lines_table::kind.head(record).rule, 7);
+  EXPECT_EQ(facts::parallel_lines_table::kind.head(record).rule, resources::rule_transitive_parallels);
   platform::reset_platform();
 }
 
@@ -145,7 +146,7 @@ TEST(MainLoopKinds, APassExpandsANewEquationOnce) {
 
 TEST(MainLoopKinds, AGivenPerpendicularBisectorGivesEqualDistancesInTheFirstPass) {
   platform::reset_platform();
-  const test_support::theorem_choice bisector_points{{44, true}};
+  const test_support::theorem_choice bisector_points{{resources::rule_perpendicular_bisector_points, true}};
   const auto placed = [](const char* name, int x, int y) {
     const int p = figure::append_point();
     figure::point_at(p).name = name;
@@ -174,7 +175,7 @@ TEST(MainLoopKinds, AGivenPerpendicularBisectorGivesEqualDistancesInTheFirstPass
             -1);
   EXPECT_EQ(kind, prover::kind_equal_segments);
   ASSERT_GT(equal, 0);
-  EXPECT_EQ(facts::equal_segments_table::kind.head(equal).rule, 44);
+  EXPECT_EQ(facts::equal_segments_table::kind.head(equal).rule, resources::rule_perpendicular_bisector_points);
   platform::reset_platform();
 }
 

@@ -4,10 +4,10 @@
 #include <gtest/gtest.h>
 
 #include "app/headless.h"
-#include "app/theorems.h"
 #include "platform/platform_state.h"
 #include "prover/fact_kinds.h"
 #include "prover/reasons.h"
+#include "resources/theorem_selection.h"
 #include "statement/templates.h"
 
 namespace {
@@ -32,7 +32,7 @@ TEST_F(MidlineRun, TheMidpointsOfTwoSidesGiveTheMidlineParallelToTheThird) {
   ASSERT_GT(solved.conclusion_status[0], 0);
   ASSERT_FALSE(solved.proof_rows.empty());
   EXPECT_EQ(solved.proof_rows[0].fact_kind, prover::kind_parallel_lines);
-  EXPECT_EQ(solved.proof_rows[0].rule, 97);
+  EXPECT_EQ(solved.proof_rows[0].rule, resources::rule_triangle_midline);
   EXPECT_EQ(solved.proof_rows[0].text.rfind("MN∥BC", 0), 0u);
   prover::reason_rec reason;
   prover::fact_reason(prover::kind_parallel_lines, solved.proof_rows[0].fact_index, reason, false,
@@ -45,7 +45,7 @@ TEST_F(MidlineRun, TheMidpointsOfTwoSidesGiveTheMidlineParallelToTheThird) {
 
 TEST_F(MidlineRun, WithoutTheMidlineTheoremTheParallelIsNotFound) {
   state_midline_problem();
-  app::rule(97).selected = 0;
+  resources::rule(resources::rule_triangle_midline).selected = 0;
   const app::solve_outcome solved = app::solve_stated_problem();
   EXPECT_NE(solved.result, 2);
   EXPECT_EQ(solved.conclusion_status[0], 0);

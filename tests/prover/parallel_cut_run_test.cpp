@@ -17,6 +17,7 @@
 #include "prover/fact_kinds.h"
 #include "prover/main_loop.h"
 #include "prover/reasons.h"
+#include "resources/theorem_list.h"
 #include "statement/templates.h"
 #include "support/index_checker.h"
 
@@ -54,7 +55,7 @@ bool state_cut_parallels() {
 
 TEST_F(ParallelCutRunTest, WithoutTheParallelCutTheoremNoPairIsFound) {
   ASSERT_TRUE(state_cut_parallels());
-  const facts::testing::only_rules rules({20});
+  const facts::testing::only_rules rules({resources::rule_angle_sum});
   EXPECT_EQ(prover::run_prover(0, 3, 0), 0);
   EXPECT_EQ(figure::table_counts.parallel_lines_count, 1);
   EXPECT_EQ(figure::table_counts.similar_triangles_count, 0);
@@ -62,7 +63,7 @@ TEST_F(ParallelCutRunTest, WithoutTheParallelCutTheoremNoPairIsFound) {
 
 TEST_F(ParallelCutRunTest, AParallelCutByTwoLinesThroughAPointGivesSimilarTriangles) {
   ASSERT_TRUE(state_cut_parallels());
-  const facts::testing::only_rules rules({20, 104});
+  const facts::testing::only_rules rules({resources::rule_angle_sum, resources::rule_similar_by_parallel});
   // The parallel row places A, C, D where clicked and B on its parallel.
   ASSERT_EQ(figure::table_counts.points_count, 5);
   EXPECT_EQ(figure::point_at(figure::find_point_by_letter("B")).x, 400);
@@ -81,7 +82,7 @@ TEST_F(ParallelCutRunTest, AParallelCutByTwoLinesThroughAPointGivesSimilarTriang
   prover::fact_reason(prover::kind_similar_triangles, 1, reason, false, prover::reason_access::read);
   ASSERT_EQ(reason.head.premise_count, 1);
   EXPECT_EQ(reason.head.premises[0], (prover::premise_rec{prover::kind_parallel_lines, 1}));
-  EXPECT_EQ(reason.head.rule, 104);
+  EXPECT_EQ(reason.head.rule, resources::rule_similar_by_parallel);
   EXPECT_EQ(reason.head.depth, 2);
   const std::string status = platform::status_text(1);
   const std::string tail = "新增信息:△ABO∽△DCO";

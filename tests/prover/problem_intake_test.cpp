@@ -8,12 +8,11 @@
 #include <vector>
 
 #include "app/headless.h"
-#include "app/theorems.h"
 #include "construct/counts.h"
 #include "construct/goal_registry.h"
+#include "facts/index/triangle_judgements.h"
 #include "facts/tables1/line_fact_tables.h"
 #include "facts/tables1/segment_fact_tables.h"
-#include "facts/index/triangle_judgements.h"
 #include "facts/tables1/triangle_tables.h"
 #include "facts/tables2/equations.h"
 #include "facts/tables2/terms.h"
@@ -28,6 +27,7 @@
 #include "prover/problem_intake.h"
 #include "prover/prover_state.h"
 #include "prover/reasons.h"
+#include "resources/theorem_selection.h"
 #include "statement/sentences.h"
 #include "statement/templates.h"
 #include "support/placed_points.h"
@@ -180,7 +180,7 @@ TEST_F(ProblemIntakeTest, RelationConditionsStoreTheirGivenFacts) {
 
 TEST_F(ProblemIntakeTest, TrianglePairAndPolygonConditionsStoreTheirGivenFacts) {
   // Similar triangles are stored only with the angle sum of a triangle.
-  const test_support::theorem_choice angle_sum{{20, true}};
+  const test_support::theorem_choice angle_sum{{resources::rule_angle_sum, true}};
   struct shape_case {
     int kind;
     int vertices;  // slots filled with the points A, B, C, ...
@@ -507,11 +507,11 @@ TEST_F(ProblemIntakeTest, ConclusionsAskingForAValueSwitchApproximateComputation
                               asking_case{64, 0}, asking_case{69, 1}, asking_case{68, 0}, asking_case{50, 1},
                               asking_case{38, 0}}) {
     figure::reset_for_new_problem();
-    app::rule(app::approximate_computation_rule).selected = 0;
+    resources::rule(resources::rule_approximate_computation).selected = 0;
     prover::apply_problem_record(row_with_slots(c.kind, {}), 0, -1);
-    EXPECT_EQ(app::rule(app::approximate_computation_rule).selected, c.selected) << c.kind;
+    EXPECT_EQ(resources::rule(resources::rule_approximate_computation).selected, c.selected) << c.kind;
   }
-  app::rule(app::approximate_computation_rule).selected = 0;
+  resources::rule(resources::rule_approximate_computation).selected = 0;
 }
 
 TEST_F(ProblemIntakeTest, AFifthEqualAnglesGoalIsRefused) {

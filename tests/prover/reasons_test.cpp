@@ -6,6 +6,7 @@
 
 #include "prover/fact_kinds.h"
 #include "prover/reasons.h"
+#include "resources/theorem_list.h"
 #include "support/test_fact_kind.h"
 
 namespace prover {
@@ -173,12 +174,12 @@ TEST_F(StoredReasonTest, WritingTheHeadKeepsSlotsFormAndMark) {
   reason_rec block;
   block.head = head_with({{5, 1}, {5, 2}, {14, 3}});
   block.head.depth = 4;
-  block.head.rule = 12;
+  block.head.rule = resources::rule_alternate_angles;
   block.head.sort_slots = {9, 9, 9};
   fact_reason(test_kind, number, block, false, reason_access::write_head);
   EXPECT_EQ(premises_of(stored), premises_of(block.head));
   EXPECT_EQ(stored.depth, 4);
-  EXPECT_EQ(stored.rule, 12);
+  EXPECT_EQ(stored.rule, resources::rule_alternate_angles);
   EXPECT_EQ(stored.product_form, 1);
   EXPECT_EQ(stored.conclusion_mark, 3);
   EXPECT_EQ(stored.sort_slots, slots);
@@ -208,7 +209,7 @@ TEST_F(StoredReasonTest, SecondValuesOfLengths) {
   EXPECT_EQ(block.head.premise_count, 2);
   EXPECT_EQ(block.head.premises[0], (premise_rec{kind_segment_lengths, length}));
   EXPECT_EQ(block.head.premises[1], (premise_rec{kind_segment_sums, 6}));
-  EXPECT_EQ(block.head.rule, rule_substitution);
+  EXPECT_EQ(block.head.rule, resources::rule_substitution);
   EXPECT_EQ(block.head.depth, 0);
   EXPECT_EQ(block.tail.step_number, 9);
 

@@ -7,6 +7,7 @@
 #include "facts/tables2/new_fact_report.h"
 #include "prover/reasons.h"
 #include "prover/shortening.h"
+#include "resources/theorem_list.h"
 #include "support/test_fact_kind.h"
 
 namespace prover {
@@ -38,13 +39,13 @@ class ShorteningTest : public ::testing::Test {
 };
 
 TEST_F(ShorteningTest, CitingFactsFallWithTheirPremise) {
-  const int given = fact(0, {}, 1);
-  const int deep = fact(5, {}, 6);
-  const int road = fact(5, {given}, 2);
-  const int f = fact(5, {deep}, 5);
-  const int g = fact(rule_substitution, {f}, 6);
-  const int h = fact(36, {f, given}, 6);
-  const int k = fact(rule_substitution, {f, deep}, 7);
+  const int given = fact(resources::rule_none, {}, 1);
+  const int deep = fact(resources::rule_circle_circumference, {}, 6);
+  const int road = fact(resources::rule_circle_circumference, {given}, 2);
+  const int f = fact(resources::rule_circle_circumference, {deep}, resources::rule_circle_circumference);
+  const int g = fact(resources::rule_substitution, {f}, 6);
+  const int h = fact(resources::rule_isosceles_base_angles, {f, given}, 6);
+  const int k = fact(resources::rule_substitution, {f, deep}, 7);
 
   // F is derived again from the depth-2 fact.
   reason_rec shorter;
@@ -60,11 +61,11 @@ TEST_F(ShorteningTest, CitingFactsFallWithTheirPremise) {
 }
 
 TEST_F(ShorteningTest, SubstitutionsOneDeeperFollowInTurn) {
-  const int f = fact(5, {}, 3);  // fell from 5
-  const int g = fact(rule_substitution, {f}, 6);
-  const int next = fact(rule_substitution, {g}, 7);
-  const int not_next = fact(rule_substitution, {f}, 8);
-  const int other_rule = fact(36, {f}, 6);
+  const int f = fact(resources::rule_circle_circumference, {}, 3);  // fell from 5
+  const int g = fact(resources::rule_substitution, {f}, 6);
+  const int next = fact(resources::rule_substitution, {g}, 7);
+  const int not_next = fact(resources::rule_substitution, {f}, 8);
+  const int other_rule = fact(resources::rule_isosceles_base_angles, {f}, 6);
   shorten_dependent_derivations(test_kind, f, 3, 5);
   EXPECT_EQ(depth(g), 4);
   EXPECT_EQ(depth(next), 5);
@@ -73,9 +74,9 @@ TEST_F(ShorteningTest, SubstitutionsOneDeeperFollowInTurn) {
 }
 
 TEST_F(ShorteningTest, DepthThroughARenewedPremise) {
-  const int given = fact(0, {}, 1);
-  const int deep = fact(5, {}, 6);
-  const int f = fact(5, {}, 5);
+  const int given = fact(resources::rule_none, {}, 1);
+  const int deep = fact(resources::rule_circle_circumference, {}, 6);
+  const int f = fact(resources::rule_circle_circumference, {}, resources::rule_circle_circumference);
   reason_head_rec renewed;
   renewed.depth = 2;
 
@@ -95,19 +96,19 @@ TEST_F(ShorteningTest, DepthThroughARenewedPremise) {
 }
 
 TEST_F(ShorteningTest, EqualDepthNeverReplacesAReason) {
-  const int premise = fact(5, {}, 1);
-  const int f = fact(9, {premise, premise + 100}, 2);
+  const int premise = fact(resources::rule_circle_circumference, {}, 1);
+  const int f = fact(resources::rule_parallel_alternate, {premise, premise + 100}, 2);
   reason_head_rec fewer;
   fewer.premise_count = 1;
   fewer.premises[0] = {test_kind, premise};
   fewer.depth = 2;
   EXPECT_EQ(keep_shorter_reason(test_kind, f, fewer, two_points(f).head), 0);
   EXPECT_EQ(two_points(f).head.premise_count, 2);
-  EXPECT_EQ(two_points(f).head.rule, 9);
+  EXPECT_EQ(two_points(f).head.rule, resources::rule_parallel_alternate);
 }
 
 TEST_F(ShorteningTest, PairRecordsGiveWayToReasonsWithoutThem) {
-  const int f = fact(30, {}, 5);
+  const int f = fact(resources::rule_aas, {}, 5);
   auto& stored = two_points(f).head;
   stored.premises[0] = {kind_congruence_correspondences, 2};
   stored.premise_count = 1;
@@ -119,12 +120,12 @@ TEST_F(ShorteningTest, PairRecordsGiveWayToReasonsWithoutThem) {
   reason_head_rec plain;
   plain.premise_count = 1;
   plain.premises[0] = {kind_equal_segments, 4};
-  plain.rule = 28;
+  plain.rule = resources::rule_sas;
   plain.depth = 3;
 
   EXPECT_EQ(keep_shorter_reason(test_kind, f, plain, stored), 0);
   EXPECT_EQ(stored.premises[0], (premise_rec{kind_equal_segments, 4}));
-  EXPECT_EQ(stored.rule, 28);
+  EXPECT_EQ(stored.rule, resources::rule_sas);
   EXPECT_EQ(stored.depth, 5) << "the depth stays";
 
   // A fresh reason through a pair record never replaces a plain one.

@@ -8,7 +8,6 @@
 
 #include "app/headless.h"
 #include "app/solve_commands.h"
-#include "app/theorems.h"
 #include "construct/counts.h"
 #include "construct/goal_registry.h"
 #include "facts/index/angle_normal_form.h"
@@ -27,6 +26,7 @@
 #include "prover/main_loop.h"
 #include "prover/prover_state.h"
 #include "prover/reasons.h"
+#include "resources/theorem_selection.h"
 #include "statement/entry_state.h"
 #include "statement/problem_rows.h"
 #include "statement/solving.h"
@@ -44,7 +44,7 @@ class SolveRunTest : public ::testing::Test {
   }
   void TearDown() override {
     platform::reset_platform();
-    app::rule(app::approximate_computation_rule).selected = 0;
+    resources::rule(resources::rule_approximate_computation).selected = 0;
   }
 
   static int angle(int a, int b, int c) {
@@ -136,7 +136,7 @@ TEST_F(SolveRunTest, EqualLegsProveEqualBaseAnglesByTheBaseAngleTheorem) {
   ASSERT_EQ(solved.proof_rows.size(), 2u);
   EXPECT_EQ(solved.proof_rows[0].fact_kind, prover::kind_angle_relations);
   EXPECT_EQ(solved.proof_rows[0].fact_index, 1);
-  EXPECT_EQ(solved.proof_rows[0].rule, 36);
+  EXPECT_EQ(solved.proof_rows[0].rule, resources::rule_isosceles_base_angles);
   EXPECT_EQ(solved.proof_rows[0].conclusion, 1);
   EXPECT_EQ(solved.proof_rows[0].text.rfind("∠CBA=∠ACB", 0), 0u);
   EXPECT_NE(solved.proof_rows[0].text.find("(1)"), std::string::npos);
@@ -206,13 +206,13 @@ TEST_F(SolveRunTest, ALengthAskedWithNoValueGivenEndsBeforeSeeding) {
   // The goal the length question registers.
   construct::construct_data.conclusions_count = 1;
   construct::goal_registry.conclusion_kinds[0] = prover::kind_segment_lengths;
-  app::rule(app::approximate_computation_rule).selected = 1;
+  resources::rule(resources::rule_approximate_computation).selected = 1;
   platform::queue_reply(platform::box_reply::no);
   EXPECT_EQ(prover::run_prover(0, 3, 0), 2);
   EXPECT_EQ(prover::state.diagnosis, prover::diagnosis_insufficient);
   ASSERT_EQ(platform::questions_asked().size(), 1u);
   EXPECT_EQ(platform::questions_asked()[0].text, "作近似计算?");
-  EXPECT_EQ(app::rule(app::approximate_computation_rule).selected, 0);
+  EXPECT_EQ(resources::rule(resources::rule_approximate_computation).selected, 0);
   EXPECT_EQ(prover::state.seeding_done, 0);
   EXPECT_EQ(figure::table_counts.collinear_points_count, 0);
 }
@@ -252,7 +252,7 @@ TEST_F(SolveRunTest, ALengthAskedWithAnEquationOverSingleSegmentsRunsOn) {
                                    {{"A", 100, 100}, {"B", 300, 100}, {"C", 100, 300}, {"D", 300, 300}}));
     construct::construct_data.conclusions_count = 1;
     construct::goal_registry.conclusion_kinds[0] = prover::kind_segment_lengths;
-    app::rule(app::approximate_computation_rule).selected = 0;
+    resources::rule(resources::rule_approximate_computation).selected = 0;
     // AB = 10 as an equation of one quantity, or AB·CD = 10.
     figure::table_counts.terms_count = 1;
     facts::terms.resize(2);
@@ -294,7 +294,7 @@ TEST(SpecialQuadrilateralRun, AGivenRectanglesDiagonalsAreEqual) {
   const app::solve_outcome solved = app::solve_stated_problem();
   EXPECT_EQ(solved.result, 2);
   ASSERT_FALSE(solved.proof_rows.empty());
-  EXPECT_EQ(solved.proof_rows[0].rule, 0);
+  EXPECT_EQ(solved.proof_rows[resources::rule_none].rule, resources::rule_none);
   EXPECT_EQ(solved.proof_rows[0].fact_kind, prover::kind_equal_segments);
   const prover::reason_rec reason = [&] {
     prover::reason_rec block;

@@ -27,8 +27,6 @@
 
 namespace {
 
-constexpr int rule_perpendicular_bisector_points = 44;
-
 class TextbookProblems : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -38,7 +36,7 @@ class TextbookProblems : public ::testing::Test {
     app::build_theorem_tables();
   }
   void TearDown() override {
-    app::theorems = saved_;
+    resources::theorems = saved_;
     platform::reset_platform();
   }
 
@@ -73,7 +71,7 @@ class TextbookProblems : public ::testing::Test {
   }
 
  private:
-  app::theorem_tables saved_ = app::theorems;
+  resources::theorem_tables saved_ = resources::theorems;
 };
 
 TEST_F(TextbookProblems, ARightAngleMakesItsSidesPerpendicular) {
@@ -99,7 +97,7 @@ TEST_F(TextbookProblems, APointOnThePerpendicularBisectorIsEquidistantFromTheEnd
   const std::vector<app::proof_row> rows = steps(solved);
   ASSERT_EQ(rows.size(), 1u);
   EXPECT_EQ(rows[0].text.rfind("CA=CB", 0), 0u) << rows[0].text;
-  EXPECT_EQ(rows[0].rule, rule_perpendicular_bisector_points);
+  EXPECT_EQ(rows[0].rule, resources::rule_perpendicular_bisector_points);
   const prover::reason_rec reason = reason_of(rows[0]);
   ASSERT_EQ(reason.head.premise_count, 1);
   EXPECT_EQ(reason.head.premises[0].kind, prover::kind_perpendicular_bisectors);
@@ -126,7 +124,7 @@ TEST_F(TextbookProblems, TwoPointsOnOneSegmentsBisectorShareItsMidpointAndItsLin
   const std::vector<app::proof_row> rows = steps(solved);
   ASSERT_EQ(rows.size(), 1u);
   EXPECT_EQ(rows[0].text.rfind("DA=DB", 0), 0u) << rows[0].text;
-  EXPECT_EQ(rows[0].rule, rule_perpendicular_bisector_points);
+  EXPECT_EQ(rows[0].rule, resources::rule_perpendicular_bisector_points);
 }
 
 TEST_F(TextbookProblems, AGivenMidpointIsTheMidpointToProve) {

@@ -7,6 +7,7 @@
 #include "platform/platform_state.h"
 #include "prover/fact_kinds.h"
 #include "prover/reasons.h"
+#include "resources/theorem_list.h"
 #include "statement/templates.h"
 
 namespace {
@@ -22,7 +23,7 @@ TEST(TrapezoidRun, AGivenIsoscelesTrapezoidsDiagonalsAreEqualByItsTheorem) {
   ASSERT_GT(solved.conclusion_status[0], 0);
   ASSERT_FALSE(solved.proof_rows.empty());
   EXPECT_EQ(solved.proof_rows[0].fact_kind, prover::kind_equal_segments);
-  EXPECT_EQ(solved.proof_rows[0].rule, 92);
+  EXPECT_EQ(solved.proof_rows[0].rule, resources::rule_isosceles_trapezoid_diagonals);
   prover::reason_rec reason;
   prover::fact_reason(prover::kind_equal_segments, solved.proof_rows[0].fact_index, reason, false,
                       prover::reason_access::read);

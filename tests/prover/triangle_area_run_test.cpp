@@ -9,12 +9,11 @@
 #include "app/headless.h"
 #include "platform/platform_state.h"
 #include "prover/fact_kinds.h"
+#include "resources/theorem_list.h"
 #include "statement/templates.h"
 #include "support/fact_audit.h"
 
 namespace {
-
-constexpr int rule_heron = 156;
 
 class TriangleAreaRun : public ::testing::Test {
  protected:
@@ -56,7 +55,7 @@ TEST_F(TriangleAreaRun, ThreeKnownSidesGiveTheAreaInTheFirstProblemOfASession) {
       if (row.conclusion == 1) goal = &row;
     ASSERT_NE(goal, nullptr);
     EXPECT_EQ(goal->fact_kind, prover::kind_areas);
-    EXPECT_EQ(goal->rule, rule_heron);
+    EXPECT_EQ(goal->rule, resources::rule_heron);
     EXPECT_EQ(goal->text.rfind("△ABC=15√7/4", 0), 0u) << goal->text;
   }
 }
@@ -73,7 +72,7 @@ TEST_F(TriangleAreaRun, ASideFoundDuringTheRunEntersItsTriangleAndGivesTheArea) 
   for (const auto& row : solved.proof_rows) texts.push_back(row.text.substr(0, row.text.find('(')));
   EXPECT_EQ(texts, (std::vector<std::string>{"CA=6!~", "△ABC=15√7/4!~", ""}));
   ASSERT_EQ(solved.proof_rows.size(), 3u);
-  EXPECT_EQ(solved.proof_rows[1].rule, rule_heron);
+  EXPECT_EQ(solved.proof_rows[1].rule, resources::rule_heron);
 }
 
 }  // namespace

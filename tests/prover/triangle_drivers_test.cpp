@@ -1,5 +1,6 @@
 // The rules a newly known element of a triangle brings into play: what each
 // driver stores, with its theorem and premises.
+#include "resources/theorem_list.h"
 #include "rules/triangle_drivers.h"
 
 #include <gtest/gtest.h>
@@ -59,7 +60,7 @@ class TriangleDriversTest : public TriangleTest {
 };
 
 TEST_F(TriangleDriversTest, AKnownMidpointGivesTheMedianAndTheMidlineThroughAnotherOne) {
-  only_rules chosen({97});
+  only_rules chosen({resources::rule_triangle_midline});
   triangle_with_m_and_n();
   add_abc();
   // M halves side 2 (AB), N side 1 (AC).
@@ -71,20 +72,20 @@ TEST_F(TriangleDriversTest, AKnownMidpointGivesTheMedianAndTheMidlineThroughAnot
   ASSERT_EQ(figure::table_counts.parallel_lines_count, 1);
   EXPECT_EQ(sentence(kind_parallel_lines, 1), "BC∥MN.");
   const auto& parallel = facts::parallel_lines_table::live(1).head;
-  EXPECT_EQ(parallel.rule, 97);
+  EXPECT_EQ(parallel.rule, resources::rule_triangle_midline);
   EXPECT_EQ(premises_of(parallel), (premise_list{{kind_midpoints, 2}, {kind_midpoints, 1}}));
   EXPECT_EQ(ratio_of(b, c, m, n).value, "2");
 }
 
 TEST_F(TriangleDriversTest, ANewTriangleWithTwoKnownMidpointsGetsItsMidline) {
-  only_rules chosen({97});
+  only_rules chosen({resources::rule_triangle_midline});
   triangle_with_m_and_n();
   given_midpoint(a, m, b);
   given_midpoint(a, n, c);
   add_abc();
   ASSERT_EQ(figure::table_counts.parallel_lines_count, 1);
   EXPECT_EQ(sentence(kind_parallel_lines, 1), "BC∥MN.");
-  EXPECT_EQ(facts::parallel_lines_table::live(1).head.rule, 97);
+  EXPECT_EQ(facts::parallel_lines_table::live(1).head.rule, resources::rule_triangle_midline);
 }
 
 // One element of a triangle given to the dispatcher runs its own driver.
@@ -101,27 +102,41 @@ TEST_F(TriangleDriversTest, TheDispatcherRunsTheDriverOfTheElementItIsGiven) {
     EXPECT_EQ(facts::areas_table::live(1).value, "6");
   };
   const case_rec cases[] = {
-      {"angle", {36}, [this] {
+      {"angle",
+       {resources::rule_isosceles_base_angles},
+       [this] {
          triangle_t();
          add_abc();
          given_angle(angle(b, a, c), "60");
          given_angle(angle(a, b, c), "60");
-       }, {0, -1, -1, -1}, [] { EXPECT_EQ(figure::table_counts.regular_polygons_count, 1); }},
-      {"side length", {156}, [this] {
+       },
+       {0, -1, -1, -1},
+       [] { EXPECT_EQ(figure::table_counts.regular_polygons_count, 1); }},
+      {"side length",
+       {resources::rule_heron},
+       [this] {
          triangle_r();
          add_abc();
          live().side_lengths = {given_length(b, c, "5"), given_length(a, c, "4"), given_length(a, b, "3")};
          t = live();
-       }, {-1, 0, -1, -1}, area_is_6},
-      {"side ratio", {}, [this] {
+       },
+       {-1, 0, -1, -1},
+       area_is_6},
+      {"side ratio",
+       {},
+       [this] {
          triangle_t();
          add_abc();
          live().side_ratio_texts[0] = "1";
          live().ratio_premises[0] = {premise_rec{kind_segment_ratios, given_ratio(a, b, a, c, "1")}, premise_rec{}};
          given_angle(angle(b, a, c), "60");
          t = live();
-       }, {-1, -1, 0, -1}, [this] { EXPECT_EQ(ratio_of(b, c, a, c).value, "1"); }},
-      {"altitude", {2}, [this] {
+       },
+       {-1, -1, 0, -1},
+       [this] { EXPECT_EQ(ratio_of(b, c, a, c).value, "1"); }},
+      {"altitude",
+       {resources::rule_triangle_area},
+       [this] {
          triangle_r();
          add_abc();
          int perpendicular = 0;
@@ -130,7 +145,9 @@ TEST_F(TriangleDriversTest, TheDispatcherRunsTheDriverOfTheElementItIsGiven) {
          t.altitude_facts[1] = perpendicular;
          given_length(a, b, "3");
          t.side_lengths[1] = given_length(a, c, "4");
-       }, {-1, -1, -1, 1}, area_is_6},
+       },
+       {-1, -1, -1, 1},
+       area_is_6},
   };
   for (const case_rec& row : cases) {
     SCOPED_TRACE(row.element);
@@ -144,7 +161,7 @@ TEST_F(TriangleDriversTest, TheDispatcherRunsTheDriverOfTheElementItIsGiven) {
 }
 
 TEST_F(TriangleDriversTest, AnAltitudeWithItsBaseGivesTheArea) {
-  only_rules chosen({2});
+  only_rules chosen({resources::rule_triangle_area});
   triangle_r();
   add_abc();
   // Right-angled at A: the altitude from B onto AC is the leg AB.
@@ -157,7 +174,7 @@ TEST_F(TriangleDriversTest, AnAltitudeWithItsBaseGivesTheArea) {
   EXPECT_EQ(rules::triangle_driver_area_orthocentre(1, t, 1, facts::budget_store_only), 1);
   ASSERT_EQ(figure::table_counts.areas_count, 1);
   EXPECT_EQ(facts::areas_table::live(1).value, "6");
-  EXPECT_EQ(facts::areas_table::live(1).head.rule, 2);
+  EXPECT_EQ(facts::areas_table::live(1).head.rule, resources::rule_triangle_area);
 }
 
 // The 13-14-15 triangle with BC as base: AD bisects the angle at A, BE
@@ -193,18 +210,18 @@ class BisectorDriverTest : public TriangleDriversTest {
 };
 
 TEST_F(BisectorDriverTest, TheBisectorDividesTheOppositeSideAsTheSidesAtItsVertex) {
-  only_rules chosen({113});
+  only_rules chosen({resources::rule_bisector_proportion});
   bisect_at_a();
   rules::triangle_driver_angle_bisector(1, t, 0, facts::budget_store_only);
   ASSERT_EQ(figure::table_counts.proportional_segments_count, 1);
   const auto& proportion = facts::proportional_segments_table::live(1).head;
-  EXPECT_EQ(proportion.rule, 113);
+  EXPECT_EQ(proportion.rule, resources::rule_bisector_proportion);
   EXPECT_EQ(premises_of(proportion), (premise_list{relation(1)}));
   EXPECT_EQ(sentence(kind_proportional_segments, 1), "BD/DC=BA/CA");
 }
 
 TEST_F(BisectorDriverTest, TwoBisectorsGiveTheIncentreAndTheThird) {
-  only_rules chosen({162});
+  only_rules chosen({resources::rule_incentre});
   bisect_at_a();
   bisect_at_b();
   EXPECT_EQ(rules::triangle_driver_angle_bisector(1, t, 0, facts::budget_store_only), 1);
@@ -212,13 +229,13 @@ TEST_F(BisectorDriverTest, TwoBisectorsGiveTheIncentreAndTheThird) {
   ASSERT_EQ(figure::table_counts.angle_relations_count, 3);
   EXPECT_EQ(live().bisector_relations[2], 3);
   const auto& third = facts::angle_relation_at(3);
-  EXPECT_EQ(third.head.rule, 162);
+  EXPECT_EQ(third.head.rule, resources::rule_incentre);
   EXPECT_EQ(premises_of(third.head), (premise_list{relation(2), relation(1)}));
   EXPECT_EQ(sentence(kind_angle_relations, 3), "∠ACI=∠ICB");
 }
 
 TEST_F(BisectorDriverTest, NoIncentreUnlessExactlyOneOtherBisectorIsKnown) {
-  only_rules chosen({162});
+  only_rules chosen({resources::rule_incentre});
   struct case_rec {
     const char* name;
     bool at_c;
@@ -238,7 +255,7 @@ TEST_F(BisectorDriverTest, NoIncentreUnlessExactlyOneOtherBisectorIsKnown) {
 }
 
 TEST_F(TriangleDriversTest, TwoSixtyDegreeAnglesMakeTheTriangleEquilateral) {
-  only_rules chosen({36});
+  only_rules chosen({resources::rule_isosceles_base_angles});
   triangle_t();
   add_abc();
   given_angle(angle(b, a, c), "60");
@@ -246,7 +263,7 @@ TEST_F(TriangleDriversTest, TwoSixtyDegreeAnglesMakeTheTriangleEquilateral) {
   rules::triangle_driver_isosceles_special(1, t, 0, facts::budget_store_only);
   ASSERT_EQ(figure::table_counts.regular_polygons_count, 1);
   const auto& polygon = facts::regular_polygons_table::live(1);
-  EXPECT_EQ(polygon.head.rule, 36);
+  EXPECT_EQ(polygon.head.rule, resources::rule_isosceles_base_angles);
   EXPECT_EQ(premises_of(polygon.head), (premise_list{relation(2), relation(1)}));
   EXPECT_EQ(sentence(kind_regular_polygons, 1), "△ABC是正三角形.");
 }
@@ -259,7 +276,7 @@ TEST_F(TriangleDriversTest, ASixtyDegreeAngleBetweenSidesOfEqualLengthMakesTheTr
   for (const case_rec& row : {case_rec{"5", "5", true}, case_rec{"5", "6", false}}) {
     SCOPED_TRACE(row.ab + " " + row.ac);
     figure::reset_for_new_problem();
-    only_rules chosen({42});
+    only_rules chosen({resources::rule_equilateral_from_isosceles});
     triangle_t();
     add_abc();
     given_angle(angle(b, a, c), "60");
@@ -269,7 +286,7 @@ TEST_F(TriangleDriversTest, ASixtyDegreeAngleBetweenSidesOfEqualLengthMakesTheTr
     ASSERT_EQ(figure::table_counts.regular_polygons_count, row.equilateral ? 1 : 0);
     if (!row.equilateral) continue;
     const auto& polygon = facts::regular_polygons_table::live(1);
-    EXPECT_EQ(polygon.head.rule, 42);
+    EXPECT_EQ(polygon.head.rule, resources::rule_equilateral_from_isosceles);
     EXPECT_EQ(premises_of(polygon.head), (premise_list{length(2), length(1), relation(1)}));
   }
 }
@@ -296,24 +313,24 @@ TEST_F(TriangleDriversTest, TheAreaAndAnAngleGiveTheProductOfTheSidesBesideIt) {
     EXPECT_EQ(sentence(kind_equations, 1), row.equation);
     reason_rec reason;
     fact_reason(kind_equations, 1, reason, false, reason_access::read);
-    EXPECT_EQ(reason.head.rule, 0);
+    EXPECT_EQ(reason.head.rule, resources::rule_none);
     EXPECT_EQ(premises_of(reason.head), (premise_list{relation(1), {kind_areas, area}}));
   }
 }
 
 TEST_F(TriangleDriversTest, AKnownAngleGivesTheThirdByTheAngleSum) {
-  only_rules chosen({20});
+  only_rules chosen({resources::rule_angle_sum});
   triangle_t();
   add_abc();
   given_angle(angle(b, a, c), "50");
   given_angle(angle(a, b, c), "60");
   rules::triangle_driver_isosceles_special(1, t, 0, facts::budget_store_only);
   EXPECT_EQ(size_of(angle(a, c, b)), "70");
-  EXPECT_EQ(relation_reason(angle(a, c, b)).rule, 20);
+  EXPECT_EQ(relation_reason(angle(a, c, b)).rule, resources::rule_angle_sum);
 }
 
 TEST_F(TriangleDriversTest, ARightAngleIsMarkedInTheTriangleAndStopsTheGeneralRules) {
-  only_rules chosen({20, 36});
+  only_rules chosen({resources::rule_angle_sum, resources::rule_isosceles_base_angles});
   triangle_r();
   add_abc();
   given_angle(angle(b, a, c), "90");
@@ -332,7 +349,7 @@ TEST_F(TriangleDriversTest, ThreeKnownSidesGiveTheAreaUnlessTheTriangleIsRight) 
   for (const case_rec row : {case_rec{-1, 1}, case_rec{0, 0}}) {
     SCOPED_TRACE(row.right_vertex);
     figure::reset_for_new_problem();
-    only_rules chosen({156});
+    only_rules chosen({resources::rule_heron});
     triangle_r();
     add_abc();
     live().side_lengths = {given_length(b, c, "5"), given_length(a, c, "4"), given_length(a, b, "3")};
@@ -342,7 +359,7 @@ TEST_F(TriangleDriversTest, ThreeKnownSidesGiveTheAreaUnlessTheTriangleIsRight) 
     ASSERT_EQ(figure::table_counts.areas_count, row.areas);
     if (row.areas == 0) continue;
     EXPECT_EQ(facts::areas_table::live(1).value, "6");
-    EXPECT_EQ(facts::areas_table::live(1).head.rule, 156);
+    EXPECT_EQ(facts::areas_table::live(1).head.rule, resources::rule_heron);
   }
 }
 
@@ -374,7 +391,7 @@ TEST_F(TriangleDriversTest, TheRatioOfTwoSidesAndAKnownAngleGiveTheThirdSidesRat
     ASSERT_NE(found.fact, 0);
     reason_rec reason;
     fact_reason(found.kind, found.fact, reason, false, reason_access::read);
-    EXPECT_EQ(reason.head.rule, 0);
+    EXPECT_EQ(reason.head.rule, resources::rule_none);
     EXPECT_EQ(premises_of(reason.head), (premise_list{{kind_segment_ratios, ratio}, relation(1)}));
   }
 }

@@ -13,6 +13,7 @@
 #include "facts/tables1/parallel_lines_store.h"
 #include "facts/tables1/perpendicular_lines_store.h"
 #include "prover/reasons.h"
+#include "resources/theorem_list.h"
 #include "triangle_fixture.h"
 
 namespace prover::testing {
@@ -40,7 +41,7 @@ class SpecialLinesTest : public TriangleTest {
 };
 
 TEST_F(SpecialLinesTest, MedianToTheHypotenuseIsHalfOfIt) {
-  only_rules chosen({70});
+  only_rules chosen({resources::rule_median_to_hypotenuse});
   right_triangle_with_median();
   add_abc();
   t.side_midpoints[0] = given_midpoint(b, m, c);
@@ -51,14 +52,14 @@ TEST_F(SpecialLinesTest, MedianToTheHypotenuseIsHalfOfIt) {
   EXPECT_EQ(bc_am.value, "2");
   ASSERT_NE(bc_am.fact, 0);
   EXPECT_EQ(premises_of(ratio_reason(bc_am.fact)), (premise_list{midpoint_fact(1), {kind_angle_relations, 1}}));
-  EXPECT_EQ(ratio_reason(bc_am.fact).rule, 70);
+  EXPECT_EQ(ratio_reason(bc_am.fact).rule, resources::rule_median_to_hypotenuse);
 }
 
 TEST_F(SpecialLinesTest, HypotenuseTwiceTheMedianGivesTheRightAngle) {
   for (bool theorem : {true, false}) {
     SCOPED_TRACE(theorem ? "selected" : "off");
     figure::reset_for_new_problem();
-    only_rules chosen(theorem ? std::vector<int>{70} : std::vector<int>{});
+    only_rules chosen(theorem ? std::vector<int>{resources::rule_median_to_hypotenuse} : std::vector<int>{});
     right_triangle_with_median();
     add_abc();
     t.side_midpoints[0] = given_midpoint(b, m, c);
@@ -70,12 +71,12 @@ TEST_F(SpecialLinesTest, HypotenuseTwiceTheMedianGivesTheRightAngle) {
     }
     EXPECT_EQ(size_of(angle(b, a, c)), "90");
     EXPECT_EQ(premises_of(relation_reason(angle(b, a, c))), (premise_list{{kind_segment_ratios, 1}, midpoint_fact(1)}));
-    EXPECT_EQ(relation_reason(angle(b, a, c)).rule, 70);
+    EXPECT_EQ(relation_reason(angle(b, a, c)).rule, resources::rule_median_to_hypotenuse);
   }
 }
 
 TEST_F(SpecialLinesTest, MidlineIsParallelToTheThirdSideAndHalfOfIt) {
-  only_rules chosen({97});
+  only_rules chosen({resources::rule_triangle_midline});
   a = point("A", 200, 100);
   b = point("B", 120, 260);
   c = point("C", 280, 260);
@@ -93,19 +94,19 @@ TEST_F(SpecialLinesTest, MidlineIsParallelToTheThirdSideAndHalfOfIt) {
   const auto& parallel = facts::parallel_lines_table::live(1);
   EXPECT_EQ(parallel.lines, (std::array{ab, mn}));
   EXPECT_EQ(premises_of(parallel.head), (premise_list{midpoint_fact(2), midpoint_fact(1)}));
-  EXPECT_EQ(parallel.head.rule, 97);
+  EXPECT_EQ(parallel.head.rule, resources::rule_triangle_midline);
   const known_ratio ab_mn = ratio_of(a, b, m, n);
   EXPECT_EQ(ab_mn.value, "2");
   ASSERT_NE(ab_mn.fact, 0);
   EXPECT_EQ(premises_of(ratio_reason(ab_mn.fact)), (premise_list{midpoint_fact(2), midpoint_fact(1)}));
-  EXPECT_EQ(ratio_reason(ab_mn.fact).rule, 97);
+  EXPECT_EQ(ratio_reason(ab_mn.fact).rule, resources::rule_triangle_midline);
 }
 
 TEST_F(SpecialLinesTest, AParallelThroughAMidpointHalvesTheThirdSide) {
   for (bool parallel_given : {true, false}) {
     SCOPED_TRACE(parallel_given ? "parallel given" : "no parallel");
     figure::reset_for_new_problem();
-    only_rules chosen({100});
+    only_rules chosen({resources::rule_parallel_cuts_sides_proportionally});
     a = point("A", 200, 100);
     b = point("B", 120, 260);
     c = point("C", 280, 260);
@@ -129,12 +130,12 @@ TEST_F(SpecialLinesTest, AParallelThroughAMidpointHalvesTheThirdSide) {
     const auto& found = facts::midpoints_table::live(2);
     EXPECT_EQ(found.ends[1], n);
     EXPECT_EQ(premises_of(found.head), (premise_list{{kind_parallel_lines, 1}, midpoint_fact(1)}));
-    EXPECT_EQ(found.head.rule, 100);
+    EXPECT_EQ(found.head.rule, resources::rule_parallel_cuts_sides_proportionally);
   }
 }
 
 TEST_F(SpecialLinesTest, AltitudesMeetingAtAVertexMakeItsRightAngle) {
-  only_rules chosen({161});
+  only_rules chosen({resources::rule_orthocentre});
   triangle_r();
   add_abc();
   // The altitudes from B and C are the legs AB and AC, perpendicular to AC and AB.
@@ -148,11 +149,11 @@ TEST_F(SpecialLinesTest, AltitudesMeetingAtAVertexMakeItsRightAngle) {
   EXPECT_EQ(facts::triangles_table::live(1).orthocentre, a);
   EXPECT_EQ(facts::triangles_table::live(1).right_vertex, 0);
   EXPECT_EQ(size_of(angle(b, a, c)), "90");
-  EXPECT_EQ(relation_reason(angle(b, a, c)).rule, 0);
+  EXPECT_EQ(relation_reason(angle(b, a, c)).rule, resources::rule_none);
 }
 
 TEST_F(SpecialLinesTest, EqualSidesAndTheMedianGiveTheAxis) {
-  only_rules chosen({39});
+  only_rules chosen({resources::rule_isosceles_equal_lines});
   a = point("A", 200, 100);
   b = point("B", 120, 260);
   c = point("C", 280, 260);
@@ -171,14 +172,14 @@ TEST_F(SpecialLinesTest, EqualSidesAndTheMedianGiveTheAxis) {
   const auto& perpendicular = facts::perpendicular_lines_table::live(1);
   EXPECT_TRUE((perpendicular.lines == std::array{bc, am}) || (perpendicular.lines == std::array{am, bc}));
   EXPECT_EQ(premises_of(perpendicular.head), (premise_list{midpoint_fact(1), {kind_equal_segments, 1}}));
-  EXPECT_EQ(perpendicular.head.rule, 39);
+  EXPECT_EQ(perpendicular.head.rule, resources::rule_isosceles_equal_lines);
   const auto& equal = facts::angle_relation_at(figure::table_counts.angle_relations_count);
   EXPECT_EQ(equal.value, "0");
-  EXPECT_EQ(equal.head.rule, 39);
+  EXPECT_EQ(equal.head.rule, resources::rule_isosceles_equal_lines);
 }
 
 TEST_F(SpecialLinesTest, HalfTheSideFromItsMidpointSeesItAtARightAngle) {
-  only_rules chosen({130});
+  only_rules chosen({resources::rule_median_half_side});
   right_triangle_with_median();
   given_midpoint(b, m, c);
   reason_rec ratio_reason;
@@ -187,11 +188,11 @@ TEST_F(SpecialLinesTest, HalfTheSideFromItsMidpointSeesItAtARightAngle) {
   apply_median_half_side_rule(m, a, b, c, ratio_reason);
   EXPECT_EQ(size_of(angle(b, a, c)), "90");
   EXPECT_EQ(premises_of(relation_reason(angle(b, a, c))), (premise_list{{kind_segment_ratios, 1}, midpoint_fact(1)}));
-  EXPECT_EQ(relation_reason(angle(b, a, c)).rule, 130);
+  EXPECT_EQ(relation_reason(angle(b, a, c)).rule, resources::rule_median_half_side);
 }
 
 TEST_F(SpecialLinesTest, TwoMediansMeetAtTheCentroidWhichDividesThemTwoToOne) {
-  only_rules chosen({160});
+  only_rules chosen({resources::rule_centroid});
   a = point("A", 200, 100);
   b = point("B", 110, 280);
   c = point("C", 290, 280);
@@ -217,19 +218,19 @@ TEST_F(SpecialLinesTest, TwoMediansMeetAtTheCentroidWhichDividesThemTwoToOne) {
     EXPECT_EQ(r.value, "2");
     ASSERT_NE(r.fact, 0);
     EXPECT_EQ(premises_of(ratio_reason(r.fact)), (premise_list{midpoint_fact(2), midpoint_fact(1)}));
-    EXPECT_EQ(ratio_reason(r.fact).rule, 160);
+    EXPECT_EQ(ratio_reason(r.fact).rule, resources::rule_centroid);
   }
   // The third median, from C through G, halves AB.
   ASSERT_EQ(figure::table_counts.midpoints_count, 3);
   EXPECT_EQ(facts::midpoints_table::live(3).ends[1], p);
-  EXPECT_EQ(facts::midpoints_table::live(3).head.rule, 160);
+  EXPECT_EQ(facts::midpoints_table::live(3).head.rule, resources::rule_centroid);
 }
 
 TEST_F(SpecialLinesTest, ADiameterPerpendicularToAChordHalvesIt) {
   for (bool theorem : {true, false}) {
     SCOPED_TRACE(theorem ? "selected" : "off");
     figure::reset_for_new_problem();
-    only_rules chosen(theorem ? std::vector<int>{120} : std::vector<int>{});
+    only_rules chosen(theorem ? std::vector<int>{resources::rule_diameter_chord} : std::vector<int>{});
     const int o = point("O", 200, 200);
     const int p = point("P", 120, 260);
     const int q = point("Q", 280, 260);
@@ -258,16 +259,16 @@ TEST_F(SpecialLinesTest, ADiameterPerpendicularToAChordHalvesIt) {
     ASSERT_EQ(figure::table_counts.midpoints_count, 1);
     EXPECT_EQ(facts::midpoints_table::live(1).ends[1], f);
     EXPECT_EQ(premises_of(facts::midpoints_table::live(1).head), (premise_list{{kind_perpendicular_lines, 1}}));
-    EXPECT_EQ(facts::midpoints_table::live(1).head.rule, 120);
+    EXPECT_EQ(facts::midpoints_table::live(1).head.rule, resources::rule_diameter_chord);
     // PY = YQ and PX = XQ.
     ASSERT_EQ(figure::table_counts.equal_segments_count, 2);
     EXPECT_EQ(facts::equal_segments_table::live(1).shared_end, y);
     EXPECT_EQ(facts::equal_segments_table::live(2).shared_end, x);
-    EXPECT_EQ(facts::equal_segments_table::live(2).head.rule, 120);
+    EXPECT_EQ(facts::equal_segments_table::live(2).head.rule, resources::rule_diameter_chord);
     // Arc PY = arc YQ and arc PX = arc XQ.
     ASSERT_EQ(figure::table_counts.equal_arcs_count, 2);
     EXPECT_EQ(facts::equal_arcs_text(1), "弧YP=弧QY");
-    EXPECT_EQ(facts::equal_arcs_table::live(2).head.rule, 120);
+    EXPECT_EQ(facts::equal_arcs_table::live(2).head.rule, resources::rule_diameter_chord);
   }
 }
 

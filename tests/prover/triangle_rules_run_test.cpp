@@ -9,6 +9,7 @@
 #include "facts/tables1/angle_relation_tables.h"
 #include "platform/platform_state.h"
 #include "prover/fact_kinds.h"
+#include "resources/theorem_list.h"
 #include "statement/templates.h"
 #include "support/fact_audit.h"
 
@@ -37,13 +38,13 @@ TEST_F(TriangleRulesRun, TwoKnownAnglesGiveTheTriangleItsTheorem) {
        {{-5, U"BAC50\r"}, {-5, U"ABC60\r"}, {36, U"ACB"}},
        {{"A", 114, 107}, {"B", 40, 234}, {"C", 160, 234}},
        prover::kind_angle_relations,
-       20,
+       resources::rule_angle_sum,
        "∠ACB="},
       {"equilateral",
        {{-5, U"BAC60\r"}, {-5, U"ABC60\r"}, {40, U"ABC"}},
        {{"A", 100, 30}, {"B", 40, 134}, {"C", 160, 134}},
        prover::kind_regular_polygons,
-       36,
+       resources::rule_isosceles_base_angles,
        "△BAC是正三角形."},
   };
   for (const case_rec& c : cases) {

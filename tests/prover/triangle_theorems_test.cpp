@@ -17,6 +17,7 @@
 #include "facts/tables2/terms.h"
 #include "facts/tables2/triangle_dispatch.h"
 #include "platform/ui.h"
+#include "resources/theorem_list.h"
 #include "triangle_fixture.h"
 
 namespace prover::testing {
@@ -31,7 +32,7 @@ TEST_F(TriangleTest, ThreeEqualSidesGiveSixtyDegreesWhenATriangleIsAddedUnderThe
   for (bool cosine_law : {true, false}) {
     SCOPED_TRACE(cosine_law ? "cosine law selected" : "cosine law off");
     figure::reset_for_new_problem();
-    only_rules chosen(cosine_law ? std::vector<int>{154} : std::vector<int>{});
+    only_rules chosen(cosine_law ? std::vector<int>{resources::rule_cosine_law} : std::vector<int>{});
     triangle_t();
     given_length(a, b, "1");
     given_length(a, c, "1");
@@ -50,14 +51,14 @@ TEST_F(TriangleTest, ThreeEqualSidesGiveSixtyDegreesWhenATriangleIsAddedUnderThe
       EXPECT_EQ(r.angle1, x);
       EXPECT_EQ(r.coefficients, (std::array<std::string, 3>{"1", "0", "0"}));
       EXPECT_EQ(premises_of(r.head), (premise_list{length(3), length(2), length(1)}));
-      EXPECT_EQ(r.head.rule, 154);
+      EXPECT_EQ(r.head.rule, resources::rule_cosine_law);
       EXPECT_EQ(r.head.depth, 2);
     }
   }
 }
 
 TEST_F(TriangleTest, AKnownRightAngleKeepsTheCosineLawFromAnAddedTriangle) {
-  only_rules chosen({154});
+  only_rules chosen({resources::rule_cosine_law});
   triangle_r();
   given_angle(angle(b, a, c), "90");
   given_length(a, b, "3");
@@ -68,7 +69,7 @@ TEST_F(TriangleTest, AKnownRightAngleKeepsTheCosineLawFromAnAddedTriangle) {
 }
 
 TEST_F(TriangleTest, SineLawAngleSumAndEqualAngles) {
-  only_rules chosen({153, 20, 40});
+  only_rules chosen({resources::rule_sine_law, resources::rule_angle_sum, resources::rule_isosceles_from_angles});
   triangle_t();
   add_abc();
   const int at_b = given_angle(angle(c, b, a), "30");
@@ -83,12 +84,12 @@ TEST_F(TriangleTest, SineLawAngleSumAndEqualAngles) {
   EXPECT_EQ(facts::segment_lengths_table::live(ab).value, "2'2");
   EXPECT_EQ(premises_of(facts::segment_lengths_table::live(ab).head),
             (premise_list{length(1), relation(2), relation(1)}));
-  EXPECT_EQ(facts::segment_lengths_table::live(ab).head.rule, 153);
+  EXPECT_EQ(facts::segment_lengths_table::live(ab).head.rule, resources::rule_sine_law);
 
   EXPECT_EQ(angle_sum_180_in_triangle(1, t, 1, 2, 0, 0), 1);
   EXPECT_EQ(size_of(angle(b, a, c)), "105");
   EXPECT_EQ(premises_of(relation_reason(angle(b, a, c))), (premise_list{relation(2), relation(1)}));
-  EXPECT_EQ(relation_reason(angle(b, a, c)).rule, 20);
+  EXPECT_EQ(relation_reason(angle(b, a, c)).rule, resources::rule_angle_sum);
   const int relations = figure::table_counts.angle_relations_count;
   EXPECT_EQ(angle_sum_180_in_triangle(1, t, 1, 2, 0, 0), 0);
   EXPECT_EQ(figure::table_counts.angle_relations_count, relations);
@@ -105,7 +106,7 @@ TEST_F(TriangleTest, AngleSumOnlyUnderItsTheorem) {
 }
 
 TEST_F(TriangleTest, EqualAnglesGiveEqualSidesUnderTheIsoscelesTheorem) {
-  only_rules chosen({40});
+  only_rules chosen({resources::rule_isosceles_from_angles});
   triangle_t();
   add_abc();
   reason_rec given;
@@ -117,11 +118,11 @@ TEST_F(TriangleTest, EqualAnglesGiveEqualSidesUnderTheIsoscelesTheorem) {
   EXPECT_EQ(equal.shared_end, a);
   EXPECT_EQ(equal.other_ends, (std::array{b, c}));
   EXPECT_EQ(premises_of(equal.head), (premise_list{relation(1)}));
-  EXPECT_EQ(equal.head.rule, 40);
+  EXPECT_EQ(equal.head.rule, resources::rule_isosceles_from_angles);
 }
 
 TEST_F(TriangleTest, ThreeSidesGiveTheRightAngleByTheConverseOfPythagoras) {
-  only_rules chosen({52, 154});
+  only_rules chosen({resources::rule_pythagoras_converse, resources::rule_cosine_law});
   triangle_r();
   add_abc();
   t.side_lengths = {given_length(b, c, "5"), given_length(a, c, "4"), given_length(a, b, "3")};
@@ -131,14 +132,14 @@ TEST_F(TriangleTest, ThreeSidesGiveTheRightAngleByTheConverseOfPythagoras) {
   ASSERT_EQ(figure::table_counts.angle_relations_count, 1);
   EXPECT_EQ(size_of(angle(b, a, c)), "90");
   EXPECT_EQ(premises_of(relation_reason(angle(b, a, c))), (premise_list{length(3), length(2), length(1)}));
-  EXPECT_EQ(relation_reason(angle(b, a, c)).rule, 52);
+  EXPECT_EQ(relation_reason(angle(b, a, c)).rule, resources::rule_pythagoras_converse);
 }
 
 TEST_F(TriangleTest, TwoSidesAndTheAngleBetweenGiveTheThird) {
   for (bool cosine_law : {true, false}) {
     SCOPED_TRACE(cosine_law ? "cosine law selected" : "cosine law off");
     figure::reset_for_new_problem();
-    only_rules chosen(cosine_law ? std::vector<int>{154} : std::vector<int>{});
+    only_rules chosen(cosine_law ? std::vector<int>{resources::rule_cosine_law} : std::vector<int>{});
     triangle_t();
     add_abc();
     given_angle(angle(b, a, c), "60");
@@ -155,7 +156,7 @@ TEST_F(TriangleTest, TwoSidesAndTheAngleBetweenGiveTheThird) {
     EXPECT_EQ(facts::segment_lengths_table::live(bc).value, "'3");
     EXPECT_EQ(premises_of(facts::segment_lengths_table::live(bc).head),
               (premise_list{length(2), length(1), relation(1)}));
-    EXPECT_EQ(facts::segment_lengths_table::live(bc).head.rule, 154);
+    EXPECT_EQ(facts::segment_lengths_table::live(bc).head.rule, resources::rule_cosine_law);
   }
 }
 
@@ -216,7 +217,7 @@ TEST_F(TriangleTest, TwoSidesAndAnAngleNotBetweenThemLeaveAnEquationInTheThird) 
     EXPECT_EQ(e.coefficients, row.coefficients);
     EXPECT_EQ(e.constant, "2");
     EXPECT_EQ(premises_of(e.head), (premise_list{length(beside), length(bc), relation(at_a)}));
-    EXPECT_EQ(e.head.rule, 0);
+    EXPECT_EQ(e.head.rule, resources::rule_none);
   }
 }
 
@@ -226,7 +227,7 @@ TEST_F(TriangleTest, EqualSidesAtASixtyDegreeApexGiveTheThirdSideEqual) {
   for (bool cosine_law : {true, false}) {
     SCOPED_TRACE(cosine_law ? "cosine law selected" : "cosine law off");
     figure::reset_for_new_problem();
-    only_rules chosen(cosine_law ? std::vector<int>{154} : std::vector<int>{});
+    only_rules chosen(cosine_law ? std::vector<int>{resources::rule_cosine_law} : std::vector<int>{});
     triangle_t();
     add_abc();
     given_angle(angle(b, a, c), "60");
@@ -245,7 +246,7 @@ TEST_F(TriangleTest, EqualSidesAtASixtyDegreeApexGiveTheThirdSideEqual) {
     EXPECT_EQ(equal.shared_end, b);
     EXPECT_EQ(equal.other_ends, (std::array{a, c}));
     EXPECT_EQ(premises_of(equal.head), (premise_list{{kind_equal_segments, 1}, relation(1)}));
-    EXPECT_EQ(equal.head.rule, 154);
+    EXPECT_EQ(equal.head.rule, resources::rule_cosine_law);
   }
 }
 
@@ -274,20 +275,20 @@ TEST_F(TriangleTest, HeronsFormulaFindsTheRightAngleAndTheAreaOfThreeSides) {
       only_rules none({});
       add_abc();
     }
-    only_rules chosen({156});
+    only_rules chosen({resources::rule_heron});
     apply_heron_formula(t, 1, row.budget);
     EXPECT_EQ(figure::table_counts.angle_relations_count, row.right_angle ? 1 : 0);
     if (row.right_angle) {
       EXPECT_EQ(size_of(angle(b, a, c)), "90");
       EXPECT_EQ(premises_of(relation_reason(angle(b, a, c))), (premise_list{length(3), length(2), length(1)}));
-      EXPECT_EQ(relation_reason(angle(b, a, c)).rule, 0);
+      EXPECT_EQ(relation_reason(angle(b, a, c)).rule, resources::rule_none);
     }
     EXPECT_EQ(figure::table_counts.areas_count, row.area.empty() ? 0 : 1);
     if (row.area.empty()) continue;
     const auto& area = facts::areas_table::live(1);
     EXPECT_EQ(area.value, row.area);
     EXPECT_EQ(premises_of(area.head), (premise_list{length(3), length(2), length(1)}));
-    EXPECT_EQ(area.head.rule, 156);
+    EXPECT_EQ(area.head.rule, resources::rule_heron);
     EXPECT_EQ(facts::triangles_table::live(1).area_record, 1);
     const std::string panel = platform::status_text(1);
     const std::string tail = "新增信息:△ABC=6";
@@ -300,7 +301,7 @@ TEST_F(TriangleTest, TwoSidesAndTheAngleBetweenGiveTheArea) {
   for (bool theorem : {true, false}) {
     SCOPED_TRACE(theorem ? "selected" : "off");
     figure::reset_for_new_problem();
-    only_rules chosen(theorem ? std::vector<int>{155} : std::vector<int>{});
+    only_rules chosen(theorem ? std::vector<int>{resources::rule_area_by_sine} : std::vector<int>{});
     triangle_t();
     add_abc();
     given_angle(angle(c, b, a), "30");
@@ -312,12 +313,12 @@ TEST_F(TriangleTest, TwoSidesAndTheAngleBetweenGiveTheArea) {
     const auto& area = facts::areas_table::live(1);
     EXPECT_EQ(area.value, "3");
     EXPECT_EQ(premises_of(area.head), (premise_list{length(2), length(1), relation(1)}));
-    EXPECT_EQ(area.head.rule, 155);
+    EXPECT_EQ(area.head.rule, resources::rule_area_by_sine);
   }
 }
 
 TEST_F(TriangleTest, AreaAndOneSideGiveTheOtherByTheSine) {
-  only_rules chosen({155});
+  only_rules chosen({resources::rule_area_by_sine});
   triangle_t();
   add_abc();
   given_angle(angle(c, b, a), "30");
@@ -346,7 +347,7 @@ TEST_F(TriangleTest, AreaFromBaseAndHeightAndBack) {
   for (const case_rec& row : cases) {
     SCOPED_TRACE(row.name);
     figure::reset_for_new_problem();
-    only_rules chosen({2});
+    only_rules chosen({resources::rule_triangle_area});
     // Right-angled at A: the altitude from B onto AC is the leg AB.
     triangle_r();
     add_abc();
@@ -366,7 +367,7 @@ TEST_F(TriangleTest, AreaFromBaseAndHeightAndBack) {
     if (!row.area) {
       ASSERT_EQ(figure::table_counts.areas_count, 1);
       EXPECT_EQ("area " + facts::areas_table::live(1).value, row.expected);
-      EXPECT_EQ(facts::areas_table::live(1).head.rule, 2);
+      EXPECT_EQ(facts::areas_table::live(1).head.rule, resources::rule_triangle_area);
     } else if (!row.base) {
       ASSERT_NE(length_fact(a, c), 0);
       EXPECT_EQ("base " + facts::segment_lengths_table::live(length_fact(a, c)).value, row.expected);
@@ -378,7 +379,7 @@ TEST_F(TriangleTest, AreaFromBaseAndHeightAndBack) {
 }
 
 TEST_F(TriangleTest, DispatchRunsTheCosineLawForItsSelectorsUnlessTheTriangleIsRight) {
-  only_rules chosen({154});
+  only_rules chosen({resources::rule_cosine_law});
   triangle_t();
   add_abc();
   given_angle(angle(b, a, c), "60");
@@ -398,7 +399,7 @@ TEST_F(TriangleTest, DispatchRunsTheCosineLawForItsSelectorsUnlessTheTriangleIsR
 }
 
 TEST_F(TriangleTest, DispatchLeavesARightTriangleToItsOwnRules) {
-  only_rules chosen({154});
+  only_rules chosen({resources::rule_cosine_law});
   triangle_t();
   add_abc();
   given_angle(angle(a, c, b), "90");

@@ -35,6 +35,7 @@
 #include "prover/goal_check.h"
 #include "prover/prover_state.h"
 #include "prover/reasons.h"
+#include "resources/theorem_list.h"
 #include "statement/solving.h"
 #include "support/index_checker.h"
 #include "support/placed_points.h"
@@ -179,7 +180,7 @@ TEST_F(ValueGoals, AStoredSumProvesTheGoalAsItArrives) {
 }
 
 TEST_F(ValueGoals, AnAreaRelationByItsFactOrByTwoKnownAreas) {
-  const test_support::theorem_choice area_rules{{2, true}};
+  const test_support::theorem_choice area_rules{{resources::rule_triangle_area, true}};
   struct relation_case {
     const char* abd;  // the two areas stored, nullptr: the relation stored instead
     const char* acd;
@@ -240,7 +241,7 @@ TEST_F(ValueGoals, AnAreaRelationByItsFactOrByTwoKnownAreas) {
 }
 
 TEST_F(ValueGoals, AnAreaIsAnsweredByItsFactOnceItsValueIsKnown) {
-  const test_support::theorem_choice area_rules{{2, true}};
+  const test_support::theorem_choice area_rules{{resources::rule_triangle_area, true}};
   struct area_case {
     const char* stored;
     const char* computed;  // the value it was given later, nullptr none

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
 #include <string>
 
 #include "resources/resources.h"
+#include "resources/theorem_list.h"
 
 namespace {
 
@@ -73,17 +76,17 @@ TEST(StringTable, TheSameNumberGivesTheSameStoredText) {
 
 namespace {
 
-// Theorem r takes its name from one string and its statement from the next.
-int theorem_name_number(int rule) {
-  if (rule < 0) return 375 + 2 * (rule + 4);
-  return 381 + 2 * rule;
+// The theorem list's row of theorem `rule`.
+const resources::theorem_row& row_of(int rule) {
+  return *std::find_if(std::begin(resources::theorem_rows), std::end(resources::theorem_rows),
+                       [rule](const resources::theorem_row& row) { return row.number == rule; });
 }
 
 TEST(StringTable, EveryTheoremHasANameAndAStatement) {
-  for (int rule = -4; rule <= 162; ++rule) {
-    if (rule == 0) continue;
-    EXPECT_NE(resources::string_text(theorem_name_number(rule)), "") << "name of rule " << rule;
-    EXPECT_NE(resources::string_text(theorem_name_number(rule) + 1), "") << "statement of rule " << rule;
+  for (const resources::theorem_row& row : resources::theorem_rows) {
+    EXPECT_NE(resources::string_text(row.name_string), "") << "name of rule " << row.number;
+    if (row.number == resources::rule_approximate_computation) continue;
+    EXPECT_NE(resources::string_text(row.statement_string), "") << "statement of rule " << row.number;
   }
   EXPECT_EQ(resources::string_text(374), "作近似(浮点)计算");
   EXPECT_EQ(resources::string_text(707), "角平分线定理推论");
@@ -93,15 +96,17 @@ TEST(StringTable, EveryTheoremHasANameAndAStatement) {
 
 TEST(StringTable, TheoremNamesAndQuotedStatementsAreExact) {
   const string_case cases[] = {
-      {theorem_name_number(-4), "美奈劳斯定理"},
-      {theorem_name_number(-1), "一元二次方程求根公式"},
-      {theorem_name_number(1), "等量代换"},
-      {theorem_name_number(1) + 1, "等量代换:等量加(减)等量和(差)相等,等量乘(除非零)等量积(商)相等."},
-      {theorem_name_number(20) + 1, "三角形三个内角的和等于180°."},
-      {theorem_name_number(32), "直角三角形全等的判:斜边,直角边公理."},
-      {theorem_name_number(51) + 1, "直角三角形两直角边的平方和等于斜边的平方."},
-      {theorem_name_number(159) + 1, "相等的一对有向角的一组对应边平行(垂直),另一组对应边也平行(垂直)"},
-      {theorem_name_number(162), "内心定理"},
+      {row_of(resources::rule_menelaus).name_string, "美奈劳斯定理"},
+      {row_of(resources::rule_quadratic_formula).name_string, "一元二次方程求根公式"},
+      {row_of(resources::rule_substitution).name_string, "等量代换"},
+      {row_of(resources::rule_substitution).statement_string,
+       "等量代换:等量加(减)等量和(差)相等,等量乘(除非零)等量积(商)相等."},
+      {row_of(resources::rule_angle_sum).statement_string, "三角形三个内角的和等于180°."},
+      {row_of(resources::rule_hl).name_string, "直角三角形全等的判:斜边,直角边公理."},
+      {row_of(resources::rule_pythagoras).statement_string, "直角三角形两直角边的平方和等于斜边的平方."},
+      {row_of(resources::rule_equal_directed_angles).statement_string,
+       "相等的一对有向角的一组对应边平行(垂直),另一组对应边也平行(垂直)"},
+      {row_of(resources::rule_incentre).name_string, "内心定理"},
   };
   for (const string_case& c : cases)
     EXPECT_EQ(resources::string_text(c.number), c.text) << "string " << c.number;

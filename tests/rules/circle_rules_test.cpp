@@ -16,6 +16,7 @@
 #include "figure/table_counts.h"
 #include "figure/tables.h"
 #include "platform/platform.h"
+#include "resources/theorem_list.h"
 #include "rules/circle_rules.h"
 #include "support/placed_points.h"
 #include "support/theorem_choice.h"
@@ -74,7 +75,7 @@ TEST_F(CircleRulesTest, AnInscribedAngleIsHalfTheCentralAngleOnItsChord) {
 }
 
 TEST_F(CircleRulesTest, TheAngleInASemicircleIsRight) {
-  const test_support::theorem_choice semicircle{{129, true}};
+  const test_support::theorem_choice semicircle{{resources::rule_angle_in_semicircle, true}};
   const int a = placed("A", 100, 200), c = placed("C", 300, 200), b = placed("B", 200, 100);
   const int circle = circle_through({a, b, c});
   prover::reason_rec given;

@@ -1,5 +1,6 @@
 // A trapezoid's area once its height is known: half the sum of its bases,
 // from their lengths or their stored sum, or its midline, times the height.
+#include "resources/theorem_list.h"
 #include "rules/trapezoid_areas.h"
 
 #include <gtest/gtest.h>
@@ -94,7 +95,7 @@ class TrapezoidAreas : public facts::testing::JudgementTest {
 };
 
 TEST_F(TrapezoidAreas, AHeightOnTheBasesParallelGivesTheArea) {
-  const test_support::theorem_choice area_rule{{2, true}};
+  const test_support::theorem_choice area_rule{{resources::rule_triangle_area, true}};
   enum class known { base_lengths, base_sum, midline };
   for (const known what : {known::base_lengths, known::base_sum, known::midline}) {
     SetUp();
@@ -138,7 +139,7 @@ TEST_F(TrapezoidAreas, NoAreaWithoutBasesOrForAnotherParallelOrAKnownArea) {
 }
 
 TEST_F(TrapezoidAreas, TheTrapezoidsOwnConsequencesGiveItsArea) {
-  const test_support::theorem_choice area_rule{{2, true}};
+  const test_support::theorem_choice area_rule{{resources::rule_triangle_area, true}};
   record().height_fact = height;
   record().base_facts = {premise_rec{prover::kind_segment_lengths, base_ab},
                          premise_rec{prover::kind_segment_lengths, base_cd}};
@@ -151,7 +152,7 @@ TEST_F(TrapezoidAreas, TheTrapezoidsOwnConsequencesGiveItsArea) {
 }
 
 TEST_F(TrapezoidAreas, ASumOfTheBasesGivesTheAreaOfATrapezoidWithAHeight) {
-  const test_support::theorem_choice area_rule{{2, true}};
+  const test_support::theorem_choice area_rule{{resources::rule_triangle_area, true}};
   // The fixture's sum AB + CD = 10 or a sum of a base and a leg, AB + BC = 9.
   for (const bool of_bases : {true, false}) {
     SCOPED_TRACE(of_bases ? "the bases" : "a base and a leg");
@@ -176,7 +177,7 @@ TEST_F(TrapezoidAreas, ASumOfTheBasesGivesTheAreaOfATrapezoidWithAHeight) {
 // The distance of the two base lines is known before the parallel pair
 // is stored: the trapezoids the pair then gives take it as their height.
 TEST_F(TrapezoidAreas, ATrapezoidOnParallelsOfAKnownDistanceTakesItAsItsHeight) {
-  const test_support::theorem_choice area_rule{{2, true}};
+  const test_support::theorem_choice area_rule{{resources::rule_triangle_area, true}};
   figure::reset_for_new_problem();
   prover::state.derive_areas = -1;
   a = point("A", 100, 100);

@@ -1,6 +1,7 @@
 // Deleting a circle of the figure reaches the rows that name circles by
 // number: a later circle keeps being named, the deleted one is named no more.
 #include "figure/figure.h"
+#include "figure/flags.h"
 #include "statement_fixture.h"
 
 namespace statement_test {
@@ -55,7 +56,7 @@ TEST_F(DeletingCircleTest, ARowKeepsNamingItsCircleWhenAnEarlierCircleGoes) {
 
     // Deleting O takes its circle (number 1) with it; the circle through
     // D, E, F becomes number 1.
-    figure::delete_point(o, 0, 1);
+    figure::delete_point(o, figure::tables_only, figure::take_point_off_lines);
     ASSERT_EQ(figure::table_counts.circles_count, third_circle ? 2 : 1);
     EXPECT_EQ(statement_data.sentences[0].slots[12], 1);
     EXPECT_EQ(recomposed(), "A是直线BC与过DEF的圆的一个交点.");

@@ -2,6 +2,7 @@
 // name the point go, the free-points sentence loses it, and the sentences
 // that stay follow the renumbered points.
 #include "figure/figure.h"
+#include "figure/flags.h"
 #include "statement_fixture.h"
 
 namespace statement_test {
@@ -23,7 +24,7 @@ TEST_F(StatementTest, DeletingAFigurePointDropsTheParallelRowsThatNameIt) {
   }
   ASSERT_EQ(text(0), "在平面上任取四个点A、B、C、D.");
 
-  figure::delete_point(figure::find_point_by_letter("C"), 0, 1);
+  figure::delete_point(figure::find_point_by_letter("C"), figure::tables_only, figure::take_point_off_lines);
 
   ASSERT_EQ(statement_data.problem_rows_count, 2);
   EXPECT_EQ(text(0), "在平面上任取三个点A、B、D.");

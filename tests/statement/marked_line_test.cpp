@@ -5,6 +5,7 @@
 
 #include "app/settings.h"
 #include "platform/platform.h"
+#include "resources/theorem_list.h"
 #include "statement_fixture.h"
 #include "support/ink.h"
 
@@ -99,10 +100,10 @@ TEST_F(MarkedLineTest, VectorIsDrawnWithAnArrowOnlyInTheVectorMethod) {
 TEST_F(MarkedLineTest, InformationBoxesAreHitStrictlyInside) {
   platform::canvas& inform = platform::picture(inform_picture_name);
   platform::set_position(inform, 40, 16);
-  inform_draw_clickable("(12)", 12, 0);
+  inform_draw_clickable("(12)", resources::rule_alternate_angles, 0);
   ASSERT_EQ(entry.info_rule_marks.size(), 1u);
   const rule_mark_rec box = entry.info_rule_marks[0];
-  EXPECT_EQ(box.rule, 12);
+  EXPECT_EQ(box.rule, resources::rule_alternate_angles);
   EXPECT_EQ(box.left, 40);
   EXPECT_EQ(box.top, 16);
   EXPECT_EQ(hit_inform_box(41, 20), 1);

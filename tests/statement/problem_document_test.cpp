@@ -11,6 +11,7 @@
 #include "arith/subexpressions.h"
 #include "figure/table_counts.h"
 #include "platform/platform.h"
+#include "resources/theorem_list.h"
 #include "statement/problem_document.h"
 #include "statement_fixture.h"
 
@@ -86,7 +87,7 @@ class ProblemDocumentTest : public StatementTest {
     auto& proof = statement::display_row(1);
     proof.row_kind = 4;
     proof.conclusion = 1;
-    proof.rule = 36;
+    proof.rule = resources::rule_isosceles_base_angles;
     proof.text = "AB=!3" + arith::root_term_of_expression("2+'3") + "~";
   }
 
@@ -177,7 +178,7 @@ TEST_F(ProblemDocumentTest, EverySectionReadsBack) {
   EXPECT_EQ(figure::relation_line_at(1).end1, 4);
   EXPECT_EQ(figure::relation_line_at(1).arrow, -1);
   EXPECT_EQ(statement::statement_data.proof_display_mode, 5);
-  EXPECT_EQ(statement::display_row(1).rule, 36);
+  EXPECT_EQ(statement::display_row(1).rule, resources::rule_isosceles_base_angles);
   EXPECT_EQ(platform::caption_of("Wenti_form"), "答题板—" + file + "(自动解题)");
 }
 

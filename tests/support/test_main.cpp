@@ -11,11 +11,11 @@
 
 #include "app/settings.h"
 #include "app/stored_settings.h"
-#include "app/theorems.h"
 #include "figure/registry.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
 #include "platform/platform_state.h"
+#include "resources/theorem_selection.h"
 
 namespace {
 
@@ -34,7 +34,7 @@ class FreshProgram : public ::testing::EmptyTestEventListener {
     app::stored_settings = app::stored_settings_rec{};
     // No theorem is chosen until a test builds the table or states a
     // problem, which starts from the program's default choice.
-    app::theorems = app::theorem_tables{};
+    resources::theorems = resources::theorem_tables{};
   }
   std::string folder_;
 };

@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "app/theorems.h"
+#include "resources/theorem_selection.h"
 
 namespace test_support {
 
@@ -16,12 +16,12 @@ class theorem_choice {
   // Each pair: a rule number and whether it is selected.
   theorem_choice(std::initializer_list<std::pair<int, bool>> choices) {
     for (const auto& [rule, on] : choices) {
-      saved_.emplace_back(rule, app::rule(rule).selected);
-      app::rule(rule).selected = on ? 1 : 0;
+      saved_.emplace_back(rule, resources::rule(rule).selected);
+      resources::rule(rule).selected = on ? 1 : 0;
     }
   }
   ~theorem_choice() {
-    for (auto it = saved_.rbegin(); it != saved_.rend(); ++it) app::rule(it->first).selected = it->second;
+    for (auto it = saved_.rbegin(); it != saved_.rend(); ++it) resources::rule(it->first).selected = it->second;
   }
   theorem_choice(const theorem_choice&) = delete;
   theorem_choice& operator=(const theorem_choice&) = delete;

@@ -2,10 +2,10 @@
 
 #include <utility>
 
-#include "app/theorems.h"
 #include "arith/add.h"
 #include "arith/coefficient_normalization.h"
 #include "arith/divide.h"
+#include "arith/flags.h"
 #include "arith/multiply.h"
 #include "arith/unknown_equations.h"
 #include "facts/index/angle_terms.h"
@@ -16,6 +16,7 @@
 #include "prover/fact_kinds.h"
 #include "prover/prover_state.h"
 #include "prover/reasons.h"
+#include "resources/theorem_selection.h"
 #include "rules/angle_groups.h"
 #include "rules/solving_in_x.h"
 
@@ -27,19 +28,19 @@ using prover::reason_head_rec;
 
 std::string add(const std::string& a, const std::string& b) {
   int approximate = 0;
-  return arith::add_value(a, b, -1, approximate);
+  return arith::add_value(a, b, arith::simplified, approximate);
 }
 std::string sub(const std::string& a, const std::string& b) {
   int approximate = 0;
-  return arith::subtract_value(a, b, -1, approximate);
+  return arith::subtract_value(a, b, arith::simplified, approximate);
 }
 std::string mul(const std::string& a, const std::string& b) {
   int approximate = 0;
-  return arith::multiply_value(a, b, -1, approximate);
+  return arith::multiply_value(a, b, arith::simplified, approximate);
 }
 std::string div(const std::string& a, const std::string& b) {
   int approximate = 0;
-  return arith::divide_value(a, b, -1, approximate);
+  return arith::divide_value(a, b, arith::simplified, approximate);
 }
 bool equal_values(const std::string& a, const std::string& b) { return sub(a, b) == "0"; }
 bool holds(const std::string& text, char c) { return text.find(c) != std::string::npos; }
@@ -115,7 +116,8 @@ void sort_by_group(angle_relation_layer_rec& r) {
 // Normal coefficients; the values follow when the relation was divided.
 void normalize_relation_coefficients(angle_relation_layer_rec& r) {
   std::string fourth = "0", factor = "1";
-  arith::normalize_coefficients(r.coefficients[0], r.coefficients[1], r.coefficients[2], fourth, factor, -1);
+  arith::normalize_coefficients(r.coefficients[0], r.coefficients[1], r.coefficients[2], fourth, factor,
+                                arith::simplified);
   if (r.value.empty() || factor == "1" || factor.empty()) return;
   r.value = div(r.value, factor);
   r.value2 = div(r.value2, factor);
@@ -134,7 +136,7 @@ void contradiction(const std::string& value, const reason_head_rec& premises) {
     rules::solve_for_x(value, premises);
     return;
   }
-  if (app::rule(app::approximate_computation_rule).selected != 0) return;
+  if (resources::rule(resources::rule_approximate_computation).selected != 0) return;
   prover::state.diagnosis = 1;
 }
 

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "arith/add.h"
+#include "arith/flags.h"
 #include "arith/multiply.h"
 #include "facts/index/angle_normal_form.h"
 #include "facts/index/line_judgements.h"
@@ -19,7 +20,8 @@ int reduce_angle_term(int& angle, std::string& coefficient, std::string& v, std:
   const figure::angle_layer_rec& a = figure::angle_at(angle);
   int approximate = 0;
   if (mode == fold_known_size && !a.value.empty()) {
-    v = arith::subtract_value(v, arith::multiply_value(coefficient, a.value, 0, approximate), -1, approximate);
+    v = arith::subtract_value(v, arith::multiply_value(coefficient, a.value, arith::unsimplified, approximate),
+                              arith::simplified, approximate);
     prover::add_premise(prover::kind_angle_relations, a.value_relation, 0, 0, reason);
     angle = 0;
     coefficient.assign(1, '0');  // not `= "0"`: g++ 12 warns falsely on that assignment here
@@ -37,10 +39,10 @@ int reduce_angle_term(int& angle, std::string& coefficient, std::string& v, std:
   int result = 0;
   // Cases one apart are adjacent angles: A = 180 - R.
   if ((representative_case - own_case) % 2 != 0) {
-    const std::string straight = arith::multiply_value(coefficient, "180", 0, approximate);
-    v = arith::subtract_value(v, straight, -1, approximate);
-    w = arith::subtract_value(w, straight, -1, approximate);
-    coefficient = arith::multiply_value("-1", coefficient, -1, approximate);
+    const std::string straight = arith::multiply_value(coefficient, "180", arith::unsimplified, approximate);
+    v = arith::subtract_value(v, straight, arith::simplified, approximate);
+    w = arith::subtract_value(w, straight, arith::simplified, approximate);
+    coefficient = arith::multiply_value("-1", coefficient, arith::simplified, approximate);
     result = 1;
   }
   const int representative = group.quadrant_angles[representative_case];

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "arith/flags.h"
 #include "arith/plain_operations.h"
 #include "facts/index/bisection.h"
 #include "prover/fact_kinds.h"
@@ -34,7 +35,8 @@ bool judge_area_relation(const area_component_rec& c1, const area_component_rec&
   const bool swapped = k[1].key() < k[0].key();
   if (swapped) {
     std::swap(k[0], k[1]);
-    if (!judgement.value.empty() && judgement.value != "0") judgement.value = arith::divide("1", judgement.value, 1);
+    if (!judgement.value.empty() && judgement.value != "0")
+      judgement.value = arith::divide("1", judgement.value, arith::simplified);
   }
   area_relation_layer_rec key;
   key.components = k;
@@ -43,7 +45,7 @@ bool judge_area_relation(const area_component_rec& c1, const area_component_rec&
     judgement.kind = prover::kind_area_relations;
     judgement.record = q;
     judgement.value = area_relations_table::live(q).value;
-    x = swapped ? arith::divide("1", judgement.value, 1) : judgement.value;
+    x = swapped ? arith::divide("1", judgement.value, arith::simplified) : judgement.value;
     return true;
   }
   int unused = 0;
@@ -52,8 +54,8 @@ bool judge_area_relation(const area_component_rec& c1, const area_component_rec&
   if (area1 > 0 && area2 > 0) {
     judgement.kind = prover::kind_areas;
     judgement.area_records = {area1, area2};
-    x = arith::divide(areas_table::live(area1).value, areas_table::live(area2).value, 1);
-    judgement.value = swapped ? arith::divide("1", x, 1) : x;
+    x = arith::divide(areas_table::live(area1).value, areas_table::live(area2).value, arith::simplified);
+    judgement.value = swapped ? arith::divide("1", x, arith::simplified) : x;
     return true;
   }
   for (int order = 0; order < 3; ++order) area_relations_table::find(key, order, judgement.after[order], give_position);

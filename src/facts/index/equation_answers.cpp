@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "arith/flags.h"
 #include "arith/plain_operations.h"
 #include "construct/counts.h"
 #include "construct/goal_registry.h"
@@ -45,14 +46,14 @@ int answer_equation_conclusion(int record) {
   // A chain visits each equation once at most.
   int steps = figure::table_counts.equations_count;
   for (int from = derived_from(current); from > 0 && steps-- > 0; from = derived_from(current)) {
-    value = arith::multiply(value, equations_table::live(current).factor, 1);
+    value = arith::multiply(value, equations_table::live(current).factor, arith::simplified);
     equations_table::live(from).carried_value = value;
     current = from;
   }
-  const std::string answer = arith::multiply(value, equations_table::live(current).factor, 1);
+  const std::string answer = arith::multiply(value, equations_table::live(current).factor, arith::simplified);
   if (answer.find('F') != std::string::npos) return result_nothing;
   std::string& expected = goals.conclusion_equations[conclusion - 1];
-  if (!expected.empty() && arith::subtract(expected, answer, 1) != "0") return result_nothing;
+  if (!expected.empty() && arith::subtract(expected, answer, arith::simplified) != "0") return result_nothing;
   if (expected.empty()) expected = answer;
   goals.conclusion_status[0][conclusion - 1] = record;
   return all_conclusions_answered() ? result_conclusions_reached : result_nothing;

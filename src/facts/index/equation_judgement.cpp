@@ -6,6 +6,7 @@
 #include "arith/add.h"
 #include "arith/coefficient_normalization.h"
 #include "arith/divide.h"
+#include "arith/flags.h"
 #include "arith/multiply.h"
 #include "arith/plain_operations.h"
 #include "combine/equation_elimination.h"
@@ -49,7 +50,7 @@ void add_like_terms(std::array<slot, 4>& s) {
   for (int i = 0; i < 3; ++i) {
     while (s[i].term > 0 && s[i].term == s[i + 1].term && !is_zero(s[i + 1].coefficient)) {
       int approximate = 0;
-      s[i].coefficient = arith::add_value(s[i].coefficient, s[i + 1].coefficient, 1, approximate);
+      s[i].coefficient = arith::add_value(s[i].coefficient, s[i + 1].coefficient, arith::simplified, approximate);
       for (int j = i + 1; j < 3; ++j) s[j] = s[j + 1];
       s[3] = {0, zero};
       if (is_zero(s[i].coefficient)) s[i].term = 0;
@@ -101,7 +102,7 @@ int solve_with_stored_equation(int stored, const equation_layer_rec& key, prover
                           budget_store_only);
   } else {
     int number = 0;
-    result = rules::solve_for_x(arith::subtract("x", left[3], 1), number, premises);
+    result = rules::solve_for_x(arith::subtract("x", left[3], arith::simplified), number, premises);
   }
   // Nothing of this equation itself is left to store, whatever the two gave.
   return result == 0 ? 1 : result;
@@ -127,17 +128,17 @@ int judge_once(const std::array<int, 4>& term_numbers, const std::array<std::str
     const auto& t = term_at(x.term);
     prover::merge_premises(t.value_premises, working);
     prover::merge_premises(t.value_premises, reason);
-    x.coefficient = arith::multiply_value(x.coefficient, t.value, 1, approximate);
+    x.coefficient = arith::multiply_value(x.coefficient, t.value, arith::simplified, approximate);
     x.term = 0;
     if (!c.empty()) {
-      c = arith::subtract_value(c, x.coefficient, 1, approximate);
+      c = arith::subtract_value(c, x.coefficient, arith::simplified, approximate);
       x.coefficient = zero;
     }
   }
   if (!c.empty()) {
     for (int i = 3; i >= 0; --i) {
       if (s[i].term != 0 || s[i].coefficient.empty() || is_zero(s[i].coefficient)) continue;
-      c = arith::subtract_value(c, s[i].coefficient, 1, approximate);
+      c = arith::subtract_value(c, s[i].coefficient, arith::simplified, approximate);
       s[i].coefficient = zero;
     }
   }
@@ -148,9 +149,10 @@ int judge_once(const std::array<int, 4>& term_numbers, const std::array<std::str
   std::string factor = one;
   if (!is_zero(s[0].coefficient) && !undefined(s[0].coefficient)) {
     factor.clear();
-    arith::normalize_coefficients(s[0].coefficient, s[1].coefficient, s[2].coefficient, s[3].coefficient, factor, 1);
+    arith::normalize_coefficients(s[0].coefficient, s[1].coefficient, s[2].coefficient, s[3].coefficient, factor,
+                                  arith::simplified);
     if (factor.empty()) factor = one;
-    if (!c.empty() && !is_zero(c)) c = arith::divide_value(c, factor, 1, approximate);
+    if (!c.empty() && !is_zero(c)) c = arith::divide_value(c, factor, arith::simplified, approximate);
   }
   auto& key = out.key;
   const auto head = key.head;

@@ -1,6 +1,7 @@
 #include "facts/index/midpoint_judgement.h"
 
 #include "arith/divide.h"
+#include "arith/flags.h"
 #include "arith/multiply.h"
 #include "facts/index/line_judgements.h"
 #include "facts/index/segment_judgements.h"
@@ -42,7 +43,7 @@ void fill(midpoint_layer_rec& key, int a, int m, int b, int pos_a, int pos_m, in
 
 std::string doubled(const std::string& value) {
   int approximate = 0;
-  return arith::multiply_value("2", value, 1, approximate);
+  return arith::multiply_value("2", value, arith::simplified, approximate);
 }
 
 }  // namespace
@@ -133,7 +134,7 @@ bool judge_midpoint(int a, int& m, int b, int pos_a, int pos_m, int pos_b, int l
     if (l2.record) return to_length(l2, l2.value);
     if (l3.record) {
       int approximate = 0;
-      return to_length(l3, arith::divide_value(l3.value, "2", 1, approximate));
+      return to_length(l3, arith::divide_value(l3.value, "2", arith::simplified, approximate));
     }
   }
 

@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "arith/flags.h"
 #include "arith/plain_operations.h"
 #include "arith/subexpressions.h"
 #include "facts/index/line_judgements.h"
@@ -65,12 +66,12 @@ bool judge_triangle_perimeter(int triangle, int& record) {
     const int second = known_length(v[1], v[2], l1);
     const int third = second > 0 ? known_length(v[0], v[2], l2) : 0;
     if (third > 0) {
-      value = arith::add(arith::add(l0, l1, 0), l2, 1);
+      value = arith::add(arith::add(l0, l1, arith::unsimplified), l2, arith::simplified);
       prover::add_premise(prover::kind_segment_lengths, first, second, third, reason.head);
     } else {
       const int s = known_sum(v[2], v[0], v[2], v[1], sum);
       if (s == 0) return false;
-      value = arith::add(sum, l0, 1);
+      value = arith::add(sum, l0, arith::simplified);
       prover::add_premise(prover::kind_segment_lengths, first, 0, 0, reason.head);
       prover::add_premise(prover::kind_segment_sums, s, 0, 0, reason.head);
     }
@@ -83,7 +84,7 @@ bool judge_triangle_perimeter(int triangle, int& record) {
       s = length > 0 ? known_sum(v[1], v[0], v[2], v[1], sum) : 0;
     }
     if (s == 0) return false;
-    value = arith::add(sum, side, 1);
+    value = arith::add(sum, side, arith::simplified);
     prover::add_premise(prover::kind_segment_lengths, length, 0, 0, reason.head);
     prover::add_premise(prover::kind_segment_sums, s, 0, 0, reason.head);
   }

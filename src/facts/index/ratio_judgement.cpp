@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "arith/flags.h"
 #include "arith/plain_operations.h"
 #include "arith/unknown_equations.h"
 #include "facts/index/line_judgements.h"
@@ -178,12 +179,16 @@ bool judge_segment_ratio(int a, int b, int c, int d, int pos_a, int pos_b, int p
       out.fact_number = 0;
       return known_even_undefined || !(test_only && holds(v, 'F'));
     };
-    if (l1.record && l2.record) return from_lengths(l1, l2, arith::divide(l1.value, l2.value, 1), false);
+    if (l1.record && l2.record)
+      return from_lengths(l1, l2, arith::divide(l1.value, l2.value, arith::simplified), false);
     if (l1.record && lw.record) {
-      const std::string part = arith::divide(l1.value, lw.value, 1);
-      return from_lengths(l1, lw, arith::divide(part, arith::subtract("1", part, 1), 1), false);
+      const std::string part = arith::divide(l1.value, lw.value, arith::simplified);
+      return from_lengths(l1, lw, arith::divide(part, arith::subtract("1", part, arith::simplified), arith::simplified),
+                          false);
     }
-    if (l2.record && lw.record) return from_lengths(l2, lw, arith::subtract(arith::divide(lw.value, l2.value, 1), "1", 1), true);
+    if (l2.record && lw.record)
+      return from_lengths(
+          l2, lw, arith::subtract(arith::divide(lw.value, l2.value, arith::simplified), "1", arith::simplified), true);
 
     if (mode == 0 && (l1.record || l2.record || lw.record)) {
       const std::string r = sub_by_code(code, w);
@@ -194,15 +199,16 @@ bool judge_segment_ratio(int a, int b, int c, int d, int pos_a, int pos_b, int p
         key.positions[0] = key.positions[2];
         key.positions[1] = key.positions[3];
         key.lines[0] = key.lines[1];
-        key.value = arith::divide(l1.value, r, 1);
+        key.value = arith::divide(l1.value, r, arith::simplified);
         out.length1 = l1.record;
       } else if (l2.record) {
         prover::add_premise(prover::kind_segment_lengths, l2.record, 0, 0, reason);
-        key.value = arith::multiply(l2.value, r, 1);
+        key.value = arith::multiply(l2.value, r, arith::simplified);
         out.length1 = l2.record;
       } else {
         prover::add_premise(prover::kind_segment_lengths, lw.record, 0, 0, reason);
-        key.value = arith::divide(arith::multiply(lw.value, r, 1), arith::add(r, "1", 1), 1);
+        key.value = arith::divide(arith::multiply(lw.value, r, arith::simplified),
+                                  arith::add(r, "1", arith::simplified), arith::simplified);
         out.length1 = lw.record;
       }
       return false;

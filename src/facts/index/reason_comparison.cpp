@@ -5,6 +5,7 @@
 #include "prover/fact_kinds.h"
 #include "prover/prover_state.h"
 #include "prover/reasons.h"
+#include "resources/theorem_list.h"
 #include "statement/sentences.h"
 
 namespace facts {
@@ -93,7 +94,7 @@ int reason_avoids_pair_records(const reason_head_rec& reason) {
 }
 
 int cites_fact_at_next_depth(int kind, int record, int depth, int base_depth, const reason_head_rec& reason) {
-  if (reason.depth <= depth || reason.depth != base_depth + 1 || reason.rule != prover::rule_substitution) return 0;
+  if (reason.depth <= depth || reason.depth != base_depth + 1 || reason.rule != resources::rule_substitution) return 0;
   if (!derived(reason)) return 0;
   const premise_rec fact{kind, record};
   const auto end = reason.premises.begin() + reason.premise_count;
@@ -141,7 +142,7 @@ int fact_among_combined_reasons(int kind, int record, const prover::reason_head_
   if (count == 0 || count >= prover::given_premise_count_floor || budget <= 0) return 0;
   for (int i = 0; i < count; ++i) {
     const prover::premise_rec& premise = reason.premises[i];
-    if (premise.kind == kind && premise.record == record && reason.rule == prover::rule_substitution) return -1;
+    if (premise.kind == kind && premise.record == record && reason.rule == resources::rule_substitution) return -1;
     prover::reason_rec below;
     prover::fact_reason(premise.kind, premise.record, below, false, prover::reason_access::read);
     if (fact_among_combined_reasons(kind, record, below.head, budget - 1)) return -1;

@@ -29,12 +29,12 @@ int fact_among_reasons(int kind, int record, const prover::reason_head_rec& reas
 int reason_avoids_pair_records(const prover::reason_head_rec& reason);
 
 // -1 when `reason` is deeper than `depth`, exactly one deeper than
-// `base_depth`, derived by substitution (rule 1) and cites fact (kind,
+// `base_depth`, derived by substitution (`rule_substitution`) and cites fact (kind,
 // record) among its own premises; else 0.
 int cites_fact_at_next_depth(int kind, int record, int depth, int base_depth, const prover::reason_head_rec& reason);
 
 // -1 when fact (kind, record) is cited, by a fact derived by substitution
-// (rule 1), in the reason tree below `reason` down to `budget` levels; a
+// (`rule_substitution`), in the reason tree below `reason` down to `budget` levels; a
 // given fact's reason (9 or more premises) is never searched.
 int fact_among_combined_reasons(int kind, int record, const prover::reason_head_rec& reason, int budget);
 

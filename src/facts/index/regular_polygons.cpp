@@ -4,6 +4,7 @@
 
 #include "arith/add.h"
 #include "arith/divide.h"
+#include "arith/flags.h"
 #include "facts/index/convex_order.h"
 #include "facts/index/line_judgements.h"
 #include "facts/index/point_pair_lines.h"
@@ -31,9 +32,9 @@ constexpr ratio_row ratio_rows[] = {
 
 std::string pentagon_ratio(bool side_to_diagonal) {
   int approximate = 0;
-  const std::string numerator = side_to_diagonal ? arith::subtract_value("'5", "1", 0, approximate)
-                                                 : arith::add_value("1", "'5", 0, approximate);
-  return arith::divide_value(numerator, "2", -1, approximate);
+  const std::string numerator = side_to_diagonal ? arith::subtract_value("'5", "1", arith::unsimplified, approximate)
+                                                 : arith::add_value("1", "'5", arith::unsimplified, approximate);
+  return arith::divide_value(numerator, "2", arith::simplified, approximate);
 }
 
 bool square_named_in_order(int a, int b, int c, int d) {

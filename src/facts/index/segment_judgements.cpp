@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "arith/flags.h"
 #include "facts/index/line_judgements.h"
 #include "facts/index/point_pair_lines.h"
 #include "facts/tables1/line_fact_tables.h"
@@ -153,7 +154,7 @@ int judge_segment_length(int a, int b, int pos_a, int pos_b, int line, std::stri
   if (test_only) return 0;
   position = q;
   int approximate = 0;
-  key.squared_value = arith::multiply_value(value, value, -1, approximate);
+  key.squared_value = arith::multiply_value(value, value, arith::simplified, approximate);
   if (key.squared_value.find('F') != std::string::npos) return 1;
   for (int order = 1; order <= 3; ++order) segment_lengths_table::find(key, order, positions[order - 1], give_position);
   return 0;

@@ -4,6 +4,7 @@
 
 #include "arith/add.h"
 #include "arith/coefficient_normalization.h"
+#include "arith/flags.h"
 #include "arith/plain_operations.h"
 #include "combine/shared_term_elimination.h"
 #include "facts/index/line_judgements.h"
@@ -27,7 +28,7 @@ bool undefined(const std::string& value) { return value.find('F') != std::string
 
 bool same_value(const std::string& a, const std::string& b) {
   int approximate = 0;
-  return arith::subtract_value(a, b, 1, approximate) == zero;
+  return arith::subtract_value(a, b, arith::simplified, approximate) == zero;
 }
 
 // One term of the relation: a segment (ends in the order of their positions
@@ -145,20 +146,21 @@ int reduce_by_pair(const terms3& t, const std::string& value, int lead, const se
     if (i != lead) arranged[k++] = t[i];
   const std::string p1 = pair.coefficients[0];
   const std::string lead_coefficient = arranged[0].coefficient;
-  for (auto& x : arranged) x.coefficient = arith::multiply(x.coefficient, p1, 1);
-  const std::string scaled_value = arith::multiply(value, p1, 1);
-  const std::string p2 = arith::multiply(pair.coefficients[1], lead_coefficient, 1);
-  const std::string pair_value = arith::multiply(pair.value, lead_coefficient, 1);
+  for (auto& x : arranged) x.coefficient = arith::multiply(x.coefficient, p1, arith::simplified);
+  const std::string scaled_value = arith::multiply(value, p1, arith::simplified);
+  const std::string p2 = arith::multiply(pair.coefficients[1], lead_coefficient, arith::simplified);
+  const std::string pair_value = arith::multiply(pair.value, lead_coefficient, arith::simplified);
   const term pair_second{pair.points[2], pair.points[3], 0, 0, 0, zero};
   term second = arranged[1], third = arranged[2];
   if (second.same_segment(pair_second))
-    second.coefficient = arith::subtract(second.coefficient, p2, 1);
+    second.coefficient = arith::subtract(second.coefficient, p2, arith::simplified);
   else if (third.same_segment(pair_second))
-    third.coefficient = arith::subtract(third.coefficient, p2, 1);
+    third.coefficient = arith::subtract(third.coefficient, p2, arith::simplified);
   else
     return 0;
   int found = 0, mode = position_test_only;
-  const int result = judge_two_terms(second, third, arith::subtract(scaled_value, pair_value, 1), found, mode, out, reason);
+  const int result = judge_two_terms(second, third, arith::subtract(scaled_value, pair_value, arith::simplified), found,
+                                     mode, out, reason);
   out.record = 0;
   return result;
 }
@@ -181,7 +183,7 @@ int solve_with_stored_relation(int stored, const segment_relation_layer_rec& key
   out.record = 0;
   // The two relations agree only for one value of x.
   if (!solved) {
-    const int result = rules::solve_for_x(arith::subtract("x", left[3], 1), working.head);
+    const int result = rules::solve_for_x(arith::subtract("x", left[3], arith::simplified), working.head);
     return result > 1 ? result : 1;
   }
   std::array<int, 4> points{key.points[2], key.points[3], key.points[4], key.points[5]};
@@ -212,7 +214,7 @@ int normalize_segment_relation(const std::array<int, 6>& points, const std::arra
 
   // One merge of a segment written twice.
   const auto merge = [&t](int into, int from) {
-    t[into].coefficient = arith::add(t[into].coefficient, t[from].coefficient, 1);
+    t[into].coefficient = arith::add(t[into].coefficient, t[from].coefficient, arith::simplified);
     t[from].clear();
     if (is_zero(t[into].coefficient)) t[into].clear();
   };
@@ -251,8 +253,9 @@ int normalize_segment_relation(const std::array<int, 6>& points, const std::arra
     }
     if (!undefined(t[0].coefficient) && !undefined(t[1].coefficient) && !undefined(t[2].coefficient)) {
       std::string factor, unused = zero;
-      arith::normalize_coefficients(t[0].coefficient, t[1].coefficient, t[2].coefficient, unused, factor, 1);
-      if (!value.empty() && !factor.empty()) value = arith::divide(value, factor, 1);
+      arith::normalize_coefficients(t[0].coefficient, t[1].coefficient, t[2].coefficient, unused, factor,
+                                    arith::simplified);
+      if (!value.empty() && !factor.empty()) value = arith::divide(value, factor, arith::simplified);
     }
     bool reduced = false;
     const int result = reduce_by_length(t, value, out, reason, reduced);

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "arith/add.h"
+#include "arith/flags.h"
 #include "arith/multiply.h"
 #include "facts/index/segment_sum_judgement.h"
 #include "facts/index/bisection.h"
@@ -55,7 +56,7 @@ int segment_pair_relation(int a, int b, int c, int d, int pos_a, int pos_b, int 
     prover::add_premise(prover::kind_segment_ratios, q, 0, 0, reason);
     int approximate = 0;
     hand_out(points, positions, line1, line2,
-             arith::multiply_value("-1", segment_ratios_table::live(q).value, -1, approximate), sum);
+             arith::multiply_value("-1", segment_ratios_table::live(q).value, arith::simplified, approximate), sum);
     return 1;
   }
 
@@ -91,9 +92,9 @@ int eliminate_known_segment(segment_relation_layer_rec& relation, int index, int
   const auto end = [&r, &order](int place, int k) { return r.points[2 * order[place] + k]; };
   const auto position = [&r, &order](int place, int k) { return r.positions[2 * order[place] + k]; };
   int approximate = 0;
-  const std::string removed =
-      arith::multiply_value(segment_lengths_table::live(length).value, r.coefficients[order[0]], 0, approximate);
-  const std::string rest = arith::subtract_value(r.value, removed, 1, approximate);
+  const std::string removed = arith::multiply_value(segment_lengths_table::live(length).value, r.coefficients[order[0]],
+                                                    arith::unsimplified, approximate);
+  const std::string rest = arith::subtract_value(r.value, removed, arith::simplified, approximate);
   segment_sum_judgement_rec judged;
   judged.mode = mode;
   if (judge_segment_sum(end(1, 0), end(1, 1), end(2, 0), end(2, 1), position(1, 0), position(1, 1), position(2, 0),

@@ -4,6 +4,7 @@
 
 #include "arith/add.h"
 #include "arith/coefficient_normalization.h"
+#include "arith/flags.h"
 #include "arith/plain_operations.h"
 #include "combine/shared_term_elimination.h"
 #include "facts/index/line_judgements.h"
@@ -25,14 +26,14 @@ bool is_zero(const std::string& value) { return value == zero; }
 
 bool same_value(const std::string& a, const std::string& b) {
   int approximate = 0;
-  return arith::subtract_value(a, b, 1, approximate) == zero;
+  return arith::subtract_value(a, b, arith::simplified, approximate) == zero;
 }
 
 bool undefined(const std::string& value) { return value.find('F') != std::string::npos; }
 
 // A value that may be absent (empty) over a coefficient.
 std::string value_over(const std::string& value, const std::string& coefficient) {
-  return value.empty() ? value : arith::divide(value, coefficient, 1);
+  return value.empty() ? value : arith::divide(value, coefficient, arith::simplified);
 }
 
 // A segment of the relation: its ends in the order of their positions on
@@ -99,7 +100,11 @@ int reduce_by_known_length(bool first_known, int length_record, const std::strin
   const std::string& known_coefficient = key.coefficients[first_known ? 0 : 1];
   const std::string& other_coefficient = key.coefficients[first_known ? 1 : 0];
   const std::string rest =
-      key.value.empty() ? key.value : arith::divide(arith::subtract(key.value, arith::multiply(known_coefficient, length, 1), 1), other_coefficient, 1);
+      key.value.empty()
+          ? key.value
+          : arith::divide(arith::subtract(key.value, arith::multiply(known_coefficient, length, arith::simplified),
+                                          arith::simplified),
+                          other_coefficient, arith::simplified);
   const segment_term other = first_known ? second_of(key) : first_of(key);
   return judge_as_length(other, rest, out);
 }
@@ -136,11 +141,24 @@ void order_segment_pair(segment_sum_layer_rec& pair, int mode, prover::reason_he
   switch (code) {
     case segments_apart_exchanged:
     case first_follows_second: k1 = c2; k2 = c1; break;
-    case segments_same: k1 = arith::add(c1, c2, 1); k2 = zero; break;
-    case second_is_far_end_of_first: k2 = arith::add(c1, c2, 1); break;
-    case first_is_far_end_of_second: k1 = c2; k2 = arith::add(c1, c2, 1); break;
-    case first_is_near_end_of_second: k1 = arith::add(c1, c2, 1); break;
-    case second_is_near_end_of_first: k1 = arith::add(c1, c2, 1); k2 = c1; break;
+    case segments_same:
+      k1 = arith::add(c1, c2, arith::simplified);
+      k2 = zero;
+      break;
+    case second_is_far_end_of_first:
+      k2 = arith::add(c1, c2, arith::simplified);
+      break;
+    case first_is_far_end_of_second:
+      k1 = c2;
+      k2 = arith::add(c1, c2, arith::simplified);
+      break;
+    case first_is_near_end_of_second:
+      k1 = arith::add(c1, c2, arith::simplified);
+      break;
+    case second_is_near_end_of_first:
+      k1 = arith::add(c1, c2, arith::simplified);
+      k2 = c1;
+      break;
     default: break;
   }
   if ((code == second_follows_first || code == first_follows_second) && c1 == c2) {
@@ -180,9 +198,9 @@ int judge_zero_sum(segment_sum_judgement_rec& out) {
     out.kind = kind == prover::kind_midpoints ? kind : prover::kind_equal_segments;
     return known != 0 ? 1 : 0;
   }
-  key.coefficients[1] = arith::divide(key.coefficients[1], key.coefficients[0], 1);
+  key.coefficients[1] = arith::divide(key.coefficients[1], key.coefficients[0], arith::simplified);
   key.coefficients[0] = std::string(1, '1');
-  std::string ratio = arith::multiply("-1", key.coefficients[1], 1);
+  std::string ratio = arith::multiply("-1", key.coefficients[1], arith::simplified);
   ratio_judgement_rec judgement;
   judgement.mode = out.mode;
   const bool known = judge_segment_ratio(p[0], p[1], p[2], p[3], s[0], s[1], s[2], s[3], key.lines[0], key.lines[1],
@@ -209,12 +227,12 @@ int solve_with_stored_sum(int stored, segment_sum_judgement_rec& out, prover::re
   out.record = 0;
   if (!solved) {
     // The two sums agree only for one value of x.
-    const int result = rules::solve_for_x(arith::subtract("x", left[3], 1), working.head);
+    const int result = rules::solve_for_x(arith::subtract("x", left[3], arith::simplified), working.head);
     return result > 1 ? result : 1;
   }
   int fact_number = 0;
-  add_segment_length(key.points[2], key.points[3], arith::divide(left[3], left[0], 1), 0, 0, 0, working, fact_number,
-                     budget_store_only);
+  add_segment_length(key.points[2], key.points[3], arith::divide(left[3], left[0], arith::simplified), 0, 0, 0, working,
+                     fact_number, budget_store_only);
   return 1;
 }
 
@@ -252,7 +270,8 @@ int look_up(int entry_mode, segment_sum_judgement_rec& out, prover::reason_head_
   if (reduced) return result;
   out = before;
   if (key.value == zero) {
-    std::string ratio = arith::divide(arith::multiply("-1", key.coefficients[1], 1), key.coefficients[0], 1);
+    std::string ratio = arith::divide(arith::multiply("-1", key.coefficients[1], arith::simplified),
+                                      key.coefficients[0], arith::simplified);
     ratio_judgement_rec judgement;
     judgement.mode = position_test_only;
     const auto& p = key.points;
@@ -286,7 +305,7 @@ int judge_segment_sum(int a, int b, int c, int d, int pos_a, int pos_b, int pos_
   segment_term s2 = resolved(c, d, pos_c, pos_d, line2);
   std::string k1 = c1, k2 = c2;
   if (s1.p == s2.p && s1.q == s2.q) {
-    k1 = arith::add(k1, k2, 1);
+    k1 = arith::add(k1, k2, arith::simplified);
     k2 = zero;
     s2 = {};
     if (is_zero(k1)) s1 = {};
@@ -316,11 +335,11 @@ int judge_segment_sum(int a, int b, int c, int d, int pos_a, int pos_b, int pos_
   if (holds_undefined(key)) return undefined_answer(entry_mode, out);
   std::string factor;
   std::string unused3 = zero, unused4 = zero;
-  arith::normalize_coefficients(key.coefficients[0], key.coefficients[1], unused3, unused4, factor, 1);
-  if (!key.value.empty() && !factor.empty()) key.value = arith::divide(key.value, factor, 1);
+  arith::normalize_coefficients(key.coefficients[0], key.coefficients[1], unused3, unused4, factor, arith::simplified);
+  if (!key.value.empty() && !factor.empty()) key.value = arith::divide(key.value, factor, arith::simplified);
 
   if (!key.value.empty() && is_zero(key.coefficients[1])) {
-    const std::string value = arith::divide(key.value, key.coefficients[0], 1);
+    const std::string value = arith::divide(key.value, key.coefficients[0], arith::simplified);
     return judge_as_length(first_of(key), value, out);
   }
   if (key.value == zero) return judge_zero_sum(out);

@@ -1,6 +1,7 @@
 #include <array>
 #include <string>
 
+#include "arith/flags.h"
 #include "arith/plain_operations.h"
 #include "auxiliary/aid_state.h"
 #include "facts/index/angle_terms.h"
@@ -160,7 +161,7 @@ int rhombus_area(int quadrilateral, int rhombus, int& record) {
       if (s.find('F') != std::string::npos) break;
       prover::merge_premises(evidence, with_side.head);
       record = 0;
-      const std::string area = arith::multiply(arith::multiply(side, side, 0), s, 1);
+      const std::string area = arith::multiply(arith::multiply(side, side, arith::unsimplified), s, arith::simplified);
       return add_quadrilateral_area(quadrilateral, area, with_side, record, 0);
     }
     break;
@@ -170,7 +171,9 @@ int rhombus_area(int quadrilateral, int rhombus, int& record) {
   if (!known_length(v[0], v[2], d1, r1) || !known_length(v[1], v[3], d2, r2)) return go_on;
   prover::add_premise(prover::kind_segment_lengths, r1, r2, 0, reason.head);
   record = 0;
-  return add_quadrilateral_area(quadrilateral, arith::divide(arith::multiply(d1, d2, 0), "2", 1), reason, record, 0);
+  return add_quadrilateral_area(quadrilateral,
+                                arith::divide(arith::multiply(d1, d2, arith::unsimplified), "2", arith::simplified),
+                                reason, record, 0);
 }
 
 // The record of a stored sum W0W1 + W2W3 of the two bases, 0 when none:
@@ -191,7 +194,7 @@ int isosceles_trapezoid_area(int quadrilateral, int trapezoid_record, const std:
   std::string b1, b2, sum;
   int r1 = 0, r2 = 0;
   if (known_length(w[0], w[1], b1, r1) && known_length(w[2], w[3], b2, r2)) {
-    sum = arith::add(b1, b2, 0);
+    sum = arith::add(b1, b2, arith::unsimplified);
     prover::add_premise(prover::kind_segment_lengths, r1, r2, 0, reason.head);
   } else if (const int stored = known_base_sum(w); stored > 0) {
     sum = segment_sums_table::live(stored).value;
@@ -219,8 +222,9 @@ int isosceles_trapezoid_area(int quadrilateral, int trapezoid_record, const std:
       prover::add_premise(prover::kind_perpendicular_lines, perpendicular, 0, 0, reason.head);
       prover::add_premise(prover::kind_segment_lengths, length, 0, 0, reason.head);
       record = 0;
-      return add_quadrilateral_area(quadrilateral, arith::multiply(h, arith::divide(sum, "2", 0), 1), reason, record,
-                                    0);
+      return add_quadrilateral_area(quadrilateral,
+                                    arith::multiply(h, arith::divide(sum, "2", arith::unsimplified), arith::simplified),
+                                    reason, record, 0);
     }
   }
   return go_on;
@@ -312,7 +316,8 @@ int parallelogram_area_known(int parallelogram, const reason_head_rec& reason, i
       prover::add_premise(prover::kind_perpendicular_lines, perpendicular, 0, 0, working.head);
       prover::reason_depth(working.head);
       record = 0;
-      return add_quadrilateral_area(quadrilateral, arith::multiply(base, height, 1), working, record, 0);
+      return add_quadrilateral_area(quadrilateral, arith::multiply(base, height, arith::simplified), working, record,
+                                    0);
     }
   }
   return 0;
@@ -357,7 +362,7 @@ int judge_quadrilateral_area(int a, int b, int c, int d, int& record, const std:
   const auto& t2 = triangles_table::live(triangles[1]);
   prover::add_premise(prover::kind_areas, t1.area_record, t2.area_record, 0, reason.head);
   record = 0;
-  return add_quadrilateral_area(quadrilateral, arith::add(t1.area, t2.area, 1), reason, record, 0);
+  return add_quadrilateral_area(quadrilateral, arith::add(t1.area, t2.area, arith::simplified), reason, record, 0);
 }
 
 }  // namespace facts

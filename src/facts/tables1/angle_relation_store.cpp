@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "arith/add.h"
+#include "arith/flags.h"
 #include "combine/line_merges.h"
 #include "arith/multiply.h"
 #include "arith/plain_operations.h"
@@ -21,6 +22,7 @@
 #include "figure/tables.h"
 #include "prover/fact_kinds.h"
 #include "prover/reasons.h"
+#include "resources/theorem_list.h"
 #include "rules/angle_groups.h"
 
 namespace facts {
@@ -34,7 +36,7 @@ bool minus_one(const std::string& k) { return k == "-1" || k == "@1"; }
 
 std::string supplement(const std::string& size) {
   int approximate = 0;
-  return arith::subtract_value("180", size, -1, approximate);
+  return arith::subtract_value("180", size, arith::simplified, approximate);
 }
 
 // The size of the angle of `angle_case` in a group whose case-0 angle
@@ -119,8 +121,8 @@ int equal_angles_of_a_triangle(int record, const reason_rec& /*reason*/, int& /*
   if (third.value.empty()) return result_nothing;
   reason_rec derived;
   prover::add_premise(prover::kind_angle_relations, record, third.value_relation, 0, derived.head);
-  derived.head.rule = prover::rule_substitution;
-  const std::string half = arith::divide(supplement(third.value), "2", -1);
+  derived.head.rule = resources::rule_substitution;
+  const std::string half = arith::divide(supplement(third.value), "2", arith::simplified);
   int result = result_nothing;
   for (int angle : {pair.first, pair.second}) {
     reason_rec copy = derived;
@@ -282,7 +284,7 @@ int add_angle_relation(int a1, int a2, int a3, const std::string& k1, const std:
     // One angle of no known size whose relation is stored under another
     // angle of its group: the angle takes the size, or a relation of its own.
     const int angle = angles[0];
-    const std::string size = arith::divide(v, k1, -1);
+    const std::string size = arith::divide(v, k1, arith::simplified);
     if (angle_relation_at(r).angle1 == angle) {
       set_angle_size(angle, size, r);
       return judgement;
@@ -324,7 +326,7 @@ int add_angle_value(int angle, const std::string& size, reason_rec& reason, int&
 
 int add_angle_ratio(int a, int b, const std::string& m, const std::string& n, reason_rec& reason, int budget) {
   int approximate = 0;
-  const std::string minus_n = arith::multiply_value("-1", n, -1, approximate);
+  const std::string minus_n = arith::multiply_value("-1", n, arith::simplified, approximate);
   int fact_number = 0;
   return add_angle_relation(a, b, 0, minus_n, m, "0", "0", reason, fact_number, budget, source_plain, 0);
 }

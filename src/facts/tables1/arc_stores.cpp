@@ -2,7 +2,6 @@
 
 #include <cstdlib>
 
-#include "app/theorems.h"
 #include "facts/index/ratio_judgement.h"
 #include "facts/index/figure_predicates.h"
 #include "facts/index/line_judgements.h"
@@ -15,6 +14,7 @@
 #include "figure/lines.h"
 #include "figure/tables.h"
 #include "prover/reasons.h"
+#include "resources/theorem_selection.h"
 
 namespace facts {
 
@@ -25,11 +25,6 @@ namespace {
 const bool declared = equal_arcs_table::declare();
 
 using prover::reason_rec;
-
-constexpr int rule_transitive = 1;
-constexpr int rule_radius_to_shared_end = 123;
-constexpr int rule_central_angles = 126;
-constexpr int rule_inscribed_angles = 128;
 
 
 struct arc_ends {
@@ -66,7 +61,7 @@ reason_rec with_rule(const reason_rec& premise, int rule) {
 // their other ends.
 int radius_to_shared_end(const arc_ends& e1, const arc_ends& e2, const reason_rec& premise, int budget) {
   const int o = centre_of(e1.circle);
-  if (o == 0 || !app::rule_selected(rule_radius_to_shared_end)) return result_nothing;
+  if (o == 0 || !resources::rule_selected(resources::rule_diameter_bisecting_arc)) return result_nothing;
   int x = 0, y1 = 0, y2 = 0;
   if (e1.p == e2.p) {
     x = e1.p, y1 = e1.q, y2 = e2.q;
@@ -79,7 +74,7 @@ int radius_to_shared_end(const arc_ends& e1, const arc_ends& e2, const reason_re
   } else {
     return result_nothing;
   }
-  reason_rec r = with_rule(premise, rule_radius_to_shared_end);
+  reason_rec r = with_rule(premise, resources::rule_diameter_bisecting_arc);
   int fact = 0;
   return add_perpendicular_lines(line_through(x, o), line_through(y1, y2), r, fact, budget);
 }
@@ -88,8 +83,8 @@ int radius_to_shared_end(const arc_ends& e1, const arc_ends& e2, const reason_re
 // two points of the circle that see both arcs alike.
 int chords_and_angles(const arc_ends& e1, const arc_ends& e2, const reason_rec& premise, int budget) {
   int result = result_nothing;
-  if (app::rule_selected(rule_central_angles)) {
-    reason_rec r = with_rule(premise, rule_central_angles);
+  if (resources::rule_selected(resources::rule_central_angles)) {
+    reason_rec r = with_rule(premise, resources::rule_central_angles);
     int fact = 0, kind = 0;
     length_records lengths;
     STEP(add_equal_segments(e1.p, e1.q, e2.p, e2.q, {}, {}, r, fact, kind, lengths, budget));
@@ -97,13 +92,13 @@ int chords_and_angles(const arc_ends& e1, const arc_ends& e2, const reason_rec& 
     if (e1.circle == e2.circle && o1 != 0) {
       const int a1 = angle_at(e1.p, o1, e1.q), a2 = angle_at(e2.p, o2, e2.q);
       if (a1 > 0 && a2 > 0) {
-        reason_rec central = with_rule(premise, rule_central_angles);
+        reason_rec central = with_rule(premise, resources::rule_central_angles);
         int relation = 0;
         STEP(add_angle_relation(a1, a2, 0, "1", "-1", "0", "0", central, relation, budget, 0, 0));
       }
     }
   }
-  if (!app::rule_selected(rule_inscribed_angles) || e1.circle < 1) return result;
+  if (!resources::rule_selected(resources::rule_inscribed_angles) || e1.circle < 1) return result;
   const auto& on = figure::circle_at(e1.circle).points_on;
   const auto apart = [&](int x) { return x != e1.p && x != e1.q && x != e2.p && x != e2.q; };
   for (int i = 1; i <= on.count; ++i) {
@@ -116,7 +111,7 @@ int chords_and_angles(const arc_ends& e1, const arc_ends& e2, const reason_rec& 
       if (!((s1 > 0 && s2 > 0) || (s1 < 0 && s2 < 0))) continue;
       const int a1 = angle_at(e1.p, x, e1.q), a2 = angle_at(e2.p, y, e2.q);
       if (a1 <= 0 || a2 <= 0) continue;
-      reason_rec r = with_rule(premise, rule_inscribed_angles);
+      reason_rec r = with_rule(premise, resources::rule_inscribed_angles);
       int fact = 0;
       STEP(add_angle_relation(a1, a2, 0, "1", "-1", "0", "0", r, fact, budget, 0, 0));
     }
@@ -143,7 +138,7 @@ int transitivity(int record, const reason_rec& premise, int budget) {
     } else {
       continue;
     }
-    reason_rec r = with_rule(premise, rule_transitive);
+    reason_rec r = with_rule(premise, resources::rule_substitution);
     prover::add_premise(prover::kind_equal_arcs, d, 0, 0, r.head);
     int fact = 0;
     STEP(add_equal_arcs(first, second, r, fact, budget));

@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "arith/display_text.h"
+#include "arith/flags.h"
 #include "arith/multiply.h"
 #include "combine/coincidences.h"
 #include "facts/index/line_judgements.h"
@@ -14,6 +15,7 @@
 #include "facts/tables2/value_conflict.h"
 #include "prover/fact_kinds.h"
 #include "prover/reasons.h"
+#include "resources/theorem_list.h"
 
 namespace facts {
 
@@ -33,7 +35,7 @@ int record_coincidence(int record, int) {
   reason.head.premise_count = 0;
   reason.head.premises = {};
   prover::add_premise(prover::kind_segment_lengths, record, 0, 0, reason.head);
-  reason.head.rule = 0;
+  reason.head.rule = resources::rule_none;
   int coincidence = 0;
   return combine::find_or_add_coincidence(r.points[0], r.points[1], coincidence, reason);
 }
@@ -97,7 +99,7 @@ int add_segment_length(int a, int b, const std::string& v, int pos_a, int pos_b,
     // Values shown with roots are compared through their squares.
     if (arith::has_double_byte_char(v) || arith::has_double_byte_char(stored.current_value)) {
       int approximate = 0;
-      const std::string square = arith::multiply_value(v, v, 1, approximate);
+      const std::string square = arith::multiply_value(v, v, arith::simplified, approximate);
       return check_value_conflict(stored.squared_value, square, prover::kind_segment_lengths, record, copy.head,
                                   budget_now);
     }
@@ -108,7 +110,7 @@ int add_segment_length(int a, int b, const std::string& v, int pos_a, int pos_b,
     r = key;
     r.value = r.current_value = v;
     int approximate = 0;
-    r.squared_value = arith::multiply_value(v, v, 1, approximate);
+    r.squared_value = arith::multiply_value(v, v, arith::simplified, approximate);
   };
   prover::reason_rec local = reason;
   int kind = 0;

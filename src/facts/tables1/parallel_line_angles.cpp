@@ -3,7 +3,6 @@
 #include <cstdlib>
 #include <string>
 
-#include "app/theorems.h"
 #include "facts/index/figure_predicates.h"
 #include "facts/index/segment_judgements.h"
 #include "facts/tables1/line_fact_tables.h"
@@ -18,17 +17,13 @@
 #include "prover/angle_relation_consequences.h"
 #include "prover/area_relations.h"
 #include "prover/reasons.h"
+#include "resources/theorem_selection.h"
 
 namespace facts {
 
 namespace {
 
 using prover::reason_rec;
-
-constexpr int rule_corresponding_angles = 11;
-constexpr int rule_alternate_angles = 12;
-constexpr int rule_interior_angles = 13;
-constexpr int rule_equal_areas_between_parallels = 157;
 
 
 // The first stored perpendicular (in sorted order) to `line`: its record
@@ -56,7 +51,7 @@ int base_twice_the_distance(int base_line, int i, int j, int apex, int a, int b,
   const int angle = std::abs(figure::angle_number(p, apex, q, text, 0));
   if (angle <= 0 || figure::angle_at(angle).value != "90") return result_nothing;
   reason_rec r = reason;
-  r.head.rule = 0;
+  r.head.rule = resources::rule_none;
   prover::add_premise(prover::kind_angle_relations, figure::angle_at(angle).value_relation, 0, 0, r.head);
   int pa = 0, pm = 0, pb = 0, line = 0, midpoint = 0;
   if (find_midpoint(p, 0, q, pa, pm, pb, line, midpoint) != 0) return result_nothing;
@@ -91,7 +86,7 @@ int area_to_apexes_on_b(int i, int j, int k, const figure::line_layer_rec& a, co
   if (!area_known(known)) return result_nothing;
   reason_rec r = reason;
   prover::add_premise(prover::kind_areas, triangles_table::live(known).area_record, 0, 0, r.head);
-  r.head.rule = rule_equal_areas_between_parallels;
+  r.head.rule = resources::rule_common_side;
   const std::string area = triangles_table::live(known).area;
   int result = result_nothing;
   for (int l = 1; l <= b.points_on.count; ++l) {
@@ -111,7 +106,7 @@ int equal_areas(int t1, int t2, const reason_rec& reason) {
   const bool first = area_known(t1), second = area_known(t2);
   if (first && second) return result_nothing;
   reason_rec r = reason;
-  r.head.rule = rule_equal_areas_between_parallels;
+  r.head.rule = resources::rule_common_side;
   int fact = 0;
   if (!first && !second) return prover::add_area_relation_of_two_triangles(t1, t2, r, fact, budget_store_only);
   const int from = first ? t1 : t2;
@@ -141,8 +136,9 @@ int areas_with_base_on_b(int i, int j, int k, const figure::line_layer_rec& a, c
 int parallel_line_angles(int a, int b, int p, int q, const reason_rec& reason, int budget) {
   if (!figure::valid_line(a) || !figure::valid_line(b)) return result_nothing;
   int result = result_nothing;
-  if (app::rule_selected(rule_corresponding_angles) || app::rule_selected(rule_alternate_angles) ||
-      app::rule_selected(rule_interior_angles)) {
+  if (resources::rule_selected(resources::rule_corresponding_angles) ||
+      resources::rule_selected(resources::rule_alternate_angles) ||
+      resources::rule_selected(resources::rule_interior_angles)) {
     result = prover::angle_sum_consequences(a, b, p, q, reason, budget);
     if (result > result_stored) return result;
   }
@@ -155,7 +151,7 @@ int parallel_line_angles(int a, int b, int p, int q, const reason_rec& reason, i
         result = base_twice_the_distance(a, i, j, line_b.points_on.at(k), a, b, reason, budget);
         if (result > result_stored) return result;
       }
-  if (!app::rule_selected(rule_equal_areas_between_parallels)) return result;
+  if (!resources::rule_selected(resources::rule_common_side)) return result;
   for (int i = 2; i <= line_b.points_on.count; ++i)
     for (int j = 1; j < i; ++j)
       for (int k = 1; k <= line_a.points_on.count; ++k) {

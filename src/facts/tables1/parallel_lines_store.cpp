@@ -2,7 +2,6 @@
 
 #include <array>
 
-#include "app/theorems.h"
 #include "combine/line_merges.h"
 #include "facts/index/figure_predicates.h"
 #include "facts/index/line_judgements.h"
@@ -28,6 +27,7 @@
 #include "figure/tables.h"
 #include "prover/angle_relation_consequences.h"
 #include "prover/reasons.h"
+#include "resources/theorem_selection.h"
 
 namespace facts {
 
@@ -35,19 +35,7 @@ namespace {
 
 using prover::reason_rec;
 
-constexpr int rule_transitive_parallels = 7;
-constexpr int rule_corresponding_angles = 11;
-constexpr int rule_alternate_angles = 12;
-constexpr int rule_interior_angles = 13;
-constexpr int rule_perpendicular_to_parallels = 16;
-constexpr int rule_congruent_aas = 30;
-constexpr int rule_chord_bisected = 44;
-constexpr int rule_intercepts_proportional = 99;
-constexpr int rule_similar_by_parallel = 104;
-constexpr int rule_parallel_chords = 124;
-constexpr int rule_trapezoid_of_parallels = 89;
 constexpr int trapezoid_class = 20;
-constexpr int rule_equal_directed_angles = 159;
 
 
 parallel_lines_layer_rec& pair(int record) { return parallel_lines_table::live(record); }
@@ -135,7 +123,7 @@ int trapezoids_between(int record, const reason_rec& reason, int budget, int res
   const auto lo = first.points_on;
   const auto hi = second.points_on;
   reason_rec r = reason;
-  r.head.rule = rule_trapezoid_of_parallels;
+  r.head.rule = resources::rule_trapezoid_definition;
   for (int v = 2; v <= lo.count; ++v)
     for (int i = 1; i < v; ++i)
       for (int k = 2; k <= hi.count; ++k)
@@ -151,7 +139,7 @@ int trapezoids_between(int record, const reason_rec& reason, int budget, int res
 // Parallel chords of a known circle cut off equal chords and equal arcs
 // between them.
 int parallel_chords(int record, const reason_rec& reason, int budget, int result) {
-  if (!app::rule_selected(rule_parallel_chords)) return result;
+  if (!resources::rule_selected(resources::rule_parallel_chords)) return result;
   const auto lines = pair(record).lines;
   const auto lo = figure::line_at(lines[0]).points_on;
   const auto hi = figure::line_at(lines[1]).points_on;
@@ -167,7 +155,8 @@ int parallel_chords(int record, const reason_rec& reason, int budget, int result
                                      0) == 0 ||
               concyclic == 0)
             continue;
-          reason_rec r = with_premise(reason, prover::kind_concyclic_points, concyclic, rule_parallel_chords);
+          reason_rec r =
+              with_premise(reason, prover::kind_concyclic_points, concyclic, resources::rule_parallel_chords);
           result = store_equal_segments(lo.at(v), hi.at(k), lo.at(i), hi.at(l), r, budget);
           if (result > result_stored) return result;
           result = store_equal_segments(lo.at(v), hi.at(l), lo.at(i), hi.at(k), r, budget);
@@ -207,7 +196,8 @@ int chords_bisected(int record, const reason_rec& reason, int budget, int result
           int at = 0;
           if (fact.lines[1 - end] != other) continue;
           if (point_position_on_line(circle.centre, figure::line_at(fact.lines[end]), at) == 0) continue;
-          const reason_rec r = with_premise(reason, prover::kind_perpendicular_lines, f, rule_chord_bisected);
+          const reason_rec r =
+              with_premise(reason, prover::kind_perpendicular_lines, f, resources::rule_perpendicular_bisector_points);
           result = store_equal_segments(fact.foot, p, fact.foot, q, r, budget);
           if (result > result_stored) return result;
           stored = true;
@@ -222,14 +212,15 @@ int chords_bisected(int record, const reason_rec& reason, int budget, int result
 
 // A line perpendicular to one parallel is perpendicular to the other.
 int perpendiculars_carried_over(int record, const reason_rec& reason, int budget, int result) {
-  if (!app::rule_selected(rule_perpendicular_to_parallels)) return result;
+  if (!resources::rule_selected(resources::rule_two_perpendiculars_parallel)) return result;
   const auto lines = pair(record).lines;
   const auto& index = perpendicular_lines_table::kind.index;
   const int count = index.count();
   for (int position = index.unindexed() + 1; position <= count; ++position) {
     const int e = index.sort_slot(position, 0);
     const auto fact = perpendicular_lines_table::live(e);
-    const reason_rec r = with_premise(reason, prover::kind_perpendicular_lines, e, rule_perpendicular_to_parallels);
+    const reason_rec r =
+        with_premise(reason, prover::kind_perpendicular_lines, e, resources::rule_two_perpendiculars_parallel);
     for (int side = 0; side < 2; ++side)
       for (int end = 0; end < 2; ++end) {
         if (fact.lines[end] != lines[side]) continue;
@@ -270,8 +261,8 @@ int proportional_intercepts(int lo, int hi, int g, const reason_rec& reason) {
 // pairs; two lines parallel to a third are parallel, and three parallels
 // cut proportional segments on two transversals.
 int other_parallel_pairs(int record, const reason_rec& reason, int budget, int result) {
-  const bool transitive = app::rule_selected(rule_transitive_parallels);
-  const bool intercepts = app::rule_selected(rule_intercepts_proportional);
+  const bool transitive = resources::rule_selected(resources::rule_transitive_parallels);
+  const bool intercepts = resources::rule_selected(resources::rule_intercepts_proportional);
   const auto lines = pair(record).lines;
   const auto& index = parallel_lines_table::kind.index;
   const int count = index.count();
@@ -296,14 +287,15 @@ int other_parallel_pairs(int record, const reason_rec& reason, int budget, int r
     if (shared_side < 0) continue;
     const int g = other[1 - shared_end];
     if (transitive) {
-      reason_rec r = with_premise(reason, prover::kind_parallel_lines, m, rule_transitive_parallels);
+      reason_rec r = with_premise(reason, prover::kind_parallel_lines, m, resources::rule_transitive_parallels);
       int fact_number = 0;
       result = add_parallel_lines(lines[1 - shared_side], g, r, fact_number, budget);
       if (result > result_stored) return result;
     }
     if (intercepts) {
-      result = proportional_intercepts(lines[0], lines[1], g,
-                                       with_premise(reason, prover::kind_parallel_lines, m, rule_intercepts_proportional));
+      result = proportional_intercepts(
+          lines[0], lines[1], g,
+          with_premise(reason, prover::kind_parallel_lines, m, resources::rule_intercepts_proportional));
       if (result > result_stored) return result;
     }
   }
@@ -314,7 +306,7 @@ int other_parallel_pairs(int record, const reason_rec& reason, int budget, int r
 // X cut off two triangles at X: congruent when a pair of their sides is
 // known equal, similar otherwise.
 int triangles_at_crossings(int record, const reason_rec& reason, int budget, int result) {
-  if (!app::rule_selected(rule_similar_by_parallel)) return result;
+  if (!resources::rule_selected(resources::rule_similar_by_parallel)) return result;
   const auto lines = pair(record).lines;
   const auto lo = figure::line_at(lines[0]).points_on;
   const auto hi = figure::line_at(lines[1]).points_on;
@@ -348,10 +340,10 @@ int triangles_at_crossings(int record, const reason_rec& reason, int budget, int
             }
           int fact_number = 0;
           if (congruent) {
-            r.head.rule = rule_congruent_aas;
+            r.head.rule = resources::rule_aas;
             result = add_congruent_triangles_by_points(x, a, a2, x, b, b2, r, fact_number, budget);
           } else {
-            r.head.rule = rule_similar_by_parallel;
+            r.head.rule = resources::rule_similar_by_parallel;
             result = add_similar_triangles_by_points(x, a, a2, x, b, b2, r, fact_number, budget, 1);
           }
           if (result > result_stored) return result;
@@ -361,7 +353,9 @@ int triangles_at_crossings(int record, const reason_rec& reason, int budget, int
 
 // The angles at each transversal through a point of each line.
 int transversal_angles(int record, const reason_rec& reason, int budget, int result) {
-  if (!app::rule_selected(rule_corresponding_angles) && !app::rule_selected(rule_alternate_angles) && !app::rule_selected(rule_interior_angles))
+  if (!resources::rule_selected(resources::rule_corresponding_angles) &&
+      !resources::rule_selected(resources::rule_alternate_angles) &&
+      !resources::rule_selected(resources::rule_interior_angles))
     return result;
   const auto lines = pair(record).lines;
   const auto lo = figure::line_at(lines[0]).points_on;
@@ -383,7 +377,7 @@ int intercepts_of_parallels(int record, const reason_rec&, int budget, int resul
 // Two equal angles whose one pair of sides is this pair of parallels have
 // their other sides parallel.
 int parallels_from_equal_angles(int record, const reason_rec& reason, int budget, int result) {
-  if (!app::rule_selected(rule_equal_directed_angles)) return result;
+  if (!resources::rule_selected(resources::rule_equal_directed_angles)) return result;
   const auto lines = pair(record).lines;
   const auto& relations = angle_relation_data.lists.equal_angle_relations;
   const int count = figure::table_counts.equal_angle_relations_count;
@@ -395,7 +389,7 @@ int parallels_from_equal_angles(int record, const reason_rec& reason, int budget
     const std::array<int, 2> u_lines{u.first_line, u.second_line}, v_lines{v.first_line, v.second_line};
     for (int side = 0; side < 2; ++side) {
       if (!same_pair(lines[0], lines[1], u_lines[side], v_lines[side])) continue;
-      reason_rec local = with_premise(reason, prover::kind_angle_relations, r, rule_equal_directed_angles);
+      reason_rec local = with_premise(reason, prover::kind_angle_relations, r, resources::rule_equal_directed_angles);
       int fact_number = 0;
       result = add_parallel_lines(u_lines[1 - side], v_lines[1 - side], local, fact_number, budget);
       if (result > result_stored) return result;

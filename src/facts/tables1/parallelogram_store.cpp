@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 
-#include "app/theorems.h"
 #include "facts/index/equilateral_triangle.h"
 #include "facts/index/quadrilateral_judgements.h"
 #include "facts/tables1/quadrilateral_fact_tables.h"
@@ -14,6 +13,7 @@
 #include "figure/tables.h"
 #include "prover/reasons.h"
 #include "resources/string_table.h"
+#include "resources/theorem_selection.h"
 #include "rules/quadrilateral_name.h"
 #include "rules/quadrilaterals.h"
 
@@ -22,8 +22,6 @@ namespace facts {
 namespace {
 
 constexpr const char* parallelogram_words = "是平行四边形";
-constexpr int rule_rhombus_definition = 73;
-constexpr int rule_rectangle_definition = 67;
 
 
 // Two equal adjacent sides make the parallelogram a rhombus: the shallowest
@@ -36,7 +34,7 @@ int as_rhombus(int a, int b, int c, int d, const prover::reason_rec& reason, int
     prover::reason_rec trial = reason;
     if (equal_segments_known(p, q, r, s, trial.head) != -1) continue;
     prover::reason_depth(trial.head);
-    trial.head.rule = rule_rhombus_definition;
+    trial.head.rule = resources::rule_rhombus_definition;
     if (!found || trial.head.depth < candidate.head.depth) candidate = trial;
     found = true;
   }
@@ -53,7 +51,7 @@ int as_rectangle(int quadrilateral, const prover::reason_rec& reason, int& fact_
     prover::reason_rec with_angle = reason;
     prover::add_premise(prover::kind_angle_relations, known.value_relation, 0, 0, with_angle.head);
     prover::reason_depth(with_angle.head);
-    with_angle.head.rule = rule_rectangle_definition;
+    with_angle.head.rule = resources::rule_rectangle_definition;
     return mark_quadrilateral_rectangle(quadrilateral, with_angle, fact_number, 1);
   }
   return go_on;
@@ -89,13 +87,13 @@ int add_parallelogram(int a, int b, int c, int d, const prover::reason_rec& reas
   call.refuse = [&] {
     int pa = 0, pb = 0, pc = 0, pd = 0;
     if (figure::line_of_two_points(a, b, pa, pb) == figure::line_of_two_points(c, d, pc, pd)) return result_nothing;
-    if (app::rule_selected(rule_rhombus_definition)) {
+    if (resources::rule_selected(resources::rule_rhombus_definition)) {
       const int result = as_rhombus(a, b, c, d, reason, budget);
       if (result != go_on) return result;
     }
     quadrilateral = rules::find_or_add_quadrilateral(a, b, c, d);
     if (quadrilateral == 0) return result_nothing;
-    if (!app::rule_selected(rule_rectangle_definition)) return go_on;
+    if (!resources::rule_selected(resources::rule_rectangle_definition)) return go_on;
     return as_rectangle(quadrilateral, reason, fact_number);
   };
   call.judge = [&](prover::reason_rec& local) {

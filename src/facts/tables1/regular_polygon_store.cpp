@@ -1,10 +1,10 @@
+#include "arith/flags.h"
 #include "combine/line_merges.h"
 #include "facts/tables1/regular_polygon_store.h"
 
 #include <algorithm>
 #include <string>
 
-#include "app/theorems.h"
 #include "arith/plain_operations.h"
 #include "facts/index/bisection.h"
 #include "facts/index/figure_predicates.h"
@@ -25,6 +25,7 @@
 #include "prover/fact_kinds.h"
 #include "prover/reasons.h"
 #include "resources/string_table.h"
+#include "resources/theorem_selection.h"
 
 namespace facts {
 
@@ -36,10 +37,6 @@ constexpr int equilateral_triangle_text = 1168;  // "是正三角形."
 constexpr int square_text = 1169;                // "是正方形."
 constexpr int regular_hexagon_text = 1171;       // "是正六边形."
 constexpr const char* regular_pentagon_text = "是正五边角形.";
-
-constexpr int rule_parallel_sides = 57;
-constexpr int rule_square_angles = 80;
-constexpr int rule_square_diagonals = 81;
 
 
 std::string regular_polygon_report_text(int record) {
@@ -78,7 +75,7 @@ struct polygon_steps {
     std::string text;
     return std::abs(figure::angle_number(v(a), v(b), v(c), text, 0));
   }
-  int equal(int a, int b, int c, int d, int rule = 0) const {
+  int equal(int a, int b, int c, int d, int rule = resources::rule_none) const {
     reason_rec r = with_rule(rule);
     int fact = 0, kind = 0;
     length_records lengths;
@@ -137,12 +134,13 @@ int diagonals(int record, const polygon_steps& s) {
     case 4:
       // The square's side lines, for squares that share one.
       for (int k = 0; k < 4; ++k) regular_polygons_table::live(record).side_lines[k] = s.line(k, k + 1);
-      if (app::rule_selected(rule_square_diagonals)) STEP(s.equal(0, 2, 1, 3, rule_square_diagonals));
+      if (resources::rule_selected(resources::rule_square_diagonals))
+        STEP(s.equal(0, 2, 1, 3, resources::rule_square_diagonals));
       for (int k = 0; k < 4; ++k)
         for (int d = 0; d < 2; ++d) STEP(s.ratio(d, d + 2, k, k + 1, "'2"));
       return result;
     case 5: {
-      const std::string golden = arith::divide(arith::add("1", "'5", 0), "2");
+      const std::string golden = arith::divide(arith::add("1", "'5", arith::unsimplified), "2");
       for (int c = 0; c < 5; ++c)
         for (int p = 0; p < 5; ++p) {
           if (c < p) STEP(s.equal(c, c + 2, p, p + 2));
@@ -178,8 +176,8 @@ int angles(const polygon_steps& s) {
   int result = result_nothing;
   static constexpr const char* interior[] = {"", "", "", "60", "90", "108", "120"};
   const bool square = s.n() == 4;
-  if (!square || app::rule_selected(rule_square_angles)) {
-    const int rule = square ? rule_square_angles : 0;
+  if (!square || resources::rule_selected(resources::rule_square_angles)) {
+    const int rule = square ? resources::rule_square_angles : resources::rule_none;
     for (int i = 0; i < s.n(); ++i) STEP(s.angle_value(i, i + 1, i + 2, interior[s.n()], rule));
   }
   for (const angle_row& row : side_diagonal_angles) {
@@ -193,11 +191,12 @@ int parallels_and_perpendiculars(const polygon_steps& s) {
   int result = result_nothing;
   if (s.n() == 4) {
     for (int i = 0; i < 4; ++i) {
-      if (i < 2 && app::rule_selected(rule_parallel_sides))
-        STEP(s.parallel(s.line(i, i + 1), s.line(i + 2, i + 3), rule_parallel_sides));
+      if (i < 2 && resources::rule_selected(resources::rule_parallelogram_definition))
+        STEP(s.parallel(s.line(i, i + 1), s.line(i + 2, i + 3), resources::rule_parallelogram_definition));
       STEP(s.perpendicular(s.line(i, i + 1), s.line(i + 1, i + 2), 0));
     }
-    if (app::rule_selected(rule_square_angles)) STEP(s.perpendicular(s.line(0, 2), s.line(1, 3), rule_square_angles));
+    if (resources::rule_selected(resources::rule_square_angles))
+      STEP(s.perpendicular(s.line(0, 2), s.line(1, 3), resources::rule_square_angles));
   }
   if (s.n() == 6) {
     for (int i = 0; i < 3; ++i) {
@@ -216,14 +215,14 @@ int square_midlines_and_diagonals(const polygon_steps& s) {
   int result = result_nothing;
   STEP(apply_trapezoid_midline_rules(s.v(0), s.v(1), s.v(2), s.v(3), s.premise, s.budget));
   STEP(apply_trapezoid_midline_rules(s.v(1), s.v(2), s.v(3), s.v(0), s.premise, s.budget));
-  if (!app::rule_selected(rule_square_diagonals)) return result;
+  if (!resources::rule_selected(resources::rule_square_diagonals)) return result;
   int p0 = 0, p2 = 0, p1 = 0, p3 = 0;
   const int d1 = figure::line_of_two_points(s.v(0), s.v(2), p0, p2);
   const int d2 = figure::line_of_two_points(s.v(1), s.v(3), p1, p3);
   int x1 = 0, x2 = 0;
   const int x = common_point_of_lines(d1, d2, x1, x2);
   if (x == 0) return result;
-  const reason_rec r = s.with_rule(rule_square_diagonals);
+  const reason_rec r = s.with_rule(resources::rule_square_diagonals);
   for (const auto& [a, pa, b, pb, line, px] : {std::array{s.v(0), p0, s.v(2), p2, d1, x1},
                                               std::array{s.v(1), p1, s.v(3), p3, d2, x2}}) {
     int fact = 0, kind = 0;
@@ -267,7 +266,7 @@ int squares_on_a_common_line(int record, const polygon_steps& s) {
     r.head.premise_count = 2;
     r.head.premises[0] = {prover::kind_regular_polygons, record};
     r.head.premises[1] = {prover::kind_regular_polygons, l};
-    r.head.rule = 1;
+    r.head.rule = resources::rule_substitution;
     const auto at = [](const auto& a, int i) { return a[((i % 4) + 4) % 4]; };
     for (int p = 0; p < 4; ++p) {
       for (int k = 0; k < 4; ++k) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "arith/divide.h"
+#include "arith/flags.h"
 #include "arith/multiply.h"
 #include "facts/index/segment_relation_judgement.h"
 #include "facts/index/triangle_judgements.h"
@@ -46,8 +47,8 @@ int store_fewer_terms(const segment_relation_layer_rec& key, const prover::reaso
     return add_segment_sum(p[0], p[1], p[2], p[3], {s[0], s[1], s[2], s[3]}, {key.lines[0], key.lines[1]}, c[0], c[1],
                            key.value, reason, fact_number, budget);
   int approximate = 0, kind = 0;
-  const std::string ratio =
-      arith::divide_value(arith::multiply_value("-1", c[1], 1, approximate), c[0], 1, approximate);
+  const std::string ratio = arith::divide_value(arith::multiply_value("-1", c[1], arith::simplified, approximate), c[0],
+                                                arith::simplified, approximate);
   length_records lengths;
   return add_segment_ratio(p[0], p[1], p[2], p[3], {s[0], s[1], s[2], s[3]}, {key.lines[0], key.lines[1]}, ratio,
                            reason, fact_number, kind, lengths, budget);

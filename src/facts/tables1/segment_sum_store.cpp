@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "arith/add.h"
+#include "arith/flags.h"
 #include "arith/multiply.h"
 #include "arith/plain_operations.h"
 #include "facts/index/line_judgements.h"
@@ -65,7 +66,7 @@ int perimeter_of_two_sides(int record, int) {
   if (length_record == 0) return result_stored;
   auto& triangle = triangles_table::live(t);
   int approximate = 0;
-  triangle.perimeter = arith::add_value(length, r.value, 1, approximate);
+  triangle.perimeter = arith::add_value(length, r.value, arith::simplified, approximate);
   prover::add_premise(prover::kind_segment_lengths, length_record, 0, 0, triangle.perimeter_premises);
   prover::add_premise(prover::kind_segment_sums, record, 0, 0, triangle.perimeter_premises);
   prover::merge_premises(r.head, triangle.perimeter_premises);
@@ -120,7 +121,7 @@ int store_as_other_kind(const segment_sum_judgement_rec& judged_sum, const prove
   switch (judged_sum.kind) {
     case prover::kind_segment_ratios: {
       int approximate = 0;
-      const std::string ratio = arith::multiply_value("-1", key.coefficients[1], 1, approximate);
+      const std::string ratio = arith::multiply_value("-1", key.coefficients[1], arith::simplified, approximate);
       return add_segment_ratio(p[0], p[1], p[2], p[3], s, key.lines, ratio, reason, fact_number, kind, lengths,
                                budget);
     }
@@ -156,7 +157,8 @@ int add_segment_sum(int a, int b, int c, int d, const std::array<int, 4>& positi
     if (undefined(c1) || undefined(c2) || v.empty() || undefined(v)) return result_nothing;
     if (v == "0" && c1 != "0") {
       int approximate = 0;
-      const std::string ratio = arith::divide(arith::multiply_value("-1", c2, 1, approximate), c1, 1);
+      const std::string ratio =
+          arith::divide(arith::multiply_value("-1", c2, arith::simplified, approximate), c1, arith::simplified);
       int number = 0, kind = 0;
       length_records lengths;
       return add_segment_ratio(a, b, c, d, positions, lines, ratio, reason, number, kind, lengths, budget);
@@ -164,8 +166,10 @@ int add_segment_sum(int a, int b, int c, int d, const std::array<int, 4>& positi
     if (!present(c1) && !present(c2)) return result_nothing;
     // One term: a length, which the judgement would only find known again.
     int number = 0;
-    if (!present(c2)) return add_segment_length(a, b, arith::divide(v, c1, 1), 0, 0, 0, reason, number, budget);
-    if (!present(c1)) return add_segment_length(c, d, arith::divide(v, c2, 1), 0, 0, 0, reason, number, budget);
+    if (!present(c2))
+      return add_segment_length(a, b, arith::divide(v, c1, arith::simplified), 0, 0, 0, reason, number, budget);
+    if (!present(c1))
+      return add_segment_length(c, d, arith::divide(v, c2, arith::simplified), 0, 0, 0, reason, number, budget);
     return go_on;
   };
   call.judge = [&](prover::reason_rec& local) {

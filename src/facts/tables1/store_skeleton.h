@@ -41,7 +41,7 @@ using rule_consequence = int (*)(int record, const prover::reason_rec& reason, i
 // A combiner procedure of the kind, run with the record and the budget.
 using combiner_consequence = int (*)(int record, int budget);
 
-constexpr int rule_capacity = 8;
+constexpr int rules_capacity = 8;
 constexpr int combiner_capacity = 9;
 
 // What a kind's store does differently, declared once per kind.
@@ -85,7 +85,7 @@ struct store_rec {
   // Steps after the report of a new record; their result becomes the
   // store's (a result above 1 is returned at once).
   int (*after_report)(int record, int budget) = nullptr;
-  std::array<rule_consequence, rule_capacity> rules{};
+  std::array<rule_consequence, rules_capacity> rules{};
   std::array<combiner_consequence, combiner_capacity> combiners{};
 };
 

@@ -2,7 +2,6 @@
 
 #include <cstdlib>
 
-#include "app/theorems.h"
 #include "facts/index/figure_predicates.h"
 #include "facts/index/line_judgements.h"
 #include "facts/index/point_pair_lines.h"
@@ -16,16 +15,13 @@
 #include "figure/lines.h"
 #include "figure/tables.h"
 #include "prover/reasons.h"
+#include "resources/theorem_selection.h"
 
 namespace facts {
 
 namespace {
 
 using prover::reason_rec;
-
-constexpr int rule_tangent_chord_angle = 141;
-constexpr int rule_tangent_secant = 145;
-constexpr int rule_tangent_lengths = 140;
 
 
 tangent_layer_rec& tangent(int record) { return tangents_table::live(record); }
@@ -152,7 +148,7 @@ int tangent_chord_angles(const figure::line_layer_rec& line, int t, int x, int y
       {d1, t, y, t, x, y},
       {d1, t, x, t, y, x},
   }};
-  const reason_rec r = s.with(rule_tangent_chord_angle);
+  const reason_rec r = s.with(resources::rule_tangent_chord_angle);
   for (const auto& k : pairs) {
     const int a1 = signed_angle(k[0], k[1], k[2]), a2 = signed_angle(k[3], k[4], k[5]);
     if (a1 == 0 || a2 == 0) continue;
@@ -173,7 +169,7 @@ int tangent_secant(const figure::line_layer_rec& line, int t, int x, int y, cons
     if (point == t) continue;
     int record = 0, position = position_test_only, on = 0, p1 = 0, p2 = 0, p3 = 0;
     std::array<int, 2> positions{};
-    reason_rec r = s.with(rule_tangent_secant);
+    reason_rec r = s.with(resources::rule_tangent_secant);
     if (judge_collinear_points(x, y, point, record, position, positions, on, r.head, p1, p2, p3) != -1) continue;
     if (record > 0) prover::add_premise(prover::kind_collinear_points, record, 0, 0, r.head);
     int fact = 0, kind = 0;
@@ -196,7 +192,7 @@ int tangents_from_one_point(int record, int k, const tangent_steps& s) {
       if (p.circles[kk] != circle) continue;
       const int x = common_point(p.line, self.line);
       if (x == 0) continue;
-      const reason_rec r = s.with(rule_tangent_lengths, other);
+      const reason_rec r = s.with(resources::rule_tangent_lengths, other);
       STEP(s.equal(p.touch_points[kk], x, t, x, r));
       const int a1 = std::abs(signed_angle(o, x, t)), a2 = std::abs(signed_angle(o, x, p.touch_points[kk]));
       if (a1 > 0 && a2 > 0) STEP(s.angles(a1, a2, "-1", "0", r));
@@ -223,11 +219,11 @@ int circle_steps(int record, const tangent_steps& s) {
       for (int j = 1; j < i; ++j) {
         const int x = on.at(i), y = on.at(j);
         if (x == t || y == t) continue;
-        if (app::rule_selected(rule_tangent_chord_angle)) STEP(tangent_chord_angles(line, t, x, y, s));
-        if (app::rule_selected(rule_tangent_secant)) STEP(tangent_secant(line, t, x, y, s));
+        if (resources::rule_selected(resources::rule_tangent_chord_angle)) STEP(tangent_chord_angles(line, t, x, y, s));
+        if (resources::rule_selected(resources::rule_tangent_secant)) STEP(tangent_secant(line, t, x, y, s));
       }
     }
-    if (app::rule_selected(rule_tangent_lengths)) STEP(tangents_from_one_point(record, k, s));
+    if (resources::rule_selected(resources::rule_tangent_lengths)) STEP(tangents_from_one_point(record, k, s));
   }
   return result;
 }

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 
-#include "app/theorems.h"
+#include "arith/flags.h"
 #include "arith/plain_operations.h"
 #include "arith/square_root.h"
 #include "facts/index/area_judgements.h"
@@ -23,21 +23,13 @@
 #include "figure/points.h"
 #include "prover/prover_state.h"
 #include "prover/reasons.h"
+#include "resources/theorem_selection.h"
 
 namespace facts {
 
 namespace {
 
 using prover::reason_rec;
-
-constexpr int rule_angle_sum = 20;
-constexpr int rule_congruent_sides = 24;
-constexpr int rule_congruent_angles = 25;
-constexpr int rule_congruent_first = 24;
-constexpr int rule_congruent_last = 27;
-constexpr int rule_similar_parts = 102;
-constexpr int rule_similar_perimeters = 111;
-constexpr int rule_similar_areas = 112;
 
 
 const triangle_layer_rec& triangle(int t) { return triangles_table::live(t); }
@@ -113,7 +105,7 @@ int area_of_the_other(int record, const reason_rec& reason, int budget, int resu
     const triangle_layer_rec& known = triangle(pair.triangles[side]);
     if (known.area_record < 1) continue;
     reason_rec local = reason;
-    local.head.rule = 0;
+    local.head.rule = resources::rule_none;
     prover::add_premise(prover::kind_areas, known.area_record, 0, 0, local.head);
     int fact = 0;
     return add_triangle_area(pair.triangles[1 - side], areas_table::live(known.area_record).value, local, fact,
@@ -127,7 +119,8 @@ int area_of_the_other(int record, const reason_rec& reason, int budget, int resu
 // where areas count, a known area passes to the other triangle.
 int congruence_consequences(int record, const reason_rec& reason, int& budget) {
   bool any = false;
-  for (int rule = rule_congruent_first; rule <= rule_congruent_last; ++rule) any = any || app::rule_selected(rule);
+  for (int rule = resources::rule_congruent_sides; rule <= resources::rule_congruent_perimeter_area; ++rule)
+    any = any || resources::rule_selected(rule);
   if (!any) return result_nothing;
   const corresponding_parts parts = parts_of(congruent_triangles_table::live(record));
   const auto& x = parts.first;
@@ -136,20 +129,20 @@ int congruence_consequences(int record, const reason_rec& reason, int& budget) {
   int result = result_nothing;
   for (int i = 0; i < 3; ++i) {
     const int j = (i + 1) % 3;
-    if (app::rule_selected(rule_congruent_sides)) {
-      local.head.rule = rule_congruent_sides;
+    if (resources::rule_selected(resources::rule_congruent_sides)) {
+      local.head.rule = resources::rule_congruent_sides;
       int fact = 0, kind = 0;
       length_records lengths;
       result = add_equal_segments(x[i], x[j], y[i], y[j], {}, {}, local, fact, kind, lengths, budget);
       if (result > result_stored) return result;
     }
-    if (app::rule_selected(rule_congruent_angles)) {
-      local.head.rule = rule_congruent_angles;
+    if (resources::rule_selected(resources::rule_congruent_angles)) {
+      local.head.rule = resources::rule_congruent_angles;
       result = store_equal_angles(parts.first_angles[i], parts.second_angles[i], local, budget);
       if (result > result_stored) return result;
     }
   }
-  local.head.rule = 0;
+  local.head.rule = resources::rule_none;
   const std::array<std::array<int, 3>, 3> cases{{{0, 1, 2}, {2, 1, 0}, {0, 2, 1}}};
   for (const auto& c : cases) {
     if (x[c[0]] != y[c[0]] || x[c[1]] != y[c[1]]) continue;
@@ -186,12 +179,12 @@ int equilateral_transfer(int record, const reason_rec& reason, int&) {
 
 // Corresponding angles equal and corresponding sides proportional.
 int similarity_consequences(int record, const reason_rec& reason, int& budget) {
-  if (!app::rule_selected(rule_similar_parts)) return result_nothing;
+  if (!resources::rule_selected(resources::rule_similar_definition)) return result_nothing;
   const corresponding_parts parts = parts_of(similar_triangles_table::live(record));
   const auto& x = parts.first;
   const auto& y = parts.second;
   reason_rec local = reason;
-  local.head.rule = rule_similar_parts;
+  local.head.rule = resources::rule_similar_definition;
   int result = result_nothing;
   for (int i = 0; i < 3; ++i) {
     const int j = (i + 1) % 3, k = (i + 2) % 3;
@@ -226,7 +219,7 @@ int sides_from_area_ratio(int record, const reason_rec& reason, int&) {
     return result_nothing;
   }
   int approximate = 0;
-  const std::string k = arith::square_root_value(ratio, -1, approximate);
+  const std::string k = arith::square_root_value(ratio, arith::simplified, approximate);
   if (!known_value(k)) return result_nothing;
   const corresponding_parts parts = parts_of(pair);
   const auto& x = parts.first;
@@ -250,7 +243,7 @@ int perimeter_from_ratio(const corresponding_parts& parts, const triangle_layer_
   if (!from_first && !from_second) return result_nothing;
   reason_rec local = base;
   prover::merge_premises(from_first ? first.perimeter_premises : second.perimeter_premises, local.head);
-  local.head.rule = rule_similar_perimeters;
+  local.head.rule = resources::rule_similar_perimeters;
   const auto& v = from_first ? parts.second : parts.first;
   const std::string value =
       from_first ? arith::divide(first.perimeter, k) : arith::multiply(k, second.perimeter);
@@ -268,7 +261,7 @@ int area_from_ratio(const triangle_pair_layer_rec& pair, const std::string& k, c
   if (!from_first && !from_second) return result_nothing;
   reason_rec local = base;
   prover::add_premise(prover::kind_areas, from_first ? first.area_record : second.area_record, 0, 0, local.head);
-  local.head.rule = rule_similar_areas;
+  local.head.rule = resources::rule_similar_areas;
   const std::string square = arith::multiply(k, k);
   const std::string value = from_first ? arith::divide(first.area, square) : arith::multiply(second.area, square);
   int fact = 0;
@@ -283,11 +276,11 @@ int measures_through_ratio(int record, const reason_rec& reason, int& budget) {
   if (similarity_ratio_of_pair(record, k, base.head) == 0 || !known_value(k)) return result_nothing;
   const triangle_pair_layer_rec pair = similar_triangles_table::live(record);
   int result = result_nothing;
-  if (app::rule_selected(rule_similar_perimeters)) {
+  if (resources::rule_selected(resources::rule_similar_perimeters)) {
     result = perimeter_from_ratio(parts_of(pair), triangle(pair.triangles[0]), triangle(pair.triangles[1]), k, base);
     if (result > result_stored) return result;
   }
-  if (app::rule_selected(rule_similar_areas) && prover::state.areas_in_problem == 1)
+  if (resources::rule_selected(resources::rule_similar_areas) && prover::state.areas_in_problem == 1)
     result = area_from_ratio(pair, k, base, budget);
   return result;
 }
@@ -366,7 +359,7 @@ int add_congruent_triangles_by_points(int a, int b, int c, int d, int e, int f, 
 int add_similar_triangles(int t1, int t2, int code1, int code2, reason_rec& reason, int& fact_number, int budget,
                           int extra) {
   if (budget == budget_nothing) return result_nothing;
-  if (of_one_regular_polygon(t1, t2) || !app::rule_selected(rule_angle_sum)) return result_nothing;
+  if (of_one_regular_polygon(t1, t2) || !resources::rule_selected(resources::rule_angle_sum)) return result_nothing;
   if (fact_number < 0) fact_number = 0;
   triangle_pair_layer_rec key;
   store_call call;

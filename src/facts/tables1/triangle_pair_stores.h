@@ -24,7 +24,7 @@ int add_congruent_triangles_by_points(int a, int b, int c, int d, int e, int f, 
                                       int& fact_number, int budget);
 
 // Similar triangles, as the congruent ones; nothing is done while the
-// angle sum of a triangle (rule 20) is not selected. A pair stored as
+// angle sum of a triangle (`rule_angle_sum`) is not selected. A pair stored as
 // congruent is known. `extra` is handed to the regular-polygon store.
 int add_similar_triangles(int t1, int t2, int code1, int code2, prover::reason_rec& reason, int& fact_number,
                           int budget, int extra);

@@ -1,6 +1,5 @@
 #include "facts/tables1/triangle_tables.h"
 
-#include "app/theorems.h"
 #include "facts/index/figure_predicates.h"
 #include "facts/index/line_judgements.h"
 #include "facts/index/ratio_judgement.h"
@@ -17,6 +16,7 @@
 #include "figure/lines.h"
 #include "figure/tables.h"
 #include "prover/reasons.h"
+#include "resources/theorem_selection.h"
 
 namespace facts {
 
@@ -28,9 +28,6 @@ namespace {
 const bool declared = triangles_table::register_layers() && congruent_triangles_table::declare() &&
                       similar_triangles_table::declare();
 
-constexpr int centroid_rule = 160;
-constexpr int orthocentre_rule = 161;
-constexpr int incentre_rule = 162;
 
 // Per vertex-order code, the stored vertex at each of the caller's places:
 // a caller naming the triangle (a, b, c) under code 2 means (V1, V2, V0).
@@ -187,8 +184,8 @@ int incentre_rule_at(triangle_layer_rec& t, int k, int budget) {
   if (i == 0 || t.bisectors[k2] != 0) return result_nothing;
   const int x = angle_of(v[k], v[k2], i), y = angle_of(v[k1], v[k2], i);
   if (x == 0 || y == 0) return result_nothing;
-  prover::reason_rec reason =
-      reason_of(prover::kind_angle_relations, t.bisector_relations[k], t.bisector_relations[k1], incentre_rule);
+  prover::reason_rec reason = reason_of(prover::kind_angle_relations, t.bisector_relations[k], t.bisector_relations[k1],
+                                        resources::rule_incentre);
   int fact = 0;
   const int result = add_angle_relation(x, y, 0, "1", "-1", "0", "0", reason, fact, budget, 0, 0);
   t.bisector_relations[k2] = fact;
@@ -210,7 +207,7 @@ int centroid_rule_at(triangle_layer_rec& t, int k, int budget) {
   int x = common_point_of_lines(median, t.side_lines[k2], pa, pb);
   if (x == 0 || x == v[k] || x == v[k1]) return result_nothing;
   const prover::reason_rec reason =
-      reason_of(prover::kind_midpoints, t.side_midpoints[k], t.side_midpoints[k1], centroid_rule);
+      reason_of(prover::kind_midpoints, t.side_midpoints[k], t.side_midpoints[k1], resources::rule_centroid);
   int fact = 0, kind = 0;
   length_records lengths;
   const int result = add_midpoint(v[k], x, v[k1], 0, 0, 0, 0, false, reason, fact, kind, lengths, budget);
@@ -228,15 +225,16 @@ int find_centres(triangle_layer_rec& t, int budget) {
   for (int k = 0; k < 3; ++k) {
     const int k1 = (k + 1) % 3;
     int pa = 0, pb = 0;
-    if (app::rule_selected(incentre_rule)) {
+    if (resources::rule_selected(resources::rule_incentre)) {
       result = incentre_rule_at(t, k, budget);
       if (result > result_stored) return result;
     }
-    if (app::rule_selected(centroid_rule)) {
+    if (resources::rule_selected(resources::rule_centroid)) {
       result = centroid_rule_at(t, k, budget);
       if (result > result_stored) return result;
     }
-    if (app::rule_selected(orthocentre_rule) && t.orthocentre == 0 && t.altitudes[k] != 0 && t.altitudes[k1] != 0)
+    if (resources::rule_selected(resources::rule_orthocentre) && t.orthocentre == 0 && t.altitudes[k] != 0 &&
+        t.altitudes[k1] != 0)
       t.orthocentre = common_point_of_lines(t.altitudes[k], t.altitudes[k1], pa, pb);
   }
   return result;

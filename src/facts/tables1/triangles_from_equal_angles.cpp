@@ -3,7 +3,6 @@
 #include <array>
 #include <vector>
 
-#include "app/theorems.h"
 #include "facts/index/angle_terms.h"
 #include "facts/index/line_judgements.h"
 #include "facts/index/point_pair_lines.h"
@@ -18,6 +17,7 @@
 #include "facts/tables2/new_fact_report.h"
 #include "figure/tables.h"
 #include "prover/reasons.h"
+#include "resources/theorem_selection.h"
 #include "rules/polygon_vertices.h"
 #include "statement/solving.h"
 
@@ -28,13 +28,6 @@ namespace {
 using prover::reason_rec;
 using entry = angle_representative_rec;
 
-constexpr int rule_sas = 28;
-constexpr int rule_asa = 29;
-constexpr int rule_aas = 30;
-constexpr int rule_hl = 32;
-constexpr int rule_two_angles = 105;
-constexpr int rule_sides_about_angle = 106;
-constexpr int rule_right_triangle_sides = 108;
 constexpr int first_solving_run = 1;
 
 
@@ -151,15 +144,19 @@ struct pair_test {
     reason_rec group = reason;
     if (side(v, p, v2, p2, group)) {
       reason_rec r = group;
-      if (app::rule_selected(rule_sas) && side(v, q, v2, q2, r) && holds(r, rule_sas, best)) return outcome::next_pair;
-      r = group;
-      if (app::rule_selected(rule_hl) && right && side(p, q, p2, q2, r) && holds(r, rule_hl, best)) return outcome::next_pair;
-      r = group;
-      if (app::rule_selected(rule_asa) && angles_equal(e.angle_at_first, f.angle_at_first, r) && holds(r, rule_asa, best))
+      if (resources::rule_selected(resources::rule_sas) && side(v, q, v2, q2, r) && holds(r, resources::rule_sas, best))
         return outcome::next_pair;
       r = group;
-      if (app::rule_selected(rule_aas) && angles_equal(e.angle_at_second, f.angle_at_second, r)) {
-        if (holds(r, rule_aas, best)) return outcome::next_pair;
+      if (resources::rule_selected(resources::rule_hl) && right && side(p, q, p2, q2, r) &&
+          holds(r, resources::rule_hl, best))
+        return outcome::next_pair;
+      r = group;
+      if (resources::rule_selected(resources::rule_asa) && angles_equal(e.angle_at_first, f.angle_at_first, r) &&
+          holds(r, resources::rule_asa, best))
+        return outcome::next_pair;
+      r = group;
+      if (resources::rule_selected(resources::rule_aas) && angles_equal(e.angle_at_second, f.angle_at_second, r)) {
+        if (holds(r, resources::rule_aas, best)) return outcome::next_pair;
       } else if (angles_supplementary(e.angle_at_second, f.angle_at_second, same_vertex) && !(same_p && same_q) &&
                  !side_known(p, q, p2, q2)) {
         return outcome::next_pair;
@@ -168,30 +165,33 @@ struct pair_test {
     group = reason;
     if (side(v, q, v2, q2, group)) {
       reason_rec r = group;
-      if (app::rule_selected(rule_hl) && right && side(p, q, p2, q2, r) && holds(r, rule_hl, best)) return outcome::next_pair;
+      if (resources::rule_selected(resources::rule_hl) && right && side(p, q, p2, q2, r) &&
+          holds(r, resources::rule_hl, best))
+        return outcome::next_pair;
       r = group;
-      if (app::rule_selected(rule_aas) && angles_equal(e.angle_at_first, f.angle_at_first, r)) {
-        if (holds(r, rule_aas, best)) return outcome::next_pair;
+      if (resources::rule_selected(resources::rule_aas) && angles_equal(e.angle_at_first, f.angle_at_first, r)) {
+        if (holds(r, resources::rule_aas, best)) return outcome::next_pair;
       } else if (angles_supplementary(e.angle_at_first, f.angle_at_first, same_vertex) && !(same_p && same_q) &&
                  !side_known(p, q, p2, q2)) {
         return outcome::next_pair;
       }
       r = group;
-      if (app::rule_selected(rule_asa) && angles_equal(e.angle_at_second, f.angle_at_second, r) && holds(r, rule_asa, best))
+      if (resources::rule_selected(resources::rule_asa) && angles_equal(e.angle_at_second, f.angle_at_second, r) &&
+          holds(r, resources::rule_asa, best))
         return outcome::next_pair;
     }
     group = reason;
     if (side(p, q, p2, q2, group)) {
       reason_rec r = group;
-      if (app::rule_selected(rule_aas) && angles_equal(e.angle_at_first, f.angle_at_first, r)) {
-        if (holds(r, rule_aas, best)) return outcome::next_pair;
+      if (resources::rule_selected(resources::rule_aas) && angles_equal(e.angle_at_first, f.angle_at_first, r)) {
+        if (holds(r, resources::rule_aas, best)) return outcome::next_pair;
       } else if (angles_supplementary(e.angle_at_first, f.angle_at_first, same_vertex) && !(same_v && same_q) &&
                  !side_known(v, q, v2, q2) && same_vertex) {
         return outcome::next_pair;
       }
       r = group;
-      if (app::rule_selected(rule_aas) && angles_equal(e.angle_at_second, f.angle_at_second, r)) {
-        if (holds(r, rule_aas, best)) return outcome::next_pair;
+      if (resources::rule_selected(resources::rule_aas) && angles_equal(e.angle_at_second, f.angle_at_second, r)) {
+        if (holds(r, resources::rule_aas, best)) return outcome::next_pair;
       } else if (angles_supplementary(e.angle_at_second, f.angle_at_second, same_vertex) && !(same_p && same_v) &&
                  !side_known(v, p, v2, p2)) {
         return outcome::next_pair;
@@ -225,8 +225,8 @@ struct pair_test {
                                                      {e.angle_at_second, f.angle_at_second, 1}}};
     for (const auto& [a, b, which] : at_base) {
       reason_rec r = reason;
-      r.head.rule = rule_two_angles;
-      if (app::rule_selected(rule_two_angles) && angles_equal(a, b, r)) {
+      r.head.rule = resources::rule_similar_by_angles;
+      if (resources::rule_selected(resources::rule_similar_by_angles) && angles_equal(a, b, r)) {
         if (similar_holds(r, best)) return outcome::next_pair;
         continue;
       }
@@ -241,11 +241,12 @@ struct pair_test {
       int rule;
       bool right_only;
     };
-    for (const proportion_case& c : {proportion_case{{v, p, v, q, v2, p2, v2, q2}, rule_sides_about_angle, false},
-                                     proportion_case{{v, p, p, q, v2, p2, p2, q2}, rule_right_triangle_sides, true},
-                                     proportion_case{{v, q, p, q, v2, q2, p2, q2}, rule_right_triangle_sides, true}}) {
+    for (const proportion_case& c :
+         {proportion_case{{v, p, v, q, v2, p2, v2, q2}, resources::rule_similar_by_sides_and_angle, false},
+          proportion_case{{v, p, p, q, v2, p2, p2, q2}, resources::rule_similar_by_hypotenuse_leg, true},
+          proportion_case{{v, q, p, q, v2, q2, p2, q2}, resources::rule_similar_by_hypotenuse_leg, true}}) {
       if (c.right_only && !right) continue;
-      if (!app::rule_selected(c.rule)) continue;
+      if (!resources::rule_selected(c.rule)) continue;
       reason_rec r = reason;
       if (!proportion_known(c.sides, r)) continue;
       r.head.rule = c.rule;

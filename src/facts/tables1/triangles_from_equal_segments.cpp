@@ -3,7 +3,6 @@
 #include <array>
 #include <utility>
 
-#include "app/theorems.h"
 #include "facts/index/angle_terms.h"
 #include "facts/index/line_judgements.h"
 #include "facts/index/point_pair_lines.h"
@@ -14,6 +13,7 @@
 #include "facts/tables2/new_fact_report.h"
 #include "figure/tables.h"
 #include "prover/reasons.h"
+#include "resources/theorem_selection.h"
 #include "statement/solving.h"
 
 namespace facts {
@@ -22,11 +22,6 @@ namespace {
 
 using prover::reason_rec;
 
-constexpr int rule_sas = 28;
-constexpr int rule_asa = 29;
-constexpr int rule_aas = 30;
-constexpr int rule_sss = 31;
-constexpr int rule_hl = 32;
 constexpr int first_solving_run = 1;
 
 
@@ -106,40 +101,47 @@ struct pair_test {
     reason_rec opened = reason;
     if (side_equal(p, x1, q, x2, opened)) {
       reason_rec r = opened;
-      if (app::rule_selected(rule_sss) && side_equal(p, y1, q, y2, r) && holds(r, rule_sss)) return false;
+      if (resources::rule_selected(resources::rule_sss) && side_equal(p, y1, q, y2, r) && holds(r, resources::rule_sss))
+        return false;
       r = opened;
-      if (app::rule_selected(rule_sas) && angles_equal(ax1, ax2, r) && holds(r, rule_sas)) return false;
+      if (resources::rule_selected(resources::rule_sas) && angles_equal(ax1, ax2, r) && holds(r, resources::rule_sas))
+        return false;
       r = opened;
-      if (app::rule_selected(rule_hl) && both_right(ap, aq, r) && holds(r, rule_hl)) return false;
+      if (resources::rule_selected(resources::rule_hl) && both_right(ap, aq, r) && holds(r, resources::rule_hl))
+        return false;
       r = opened;
-      if (app::rule_selected(rule_hl) && both_right(ay1, ay2, r) && holds(r, rule_hl)) return false;
+      if (resources::rule_selected(resources::rule_hl) && both_right(ay1, ay2, r) && holds(r, resources::rule_hl))
+        return false;
     }
     opened = reason;
     if (side_equal(p, y1, q, y2, opened)) {
       reason_rec r = opened;
-      if (app::rule_selected(rule_sas) && angles_equal(ay1, ay2, r) && holds(r, rule_sas)) return false;
+      if (resources::rule_selected(resources::rule_sas) && angles_equal(ay1, ay2, r) && holds(r, resources::rule_sas))
+        return false;
       r = opened;
-      if (app::rule_selected(rule_hl) && both_right(ap, aq, r) && holds(r, rule_hl)) return false;
+      if (resources::rule_selected(resources::rule_hl) && both_right(ap, aq, r) && holds(r, resources::rule_hl))
+        return false;
       r = opened;
-      if (app::rule_selected(rule_hl) && both_right(ax1, ax2, r) && holds(r, rule_hl)) return false;
+      if (resources::rule_selected(resources::rule_hl) && both_right(ax1, ax2, r) && holds(r, resources::rule_hl))
+        return false;
     }
     opened = reason;
     if (angles_equal(ax1, ax2, opened)) {
       reason_rec r = opened;
-      if (app::rule_selected(rule_asa) && angles_equal(ay1, ay2, r) && holds(r, rule_asa)) return false;
+      if (resources::rule_selected(resources::rule_asa) && angles_equal(ay1, ay2, r) && holds(r, resources::rule_asa))
+        return false;
       r = opened;
-      if (app::rule_selected(rule_aas) && angles_equal(ap, aq, r)) {
-        if (holds(r, rule_aas)) return false;
-      } else if (supplementary(ap, aq, same_vertex) && same_pair(p, y1, q, y2) == 0 &&
-                 !side_known(p, y1, q, y2)) {
+      if (resources::rule_selected(resources::rule_aas) && angles_equal(ap, aq, r)) {
+        if (holds(r, resources::rule_aas)) return false;
+      } else if (supplementary(ap, aq, same_vertex) && same_pair(p, y1, q, y2) == 0 && !side_known(p, y1, q, y2)) {
         return false;
       }
     }
     opened = reason;
     if (angles_equal(ay1, ay2, opened)) {
       reason_rec r = opened;
-      if (app::rule_selected(rule_aas) && angles_equal(ap, aq, r)) {
-        if (holds(r, rule_aas)) return false;
+      if (resources::rule_selected(resources::rule_aas) && angles_equal(ap, aq, r)) {
+        if (holds(r, resources::rule_aas)) return false;
       } else if (supplementary(ap, aq, same_vertex) && !same_vertex && same_pair(p, x1, q, x2) == 0) {
         return false;
       }

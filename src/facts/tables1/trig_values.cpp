@@ -5,8 +5,8 @@
 #include <cstdio>
 #include <string_view>
 
-#include "app/theorems.h"
 #include "arith/numeric.h"
+#include "resources/theorem_selection.h"
 
 namespace facts {
 
@@ -62,7 +62,7 @@ std::string approximate(const std::string& size, trig_function function, std::ui
   // A size that is no number (an unknown "x") has no value at all.
   double number = 0;
   if (!arith::value_to_number(size, number)) return "F";
-  if (app::rule(app::approximate_computation_rule).selected != 1) {
+  if (resources::rule(resources::rule_approximate_computation).selected != 1) {
     flag = trig_option_off;
     return "F";
   }

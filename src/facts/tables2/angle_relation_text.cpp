@@ -3,6 +3,7 @@
 #include <array>
 
 #include "arith/display_text.h"
+#include "arith/flags.h"
 #include "arith/plain_operations.h"
 #include "facts/tables1/angle_relation_tables.h"
 #include "figure/tables.h"
@@ -53,8 +54,8 @@ std::string angle_relation_text(const angle_relation_layer_rec& r) {
   }
   std::string v = r.value;
   if ((k[1] == "0" || (k[2] == "0" && v == "0")) && k[0] != "1") {
-    k[1] = arith::divide(k[1], k[0], -1);
-    v = arith::divide(v, k[0], -1);
+    k[1] = arith::divide(k[1], k[0], arith::simplified);
+    v = arith::divide(v, k[0], arith::simplified);
     k[0] = "1";
   }
   const bool k2_zero = k[1] == "0", k3_zero = k[2] == "0", v_zero = v == "0";

@@ -5,9 +5,9 @@
 #include <string>
 #include <utility>
 
-#include "app/theorems.h"
 #include "arith/add.h"
 #include "arith/divide.h"
+#include "arith/flags.h"
 #include "arith/multiply.h"
 #include "facts/index/angle_terms.h"
 #include "facts/index/line_judgements.h"
@@ -27,15 +27,13 @@
 #include "figure/lines.h"
 #include "prover/fact_kinds.h"
 #include "prover/reasons.h"
+#include "resources/theorem_selection.h"
 
 namespace facts {
 
 namespace {
 
 using prover::reason_rec;
-
-constexpr int rule_isosceles_base_angles = 36;
-constexpr int rule_equilateral_from_isosceles = 42;
 
 
 int positive_angle(int ray1, int vertex, int ray2) {
@@ -46,7 +44,7 @@ int positive_angle(int ray1, int vertex, int ray2) {
 // The caller's premises under no textbook rule until a block names one.
 reason_rec fresh(const reason_rec& caller) {
   reason_rec work = caller;
-  work.head.rule = 0;
+  work.head.rule = resources::rule_none;
   return work;
 }
 
@@ -92,7 +90,8 @@ int sizes_from_a_base_angle(const std::array<int, 3>& angles, const reason_rec& 
     reason_rec copy = work;
     int result = add_angle_value(angles[other], v, copy, fact_number, budget_store_only);
     if (result > result_stored) return result;
-    const std::string apex = arith::subtract_value("180", arith::multiply_value("2", v, 0, approximate), 0, approximate);
+    const std::string apex = arith::subtract_value(
+        "180", arith::multiply_value("2", v, arith::unsimplified, approximate), arith::unsimplified, approximate);
     copy = work;
     fact_number = 0;
     return add_angle_value(angles[1], apex, copy, fact_number, budget_store_only);
@@ -121,7 +120,8 @@ int isosceles_triangle(int p0, int p1, int p3, const reason_rec& reason, int bud
   }
   const std::array<int, 3> angles{positive_angle(p1, p0, p3), positive_angle(p0, p1, p3), positive_angle(p1, p3, p0)};
 
-  if (!app::rule_selected(rule_isosceles_base_angles) && !app::rule_selected(rule_equilateral_from_isosceles)) {
+  if (!resources::rule_selected(resources::rule_isosceles_base_angles) &&
+      !resources::rule_selected(resources::rule_equilateral_from_isosceles)) {
     result = sizes_from_a_base_angle(angles, reason);
     if (result > result_stored) return result;
     return equilateral_from_a_leg(p0, p1, p3, reason, budget);
@@ -132,8 +132,8 @@ int isosceles_triangle(int p0, int p1, int p3, const reason_rec& reason, int bud
     result = hypotenuse_twice_the_height(p0, p3, p1, true, work, budget);
     if (result > result_stored) return result;
   }
-  if (app::rule_selected(rule_isosceles_base_angles) && angles[0] > 0 && angles[2] > 0) {
-    work.head.rule = rule_isosceles_base_angles;
+  if (resources::rule_selected(resources::rule_isosceles_base_angles) && angles[0] > 0 && angles[2] > 0) {
+    work.head.rule = resources::rule_isosceles_base_angles;
     int fact_number = 0;
     result = add_angle_relation(angles[0], angles[2], 0, "1", "-1", "0", "0", work, fact_number, budget, 0, 0);
     if (result > result_stored) return result;
@@ -142,16 +142,16 @@ int isosceles_triangle(int p0, int p1, int p3, const reason_rec& reason, int bud
   std::string apex_size;
   if (!known_size(angles[1], work, apex_size)) return result;
   int approximate = 0;
-  const std::string base =
-      arith::divide_value(arith::subtract_value("180", apex_size, 0, approximate), "2", -1, approximate);
+  const std::string base = arith::divide_value(
+      arith::subtract_value("180", apex_size, arith::unsimplified, approximate), "2", arith::simplified, approximate);
   for (int at : {0, 2}) {
     reason_rec copy = work;
     int fact_number = 0;
     result = add_angle_value(angles[at], base, copy, fact_number, budget);
     if (result > result_stored) return result;
   }
-  if (apex_size == "60" && app::rule_selected(rule_equilateral_from_isosceles)) {
-    work.head.rule = rule_equilateral_from_isosceles;
+  if (apex_size == "60" && resources::rule_selected(resources::rule_equilateral_from_isosceles)) {
+    work.head.rule = resources::rule_equilateral_from_isosceles;
     result = equilateral_triangle(p0, p1, p3, work, budget);
   }
   return result;
@@ -292,8 +292,8 @@ int angle_rules(const std::array<int, 4>& points, const std::array<int, 4>& posi
     if (result > result_stored) return result;
   }
 
-  for (int rule = 28; rule <= 32; ++rule) {
-    if (!app::rule_selected(rule)) continue;
+  for (int rule = resources::rule_sas; rule <= resources::rule_hl; ++rule) {
+    if (!resources::rule_selected(rule)) continue;
     result = triangles_from_equal_segments(p[0], p[1], p[2], p[3], fresh(reason), 0, budget);
     if (result > result_stored) return result;
     break;

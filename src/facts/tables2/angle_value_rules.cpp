@@ -5,9 +5,9 @@
 #include <cstdlib>
 #include <vector>
 
-#include "app/theorems.h"
 #include "arith/add.h"
 #include "arith/divide.h"
+#include "arith/flags.h"
 #include "facts/tables1/angle_pairs.h"
 #include "facts/tables1/angle_relation_store.h"
 #include "facts/tables1/angle_relation_tables.h"
@@ -25,6 +25,7 @@
 #include "figure/tables.h"
 #include "prover/fact_kinds.h"
 #include "prover/reasons.h"
+#include "resources/theorem_selection.h"
 #include "rules/angle_groups.h"
 #include "rules/quadrilaterals.h"
 
@@ -34,19 +35,15 @@ namespace {
 
 using prover::reason_rec;
 
-constexpr int rule_quadrilateral_angle_sum = 53;
-constexpr int rule_inscribed_quadrilateral = 131;
-constexpr int rule_concyclic_from_opposite_angles = 132;
-
 
 std::string sum(const std::string& a, const std::string& b) {
   int approximate = 0;
-  return arith::add_value(a, b, 0, approximate);
+  return arith::add_value(a, b, arith::unsimplified, approximate);
 }
 
 std::string difference(const std::string& a, const std::string& b) {
   int approximate = 0;
-  return arith::subtract_value(a, b, 0, approximate);
+  return arith::subtract_value(a, b, arith::unsimplified, approximate);
 }
 
 // The size of the angle two angles of sizes a and b compose, by the code
@@ -83,7 +80,7 @@ int composed_angle(int angle1, int angle2, const std::string& value) {
   const std::string size = composed_size(raw_code, value, a.value, b.value);
   if (size.empty()) return result_nothing;
   reason_rec work;
-  work.head.rule = prover::rule_substitution;
+  work.head.rule = resources::rule_substitution;
   prover::add_premise(prover::kind_angle_relations, a.value_relation, b.value_relation, 0, work.head);
   int fact_number = 0;
   return add_angle_value(third, size, work, fact_number, budget_store_only);
@@ -104,13 +101,13 @@ bool quadrilateral_corners(const figure::angle_layer_rec& a, const figure::angle
 // Opposite angles of a quadrilateral that make 180: its corners lie on one
 // circle.
 int apply_inscribed_quadrilateral_rules(int angle1, int angle2, const reason_rec& reason) {
-  if (!app::rule_selected(rule_concyclic_from_opposite_angles)) return result_nothing;
+  if (!resources::rule_selected(resources::rule_concyclic_supplementary)) return result_nothing;
   const auto a = figure::angle_at(angle1);
   const auto b = figure::angle_at(angle2);
   int p1 = 0, p2 = 0;
   if (!quadrilateral_corners(a, b, p1, p2)) return result_nothing;
   reason_rec work = reason;
-  work.head.rule = rule_concyclic_from_opposite_angles;
+  work.head.rule = resources::rule_concyclic_supplementary;
   int fact_number = 0;
   return figure::add_concyclic_points(a.vertex, p1, b.vertex, p2, 0, work, fact_number, budget_store_only);
 }
@@ -122,15 +119,16 @@ int other_angles_of_quadrilateral(int angle1, int angle2, const std::string& val
   const auto b = figure::angle_at(angle2);
   int p1 = 0, p2 = 0;
   if (!quadrilateral_corners(a, b, p1, p2)) return result_nothing;
-  if (!app::rule_selected(rule_quadrilateral_angle_sum) && !app::rule_selected(rule_inscribed_quadrilateral) &&
-      !app::rule_selected(rule_concyclic_from_opposite_angles))
+  if (!resources::rule_selected(resources::rule_quadrilateral_angle_sum) &&
+      !resources::rule_selected(resources::rule_inscribed_quadrilateral) &&
+      !resources::rule_selected(resources::rule_concyclic_supplementary))
     return result_nothing;
   std::string text;
   const int g1 = figure::angle_number(b.vertex, p1, a.vertex, text, 0);
   const int g2 = figure::angle_number(a.vertex, p2, b.vertex, text, 0);
   if (g1 <= 0 || g2 <= 0) return result_nothing;
   reason_rec work = reason;
-  work.head.rule = rule_quadrilateral_angle_sum;
+  work.head.rule = resources::rule_quadrilateral_angle_sum;
   int fact_number = 0;
   return add_angle_relation(g1, g2, 0, "1", "1", "0", difference("360", value), work, fact_number, budget_store_only,
                             0, 0);
@@ -269,7 +267,7 @@ int angle_sum_180(int angle1, int angle2, const std::string& k1, const std::stri
   if (angle1 == angle2) {
     int approximate = 0, fact_number = 0;
     reason_rec work = reason;
-    return add_angle_value(angle1, arith::divide_value(value, "2", -1, approximate), work, fact_number,
+    return add_angle_value(angle1, arith::divide_value(value, "2", arith::simplified, approximate), work, fact_number,
                            budget_store_only);
   }
   int result = result_nothing;

@@ -4,7 +4,6 @@
 #include <cstdlib>
 #include <string>
 
-#include "app/theorems.h"
 #include "facts/index/figure_predicates.h"
 #include "facts/tables1/angle_relation_store.h"
 #include "facts/tables2/new_fact_report.h"
@@ -12,15 +11,13 @@
 #include "figure/lines.h"
 #include "figure/tables.h"
 #include "prover/fact_kinds.h"
+#include "resources/theorem_selection.h"
 
 namespace facts {
 
 namespace {
 
 using prover::reason_rec;
-
-constexpr int rule_parallel_sides = 14;
-constexpr int rule_perpendicular_sides = 17;
 
 int end_of(int line, int index) {
   const auto& l = figure::line_at(line);
@@ -39,11 +36,11 @@ int apply_parallel_perpendicular_sides_rules(int a, int b, int c, int d, const r
                                              int budget) {
   const bool parallel = kind == prover::kind_parallel_lines;
   const bool perpendicular = kind == prover::kind_perpendicular_lines;
-  if (!(parallel && app::rule_selected(rule_parallel_sides)) &&
-      !(perpendicular && app::rule_selected(rule_perpendicular_sides)))
+  if (!(parallel && resources::rule_selected(resources::rule_parallel_sides)) &&
+      !(perpendicular && resources::rule_selected(resources::rule_perpendicular_to_parallels)))
     return result_nothing;
   reason_rec reason = given;
-  reason.head.rule = parallel ? rule_parallel_sides : rule_perpendicular_sides;
+  reason.head.rule = parallel ? resources::rule_parallel_sides : resources::rule_perpendicular_to_parallels;
   int result = result_nothing;
   // The angle at a∩s1 between a and s1 against the one at b∩s2 between b
   // and s2, where s1 and s2 are c and d, then d and c.

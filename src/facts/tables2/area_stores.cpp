@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "app/theorems.h"
 #include "arith/display_text.h"
 #include "facts/tables1/triangle_tables.h"
 #include "facts/tables2/area_tables.h"
@@ -15,6 +14,7 @@
 #include "prover/prover_state.h"
 #include "prover/reasons.h"
 #include "resources/string_table.h"
+#include "resources/theorem_selection.h"
 #include "rules/quadrilateral_name.h"
 #include "rules/quadrilaterals.h"
 #include "statement/sentences.h"
@@ -25,16 +25,14 @@ namespace {
 
 using prover::reason_rec;
 
-constexpr int rule_triangle_area = 2;
-constexpr int rule_area_two_sides = 155;
-constexpr int rule_heron = 156;
 constexpr int area_words = 1040;           // "的面积="
 constexpr int quadrilateral_words = 1041;  // "四边形"
 using prover::construction_phase;
 
 
 bool an_area_rule_selected() {
-  return app::rule_selected(rule_heron) || app::rule_selected(rule_area_two_sides) || app::rule_selected(rule_triangle_area);
+  return resources::rule_selected(resources::rule_heron) || resources::rule_selected(resources::rule_area_by_sine) ||
+         resources::rule_selected(resources::rule_triangle_area);
 }
 
 // While a proof is shown, areas are derived only when a quadrilateral's

@@ -4,6 +4,7 @@
 #include <initializer_list>
 
 #include "app/fact_texts.h"
+#include "arith/flags.h"
 #include "facts/tables2/equation_text.h"
 #include "arith/plain_operations.h"
 #include "auxiliary/aid_state.h"
@@ -51,7 +52,7 @@ int complete_expression(const std::array<std::string, 4>& coefficients, const re
   for (int i = 0; i + 1 < head.premise_count; ++i)
     prover::add_premise(head.premises[i].kind, head.premises[i].record, 0, 0, e.head);
   std::string sum = "0";
-  for (const auto& k : coefficients) sum = arith::add(sum, k, 1);
+  for (const auto& k : coefficients) sum = arith::add(sum, k, arith::simplified);
   e.constant = sum;
   prover::reason_depth(e.head);
   return answer_equation_conclusion(expression);

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "arith/flags.h"
 #include "arith/plain_operations.h"
 #include "arith/square_root.h"
 #include "arith/unknown_equations.h"
@@ -139,7 +140,7 @@ int facts_of_value(const term_layer_rec& t, const std::string& value, prover::re
       if (!is_segment(t.factor1) || !is_segment(t.factor2)) return result_nothing;
       int approximate = 0;
       if (t.factor1 == t.factor2)
-        return store_length(segment(t, 0), arith::square_root_value(value, -1, approximate), reason);
+        return store_length(segment(t, 0), arith::square_root_value(value, arith::simplified, approximate), reason);
       std::string known;
       for (int i : {0, 1}) {
         const segment_of_term s = segment(t, i);

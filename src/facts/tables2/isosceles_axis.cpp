@@ -4,28 +4,27 @@
 #include <cstdlib>
 #include <string>
 
-#include "app/theorems.h"
 #include "facts/tables1/angle_relation_store.h"
 #include "facts/tables1/perpendicular_lines_store.h"
 #include "facts/tables1/store_skeleton.h"
 #include "facts/tables2/new_fact_report.h"
 #include "figure/angles.h"
 #include "figure/lines.h"
+#include "resources/theorem_selection.h"
 
 namespace facts {
 
 namespace {
-
-constexpr int rule_equilateral_axis = 39;
 
 using figure::line_through;
 
 }  // namespace
 
 int apply_isosceles_axis_rule(int a, int b, int c, int d, const prover::reason_rec& given, int budget) {
-  if (budget == budget_nothing || !app::rule_selected(rule_equilateral_axis)) return result_nothing;
+  if (budget == budget_nothing || !resources::rule_selected(resources::rule_isosceles_equal_lines))
+    return result_nothing;
   prover::reason_rec reason = given;
-  reason.head.rule = rule_equilateral_axis;
+  reason.head.rule = resources::rule_isosceles_equal_lines;
   const int side = line_through(a, c), axis = line_through(b, d);
   int result = result_nothing;
   if (side > 0 && axis > 0) {

@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "arith/divide.h"
+#include "arith/flags.h"
 #include "facts/index/triangle_judgements.h"
 #include "facts/tables1/segment_fact_tables.h"
 #include "facts/tables1/store_skeleton.h"
@@ -76,7 +77,7 @@ int record_side_ratio(int v, int e1, int e2, const std::string& value, const pro
   auto& triangle = triangles_table::live(t);
   if (!triangle.side_ratio_texts[at].empty()) return result_nothing;
   int approximate = 0;
-  triangle.side_ratio_texts[at] = code < 0 ? value : arith::divide_value("1", value, -1, approximate);
+  triangle.side_ratio_texts[at] = code < 0 ? value : arith::divide_value("1", value, arith::simplified, approximate);
   triangle.ratio_premises[at] = {premise, prover::premise_rec{}};
   const triangle_layer_rec copy = triangle;
   return triangle_rules_dispatch(t, copy, no_element, no_element, no_element, at, no_element, no_element,
@@ -129,7 +130,7 @@ int length_consequences(int a, int& budget) {
     reason_rec reason;
     prover::add_premise(prover::kind_segment_lengths, h, a, 0, reason.head);
     int approximate = 0;
-    const std::string ratio = arith::divide_value(earlier.value, current.value, -1, approximate);
+    const std::string ratio = arith::divide_value(earlier.value, current.value, arith::simplified, approximate);
     result = ratio_consequences_in_triangle(
         earlier.points[0], earlier.points[1], current.points[0], current.points[1], ratio,
         {earlier.positions[0], earlier.positions[1], current.positions[0], current.positions[1]},

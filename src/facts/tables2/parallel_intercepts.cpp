@@ -2,7 +2,6 @@
 
 #include <array>
 
-#include "app/theorems.h"
 #include "facts/index/figure_predicates.h"
 #include "facts/tables1/line_fact_tables.h"
 #include "facts/tables1/polygon_fact_tables.h"
@@ -13,6 +12,7 @@
 #include "figure/tables.h"
 #include "prover/fact_kinds.h"
 #include "prover/reasons.h"
+#include "resources/theorem_selection.h"
 #include "rules/quadrilaterals.h"
 
 namespace facts {
@@ -20,10 +20,6 @@ namespace facts {
 namespace {
 
 using prover::reason_rec;
-
-constexpr int rule_parallelogram_intercepts = 94;
-constexpr int rule_leg_midpoint_parallel = 95;
-constexpr int rule_side_midpoint_parallel = 96;
 
 using figure::line_through;
 
@@ -52,7 +48,7 @@ int halve_second_side(int parallel, int l, int g, int x, int y, int budget) {
   reason_rec reason;
   prover::add_premise(prover::kind_parallel_lines, parallel, 0, 0, reason.head);
   prover::add_premise(prover::kind_midpoints, of_gx.fact, 0, 0, reason.head);
-  reason.head.rule = rule_side_midpoint_parallel;
+  reason.head.rule = resources::rule_side_midpoint_parallel;
   return store_midpoint_of(g, j, y, reason, budget);
 }
 
@@ -86,7 +82,7 @@ int apply_parallel_through_leg_midpoint(int parallel, int a, int b, int c, int d
                                         int budget) {
   reason_rec reason = given;
   prover::add_premise(prover::kind_parallel_lines, parallel, 0, 0, reason.head);
-  reason.head.rule = rule_leg_midpoint_parallel;
+  reason.head.rule = resources::rule_leg_midpoint_parallel;
   const std::array<int, 4> p = mode == 0 ? std::array{a, b, c, d} : std::array{d, a, b, c};
   const auto lines = parallel_lines_table::live(parallel).lines;
   int l = other_of(lines, line_through(p[0], p[1]));
@@ -118,18 +114,18 @@ int apply_parallel_intercept_rules(int parallel, int budget) {
     return r > result_stored;
   };
   const auto corners = [](int quadrilateral) { return rules::quadrilateral_at(quadrilateral).vertices; };
-  if (app::rule_selected(rule_leg_midpoint_parallel)) {
+  if (resources::rule_selected(resources::rule_leg_midpoint_parallel)) {
     for (int r = 1; r <= figure::table_counts.trapezoids_count; ++r)
       if (through(prover::kind_trapezoids, r, trapezoids_table::live(r).vertices, 0)) return result;
   }
-  if (app::rule_selected(rule_parallelogram_intercepts)) {
+  if (resources::rule_selected(resources::rule_equal_intercepts)) {
     for (int r = 1; r <= figure::table_counts.parallelograms_count; ++r)
       if (through(prover::kind_parallelograms, r, corners(parallelograms_table::live(r).quadrilateral), 1))
         return result;
     for (int r = 1; r <= figure::table_counts.rectangles_count; ++r)
       if (through(prover::kind_rectangles, r, corners(rectangles_table::live(r).quadrilateral), 1)) return result;
   }
-  if (!app::rule_selected(rule_side_midpoint_parallel)) return result;
+  if (!resources::rule_selected(resources::rule_side_midpoint_parallel)) return result;
   for (int r = 1; r <= figure::table_counts.regular_polygons_count; ++r) {
     const auto& polygon = regular_polygons_table::live(r);
     if (polygon.vertex_count != 4) continue;

@@ -1,6 +1,5 @@
 #include "facts/tables2/perpendicular_bisectors.h"
 
-#include "app/theorems.h"
 #include "facts/index/figure_predicates.h"
 #include "facts/index/line_judgements.h"
 #include "facts/tables1/line_fact_tables.h"
@@ -14,6 +13,7 @@
 #include "prover/prover_state.h"
 #include "prover/reasons.h"
 #include "prover/shortening.h"
+#include "resources/theorem_selection.h"
 
 namespace facts {
 
@@ -21,7 +21,6 @@ namespace {
 
 using prover::reason_rec;
 
-constexpr int rule_bisector_points = 44;
 constexpr int rerun_budget = 2;
 
 
@@ -53,8 +52,8 @@ int consequences(int q, int budget) {
       bisector_at(q).midpoint_fact = fact;
     }
   }
-  if (!app::rule_selected(rule_bisector_points)) return result;
-  reason.head.rule = rule_bisector_points;
+  if (!resources::rule_selected(resources::rule_perpendicular_bisector_points)) return result;
+  reason.head.rule = resources::rule_perpendicular_bisector_points;
   // Points joining the line later are listed by then too.
   const auto points = figure::line_at(bisector_at(q).bisector).points_on;
   for (int i = 1; i <= points.count; ++i) {

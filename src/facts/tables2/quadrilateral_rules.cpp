@@ -4,7 +4,6 @@
 #include <cstdlib>
 #include <string>
 
-#include "app/theorems.h"
 #include "facts/index/figure_predicates.h"
 #include "facts/index/line_judgements.h"
 #include "facts/index/triangle_judgements.h"
@@ -33,6 +32,7 @@
 #include "prover/fact_kinds.h"
 #include "prover/prover_state.h"
 #include "prover/reasons.h"
+#include "resources/theorem_selection.h"
 #include "rules/quadrilaterals.h"
 
 namespace facts {
@@ -40,15 +40,6 @@ namespace facts {
 namespace {
 
 using prover::reason_rec;
-
-constexpr int rule_parallelogram_angles = 58;
-constexpr int rule_parallelogram_sides = 59;
-constexpr int rule_parallelogram_diagonals = 61;
-constexpr int rule_parallelogram_fourth = 65;
-constexpr int rule_parallelogram_parallel_legs = 66;
-constexpr int rule_isosceles_trapezoid = 90;
-constexpr int rule_leg_midpoint_parallel = 95;
-constexpr int rule_trapezoid_midline = 98;
 
 
 using figure::line_through;
@@ -79,7 +70,7 @@ int parallel_through_leg_midpoint(int base1, int base2, known_midpoint m, int p,
     reason_rec work = reason;
     prover::add_premise(prover::kind_parallel_lines, record, 0, 0, work.head);
     prover::add_premise(prover::kind_midpoints, m.fact, 0, 0, work.head);
-    work.head.rule = rule_leg_midpoint_parallel;
+    work.head.rule = resources::rule_leg_midpoint_parallel;
     return store_midpoint_of(p, e, q, work, budget);
   }
   return result_nothing;
@@ -89,7 +80,7 @@ int parallel_through_leg_midpoint(int base1, int base2, known_midpoint m, int p,
 
 int add_midline_facts(int a, int b, int c, int d, int m, int n, const reason_rec& given, int budget) {
   reason_rec reason = given;
-  reason.head.rule = rule_trapezoid_midline;
+  reason.head.rule = resources::rule_trapezoid_midline;
   std::array<int, 6> points{a, b, c, d, m, n};
   std::array<int, 6> positions{};
   std::array<int, 3> lines{};
@@ -111,13 +102,13 @@ int apply_trapezoid_midline_rules(int a, int b, int c, int d, const reason_rec& 
   const known_midpoint of_ad = stored_midpoint(a, d);
   const known_midpoint of_bc = stored_midpoint(b, c);
   if (of_ad.point > 0 && of_bc.point > 0) {
-    if (!app::rule_selected(rule_trapezoid_midline)) return result_nothing;
+    if (!resources::rule_selected(resources::rule_trapezoid_midline)) return result_nothing;
     reason_rec work = reason;
     prover::add_premise(prover::kind_midpoints, of_ad.fact, of_bc.fact, 0, work.head);
     return add_midline_facts(a, b, c, d, of_ad.point, of_bc.point, work, budget);
   }
   if (of_ad.point == 0 && of_bc.point == 0) return result_nothing;
-  if (!app::rule_selected(rule_leg_midpoint_parallel)) return result_nothing;
+  if (!resources::rule_selected(resources::rule_leg_midpoint_parallel)) return result_nothing;
   const int base1 = line_through(a, b);
   const int base2 = line_through(c, d);
   if (of_ad.point > 0) return parallel_through_leg_midpoint(base1, base2, of_ad, b, c, reason, budget);
@@ -165,7 +156,7 @@ std::array<int, 4> quadrilateral_vertices(int quadrilateral) { return rules::qua
 }  // namespace
 
 int midpoint_consequences_in_quadrilaterals(int record, int budget) {
-  if (!app::rule_selected(rule_trapezoid_midline)) return result_nothing;
+  if (!resources::rule_selected(resources::rule_trapezoid_midline)) return result_nothing;
   const auto& midpoint = midpoints_table::live(record);
   const int p = midpoint.ends[0], m = midpoint.ends[1], q = midpoint.ends[2];
   int result = result_nothing;
@@ -220,7 +211,7 @@ int recheck_trapezoid(int r, int budget) {
   prover::add_premise(prover::kind_trapezoids, r, 0, 0, own.head);
   reason_rec equal;
   if (shallowest_equality({{d, a, b, c}, {d, b, a, c}}, own, equal) && base_angles_alike(a, b, c, d)) {
-    equal.head.rule = rule_isosceles_trapezoid;
+    equal.head.rule = resources::rule_isosceles_trapezoid_definition;
     int record = 0;
     const int result = add_trapezoid(a, b, c, d, rules::class_isosceles_trapezoid, equal, record, budget);
     prover::set_fact_status(status(), prover::status_flag::consumed);
@@ -231,7 +222,7 @@ int recheck_trapezoid(int r, int budget) {
   stored.head = trapezoids_table::kind.head(r);
   reason_rec bases;
   if (!shallowest_equality({{a, b, c, d}}, stored, bases)) return result_nothing;
-  bases.head.rule = rule_parallelogram_fourth;
+  bases.head.rule = resources::rule_parallelogram_by_parallel_equal_sides;
   int record = 0;
   const int result = add_parallelogram(a, b, c, d, bases, record, budget);
   prover::set_fact_status(status(), prover::status_flag::consumed);
@@ -273,7 +264,7 @@ int recheck_quadrilaterals_for_equal_sides(int budget) {
 }
 
 int apply_trapezoid_parallel_legs_rule(int budget) {
-  if (!app::rule_selected(rule_parallelogram_parallel_legs)) return result_nothing;
+  if (!resources::rule_selected(resources::rule_parallelogram_by_parallel_sides_and_angles)) return result_nothing;
   int result = result_nothing;
   for (int r = 1; r <= figure::table_counts.trapezoids_count; ++r) {
     if (trapezoids_table::kind.tail(r).status >= prover::status_combined) continue;
@@ -284,7 +275,7 @@ int apply_trapezoid_parallel_legs_rule(int budget) {
     reason_rec reason;
     reason.head = trapezoids_table::kind.head(r);
     prover::add_premise(prover::kind_parallel_lines, parallel, 0, 0, reason.head);
-    reason.head.rule = rule_parallelogram_parallel_legs;
+    reason.head.rule = resources::rule_parallelogram_by_parallel_sides_and_angles;
     int record = 0;
     result = add_parallelogram(a, b, c, d, reason, record, budget);
     prover::set_fact_status(trapezoids_table::kind.tail(r).status, prover::status_flag::consumed);
@@ -313,7 +304,7 @@ int diagonal_midpoint(int p, int o, int q, int line, const reason_rec& reason, i
 // applied.
 int diagonals_halved(int a, int b, int c, int d, int ac, int bd, const reason_rec& own, int budget, bool& halved) {
   reason_rec work = own;
-  work.head.rule = rule_parallelogram_diagonals;
+  work.head.rule = resources::rule_parallelogram_diagonals;
   int pos_ac = 0, pos_bd = 0;
   if (const int o = common_point_of_lines(ac, bd, pos_ac, pos_bd); o > 0) {
     halved = true;
@@ -372,9 +363,9 @@ int parallelogram_consequences(int record, int budget) {
     int rhombus = 0;
     if (stop(add_rhombus(a, b, c, d, work, rhombus, budget_store_only))) return result;
   }
-  if (app::rule_selected(rule_parallelogram_sides)) {
+  if (resources::rule_selected(resources::rule_parallelogram_sides)) {
     reason_rec work = own;
-    work.head.rule = rule_parallelogram_sides;
+    work.head.rule = resources::rule_parallelogram_sides;
     for (const auto& [p, q, r, s] : {std::array{a, b, c, d}, std::array{b, c, d, a}}) {
       reason_rec parallel = work;
       if (stop(add_parallel_lines_checked(p, q, r, s, parallel, budget))) return result;
@@ -385,12 +376,12 @@ int parallelogram_consequences(int record, int budget) {
       if (stop(add_equal_segments(p, q, r, s, {}, {}, work, fact, kind, lengths, budget))) return result;
     }
   }
-  if (app::rule_selected(rule_parallelogram_diagonals) && ac > 0 && bd > 0) {
+  if (resources::rule_selected(resources::rule_parallelogram_diagonals) && ac > 0 && bd > 0) {
     bool halved = false;
     if (stop(diagonals_halved(a, b, c, d, ac, bd, own, budget, halved))) return result;
-    if (halved && app::rule_selected(rule_parallelogram_angles)) {
+    if (halved && resources::rule_selected(resources::rule_parallelogram_angles)) {
       reason_rec work = own;
-      work.head.rule = rule_parallelogram_angles;
+      work.head.rule = resources::rule_parallelogram_angles;
       for (const auto& [p1, v1, q1, p2, v2, q2] : {std::array{a, b, c, c, d, a}, std::array{b, c, d, d, a, b}}) {
         std::string text;
         const int g1 = std::abs(figure::angle_number(p1, v1, q1, text, 0));

@@ -12,8 +12,8 @@ namespace facts {
 int add_midline_facts(int a, int b, int c, int d, int m, int n, const prover::reason_rec& reason, int budget);
 
 // AB and CD the bases, AD and BC the legs: with both leg midpoints known the
-// midline facts (rule 98); with one, the parallel to the bases through it
-// halves the other leg (rule 95).
+// midline facts (`rule_trapezoid_midline`); with one, the parallel to the bases through it
+// halves the other leg (`rule_leg_midpoint_parallel`).
 int apply_trapezoid_midline_rules(int a, int b, int c, int d, const prover::reason_rec& reason, int budget);
 
 // A new midpoint (record of the midpoints) of a side of a stored

@@ -5,6 +5,7 @@
 #include "arith/add.h"
 #include "arith/coefficient_normalization.h"
 #include "arith/divide.h"
+#include "arith/flags.h"
 #include "arith/multiply.h"
 #include "facts/index/segment_judgements.h"
 #include "figure/lines.h"
@@ -81,7 +82,7 @@ term_layer_rec build_term(int a, int b, int c, int d, char& op, int pos_a, int p
   // lies on a line, so that AB + 2AB and 3AB are one term.
   if (op == term_sum && !p1.empty() && same_pair(p1, p2)) {
     int approximate = 0;
-    t1 = arith::add_value(t1, t2, 1, approximate);
+    t1 = arith::add_value(t1, t2, arith::simplified, approximate);
     t2 = std::string(1, '1');
     p2 = {};
     op = term_single;
@@ -178,12 +179,16 @@ term_layer_rec build_term(int a, int b, int c, int d, char& op, int pos_a, int p
     case term_sum: {
       std::string unused3(1, '0'), unused4(1, '0');
       factor.clear();
-      arith::normalize_coefficients(t1, t2, unused3, unused4, factor, 1);
+      arith::normalize_coefficients(t1, t2, unused3, unused4, factor, arith::simplified);
       t.coefficients = {t1, t2};
       break;
     }
-    case term_product: factor = arith::multiply_value(t1, t2, 1, approximate); break;
-    case term_quotient: factor = arith::divide_value(t1, t2, 1, approximate); break;
+    case term_product:
+      factor = arith::multiply_value(t1, t2, arith::simplified, approximate);
+      break;
+    case term_quotient:
+      factor = arith::divide_value(t1, t2, arith::simplified, approximate);
+      break;
     case term_single: factor = t1; break;
     default: break;
   }

@@ -4,7 +4,6 @@
 #include <cstdlib>
 #include <string>
 
-#include "app/theorems.h"
 #include "facts/index/bisection.h"
 #include "facts/index/figure_predicates.h"
 #include "facts/index/line_judgements.h"
@@ -30,6 +29,7 @@
 #include "prover/prover_state.h"
 #include "prover/reasons.h"
 #include "resources/string_table.h"
+#include "resources/theorem_selection.h"
 #include "rules/quadrilaterals.h"
 #include "rules/trapezoid_areas.h"
 
@@ -41,12 +41,6 @@ using prover::reason_rec;
 
 constexpr int trapezoid_words = 866;            // "是梯形"
 constexpr int isosceles_trapezoid_words = 867;  // "是等腰梯形"
-constexpr int rule_parallel_third = 13;
-constexpr int rule_parallelogram_by_opposite_sides = 60;
-constexpr int rule_parallelogram_fourth = 65;
-constexpr int rule_isosceles_definition = 90;
-constexpr int rule_isosceles_base_angles = 91;
-constexpr int rule_isosceles_diagonals = 92;
 using prover::construction_phase;
 constexpr int judged_yes = 255;
 
@@ -108,8 +102,8 @@ int isosceles_consequences(const std::array<int, 4>& v, const reason_rec& reason
     length_records lengths;
     return stop(add_equal_segments(p, q, r, s, {}, {}, work, fact, kind, lengths, budget));
   };
-  if (equal(a, d, b, c, rule_isosceles_definition)) return result;
-  if (equal(a, c, b, d, rule_isosceles_diagonals)) return result;
+  if (equal(a, d, b, c, resources::rule_isosceles_trapezoid_definition)) return result;
+  if (equal(a, c, b, d, resources::rule_isosceles_trapezoid_diagonals)) return result;
   int pos_ad = 0, pos_bc = 0;
   if (const int w = common_point_of_lines(line_through(a, d), line_through(b, c), pos_ad, pos_bc); w > 0) {
     if (equal(a, w, w, b, 0)) return result;
@@ -125,7 +119,7 @@ int isosceles_consequences(const std::array<int, 4>& v, const reason_rec& reason
     const int g2 = std::abs(figure::angle_number(p[3], p[4], p[5], text, 0));
     if (g1 == 0 || g2 == 0) continue;
     reason_rec work = reason;
-    work.head.rule = rule_isosceles_base_angles;
+    work.head.rule = resources::rule_isosceles_trapezoid_angles;
     int fact = 0;
     if (stop(add_angle_relation(g1, g2, 0, "1", "-1", "0", "0", work, fact, budget, 0, 0))) return result;
   }
@@ -228,7 +222,7 @@ int raise_to_isosceles(int record, int quadrilateral, const reason_rec& reason, 
     if (p.kind == prover::kind_trapezoids && p.record == record) continue;
     prover::add_premise(p.kind, p.record, 0, 0, head);
   }
-  head.rule = rule_isosceles_definition;
+  head.rule = resources::rule_isosceles_trapezoid_definition;
   prover::reason_depth(head);
   rules::quadrilateral_at(quadrilateral).class_code = rules::class_isosceles_trapezoid;
   const int result = report_new_fact(trapezoid_text(record), prover::kind_trapezoids, record);
@@ -269,20 +263,20 @@ int add_trapezoid(int a, int b, int c, int d, int class_code, const reason_rec& 
 
   if (!isosceles) {
     reason_rec equal;
-    const bool has_equal =
-        app::rule_selected(rule_isosceles_definition) && shallowest_equality({{d, a, b, c}, {d, b, a, c}}, reason, equal);
+    const bool has_equal = resources::rule_selected(resources::rule_isosceles_trapezoid_definition) &&
+                           shallowest_equality({{d, a, b, c}, {d, b, a, c}}, reason, equal);
     const bool alike = base_angles_alike(a, b, c, d);
     if (has_equal && alike) {
-      equal.head.rule = rule_isosceles_definition;
+      equal.head.rule = resources::rule_isosceles_trapezoid_definition;
       return add_trapezoid(a, b, c, d, rules::class_isosceles_trapezoid, equal, record, budget);
     }
-    if (app::rule_selected(rule_parallelogram_fourth)) {
+    if (resources::rule_selected(resources::rule_parallelogram_by_parallel_equal_sides)) {
       reason_rec by_legs, by_bases;
       const bool legs = with_parallel(a, d, b, c, reason, by_legs);
       const bool bases = shallowest_equality({{a, b, c, d}}, reason, by_bases);
       if (legs || bases) {
         const reason_rec& best = (legs && (!bases || by_legs.head.depth <= by_bases.head.depth)) ? by_legs : by_bases;
-        return as_parallelogram(given, best, rule_parallelogram_fourth, record, budget);
+        return as_parallelogram(given, best, resources::rule_parallelogram_by_parallel_equal_sides, record, budget);
       }
     } else if (has_equal) {
       return result_nothing;
@@ -297,7 +291,8 @@ int add_trapezoid(int a, int b, int c, int d, int class_code, const reason_rec& 
     reason_rec by_bases;
     if (shallowest_equality({{a, b, c, d}}, without_lengths, by_bases)) {
       int parallelogram = 0;
-      const int result = as_parallelogram(given, by_bases, rule_parallelogram_fourth, parallelogram, budget);
+      const int result = as_parallelogram(given, by_bases, resources::rule_parallelogram_by_parallel_equal_sides,
+                                          parallelogram, budget);
       if (result > result_stored) return result;
     }
     const int quadrilateral = rules::find_or_add_quadrilateral(a, b, c, d);
@@ -336,19 +331,19 @@ int add_trapezoid(int a, int b, int c, int d, int class_code, const reason_rec& 
   // parallelogram, or with equal legs an isosceles trapezoid.
   reason_rec work;
   if (shallowest_equality({{v[0], v[1], v[3], v[2]}}, reason, work))
-    return as_parallelogram(v, work, rule_parallelogram_by_opposite_sides, record, budget);
+    return as_parallelogram(v, work, resources::rule_parallel_segments_between_parallels, record, budget);
   bool parallelogram = false;
   if (!isosceles && shallowest_equality({{v[0], v[3], v[1], v[2]}}, reason, work)) {
     if (base_angles_alike(v[0], v[1], v[2], v[3])) {
-      work.head.rule = rule_isosceles_definition;
+      work.head.rule = resources::rule_isosceles_trapezoid_definition;
       return add_trapezoid(v[0], v[1], v[2], v[3], rules::class_isosceles_trapezoid, work, record, budget);
     }
     parallelogram = true;
   } else {
     parallelogram = with_parallel(v[0], v[3], v[1], v[2], reason, work);
   }
-  if (parallelogram && app::rule_selected(rule_parallel_third))
-    return as_parallelogram(v, work, rule_parallelogram_by_opposite_sides, record, budget);
+  if (parallelogram && resources::rule_selected(resources::rule_interior_angles))
+    return as_parallelogram(v, work, resources::rule_parallel_segments_between_parallels, record, budget);
   if (known) return result_nothing;
 
   const auto fresh = [quadrilateral](reason_rec&) {

@@ -1,9 +1,10 @@
 #include "facts/tables2/value_conflict.h"
 
-#include "app/theorems.h"
 #include "arith/add.h"
+#include "arith/flags.h"
 #include "prover/prover_state.h"
 #include "prover/reasons.h"
+#include "resources/theorem_selection.h"
 #include "rules/solving_in_x.h"
 
 namespace facts {
@@ -23,7 +24,7 @@ int check_value_conflict(const std::string& stored, const std::string& fresh, in
   if (stored.empty() || fresh.empty() || stored == fresh) return 0;
   if (undefined(stored) || undefined(fresh) || stored == "0" || fresh == "0") return 0;
   int approximate = 0;
-  const std::string difference = arith::subtract_value(stored, fresh, 1, approximate);
+  const std::string difference = arith::subtract_value(stored, fresh, arith::simplified, approximate);
   if (difference == "0" || undefined(difference)) return 0;
   prover::reason_rec premises;
   premises.head = reason;
@@ -33,7 +34,7 @@ int check_value_conflict(const std::string& stored, const std::string& fresh, in
     return rules::solve_for_x(difference, number, premises);
   }
   if (holds_any(difference, ".[")) return 0;
-  if (app::rule(app::approximate_computation_rule).selected != 0) return 0;
+  if (resources::rule(resources::rule_approximate_computation).selected != 0) return 0;
   prover::state.diagnosis = 1;
   return 0;
 }
