@@ -330,7 +330,7 @@ void scale_bar_changed(int value) {
   show_on_measuring_page();
   figure::save_figure_layers();
   follow_given_lengths();
-  const int rows = statement::statement_data.problem_rows_count;
+  const int rows = figure::table_counts.problem_rows_count;
   for (int row = 0; row < rows; ++row) construct::update_construction_step(row);
   construct::redraw_moved_figure(figure::board());
 }

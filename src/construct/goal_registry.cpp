@@ -59,7 +59,7 @@ const bool registered = figure::register_table({"goal_registry", nullptr, nullpt
 }  // namespace
 
 bool open_goal(int i, int kind) {
-  if (i < 0 || i >= construct_data.conclusions_count || i >= goal_capacity) return false;
+  if (i < 0 || i >= figure::table_counts.conclusions_count || i >= goal_capacity) return false;
   return goal_registry.conclusion_kinds[i] == kind && goal_registry.conclusion_status[0][i] == 0;
 }
 

@@ -64,7 +64,9 @@ void restore_layer(int layer) {
   const auto& saved = saved_counts[layer];
   for (const auto& table : registry())
     if (table.restore) table.restore(layer, saved.counts);
+  const table_counts_rec live = table_counts;
   table_counts = saved.counts;
+  for (const auto count : counts_without_layers) table_counts.*count = live.*count;
   unindexed_counts = saved.unindexed;
   level_saved[layer] = false;
 }

@@ -202,15 +202,15 @@ void set_board_mode(const std::string& mode_name) {
   if (mode_name != "change_picture") {
     platform::set_enabled("set_picture_for_change", true);
     platform::set_enabled("set_change_type", false);
-    table_counts.transform_figure_kind = 0;
+    tool_picks.transform_figure_kind = 0;
   }
   tool.helper_points_count = 0;
 
   if (tool.picked_figure_kind != 0 && tool.transform_ready) {
-    if (table_counts.transform_figure_kind == board::transform_segment_kind) {
+    if (tool_picks.transform_figure_kind == board::transform_segment_kind) {
       select_point(board(), tool.transform_segment.ends[0], 0);
       select_point(board(), tool.transform_segment.ends[1], 0);
-    } else if (table_counts.transform_figure_kind == board::transform_polygon_kind) {
+    } else if (tool_picks.transform_figure_kind == board::transform_polygon_kind) {
       const auto& shape = tool.transform_polygon.shape;
       const int n = std::min(shape.vertex_count, 16);
       int pa = 0, pb = 0;

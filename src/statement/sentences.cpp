@@ -39,7 +39,7 @@ void renumber_sentence_points(const figure::deleted_element& gone, int row) {
 void follow_deletion(const figure::deleted_element& gone) {
   switch (gone.kind) {
     case figure::element_kind::point:
-      for (int row = 0; row < statement_data.problem_rows_count; ++row) renumber_sentence_points(gone, row);
+      for (int row = 0; row < figure::table_counts.problem_rows_count; ++row) renumber_sentence_points(gone, row);
       if (!gone.name.empty() && gone.name != " ") rename_point_everywhere(gone.name);
       return;
     case figure::element_kind::circle:

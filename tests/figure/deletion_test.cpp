@@ -43,7 +43,7 @@ class DeletePoint : public PaintedFigureTest {
     row.slots[1] = e;
     row.letters[12] = U'5';  // a value slot, not a point
     row.slots[12] = 5;
-    statement::statement_data.problem_rows_count = 1;
+    figure::table_counts.problem_rows_count = 1;
 
     add_highlighted_point(d);
     add_highlighted_point(e);
@@ -184,7 +184,7 @@ TEST_F(DeletePoint, NoStoredFactNamesTheDeletedPoint) {
   proportion({a, b, a, c, c, d, b, d});
   proportion({a, b, b, d, b, d, f, g});
   const auto perpendicular = [&](int first, int second) {
-    file(facts::perpendicular_lines_traits{}, [=](auto& layer) {
+    file(facts::perpendicular_lines_traits{}, [=, this](auto& layer) {
       layer.lines = {first, second};
       layer.foot = c;
     });

@@ -12,6 +12,7 @@
 #include <set>
 #include <sstream>
 
+#include "app/guardian_password.h"
 #include "auxiliary/auxiliary_elements.h"
 #include "board/dynamic_figure.h"
 #include "board/measure_tables.h"
@@ -379,6 +380,23 @@ TEST_F(RegistryTest, DeletingWhatASavedLevelHoldsIsRefused) {
   EXPECT_EQ(table_counts.points_count, saved.counts.points_count - 1);
 }
 
+// Sentence rows and the tried-construction registries keep no layers: a
+// level takes back neither them nor their counts, while it takes back the
+// figure's.
+TEST_F(RegistryTest, ALevelLeavesTheCountsOfTablesWithoutLayers) {
+  save_layer(first_aid_level);
+  const int points = table_counts.points_count;
+  point("F", 150, 20);
+  table_counts.problem_rows_count = 3;
+  table_counts.conclusions_count = 1;
+  table_counts.tried_constructions2_count = 2;
+  restore_layer(first_aid_level);
+  EXPECT_EQ(table_counts.points_count, points);
+  EXPECT_EQ(table_counts.problem_rows_count, 3);
+  EXPECT_EQ(table_counts.conclusions_count, 1);
+  EXPECT_EQ(table_counts.tried_constructions2_count, 2);
+}
+
 TEST_F(RegistryTest, TheRoundTripChecksEveryRegisteredLayeredTable) {
   std::set<std::string> checked;
   for (const auto& [name, differ] : layered_tables()) checked.insert(name);
@@ -391,8 +409,8 @@ TEST_F(RegistryTest, ANewProblemStartsFromAFreshProgramsState) {
   delete_point(b, show_on_board, take_point_off_lines);
   statement::set_sentence_letter(0, 0, U'A');
   statement::display_row(4).text = "row";
-  statement::statement_data.problem_rows_count = 5;
-  construct::construct_data.applied_sentences_count = 2;
+  figure::table_counts.problem_rows_count = 5;
+  figure::table_counts.applied_sentences_count = 2;
   board::tool_state.current_operation = "draw_line";
   board::tool_state.helper_points_count = 1;
   board::dynamic_figure.animation_stop = -1;
@@ -404,7 +422,7 @@ TEST_F(RegistryTest, ANewProblemStartsFromAFreshProgramsState) {
   prover::state.prover_phase = 10;
   round_start_counts = table_counts;
   previous_round_counts = table_counts;
-  table_counts.guardian_password_entry = "abcde";
+  app::guardian_lock.guardian_password_entry = "abcde";
 
   reset_for_new_problem();
 
@@ -419,7 +437,7 @@ TEST_F(RegistryTest, ANewProblemStartsFromAFreshProgramsState) {
   EXPECT_TRUE(prover::state == prover::prover_state_rec{});
   for (const auto* counts : {&table_counts, &unindexed_counts, &round_start_counts, &previous_round_counts})
     EXPECT_TRUE(*counts == table_counts_rec{});
-  EXPECT_EQ(table_counts.guardian_password_entry, guardian_locked_entry);
+  EXPECT_EQ(app::guardian_lock.guardian_password_entry, app::guardian_locked_entry);
   EXPECT_FALSE(layer_holds_saved_level(first_aid_level));
 
   // The sentence templates and the problem's typing history outlive a new

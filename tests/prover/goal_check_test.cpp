@@ -63,7 +63,7 @@ class GoalCheckTest : public ::testing::Test {
     return record;
   }
   void ratio_goal(const std::string& stated) {
-    construct::construct_data.conclusions_count = 1;
+    figure::table_counts.conclusions_count = 1;
     construct::goal_registry.conclusion_kinds[0] = prover::kind_segment_ratios;
     auto& normal = construct::goal_registry.conclusion_segment_ratios[0][construct::goal_normal_layer];
     normal = {};
@@ -129,7 +129,7 @@ TEST_F(GoalCheckTest, OutsideARunOnlyRecordedProofsCount) {
 }
 
 void one_goal(int kind) {
-  construct::construct_data.conclusions_count = 1;
+  figure::table_counts.conclusions_count = 1;
   construct::goal_registry.conclusion_kinds[0] = kind;
   statement::solving.solve_state = statement::solve_solving;
 }

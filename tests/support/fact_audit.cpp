@@ -1181,7 +1181,7 @@ bool audit_covers_table(const std::string& name) {
       "figure_marks", "statement_data", "solving", "construct_data", "goal_registry", "point_pair_lines",
       "angle_relation_lists", "point_quadruples", "area_components", "tried_constructions", "line_vectors",
       "proof_steps", "prover_state", "quadrilaterals", "line_merges", "aid_state", "dynamic_figure", "move_state",
-      "board_state", "measures", "quad_preview", "tool_state", "measure_tool", "info_state", "printing",
+      "board_state", "measures", "quad_preview", "tool_state", "measure_tool", "info_state", "printing", "guardian_entry",
       "reason_trees", "angle_orders", "fact_positions", "fact_premises"};
   if (walked.count(name) || no_claims.count(name)) return true;
   for (int kind = 0; kind < prover::kind_code_count; ++kind)

@@ -94,8 +94,8 @@ int insert_sorted_pair(int a, int b, int c, int d, int e) {
   auto& t = tried_constructions;
   tried_construction5_rec key{std::min(a, b), std::max(a, b), c, d, e, 0};
   int q = 0;
-  if (find_in_tried_constructions5(key, q) != 0) return figure::table_counts.midpoint_candidate_recorded > 0 ? -1 : 0;
-  const int count = ++t.tried_constructions5_count;
+  if (find_in_tried_constructions5(key, q) != 0) return t.midpoint_candidate_recorded > 0 ? -1 : 0;
+  const int count = ++figure::table_counts.tried_constructions5_count;
   if (static_cast<int>(t.tried_constructions5.size()) < count + 1) t.tried_constructions5.resize(count + 1);
   const int slot = t.tried_constructions5[count].sort_slot;
   t.tried_constructions5[count] = key;
