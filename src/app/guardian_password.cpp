@@ -2,7 +2,7 @@
 
 #include <cctype>
 
-#include "figure/table_counts.h"
+#include "figure/data/table_counts.h"
 #include "platform/files.h"
 #include "platform/system.h"
 

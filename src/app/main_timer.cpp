@@ -3,7 +3,7 @@
 #include "app/shell_state.h"
 #include "board/dynamic_figure.h"
 #include "platform/ui.h"
-#include "prover/prover_state.h"
+#include "prover/data/prover_state.h"
 #include "resources/string_table.h"
 #include "statement/entry_state.h"
 #include "statement/sentence_entry.h"

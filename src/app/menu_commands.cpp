@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "app/data/stored_settings.h"
 #include "app/file_commands.h"
 #include "app/info_base.h"
 #include "app/menu_tree.h"
@@ -9,21 +10,20 @@
 #include "app/reset.h"
 #include "app/solve_commands.h"
 #include "app/theorem_choice.h"
-#include "app/stored_settings.h"
+#include "board/data/tool_state.h"
 #include "board/measure_tool.h"
 #include "board/renaming.h"
-#include "board/tool_state.h"
-#include "construct/counts.h"
+#include "construct/data/counts.h"
 #include "figure/paint.h"
 #include "figure/selection.h"
 #include "platform/canvas.h"
 #include "platform/dialogs.h"
 #include "platform/ui.h"
-#include "prover/prover_state.h"
-#include "statement/sentences.h"
-#include "statement/solving.h"
+#include "prover/data/prover_state.h"
 #include "statement/entry_state.h"
 #include "statement/sentence_entry.h"
+#include "statement/sentences.h"
+#include "statement/solving.h"
 
 namespace app {
 

@@ -1,6 +1,6 @@
-#include "board/measure_tables.h"
+#include "board/data/measure_tables.h"
 
-#include "figure/registry.h"
+#include "figure/data/registry.h"
 
 namespace board {
 

@@ -5,16 +5,16 @@
 #include <vector>
 
 #include "combine/coincidences.h"
-#include "facts/index/bisection.h"
+#include "facts/data/bisection.h"
 #include "facts/index/changed_line_relations.h"
 #include "facts/index/merged_line_facts.h"
 #include "facts/index/point_pair_lines.h"
 #include "figure/collinear_points.h"
+#include "figure/data/registry.h"
+#include "figure/data/table_counts.h"
+#include "figure/data/tables.h"
 #include "figure/line_order.h"
 #include "figure/lines.h"
-#include "figure/registry.h"
-#include "figure/table_counts.h"
-#include "figure/tables.h"
 #include "prover/reasons.h"
 
 namespace combine {

@@ -2,11 +2,11 @@
 
 #include <tuple>
 
-#include "facts/index/bisection.h"
+#include "facts/data/bisection.h"
+#include "figure/data/registry.h"
+#include "figure/data/tables.h"
 #include "figure/hit_test.h"
 #include "figure/points.h"
-#include "figure/registry.h"
-#include "figure/tables.h"
 
 namespace figure {
 

@@ -1,10 +1,10 @@
 #include "figure/line_classes.h"
 
+#include "figure/data/tables.h"
 #include "figure/deletion.h"
 #include "figure/flags.h"
 #include "figure/line_order.h"
 #include "figure/paint.h"
-#include "figure/tables.h"
 
 namespace figure {
 

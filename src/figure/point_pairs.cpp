@@ -1,6 +1,6 @@
 #include "figure/point_pairs.h"
 
-#include "figure/registry.h"
+#include "figure/data/registry.h"
 
 namespace figure {
 

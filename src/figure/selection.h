@@ -7,7 +7,7 @@
 #include <array>
 #include <string>
 
-#include "figure/tables.h"
+#include "figure/data/tables.h"
 #include "platform/canvas.h"
 
 namespace figure {

@@ -1,9 +1,9 @@
-#include "figure/tables.h"
+#include "figure/data/tables.h"
 
 #include <iterator>
 #include <type_traits>
 
-#include "figure/registry.h"
+#include "figure/data/registry.h"
 #include "platform/ui.h"
 
 namespace figure {

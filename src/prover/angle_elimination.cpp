@@ -6,7 +6,7 @@
 #include "arith/flags.h"
 #include "arith/multiply.h"
 #include "facts/tables1/angle_relation_store.h"
-#include "figure/tables.h"
+#include "figure/data/tables.h"
 
 namespace prover {
 

@@ -1,7 +1,7 @@
 #include "prover/line_vectors.h"
 
-#include "figure/registry.h"
-#include "figure/table_counts.h"
+#include "figure/data/registry.h"
+#include "figure/data/table_counts.h"
 
 namespace prover {
 

@@ -3,12 +3,12 @@
 #include <cstdint>
 #include <utility>
 
+#include "facts/data/bisection.h"
 #include "facts/index/angle_index.h"
 #include "facts/index/angle_terms.h"
 #include "facts/tables1/angle_pairs.h"
-#include "facts/index/bisection.h"
-#include "figure/registry.h"
-#include "figure/tables.h"
+#include "figure/data/registry.h"
+#include "figure/data/tables.h"
 
 namespace rules {
 

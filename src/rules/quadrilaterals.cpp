@@ -2,8 +2,8 @@
 
 #include "facts/index/quadrilateral_judgements.h"
 #include "figure/angles.h"
-#include "figure/registry.h"
-#include "figure/table_counts.h"
+#include "figure/data/registry.h"
+#include "figure/data/table_counts.h"
 
 namespace rules {
 

@@ -1,7 +1,7 @@
 #include "statement/sentences.h"
 
+#include "figure/data/registry.h"
 #include "statement/entry_state.h"
-#include "figure/registry.h"
 
 namespace statement {
 

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "facts/index/bisection.h"
+#include "facts/data/bisection.h"
 #include "facts/index/tried_constructions.h"
 
 namespace facts {

@@ -2,7 +2,7 @@
 
 #include <tuple>
 
-#include "facts/index/bisection.h"
+#include "facts/data/bisection.h"
 
 namespace facts {
 

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <utility>
 
-#include "facts/index/bisection.h"
+#include "facts/data/bisection.h"
+#include "figure/data/registry.h"
+#include "figure/data/tables.h"
 #include "figure/lines.h"
-#include "figure/registry.h"
-#include "figure/tables.h"
 
 namespace facts {
 

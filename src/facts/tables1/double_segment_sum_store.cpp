@@ -1,8 +1,8 @@
 #include "facts/tables1/double_segment_sum_store.h"
 
-#include "facts/tables1/segment_fact_tables.h"
+#include "facts/data/segment_fact_tables.h"
 #include "facts/tables1/store_skeleton.h"
-#include "figure/table_counts.h"
+#include "figure/data/table_counts.h"
 
 namespace facts {
 

@@ -1,8 +1,8 @@
-#include "facts/tables1/fact_tables.h"
+#include "facts/data/fact_tables.h"
 
 #include <array>
 
-#include "prover/fact_kinds.h"
+#include "prover/data/fact_kinds.h"
 
 namespace facts {
 

@@ -11,8 +11,8 @@
 #include <string>
 
 #include "auxiliary/aid_state.h"
-#include "facts/tables1/fact_tables.h"
-#include "prover/reason_records.h"
+#include "facts/data/fact_tables.h"
+#include "prover/data/reason_records.h"
 
 namespace facts {
 

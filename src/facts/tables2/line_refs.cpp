@@ -3,11 +3,11 @@
 #include <span>
 #include <utility>
 
+#include "facts/data/segment_fact_tables.h"
 #include "facts/index/tried_constructions.h"
-#include "facts/tables1/segment_fact_tables.h"
 #include "facts/tables2/terms.h"
-#include "figure/table_counts.h"
-#include "figure/tables.h"
+#include "figure/data/table_counts.h"
+#include "figure/data/tables.h"
 
 namespace facts {
 

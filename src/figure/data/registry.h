@@ -11,8 +11,8 @@
 
 #include <vector>
 
-#include "figure/layers.h"
-#include "figure/table_counts.h"
+#include "figure/data/layers.h"
+#include "figure/data/table_counts.h"
 
 namespace figure {
 

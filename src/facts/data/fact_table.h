@@ -9,12 +9,12 @@
 #include <array>
 #include <vector>
 
-#include "facts/index/bisection.h"
-#include "facts/index/sorted_tables.h"
-#include "facts/tables1/fact_tables.h"
-#include "figure/layers.h"
-#include "figure/registry.h"
-#include "prover/reason_records.h"
+#include "facts/data/bisection.h"
+#include "facts/data/fact_tables.h"
+#include "facts/data/sorted_tables.h"
+#include "figure/data/layers.h"
+#include "figure/data/registry.h"
+#include "prover/data/reason_records.h"
 
 namespace facts {
 
