@@ -7,13 +7,12 @@
 
 #include <string>
 
+#include "app/data/stored_settings.h"
+
 namespace app {
 
 // The settings file's password field while a password is in force, and
 // while none is.
-constexpr const char* guardian_password_in_force = "*****";
-inline constexpr const char* no_guardian_password = "58214";
-
 // What has been typed of the password since the fact base was cleared is
 // the counts record's `guardian_password_entry`: clearing the record locks.
 struct guardian_lock_rec {

@@ -2,13 +2,13 @@
 
 #include <map>
 
-#include "app/data/stored_settings.h"
 #include "app/file_commands.h"
 #include "app/info_base.h"
 #include "app/menu_tree.h"
 #include "app/print_window.h"
 #include "app/reset.h"
 #include "app/solve_commands.h"
+#include "app/stored_settings.h"
 #include "app/theorem_choice.h"
 #include "board/data/tool_state.h"
 #include "board/measure_tool.h"

@@ -1,4 +1,4 @@
-#include "app/data/stored_settings.h"
+#include "app/stored_settings.h"
 
 #include "app/data/settings.h"
 #include "app/guardian_password.h"

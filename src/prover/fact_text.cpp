@@ -37,6 +37,7 @@
 #include "facts/tables2/segment_sum_texts.h"
 #include "facts/tables2/segment_texts.h"
 #include "facts/tables2/trapezoid_store.h"
+#include "facts/tables2/triangle_perimeter_text.h"
 #include "figure/arcs.h"
 #include "figure/data/layers.h"
 #include "figure/data/tables.h"

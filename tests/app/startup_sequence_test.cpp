@@ -1,6 +1,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 
+#include "app/stored_settings.h"
 #include "app/windows/main_window.h"
 #include "app/windows/splash.h"
 #include "board/data/tool_state.h"

@@ -10,8 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "app/guardian_password.h"
-
 namespace app {
 
 constexpr int settings_record_length = 471;
@@ -20,6 +18,9 @@ constexpr const char* settings_file_name = "regist.dat";
 constexpr int first_rule_flag = -10;
 constexpr int last_rule_flag = 200;
 constexpr int settings_switch_on = -1;
+// The guardian password field: none, or one in force.
+inline constexpr const char* no_guardian_password = "58214";
+constexpr const char* guardian_password_in_force = "*****";
 
 struct stored_settings_rec {
   int learning_progress = 0;  // textbook entry 1..105; 0 none
@@ -46,24 +47,5 @@ struct stored_settings_rec {
 extern stored_settings_rec stored_settings;
 
 int& rule_flag(int r);  // first_rule_flag <= r <= last_rule_flag
-
-// The record as the file holds it, and back. Bytes short of a whole record
-// give the defaults of a missing file.
-std::vector<std::uint8_t> settings_file_bytes(const stored_settings_rec& record);
-stored_settings_rec settings_from_file_bytes(const std::vector<std::uint8_t>& bytes);
-
-std::string settings_file_path();
-
-// Copies the live drawing attributes into the record and replaces the file
-// by it. On failure the old file stays as it was; false then.
-bool write_regist_file();
-
-// Reads the file once at start-up and applies it: the theorem selection, the
-// drawing attributes, the toolbar, then the settings dialog's boxes.
-void read_regist_file();
-
-// Brings the settings dialog's boxes into line with the record; a box that
-// changes carries out its action. Settles the guardian password.
-void show_settings();
 
 }  // namespace app

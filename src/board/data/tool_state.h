@@ -5,8 +5,8 @@
 #include <array>
 #include <string>
 
+#include "figure/data/place.h"
 #include "figure/data/tables.h"
-#include "figure/geometry.h"
 
 namespace board {
 
