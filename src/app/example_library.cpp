@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "app/data/shell_state.h"
 #include "app/file_commands.h"
-#include "app/shell_state.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
 #include "platform/ui.h"

@@ -1,7 +1,7 @@
 #include "app/file_commands.h"
 
+#include "app/data/shell_state.h"
 #include "app/reset.h"
-#include "app/shell_state.h"
 #include "figure/data/table_counts.h"
 #include "figure/data/tables.h"
 #include "platform/dialogs.h"

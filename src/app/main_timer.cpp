@@ -1,6 +1,6 @@
 #include "app/main_timer.h"
 
-#include "app/shell_state.h"
+#include "app/data/shell_state.h"
 #include "board/dynamic_figure.h"
 #include "platform/ui.h"
 #include "prover/data/prover_state.h"

@@ -3,9 +3,9 @@
 #include <string>
 
 #include "app/data/settings.h"
+#include "app/data/shell_state.h"
 #include "app/file_commands.h"
 #include "app/main_timer.h"
-#include "app/shell_state.h"
 #include "app/stored_settings.h"
 #include "app/toolbar.h"
 #include "board/data/measure_tables.h"

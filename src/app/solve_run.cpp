@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "app/data/shell_state.h"
 #include "app/prover_run_ui.h"
-#include "app/shell_state.h"
 #include "app/solve_driver.h"
 #include "construct/data/counts.h"
 #include "construct/data/goal_registry.h"

@@ -1,10 +1,10 @@
 #include "app/startup.h"
 
+#include "app/data/shell_state.h"
 #include "app/example_library.h"
 #include "app/file_commands.h"
 #include "app/main_timer.h"
 #include "app/reset.h"
-#include "app/shell_state.h"
 #include "app/stored_settings.h"
 #include "app/theorems.h"
 #include "app/toolbar.h"

@@ -1,7 +1,7 @@
 #include "app/toolbar.h"
 
+#include "app/data/shell_state.h"
 #include "app/menu_commands.h"
-#include "app/shell_state.h"
 #include "app/solve_commands.h"
 #include "board/data/measure_tables.h"
 #include "board/data/tool_state.h"

@@ -5,8 +5,8 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "app/data/shell_state.h"
 #include "app/menu_commands.h"
-#include "app/shell_state.h"
 #include "board/board_state.h"
 #include "board/data/tool_state.h"
 #include "board/measure_tool.h"

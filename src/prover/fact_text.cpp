@@ -6,8 +6,8 @@
 #include <set>
 #include <vector>
 
+#include "app/data/shell_state.h"
 #include "app/info_base.h"
-#include "app/shell_state.h"
 #include "arith/display_text.h"
 #include "arith/plain_operations.h"
 #include "arith/subexpressions.h"
