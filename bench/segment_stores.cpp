@@ -71,10 +71,10 @@ void empty_the_table() {
 }
 
 int store(const fact& f) {
-  int number = 0, kind = 0;
-  facts::length_records lengths;
-  return facts::add_equal_segments(f.s.a, f.s.b, f.t.a, f.t.b, {f.s.pos_a, f.s.pos_b, f.t.pos_a, f.t.pos_b},
-                                    {f.s.line, f.t.line}, {}, number, kind, lengths, facts::budget_store_only);
+  return facts::add_equal_segments(
+             {f.s.a, f.s.b, f.t.a, f.t.b, {f.s.pos_a, f.s.pos_b, f.t.pos_a, f.t.pos_b}, {f.s.line, f.t.line}}, {},
+             facts::budget_store_only)
+      .result;
 }
 
 void BM_store_new(benchmark::State& state) {

@@ -53,10 +53,8 @@ int angle(int p, int v, int q) {
 void store_equal_segments(int count) {
   for (int i = 0; i < equalities; ++i) {
     prover::reason_rec given;
-    int fact = 0, kind = 0;
-    facts::length_records lengths;
-    facts::add_equal_segments(nth(i, count), nth(i + 1, count), nth(i + 2, count), nth(i + 3, count), {}, {}, given,
-                              fact, kind, lengths, facts::budget_store_only);
+    facts::add_equal_segments({nth(i, count), nth(i + 1, count), nth(i + 2, count), nth(i + 3, count)}, given,
+                              facts::budget_store_only);
   }
 }
 
@@ -64,10 +62,9 @@ void store_equal_segments(int count) {
 void store_equal_angles(int count) {
   for (int i = 0; i < equalities; ++i) {
     prover::reason_rec given;
-    int fact = 0;
     const int a = angle(nth(0, count), nth(i + 2, count), nth(1, count));
     const int b = angle(nth(0, count), nth(i + 3, count), nth(1, count));
-    facts::add_angle_relation(a, b, 0, "1", "-1", "0", "0", given, fact, facts::budget_store_only, 0, 0);
+    facts::add_angle_relation({{a, b, 0}, {"1", "-1", "0"}, "0"}, given, facts::budget_store_only);
   }
 }
 

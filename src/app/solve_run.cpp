@@ -7,6 +7,7 @@
 #include "app/solve_driver.h"
 #include "construct/data/counts.h"
 #include "construct/data/goal_registry.h"
+#include "facts/tables1/store_protocol.h"
 #include "figure/data/table_counts.h"
 #include "platform/ui.h"
 #include "prover/data/fact_kinds.h"
@@ -56,7 +57,7 @@ int solve_problem_run() {
   print_solution_header();
   st.statement_rows_count = st.problem_rows_count;
   int result = prover::check_conclusions(0, 0);
-  if (result < 2) {
+  if (result <= facts::result_stored) {
     select_measure_rules();
     result = prover::run_prover(0, shell.depth_per_step, 0);
   }
@@ -66,13 +67,13 @@ int solve_problem_run() {
     show_diagnosis();
     return result;
   }
-  if (result == 5) {
+  if (result == facts::result_stopped) {
     platform::set_visible("postpone", false);
     platform::set_visible("stop", false);
     platform::set_visible("run", false);
     return result;
   }
-  if (result == 2) {
+  if (result == facts::result_conclusions_reached) {
     show_solved_proof();
     return result;
   }

@@ -24,9 +24,7 @@ int common_chord_perpendicular(int a, int b, int& budget) {
   const int chord = figure::line_of_two_points(common[0], common[1], pa, pb);
   const int centres =
       first.centre > 0 && second.centre > 0 ? figure::line_of_two_points(first.centre, second.centre, pa, pb) : 0;
-  prover::reason_rec given;
-  int fact = 0;
-  return facts::add_perpendicular_lines(chord, centres, given, fact, budget);
+  return facts::add_perpendicular_lines({chord, centres}, {}, budget).result;
 }
 
 int check_new_circle_against_circles(int circle, int& budget) {
@@ -34,7 +32,7 @@ int check_new_circle_against_circles(int circle, int& budget) {
   for (int earlier = 1; earlier < circle && earlier <= figure::table_counts.circles_count; ++earlier) {
     if (!figure::valid_circle(earlier)) continue;
     result = common_chord_perpendicular(circle, earlier, budget);
-    if (result > 1) return result;
+    if (result > facts::result_stored) return result;
   }
   return result;
 }

@@ -9,6 +9,7 @@
 #include "facts/index/changed_line_relations.h"
 #include "facts/index/merged_line_facts.h"
 #include "facts/index/point_pair_lines.h"
+#include "facts/tables1/store_protocol.h"
 #include "figure/collinear_points.h"
 #include "figure/data/registry.h"
 #include "figure/data/table_counts.h"
@@ -293,7 +294,7 @@ int merge_lines(int a, int b, int /*point*/, const prover::reason_rec& reason, i
         int q = 0;
         result = std::max(result, figure::add_collinear_points(points.at(e), points.at(idx), points.at(d), copy, q,
                                                                budget, 1));
-        if (result > 1) return result;
+        if (result > facts::result_stored) return result;
       }
     }
   }

@@ -131,13 +131,20 @@ void enter_find_segment_ratio_conclusion(int row) {
   const auto& stated = goal_registry.conclusion_segment_ratios[g][goal_stated_layer];
   const auto& normal = goal_registry.conclusion_segment_ratios[g][goal_normal_layer];
   prover::reason_rec reason = given_reason();
+  // The goal then names the ratio as stated; a ratio of 1 is never filed.
+  const auto file_as_stated = [&] {
+    const facts::store_result filed = facts::insert_segment_ratio(a, b, c, d, stated.value, reason);
+    if (filed.kind == 0) return;
+    record = filed.record;
+    kind = filed.kind;
+  };
   if (kind == prover::kind_segment_lengths) {
     prover::add_premise(prover::kind_segment_lengths, out.length1, out.length2, 0, reason.head);
-    facts::insert_segment_ratio(a, b, c, d, stated.value, record, kind, reason);
+    file_as_stated();
   } else if (normal.points != std::array<int, 4>{a, b, c, d}) {
     prover::add_premise(kind, record, 0, 0, reason.head);
     reason.head.rule = resources::rule_substitution;
-    facts::insert_segment_ratio(a, b, c, d, stated.value, record, kind, reason);
+    file_as_stated();
   }
   goal_registry.conclusion_kinds[g] = kind;
   goal_registry.conclusion_status[0][g] = record;

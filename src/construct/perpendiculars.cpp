@@ -204,9 +204,7 @@ void draw_point_on_perpendicular_bisector(int row, int) {
   bind_to_line(x, slots[5]);
   lines[1] = draw_line(x, m);
   figure::mark_lines_perpendicular(lines[0], lines[1], -1);
-  prover::reason_rec given;
-  int perpendicular = 0;
-  facts::add_perpendicular_lines(lines[0], lines[1], given, perpendicular, facts::budget_store_only);
+  facts::add_perpendicular_lines({lines[0], lines[1]}, {}, facts::budget_store_only);
 
   const figure::place px = figure::place_of(x);
   slots[7] = std::abs(pb.x - pa.x) < 5 ? thousandths_floor(px.x - pm.x, pb.y - pa.y)

@@ -64,7 +64,7 @@ bool uses_older_points(int record, const auxiliary::aid_snapshot_rec& level) {
 const facts::store_rec collinear_store = [] {
   facts::store_rec store;
   store.table = &collinear_points_table::kind;
-  store.rerun = facts::rerun_after_shorter::from_status_test;
+  store.known.rerun = facts::rerun_after_shorter::from_status_test;
   store.text = collinear_points_text;
   store.uses_older_objects = uses_older_points;
   store.rules[0] = collinear_transitivity;
@@ -74,10 +74,10 @@ const facts::store_rec collinear_store = [] {
 int store_collinear(int a, int b, int c, prover::reason_rec& reason, int& q, int budget, int marked) {
   facts::collinear_points_layer_rec key;
   facts::store_call call;
-  call.refuse = [a, b, c] {
+  call.refuse = [a, b, c]() -> facts::store_result {
     for (int p : {a, b, c})
-      if (!valid_point(p) || point_at(p).exclusion >= exclusion_auxiliary_centre) return facts::result_nothing;
-    return facts::go_on;
+      if (!valid_point(p) || point_at(p).exclusion >= exclusion_auxiliary_centre) return {facts::result_nothing};
+    return {facts::go_on};
   };
   call.judge = [&](prover::reason_rec& local) {
     facts::judgement_rec judgement;
@@ -100,11 +100,15 @@ int store_collinear(int a, int b, int c, prover::reason_rec& reason, int& q, int
     stored.line = line_of_two_points(key.fact_points[0], key.fact_points[1], pa, pb);
     stored.derived_flag = marked;
   };
-  int kind = 0;
-  return facts::run_store(collinear_store, call, reason, q, kind, budget);
+  if (q >= 1) return collinear_store.expand(q, reason, budget);
+  const facts::store_result stored = facts::run_store(collinear_store, call, reason, budget);
+  q = stored.record;
+  return stored.result;
 }
 
 }  // namespace
+
+const facts::store_rec& collinear_points_store() { return collinear_store; }
 
 int add_collinear_points(int a, int b, int c, prover::reason_rec& reason, int& q, int budget, int marked) {
   return store_collinear(a, b, c, reason, q, budget, marked);

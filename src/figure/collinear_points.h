@@ -6,7 +6,14 @@
 
 #include "prover/data/reason_records.h"
 
+namespace facts {
+struct store_rec;
+}
+
 namespace figure {
+
+// The store of collinear facts, for the prover's passes.
+const facts::store_rec& collinear_points_store();
 
 // Stores a, b, c collinear with `reason`. `q` 0 finds or adds (on return
 // the fact's record), above 0 runs the consequences of stored fact q (the

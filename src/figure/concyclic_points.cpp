@@ -46,8 +46,7 @@ int store_two_angles(int x, int y, const std::string& k2, const std::string& v, 
   if (x == 0 || y == 0) return facts::result_nothing;
   prover::reason_rec local = reason;
   local.head.rule = rule;
-  int fact = 0;
-  return facts::add_angle_relation(x, y, 0, "1", k2, "0", v, local, fact, budget, 0, 0);
+  return facts::add_angle_relation({{x, y, 0}, {"1", k2, "0"}, v}, local, budget).result;
 }
 
 // Opposite angles of a quadrilateral inscribed in a circle make 180.
@@ -84,8 +83,7 @@ int store_chord_parts(int x, const std::array<int, 4>& ends, const prover::reaso
   prover::reason_rec local = reason;
   local.head.rule = rule;
   const std::array<int, 8> points{x, ends[0], x, ends[1], x, ends[2], x, ends[3]};
-  int fact = 0, kind = 0;
-  return facts::add_proportional_segments(points, {}, {}, 0, local, fact, 0, kind, budget);
+  return facts::add_proportional_segments({points}, local, budget).result;
 }
 
 // |ends[0] ends[1]| = |ends[2] ends[3]|, the fact named joining the reason.
@@ -93,9 +91,7 @@ int store_equal_sides(const std::array<int, 4>& ends, int premise_kind, int prem
                       int budget) {
   prover::reason_rec local = reason;
   prover::add_premise(premise_kind, premise, 0, 0, local.head);
-  int fact = 0, kind = 0;
-  facts::length_records lengths;
-  return facts::add_equal_segments(ends[0], ends[1], ends[2], ends[3], {}, {}, local, fact, kind, lengths, budget);
+  return facts::add_equal_segments({ends[0], ends[1], ends[2], ends[3]}, local, budget).result;
 }
 
 // Chords that cross at a point of the figure cut each other into parts of
@@ -143,8 +139,8 @@ bool uses_older_points(int record, const auxiliary::aid_snapshot_rec& level) {
 const facts::store_rec concyclic_store = [] {
   facts::store_rec store;
   store.table = &concyclic_points_table::kind;
-  store.rerun = facts::rerun_after_shorter::rules_again;
-  store.combined_after_chain = true;
+  store.consequences = facts::consequence_style::rules_then_combiners_flagged_after;
+  store.known.rerun = facts::rerun_after_shorter::rules_again;
   store.text = concyclic_points_text;
   store.uses_older_objects = uses_older_points;
   store.rules = {opposite_angles_supplementary, equal_angles_on_a_chord, intersecting_chords};
@@ -162,13 +158,15 @@ int circle_of(const std::array<int, 4>& points, int circle) {
 
 }  // namespace
 
+const facts::store_rec& concyclic_points_store() { return concyclic_store; }
+
 int add_concyclic_points(int a, int b, int c, int d, int circle, prover::reason_rec& reason, int& q, int budget) {
   facts::concyclic_points_layer_rec key;
   facts::store_call call;
-  call.refuse = [a, b, c, d] {
+  call.refuse = [a, b, c, d]() -> facts::store_result {
     for (int p : {a, b, c, d})
-      if (!valid_point(p)) return facts::result_nothing;
-    return facts::go_on;
+      if (!valid_point(p)) return {facts::result_nothing};
+    return {facts::go_on};
   };
   call.judge = [&](prover::reason_rec&) {
     facts::judgement_rec judgement;
@@ -188,8 +186,10 @@ int add_concyclic_points(int a, int b, int c, int d, int circle, prover::reason_
     key.circle = circle_of(key.points, circle);
     concyclic_points_table::live(record) = key;
   };
-  int kind = 0;
-  return facts::run_store(concyclic_store, call, reason, q, kind, budget);
+  if (q >= 1) return concyclic_store.expand(q, reason, budget);
+  const facts::store_result stored = facts::run_store(concyclic_store, call, reason, budget);
+  q = stored.record;
+  return stored.result;
 }
 
 std::string concyclic_points_text(int record) {

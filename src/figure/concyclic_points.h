@@ -6,7 +6,14 @@
 
 #include "prover/data/reason_records.h"
 
+namespace facts {
+struct store_rec;
+}
+
 namespace figure {
+
+// The store of concyclic facts, for the prover's passes.
+const facts::store_rec& concyclic_points_store();
 
 // Stores a, b, c, d concyclic on `circle` (0: the circle through the
 // first three in their order round the circle, found or added, with the

@@ -73,8 +73,7 @@ int right_angles_at_the_foot(int l1, int l2, int budget) {
       if (angle == 0) continue;
       prover::reason_rec right;
       prover::add_premise(prover::kind_perpendicular_lines, fact, 0, 0, right.head);
-      int stored = 0;
-      result = facts::add_angle_value(angle, "90", right, stored, budget);
+      result = facts::add_angle_value(angle, "90", right, budget).result;
       if (result > facts::result_stored) return result;
     }
   return result;
@@ -100,8 +99,7 @@ int angles_in_a_semicircle(int a, int l, int c, const prover::reason_rec& reason
       if (angle == 0) continue;
       prover::reason_rec local = reason;
       local.head.rule = resources::rule_angle_in_semicircle;
-      int fact = 0;
-      result = facts::add_angle_relation(angle, 0, 0, "1", "0", "0", "90", local, fact, budget, 0, 0);
+      result = facts::add_angle_relation({{angle, 0, 0}, {"1", "0", "0"}, "90"}, local, budget).result;
       if (result > facts::result_stored) return result;
     }
   }
@@ -131,9 +129,7 @@ int crossing_chord_parts(int a, int l1, int l2, const prover::reason_rec& reason
           prover::reason_rec local = reason;
           prover::add_premise(prover::kind_concyclic_points, record, 0, 0, local.head);
           local.head.rule = resources::rule_intersecting_chords;
-          int fact = 0, kind = 0;
-          result = facts::add_proportional_segments({a, pi, a, pl, a, pj, a, pk}, {}, {}, 0, local, fact, 0, kind,
-                                                    budget);
+          result = facts::add_proportional_segments({{a, pi, a, pl, a, pj, a, pk}}, local, budget).result;
           if (result > facts::result_stored) return result;
         }
   return result;

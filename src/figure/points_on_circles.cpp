@@ -60,10 +60,9 @@ int tangent_chord_angles_at(int a, int b, const number_list<circle_points_capaci
           const int chord_angle = angle_number(e, t, p, text, 0);
           const int inscribed = angle_number(t, a, p, text, 0);
           if (!((chord_angle > 0 && inscribed > 0) || (chord_angle < 0 && inscribed < 0))) continue;
-          prover::reason_rec local = premise;
-          int fact = 0;
-          result = facts::add_angle_relation(std::abs(chord_angle), std::abs(inscribed), 0, "1", "-1", "0", "0", local,
-                                             fact, budget, 0, 0);
+          result = facts::add_angle_relation({{std::abs(chord_angle), std::abs(inscribed), 0}, {"1", "-1", "0"}, "0"},
+                                             premise, budget)
+                       .result;
           if (result > facts::result_stored) return result;
         }
     }
@@ -96,9 +95,7 @@ int new_point_on_circle_consequences(int a, int b, const prover::reason_rec& rea
       const int p = on.at(i);
       if (p == a) continue;
       prover::reason_rec local = reason;
-      int fact = 0, kind = 0;
-      facts::length_records lengths;
-      result = facts::add_equal_segments(centre, p, centre, a, {}, {}, local, fact, kind, lengths, budget);
+      result = facts::add_equal_segments({centre, p, centre, a}, local, budget).result;
       if (result > facts::result_stored) return result;
       for (int j = 1; j < i; ++j) {
         if (on.at(j) == a) continue;

@@ -165,8 +165,7 @@ void draw_regular_polygon_interactive(int a, int b, int n, polygon_rec& polygon,
   for (const auto& [first, second] : {std::pair{0, 1}, std::pair{1, 2}, std::pair{2, 3}, std::pair{0, 3}}) {
     prover::reason_rec reason;
     reason.tail.step_number = -given_row;
-    int fact_number = 0;
-    facts::add_perpendicular_lines(sides[first], sides[second], reason, fact_number, facts::budget_store_only);
+    facts::add_perpendicular_lines({sides[first], sides[second]}, reason, facts::budget_store_only);
   }
 }
 

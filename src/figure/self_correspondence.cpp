@@ -33,23 +33,17 @@ int add_isosceles_or_equilateral(int t, int code, const prover::reason_rec& reas
     // A turn of the vertices onto themselves: all three sides are equal.
     std::array<int, facts::regular_polygon_vertex_capacity> vertices{};
     std::copy(triangle.vertices.begin(), triangle.vertices.end(), vertices.begin());
-    int polygon = 0;
-    return facts::add_regular_polygon(3, vertices, reason, polygon, budget);
+    return facts::add_regular_polygon({3, vertices}, reason, budget).result;
   }
   int kept = 0, first = 0, second = 0;
   if (!exchange_of(code, kept, first, second)) return facts::result_nothing;
   const std::array<int, 3> v = triangle.vertices, angles = triangle.vertex_angles;
-  int fact = 0, kind = 0;
-  facts::length_records lengths;
-  const int result = facts::add_equal_segments(v[kept], v[first], v[kept], v[second], {}, {}, reason, fact, kind,
-                                               lengths, budget);
+  const int result = facts::add_equal_segments({v[kept], v[first], v[kept], v[second]}, reason, budget).result;
   if (result > facts::result_stored) return result;
   // The angles opposite the equal sides, in the order of the stored
   // vertices.
   const int x = angles[first < second ? first : second], y = angles[first < second ? second : first];
-  prover::reason_rec local = reason;
-  int relation = 0;
-  return facts::add_angle_relation(x, y, 0, "1", "-1", "0", "0", local, relation, budget, 0, 0);
+  return facts::add_angle_relation({{x, y, 0}, {"1", "-1", "0"}, "0"}, reason, budget).result;
 }
 
 int derive_self_correspondence_facts(const facts::triangle_pair_layer_rec& new_pair, int stored_code,

@@ -5,6 +5,7 @@
 #include "arith/add.h"
 #include "arith/flags.h"
 #include "arith/multiply.h"
+#include "facts/index/angle_normal_form.h"
 #include "facts/tables1/angle_relation_store.h"
 #include "figure/data/tables.h"
 
@@ -52,9 +53,12 @@ int eliminate_common_angle(int /*relation1*/, int /*relation2*/, const angle_ter
   reason_rec work;
   work.head.premise_count = premises.premise_count;
   work.head.premises = premises.premises;
-  int fact_number = 0;
-  return facts::add_angle_relation(left[0].angle, left[1].angle, left[2].angle, left[0].k, left[1].k, left[2].k,
-                                   constant, work, fact_number, facts::budget_store_only, 1, 0);
+  return facts::add_angle_relation({.angles = {left[0].angle, left[1].angle, left[2].angle},
+                                    .coefficients = {left[0].k, left[1].k, left[2].k},
+                                    .value = constant,
+                                    .source = facts::source_eliminated},
+                                   work, facts::budget_store_only)
+      .result;
 }
 
 }  // namespace prover

@@ -130,17 +130,13 @@ int equal_known_angles(int point, const figure::angle_layer_rec& alpha, const fi
     if (ray(alpha, j).line == ray(beta, j).line && alpha.vertex != beta.vertex &&
         resources::rule_selected(resources::rule_parallel_corresponding)) {
       work.head.rule = resources::rule_parallel_corresponding;
-      int fact_number = 0;
-      return facts::add_parallel_lines(ray(alpha, 1 - j).line, ray(beta, 1 - j).line, work, fact_number, budget);
+      return facts::add_parallel_lines({ray(alpha, 1 - j).line, ray(beta, 1 - j).line}, work, budget).result;
     }
     if (meeting_point(alpha, j, beta, 1 - j) == point && ray(alpha, 1 - j).line == ray(beta, j).line &&
         resources::rule_selected(resources::rule_isosceles_from_angles)) {
       // The new point is the apex over the base angles alpha and beta.
       work.head.rule = resources::rule_isosceles_from_angles;
-      int fact_number = 0, kind = 0;
-      facts::length_records lengths;
-      return facts::add_equal_segments(point, alpha.vertex, point, beta.vertex, {}, {}, work, fact_number, kind,
-                                       lengths, budget);
+      return facts::add_equal_segments({point, alpha.vertex, point, beta.vertex}, work, budget).result;
     }
   }
   return no_store;
@@ -160,8 +156,7 @@ int supplementary_angles(int point, const figure::angle_layer_rec& alpha, const 
     if (ray(alpha, j).line == ray(beta, 1 - j).line && alpha.vertex != beta.vertex &&
         resources::rule_selected(resources::rule_parallel_interior)) {
       work.head.rule = resources::rule_parallel_interior;
-      int fact_number = 0;
-      return facts::add_parallel_lines(ray(alpha, 1 - j).line, ray(beta, j).line, work, fact_number, budget);
+      return facts::add_parallel_lines({ray(alpha, 1 - j).line, ray(beta, j).line}, work, budget).result;
     }
   }
   return no_store;
@@ -303,8 +298,7 @@ int perpendicular_lines(int point, const reason_rec& reason, int line1, int line
       std::string text;
       const int angle = std::abs(figure::angle_number(e0, point, e1, text, 0));
       if (angle <= 0) continue;
-      int fact_number = 0;
-      result = facts::add_angle_value(angle, "90", work, fact_number, budget);
+      result = facts::add_angle_value(angle, "90", work, budget).result;
       if (result > result_stored) return result;
     }
   }
@@ -362,8 +356,7 @@ int angle_sum_consequences(int a, int b, int c, int d, const reason_rec& reason,
     reason_rec work;
     work.head = reason.head;
     work.head.rule = r.rule;
-    int fact_number = 0;
-    result = facts::add_angle_relation(r.first, r.second, 0, "1", r.k2, "0", r.value, work, fact_number, budget, 0, 0);
+    result = facts::add_angle_relation({{r.first, r.second, 0}, {"1", r.k2, "0"}, r.value}, work, budget).result;
     if (result > result_stored) return result;
   }
   return result;

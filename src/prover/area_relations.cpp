@@ -18,7 +18,6 @@
 #include "prover/reasons.h"
 #include "resources/theorem_selection.h"
 #include "rules/area_relation_text.h"
-#include "statement/sentences.h"
 
 namespace prover {
 
@@ -68,10 +67,7 @@ int store_side_ratio(int p, int q, int r, int s, const std::string& value, const
   std::array<int, 4> positions{};
   const int first = figure::line_of_two_points(p, q, positions[0], positions[1]);
   const int second = figure::line_of_two_points(r, s, positions[2], positions[3]);
-  int fact_number = 0, kind = 0;
-  facts::length_records lengths;
-  return facts::add_segment_ratio(p, q, r, s, positions, {first, second}, value, reason, fact_number, kind, lengths,
-                                  budget);
+  return facts::add_segment_ratio({p, q, r, s, value, positions, {first, second}}, reason, budget).result;
 }
 
 // Two triangles on a common side: the line through their apexes cuts the
@@ -130,9 +126,13 @@ facts::store_rec description = [] {
   facts::store_rec store;
   store.table = &area_relations_table::kind;
   store.text = [](int record) { return rules::area_relation_text(record, false); };
-  store.rerun = facts::rerun_after_shorter::rules_again;
+  store.known.rerun = facts::rerun_after_shorter::rules_again;
   store.rules[0] = areas_from_relation;
   store.rules[1] = area_method;
+  store.own_expansion = [](int record, const reason_rec&, int budget) {
+    if (facts::areas_held_back()) return int{facts::result_nothing};
+    return facts::run_pending_consequences(description, record, budget);
+  };
   return store;
 }();
 
@@ -140,15 +140,14 @@ facts::store_rec description = [] {
 
 facts::store_rec& area_relation_store() { return description; }
 
-int add_area_relation(const area_component_rec& first, const area_component_rec& second, const std::string& value,
-                      const reason_rec& reason, int& q, int budget) {
-  if (value.find('F') != std::string::npos) return facts::result_nothing;
-  if (state.derive_areas == 0 && statement::statement_data.proof_display_mode != 0) return facts::result_nothing;
+facts::store_result add_area_relation(const area_relation_operands& relation, const reason_rec& reason, int budget) {
+  const auto& [first, second, value] = relation;
+  if (value.find('F') != std::string::npos || facts::areas_held_back()) return {};
   facts::area_relation_judgement_rec judged;
   facts::store_call call;
-  call.refuse = [&] {
-    if (first.number == 0 || second.number == 0) return facts::result_nothing;
-    return facts::go_on;
+  call.refuse = [&]() -> facts::store_result {
+    if (first.number == 0 || second.number == 0) return {facts::result_nothing};
+    return {facts::go_on};
   };
   call.judge = [&](reason_rec& local) {
     facts::judgement_rec judgement;
@@ -173,13 +172,11 @@ int add_area_relation(const area_component_rec& first, const area_component_rec&
     r.components = judged.components;
     r.value = judged.value;
   };
-  reason_rec local = reason;
-  int kind = 0;
-  return facts::run_store(description, call, local, q, kind, budget);
+  return facts::run_store(description, call, reason, budget);
 }
 
-int add_area_relation_of_two_triangles(int first, int second, const reason_rec& reason, int& q, int budget) {
-  return add_area_relation({kind_triangle, first}, {kind_triangle, second}, "1", reason, q, budget);
+facts::store_result add_area_relation_of_two_triangles(int first, int second, const reason_rec& reason, int budget) {
+  return add_area_relation({{kind_triangle, first}, {kind_triangle, second}, "1"}, reason, budget);
 }
 
 }  // namespace prover

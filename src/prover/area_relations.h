@@ -13,13 +13,19 @@ namespace prover {
 
 facts::store_rec& area_relation_store();
 
-// `q` 0 finds or adds (on return the record, or 0), 1 or more runs that
-// record's consequences. Gives a result byte; 0 for an undefined value or
-// a missing component.
-int add_area_relation(const facts::area_component_rec& first, const facts::area_component_rec& second,
-                      const std::string& value, const reason_rec& reason, int& q, int budget);
+// area(first) = value × area(second).
+struct area_relation_operands {
+  facts::area_component_rec first;
+  facts::area_component_rec second;
+  std::string value;
+};
+
+// Finds or adds the relation. Gives the result byte, 0 for an undefined
+// value or a missing component, with the record found or added; the
+// store's expand runs a stored record's consequences.
+facts::store_result add_area_relation(const area_relation_operands& relation, const reason_rec& reason, int budget);
 
 // Triangles `first` and `second` have equal areas.
-int add_area_relation_of_two_triangles(int first, int second, const reason_rec& reason, int& q, int budget);
+facts::store_result add_area_relation_of_two_triangles(int first, int second, const reason_rec& reason, int budget);
 
 }  // namespace prover

@@ -93,8 +93,13 @@ int perpendicular_by_right_angle(int goal, int record) {
   if (!same_pair) return 0;
   reason_rec reason;
   fact_reason(kind_angle_relations, record, reason, false, reason_access::read);
+  // A goal of a choice problem is tested again once proved: its fact is
+  // kept, and only expanded as the store expands a record it is given.
   int fact = proving_fact(goal);
-  facts::add_perpendicular_lines(angle.first_line, angle.second_line, reason, fact, 0);
+  if (fact >= 1)
+    facts::perpendicular_lines_store().expand(fact, reason, facts::budget_store_only);
+  else
+    fact = facts::add_perpendicular_lines({angle.first_line, angle.second_line}, reason, facts::budget_store_only).record;
   if (fact <= 0) return 0;
   proving_fact(goal) = fact;
   return 1;
@@ -348,10 +353,9 @@ int test_segment_ratio(int goal, int kind) {
   premises.head.rule = resources::rule_substitution;
   add_premise(kind_segment_lengths, out.length1, out.length2, 0, premises.head);
   reason_depth(premises.head);
-  int record = 0, stored_kind = 0;
-  if (facts::insert_segment_ratio(p[0], p[1], p[2], p[3], value, record, stored_kind, premises) != 1 || record <= 0 ||
-      stored_kind != kind_segment_ratios)
-    return 0;
+  const facts::store_result filed = facts::insert_segment_ratio(p[0], p[1], p[2], p[3], value, premises);
+  const int record = filed.record;
+  if (filed.result != facts::result_stored || record <= 0 || filed.kind != kind_segment_ratios) return 0;
   facts::segment_ratios_traits::records()[record].tail.conclusion_number = goal + 1;
   return record_proof(goal, record, &facts::segment_ratios_table::live(record).head);
 }

@@ -171,8 +171,7 @@ int test_triangle_perimeter(int goal, int kind, int record) {
   const std::string value = relation.value;
   reason_rec premises;
   add_premise(kind_segment_relations, out.record, 0, 0, premises.head);
-  int added = 0;
-  facts::add_triangle_perimeter(triangle, value, added, premises, facts::budget_store_only);
+  const int added = facts::add_triangle_perimeter({triangle, value}, premises, facts::budget_store_only).record;
   // The report of the new perimeter may have closed the goal already.
   if (proving_fact(goal) != 0) return 1;
   return proved_by(added);

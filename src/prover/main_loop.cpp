@@ -40,122 +40,48 @@ namespace prover {
 
 namespace {
 
-constexpr int unwind = 2;  // results from here on end every loop
+// Results from here on end every loop.
+constexpr int unwind = facts::result_conclusions_reached;
 constexpr int ask_approximate = 3017;  // "作近似计算?"
 
 using figure::table_counts_rec;
 
 // One kind of a pass: the count of its table in a copy of the counts, and
-// its store run in consequence mode on record j.
+// its store, whose expand runs the pending consequences of record j.
 struct pass_kind_rec {
   int kind;
   int table_counts_rec::*count;
-  int (*expand)(int record, reason_rec& reason, int budget);
+  const facts::store_rec* store;
 };
 
-int expand_concyclic(int j, reason_rec& reason, int budget) {
-  return figure::add_concyclic_points(0, 0, 0, 0, 0, reason, j, budget);
-}
-int expand_proportion(int j, reason_rec& reason, int budget) {
-  int kind = 0;
-  return facts::add_proportional_segments({}, {}, {}, 0, reason, j, 0, kind, budget);
-}
-int expand_equal_segments(int j, reason_rec& reason, int budget) {
-  int kind = 0;
-  facts::length_records lengths;
-  return facts::add_equal_segments(0, 0, 0, 0, {}, {}, reason, j, kind, lengths, budget);
-}
-int expand_midpoint(int j, reason_rec& reason, int budget) {
-  int kind = 0;
-  facts::length_records lengths;
-  return facts::add_midpoint(0, 0, 0, 0, 0, 0, 0, false, reason, j, kind, lengths, budget);
-}
-int expand_ratio(int j, reason_rec& reason, int budget) {
-  int kind = 0;
-  facts::length_records lengths;
-  return facts::add_segment_ratio(0, 0, 0, 0, {}, {}, "", reason, j, kind, lengths, budget);
-}
-int expand_collinear(int j, reason_rec& reason, int budget) {
-  return figure::add_collinear_points(0, 0, 0, reason, j, budget, 0);
-}
-int expand_angle_relation(int j, reason_rec& reason, int budget) {
-  return facts::add_angle_relation(0, 0, 0, "", "", "", "", reason, j, budget, 0, 0);
-}
-int expand_perpendicular(int j, reason_rec& reason, int budget) {
-  return facts::add_perpendicular_lines(0, 0, reason, j, budget);
-}
-int expand_regular_polygon(int j, reason_rec& reason, int budget) {
-  return facts::add_regular_polygon(0, {}, reason, j, budget);
-}
-int expand_double_sum(int j, reason_rec&, int budget) { return facts::add_double_segment_sum(j, budget); }
-int expand_parallel(int j, reason_rec& reason, int budget) {
-  return facts::add_parallel_lines(0, 0, reason, j, budget);
-}
-int expand_similar(int j, reason_rec& reason, int budget) {
-  return facts::add_similar_triangles(0, 0, 0, 0, reason, j, budget, 0);
-}
-int expand_congruent(int j, reason_rec& reason, int budget) {
-  return facts::add_congruent_triangles(0, 0, 0, 0, reason, j, budget);
-}
-int expand_segment_sum(int j, reason_rec& reason, int budget) {
-  return facts::add_segment_sum(0, 0, 0, 0, {}, {}, "", "", "", reason, j, budget);
-}
-int expand_parallelogram(int j, reason_rec& reason, int budget) {
-  return facts::add_parallelogram(0, 0, 0, 0, reason, j, budget);
-}
-int expand_equal_arcs(int j, reason_rec& reason, int budget) { return facts::add_equal_arcs(0, 0, reason, j, budget); }
-int expand_tangent(int j, reason_rec& reason, int budget) {
-  return facts::add_tangent(0, 0, 0, 0, 0, reason, j, budget);
-}
-int expand_length(int j, reason_rec& reason, int budget) {
-  return facts::add_segment_length(0, 0, "", 0, 0, 0, reason, j, budget);
-}
-
-int expand_perpendicular_bisector(int j, reason_rec& reason, int budget) {
-  return facts::add_point_on_perpendicular_bisector(0, 0, 0, 0, reason, j, budget);
-}
-int expand_trapezoid(int j, reason_rec& reason, int budget) {
-  return facts::add_trapezoid(0, 0, 0, 0, 0, reason, j, budget);
-}
-int expand_rhombus(int j, reason_rec& reason, int budget) { return facts::add_rhombus(0, 0, 0, 0, reason, j, budget); }
-int expand_rectangle(int j, reason_rec& reason, int budget) {
-  return facts::add_rectangle(0, 0, 0, 0, reason, j, budget);
-}
-int expand_area_relation(int j, reason_rec& reason, int budget) {
-  return add_area_relation({}, {}, "", reason, j, budget);
-}
-// An equation runs on with the budget the problem's goals call for, tied
-// to the conclusion it was derived for.
-int expand_equation(int j, reason_rec& reason, int) {
-  return facts::add_equation({}, {}, "", reason.tail.conclusion_number, reason, j, state.equation_add_option);
-}
-
 // The fixed order of a pass, for the kinds whose stores exist.
-constexpr std::array<pass_kind_rec, 24> pass_kinds{{
-    {kind_perpendicular_bisectors, &table_counts_rec::perpendicular_bisectors_count, expand_perpendicular_bisector},
-    {kind_concyclic_points, &table_counts_rec::concyclic_points_count, expand_concyclic},
-    {kind_perpendicular_lines, &table_counts_rec::perpendicular_lines_count, expand_perpendicular},
-    {kind_regular_polygons, &table_counts_rec::regular_polygons_count, expand_regular_polygon},
-    {kind_trapezoids, &table_counts_rec::trapezoids_count, expand_trapezoid},
-    {kind_rhombi, &table_counts_rec::rhombi_count, expand_rhombus},
-    {kind_rectangles, &table_counts_rec::rectangles_count, expand_rectangle},
-    {kind_proportional_segments, &table_counts_rec::proportional_segments_count, expand_proportion},
-    {kind_area_relations, &table_counts_rec::area_relations_count, expand_area_relation},
-    {kind_double_segment_sums, &table_counts_rec::double_segment_sums_count, expand_double_sum},
-    {kind_equal_segments, &table_counts_rec::equal_segments_count, expand_equal_segments},
-    {kind_midpoints, &table_counts_rec::midpoints_count, expand_midpoint},
-    {kind_parallel_lines, &table_counts_rec::parallel_lines_count, expand_parallel},
-    {kind_parallelograms, &table_counts_rec::parallelograms_count, expand_parallelogram},
-    {kind_segment_ratios, &table_counts_rec::segment_ratios_count, expand_ratio},
-    {kind_similar_triangles, &table_counts_rec::similar_triangles_count, expand_similar},
-    {kind_congruent_triangles, &table_counts_rec::congruent_triangles_count, expand_congruent},
-    {kind_collinear_points, &table_counts_rec::collinear_points_count, expand_collinear},
-    {kind_segment_sums, &table_counts_rec::segment_sums_count, expand_segment_sum},
-    {kind_angle_relations, &table_counts_rec::angle_relations_count, expand_angle_relation},
-    {kind_equal_arcs, &table_counts_rec::equal_arcs_count, expand_equal_arcs},
-    {kind_segment_lengths, &table_counts_rec::segment_lengths_count, expand_length},
-    {kind_tangents, &table_counts_rec::tangents_count, expand_tangent},
-    {kind_equations, &table_counts_rec::equations_count, expand_equation},
+const std::array<pass_kind_rec, 24> pass_kinds{{
+    {kind_perpendicular_bisectors, &table_counts_rec::perpendicular_bisectors_count,
+     &facts::perpendicular_bisector_store()},
+    {kind_concyclic_points, &table_counts_rec::concyclic_points_count, &figure::concyclic_points_store()},
+    {kind_perpendicular_lines, &table_counts_rec::perpendicular_lines_count, &facts::perpendicular_lines_store()},
+    {kind_regular_polygons, &table_counts_rec::regular_polygons_count, &facts::regular_polygon_store()},
+    {kind_trapezoids, &table_counts_rec::trapezoids_count, &facts::trapezoid_store()},
+    {kind_rhombi, &table_counts_rec::rhombi_count, &facts::rhombus_store()},
+    {kind_rectangles, &table_counts_rec::rectangles_count, &facts::rectangle_store()},
+    {kind_proportional_segments, &table_counts_rec::proportional_segments_count, &facts::proportion_store()},
+    {kind_area_relations, &table_counts_rec::area_relations_count, &area_relation_store()},
+    {kind_double_segment_sums, &table_counts_rec::double_segment_sums_count, &facts::double_segment_sum_store()},
+    {kind_equal_segments, &table_counts_rec::equal_segments_count, &facts::equal_segments_store()},
+    {kind_midpoints, &table_counts_rec::midpoints_count, &facts::midpoint_store()},
+    {kind_parallel_lines, &table_counts_rec::parallel_lines_count, &facts::parallel_lines_store()},
+    {kind_parallelograms, &table_counts_rec::parallelograms_count, &facts::parallelogram_store()},
+    {kind_segment_ratios, &table_counts_rec::segment_ratios_count, &facts::segment_ratio_store()},
+    {kind_similar_triangles, &table_counts_rec::similar_triangles_count, &facts::similar_triangles_store()},
+    {kind_congruent_triangles, &table_counts_rec::congruent_triangles_count, &facts::congruent_triangles_store()},
+    {kind_collinear_points, &table_counts_rec::collinear_points_count, &figure::collinear_points_store()},
+    {kind_segment_sums, &table_counts_rec::segment_sums_count, &facts::segment_sum_store()},
+    {kind_angle_relations, &table_counts_rec::angle_relations_count, &facts::angle_relation_store()},
+    {kind_equal_arcs, &table_counts_rec::equal_arcs_count, &facts::equal_arcs_store()},
+    {kind_segment_lengths, &table_counts_rec::segment_lengths_count, &facts::segment_length_store()},
+    {kind_tangents, &table_counts_rec::tangents_count, &facts::tangent_store()},
+    // An equation runs on with the budget the problem's goals call for.
+    {kind_equations, &table_counts_rec::equations_count, &facts::equation_store()},
 }};
 
 // Goals that ask for or state a value.
@@ -223,7 +149,7 @@ int expand_kinds(size_t first, int from_record, int budget) {
       state.round_record_cursor = j;
       reason_rec reason;
       fact_reason(k.kind, j, reason, false, reason_access::read);
-      const int result = k.expand(j, reason, budget);
+      const int result = k.store->expand(j, reason, budget);
       if (result >= unwind) return result;
     }
   }
@@ -257,7 +183,7 @@ int run_prover(int resume, int budget, int prepared) {
     resumed = true;
   } else if (prepared == 0) {
     result = seed_facts_from_figure();
-    if (result > 1) return result;
+    if (result >= unwind) return result;
     state.seeding_done = 1;
   }
 
@@ -289,7 +215,7 @@ int run_prover(int resume, int budget, int prepared) {
     }
     if (reported() != started) continue;
     result = final_theorem_pass(1);
-    if (result > 1) return result;
+    if (result >= unwind) return result;
     if (reported() > started && continued) {
       solving.solve_state = statement::solve_resumed_found;
       return unwind;

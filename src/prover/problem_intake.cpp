@@ -146,16 +146,14 @@ void store_angles(intake& in, std::array<int, 3> angles, int count, const std::s
                   const std::string& k3, const std::string& v) {
   for (int i = 0; i < count; ++i)
     if (angles[i] == 0) return;
-  int q = 0;
-  facts::add_angle_relation(angles[0], angles[1], angles[2], k1, k2, k3, v, in.given(), q, 0, 0, 0);
+  facts::add_angle_relation({angles, {k1, k2, k3}, v}, in.given(), facts::budget_store_only);
 }
 
 void equal_angles(intake& in, int a1, int a2) { store_angles(in, {a1, a2, 0}, 2, "1", "-1", "0", "0"); }
 
 void angle_value(intake& in, int angle, const std::string& v) {
   if (angle == 0) return;
-  int q = 0;
-  facts::add_angle_value(angle, v, in.given(), q, 0);
+  facts::add_angle_value(angle, v, in.given(), facts::budget_store_only);
 }
 
 struct segment_pair {
@@ -172,51 +170,41 @@ segment_pair place_segments(int a, int b, int c, int d) {
 
 void equal_segments(intake& in, int a, int b, int c, int d) {
   const segment_pair s = place_segments(a, b, c, d);
-  int q = 0, kind = 0;
-  facts::length_records lengths;
-  facts::add_equal_segments(a, b, c, d, s.positions, s.lines, in.given(), q, kind, lengths, 0);
+  facts::add_equal_segments({a, b, c, d, s.positions, s.lines}, in.given(), facts::budget_store_only);
 }
 
 void segment_ratio(intake& in, int a, int b, int c, int d, const std::string& v) {
   const segment_pair s = place_segments(a, b, c, d);
-  int q = 0, kind = 0;
-  facts::length_records lengths;
-  facts::add_segment_ratio(a, b, c, d, s.positions, s.lines, v, in.given(), q, kind, lengths, 0);
+  facts::add_segment_ratio({a, b, c, d, v, s.positions, s.lines}, in.given(), facts::budget_store_only);
 }
 
 void segment_length(intake& in, int a, int b, const std::string& v) {
   int pa = 0, pb = 0;
   const int line = figure::line_of_two_points(a, b, pa, pb);
-  int q = 0;
-  facts::add_segment_length(a, b, v, pa, pb, line, in.given(), q, 0);
+  facts::add_segment_length({a, b, v, pa, pb, line}, in.given(), facts::budget_store_only);
 }
 
 void midpoint(intake& in, int a, int m, int b) {
   int pa = 0, pb = 0, pm = 0, unused = 0;
   const int line = figure::line_of_two_points(a, b, pa, pb);
   figure::line_of_two_points(a, m, unused, pm);
-  int q = 0, kind = 0;
-  facts::length_records lengths;
-  facts::add_midpoint(a, m, b, pa, pm, pb, line, false, in.given(), q, kind, lengths, 0);
+  facts::add_midpoint({a, m, b, pa, pm, pb, line}, in.given(), facts::budget_store_only);
 }
 
 using figure::line_through;
 
 void parallel_lines(intake& in, int line1, int line2) {
-  int q = 0;
-  facts::add_parallel_lines(line1, line2, in.given(), q, 0);
+  facts::add_parallel_lines({line1, line2}, in.given(), facts::budget_store_only);
 }
 
 void perpendicular_lines(intake& in, int line1, int line2) {
-  int q = 0;
-  facts::add_perpendicular_lines(line1, line2, in.given(), q, 0);
+  facts::add_perpendicular_lines({line1, line2}, in.given(), facts::budget_store_only);
 }
 
 // AB + CD = v.
 void segment_sum(intake& in, int a, int b, int c, int d, const std::string& v) {
   const segment_pair s = place_segments(a, b, c, d);
-  int q = 0;
-  facts::add_segment_sum(a, b, c, d, s.positions, s.lines, "1", "1", v, in.given(), q, 0);
+  facts::add_segment_sum({a, b, c, d, "1", "1", v, s.positions, s.lines}, in.given(), facts::budget_store_only);
 }
 
 // c1·AB + c2·CD + c3·EF = v.
@@ -226,8 +214,7 @@ void segment_relation(intake& in, const std::array<int, 6>& points, const std::a
   std::array<int, 3> lines{};
   for (int k = 0; k < 3; ++k)
     lines[k] = figure::line_of_two_points(points[2 * k], points[2 * k + 1], positions[2 * k], positions[2 * k + 1]);
-  int q = 0;
-  facts::add_segment_relation(points, positions, lines, coefficients, v, in.given(), q, 0);
+  facts::add_segment_relation({points, coefficients, v, positions, lines}, in.given(), facts::budget_store_only);
 }
 
 // AB + BC + CD + DA = v, an equation over the terms of the four sides.
@@ -239,8 +226,7 @@ void quadrilateral_perimeter(intake& in, const std::string& v) {
     facts::add_equation_of_terms(in.slot(i), in.slot((i + 1) % 4), 0, 0, op, {}, 0, 0, "1", "1", factor, sides[i]);
     if (sides[i] == 0) return;
   }
-  int q = 0;
-  facts::add_equation(sides, {"1", "1", "1", "1"}, v, 0, in.given(), q, 0);
+  facts::add_equation({sides, {"1", "1", "1", "1"}, v}, in.given(), facts::budget_store_only);
 }
 
 // The first circle from `after` on whose points include a and b; 0 none.
@@ -257,14 +243,12 @@ void equal_arcs(intake& in, int a, int b, int c, int d) {
   const int first = figure::arc_number(a, circle_through(a, b, 0), b);
   const int second = figure::arc_number(c, circle_through(c, d, 0), d);
   if (first == 0 || second == 0) return;
-  int q = 0;
-  facts::add_equal_arcs(first, second, in.given(), q, 0);
+  facts::add_equal_arcs({first, second}, in.given(), facts::budget_store_only);
 }
 
 void tangent(intake& in, int line, int t1, int c1, int t2, int c2) {
   if (line <= 0 || c1 <= 0) return;
-  int q = 0;
-  facts::add_tangent(line, t1, c1, t2, c2, in.given(), q, 0);
+  facts::add_tangent({line, t1, c1, t2, c2}, in.given(), facts::budget_store_only);
 }
 
 // The pair of perpendicular lines that meet at a point, as the board
@@ -290,8 +274,7 @@ void centroid_areas(intake& in, int g, int a, int b, int c) {
   const int gbc = facts::find_or_add_triangle(g, b, c, code_of_order);
   const int gca = facts::find_or_add_triangle(g, c, a, code_of_order);
   for (const auto& [first, second] : {std::pair{gab, gbc}, std::pair{gbc, gca}, std::pair{gca, gab}}) {
-    int q = 0;
-    add_area_relation_of_two_triangles(first, second, in.given(), q, 0);
+    add_area_relation_of_two_triangles(first, second, in.given(), facts::budget_store_only);
   }
 }
 
@@ -303,8 +286,7 @@ void regular_polygon(intake& in, int n) {
   polygon.vertex_count = n;
   std::array<int, facts::regular_polygon_vertex_capacity> vertices{};
   for (int i = 0; i < n; ++i) vertices[i] = polygon.vertices[i] = in.slot(i);
-  int q = 0;
-  facts::add_regular_polygon(n, vertices, in.given(), q, 0);
+  facts::add_regular_polygon({n, vertices}, in.given(), facts::budget_store_only);
 }
 
 // The relation conditions; false when the code is none of them.
@@ -319,7 +301,7 @@ bool apply_relation(intake& in, int code) {
       return true;
     case -41: {
       const int a1 = angle_of(s(0), s(1), s(2)), a2 = angle_of(s(3), s(4), s(5));
-      if (a1 != 0 && a2 != 0) facts::add_angle_ratio(a1, a2, in.typed_value(6), "1", in.given(), 0);
+      if (a1 != 0 && a2 != 0) facts::add_angle_ratio(a1, a2, in.typed_value(6), "1", in.given(), facts::budget_store_only);
       return true;
     }
     case -40: {
@@ -330,8 +312,7 @@ bool apply_relation(intake& in, int code) {
       for (int k = 0; k < 4; ++k)
         lines[k] = figure::add_line_record(points[2 * k], points[2 * k + 1], positions[2 * k], positions[2 * k + 1], 1,
                                            0, 0);
-      int q = 0, kind = 0;
-      facts::add_proportional_segments(points, positions, lines, 0, in.given(), q, 0, kind, 0);
+      facts::add_proportional_segments({points, positions, lines}, in.given(), facts::budget_store_only);
       return true;
     }
     case -39:
@@ -343,13 +324,11 @@ bool apply_relation(intake& in, int code) {
                    in.typed_value(6));
       return true;
     case -37: {
-      int q = 0;
-      facts::add_congruent_triangles_by_points(s(0), s(1), s(2), s(3), s(4), s(5), in.given(), q, 0);
+      facts::add_congruent_triangles_by_points({s(0), s(1), s(2), s(3), s(4), s(5)}, in.given(), facts::budget_store_only);
       return true;
     }
     case -36: {
-      int q = 0;
-      facts::add_similar_triangles_by_points(s(0), s(1), s(2), s(3), s(4), s(5), in.given(), q, 0, 0);
+      facts::add_similar_triangles_by_points({s(0), s(1), s(2), s(3), s(4), s(5)}, in.given(), facts::budget_store_only);
       return true;
     }
     case -35:
@@ -371,24 +350,21 @@ bool apply_relation(intake& in, int code) {
       return true;
     }
     case -15: {
-      int q = 0;
-      facts::add_trapezoid(s(0), s(1), s(2), s(3), rules::class_trapezoid, in.given(), q, 0);
+      facts::add_trapezoid({s(0), s(1), s(2), s(3), rules::class_trapezoid}, in.given(), facts::budget_store_only);
       parallel_lines(in, line_through(s(0), s(1)), line_through(s(2), s(3)));
       return true;
     }
     case -14: {
-      int q = 0;
-      facts::add_trapezoid(s(0), s(1), s(2), s(3), rules::class_isosceles_trapezoid, in.given(), q, 0);
+      facts::add_trapezoid({s(0), s(1), s(2), s(3), rules::class_isosceles_trapezoid}, in.given(),
+                           facts::budget_store_only);
       return true;
     }
     case -13: {
-      int q = 0;
-      facts::add_rectangle(s(0), s(1), s(2), s(3), in.given(), q, 0);
+      facts::add_rectangle({s(0), s(1), s(2), s(3)}, in.given(), facts::budget_store_only);
       return true;
     }
     case -10: {
-      int q = 0;
-      facts::add_rhombus(s(0), s(1), s(2), s(3), in.given(), q, 0);
+      facts::add_rhombus({s(0), s(1), s(2), s(3)}, in.given(), facts::budget_store_only);
       return true;
     }
     case -21: {
@@ -417,8 +393,7 @@ bool apply_relation(intake& in, int code) {
     case -9: regular_polygon(in, 5); return true;
     case -8: regular_polygon(in, 6); return true;
     case -11: {
-      int q = 0;
-      facts::add_parallelogram(s(0), s(1), s(2), s(3), in.given(), q, 0);
+      facts::add_parallelogram({s(0), s(1), s(2), s(3)}, in.given(), facts::budget_store_only);
       return true;
     }
     case -24: equal_arcs(in, s(0), s(1), s(2), s(3)); return true;
@@ -511,8 +486,7 @@ bool apply_construction(intake& in, int code) {
         give_circle(p, s(9));
       }
       midpoint(in, a, m, b);
-      int q = 0;
-      facts::add_point_on_perpendicular_bisector(a, m, b, s(10), in.given(), q, 0);
+      facts::add_point_on_perpendicular_bisector({a, m, b, s(10)}, in.given(), facts::budget_store_only);
       return true;
     }
     case -52:
@@ -533,8 +507,7 @@ bool apply_construction(intake& in, int code) {
       line_with_pair(s(0), s(1));
       const int bisector = line_with_pair(s(8), s(2));
       give_line(s(2), bisector);
-      int q = 0;
-      facts::add_point_on_perpendicular_bisector(s(0), s(8), s(1), bisector, in.given(), q, 0);
+      facts::add_point_on_perpendicular_bisector({s(0), s(8), s(1), bisector}, in.given(), facts::budget_store_only);
       return true;
     }
     case -43:
@@ -585,8 +558,7 @@ bool apply_construction(intake& in, int code) {
       midpoint(in, s(0), s(3), s(1));
       // The point's line is the segment's perpendicular bisector, as the
       // board's bisector tool states it.
-      int q = 0;
-      facts::add_point_on_perpendicular_bisector(s(0), s(3), s(1), bisector, in.given(), q, 0);
+      facts::add_point_on_perpendicular_bisector({s(0), s(3), s(1), bisector}, in.given(), facts::budget_store_only);
       return true;
     }
     case 5:

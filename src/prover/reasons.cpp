@@ -128,13 +128,13 @@ int keep_shorter_reason(int kind, int record, const reason_head_rec& fresh, reas
 void set_fact_status(int& status, status_flag flag) {
   switch (flag) {
     case status_flag::rules_applied:
-      if (status == 0 || status == 2 || status == 4) status += 1;
+      if (rules_pending(status)) status += status_rules_applied;
       return;
     case status_flag::combined:
-      if (status < 2) status += 2;
+      if (status < status_combined) status += status_combined;
       return;
     case status_flag::consumed:
-      if (status < 4) status += 4;
+      if (status < status_consumed) status += status_consumed;
       return;
   }
 }

@@ -84,13 +84,12 @@ int seed_circles() {
       for (int k = 1; k < j; ++k) {
         if (radii) {
           reason_rec given;
-          int q = 0, kind = 0;
-          facts::length_records lengths;
           int pa = 0, pb = 0, pc = 0, pd = 0;
           const int l1 = figure::line_of_two_points(on.at(j), o, pa, pb);
           const int l2 = figure::line_of_two_points(on.at(k), o, pc, pd);
-          const int result = facts::add_equal_segments(on.at(j), o, on.at(k), o, {pa, pb, pc, pd}, {l1, l2}, given, q,
-                                                       kind, lengths, 0);
+          const int result = facts::add_equal_segments({on.at(j), o, on.at(k), o, {pa, pb, pc, pd}, {l1, l2}}, given,
+                                                       facts::budget_store_only)
+                                 .result;
           if (result >= stop_result) return result;
         }
         for (int l = 1; l < k; ++l) {

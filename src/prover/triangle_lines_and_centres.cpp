@@ -61,27 +61,21 @@ reason_rec reason_of(int rule, std::initializer_list<premise_rec> premises) {
 void add(reason_rec& reason, int kind, int record) { add_premise(kind, record, 0, 0, reason.head); }
 
 int store_midpoint(int a, int m, int b, const reason_rec& reason, int budget) {
-  int fact = 0, kind = 0;
-  facts::length_records lengths;
-  return facts::add_midpoint(a, m, b, 0, 0, 0, 0, false, reason, fact, kind, lengths, budget);
+  return facts::add_midpoint({a, m, b}, reason, budget).result;
 }
 
 int store_ratio(int a, int b, int c, int d, const std::string& value, const reason_rec& reason, int budget) {
-  int fact = 0, kind = 0;
-  facts::length_records lengths;
-  return facts::add_segment_ratio(a, b, c, d, {}, {}, value, reason, fact, kind, lengths, budget);
+  return facts::add_segment_ratio({a, b, c, d, value}, reason, budget).result;
 }
 
 int store_perpendicular(int first, int second, reason_rec reason, int budget) {
   if (first == 0 || second == 0) return result_nothing;
-  int fact = 0;
-  return facts::add_perpendicular_lines(first, second, reason, fact, budget);
+  return facts::add_perpendicular_lines({first, second}, reason, budget).result;
 }
 
 int store_right_angle(int angle, reason_rec reason, int budget) {
   if (angle == 0) return result_nothing;
-  int fact = 0;
-  return facts::add_angle_value(std::abs(angle), "90", reason, fact, budget);
+  return facts::add_angle_value(std::abs(angle), "90", reason, budget).result;
 }
 
 int angle_of(int p, int vertex, int q) {
@@ -93,8 +87,7 @@ int angle_of(int p, int vertex, int q) {
 int store_equal_angles(int p, int apex, int q, int e, reason_rec reason, int budget) {
   const int x = angle_of(p, apex, e), y = angle_of(q, apex, e);
   if (x == 0 || y == 0) return result_nothing;
-  int fact = 0;
-  return facts::add_angle_relation(x, y, 0, "1", "-1", "0", "0", reason, fact, budget, 0, 0);
+  return facts::add_angle_relation({{x, y, 0}, {"1", "-1", "0"}, "0"}, reason, budget).result;
 }
 
 }  // namespace
@@ -127,9 +120,7 @@ int apply_midline_rules(int, const facts::triangle_layer_rec& t, int a, int b, i
   const int mb = midpoint_of_side(t, b);
   reason_rec reason = reason_of(resources::rule_triangle_midline,
                                 {{kind_midpoints, t.side_midpoints[a]}, {kind_midpoints, t.side_midpoints[b]}});
-  int fact = 0;
-  reason_rec parallel = reason;
-  const int result = facts::add_parallel_lines(lab, line_through(ma, mb), parallel, fact, budget);
+  const int result = facts::add_parallel_lines({lab, line_through(ma, mb)}, reason, budget).result;
   if (ends(result)) return result;
   return store_ratio(q[a], q[b], ma, mb, "2", reason, budget);
 }
@@ -333,14 +324,10 @@ int diameter_chord_step(int chord, int diameter, int perpendicular, int budget) 
       const int first_arc = figure::arc_number(p1, circle, x);
       const int second_arc = figure::arc_number(x, circle, p2);
       if (first_arc > 0 && second_arc > 0) {
-        reason_rec arcs_reason = reason;
-        int arcs_fact = 0;
-        result = facts::add_equal_arcs(first_arc, second_arc, arcs_reason, arcs_fact, budget);
+        result = facts::add_equal_arcs({first_arc, second_arc}, reason, budget).result;
         if (ends(result)) return result;
       }
-      int fact = 0, kind = 0;
-      facts::length_records lengths;
-      result = facts::add_equal_segments(p1, x, x, p2, {}, {}, reason, fact, kind, lengths, budget);
+      result = facts::add_equal_segments({p1, x, x, p2}, reason, budget).result;
       if (ends(result)) return result;
     }
   }

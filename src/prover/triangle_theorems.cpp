@@ -53,21 +53,17 @@ reason_rec reason_with(int rule, std::initializer_list<premise_rec> premises) {
 
 int store_length(int a, int b, const std::string& value, reason_rec& reason, int budget) {
   if (value.empty() || undefined(value)) return facts::result_nothing;
-  int fact = 0;
-  return facts::add_segment_length(a, b, value, 0, 0, 0, reason, fact, budget);
+  return facts::add_segment_length({a, b, value}, reason, budget).result;
 }
 
 int store_angle(int angle, const std::string& value, reason_rec& reason, int budget) {
   if (value.empty() || undefined(value)) return facts::result_nothing;
-  int fact = 0;
-  return facts::add_angle_value(angle, value, reason, fact, budget);
+  return facts::add_angle_value(angle, value, reason, budget).result;
 }
 
 int store_ratio(int a, int b, int c, int d, const std::string& value, const reason_rec& reason, int budget) {
   if (value.empty() || undefined(value)) return facts::result_nothing;
-  int fact = 0, kind = 0;
-  facts::length_records lengths;
-  return facts::add_segment_ratio(a, b, c, d, {}, {}, value, reason, fact, kind, lengths, budget);
+  return facts::add_segment_ratio({a, b, c, d, value}, reason, budget).result;
 }
 
 // The angle premise of the cosine at vertex k.
@@ -125,9 +121,9 @@ int cosine_law_equation(int p, int q, int opposite, int beside, const std::strin
   }
   const std::string constant = arith::subtract_value(length_at(opposite).squared_value, length_at(beside).squared_value,
                                                      arith::unsimplified, approximate);
-  int position = 0;
-  return facts::add_equation({square, single, 0, 0}, {"1", linear, "0", "0"}, constant, 0, reason, position,
-                             facts::budget_store_only);
+  return facts::add_equation({{square, single, 0, 0}, {"1", linear, "0", "0"}, constant}, reason,
+                             facts::budget_store_only)
+      .result;
 }
 
 // Not all three sides known.
@@ -253,9 +249,7 @@ int apply_sine_law(int, const facts::triangle_layer_rec& t, int c, int d, int f,
     if (!resources::rule_selected(resources::rule_isosceles_from_angles)) return facts::result_nothing;
     const reason_rec reason = reason_with(resources::rule_isosceles_from_angles,
                                           {{kind_angle_relations, first}, {kind_angle_relations, second}});
-    int fact = 0, kind = 0;
-    facts::length_records lengths;
-    return facts::add_equal_segments(v[f], v[c], v[f], v[d], {}, {}, reason, fact, kind, lengths, budget);
+    return facts::add_equal_segments({v[f], v[c], v[f], v[d]}, reason, budget).result;
   }
   if (!resources::rule_selected(resources::rule_sine_law)) return facts::result_nothing;
   reason_rec reason =
@@ -336,9 +330,9 @@ int apply_heron_formula(facts::triangle_layer_rec& t, int tri, int budget) {
     reason_rec reason = reason_with(
         resources::rule_none,
         {{kind_segment_lengths, side[0]}, {kind_segment_lengths, side[1]}, {kind_segment_lengths, side[2]}});
-    int fact = 0;
-    const int result = facts::add_angle_relation(t.vertex_angles[i], 0, 0, "1", "0", "0", "90", reason, fact,
-                                                 facts::budget_store_only, 0, 0);
+    const int result =
+        facts::add_angle_relation({{t.vertex_angles[i], 0, 0}, {"1", "0", "0"}, "90"}, reason, facts::budget_store_only)
+            .result;
     if (result > facts::result_stored) return result;
     break;
   }

@@ -44,30 +44,30 @@ int inscribed_angle_rules(int a, int b, int c, int circle) {
   const int g = o > 0 ? signed_angle(a, o, c) : 0;
   if (o <= 0 || e == 0) return 0;
   prover::reason_rec reason;
-  int fact = 0;
   if (resources::rule(resources::rule_angle_in_semicircle).selected == 1) {
     const int diameter = stored_diameter(a, o, c);
     if (diameter > 0) {
       prover::add_premise(prover::kind_collinear_points, diameter, 0, 0, reason.head);
       reason.head.rule = resources::rule_angle_in_semicircle;
-      const int result = facts::add_angle_value(std::abs(e), "90", reason, fact, 0);
-      if (result >= 2) return result;
-      int perpendicular = 0;
-      return facts::add_perpendicular_lines(line_through(a, b), line_through(c, b), reason, perpendicular, 0);
+      const int result = facts::add_angle_value(std::abs(e), "90", reason, facts::budget_store_only).result;
+      if (result > facts::result_stored) return result;
+      return facts::add_perpendicular_lines({line_through(a, b), line_through(c, b)}, reason, facts::budget_store_only)
+          .result;
     }
   }
   // A diameter without its theorem makes no central angle.
   if (g == 0) return 0;
   const bool same_side = (e > 0 && g > 0) || (e < 0 && g < 0);
-  if (same_side)
-    return facts::add_angle_relation(std::abs(e), std::abs(g), 0, "2", "-1", "0", "0", reason, fact, 0, 0, 0);
-  return facts::add_angle_relation(std::abs(e), std::abs(g), 0, "2", "1", "0", "360", reason, fact, 0, 0, 0);
+  const facts::angle_relation_operands central =
+      same_side ? facts::angle_relation_operands{{std::abs(e), std::abs(g), 0}, {"2", "-1", "0"}, "0"}
+                : facts::angle_relation_operands{{std::abs(e), std::abs(g), 0}, {"2", "1", "0"}, "360"};
+  return facts::add_angle_relation(central, reason, facts::budget_store_only).result;
 }
 
 int points_on_circle_consequences(int a, int b, int c, int circle) {
   int result = inscribed_angle_rules(a, b, c, circle);
-  if (result < 2) result = inscribed_angle_rules(b, c, a, circle);
-  if (result < 2) result = inscribed_angle_rules(c, a, b, circle);
+  if (result <= facts::result_stored) result = inscribed_angle_rules(b, c, a, circle);
+  if (result <= facts::result_stored) result = inscribed_angle_rules(c, a, b, circle);
   return result;
 }
 

@@ -75,9 +75,8 @@ int bisector_proportion(const triangle_layer_rec& t, const positions& p, int d, 
   const auto& v = t.vertices;
   const reason_rec reason =
       reason_of(resources::rule_bisector_proportion, {{prover::kind_angle_relations, t.bisector_relations[p.i0]}});
-  int fact = 0, kind = 0;
-  return facts::add_proportional_segments({v[p.i0], v[p.i1], v[p.i1], d, v[p.i0], v[p.i2], v[p.i2], d}, {}, {}, 0,
-                                          reason, fact, 0, kind, budget);
+  return facts::add_proportional_segments({{v[p.i0], v[p.i1], v[p.i1], d, v[p.i0], v[p.i2], v[p.i2], d}}, reason, budget)
+      .result;
 }
 
 // Rule 162: the bisectors from V0 and from one other vertex meet in the
@@ -96,8 +95,9 @@ int incentre(int tri, triangle_layer_rec& t, const positions& p, int budget) {
   reason_rec reason = reason_of(resources::rule_incentre, {{prover::kind_angle_relations, t.bisector_relations[p.i0]},
                                                            {prover::kind_angle_relations, t.bisector_relations[j]}});
   const int alpha = unsigned_angle(v[p.i0], v[k], centre), beta = unsigned_angle(v[j], v[k], centre);
-  int fact = 0;
-  const int result = facts::add_angle_relation(alpha, beta, 0, "1", "-1", "0", "0", reason, fact, budget, 0, 0);
+  const facts::store_result equal = facts::add_angle_relation({{alpha, beta, 0}, {"1", "-1", "0"}, "0"}, reason, budget);
+  const int result = equal.result;
+  const int fact = equal.kind == prover::kind_angle_relations ? equal.record : 0;
   // Only the two fields this rule found go back: the live layer may have
   // learnt more through the stores meanwhile (and the table may have grown).
   if (fact > 0) {
@@ -153,8 +153,7 @@ int equilateral(const triangle_layer_rec& t, const positions& p, int budget) {
   }
   std::array<int, facts::regular_polygon_vertex_capacity> vertices{};
   for (int k = 0; k < 3; ++k) vertices[k] = t.vertices[k];
-  int fact = 0;
-  return facts::add_regular_polygon(3, vertices, reason, fact, budget);
+  return facts::add_regular_polygon({3, vertices}, reason, budget).result;
 }
 
 // The area and the angle at V0 give the product of the sides beside it:
@@ -176,9 +175,9 @@ int product_of_sides_from_area(const triangle_layer_rec& t, const positions& p) 
   if (term == 0) return result_nothing;
   reason_rec reason = reason_of(resources::rule_none, {{prover::kind_angle_relations, size_relation(t, p.i0)},
                                                        {prover::kind_areas, t.area_record}});
-  int position = 0;
-  return facts::add_equation({term, 0, 0, 0}, {factor.empty() ? "1" : factor, "0", "0", "0"}, product, 0, reason,
-                             position, facts::budget_store_only);
+  return facts::add_equation({{term, 0, 0, 0}, {factor.empty() ? "1" : factor, "0", "0", "0"}, product}, reason,
+                             facts::budget_store_only)
+      .result;
 }
 
 // The second root when `prefer_second` allows it and it is positive, else
@@ -241,10 +240,7 @@ int third_side_ratio(int tri, const positions& p) {
   add(reason, {premises[0].kind, premises[0].record});
   add(reason, {premises[0].kind, premises[1].record});
   const auto& v = live.vertices;
-  int fact = 0, kind = 0;
-  facts::length_records lengths;
-  return facts::add_segment_ratio(v[p.i1], v[p.i2], v[p.i0], v[p.i2], {}, {}, ratio, reason, fact, kind, lengths,
-                                  facts::budget_store_only);
+  return facts::add_segment_ratio({v[p.i1], v[p.i2], v[p.i0], v[p.i2], ratio}, reason, facts::budget_store_only).result;
 }
 
 }  // namespace

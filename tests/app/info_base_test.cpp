@@ -127,10 +127,9 @@ int angle_of(int p, int q, int r) {
 TEST_F(InfoBase, AStoredRightAngleIsListedAmongTheRightAnglesInItsOwnWords) {
   int a = 0, b = 0, c = 0;
   triangle_abc(a, b, c);
-  prover::reason_rec given;
-  int fact = 0;
-  ASSERT_EQ(facts::add_angle_relation(angle_of(a, b, c), angle_of(a, c, b), 0, "1", "1", "0", "90", given, fact, 0, 0,
-                                      0),
+  ASSERT_EQ(facts::add_angle_relation({{angle_of(a, b, c), angle_of(a, c, b), 0}, {"1", "1", "0"}, "90"}, {},
+                                      facts::budget_store_only)
+                .result,
             1);
   open_base();
   EXPECT_TRUE(platform::is_enabled("angle_inform"));

@@ -20,9 +20,8 @@ TEST_F(MergeTest, APointPutIntoALineMovesThePositionsOfTheFactsOnIt) {
   const int ab = line_of(a, b);
   const int ef = line_of(e, f);
   reason_rec given;
-  int n = 0;
-  facts::add_segment_length(a, b, "3", 0, 0, 0, given, n, 0);
-  facts::add_segment_length(e, f, "4", 0, 0, 0, given, n = 0, 0);
+  facts::add_segment_length({a, b, "3"}, given, facts::budget_store_only);
+  facts::add_segment_length({e, f, "4"}, given, facts::budget_store_only);
   const int x = point("X", 200, 300);
 
   int position = 0;
@@ -58,9 +57,7 @@ class RederiveTest : public MergeTest {
     return std::abs(figure::angle_number(first, vertex, second, text, 0));
   }
   static int relate(int p, int q, const std::string& kp, const std::string& kq, const std::string& v) {
-    reason_rec given;
-    int fact_number = 0;
-    facts::add_angle_relation(p, q, 0, kp, kq, "0", v, given, fact_number, 0, 0, 0);
+    facts::add_angle_relation({{p, q, 0}, {kp, kq, "0"}, v}, {}, facts::budget_store_only);
     return figure::table_counts.angle_relations_count;
   }
   static bool listed(facts::angle_relation_list list, int record) {

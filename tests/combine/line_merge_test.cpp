@@ -196,10 +196,7 @@ namespace {
 TEST_F(LineMergeTest, ParallelLinesThroughOnePointAreOneLine) {
   const int ab = line_of(a, b);
   const int bc = line_of(b, c);
-  prover::reason_rec given;
-  int fact_number = 0;
-
-  EXPECT_EQ(facts::add_parallel_lines(ab, bc, given, fact_number, 0), 0);
+  EXPECT_EQ(facts::add_parallel_lines({ab, bc}, {}, facts::budget_store_only).result, 0);
 
   EXPECT_EQ(figure::table_counts.parallel_lines_count, 0);
   ASSERT_EQ(figure::table_counts.line_merges_count, 1);

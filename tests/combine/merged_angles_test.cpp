@@ -22,9 +22,7 @@ int angle(int p, int q, int r) {
 }
 
 int relate(int x, int y, const std::string& kx, const std::string& ky, const std::string& v) {
-  reason_rec given;
-  int fact_number = 0;
-  return facts::add_angle_relation(x, y, 0, kx, ky, "0", v, given, fact_number, 0, 0, 0);
+  return facts::add_angle_relation({{x, y, 0}, {kx, ky, "0"}, v}, {}, facts::budget_store_only).result;
 }
 
 TEST_F(MergeTest, AStraightAngleMergesItsSidesAndItsRelationsTakeItsSize) {
@@ -35,9 +33,7 @@ TEST_F(MergeTest, AStraightAngleMergesItsSidesAndItsRelationsTakeItsSize) {
   ASSERT_EQ(figure::table_counts.lines_count, 4);
   ASSERT_EQ(relate(abc, qpr, "1", "-1", "90"), 1);
 
-  reason_rec given;
-  int fact_number = 0;
-  facts::add_angle_value(abc, "180", given, fact_number, 0);
+  facts::add_angle_value(abc, "180", {}, facts::budget_store_only);
 
   ASSERT_EQ(figure::table_counts.line_merges_count, 1);
   EXPECT_EQ(line_merges[1].layers[0].merged_line, 5);

@@ -64,22 +64,21 @@ bool indexed(const facts::fact_kind_rec& table, int record) {
 
 TEST_F(MergedFactsTest, EveryFactOnTheOldLinesIsFoundOnTheMergedLine) {
   reason_rec given;
-  int n = 0, kind = 0;
-  facts::length_records lengths;
-  facts::add_equal_segments(a, b, b, c, {}, {}, given, n = 0, kind, lengths, 0);
-  facts::add_segment_length(c, d, "2", 0, 0, 0, given, n = 0, 0);
-  facts::add_perpendicular_lines(bd, cf, given, n = 0, 0);
+  int kind = 0;
+  facts::add_equal_segments({a, b, b, c}, given, facts::budget_store_only);
+  facts::add_segment_length({c, d, "2"}, given, facts::budget_store_only);
+  facts::add_perpendicular_lines({bd, cf}, given, facts::budget_store_only);
   std::string text;
   const int eab = std::abs(figure::angle_number(e, a, b, text, 0));
-  facts::add_angle_value(eab, "90", given, n = 0, 0);
-  facts::add_parallel_lines(ab, ef, given, n = 0, 0);
-  facts::add_segment_sum(b, d, e, f, {}, {}, "2", "3", "11", given, n = 0, 0);
+  facts::add_angle_value(eab, "90", given, facts::budget_store_only);
+  facts::add_parallel_lines({ab, ef}, given, facts::budget_store_only);
+  facts::add_segment_sum({b, d, e, f, "2", "3", "11"}, given, facts::budget_store_only);
   const std::array<int, 6> relation{a, b, b, d, a, e};
   const std::array<std::string, 3> relation_k{"1", "1", "1"};
-  facts::add_segment_relation(relation, {}, {}, relation_k, "10", given, n = 0, 0);
+  facts::add_segment_relation({relation, relation_k, "10"}, given, facts::budget_store_only);
   const std::array<int, 8> proportion{a, b, b, d, a, e, e, f};
-  facts::add_proportional_segments(proportion, {}, {}, 0, given, n = 0, 0, kind, 0);
-  facts::add_segment_ratio(a, b, e, f, {}, {}, "3/2", given, n = 0, kind, lengths, 0);
+  facts::add_proportional_segments({proportion}, given, facts::budget_store_only);
+  facts::add_segment_ratio({a, b, e, f, "3/2"}, given, facts::budget_store_only);
   const int o = point("O", 200, 200);
   const int circle = figure::append_circle_record();
   {
@@ -91,7 +90,7 @@ TEST_F(MergedFactsTest, EveryFactOnTheOldLinesIsFoundOnTheMergedLine) {
     rec.points_on.append(b);
     figure::point_at(b).circles_through.append(circle);
   }
-  facts::add_tangent(ab, b, circle, 0, 0, given, n = 0, 0);
+  facts::add_tangent({ab, b, circle}, given, facts::budget_store_only);
   {
     facts::perpendicular_bisector_layer_rec key;
     int record = 0, position = 0, position1 = 0;
@@ -235,12 +234,10 @@ namespace {
 
 TEST_F(MergedFactsTest, OfTwoFactsThatBecomeOneTheShallowerStays) {
   reason_rec given;
-  int first = 0;
-  facts::add_parallel_lines(bd, ef, given, first, 0);
+  const int first = facts::add_parallel_lines({bd, ef}, given, facts::budget_store_only).record;
   reason_rec derived;
   prover::add_premise(prover::kind_parallel_lines, first, 0, 0, derived.head);
-  int second = 0;
-  facts::add_parallel_lines(ab, ef, derived, second, 0);
+  const int second = facts::add_parallel_lines({ab, ef}, derived, facts::budget_store_only).record;
   ASSERT_EQ(first, 1);
   ASSERT_EQ(second, 2);
   ASSERT_EQ(facts::parallel_lines_table::live(2).head.depth, 2);

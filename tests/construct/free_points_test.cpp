@@ -115,9 +115,7 @@ TEST_F(FreePointTest, RatioToolMakesNothingForAPointAlreadyKnownToDivideTheSegme
   int pos_a = 0, pos_b = 0, pos_m = 0;
   const int line = figure::search_line_with_two_points(a, b, pos_a, pos_b, 0);
   ASSERT_TRUE(figure::insert_point_on_line(m, line, pos_m, 0));
-  int fact = 0, kind = 0;
-  facts::length_records lengths;
-  ASSERT_EQ(facts::add_midpoint(a, m, b, 0, 0, 0, 0, false, {}, fact, kind, lengths, facts::budget_store_only), 1);
+  ASSERT_EQ(facts::add_midpoint({a, m, b}, {}, facts::budget_store_only).result, 1);
   const int row = sentence(6, U"");
   int ends_a = a, ends_b = b, on = 0, numerator = 2, denominator = 2;
 

@@ -89,9 +89,8 @@ TEST_F(GoalTest, EqualAnglesConclusionIsFiledCountedAndOpensSolving) {
 TEST_F(GoalTest, EqualAnglesAlreadyStoredProveTheGoal) {
   const int a = point("A", 100, 40), b = point("B", 60, 120), c = point("C", 140, 120);
   const int abc = angle(a, b, c), acb = angle(a, c, b);
-  prover::reason_rec reason;
-  int record = 0;
-  facts::add_angle_relation(abc, acb, 0, "1", "-1", "0", "0", reason, record, 0, 0, 0);
+  const int record =
+      facts::add_angle_relation({{abc, acb, 0}, {"1", "-1", "0"}, "0"}, {}, facts::budget_store_only).record;
   ASSERT_GT(record, 0);
 
   conclude(30, U"ABCACB");
@@ -188,7 +187,7 @@ TEST_F(SegmentGoalTest, EqualKnownLengthsAreStoredAsEqualSegments) {
     const int end = i == 0 ? c : d;
     int pos_a = 0, pos_end = 0;
     const int line = figure::line_of_two_points(a, end, pos_a, pos_end);
-    facts::add_segment_length(a, end, "5", pos_a, pos_end, line, {}, lengths[i], 0);
+    lengths[i] = facts::add_segment_length({a, end, "5", pos_a, pos_end, line}, {}, facts::budget_store_only).record;
   }
   ASSERT_GT(lengths[1], 0);
 
@@ -217,9 +216,8 @@ TEST_F(SegmentGoalTest, AskedRatioOfKnownLengthsIsStoredAndProvesTheGoal) {
   int pos_a = 0, pos_b = 0, pos_c = 0, pos_d = 0;
   const int cd = figure::line_of_two_points(c, d, pos_c, pos_d);
   figure::line_of_two_points(a, b, pos_a, pos_b);
-  int ab_length = 0, cd_length = 0;
-  facts::add_segment_length(a, b, "6", pos_a, pos_b, whole, {}, ab_length, 0);
-  facts::add_segment_length(c, d, "3", pos_c, pos_d, cd, {}, cd_length, 0);
+  facts::add_segment_length({a, b, "6", pos_a, pos_b, whole}, {}, facts::budget_store_only);
+  const int cd_length = facts::add_segment_length({c, d, "3", pos_c, pos_d, cd}, {}, facts::budget_store_only).record;
   ASSERT_GT(cd_length, 0);
 
   conclude(37, U"ABCD");

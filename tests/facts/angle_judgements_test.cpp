@@ -41,10 +41,7 @@ class AngleJudgementTest : public AngleFigureTest {
   }
   // Stores k1*x + k2*y = v as a given fact.
   static int given(int x, int y, const std::string& kx, const std::string& ky, const std::string& v) {
-    prover::reason_rec reason;
-    int fact_number = 0;
-    add_angle_relation(x, y, 0, kx, ky, "0", v, reason, fact_number, 0, source_plain, 0);
-    return fact_number;
+    return add_angle_relation({{x, y, 0}, {kx, ky, "0"}, v}, {}, budget_store_only).record;
   }
   int abc = 0, acb = 0, bam = 0, mac = 0, bac = 0, acd = 0;
 };

@@ -23,15 +23,12 @@ class AngleRelationStoreTest : public AngleFigureTest {
   // k1*x + k2*y = v with no premises.
   static int given(int x, int y, const std::string& kx, const std::string& ky, const std::string& v, int budget = 0,
                    int no_combine = 0) {
-    prover::reason_rec reason;
-    int fact_number = 0;
-    return add_angle_relation(x, y, 0, kx, ky, "0", v, reason, fact_number, budget, 0, no_combine);
+    return add_angle_relation(
+               {.angles = {x, y, 0}, .coefficients = {kx, ky, "0"}, .value = v, .no_combine = no_combine != 0}, {},
+               budget)
+        .result;
   }
-  static int given_size(int x, const std::string& v) {
-    prover::reason_rec reason;
-    int fact_number = 0;
-    return add_angle_value(x, v, reason, fact_number, 0);
-  }
+  static int given_size(int x, const std::string& v) { return add_angle_value(x, v, {}, budget_store_only).result; }
   static bool listed(angle_relation_list list, int record) {
     const auto& entries = angle_relation_list_entries(list);
     const int n = angle_relation_list_count(list);
@@ -123,16 +120,13 @@ TEST_F(AngleRelationStoreTest, TheMainLoopRunsTheConsequencesLater) {
   EXPECT_EQ(given(abc, acb, "1", "-1", "0"), 1);  // budget 0: stored and reported only
   EXPECT_EQ(figure::table_counts.angle_relations_count, 2);
   EXPECT_EQ(angle_relations_table::kind.tail(2).status, prover::status_new);
-  prover::reason_rec reason;
-  int fact_number = 2;
-  add_angle_relation(abc, acb, 0, "1", "-1", "0", "0", reason, fact_number, 1, 0, 0);
+  angle_relation_store().expand(2, {}, 1);
   EXPECT_EQ(figure::table_counts.angle_relations_count, 4);
   EXPECT_EQ(figure::angle_at(abc).value, "70");
   EXPECT_EQ(figure::angle_at(acb).value, "70");
   EXPECT_NE(angle_relations_table::kind.tail(2).status & prover::status_rules_applied, 0);
   // Once applied, the rules do not run again.
-  fact_number = 2;
-  add_angle_relation(abc, acb, 0, "1", "-1", "0", "0", reason, fact_number, 1, 0, 0);
+  angle_relation_store().expand(2, {}, 1);
   EXPECT_EQ(figure::table_counts.angle_relations_count, 4);
 }
 
@@ -178,17 +172,17 @@ TEST_F(AngleRelationStoreTest, RefusedRelationsChangeNothing) {
   const int abc = angle(a, b, c), acb = angle(a, c, b);
   const auto angles_before = figure::figure_data.angles;
   const auto relations_before = angle_relation_data;
-  prover::reason_rec reason;
-  int fact_number = 0;
-  EXPECT_EQ(add_angle_relation(abc, acb, 0, "F", "1", "0", "90", reason, fact_number, 0, 0, 0), 0);
-  EXPECT_EQ(add_angle_relation(-1, acb, 0, "1", "1", "0", "90", reason, fact_number, 0, 0, 0), 0);
-  EXPECT_EQ(add_angle_relation(figure::table_counts.angles_count + 1, 0, 0, "1", "0", "0", "9", reason, fact_number,
-                               0, 0, 0),
-            0);
-  EXPECT_EQ(add_angle_relation(abc, acb, 0, "1", "1", "0", "90", reason, fact_number, 255, 0, 0), 0);
-  EXPECT_EQ(add_angle_relation(abc, abc, 0, "1", "-1", "0", "0", reason, fact_number, 0, 0, 0), 0);
-  EXPECT_EQ(add_angle_relation(abc, 0, 0, "1", "1", "0", "90", reason, fact_number, 0, 0, 0), 0);  // empty place
-  EXPECT_EQ(fact_number, 0);
+  const auto refused = [](const angle_relation_operands& relation, int budget = budget_store_only) {
+    const store_result stored = add_angle_relation(relation, {}, budget);
+    EXPECT_EQ(stored.record, 0);
+    return stored.result == result_nothing;
+  };
+  EXPECT_TRUE(refused({{abc, acb, 0}, {"F", "1", "0"}, "90"}));
+  EXPECT_TRUE(refused({{-1, acb, 0}, {"1", "1", "0"}, "90"}));
+  EXPECT_TRUE(refused({{figure::table_counts.angles_count + 1, 0, 0}, {"1", "0", "0"}, "9"}));
+  EXPECT_TRUE(refused({{abc, acb, 0}, {"1", "1", "0"}, "90"}, budget_nothing));
+  EXPECT_TRUE(refused({{abc, abc, 0}, {"1", "-1", "0"}, "0"}));
+  EXPECT_TRUE(refused({{abc, 0, 0}, {"1", "1", "0"}, "90"}));  // empty place
   EXPECT_EQ(figure::figure_data.angles, angles_before);
   EXPECT_EQ(angle_relation_data, relations_before);
   EXPECT_EQ(figure::table_counts.angle_relations_count, 0);
@@ -199,7 +193,7 @@ TEST_F(AngleRelationStoreTest, ARatioOfTwoAngles) {
   const int bam = angle(b, a, m), mac = angle(m, a, c);
   ASSERT_LT(bam, mac);
   prover::reason_rec reason;
-  EXPECT_EQ(add_angle_ratio(bam, mac, "2", "3", reason, 0), 1);
+  EXPECT_EQ(add_angle_ratio(bam, mac, "2", "3", reason, 0).result, 1);
   const auto& r = angle_relation_at(1);
   EXPECT_EQ(r.angle1, bam);
   EXPECT_EQ(r.angle2, mac);
@@ -219,7 +213,7 @@ TEST_F(AngleRelationStoreTest, ADerivedRelationWithLargeCoefficientsIsRefused) {
   prover::reason_rec reason;
   reason.head.premise_count = 1;
   reason.head.premises[0] = {prover::kind_collinear_points, 1};
-  EXPECT_EQ(add_angle_ratio(bam, mac, "2", "3", reason, 0), 0);
+  EXPECT_EQ(add_angle_ratio(bam, mac, "2", "3", reason, 0).result, 0);
   EXPECT_EQ(figure::table_counts.angle_relations_count, 0);
   EXPECT_EQ(angle_relation_data.small_angle_coefficients, -1);
 }
@@ -262,14 +256,14 @@ TEST_F(AngleRelationStoreTest, TwoRelationsOverTheSameThreeAnglesGiveTheirDiffer
   const int n = point("N", 400, 0), o = point("O", 440, 80), q = point("Q", 500, 20);
   for (const auto& [p1, p2] : {std::pair{g, h}, {h, i}, {j, k}, {k, l}, {n, o}, {o, q}}) line({p1, p2});
   const int x = angle(g, h, i), y = angle(j, k, l), z = angle(n, o, q);
-  prover::reason_rec reason;
-  int fact_number = 0;
-  EXPECT_EQ(add_angle_relation(x, y, z, "1", "1", "1", "180", reason, fact_number, 0, 0, 0), 1);
+  const auto store = [](const angle_relation_operands& relation) {
+    return add_angle_relation(relation, {}, budget_store_only).result;
+  };
+  EXPECT_EQ(store({{x, y, z}, {"1", "1", "1"}, "180"}), 1);
   EXPECT_TRUE(listed(angle_relation_list::three_angle_sums, 1));
   EXPECT_EQ(angle_relation_at(1).angle_count, 3);
-  fact_number = 0;
   // x + 2y + z = 200 less x + y + z = 180: y = 20, on the stored relation.
-  EXPECT_EQ(add_angle_relation(x, y, z, "1", "2", "1", "200", reason, fact_number, 0, 0, 0), 0);
+  EXPECT_EQ(store({{x, y, z}, {"1", "2", "1"}, "200"}), 0);
   ASSERT_EQ(figure::table_counts.angle_relations_count, 2);
   const auto& r = angle_relation_at(2);
   EXPECT_EQ(r.angle1, y);
@@ -280,10 +274,8 @@ TEST_F(AngleRelationStoreTest, TwoRelationsOverTheSameThreeAnglesGiveTheirDiffer
   EXPECT_EQ(figure::angle_at(y).value, "20");
   EXPECT_EQ(prover::state.diagnosis, 0);  // no contradiction
   // The same left side with another value contradicts the conditions.
-  fact_number = 0;
-  EXPECT_EQ(add_angle_relation(x, z, 0, "1", "1", "0", "150", reason, fact_number, 0, 0, 0), 1);
-  fact_number = 0;
-  EXPECT_EQ(add_angle_relation(z, x, 0, "1", "1", "0", "140", reason, fact_number, 0, 0, 0), 0);
+  EXPECT_EQ(store({{x, z, 0}, {"1", "1", "0"}, "150"}), 1);
+  EXPECT_EQ(store({{z, x, 0}, {"1", "1", "0"}, "140"}), 0);
   EXPECT_EQ(figure::table_counts.angle_relations_count, 3);
   EXPECT_EQ(prover::state.diagnosis, 1);
   EXPECT_TRUE(sound());

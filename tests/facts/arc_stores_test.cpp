@@ -40,13 +40,11 @@ class EqualArcsStore : public AngleFigureTest {
     ASSERT_EQ(figure::arc_number(c, circle, d), 3);
   }
   static int store(int first, int second, int budget, int& fact_number) {
-    prover::reason_rec reason;
-    return add_equal_arcs(first, second, reason, fact_number, budget);
+    const store_result stored = add_equal_arcs({first, second}, {}, budget);
+    fact_number = stored.record;
+    return stored.result;
   }
-  static int expand(int record) {
-    prover::reason_rec reason;
-    return add_equal_arcs(0, 0, reason, record, 1);
-  }
+  static int expand(int record) { return equal_arcs_store().expand(record, {}, 1); }
   static cited by(std::vector<prover::premise_rec> premises, int rule) { return cited{std::move(premises), rule}; }
   int o = 0, d = 0, circle = 0;
 };
@@ -142,9 +140,9 @@ TEST_F(EqualArcsStore, EqualArcsOfAnyDepthAreStored) {
   equal_arcs_table::live(1).head.depth = 30;
   prover::reason_rec deep;
   prover::add_premise(prover::kind_equal_arcs, 1, 0, 0, deep.head);
-  int second = 0;
-  EXPECT_EQ(add_equal_arcs(2, 3, deep, second, budget_store_only), 1);
-  EXPECT_EQ(equal_arcs_table::live(second).head.depth, 31);
+  const store_result second = add_equal_arcs({2, 3}, deep, budget_store_only);
+  EXPECT_EQ(second.result, 1);
+  EXPECT_EQ(equal_arcs_table::live(second.record).head.depth, 31);
 }
 
 }  // namespace

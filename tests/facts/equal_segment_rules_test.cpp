@@ -63,22 +63,18 @@ class EqualSegmentRulesTest : public AngleFigureTest {
     platform::set_status(1, "");
   }
   static int given_size(int x, const std::string& v) {
-    prover::reason_rec reason;
-    int fact_number = 0;
-    return add_angle_value(x, v, reason, fact_number, budget_store_only);
+    return add_angle_value(x, v, {}, budget_store_only).result;
   }
   // AB = AC given, then its consequences run as the main loop runs them.
   void given_and_run_ab_equals_ac() {
     prover::reason_rec given;
-    int number = 0, kind = 0;
-    length_records lengths;
-    ASSERT_EQ(add_equal_segments(a, b, a, c, {}, {}, given, number, kind, lengths, budget_store_only), 1);
-    ASSERT_EQ(number, 1);
+    const store_result stored = add_equal_segments({a, b, a, c}, given, budget_store_only);
+    ASSERT_EQ(stored.result, 1);
+    ASSERT_EQ(stored.record, 1);
     const auto& r = equal_segments_table::live(1);
     EXPECT_EQ(r.shared_end, a);
     EXPECT_EQ(r.other_ends, (std::array{b, c}));
-    number = 1;
-    add_equal_segments(a, b, a, c, {}, {}, given, number, kind, lengths, 1);
+    equal_segments_store().expand(1, given, 1);
   }
   static premises first_two(const prover::reason_head_rec& head) { return {head.premises[0], head.premises[1]}; }
   static ::testing::AssertionResult sound() {
@@ -183,10 +179,8 @@ TEST_F(EqualSegmentRulesTest, TwoEqualLengthsWithACommonEndGiveTheBaseAngles) {
   triangle();
   only_rules chosen({resources::rule_isosceles_base_angles});
   prover::reason_rec given;
-  int number = 0;
-  ASSERT_EQ(add_segment_length(a, b, "6", 0, 0, 0, given, number, budget_store_only), 1);
-  number = 0;
-  ASSERT_EQ(add_segment_length(a, c, "6", 0, 0, 0, given, number, 1), 1);
+  ASSERT_EQ(add_segment_length({a, b, "6"}, given, budget_store_only).result, 1);
+  ASSERT_EQ(add_segment_length({a, c, "6"}, given, 1).result, 1);
   ASSERT_EQ(figure::table_counts.angle_relations_count, 1);
   const auto& r = angle_relation_at(1);
   EXPECT_EQ(r.angle1, angle(a, b, c));
@@ -217,13 +211,11 @@ TEST_F(EqualSegmentRulesTest, ALegEqualToTheBaseMakesTheTriangleEquilateral) {
   triangle();
   only_rules chosen({});
   prover::reason_rec given;
-  int number = 0, kind = 0;
-  length_records lengths;
-  ASSERT_EQ(add_equal_segments(b, a, b, c, {}, {}, given, number, kind, lengths, budget_store_only), 1);
-  number = 0;
-  ASSERT_EQ(add_equal_segments(a, b, a, c, {}, {}, given, number, kind, lengths, budget_store_only), 1);
-  ASSERT_EQ(number, 2);
-  add_equal_segments(a, b, a, c, {}, {}, given, number, kind, lengths, 1);
+  ASSERT_EQ(add_equal_segments({b, a, b, c}, given, budget_store_only).result, 1);
+  const store_result second = add_equal_segments({a, b, a, c}, given, budget_store_only);
+  ASSERT_EQ(second.result, 1);
+  ASSERT_EQ(second.record, 2);
+  equal_segments_store().expand(2, given, 1);
   ASSERT_EQ(figure::table_counts.regular_polygons_count, 1);
   const auto& polygon = regular_polygons_table::live(1);
   EXPECT_EQ(first_two(polygon.head),
@@ -312,9 +304,7 @@ TEST_F(EqualSegmentRulesTest, ARightApexWithAParallelAndAPerpendicularGivesBaseT
 TEST_F(EqualSegmentRulesTest, ARatioOfTwoSidesWithACommonEndIsTheTrianglesSideRatioThere) {
   triangle();
   prover::reason_rec given;
-  int number = 0, kind = 0;
-  length_records lengths;
-  add_segment_ratio(a, b, a, c, {}, {}, "2", given, number, kind, lengths, 1);
+  const int number = add_segment_ratio({a, b, a, c, "2"}, given, 1).record;
   ASSERT_EQ(figure::table_counts.segment_ratios_count, 1);
   ASSERT_EQ(number, 1);
   const auto& t = triangle_of(a, b, c);
@@ -325,8 +315,7 @@ TEST_F(EqualSegmentRulesTest, ARatioOfTwoSidesWithACommonEndIsTheTrianglesSideRa
 TEST_F(EqualSegmentRulesTest, ANewLengthIsTheSideOfEveryTriangleOnItsSegment) {
   extended();
   prover::reason_rec given;
-  int number = 0;
-  add_segment_length(b, c, "5", 0, 0, 0, given, number, 1);
+  const int number = add_segment_length({b, c, "5"}, given, 1).record;
   ASSERT_EQ(number, 1);
   EXPECT_EQ(triangle_of(a, b, c).side_lengths[0], number);  // opposite A
   EXPECT_EQ(triangle_of(b, c, f).side_lengths[2], number);  // opposite F, the last vertex
@@ -338,10 +327,7 @@ TEST_F(EqualSegmentRulesTest, TwoEqualSegmentsOnOneLineGiveNoFurtherFact) {
   only_rules chosen({resources::rule_isosceles_base_angles, resources::rule_isosceles_from_angles,
                      resources::rule_equilateral_from_isosceles, resources::rule_common_height});
   prover::reason_rec given;
-  int number = 0, kind = 0;
-  length_records lengths;
-  add_equal_segments(p, q, r, t, {}, {}, given, number, kind, lengths, 1);
-  ASSERT_EQ(number, 1);
+  ASSERT_EQ(add_equal_segments({p, q, r, t}, given, 1).record, 1);
   EXPECT_EQ(figure::table_counts.equal_segments_count, 1);
   EXPECT_EQ(figure::table_counts.angle_relations_count, 0);
 }
@@ -386,10 +372,7 @@ class AngleValueRulesTest : public EqualSegmentRulesTest {};
 TEST_F(AngleValueRulesTest, ASecondSizeAtOneVertexGivesTheAngleTheyCompose) {
   extended();
   ASSERT_EQ(given_size(angle(b, a, m), "30"), 1);
-  prover::reason_rec given;
-  int number = 0;
-  add_angle_value(angle(m, a, c), "40", given, number, 1);
-  ASSERT_EQ(number, 2);
+  ASSERT_EQ(add_angle_value(angle(m, a, c), "40", {}, 1).record, 2);
   const auto& bac = figure::angle_at(angle(b, a, c));
   EXPECT_EQ(bac.value, "70");
   const auto& r = angle_relation_at(bac.value_relation);
@@ -401,10 +384,7 @@ TEST_F(AngleValueRulesTest, ASecondSizeAtOneVertexGivesTheAngleTheyCompose) {
 TEST_F(AngleValueRulesTest, ARightAngleMarksTheRightVertexOfItsTriangles) {
   extended();
   angle(a, m, c);  // the adjacent angle is in the figure
-  prover::reason_rec given;
-  int number = 0;
-  add_angle_value(angle(a, m, b), "90", given, number, 1);
-  ASSERT_EQ(number, 1);
+  ASSERT_EQ(add_angle_value(angle(a, m, b), "90", {}, 1).record, 1);
   // M, numbered after A, B and C, is the last vertex of both triangles.
   EXPECT_EQ(triangle_of(a, b, m).right_vertex, 2);
   // The adjacent angle AMC is right as well.

@@ -184,8 +184,7 @@ class EquationStoreTest : public EquationTest {
  protected:
   static int add(std::array<int, 4> t, std::array<std::string, 4> k, const std::string& c,
                  const prover::reason_rec& reason = {}, int conclusion = 0) {
-    int position = 0;
-    return add_equation(t, k, c, conclusion, reason, position, budget_store_only);
+    return add_equation({t, k, c, conclusion}, reason, budget_store_only).result;
   }
   static prover::reason_rec resting_on(int equation) {
     prover::reason_rec reason;
@@ -205,8 +204,7 @@ TEST_F(EquationStoreTest, AnEquationIsStoredOnceInItsNormalForm) {
   EXPECT_EQ(add({1, 2, 0, 0}, {"2", "2", "0", "0"}, "10"), 0);
   EXPECT_EQ(add({1, 3, 0, 0}, {"F", "F", "0", "0"}, "4"), 0);
   EXPECT_EQ(add({1, 3, 0, 0}, {"1", "1", "0", "0"}, "F"), 0);
-  int position = 0;
-  EXPECT_EQ(add_equation({1, 3, 0, 0}, {"1", "1", "0", "0"}, "4", 0, {}, position, budget_nothing), 0);
+  EXPECT_EQ(add_equation({{1, 3, 0, 0}, {"1", "1", "0", "0"}, "4"}, {}, budget_nothing).result, 0);
   EXPECT_EQ(figure::table_counts.equations_count, 1);
   const auto& stored = equations_table::live(1);
   EXPECT_EQ(stored.carried_value, "5");

@@ -20,15 +20,10 @@ class EquilateralTriangle : public AngleFigureTest {
     return find_or_add_triangle(a, b, c, code);
   }
   void size(int p, int q, int r, const char* value) {
-    prover::reason_rec given;
-    int record = 0;
-    ASSERT_EQ(add_angle_value(angle(p, q, r), value, given, record, 0), 1);
+    ASSERT_EQ(add_angle_value(angle(p, q, r), value, {}, budget_store_only).result, 1);
   }
   void equal(int p, int q, int r, int s) {
-    prover::reason_rec given;
-    int record = 0, kind = 0;
-    length_records lengths;
-    ASSERT_EQ(add_equal_segments(p, q, r, s, {}, {}, given, record, kind, lengths, 0), 1);
+    ASSERT_EQ(add_equal_segments({p, q, r, s}, {}, budget_store_only).result, 1);
   }
   int judge(prover::reason_head_rec& reason, int& record) const {
     return judge_equilateral_triangle(triangle_abc(), record, reason);
@@ -36,9 +31,7 @@ class EquilateralTriangle : public AngleFigureTest {
 };
 
 TEST_F(EquilateralTriangle, AStoredPolygonAnswersAndLeavesTheReason) {
-  prover::reason_rec given;
-  int polygon = 0;
-  ASSERT_EQ(add_regular_polygon(3, {c, a, b}, given, polygon, 0), 1);
+  ASSERT_EQ(add_regular_polygon({3, {c, a, b}}, {}, budget_store_only).result, 1);
   prover::reason_head_rec reason;
   reason.premise_count = 7;
   int record = 0;

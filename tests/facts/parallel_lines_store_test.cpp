@@ -46,26 +46,12 @@ namespace {
 
 using premises = std::array<prover::premise_rec, 3>;
 
-int given_parallel(int a, int b) {
-  prover::reason_rec reason;
-  int fact_number = 0;
-  add_parallel_lines(a, b, reason, fact_number, budget_store_only);
-  return fact_number;
-}
+int given_parallel(int a, int b) { return add_parallel_lines({a, b}, {}, budget_store_only).record; }
 
-int given_perpendicular(int a, int b) {
-  prover::reason_rec reason;
-  int fact_number = 0;
-  add_perpendicular_lines(a, b, reason, fact_number, budget_store_only);
-  return fact_number;
-}
+int given_perpendicular(int a, int b) { return add_perpendicular_lines({a, b}, {}, budget_store_only).record; }
 
 // The main loop's run of a stored pair: its number, budget 1.
-int run_parallel(int record) {
-  prover::reason_rec reason;
-  int fact_number = record;
-  return add_parallel_lines(0, 0, reason, fact_number, 1);
-}
+int run_parallel(int record) { return parallel_lines_store().expand(record, {}, 1); }
 
 const parallel_lines_layer_rec& parallel(int record) { return parallel_lines_table::live(record); }
 
@@ -100,30 +86,25 @@ TEST_F(ParallelLinesStore, RefusalsStoreNothing) {
   for (const case_rec r : {case_rec{"one line", cd, cd, budget_store_only}, case_rec{"no line", 0, ef, budget_store_only},
                            case_rec{"no such line", ab, 40, budget_store_only},
                            case_rec{"budget 255", ab, cd, budget_nothing}}) {
-    prover::reason_rec reason;
-    int fact_number = 0;
-    EXPECT_EQ(add_parallel_lines(r.first, r.second, reason, fact_number, r.budget), 0) << r.what;
+    EXPECT_EQ(add_parallel_lines({r.first, r.second}, {}, r.budget).result, 0) << r.what;
     EXPECT_EQ(figure::table_counts.parallel_lines_count, 0) << r.what;
   }
-  int run_unknown = 7;
-  prover::reason_rec reason;
-  EXPECT_EQ(add_parallel_lines(0, 0, reason, run_unknown, 1), 0);
+  EXPECT_EQ(run_parallel(7), 0);
 }
 
 TEST_F(ParallelLinesStore, APairIsStoredOnceSmallerLineFirst) {
-  prover::reason_rec reason;
-  int fact_number = 0;
-  EXPECT_EQ(add_parallel_lines(ef, ab, reason, fact_number, budget_store_only), 1);
-  ASSERT_EQ(fact_number, 1);
+  const store_result stored = add_parallel_lines({ef, ab}, {}, budget_store_only);
+  EXPECT_EQ(stored.result, 1);
+  ASSERT_EQ(stored.record, 1);
   EXPECT_EQ(parallel(1).lines, (std::array{ab, ef}));
   EXPECT_EQ(parallel_text(1), "AB∥EF.");
   EXPECT_NE(platform::status_text(1).find("AB∥EF."), std::string::npos);
   EXPECT_TRUE(figure::line_at(ab).parallels.contains(ef));
   EXPECT_TRUE(figure::line_at(ef).parallels.contains(ab));
 
-  int again = 0;
-  EXPECT_EQ(add_parallel_lines(ab, ef, reason, again, budget_store_only), 0);
-  EXPECT_EQ(again, 1);
+  const store_result again = add_parallel_lines({ab, ef}, {}, budget_store_only);
+  EXPECT_EQ(again.result, 0);
+  EXPECT_EQ(again.record, 1);
   EXPECT_EQ(figure::line_at(ab).parallels.count, 1);
   EXPECT_EQ(figure::table_counts.parallel_lines_count, 1);
   EXPECT_TRUE(indexes_sound());
@@ -239,9 +220,7 @@ TEST_F(ParallelLinesStore, EqualAnglesOnAPairOfParallelsMakeTheirOtherSidesParal
     std::string text;
     const int abe = std::abs(figure::angle_number(pa, pb, pe, text, 0));
     const int cdf = std::abs(figure::angle_number(pc, pd, pf, text, 0));
-    prover::reason_rec given;
-    int equal = 0;
-    ASSERT_EQ(add_angle_relation(abe, cdf, 0, "1", "-1", "0", "0", given, equal, budget_store_only, 0, 0), 1);
+    ASSERT_EQ(add_angle_relation({{abe, cdf, 0}, {"1", "-1", "0"}, "0"}, {}, budget_store_only).result, 1);
     run_parallel(1);
     int record = 0;
     EXPECT_EQ(lines_known_parallel(lbe, ldf, record), r.parallel ? -1 : 0);
@@ -277,12 +256,8 @@ class RightIsoscelesBetweenParallels : public JudgementTest {
     ASSERT_EQ(given_perpendicular(m, la), 1);
     std::string text;
     prover::reason_rec given;
-    int fact = 0;
-    ASSERT_EQ(add_angle_value(std::abs(figure::angle_number(a, y, b, text, 0)), "90", given, fact, budget_store_only), 1);
-    fact = 0;
-    int kind = 0;
-    length_records lengths;
-    ASSERT_EQ(add_equal_segments(y, a, y, b, {}, {}, given, fact, kind, lengths, budget_store_only), 1);
+    ASSERT_EQ(add_angle_value(std::abs(figure::angle_number(a, y, b, text, 0)), "90", given, budget_store_only).result, 1);
+    ASSERT_EQ(add_equal_segments({y, a, y, b}, given, budget_store_only).result, 1);
   }
   static int angles_of_the_pair() {
     prover::reason_rec reason;
@@ -316,9 +291,7 @@ TEST_F(RightIsoscelesBetweenParallels, TheBaseIsTwiceTheDistance) {
 TEST_F(RightIsoscelesBetweenParallels, AKnownMidpointOfTheBaseGivesNothing) {
   only_rules rules({});
   prover::reason_rec given;
-  int fact = 0, kind = 0;
-  length_records lengths;
-  ASSERT_EQ(add_midpoint(a, x, b, 0, 0, 0, 0, false, given, fact, kind, lengths, budget_store_only), 1);
+  ASSERT_EQ(add_midpoint({a, x, b}, given, budget_store_only).result, 1);
   angles_of_the_pair();
   EXPECT_EQ(figure::table_counts.segment_ratios_count, 0);
   EXPECT_TRUE(test_support::index_is_sound(segment_ratios_table::kind.index));
@@ -345,9 +318,7 @@ class ParallelDistance : public JudgementTest {
 TEST_F(ParallelDistance, APerpendicularOfKnownLengthBetweenTheFeetGivesTheDistance) {
   ASSERT_EQ(given_parallel(ab, fg), 1);
   ASSERT_EQ(given_perpendicular(fg, he), 1);
-  prover::reason_rec reason;
-  int length = 0;
-  ASSERT_EQ(add_segment_length(e, h, "4", 0, 0, 0, reason, length, budget_store_only), 1);
+  ASSERT_EQ(add_segment_length({e, h, "4"}, {}, budget_store_only).result, 1);
   ASSERT_EQ(given_perpendicular(ab, he), 2);
   EXPECT_EQ(parallel(1).distance_reference, "1");
   EXPECT_EQ(parallel(1).distance_premises,
@@ -359,9 +330,7 @@ TEST_F(ParallelDistance, APerpendicularOfKnownLengthBetweenTheFeetGivesTheDistan
 TEST_F(ParallelDistance, ANewPairTakesAKnownDistance) {
   ASSERT_EQ(given_perpendicular(fg, he), 1);
   ASSERT_EQ(given_perpendicular(ab, he), 2);
-  prover::reason_rec reason;
-  int length = 0;
-  ASSERT_EQ(add_segment_length(e, h, "4", 0, 0, 0, reason, length, budget_store_only), 1);
+  ASSERT_EQ(add_segment_length({e, h, "4"}, {}, budget_store_only).result, 1);
   ASSERT_EQ(given_parallel(ab, fg), 1);
   EXPECT_EQ(parallel(1).distance_reference, "1");
   EXPECT_EQ(parallel(1).distance_premises,
@@ -376,18 +345,17 @@ TEST_F(ParallelDistance, ADistanceFoundGivesTheTrapezoidsOnThePairTheirArea) {
   prover::state.derive_areas = -1;
   ASSERT_EQ(given_parallel(ab, fg), 1);
   prover::reason_rec given;
-  int fact = 0;
-  ASSERT_EQ(add_segment_length(a, b, "6", 0, 0, 0, given, fact, budget_store_only), 1);
-  fact = 0;
-  ASSERT_EQ(add_segment_length(f, h, "4", 0, 0, 0, given, fact, budget_store_only), 1);
-  int trapezoid = 0;
-  ASSERT_EQ(add_trapezoid(a, b, h, f, rules::class_trapezoid, given, trapezoid, budget_store_only), 1);
-  ASSERT_LE(add_trapezoid(0, 0, 0, 0, rules::class_trapezoid, given, trapezoid, 1), 1);
+  ASSERT_EQ(add_segment_length({a, b, "6"}, given, budget_store_only).result, 1);
+  ASSERT_EQ(add_segment_length({f, h, "4"}, given, budget_store_only).result, 1);
+  const store_result stored = add_trapezoid({a, b, h, f, rules::class_trapezoid}, given, budget_store_only);
+  ASSERT_EQ(stored.result, 1);
+  const int trapezoid = stored.record;
+  ASSERT_LE(trapezoid_store().expand(trapezoid, given, 1), 1);
   ASSERT_EQ(trapezoids_table::live(trapezoid).base_parallel_fact, 1);
   ASSERT_EQ(given_perpendicular(fg, he), 1);
-  fact = 0;
-  ASSERT_EQ(add_segment_length(e, h, "4", 0, 0, 0, given, fact, budget_store_only), 1);
-  const int height = fact;
+  const store_result height_length = add_segment_length({e, h, "4"}, given, budget_store_only);
+  ASSERT_EQ(height_length.result, 1);
+  const int height = height_length.record;
   const int areas_before = figure::table_counts.areas_count;
 
   ASSERT_EQ(given_perpendicular(ab, he), 2);

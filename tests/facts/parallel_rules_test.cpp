@@ -37,12 +37,7 @@ class ParallelRules : public JudgementTest {
     std::string text;
     return std::abs(figure::angle_number(p, q, r, text, 0));
   }
-  static int parallel(int l1, int l2, int budget) {
-    prover::reason_rec given;
-    int fact = 0;
-    add_parallel_lines(l1, l2, given, fact, budget);
-    return fact;
-  }
+  static int parallel(int l1, int l2, int budget) { return add_parallel_lines({l1, l2}, {}, budget).record; }
   static int midpoint(int p, int m, int q) {
     prover::reason_rec given;
     EXPECT_EQ(store_midpoint_of(p, m, q, given, budget_store_only), 1);
@@ -78,9 +73,7 @@ TEST_F(ParallelRules, AStoredTrapezoidWhoseLegsTurnOutParallelIsAParallelogram) 
     line({a, b});
     line({d, c});
     const int ad = line({d, a}), bc = line({c, b});
-    prover::reason_rec given;
-    int trapezoid = 0;
-    ASSERT_EQ(add_trapezoid(a, b, c, d, 20, given, trapezoid, budget_store_only), 1);
+    ASSERT_EQ(add_trapezoid({a, b, c, d, 20}, {}, budget_store_only).result, 1);
     const int legs = parallel(ad, bc, 1);
     if (!selected) {
       EXPECT_EQ(figure::table_counts.parallelograms_count, 0);
@@ -169,9 +162,7 @@ TEST_F(ParallelRules, AParallelOfTheBasesThroughOneLegsMidpointHalvesTheOtherLeg
   line({d, m, a});
   line({c, n, b});
   const int mn = line({m, n});
-  prover::reason_rec given;
-  int trapezoid = 0;
-  ASSERT_EQ(add_trapezoid(a, b, c, d, 20, given, trapezoid, budget_store_only), 1);
+  ASSERT_EQ(add_trapezoid({a, b, c, d, 20}, {}, budget_store_only).result, 1);
   const int of_ad = midpoint(a, m, d);
   const int through_m = parallel(ab, mn, 1);
   const known_midpoint of_bc = stored_midpoint(b, c);
@@ -189,9 +180,7 @@ TEST_F(ParallelRules, AParallelOfTwoSidesOfAParallelogramThroughAMidpointHalvesT
   line({d, k, c});
   const int da = line({d, a}), kl = line({k, l});
   line({c, b});
-  prover::reason_rec given;
-  int parallelogram = 0;
-  ASSERT_EQ(add_parallelogram(a, b, c, d, given, parallelogram, budget_store_only), 1);
+  ASSERT_EQ(add_parallelogram({a, b, c, d}, {}, budget_store_only).result, 1);
   const int of_dc = midpoint(d, k, c);
   // A parallel of KL that is no side of the parallelogram cuts nothing.
   const int unrelated = parallel(kl, line({point("W", 450, 300), point("Z", 400, 200)}), budget_store_only);

@@ -29,11 +29,9 @@ class ParallelogramConsequences : public AngleFigureTest {
     line({b, e, d});
   }
   int store_and_run() const {
-    prover::reason_rec given;
-    int record = 0;
-    if (add_parallelogram(a, b, c, d, given, record, budget_store_only) != 1) return -1;
-    prover::reason_rec none;
-    return add_parallelogram(0, 0, 0, 0, none, record, 1);
+    const store_result stored = add_parallelogram({a, b, c, d}, {}, budget_store_only);
+    if (stored.result != 1) return -1;
+    return parallelogram_store().expand(stored.record, {}, 1);
   }
   static int midpoint_record(int p, int q) {
     int pos_p = 0, pos_m = 0, pos_q = 0, line = 0, record = 0;
@@ -73,9 +71,9 @@ TEST_F(ParallelogramConsequences, SidesDiagonalsAnglesAndAreasFollowFromTheParal
 TEST_F(ParallelogramConsequences, PerpendicularDiagonalsMakeARhombusAndUnselectedTheoremsGiveNothing) {
   figure({{{200, 100}, {300, 150}, {200, 200}, {100, 150}, {200, 150}}});
   only_rules none_of_its_theorems{{}};
-  prover::reason_rec given;
-  int perpendicular = 0;
-  ASSERT_EQ(add_perpendicular_lines(line_through(a, c), line_through(b, d), given, perpendicular, 0), 1);
+  const store_result stored = add_perpendicular_lines({line_through(a, c), line_through(b, d)}, {}, budget_store_only);
+  ASSERT_EQ(stored.result, 1);
+  const int perpendicular = stored.record;
   ASSERT_GE(store_and_run(), 0);
   ASSERT_EQ(figure::table_counts.rhombi_count, 1);
   EXPECT_EQ(citation(prover::kind_rhombi, 1),

@@ -31,13 +31,11 @@ class ParallelogramStore : public AngleFigureTest {
     line({b, e, d});
   }
   int store(int& record, int budget = budget_store_only) const {
-    prover::reason_rec given;
-    return add_parallelogram(a, b, c, d, given, record, budget);
+    const store_result stored = add_parallelogram({a, b, c, d}, {}, budget);
+    record = stored.record;
+    return stored.result;
   }
-  static int expand(int record) {
-    prover::reason_rec reason;
-    return add_parallelogram(0, 0, 0, 0, reason, record, 1);
-  }
+  static int expand(int record) { return parallelogram_store().expand(record, {}, 1); }
   static int quadrilateral() { return rules::find_or_add_quadrilateral(1, 2, 3, 4); }
   int d = 0, e = 0;
   only_rules definitions{{resources::rule_rectangle_definition, resources::rule_rhombus_definition}};
@@ -62,10 +60,7 @@ TEST_F(ParallelogramStore, AParallelogramMarksItsQuadrilateralAndIsStoredOnce) {
 }
 
 TEST_F(ParallelogramStore, EqualAdjacentSidesMakeARhombus) {
-  prover::reason_rec given;
-  int equal = 0, kind = 0;
-  length_records lengths;
-  ASSERT_EQ(add_equal_segments(a, b, b, c, {}, {}, given, equal, kind, lengths, 0), 1);
+  ASSERT_EQ(add_equal_segments({a, b, b, c}, {}, budget_store_only).result, 1);
   int record = 0;
   EXPECT_EQ(store(record), 1);
   EXPECT_EQ(figure::table_counts.parallelograms_count, 0);
@@ -75,9 +70,7 @@ TEST_F(ParallelogramStore, EqualAdjacentSidesMakeARhombus) {
 }
 
 TEST_F(ParallelogramStore, ARightAngleMakesARectangle) {
-  prover::reason_rec given;
-  int size = 0;
-  ASSERT_EQ(add_angle_value(angle(b, c, d), "90", given, size, 0), 1);
+  ASSERT_EQ(add_angle_value(angle(b, c, d), "90", {}, budget_store_only).result, 1);
   int record = 0;
   EXPECT_EQ(store(record), 1);
   EXPECT_EQ(figure::table_counts.parallelograms_count, 0);
@@ -89,10 +82,8 @@ TEST_F(ParallelogramStore, ARightAngleMakesARectangle) {
 TEST_F(ParallelogramStore, OppositeSidesOnOneLineAreRefused) {
   const int f = point("F", 300, 100);
   line({a, b, f});
-  prover::reason_rec given;
-  int record = 0;
-  EXPECT_EQ(add_parallelogram(a, b, f, d, given, record, 0), 0);
-  EXPECT_EQ(add_parallelogram(a, b, c, d, given, record, budget_nothing), 0);
+  EXPECT_EQ(add_parallelogram({a, b, f, d}, {}, budget_store_only).result, 0);
+  EXPECT_EQ(add_parallelogram({a, b, c, d}, {}, budget_nothing).result, 0);
   EXPECT_EQ(figure::table_counts.parallelograms_count, 0);
 }
 

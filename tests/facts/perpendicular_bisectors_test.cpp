@@ -44,14 +44,14 @@ class PerpendicularBisectors : public testing::JudgementTest {
 };
 
 TEST_F(PerpendicularBisectors, TheConsequencesCiteOnlyTheBisector) {
-  int q = 0;
-  EXPECT_EQ(add_point_on_perpendicular_bisector(a, 0, b, bisector, given, q, budget_store_only), 0);
-  ASSERT_EQ(q, 1);
+  const store_result stored = add_point_on_perpendicular_bisector({a, 0, b, bisector}, given, budget_store_only);
+  EXPECT_EQ(stored.result, result_nothing);
+  ASSERT_EQ(stored.record, 1);
+  EXPECT_EQ(stored.kind, prover::kind_perpendicular_bisectors);
   EXPECT_EQ(figure::table_counts.reported_facts_count, 0);
   EXPECT_EQ(figure::table_counts.perpendicular_lines_count, 0);
 
-  int run = 1;
-  add_point_on_perpendicular_bisector(0, 0, 0, 0, given, run, 1);
+  perpendicular_bisector_store().expand(stored.record, given, 1);
   const pairs bisector_fact{{prover::kind_perpendicular_bisectors, 1}};
   int perpendicular = 0;
   ASSERT_NE(lines_known_perpendicular(ab, bisector, perpendicular), 0);
@@ -71,11 +71,10 @@ TEST_F(PerpendicularBisectors, TheConsequencesCiteOnlyTheBisector) {
 }
 
 TEST_F(PerpendicularBisectors, ASegmentHasOneBisector) {
-  int q = 0;
-  add_point_on_perpendicular_bisector(a, m, b, bisector, given, q, budget_store_only);
-  int again = 0;
-  EXPECT_EQ(add_point_on_perpendicular_bisector(b, m, a, bisector, given, again, budget_store_only), 0);
-  EXPECT_EQ(again, 1);
+  add_point_on_perpendicular_bisector({a, m, b, bisector}, given, budget_store_only);
+  const store_result again = add_point_on_perpendicular_bisector({b, m, a, bisector}, given, budget_store_only);
+  EXPECT_EQ(again.result, result_nothing);
+  EXPECT_EQ(again.record, 1);
   EXPECT_EQ(figure::table_counts.perpendicular_bisectors_count, 1);
 }
 

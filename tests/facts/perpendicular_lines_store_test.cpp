@@ -27,21 +27,18 @@ class PerpendicularLinesStore : public testing::JudgementTest {
     ac = line({a, c});
     de = line({d, e});
   }
-  static int store(int first, int second, int budget, int& fact_number) {
-    prover::reason_rec reason;
-    return add_perpendicular_lines(first, second, reason, fact_number, budget);
-  }
+  static store_result store(int first, int second, int budget) { return add_perpendicular_lines({first, second}, {}, budget); }
   static const perpendicular_lines_layer_rec& fact(int record) { return perpendicular_lines_table::live(record); }
   int a = 0, b = 0, c = 0, d = 0, e = 0, ab = 0, ac = 0, de = 0;
 };
 
 TEST_F(PerpendicularLinesStore, APairIsStoredOnceWhateverTheOrder) {
-  int first = 0;
-  EXPECT_EQ(store(ab, ac, budget_store_only, first), 1);
-  ASSERT_EQ(first, 1);
-  int again = 0;
-  EXPECT_EQ(store(ac, ab, budget_store_only, again), 0);
-  EXPECT_EQ(again, 0);
+  const store_result first = store(ab, ac, budget_store_only);
+  EXPECT_EQ(first.result, 1);
+  ASSERT_EQ(first.record, 1);
+  const store_result again = store(ac, ab, budget_store_only);
+  EXPECT_EQ(again.result, 0);
+  EXPECT_EQ(again.record, 0);
   EXPECT_EQ(figure::table_counts.perpendicular_lines_count, 1);
   EXPECT_EQ(fact(1).foot, a);
   EXPECT_TRUE(figure::line_at(ab).perpendiculars.contains(ac));
@@ -54,13 +51,13 @@ TEST_F(PerpendicularLinesStore, APairIsStoredOnceWhateverTheOrder) {
 }
 
 TEST_F(PerpendicularLinesStore, LinesWithoutACommonPointHaveNoFoot) {
-  int first = 0;
-  EXPECT_EQ(store(ab, de, budget_store_only, first), 1);
-  EXPECT_EQ(fact(first).foot, 0);
+  const store_result first = store(ab, de, budget_store_only);
+  EXPECT_EQ(first.result, 1);
+  EXPECT_EQ(fact(first.record).foot, 0);
   const int fg = line({point("F", 150, 300), point("G", 250, 300)});
-  int second = -1;
-  EXPECT_EQ(store(de, fg, budget_store_only, second), 1);
-  EXPECT_EQ(second, 2);
+  const store_result second = store(de, fg, budget_store_only);
+  EXPECT_EQ(second.result, 1);
+  EXPECT_EQ(second.record, 2);
   EXPECT_TRUE(test_support::index_is_sound(perpendicular_lines_table::kind.index));
 }
 
@@ -74,8 +71,7 @@ TEST_F(PerpendicularLinesStore, RefusalsStoreNothing) {
                            case_rec{"no such line", ab, 40, budget_store_only},
                            case_rec{"budget 255", ab, ac, budget_nothing},
                            case_rec{"drawn parallel", ab, parallel, budget_store_only}}) {
-    int fact_number = 0;
-    EXPECT_EQ(store(r.first, r.second, r.budget, fact_number), 0) << r.what;
+    EXPECT_EQ(store(r.first, r.second, r.budget).result, 0) << r.what;
     EXPECT_EQ(figure::table_counts.perpendicular_lines_count, 0) << r.what;
   }
 }
@@ -92,8 +88,7 @@ TEST_F(PerpendicularLinesStore, APairOfOlderLinesMarksTheTrialUseful) {
     prover::state.prover_phase = 10;
     auxiliary::aid_state.aid_level = 1;
     auxiliary::aid_state.aid_snapshots[1].lines_count = c.lines_at_push;
-    int fact_number = 0;
-    EXPECT_EQ(store(ab, ac, budget_store_only, fact_number), 1);
+    EXPECT_EQ(store(ab, ac, budget_store_only).result, 1);
     EXPECT_EQ(auxiliary::aid_state.aid_snapshots[1].useful, c.useful);
     prover::state.prover_phase = 0;
   }

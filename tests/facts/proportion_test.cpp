@@ -38,23 +38,14 @@ class ProportionTest : public JudgementTest {
     EXPECT_TRUE(test_support::index_is_sound(segment_ratios_table::kind.index));
   }
   static int ratio(int p, int q, int r, int s, const std::string& v) {
-    int number = 0, kind = 0;
-    length_records lengths;
-    add_segment_ratio(p, q, r, s, {}, {}, v, {}, number, kind, lengths, budget_store_only);
-    return number;
+    return add_segment_ratio({p, q, r, s, v}, {}, budget_store_only).record;
   }
   static int length(int p, int q, const std::string& v) {
-    int number = 0;
-    add_segment_length(p, q, v, 0, 0, 0, {}, number, budget_store_only);
-    return number;
+    return add_segment_length({p, q, v}, {}, budget_store_only).record;
   }
-  struct outcome {
-    int result = 0, fact_number = 0, kind = 0;
-  };
+  using outcome = store_result;
   static outcome proportion(const points8& p, int product_form = 0, int budget = budget_store_only) {
-    outcome o;
-    o.result = add_proportional_segments(p, {}, {}, product_form, {}, o.fact_number, 0, o.kind, budget);
-    return o;
+    return add_proportional_segments({.points = p, .product_form = product_form}, {}, budget);
   }
 };
 
@@ -221,7 +212,7 @@ TEST_F(FourLineProportionTest, ANewProportionIsStoredWithItsText) {
 
   const outcome again = proportion({G, H, E, F, C, D, A, B});
   EXPECT_EQ(again.result, 0);
-  EXPECT_EQ(again.fact_number, 1);
+  EXPECT_EQ(again.record, 1);
   EXPECT_EQ(again.kind, prover::kind_proportional_segments);
 }
 

@@ -28,17 +28,17 @@ class SpecialQuadrilaterals : public testing::JudgementTest {
 };
 
 TEST_F(SpecialQuadrilaterals, ARectangleIsStoredOnceAndNamedFromItsFourthVertex) {
-  int record = 0;
-  EXPECT_EQ(add_rectangle(a, b, c, d, given, record, budget_store_only), 1);
-  ASSERT_EQ(record, 1);
+  const store_result stored = add_rectangle({a, b, c, d}, given, budget_store_only);
+  EXPECT_EQ(stored.result, 1);
+  ASSERT_EQ(stored.record, 1);
   EXPECT_EQ(reported(), "共推出 1条信息.新增信息:DABC是长方形");
   const int q = rectangles_table::live(1).quadrilateral;
   EXPECT_EQ(quadrilateral(q).class_code, rules::class_rectangle);
   EXPECT_EQ(quadrilateral(q).class_number, 1);
   for (const auto& naming : {std::array{b, c, d, a}, std::array{d, c, b, a}}) {
-    int again = 0;
-    EXPECT_EQ(add_rectangle(naming[0], naming[1], naming[2], naming[3], given, again, budget_store_only), 0);
-    EXPECT_EQ(again, 0);
+    const store_result again = add_rectangle({naming[0], naming[1], naming[2], naming[3]}, given, budget_store_only);
+    EXPECT_EQ(again.result, 0);
+    EXPECT_EQ(again.record, 0);
   }
   EXPECT_EQ(figure::table_counts.rectangles_count, 1);
   EXPECT_TRUE(test_support::index_is_sound(rectangles_table::kind.index));
@@ -54,45 +54,43 @@ TEST_F(SpecialQuadrilaterals, RepeatedOrCollinearVerticesStoreNothing) {
                            case_rec{"B twice", a, b, b, d, budget_store_only},
                            case_rec{"three on a line", a, e, b, c, budget_store_only},
                            case_rec{"budget 255", a, b, c, d, budget_nothing}}) {
-    int record = 0;
-    EXPECT_EQ(add_rectangle(x.p, x.q, x.r, x.s, given, record, x.budget), 0) << x.what;
-    EXPECT_EQ(add_rhombus(x.p, x.q, x.r, x.s, given, record, x.budget), 0) << x.what;
+    EXPECT_EQ(add_rectangle({x.p, x.q, x.r, x.s}, given, x.budget).result, 0) << x.what;
+    EXPECT_EQ(add_rhombus({x.p, x.q, x.r, x.s}, given, x.budget).result, 0) << x.what;
   }
   EXPECT_EQ(figure::table_counts.rectangles_count, 0);
   EXPECT_EQ(figure::table_counts.rhombi_count, 0);
 }
 
 TEST_F(SpecialQuadrilaterals, ARhombusTakesItsClassWhenItsConsequencesRun) {
-  int record = 0;
-  EXPECT_EQ(add_rhombus(a, b, c, d, given, record, budget_store_only), 1);
-  ASSERT_EQ(record, 1);
+  const store_result stored = add_rhombus({a, b, c, d}, given, budget_store_only);
+  EXPECT_EQ(stored.result, 1);
+  ASSERT_EQ(stored.record, 1);
   EXPECT_EQ(reported(), "共推出 1条信息.新增信息:ABCD是菱形");
   const int q = rhombi_table::live(1).quadrilateral;
   EXPECT_EQ(quadrilateral(q).class_code, rules::class_none);
-  int again = 0;
-  EXPECT_EQ(add_rhombus(c, d, a, b, given, again, budget_store_only), 0);
+  EXPECT_EQ(add_rhombus({c, d, a, b}, given, budget_store_only).result, 0);
   EXPECT_EQ(figure::table_counts.rhombi_count, 1);
 
-  int run = 1;
-  add_rhombus(0, 0, 0, 0, given, run, 1);
+  rhombus_store().expand(1, given, 1);
   EXPECT_EQ(quadrilateral(q).class_code, rules::class_rhombus);
   EXPECT_EQ(rhombi_table::kind.tail(1).status, prover::status_deleted);
 }
 
 TEST_F(SpecialQuadrilaterals, MarksRaiseTheClassAndNeverLowerIt) {
   const int q = rules::find_or_add_quadrilateral(a, b, c, d);
-  int record = 0;
-  EXPECT_EQ(mark_quadrilateral_rhombus(q, record, given), 1);
-  EXPECT_EQ(record, 1);
+  const store_result rhombus = mark_quadrilateral_rhombus(q, given);
+  EXPECT_EQ(rhombus.result, 1);
+  EXPECT_EQ(rhombus.record, 1);
   EXPECT_EQ(reported(), "共推出 1条信息.新增信息:DABC菱形");
   EXPECT_EQ(quadrilateral(q).class_code, rules::class_rhombus);
-  EXPECT_EQ(mark_quadrilateral_rhombus(q, record, given), 0);
+  EXPECT_EQ(mark_quadrilateral_rhombus(q, given).result, 0);
 
-  EXPECT_EQ(mark_quadrilateral_rectangle(q, given, record, 0), 1);
+  const store_result rectangle = mark_quadrilateral_rectangle(q, given, 0);
+  EXPECT_EQ(rectangle.result, 1);
   EXPECT_EQ(quadrilateral(q).class_code, rules::class_rectangle);
-  EXPECT_EQ(quadrilateral(q).class_number, record);
-  EXPECT_EQ(mark_quadrilateral_rectangle(q, given, record, 0), 0);
-  EXPECT_EQ(mark_quadrilateral_rectangle(q, given, record, 1), 0);
+  EXPECT_EQ(quadrilateral(q).class_number, rectangle.record);
+  EXPECT_EQ(mark_quadrilateral_rectangle(q, given, 0).result, 0);
+  EXPECT_EQ(mark_quadrilateral_rectangle(q, given, 1).result, 0);
   EXPECT_EQ(figure::table_counts.rectangles_count, 1);
   EXPECT_EQ(figure::table_counts.rhombi_count, 1);
 }
@@ -100,8 +98,9 @@ TEST_F(SpecialQuadrilaterals, MarksRaiseTheClassAndNeverLowerIt) {
 TEST_F(SpecialQuadrilaterals, AClassRecordCitesTheQuadrilateralsFigurePremise) {
   const int q = rules::find_or_add_quadrilateral(a, b, c, d);
   rules::quadrilateral_at(q).source = {prover::kind_parallel_lines, 3};
-  int record = 0;
-  ASSERT_EQ(mark_quadrilateral_rectangle(q, given, record, 1), 1);
+  const store_result marked = mark_quadrilateral_rectangle(q, given, 1);
+  ASSERT_EQ(marked.result, 1);
+  const int record = marked.record;
   const auto& head = rectangles_table::live(record).head;
   ASSERT_EQ(head.premise_count, 1);
   EXPECT_EQ(head.premises[0].kind, prover::kind_parallel_lines);
@@ -123,10 +122,10 @@ TEST_F(SpecialQuadrilaterals, AKnownSquareIsNeitherStoredNorTakenAsARhombus) {
   rules::quadrilateral_at(q).class_code = rules::class_square;
   rules::quadrilateral_at(q).class_number = 1;
   for (const int budget : {budget_store_only, 1}) {
-    int record = 0;
-    EXPECT_EQ(add_rhombus(a, b, c, d, given, record, budget), 0);
-    EXPECT_EQ(record, 0);
-    EXPECT_EQ(add_rectangle(a, b, c, d, given, record, budget), 0);
+    const store_result rhombus = add_rhombus({a, b, c, d}, given, budget);
+    EXPECT_EQ(rhombus.result, 0);
+    EXPECT_EQ(rhombus.record, 0);
+    EXPECT_EQ(add_rectangle({a, b, c, d}, given, budget).result, 0);
   }
   EXPECT_EQ(figure::table_counts.rhombi_count, 0);
   EXPECT_EQ(figure::table_counts.rectangles_count, 0);

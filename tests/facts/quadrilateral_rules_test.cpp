@@ -59,14 +59,12 @@ class QuadrilateralRules : public testing::JudgementTest {
     return record;
   }
   static int store_midpoint(int p, int m, int q, int line) {
-    int pp = 0, pm = 0, pq = 0, fact = 0, kind = 0;
+    int pp = 0, pm = 0, pq = 0;
     const auto& l = figure::line_at(line);
     point_position_on_line(p, l, pp);
     point_position_on_line(m, l, pm);
     point_position_on_line(q, l, pq);
-    length_records lengths;
-    add_midpoint(p, m, q, pp, pm, pq, line, false, given, fact, kind, lengths, budget_store_only);
-    return fact;
+    return add_midpoint({p, m, q, pp, pm, pq, line}, given, budget_store_only).record;
   }
   static inline prover::reason_rec given;
 };
@@ -75,11 +73,10 @@ using pairs = std::vector<std::pair<int, int>>;
 
 TEST_F(QuadrilateralRules, ARectanglesConsequencesCiteOnlyTheRectangle) {
   const int a = point("A", 100, 100), b = point("B", 300, 100), c = point("C", 300, 200), d = point("D", 100, 200);
-  int record = 0;
-  ASSERT_EQ(add_rectangle(a, b, c, d, given, record, budget_store_only), 1);
+  const store_result stored = add_rectangle({a, b, c, d}, given, budget_store_only);
+  ASSERT_EQ(stored.result, 1);
   EXPECT_EQ(platform::status_text(1), "共推出 1条信息.新增信息:DABC是长方形");
-  int run = record;
-  add_rectangle(0, 0, 0, 0, given, run, 1);
+  rectangle_store().expand(stored.record, given, 1);
   const pairs rectangle{{prover::kind_rectangles, 1}};
   for (const auto& s : {std::array{a, b, c, d}, std::array{a, d, b, c}, std::array{a, c, b, d}}) {
     EXPECT_EQ(equality(s[0], s[1], s[2], s[3]), rectangle);
@@ -97,8 +94,7 @@ TEST_F(QuadrilateralRules, ARectanglesConsequencesCiteOnlyTheRectangle) {
     ASSERT_GT(relation, 0);
     EXPECT_EQ(premises_of(angle_relations_table::live(relation).head), rectangle);
   }
-  int again = 0;
-  EXPECT_EQ(add_rectangle(b, c, d, a, given, again, budget_store_only), 0);
+  EXPECT_EQ(add_rectangle({b, c, d, a}, given, budget_store_only).result, 0);
   EXPECT_EQ(figure::table_counts.rectangles_count, 1);
 }
 
@@ -109,9 +105,7 @@ TEST_F(QuadrilateralRules, AParallelogramWithEqualAdjacentSidesBecomesARhombus) 
   int position = 0;
   parallelograms_table::find(parallelogram, 0, position, give_position);
   ASSERT_EQ(store<parallelograms_traits>(parallelogram, {position}), 1);
-  int fact = 0, kind = 0;
-  length_records lengths;
-  ASSERT_EQ(add_equal_segments(a, b, b, c, {}, {}, given, fact, kind, lengths, budget_store_only), 1);
+  ASSERT_EQ(add_equal_segments({a, b, b, c}, given, budget_store_only).result, 1);
 
   EXPECT_EQ(recheck_quadrilaterals_for_equal_sides(budget_store_only), 1);
   ASSERT_EQ(figure::table_counts.rhombi_count, 1);
@@ -129,9 +123,7 @@ TEST_F(QuadrilateralRules, ANewEqualityOfAdjacentSidesRaisesAStoredParallelogram
   int position = 0;
   parallelograms_table::find(parallelogram, 0, position, give_position);
   store<parallelograms_traits>(parallelogram, {position});
-  int fact = 0, kind = 0;
-  length_records lengths;
-  add_equal_segments(b, c, c, d, {}, {}, given, fact, kind, lengths, 1);
+  add_equal_segments({b, c, c, d}, given, 1);
   ASSERT_EQ(figure::table_counts.rhombi_count, 1);
   EXPECT_EQ(premises_of(rhombi_table::live(1).head), (pairs{{prover::kind_equal_segments, 1}, {prover::kind_parallelograms, 1}}));
 }
@@ -176,9 +168,7 @@ TEST_F(TrapezoidMidline, BothLegMidpointsGiveTheMidline) {
 
 TEST_F(TrapezoidMidline, AParallelThroughOneLegMidpointHalvesTheOtherLeg) {
   ASSERT_EQ(store_midpoint(a, m, d, ad), 1);
-  prover::reason_rec reason;
-  int parallel = 0;
-  ASSERT_EQ(add_parallel_lines(ab, mn, reason, parallel, budget_store_only), 1);
+  ASSERT_EQ(add_parallel_lines({ab, mn}, {}, budget_store_only).result, 1);
   apply_trapezoid_midline_rules(a, b, c, d, given, budget_store_only);
   int point = 0;
   const int fact = midpoint_fact(b, c, point);
@@ -201,18 +191,15 @@ TEST_F(QuadrilateralRules, ANewMidpointOfARectanglesSideGivesTheMidline) {
   const int m = point("M", 200, 100), n = point("N", 200, 200);
   const int ab = line({a, m, b}), dc = line({d, n, c});
   const int mn = line({m, n});
-  int rectangle = 0;
-  ASSERT_EQ(add_rectangle(a, b, c, d, given, rectangle, budget_store_only), 1);
+  ASSERT_EQ(add_rectangle({a, b, c, d}, given, budget_store_only).result, 1);
   ASSERT_EQ(store_midpoint(d, n, c, dc), 1);
   EXPECT_EQ(figure::table_counts.segment_relations_count, 0);
 
-  int pa = 0, pm = 0, pb = 0, fact = 0, kind = 0;
+  int pa = 0, pm = 0, pb = 0;
   point_position_on_line(a, figure::line_at(ab), pa);
   point_position_on_line(m, figure::line_at(ab), pm);
   point_position_on_line(b, figure::line_at(ab), pb);
-  length_records lengths;
-  add_midpoint(a, m, b, pa, pm, pb, ab, false, given, fact, kind, lengths, 1);
-  ASSERT_EQ(fact, 2);
+  ASSERT_EQ(add_midpoint({a, m, b, pa, pm, pb, ab}, given, 1).record, 2);
   const pairs premises{{prover::kind_midpoints, 2}, {prover::kind_midpoints, 1}, {prover::kind_rectangles, 1}};
   for (const int side : {line_of(b, c), line_of(d, a)}) {
     const int parallel = parallel_record(side, mn);

@@ -43,10 +43,9 @@ class QuadrilateralSteps : public JudgementTest {
     return stored_midpoint(p, q).fact;
   }
   static int length(int p, int q, const std::string& value) {
-    prover::reason_rec given;
-    int fact = 0;
-    EXPECT_EQ(add_segment_length(p, q, value, 0, 0, 0, given, fact, budget_store_only), 1);
-    return fact;
+    const store_result stored = add_segment_length({p, q, value}, {}, budget_store_only);
+    EXPECT_EQ(stored.result, 1);
+    return stored.record;
   }
 };
 
@@ -67,9 +66,7 @@ TEST_F(QuadrilateralSteps, AKnownMidpointOfAnEquilateralTrianglesSideGivesItsAxi
     line({b, c});
     line({m, c});
     const int of_ab = known ? midpoint(a, m, b) : 0;
-    prover::reason_rec given;
-    int polygon = 0;
-    add_regular_polygon(3, {a, b, c}, given, polygon, 1);
+    const int polygon = add_regular_polygon({3, {a, b, c}}, {}, 1).record;
     ASSERT_EQ(polygon, 1);
     const int perpendicular = perpendicular_record(a, b, m, c);
     if (!axis) {
@@ -103,9 +100,7 @@ class TrapezoidMeasures : public QuadrilateralSteps {
     line({m, n});
   }
   trapezoid_layer_rec stored() const {
-    prover::reason_rec given;
-    int record = 0;
-    EXPECT_EQ(add_trapezoid(a, b, c, d, 20, given, record, budget_store_only), 1);
+    EXPECT_EQ(add_trapezoid({a, b, c, d, 20}, {}, budget_store_only).result, 1);
     return trapezoids_table::live(1);
   }
   int a = 0, b = 0, c = 0, d = 0, m = 0, n = 0;
@@ -119,9 +114,9 @@ TEST_F(TrapezoidMeasures, TheBasesKnownLengthsOrTheirKnownSumAreKept) {
 }
 
 TEST_F(TrapezoidMeasures, AKnownSumOfTheBasesTakesTheFirstPlace) {
-  prover::reason_rec given;
-  int sum = 0;
-  ASSERT_EQ(add_segment_sum(a, b, c, d, {}, {}, "1", "1", "300", given, sum, budget_store_only), 1);
+  const store_result sum_fact = add_segment_sum({a, b, c, d, "1", "1", "300"}, {}, budget_store_only);
+  ASSERT_EQ(sum_fact.result, 1);
+  const int sum = sum_fact.record;
   EXPECT_EQ(stored().base_facts, (std::array{premise_rec{prover::kind_segment_sums, sum}, premise_rec{}}));
 }
 
@@ -150,10 +145,10 @@ TEST_F(QuadrilateralSteps, AParallelogramsDiagonalsHalveEachOtherAtTheKnownMidpo
     line({a, e, c});
     const int bd = line({d, b});
     const int of_ac = known ? midpoint(a, e, c) : 0;
-    prover::reason_rec given;
-    int record = 0;
-    ASSERT_EQ(add_parallelogram(a, b, c, d, given, record, budget_store_only), 1);
-    add_parallelogram(0, 0, 0, 0, given, record, 1);
+    const store_result stored = add_parallelogram({a, b, c, d}, {}, budget_store_only);
+    ASSERT_EQ(stored.result, 1);
+    const int record = stored.record;
+    parallelogram_store().expand(record, {}, 1);
     const known_midpoint of_bd = stored_midpoint(b, d);
     const int angles = angle_relation_record(angle(a, b, c), angle(c, d, a), "-1", "0");
     if (!known) {
@@ -179,10 +174,10 @@ TEST_F(QuadrilateralSteps, ARightAngleAtACornerOfAParallelogramMakesItARectangle
   line({d, a});
   line({c, b});
   prover::reason_rec given;
-  int parallelogram = 0;
-  ASSERT_EQ(add_parallelogram(a, b, c, d, given, parallelogram, budget_store_only), 1);
-  int right = 0;
-  add_angle_value(angle(d, a, b), "90", given, right, 1);
+  const store_result stored = add_parallelogram({a, b, c, d}, given, budget_store_only);
+  ASSERT_EQ(stored.result, 1);
+  const int parallelogram = stored.record;
+  const int right = add_angle_value(angle(d, a, b), "90", given, 1).record;
   ASSERT_EQ(figure::table_counts.rectangles_count, 1);
   EXPECT_EQ(citation(prover::kind_rectangles, 1),
             (cited{{{prover::kind_angle_relations, right}, {prover::kind_parallelograms, parallelogram}},

@@ -32,9 +32,7 @@ class ReasonComparisonTest : public ::testing::Test {
  protected:
   // A stored fact of the test kind with the given premises and depth.
   int fact(std::initializer_list<premise_rec> premises, int depth = 1) {
-    prover::reason_rec reason;
-    int number = 0;
-    add_two_points(1, ++next_point, reason, number, 0);
+    const int number = add_two_points(1, ++next_point, {}, 0).record;
     two_points(number).head = head_with(premises, depth);
     return number;
   }

@@ -31,12 +31,11 @@ class RegularPolygonStore : public AngleFigureTest {
  protected:
   static int store(polygon_vertices vertices, int count, int budget, int& fact_number,
                    const prover::reason_rec& reason = {}) {
-    return add_regular_polygon(count, vertices, reason, fact_number, budget);
+    const store_result stored = add_regular_polygon({count, vertices}, reason, budget);
+    fact_number = stored.record;
+    return stored.result;
   }
-  static int expand(int record) {
-    prover::reason_rec reason;
-    return add_regular_polygon(0, {}, reason, record, 1);
-  }
+  static int expand(int record) { return regular_polygon_store().expand(record, {}, 1); }
   static std::string size(int p, int q, int r) { return figure::angle_at(angle(p, q, r)).value; }
   static cited only_the_polygon(int rule = 0) { return cited{{the_polygon}, rule}; }
 };
@@ -76,9 +75,9 @@ TEST_F(RegularPolygonStore, AnEquilateralTriangleIsKeptInNormalFormAndGivesItsSi
 TEST_F(RegularPolygonStore, APolygonOfAnyDepthIsStored) {
   line({b, c});
   line({a, b});
-  int perpendicular = 0;
-  prover::reason_rec given;
-  ASSERT_EQ(add_perpendicular_lines(line_through(a, b), line_through(b, c), given, perpendicular, 0), 1);
+  const store_result stored = add_perpendicular_lines({line_through(a, b), line_through(b, c)}, {}, budget_store_only);
+  ASSERT_EQ(stored.result, 1);
+  const int perpendicular = stored.record;
   perpendicular_lines_table::live(perpendicular).head.depth = 30;
   prover::reason_rec deep;
   prover::add_premise(prover::kind_perpendicular_lines, perpendicular, 0, 0, deep.head);
@@ -228,12 +227,11 @@ TEST_F(SquareStore, KnownMidpointsOfTwoOppositeSidesGiveTheMidline) {
   const int bc = line({b, n, c});
   prover::reason_rec given;
   for (const auto& [p, mid, q, l] : {std::array{a, m, d, ad}, std::array{b, n, c, bc}}) {
-    int pp = 0, pm = 0, pq = 0, fact = 0, kind = 0;
+    int pp = 0, pm = 0, pq = 0;
     point_position_on_line(p, figure::line_at(l), pp);
     point_position_on_line(mid, figure::line_at(l), pm);
     point_position_on_line(q, figure::line_at(l), pq);
-    length_records lengths;
-    ASSERT_EQ(add_midpoint(p, mid, q, pp, pm, pq, l, false, given, fact, kind, lengths, budget_store_only), 1);
+    ASSERT_EQ(add_midpoint({p, mid, q, pp, pm, pq, l}, given, budget_store_only).result, 1);
   }
   EXPECT_LE(expand(1), 1);
   const int midline = parallel_record(a, b, m, n);

@@ -90,11 +90,9 @@ TEST_F(SegmentConsequencesTest, AGivenEqualityRunsItsRuleStepThenItsCombiners) {
   recording recorded(equal_segments_store());
   prover::reason_rec given;
   given.tail.step_number = -1;
-  int number = 0, kind = 0;
-  length_records lengths;
-  const int result = add_equal_segments(A, B, A, C, {}, {}, given, number, kind, lengths, 1);
-  EXPECT_EQ(result, 1);
-  ASSERT_EQ(number, 1);
+  const store_result stored = add_equal_segments({A, B, A, C}, given, 1);
+  EXPECT_EQ(stored.result, 1);
+  ASSERT_EQ(stored.record, 1);
   const auto& r = equal_segments_table::live(1);
   EXPECT_EQ(r.points, (std::array{A, B, A, C}));
   EXPECT_EQ(r.shared_end, A);
@@ -115,9 +113,7 @@ TEST_F(SegmentConsequencesTest, AGivenEqualityRunsItsRuleStepThenItsCombiners) {
 TEST_F(SegmentConsequencesTest, ACombinerThatEndsTheRunLeavesALengthUncombined) {
   recording recorded(segment_length_store());
   failing_combiner = 3;
-  int number = 0;
-  const int result = add_segment_length(A, B, "5", 0, 0, 0, {}, number, 1);
-  EXPECT_EQ(result, 2);
+  EXPECT_EQ(add_segment_length({A, B, "5"}, {}, 1).result, 2);
   EXPECT_EQ(order(), (std::vector<int>{0, 1, 2, 3}));
   EXPECT_EQ(segment_facts.segment_lengths[1].tail.status, 1);
 }
@@ -136,16 +132,10 @@ TEST_F(SegmentConsequencesTest, EachStoreRunsItsListsForAStoredRecord) {
          int pos_b = 0, pos_c = 0;
          const int l = figure::line_of_two_points(b, c, pos_b, pos_c);
          figure::line_at(l).points_on.append(m);
-         int number = 0, kind = 0;
-         length_records lengths;
-         return add_midpoint(b, m, c, 1, 3, 2, l, false, {}, number, kind, lengths, 2);
+         return add_midpoint({b, m, c, 1, 3, 2, l}, {}, 2).result;
        }},
       {"ratio", segment_ratio_store,
-       [](int a, int b, int c) {
-         int number = 0, kind = 0;
-         length_records lengths;
-         return add_segment_ratio(a, b, a, c, {}, {}, "2", {}, number, kind, lengths, 2);
-       }},
+       [](int a, int b, int c) { return add_segment_ratio({a, b, a, c, "2"}, {}, 2).result; }},
   };
   for (const Case& k : cases) {
     recording recorded(k.store());
@@ -158,20 +148,16 @@ TEST_F(SegmentConsequencesTest, EachStoreRunsItsListsForAStoredRecord) {
 
 TEST_F(SegmentConsequencesTest, AShorterReasonRerunsTheConsequencesAsEachKindDoes) {
   // A reason three facts deep, then the same fact given.
-  int deep_length = 0;
-  add_segment_length(B, C, "7", 0, 0, 0, {}, deep_length, 0);
+  const int deep_length = add_segment_length({B, C, "7"}, {}, 0).record;
   prover::reason_rec deep;
   prover::add_premise(prover::kind_segment_lengths, deep_length, 0, 0, deep.head);
   segment_facts.segment_lengths[deep_length].layers[0].head.depth = 2;
 
   {
     recording recorded(equal_segments_store());
-    int number = 0, kind = 0;
-    length_records lengths;
-    add_equal_segments(A, B, A, C, {}, {}, deep, number, kind, lengths, 1);
+    add_equal_segments({A, B, A, C}, deep, 1);
     calls.clear();
-    number = 0;
-    add_equal_segments(A, C, A, B, {}, {}, {}, number, kind, lengths, 1);
+    const int number = add_equal_segments({A, C, A, B}, {}, 1).record;
     // Way R2: the rules again from budget 2 (one less for the rule step)
     // whatever the status; combined already, so no combiner.
     EXPECT_EQ(order(), (std::vector<int>{0}));
@@ -181,10 +167,8 @@ TEST_F(SegmentConsequencesTest, AShorterReasonRerunsTheConsequencesAsEachKindDoe
   }
   {
     recording recorded(segment_length_store());
-    int number = 0;
-    add_segment_length(A, B, "5", 0, 0, 0, deep, number, 0);
-    number = 0;
-    add_segment_length(B, A, "5", 0, 0, 0, {}, number, 1);
+    add_segment_length({A, B, "5"}, deep, 0);
+    add_segment_length({B, A, "5"}, {}, 1);
     // Way R1: from the status test with budget 0; the new record is pending.
     EXPECT_EQ(order(), (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 8}));
     ASSERT_FALSE(calls.empty());
@@ -195,17 +179,13 @@ TEST_F(SegmentConsequencesTest, AShorterReasonRerunsTheConsequencesAsEachKindDoe
 TEST_F(SegmentConsequencesTest, AReasonThroughACongruenceGivesWayToAnotherReason) {
   prover::reason_rec through_pair;
   prover::add_premise(prover::kind_congruence_correspondences, 1, 0, 0, through_pair.head);
-  int number = 0;
-  add_segment_length(A, B, "5", 0, 0, 0, through_pair, number, 0);
-  ASSERT_EQ(number, 1);
-  int other = 0;
-  add_segment_length(B, C, "4", 0, 0, 0, {}, other, 0);
+  ASSERT_EQ(add_segment_length({A, B, "5"}, through_pair, 0).record, 1);
+  const int other = add_segment_length({B, C, "4"}, {}, 0).record;
   const auto slots = segment_lengths_table::live(1).head.sort_slots;
   prover::reason_rec direct;
   prover::add_premise(prover::kind_segment_lengths, other, 0, 0, direct.head);
   direct.head.rule = resources::rule_alternate_angles;
-  number = 0;
-  EXPECT_EQ(add_segment_length(A, B, "5", 0, 0, 0, direct, number, 0), 0);
+  EXPECT_EQ(add_segment_length({A, B, "5"}, direct, 0).result, 0);
   const auto& head = segment_lengths_table::live(1).head;
   EXPECT_EQ(head.premises[0], (prover::premise_rec{prover::kind_segment_lengths, other}));
   EXPECT_EQ(head.rule, resources::rule_alternate_angles);

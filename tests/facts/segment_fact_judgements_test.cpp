@@ -40,15 +40,10 @@ class SegmentFactJudgementTest : public JudgementTest {
     other = line({e, f});
   }
   static int given_length(int p, int q, const std::string& v) {
-    int number = 0;
-    add_segment_length(p, q, v, 0, 0, 0, {}, number, budget_store_only);
-    return number;
+    return add_segment_length({p, q, v}, {}, budget_store_only).record;
   }
   static int given_ratio(int p, int q, int r, int s, const std::string& v) {
-    int number = 0, kind = 0;
-    length_records lengths;
-    add_segment_ratio(p, q, r, s, {}, {}, v, {}, number, kind, lengths, budget_store_only);
-    return number;
+    return add_segment_ratio({p, q, r, s, v}, {}, budget_store_only).record;
   }
   // A ratio judged in a test: whether known, and v as it comes back.
   static bool asked(int p, int q, int r, int s, std::string& v, ratio_judgement_rec& out,
@@ -147,9 +142,9 @@ TEST_F(SegmentFactJudgementTest, MidpointNormalFormsAndWhatLengthsSay) {
   out.mode = position_test_only;
   EXPECT_FALSE(judge_midpoint(a, m, c, 0, 0, 0, 0, out, reason));  // nothing stored yet
 
-  int number = 0, kind = 0;
-  length_records lengths;
-  ASSERT_EQ(add_midpoint(c, b, a, 0, 0, 0, 0, false, {}, number, kind, lengths, budget_store_only), 1);
+  const store_result stored = add_midpoint({c, b, a}, {}, budget_store_only);
+  ASSERT_EQ(stored.result, 1);
+  const int number = stored.record;
   EXPECT_EQ(midpoints_table::live(number).ends, (std::array{a, b, c}));
   m = 0;
   out = {};

@@ -58,30 +58,19 @@ class SegmentStoreTest : public JudgementTest {
   }
   void TearDown() override { EXPECT_TRUE(tables_sound()); }
 
-  struct outcome {
-    int result = 0, fact_number = 0, kind = 0;
-    length_records lengths;
-  };
+  using outcome = segment_store_result;
   static outcome length(int p, int q, const std::string& v, int budget = budget_store_only,
                         const reason_rec& reason = {}) {
-    outcome o;
-    o.result = add_segment_length(p, q, v, 0, 0, 0, reason, o.fact_number, budget);
-    return o;
+    return {add_segment_length({p, q, v}, reason, budget), {}};
   }
   static outcome equal(int p, int q, int r, int s, int budget = budget_store_only, const reason_rec& reason = {}) {
-    outcome o;
-    o.result = add_equal_segments(p, q, r, s, {}, {}, reason, o.fact_number, o.kind, o.lengths, budget);
-    return o;
+    return add_equal_segments({p, q, r, s}, reason, budget);
   }
   static outcome ratio(int p, int q, int r, int s, const std::string& v, int budget = budget_store_only) {
-    outcome o;
-    o.result = add_segment_ratio(p, q, r, s, {}, {}, v, {}, o.fact_number, o.kind, o.lengths, budget);
-    return o;
+    return add_segment_ratio({p, q, r, s, v}, {}, budget);
   }
   static outcome midpoint(int p, int m, int q, bool hidden = false, int budget = budget_store_only) {
-    outcome o;
-    o.result = add_midpoint(p, m, q, 0, 0, 0, 0, hidden, {}, o.fact_number, o.kind, o.lengths, budget);
-    return o;
+    return add_midpoint({.a = p, .m = m, .b = q, .hidden = hidden}, {}, budget);
   }
   static const segment_length_layer_rec& length_record(int r) { return segment_lengths_table::live(r); }
 
@@ -92,7 +81,7 @@ class SegmentStoreTest : public JudgementTest {
 TEST_F(SegmentStoreTest, ALengthIsStoredOnceAndAnotherValueIsAContradiction) {
   const outcome first = length(B, A, "5");
   EXPECT_EQ(first.result, 1);
-  ASSERT_EQ(first.fact_number, 1);
+  ASSERT_EQ(first.record, 1);
   const auto& r = length_record(1);
   EXPECT_EQ(r.points, (std::array{A, B}));
   EXPECT_EQ(r.value, "5");
@@ -102,8 +91,8 @@ TEST_F(SegmentStoreTest, ALengthIsStoredOnceAndAnotherValueIsAContradiction) {
 
   const outcome again = length(A, B, "5");
   EXPECT_EQ(again.result, 0);
-  EXPECT_EQ(again.fact_number, 0);
-  EXPECT_EQ(length(A, B, "5", 2).fact_number, 1);
+  EXPECT_EQ(again.record, 0);
+  EXPECT_EQ(length(A, B, "5", 2).record, 1);
 
   EXPECT_EQ(length(A, B, "4").result, 0);
   EXPECT_EQ(figure::table_counts.segment_lengths_count, 1);
@@ -175,12 +164,12 @@ TEST_F(SegmentStoreTest, EqualSegmentsAndWhatTheyAmountTo) {
 
   const outcome shared = equal(E, F, E, G);
   ASSERT_EQ(shared.result, 1);
-  EXPECT_EQ(equal_segments_table::live(shared.fact_number).shared_end, E);
-  EXPECT_EQ(equal_segments_table::live(shared.fact_number).other_ends, (std::array{F, G}));
+  EXPECT_EQ(equal_segments_table::live(shared.record).shared_end, E);
+  EXPECT_EQ(equal_segments_table::live(shared.record).other_ends, (std::array{F, G}));
 
   const outcome again = equal(D, C, B, A);
   EXPECT_EQ(again.result, 0);
-  EXPECT_EQ(again.fact_number, 1);
+  EXPECT_EQ(again.record, 1);
   EXPECT_EQ(figure::table_counts.equal_segments_count, 2);
 }
 
@@ -196,8 +185,8 @@ TEST_F(SegmentStoreTest, HalvesAnOpenGoalStatesAreKeptAsEqualSegments) {
 }
 
 TEST_F(SegmentStoreTest, EqualKnownLengthsStoreNoEquality) {
-  const int ab = length(A, B, "3").fact_number;
-  const int e_f = length(E, F, "3").fact_number;
+  const int ab = length(A, B, "3").record;
+  const int e_f = length(E, F, "3").record;
   const outcome o = equal(A, B, E, F);
   EXPECT_EQ(o.result, 0);
   EXPECT_EQ(o.kind, prover::kind_segment_lengths);
@@ -241,7 +230,7 @@ TEST_F(SegmentStoreTest, AStoredRatioIsNotStoredAgainInAnyForm) {
   EXPECT_EQ(ratio(A, B, E, F, "4").result, 0);
   EXPECT_EQ(figure::table_counts.segment_ratios_count, 1);
   EXPECT_EQ(prover::state.diagnosis, 0);
-  EXPECT_EQ(ratio(B, A, F, E, "3", 2).fact_number, 1);
+  EXPECT_EQ(ratio(B, A, F, E, "3", 2).record, 1);
 }
 
 TEST_F(SegmentStoreTest, AMidpointIsOneFactAndContradictsARatioOfItsHalves) {
@@ -274,7 +263,7 @@ TEST_F(SegmentStoreTest, WhileProvingAKnownHalfTurnsAMidpointIntoALength) {
 TEST_F(SegmentStoreTest, AHiddenMidpointIsFoundInTheFirstOrderOnly) {
   const outcome hidden = midpoint(A, C, B, true);
   EXPECT_EQ(hidden.result, 1);
-  ASSERT_EQ(hidden.fact_number, 1);
+  ASSERT_EQ(hidden.record, 1);
   EXPECT_EQ(segment_facts.midpoints[1].tail.status, prover::status_deleted);
   EXPECT_EQ(figure::unindexed_counts.midpoints_count, 1);
   midpoint_layer_rec key = midpoints_table::live(1);
@@ -286,14 +275,17 @@ TEST_F(SegmentStoreTest, AHiddenMidpointIsFoundInTheFirstOrderOnly) {
 
 TEST_F(SegmentStoreTest, ARatioGoalIsFiledAsStated) {
   length(A, B, "6");
-  int number = 0, kind = 0;
-  EXPECT_EQ(insert_segment_ratio(E, F, A, B, "1/2", number, kind, {}), 1);
-  EXPECT_EQ(number, 1);
-  EXPECT_EQ(kind, prover::kind_segment_ratios);
+  const store_result filed = insert_segment_ratio(E, F, A, B, "1/2", {});
+  EXPECT_EQ(filed.result, 1);
+  EXPECT_EQ(filed.record, 1);
+  EXPECT_EQ(filed.kind, prover::kind_segment_ratios);
   EXPECT_EQ(segment_ratios_table::live(1).points, (std::array{E, F, A, B}));
-  EXPECT_EQ(insert_segment_ratio(F, E, B, A, "1/2", number, kind, {}), 1);
-  EXPECT_EQ(number, 1);
-  EXPECT_EQ(insert_segment_ratio(E, F, E, G, "1", number, kind, {}), 0);
+  const store_result again = insert_segment_ratio(F, E, B, A, "1/2", {});
+  EXPECT_EQ(again.result, 1);
+  EXPECT_EQ(again.record, 1);
+  const store_result one = insert_segment_ratio(E, F, E, G, "1", {});
+  EXPECT_EQ(one.result, 0);
+  EXPECT_EQ(one.kind, 0);
   EXPECT_EQ(figure::table_counts.segment_ratios_count, 1);
   EXPECT_EQ(figure::table_counts.reported_facts_count, 1);  // the length only
 }

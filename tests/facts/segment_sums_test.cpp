@@ -69,18 +69,14 @@ class SegmentSumTest : public JudgementTest {
   }
   static int sum(int a, int b, int c, int d, const std::string& c1, const std::string& c2, const std::string& v,
                  int budget = budget_store_only) {
-    int fact_number = 0;
-    return add_segment_sum(a, b, c, d, {}, {}, c1, c2, v, {}, fact_number, budget);
+    return add_segment_sum({a, b, c, d, c1, c2, v}, {}, budget).result;
   }
   static int given_length(int a, int b, const std::string& v) {
-    int fact_number = 0;
-    add_segment_length(a, b, v, 0, 0, 0, {}, fact_number, budget_store_only);
-    return fact_number;
+    return add_segment_length({a, b, v}, {}, budget_store_only).record;
   }
   static int relation(std::array<int, 6> points, std::array<std::string, 3> coefficients, const std::string& v,
                       const reason_rec& reason = {}) {
-    int fact_number = 0;
-    return add_segment_relation(points, {}, {}, coefficients, v, reason, fact_number, budget_store_only);
+    return add_segment_relation({points, coefficients, v}, reason, budget_store_only).result;
   }
   static const segment_sum_layer_rec& sum_record(int r) { return segment_sums_table::live(r); }
 
@@ -292,9 +288,9 @@ TEST_F(SegmentSumTest, TheSidesOfATriangleGiveItsPerimeter) {
 TEST_F(SegmentSumTest, ARelationIsCombinedWhenStoredWhateverTheBudget) {
   for (int budget : {0, 3}) {
     SetUp();
-    int fact_number = 0;
-    EXPECT_EQ(add_segment_relation({E, F, F, G, E, G}, {}, {}, {"1", "1", "1"}, "12", {}, fact_number, budget), 1);
-    ASSERT_EQ(fact_number, 1);
+    const store_result stored = add_segment_relation({{E, F, F, G, E, G}, {"1", "1", "1"}, "12"}, {}, budget);
+    EXPECT_EQ(stored.result, 1);
+    ASSERT_EQ(stored.record, 1);
     EXPECT_EQ(segment_relations_table::kind.tail(1).status, prover::status_combined) << budget;
   }
 }
@@ -393,11 +389,12 @@ TEST_F(SegmentSumTest, ADoubleSumIsFinishedByItsConsequences) {
   auto& table = segment_facts.double_segment_sums;
   table.resize(2);
   figure::table_counts.double_segment_sums_count = 1;
-  EXPECT_EQ(add_double_segment_sum(1, budget_nothing), 0);
+  const store_rec& store = double_segment_sum_store();
+  EXPECT_EQ(store.expand(1, {}, budget_nothing), 0);
   EXPECT_EQ(table[1].tail.status, prover::status_new);
-  EXPECT_EQ(add_double_segment_sum(1, 0), 0);
+  EXPECT_EQ(store.expand(1, {}, 0), 0);
   EXPECT_EQ(table[1].tail.status, prover::status_deleted);
-  EXPECT_EQ(add_double_segment_sum(2, 0), 0);
+  EXPECT_EQ(store.expand(2, {}, 0), 0);
 }
 
 }  // namespace

@@ -22,8 +22,9 @@ class SimilarityRatioTest : public SimilarTrianglesFigure {
   void SetUp() override {
     SimilarTrianglesFigure::SetUp();
     only_rules rules({resources::rule_angle_sum});
-    prover::reason_rec none;
-    ASSERT_EQ(add_similar_triangles_by_points(a, b, c, d, e, f, none, pair, budget_store_only, 0), 1);
+    const store_result stored = add_similar_triangles_by_points({a, b, c, d, e, f}, {}, budget_store_only);
+    ASSERT_EQ(stored.result, 1);
+    pair = stored.record;
   }
   static prover::reason_rec given() {
     prover::reason_rec r;
@@ -32,8 +33,7 @@ class SimilarityRatioTest : public SimilarTrianglesFigure {
   }
   // A length stored as if derived `depth` deep.
   int length(int p, int q, const std::string& v, int depth) {
-    int number = 0;
-    add_segment_length(p, q, v, 0, 0, 0, given(), number, budget_store_only);
+    const int number = add_segment_length({p, q, v}, given(), budget_store_only).record;
     segment_lengths_table::live(number).head.depth = depth;
     return number;
   }
@@ -62,10 +62,9 @@ TEST_F(SimilarityRatioTest, TheRatioOfTwoKnownLengthsRestsOnBoth) {
 TEST_F(SimilarityRatioTest, TheShallowestSideRatioIsCited) {
   length(a, b, "4", 5);
   length(d, e, "2", 5);
-  int ratio_record = 0, kind = 0;
-  length_records lengths;
-  add_segment_ratio(b, c, e, f, {}, {}, "2", given(), ratio_record, kind, lengths, budget_store_only);
-  ASSERT_EQ(kind, prover::kind_segment_ratios);
+  const store_result stored = add_segment_ratio({b, c, e, f, "2"}, given(), budget_store_only);
+  ASSERT_EQ(stored.kind, prover::kind_segment_ratios);
+  const int ratio_record = stored.record;
   std::string ratio;
   prover::reason_head_rec reason;
   ASSERT_EQ(similarity_ratio_of_pair(pair, ratio, reason), -1);

@@ -34,10 +34,10 @@ class StoreSkeletonTest : public ::testing::Test {
  protected:
   // Stores the fact (a, b) with a given reason; gives the record.
   static int given(int a, int b, int budget = budget_store_only) {
-    reason_rec reason;
-    int number = 0;
-    EXPECT_EQ(add_two_points(a, b, reason, number, budget), result_stored);
-    return number;
+    const store_result stored = add_two_points(a, b, {}, budget);
+    EXPECT_EQ(stored.result, result_stored);
+    EXPECT_EQ(stored.kind, test_kind);
+    return stored.record;
   }
   // A reason citing fact `record` of the test kind.
   static reason_rec citing(int record, int rule = resources::rule_transitive_parallels) {
@@ -64,9 +64,9 @@ TEST_F(StoreSkeletonTest, RefusalsChangeNothing) {
   };
   const std::vector<refusal_case> cases{{"budget 255", 1, 2, budget_nothing}, {"equal points", 3, 3, 0}, {"point 0", 0, 4, 0}};
   for (const refusal_case& c : cases) {
-    int number = 0;
-    EXPECT_EQ(add_two_points(c.a, c.b, reason, number, c.budget), result_nothing) << c.what;
-    EXPECT_EQ(number, 0) << c.what;
+    const store_result refused = add_two_points(c.a, c.b, reason, c.budget);
+    EXPECT_EQ(refused.result, result_nothing) << c.what;
+    EXPECT_EQ(refused.record, 0) << c.what;
   }
   EXPECT_EQ(test_facts.count, 0);
   EXPECT_EQ(figure::table_counts.reported_facts_count, 0);
@@ -77,15 +77,15 @@ TEST_F(StoreSkeletonTest, DepthLimitOfThirty) {
   const int deep = given(1, 2);
   two_points(deep).head.depth = 29;
   reason_rec reason = citing(deep);
-  int number = 0;
-  EXPECT_EQ(add_two_points(1, 3, reason, number, 0), result_stored);
-  EXPECT_EQ(two_points(number).head.depth, 30);
+  const store_result stored = add_two_points(1, 3, reason, 0);
+  EXPECT_EQ(stored.result, result_stored);
+  EXPECT_EQ(two_points(stored.record).head.depth, 30);
   EXPECT_EQ(reason.head.depth, 0) << "the caller's reason is not changed";
 
   two_points(deep).head.depth = 30;
-  number = 0;
-  EXPECT_EQ(add_two_points(1, 4, reason, number, 0), result_nothing);
-  EXPECT_EQ(number, 0);
+  const store_result too_deep = add_two_points(1, 4, reason, 0);
+  EXPECT_EQ(too_deep.result, result_nothing);
+  EXPECT_EQ(too_deep.record, 0);
   EXPECT_EQ(test_facts.count, 2);
 }
 
@@ -104,10 +104,9 @@ TEST_F(StoreSkeletonTest, FullTableRefuses) {
   store_call call;
   call.judge = [](reason_rec&) { return judgement_rec{}; };  // new, filed first
   call.write = [](int) { FAIL() << "nothing is written"; };
-  reason_rec reason;
-  int number = 0, kind = 0;
-  EXPECT_EQ(run_store(test_support::two_point_store, call, reason, number, kind, 0), result_nothing);
-  EXPECT_EQ(number, 0);
+  const store_result refused = run_store(test_support::two_point_store, call, {}, 0);
+  EXPECT_EQ(refused.result, result_nothing);
+  EXPECT_EQ(refused.record, 0);
   EXPECT_EQ(test_facts.count, max_table_records);
   EXPECT_EQ(figure::table_counts.reported_facts_count, 0);
 }
@@ -117,10 +116,9 @@ TEST_F(StoreSkeletonTest, KnownFactNotShallowerKeepsItsReason) {
   const int stored = given(1, 2);
   two_points(stored).head.depth = 1;
   for (int budget : {0, 2}) {
-    reason_rec again = citing(premise);
-    int number = 0;
-    EXPECT_EQ(add_two_points(2, 1, again, number, budget), result_nothing) << "budget " << budget;
-    EXPECT_EQ(number, budget == 0 ? 0 : stored) << "budget " << budget;
+    const store_result known = add_two_points(2, 1, citing(premise), budget);
+    EXPECT_EQ(known.result, result_nothing) << "budget " << budget;
+    EXPECT_EQ(known.record, budget == 0 ? 0 : stored) << "budget " << budget;
   }
   EXPECT_EQ(two_points(stored).head.premise_count, 0);
   EXPECT_EQ(test_facts.count, 2);
@@ -140,10 +138,9 @@ TEST_F(StoreSkeletonTest, ShallowerReasonReplacesPremisesRuleAndDepth) {
   test_facts.records[stored].tail.status = 3;
   const auto slots = head.sort_slots;
 
-  reason_rec shorter = citing(premise, resources::rule_alternate_angles);
-  int number = 0;
-  EXPECT_EQ(add_two_points(1, 2, shorter, number, 0), result_nothing);
-  EXPECT_EQ(number, stored);
+  const store_result known = add_two_points(1, 2, citing(premise, resources::rule_alternate_angles), 0);
+  EXPECT_EQ(known.result, result_nothing);
+  EXPECT_EQ(known.record, stored);
   EXPECT_EQ(head.premise_count, 1);
   EXPECT_EQ(head.premises[0], (premise_rec{test_kind, premise}));
   EXPECT_EQ(head.rule, resources::rule_alternate_angles);
@@ -159,17 +156,13 @@ TEST_F(StoreSkeletonTest, ShallowerReasonWithABudgetRunsTheRulesAgain) {
   const int stored = given(1, 2);
   two_points(stored).head.depth = 6;
   test_facts.records[stored].tail.status = 3;
-  reason_rec shorter = citing(premise);
-  int number = 0;
-  add_two_points(1, 2, shorter, number, 7);
+  add_two_points(1, 2, citing(premise), 7);
   ASSERT_EQ(call_order(), std::vector<int>{0}) << "the combiners ran already";
   EXPECT_EQ(test_facts.calls[0].budget, 1);
 }
 
 TEST_F(StoreSkeletonTest, BudgetRunsRuleThenCombinersInOrder) {
-  reason_rec reason;
-  int number = 0;
-  EXPECT_EQ(add_two_points(1, 2, reason, number, 2), result_stored);
+  const int number = given(1, 2, 2);
   ASSERT_EQ(call_order(), (std::vector<int>{0, 1, 2, 3}));
   for (const consequence_call& call : test_facts.calls) EXPECT_EQ(call.budget, 1);
   const auto& rule_reason = test_facts.calls[0].reason;
@@ -180,22 +173,17 @@ TEST_F(StoreSkeletonTest, BudgetRunsRuleThenCombinersInOrder) {
 
 TEST_F(StoreSkeletonTest, ConclusionsReachedStopTheChain) {
   test_facts.results[2] = result_conclusions_reached;
-  reason_rec reason;
-  int number = 0;
-  EXPECT_EQ(add_two_points(1, 2, reason, number, 2), result_conclusions_reached);
+  EXPECT_EQ(add_two_points(1, 2, {}, 2).result, result_conclusions_reached);
   EXPECT_EQ(call_order(), (std::vector<int>{0, 1, 2}));
 }
 
 TEST_F(StoreSkeletonTest, ResultOfTheLastConsequence) {
-  test_facts.results = {5, 1, 1, 1};
-  reason_rec reason;
-  int number = 0;
-  EXPECT_EQ(add_two_points(1, 2, reason, number, 2), result_stopped);
+  test_facts.results = {result_stopped, result_stored, result_stored, result_stored};
+  EXPECT_EQ(add_two_points(1, 2, {}, 2).result, result_stopped);
   EXPECT_EQ(call_order(), std::vector<int>{0});
 
-  test_facts.results = {1, 1, 1, 0};
-  number = 0;
-  EXPECT_EQ(add_two_points(1, 3, reason, number, 2), result_nothing);
+  test_facts.results = {result_stored, result_stored, result_stored, result_nothing};
+  EXPECT_EQ(add_two_points(1, 3, {}, 2).result, result_nothing);
 }
 
 TEST_F(StoreSkeletonTest, BudgetZeroLeavesTheConsequencesToTheMainLoop) {
@@ -203,28 +191,27 @@ TEST_F(StoreSkeletonTest, BudgetZeroLeavesTheConsequencesToTheMainLoop) {
   EXPECT_EQ(status(record), 0);
   EXPECT_TRUE(test_facts.calls.empty());
 
-  reason_rec unused;
-  int number = record;
-  EXPECT_EQ(add_two_points(0, 0, unused, number, 1), result_stored);
+  const store_rec& store = test_support::two_point_store;
+  EXPECT_EQ(store.expand(record, {}, 1), result_stored);
   ASSERT_EQ(call_order(), (std::vector<int>{0, 1, 2, 3}));
   EXPECT_EQ(test_facts.calls[0].budget, 0);
   EXPECT_EQ(status(record), 3);
 
   test_facts.calls.clear();
-  EXPECT_EQ(add_two_points(0, 0, unused, number, 1), result_nothing);
+  EXPECT_EQ(store.expand(record, {}, 1), result_nothing);
   EXPECT_TRUE(test_facts.calls.empty());
 
   test_facts.records[record].tail.status = prover::status_deleted;
-  EXPECT_EQ(add_two_points(0, 0, unused, number, 1), result_nothing);
+  EXPECT_EQ(store.expand(record, {}, 1), result_nothing);
   EXPECT_TRUE(test_facts.calls.empty());
+  EXPECT_EQ(store.expand(record + 1, {}, 1), result_nothing) << "no such record";
 }
 
 TEST_F(StoreSkeletonTest, StopDuringTheReportRunsNothing) {
   prover::state.pause_request = prover::stop_requested;
-  reason_rec reason;
-  int number = 0;
-  EXPECT_EQ(add_two_points(1, 2, reason, number, 2), result_stopped);
-  EXPECT_EQ(number, 1);
+  const store_result stopped = add_two_points(1, 2, {}, 2);
+  EXPECT_EQ(stopped.result, result_stopped);
+  EXPECT_EQ(stopped.record, 1);
   EXPECT_EQ(test_facts.count, 1);
   EXPECT_TRUE(test_facts.calls.empty());
   EXPECT_EQ(status(1), 0);
@@ -234,14 +221,10 @@ TEST_F(StoreSkeletonTest, ConsequencesKeepWhatTheyStored) {
   test_facts.rule_action = [](int record) {
     if (record != 1) return;
     prover::state.pause_request = prover::stop_requested;
-    reason_rec nested;
-    int number = 0;
-    add_two_points(3, 4, nested, number, 0);
+    add_two_points(3, 4, {}, 0);
   };
   test_facts.results[0] = result_stopped;
-  reason_rec reason;
-  int number = 0;
-  EXPECT_EQ(add_two_points(1, 2, reason, number, 2), result_stopped);
+  EXPECT_EQ(add_two_points(1, 2, {}, 2).result, result_stopped);
   EXPECT_EQ(test_facts.count, 2);
   int q = 0;
   test_support::two_point_layer_rec key;
@@ -286,12 +269,9 @@ TEST_F(StoreSkeletonTest, UsefulLevelWhenTheFactUsesOlderPoints) {
   auto& aid = auxiliary::aid_state;
   aid.aid_level = 1;
   aid.aid_snapshots[1].points_count = 5;
-  reason_rec reason;
-  int number = 0;
-  add_two_points(3, 7, reason, number, 0, store);
+  add_two_points(3, 7, {}, 0, store);
   EXPECT_EQ(aid.aid_snapshots[1].useful, 0);
-  number = 0;
-  add_two_points(3, 5, reason, number, 0, store);
+  add_two_points(3, 5, {}, 0, store);
   EXPECT_EQ(aid.aid_snapshots[1].useful, -1);
 }
 
@@ -299,9 +279,7 @@ TEST_F(StoreSkeletonTest, ConstructionPhaseSkipsTheKnownPath) {
   const int stored = given(1, 2);
   two_points(stored).head.depth = 9;
   prover::state.prover_phase = 10;
-  reason_rec reason;
-  int number = 0;
-  EXPECT_EQ(add_two_points(1, 2, reason, number, 0), result_nothing);
+  EXPECT_EQ(add_two_points(1, 2, {}, 0).result, result_nothing);
   EXPECT_EQ(two_points(stored).head.depth, 9);
 }
 

@@ -29,9 +29,9 @@ using test_support::two_points;
 class StoreVariantsTest : public ::testing::Test {
  protected:
   int add(int a, int b, int budget, int& number) {
-    reason_rec reason;
-    number = 0;
-    return add_two_points(a, b, reason, number, budget, store);
+    const store_result stored = add_two_points(a, b, {}, budget, store);
+    number = stored.record;
+    return stored.result;
   }
   static std::vector<int> calls() {
     std::vector<int> order;
@@ -45,19 +45,17 @@ class StoreVariantsTest : public ::testing::Test {
 };
 
 TEST_F(StoreVariantsTest, SinglePassRunsTheRulesOnceAndNoCombiner) {
-  store.single_pass = true;
+  store.consequences = consequence_style::single_pass;
   int number = 0;
   EXPECT_EQ(add(1, 2, 3, number), test_facts.results[0]);
   EXPECT_EQ(calls(), std::vector<int>{2});  // the rule, budget 2
   EXPECT_EQ(status(number), prover::status_deleted);
-  int again = number;
-  reason_rec unused;
-  EXPECT_EQ(add_two_points(0, 0, unused, again, 3, store), result_nothing);
+  EXPECT_EQ(store.expand(number, {}, 3), result_nothing);
   EXPECT_EQ(calls(), std::vector<int>{2});
 }
 
 TEST_F(StoreVariantsTest, CombinedFlagAfterTheChain) {
-  store.combined_after_chain = true;
+  store.consequences = consequence_style::rules_then_combiners_flagged_after;
   test_facts.results[2] = result_conclusions_reached;
   int number = 0;
   EXPECT_EQ(add(1, 2, 2, number), result_conclusions_reached);
@@ -65,9 +63,7 @@ TEST_F(StoreVariantsTest, CombinedFlagAfterTheChain) {
 
   test_facts.results[2] = result_stored;
   test_facts.calls.clear();
-  int again = number;
-  reason_rec unused;
-  add_two_points(0, 0, unused, again, 2, store);
+  store.expand(number, {}, 2);
   EXPECT_EQ(calls(), (std::vector<int>{12, 22, 32})) << "rules applied: the budget is not lowered";
   EXPECT_EQ(status(number), 3);
 }
@@ -80,20 +76,19 @@ TEST_F(StoreVariantsTest, FirstRuleLowersTheBudgetItself) {
 }
 
 TEST_F(StoreVariantsTest, RerunFromTheStatusTest) {
-  store.rerun = rerun_after_shorter::from_status_test;
+  store.known.rerun = rerun_after_shorter::from_status_test;
   int premise = 0, stored = 0;
   add(5, 6, 0, premise);
   add(1, 2, 0, stored);
   two_points(stored).head.depth = 6;
   reason_rec shorter;
   prover::add_premise(test_support::test_kind, premise, 0, 0, shorter.head);
-  int number = 0;
-  add_two_points(1, 2, shorter, number, 7, store);
+  add_two_points(1, 2, shorter, 7, store);
   EXPECT_EQ(calls(), (std::vector<int>{0, 10, 20, 30})) << "budget 0, the status still new";
 
   test_facts.calls.clear();
   two_points(stored).head.depth = 6;
-  add_two_points(1, 2, shorter, number, 7, store);
+  add_two_points(1, 2, shorter, 7, store);
   EXPECT_TRUE(calls().empty()) << "nothing pending";
 }
 
@@ -116,9 +111,9 @@ TEST_F(StoreVariantsTest, HiddenRecordsStandInFrontOfTheLaterOrders) {
     two_points(record).point1 = key.point1;
     two_points(record).point2 = key.point2;
   };
-  reason_rec reason;
-  int number = 0, kind = 0;
-  EXPECT_EQ(run_store(store, call, reason, number, kind, 2), result_stored);
+  const store_result hidden = run_store(store, call, {}, 2);
+  EXPECT_EQ(hidden.result, result_stored);
+  const int number = hidden.record;
   EXPECT_EQ(status(number), prover::status_deleted);
   EXPECT_EQ(test_facts.unindexed, 1);
   EXPECT_TRUE(calls().empty()) << "a hidden record has no consequences";
@@ -132,7 +127,7 @@ TEST_F(StoreVariantsTest, HiddenRecordsStandInFrontOfTheLaterOrders) {
 }
 
 TEST_F(StoreVariantsTest, ReasonThroughPairRecordsIsReplaced) {
-  store.replaces_pair_reasons = true;
+  store.known.replaces_pair_reasons = true;
   int premise = 0, stored = 0;
   add(5, 6, 0, premise);
   add(1, 2, 0, stored);
@@ -150,8 +145,7 @@ TEST_F(StoreVariantsTest, ReasonThroughPairRecordsIsReplaced) {
   deeper.head.rule = resources::rule_sss;
   deeper.tail.step_number = 6;
   deeper.tail.conclusion_number = 2;
-  int number = 0;
-  EXPECT_EQ(add_two_points(1, 2, deeper, number, 0, store), result_nothing);
+  EXPECT_EQ(add_two_points(1, 2, deeper, 0, store).result, result_nothing);
   EXPECT_EQ(head.premises[0], (prover::premise_rec{test_support::test_kind, premise}));
   EXPECT_EQ(head.rule, resources::rule_sss);
   EXPECT_EQ(head.depth, 5);

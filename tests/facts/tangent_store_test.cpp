@@ -32,13 +32,11 @@ class TangentStore : public AngleFigureTest {
     return c;
   }
   static int store(int line, int t1, int c1, int t2, int c2, int& fact_number, int budget = budget_store_only) {
-    prover::reason_rec reason;
-    return add_tangent(line, t1, c1, t2, c2, reason, fact_number, budget);
+    const store_result stored = add_tangent({line, t1, c1, t2, c2}, {}, budget);
+    fact_number = stored.record;
+    return stored.result;
   }
-  static int expand(int record) {
-    prover::reason_rec reason;
-    return add_tangent(0, 0, 0, 0, 0, reason, record, 1);
-  }
+  static int expand(int record) { return tangent_store().expand(record, {}, 1); }
   static const tangent_layer_rec& fact(int record) { return tangents_table::live(record); }
 };
 
@@ -185,12 +183,10 @@ TEST_F(TangentAtAPoint, AShallowerReasonRunsTheConsequencesAgainOnlyAboveBudgetO
     collinear_points_table::live(collinear).head.depth = 5;
     prover::reason_rec deep;
     prover::add_premise(prover::kind_collinear_points, collinear, 0, 0, deep.head);
-    int record = 0;
-    ASSERT_EQ(add_tangent(tangent_line, t, c1, 0, 0, deep, record, budget_store_only), 1);
-    int again = 0;
-    prover::reason_rec given;
-    EXPECT_EQ(add_tangent(tangent_line, t, c1, 0, 0, given, again, budget), budget == 2 ? 1 : 0);
-    EXPECT_EQ(again, 1);
+    ASSERT_EQ(add_tangent({tangent_line, t, c1}, deep, budget_store_only).result, 1);
+    const store_result again = add_tangent({tangent_line, t, c1}, {}, budget);
+    EXPECT_EQ(again.result, budget == 2 ? 1 : 0);
+    EXPECT_EQ(again.record, 1);
     EXPECT_EQ(tangents_table::live(1).head.depth, 1);
     EXPECT_EQ(perpendicular_record(s, p, o, t) > 0, budget == 2);
   }

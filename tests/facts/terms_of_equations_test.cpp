@@ -45,9 +45,7 @@ class TermsOfEquationsTest : public JudgementTest {
     return term;
   }
   static int given_length(int p, int q, const std::string& v) {
-    int fact = 0;
-    add_segment_length(p, q, v, 0, 0, 0, prover::reason_rec{}, fact, budget_store_only);
-    return fact;
+    return add_segment_length({p, q, v}, {}, budget_store_only).record;
   }
   // The stored length of segment pq; empty when none.
   static std::string length_of(int p, int q) {

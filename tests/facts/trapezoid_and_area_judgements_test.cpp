@@ -22,6 +22,12 @@
 namespace facts::testing {
 namespace {
 
+// The record a store call stored anew.
+int stored_record(const store_result& stored) {
+  EXPECT_EQ(stored.result, result_stored);
+  return stored.record;
+}
+
 class TrapezoidJudgement : public JudgementTest {
  protected:
   void SetUp() override {
@@ -32,9 +38,7 @@ class TrapezoidJudgement : public JudgementTest {
     d = point("D", 150, 200);
     line({a, b});
     line({d, c});
-    prover::reason_rec given;
-    int record = 0;
-    ASSERT_EQ(add_parallel_lines(line_through(a, b), line_through(c, d), given, record, 0), 1);
+    ASSERT_EQ(add_parallel_lines({line_through(a, b), line_through(c, d)}, {}, budget_store_only).result, 1);
   }
   int judge(int may_add, int mode = 0) {
     vertices = {};
@@ -75,17 +79,10 @@ class ParallelogramArea : public JudgementTest {
     line({d, c});
     de = line({e, d});
     prover::reason_rec given;
-    int record = 0;
-    ASSERT_EQ(add_parallelogram(a, b, c, d, given, record, 0), 1);
-    record = 0;
-    ASSERT_EQ(add_perpendicular_lines(de, ab, given, record, 0), 1);
-    perpendicular = record;
-    record = 0;
-    ASSERT_EQ(add_segment_length(a, b, "4", 0, 0, 0, given, record, 0), 1);
-    base = record;
-    record = 0;
-    ASSERT_EQ(add_segment_length(d, e, "3", 0, 0, 0, given, record, 0), 1);
-    height = record;
+    ASSERT_EQ(add_parallelogram({a, b, c, d}, given, budget_store_only).result, 1);
+    perpendicular = stored_record(add_perpendicular_lines({de, ab}, given, budget_store_only));
+    base = stored_record(add_segment_length({a, b, "4"}, given, budget_store_only));
+    height = stored_record(add_segment_length({d, e, "3"}, given, budget_store_only));
   }
   int a = 0, b = 0, c = 0, d = 0, e = 0, ab = 0, de = 0, perpendicular = 0, base = 0, height = 0;
   only_rules triangle_areas{{resources::rule_triangle_area}};
@@ -142,11 +139,9 @@ class IsoscelesTrapezoidArea : public JudgementTest {
     const int dc = line({d, f, c});
     const int ef = line({e, f});
     prover::reason_rec given;
-    int record = 0;
-    ASSERT_EQ(add_parallel_lines(ab, dc, given, record, 0), 1);
-    perpendicular = 0;
-    ASSERT_EQ(add_perpendicular_lines(ef, ab, given, perpendicular, 0), 1);
-    ASSERT_EQ(add_segment_length(e, f, "2", 0, 0, 0, given, height, 0), 1);
+    ASSERT_EQ(add_parallel_lines({ab, dc}, given, budget_store_only).result, 1);
+    perpendicular = stored_record(add_perpendicular_lines({ef, ab}, given, budget_store_only));
+    height = stored_record(add_segment_length({e, f, "2"}, given, budget_store_only));
     std::array<int, 4> vertices{};
     int class_code = 0;
     ASSERT_EQ(judge_trapezoid(a, b, c, d, trapezoid, vertices, quadrilateral, 0, class_code, 1), 255);
@@ -159,9 +154,8 @@ class IsoscelesTrapezoidArea : public JudgementTest {
 
 TEST_F(IsoscelesTrapezoidArea, FromBasesKnownOneByOne) {
   prover::reason_rec given;
-  int first = 0, second = 0;
-  ASSERT_EQ(add_segment_length(a, b, "3", 0, 0, 0, given, first, 0), 1);
-  ASSERT_EQ(add_segment_length(c, d, "5", 0, 0, 0, given, second, 0), 1);
+  const int first = stored_record(add_segment_length({a, b, "3"}, given, budget_store_only));
+  const int second = stored_record(add_segment_length({c, d, "5"}, given, budget_store_only));
   int record = 0, found = 0;
   EXPECT_EQ(judge_quadrilateral_area(a, b, c, d, record, "", found), 1);
   ASSERT_GT(record, 0);
@@ -176,8 +170,7 @@ TEST_F(IsoscelesTrapezoidArea, FromBasesKnownOneByOne) {
 
 TEST_F(IsoscelesTrapezoidArea, FromTheSumOfTheBasesAlone) {
   prover::reason_rec given;
-  int sum = 0;
-  ASSERT_EQ(add_segment_sum(a, b, c, d, {}, {}, "1", "1", "8", given, sum, budget_store_only), 1);
+  const int sum = stored_record(add_segment_sum({a, b, c, d, "1", "1", "8"}, given, budget_store_only));
   ASSERT_GT(sum, 0);
   int record = 0, found = 0;
   EXPECT_EQ(judge_quadrilateral_area(a, b, c, d, record, "", found), 1);

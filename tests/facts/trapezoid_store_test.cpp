@@ -34,20 +34,10 @@ class TrapezoidStore : public AngleFigureTest {
     line({b, c, this->w});
   }
   void legs_given_equal() const {
-    prover::reason_rec given;
-    int fact = 0, kind = 0;
-    length_records lengths;
-    ASSERT_EQ(add_equal_segments(a, d, b, c, {}, {}, given, fact, kind, lengths, budget_store_only), 1);
+    ASSERT_EQ(add_equal_segments({a, d, b, c}, {}, budget_store_only).result, 1);
   }
-  int store(int class_code) const {
-    prover::reason_rec given;
-    int record = 0;
-    return add_trapezoid(a, b, c, d, class_code, given, record, budget_store_only);
-  }
-  static int run(int record) {
-    prover::reason_rec none;
-    return add_trapezoid(0, 0, 0, 0, rules::class_trapezoid, none, record, 1);
-  }
+  int store(int class_code) const { return add_trapezoid({a, b, c, d, class_code}, {}, budget_store_only).result; }
+  static int run(int record) { return trapezoid_store().expand(record, {}, 1); }
   static int class_of_trapezoid(int record) {
     return rules::quadrilateral_at(trapezoids_table::live(record).quadrilateral).class_code;
   }
@@ -93,9 +83,9 @@ TEST_F(TrapezoidStore, APlainTrapezoidIsNamedSoAndPointsMakingNoQuadrilateralSto
   EXPECT_EQ(store(rules::class_trapezoid), 0);
   prover::reason_rec given;
   for (const auto& v : {std::array{a, b, a, d}, std::array{a, b, c, a}, std::array{a, c, b, d}}) {
-    int record = 0;
-    EXPECT_EQ(add_trapezoid(v[0], v[1], v[2], v[3], rules::class_trapezoid, given, record, budget_store_only), 0);
-    EXPECT_EQ(record, 0);
+    const store_result refused = add_trapezoid({v[0], v[1], v[2], v[3], rules::class_trapezoid}, given, budget_store_only);
+    EXPECT_EQ(refused.result, 0);
+    EXPECT_EQ(refused.record, 0);
   }
   EXPECT_EQ(figure::table_counts.trapezoids_count, 1);
 }
@@ -152,10 +142,7 @@ TEST_F(TrapezoidStore, AStoredTrapezoidWithLegsFoundEqualLaterBecomesIsoscelesIn
 TEST_F(TrapezoidStore, AStoredTrapezoidWithEqualBasesFoundLaterBecomesAParallelogram) {
   figure(350, false);
   ASSERT_EQ(store(rules::class_trapezoid), 1);
-  prover::reason_rec given;
-  int fact = 0, kind = 0;
-  length_records lengths;
-  ASSERT_EQ(add_equal_segments(a, b, c, d, {}, {}, given, fact, kind, lengths, budget_store_only), 1);
+  ASSERT_EQ(add_equal_segments({a, b, c, d}, {}, budget_store_only).result, 1);
   recheck_quadrilaterals_for_equal_sides(budget_store_only);
   ASSERT_EQ(figure::table_counts.parallelograms_count, 1);
   EXPECT_EQ(citation(prover::kind_parallelograms, 1),

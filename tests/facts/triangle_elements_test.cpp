@@ -118,12 +118,11 @@ TEST_F(TriangleElementsTest, SideRatioFromOneStoredFact) {
     SCOPED_TRACE(fact.what);
     figure::reset_for_new_problem();
     const int a = point("A", 0, 0), b = point("B", 30, 0), c = point("C", 0, 60);
-    prover::reason_rec given;
-    int record = 0, kind = 0;
-    length_records lengths;
     const int first = fact.ab_first ? b : c, second = fact.ab_first ? c : b;
-    ASSERT_EQ(add_segment_ratio(a, first, a, second, {}, {}, fact.value, given, record, kind, lengths, 0), 1);
-    ASSERT_EQ(kind, fact.kind);
+    const store_result stored = add_segment_ratio({a, first, a, second, fact.value}, {}, budget_store_only);
+    ASSERT_EQ(stored.result, 1);
+    ASSERT_EQ(stored.kind, fact.kind);
+    const int record = stored.record;
     std::array<int, 3> angles{};
     int number = 0;
     ASSERT_EQ(add(c, b, a, angles, number), 1);
@@ -240,7 +239,9 @@ std::array<int, 2> bisected_triangle(int a, int b, int c, int i) {
     std::string text;
     const int whole_side = std::abs(figure::angle_number(w, v, i, text, 0));
     const int other_side = std::abs(figure::angle_number(i, v, c, text, 0));
-    EXPECT_EQ(add_angle_relation(whole_side, other_side, 0, "1", "-1", "0", "0", given, halves[k], 0, 0, 0), 1);
+    const store_result half = add_angle_relation({{whole_side, other_side, 0}, {"1", "-1", "0"}, "0"}, given, 0);
+    EXPECT_EQ(half.result, 1);
+    halves[k] = half.record;
   }
   return halves;
 }

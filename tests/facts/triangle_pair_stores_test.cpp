@@ -69,15 +69,11 @@ class CongruentTriangles : public JudgementTest {
     line({b, d});
   }
   static int given(int p1, int p2, int p3, int q1, int q2, int q3, int& fact_number) {
-    prover::reason_rec reason;
-    fact_number = 0;
-    return add_congruent_triangles_by_points(p1, p2, p3, q1, q2, q3, reason, fact_number, budget_store_only);
+    const store_result stored = add_congruent_triangles_by_points({p1, p2, p3, q1, q2, q3}, {}, budget_store_only);
+    fact_number = stored.record;
+    return stored.result;
   }
-  static int run(int record) {
-    prover::reason_rec reason;
-    int fact_number = record;
-    return add_congruent_triangles(0, 0, 0, 0, reason, fact_number, 1);
-  }
+  static int run(int record) { return congruent_triangles_store().expand(record, {}, 1); }
   int a = 0, b = 0, c = 0, d = 0;
 };
 
@@ -126,9 +122,7 @@ TEST_F(CongruentTriangles, AShorterReasonRunsThePartsAgainStoringOnly) {
   // A deeper reason first: the pair as a rule would have derived it.
   congruent_triangles_table::live(1).head.depth = 3;
   congruent_triangles_table::live(1).head.rule = resources::rule_congruent_sides;
-  prover::reason_rec shorter;
-  int again = 0;
-  EXPECT_EQ(add_congruent_triangles_by_points(a, b, c, a, b, d, shorter, again, 1), 1);
+  EXPECT_EQ(add_congruent_triangles_by_points({a, b, c, a, b, d}, {}, 1).result, 1);
   EXPECT_EQ(congruent_triangles_table::live(1).head.depth, 1);
   ASSERT_EQ(figure::table_counts.equal_segments_count, 2);
   for (int r = 1; r <= 2; ++r) EXPECT_EQ(equal_segments_traits::records()[r].tail.status, prover::status_new);
@@ -196,9 +190,9 @@ TEST_F(CongruentTriangles, WhereAreasCountTheKnownAreaOfOneIsTheOthers) {
 class SimilarTriangles : public SimilarTrianglesFigure {
  protected:
   int given(int& fact_number) const {
-    prover::reason_rec reason;
-    fact_number = 0;
-    return add_similar_triangles_by_points(a, b, c, d, e, f, reason, fact_number, budget_store_only, 0);
+    const store_result stored = add_similar_triangles_by_points({a, b, c, d, e, f}, {}, budget_store_only);
+    fact_number = stored.record;
+    return stored.result;
   }
 };
 
@@ -218,9 +212,7 @@ TEST_F(SimilarTriangles, APairGivesEqualAnglesAndProportionalSides) {
   int again = 0;
   EXPECT_EQ(given(again), 0);
   EXPECT_EQ(again, 1);
-  prover::reason_rec reason;
-  int run = 1;
-  add_similar_triangles(0, 0, 0, 0, reason, run, 1, 0);
+  similar_triangles_store().expand(1, {}, 1);
   EXPECT_EQ(figure::table_counts.angle_relations_count, 3);
   EXPECT_GE(figure::table_counts.proportional_segments_count + figure::table_counts.segment_ratios_count, 1);
   EXPECT_TRUE(every_record_cites<angle_relations_table>(prover::kind_similar_triangles, 1));
@@ -230,9 +222,7 @@ TEST_F(SimilarTriangles, APairGivesEqualAnglesAndProportionalSides) {
 
 TEST_F(SimilarTriangles, APairKnownAsCongruentIsKnown) {
   only_rules rules({resources::rule_angle_sum});
-  prover::reason_rec reason;
-  int congruent = 0;
-  ASSERT_EQ(add_congruent_triangles_by_points(a, b, c, d, e, f, reason, congruent, budget_store_only), 1);
+  ASSERT_EQ(add_congruent_triangles_by_points({a, b, c, d, e, f}, {}, budget_store_only).result, 1);
   int fact_number = 0;
   EXPECT_EQ(given(fact_number), 0);
   EXPECT_EQ(figure::table_counts.similar_triangles_count, 0);
@@ -250,11 +240,7 @@ class SimilarMeasures : public SimilarTriangles {
     int mode = 0;
     ASSERT_EQ(add_triangle_area(triangle_of(p, q, r), value, reason, mode, budget_store_only), 1);
   }
-  void run_pair() {
-    prover::reason_rec reason;
-    int run = 1;
-    add_similar_triangles(0, 0, 0, 0, reason, run, 1, 0);
-  }
+  void run_pair() { similar_triangles_store().expand(1, {}, 1); }
   static bool cites(const prover::reason_head_rec& head, int kind, int record) {
     for (int i = 0; i < head.premise_count; ++i)
       if (head.premises[i] == prover::premise_rec{kind, record}) return true;
@@ -275,13 +261,8 @@ TEST_F(SimilarMeasures, AKnownRatioCarriesThePerimeterAndTheAreaToTheOtherTriang
   prover::state.areas_in_problem = 1;
   int pair = 0;
   ASSERT_EQ(given(pair), 1);
-  prover::reason_rec reason;
-  int fact = 0, kind = 0;
-  length_records lengths;
-  ASSERT_EQ(add_segment_ratio(a, b, d, e, {}, {}, "2", reason, fact, kind, lengths, budget_store_only), 1);
-  fact = 0;
-  ASSERT_EQ(add_segment_relation({a, b, b, c, c, a}, {}, {}, {"1", "1", "1"}, "12", reason, fact, budget_store_only),
-            1);
+  ASSERT_EQ(add_segment_ratio({a, b, d, e, "2"}, {}, budget_store_only).result, 1);
+  ASSERT_EQ(add_segment_relation({{a, b, b, c, c, a}, {"1", "1", "1"}, "12"}, {}, budget_store_only).result, 1);
   given_area(a, b, c, "8");
   const int relations_before = figure::table_counts.segment_relations_count;
   run_pair();
@@ -307,13 +288,8 @@ TEST_F(SimilarMeasures, TheKnownPerimeterOfTheSecondGivesTheFirstsAndNoAreasWith
   only_rules rules({resources::rule_angle_sum, resources::rule_similar_perimeters, resources::rule_similar_areas});
   int pair = 0;
   ASSERT_EQ(given(pair), 1);
-  prover::reason_rec reason;
-  int fact = 0, kind = 0;
-  length_records lengths;
-  ASSERT_EQ(add_segment_ratio(a, b, d, e, {}, {}, "2", reason, fact, kind, lengths, budget_store_only), 1);
-  fact = 0;
-  ASSERT_EQ(add_segment_relation({d, e, e, f, f, d}, {}, {}, {"1", "1", "1"}, "6", reason, fact, budget_store_only),
-            1);
+  ASSERT_EQ(add_segment_ratio({a, b, d, e, "2"}, {}, budget_store_only).result, 1);
+  ASSERT_EQ(add_segment_relation({{d, e, e, f, f, d}, {"1", "1", "1"}, "6"}, {}, budget_store_only).result, 1);
   given_area(d, e, f, "2");
   run_pair();
   EXPECT_EQ(triangles_table::live(triangle_of(a, b, c)).perimeter, "12");
@@ -348,11 +324,11 @@ TEST_F(SimilarMeasures, AStoredAreaRelationGivesTheRatioOfCorrespondingSides) {
   ASSERT_EQ(given(pair), 1);
   // Stated from the second triangle: area(DEF) = 1/4 area(ABC).
   prover::reason_rec reason;
-  int relation = 0;
-  ASSERT_EQ(prover::add_area_relation({prover::kind_triangle, triangle_of(d, e, f)},
-                                      {prover::kind_triangle, triangle_of(a, b, c)}, "1/4", reason, relation,
-                                      budget_store_only),
-            1);
+  const store_result stored = prover::add_area_relation(
+      {{prover::kind_triangle, triangle_of(d, e, f)}, {prover::kind_triangle, triangle_of(a, b, c)}, "1/4"}, reason,
+      budget_store_only);
+  ASSERT_EQ(stored.result, 1);
+  const int relation = stored.record;
   const int ratios_before = figure::table_counts.segment_ratios_count;
   run_pair();
   EXPECT_EQ(ratio_of(a, b, d, e), "2");
@@ -377,14 +353,12 @@ TEST_F(SimilarEquilateral, ATriangleSimilarToAnEquilateralOneIsEquilateral) {
                              std::pair{d, f}})
     line({p, q});
   prover::reason_rec given;
-  int polygon = 0;
-  ASSERT_EQ(add_regular_polygon(3, {a, b, c}, given, polygon, budget_store_only), 1);
-  int pair = 0;
-  ASSERT_EQ(add_similar_triangles_by_points(a, b, c, d, e, f, given, pair, budget_store_only, 0), 1);
+  ASSERT_EQ(add_regular_polygon({3, {a, b, c}}, given, budget_store_only).result, 1);
+  const store_result pair = add_similar_triangles_by_points({a, b, c, d, e, f}, given, budget_store_only);
+  ASSERT_EQ(pair.result, 1);
   prover::reason_rec caller;
   caller.head.rule = resources::rule_similar_by_parallel;
-  int run = pair;
-  add_similar_triangles(0, 0, 0, 0, caller, run, 1, 0);
+  similar_triangles_store().expand(pair.record, caller, 1);
   ASSERT_EQ(figure::table_counts.regular_polygons_count, 2);
   const auto& head = regular_polygons_table::live(2).head;
   EXPECT_EQ(head.rule, resources::rule_none);

@@ -50,15 +50,10 @@ class TrianglesFromEqualAngles : public JudgementTest {
     return std::abs(figure::angle_number(p, v, q, text, 0));
   }
   static int equal_angles(int x, int y) {
-    prover::reason_rec given;
-    int fact = 0;
-    return add_angle_relation(x, y, 0, "1", "-1", "0", "0", given, fact, budget_store_only, 0, 0);
+    return add_angle_relation({{x, y, 0}, {"1", "-1", "0"}, "0"}, {}, budget_store_only).result;
   }
   static void equal_sides(int p, int q, int r, int s) {
-    prover::reason_rec given;
-    int fact = 0, kind = 0;
-    length_records lengths;
-    ASSERT_EQ(add_equal_segments(p, q, r, s, {}, {}, given, fact, kind, lengths, budget_store_only), 1);
+    ASSERT_EQ(add_equal_segments({p, q, r, s}, {}, budget_store_only).result, 1);
   }
   int run() const {
     prover::reason_rec reason;
@@ -130,10 +125,9 @@ TEST_F(TrianglesFromEqualAngles, EachCriterionStoresThePairOnceUnderItsTheorem) 
 
 TEST_F(TrianglesFromEqualAngles, SidesProportionalAboutTheAngleMakeThePairSimilar) {
   only_rules rules({resources::rule_angle_sum, resources::rule_similar_by_sides_and_angle});
-  prover::reason_rec given;
-  int fact = 0, kind = 0;
-  ASSERT_EQ(add_proportional_segments({a, b, a, c, d, e, d, f}, {}, {}, 0, given, fact, 0, kind, budget_store_only), 1);
-  ASSERT_EQ(kind, prover::kind_proportional_segments);
+  const store_result stored = add_proportional_segments({{a, b, a, c, d, e, d, f}}, {}, budget_store_only);
+  ASSERT_EQ(stored.result, 1);
+  ASSERT_EQ(stored.kind, prover::kind_proportional_segments);
   run();
   ASSERT_EQ(figure::table_counts.similar_triangles_count, 1);
   const auto& head = similar_triangles_table::live(1).head;
@@ -161,15 +155,13 @@ TEST_F(TrianglesOnASharedSide, TheSharedSideIsEqualInBoth) {
     line({p, q});
   only_rules rules({resources::rule_angle_sum, resources::rule_sas, resources::rule_asa, resources::rule_aas,
                     resources::rule_hl, resources::rule_similar_by_angles});
-  prover::reason_rec given;
-  int fact = 0, kind = 0;
-  length_records lengths;
-  ASSERT_EQ(add_equal_segments(a, b, a, c, {}, {}, given, fact, kind, lengths, budget_store_only), 1);
+  ASSERT_EQ(add_equal_segments({a, b, a, c}, {}, budget_store_only).result, 1);
   std::string text;
   const int left = std::abs(figure::angle_number(b, a, d, text, 0));
   const int right = std::abs(figure::angle_number(c, a, d, text, 0));
-  fact = 0;
-  ASSERT_EQ(add_angle_relation(left, right, 0, "1", "-1", "0", "0", given, fact, budget_store_only, 0, 0), 1);
+  const store_result equal = add_angle_relation({{left, right, 0}, {"1", "-1", "0"}, "0"}, {}, budget_store_only);
+  ASSERT_EQ(equal.result, 1);
+  const int fact = equal.record;
   prover::reason_rec reason;
   prover::add_premise(prover::kind_angle_relations, fact, 0, 0, reason.head);
   triangles_from_equal_angles(left, right, reason, 0, 1, 1);
@@ -196,9 +188,7 @@ class RightTrianglesFromEqualAngles : public JudgementTest {
                         std::pair{e, f}})
       line({p, q});
     for (int x : {right_at_a(), right_at_d()}) {
-      prover::reason_rec given;
-      int fact = 0;
-      ASSERT_EQ(add_angle_value(x, "90", given, fact, budget_store_only), 1);
+      ASSERT_EQ(add_angle_value(x, "90", {}, budget_store_only).result, 1);
     }
   }
   int right_at_a() const {
@@ -214,9 +204,7 @@ class RightTrianglesFromEqualAngles : public JudgementTest {
 
 TEST_F(RightTrianglesFromEqualAngles, ALegAndTheHypotenuseInProportionMakeThePairSimilar) {
   only_rules rules({resources::rule_angle_sum, resources::rule_similar_by_hypotenuse_leg});
-  prover::reason_rec given;
-  int fact = 0, kind = 0;
-  ASSERT_EQ(add_proportional_segments({a, b, b, c, d, e, e, f}, {}, {}, 0, given, fact, 0, kind, budget_store_only), 1);
+  ASSERT_EQ(add_proportional_segments({{a, b, b, c, d, e, e, f}}, {}, budget_store_only).result, 1);
   prover::reason_rec both_right;
   prover::add_premise(prover::kind_angle_relations, 1, 2, 0, both_right.head);
   triangles_from_equal_angles(right_at_a(), right_at_d(), both_right, 0, 1, 1);
@@ -248,11 +236,10 @@ class SquaresFromEqualAngles : public JudgementTest {
     for (const auto& square : {std::array{a, b, c, d}, std::array{e, f, g, h}}) {
       for (int k = 0; k < 4; ++k) line({square[k], square[(k + 1) % 4]});
       only_rules none({});
-      prover::reason_rec given;
-      int fact = 0;
-      ASSERT_EQ(add_regular_polygon(4, {square[0], square[1], square[2], square[3]}, given, fact, budget_store_only),
-                1);
-      add_regular_polygon(0, {}, given, fact, 1);
+      const store_result stored =
+          add_regular_polygon({4, {square[0], square[1], square[2], square[3]}}, {}, budget_store_only);
+      ASSERT_EQ(stored.result, 1);
+      regular_polygon_store().expand(stored.record, {}, 1);
     }
   }
   static int angle(int p, int v, int q) {
@@ -274,11 +261,9 @@ TEST_F(SquaresFromEqualAngles, OnePairOfEqualSidesMakesTheTrianglesCongruent) {
   run();
   EXPECT_EQ(figure::table_counts.congruent_triangles_count, pairs_before);
 
-  prover::reason_rec given;
-  int fact = 0, kind = 0;
-  length_records lengths;
-  ASSERT_EQ(add_equal_segments(a, b, e, f, {}, {}, given, fact, kind, lengths, budget_store_only), 1);
-  const int side = fact;
+  const store_result stored = add_equal_segments({a, b, e, f}, {}, budget_store_only);
+  ASSERT_EQ(stored.result, 1);
+  const int side = stored.record;
   run();
   ASSERT_EQ(figure::table_counts.congruent_triangles_count, pairs_before + 1);
   const int pair = pairs_before + 1;

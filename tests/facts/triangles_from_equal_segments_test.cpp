@@ -43,18 +43,13 @@ class TrianglesFromEqualSegments : public JudgementTest {
   }
   void TearDown() override { statement::solving.solve_state = statement::solve_none; }
   static int equal_sides(int w, int x, int y, int z, int budget) {
-    prover::reason_rec given;
-    int fact = 0, kind = 0;
-    length_records lengths;
-    return add_equal_segments(w, x, y, z, {}, {}, given, fact, kind, lengths, budget);
+    return add_equal_segments({w, x, y, z}, {}, budget).result;
   }
   void equal_angles_at_a_and_c() const {
     std::string text;
     const int x = std::abs(figure::angle_number(p, a, b, text, 0));
     const int y = std::abs(figure::angle_number(q, c, d, text, 0));
-    prover::reason_rec given;
-    int fact = 0;
-    ASSERT_EQ(add_angle_relation(x, y, 0, "1", "-1", "0", "0", given, fact, budget_store_only, 0, 0), 1);
+    ASSERT_EQ(add_angle_relation({{x, y, 0}, {"1", "-1", "0"}, "0"}, {}, budget_store_only).result, 1);
   }
   static const prover::reason_head_rec& stored(int record) { return congruent_triangles_table::live(record).head; }
   int a = 0, b = 0, p = 0, c = 0, d = 0, q = 0;
@@ -136,15 +131,11 @@ class HalvesOfAnIsoscelesTriangle : public JudgementTest {
     line({y, x});
     line({y, z});
     line({y, p});
-    prover::reason_rec given;
-    int fact = 0, kind = 0;
-    length_records lengths;
-    ASSERT_EQ(add_equal_segments(y, x, y, z, {}, {}, given, fact, kind, lengths, budget_store_only), 1);
+    ASSERT_EQ(add_equal_segments({y, x, y, z}, {}, budget_store_only).result, 1);
     std::string text;
     const int left = std::abs(figure::angle_number(x, y, p, text, 0));
     const int right = std::abs(figure::angle_number(z, y, p, text, 0));
-    fact = 0;
-    ASSERT_EQ(add_angle_relation(left, right, 0, "1", "-1", "0", "0", given, fact, budget_store_only, 0, 0), 1);
+    ASSERT_EQ(add_angle_relation({{left, right, 0}, {"1", "-1", "0"}, "0"}, {}, budget_store_only).result, 1);
   }
   int x = 0, y = 0, p = 0, z = 0;
 };

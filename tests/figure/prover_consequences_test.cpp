@@ -254,9 +254,9 @@ TEST_F(ProverConsequencesTest, ANewPointOnACircleGetsItsInscribedAndTangentChord
   circle_at(circle).drawn = 1;
   for (int p : {a, b}) add_point_to_circle(p, circle);
   const int tangent_line = line_through({a, e});
-  prover::reason_rec given;
-  int tangent = 0;
-  ASSERT_EQ(facts::add_tangent(tangent_line, a, circle, 0, 0, given, tangent, facts::budget_store_only), 1);
+  const facts::store_result stored = facts::add_tangent({tangent_line, a, circle}, {}, facts::budget_store_only);
+  ASSERT_EQ(stored.result, 1);
+  const int tangent = stored.record;
 
   EXPECT_GE(put_point_on_circle(c, circle, {}, 0), facts::result_stored);
   EXPECT_NE(relation_of(angle(a, c, b), angle(a, o, b)), 0);

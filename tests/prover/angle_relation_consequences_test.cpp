@@ -64,9 +64,7 @@ class AngleRelationConsequencesTest : public figure::FigureTest {
     return std::abs(figure::angle_number(p, q, t, text, 0));
   }
   static int given_size(int x, const std::string& v) {
-    reason_rec reason;
-    int fact_number = 0;
-    return facts::add_angle_value(x, v, reason, fact_number, facts::budget_store_only);
+    return facts::add_angle_value(x, v, {}, facts::budget_store_only).result;
   }
   // A where the arms meet, put on both and registered.
   int apex() {
@@ -153,9 +151,7 @@ class NewPointOnACircleTest : public figure::FigureTest {
     return std::abs(figure::angle_number(p, q, t, text, 0));
   }
   static int given_relation(int x, int y, const std::string& ky, const std::string& v) {
-    reason_rec reason;
-    int fact_number = 0;
-    return facts::add_angle_relation(x, y, 0, "1", ky, "0", v, reason, fact_number, facts::budget_store_only, 0, 0);
+    return facts::add_angle_relation({{x, y, 0}, {"1", ky, "0"}, v}, {}, facts::budget_store_only).result;
   }
   // P put on lines l1 and l2 and registered.
   static void register_on(int p, int l1, int l2) {
@@ -278,11 +274,10 @@ class CorrespondingAnglesTest : public figure::FigureTest {
     ds = figure::line_of_two_points(d, s, p1, p2);
     for (const auto& [p, v, q] : {std::array{r, b, d}, std::array{s, d, e}}) {
       std::string text;
-      reason_rec given;
-      int fact_number = 0;
-      ASSERT_EQ(facts::add_angle_value(std::abs(figure::angle_number(p, v, q, text, 0)), "60", given, fact_number,
-                                       facts::budget_store_only),
-                1);
+      ASSERT_EQ(
+          facts::add_angle_value(std::abs(figure::angle_number(p, v, q, text, 0)), "60", {}, facts::budget_store_only)
+              .result,
+          1);
     }
   }
   // F new on DS.

@@ -50,14 +50,12 @@ class AreaRelations : public facts::testing::JudgementTest {
     gbc = facts::find_or_add_triangle(g, b, c, code);
   }
   int store_equal_areas(int first, int second) {
-    int q = 0;
-    return add_area_relation_of_two_triangles(first, second, given, q, facts::budget_store_only);
+    return add_area_relation_of_two_triangles(first, second, given, facts::budget_store_only).result;
   }
   // The relation's consequences with only `rules` chosen.
   void run_relation(const std::vector<int>& rules) {
     facts::testing::only_rules chosen(rules);
-    int q = 1;
-    add_area_relation({}, {}, "1", given, q, 1);
+    area_relation_store().expand(1, given, 1);
   }
   reason_rec given;
   int a = 0, b = 0, c = 0, e = 0, g = 0, gab = 0, gbc = 0;

@@ -26,21 +26,9 @@ constexpr int with_consequences = 2;
 class ElementsFoundLaterTest : public TriangleTest {
  protected:
   static facts::triangle_layer_rec& live() { return facts::triangles_table::live(1); }
-  static int midpoint(int p, int m, int q, int budget) {
-    int fact = 0, kind = 0;
-    facts::length_records lengths;
-    facts::add_midpoint(p, m, q, 0, 0, 0, 0, false, reason_rec{}, fact, kind, lengths, budget);
-    return fact;
-  }
-  static void length(int p, int q, const std::string& v) {
-    int fact = 0;
-    facts::add_segment_length(p, q, v, 0, 0, 0, reason_rec{}, fact, with_consequences);
-  }
-  static void angle_size(int x, const std::string& v) {
-    reason_rec given;
-    int fact = 0;
-    facts::add_angle_value(x, v, given, fact, with_consequences);
-  }
+  static int midpoint(int p, int m, int q, int budget) { return facts::add_midpoint({p, m, q}, {}, budget).record; }
+  static void length(int p, int q, const std::string& v) { facts::add_segment_length({p, q, v}, {}, with_consequences); }
+  static void angle_size(int x, const std::string& v) { facts::add_angle_value(x, v, {}, with_consequences); }
   static std::string ratio_of(int p, int q, int r, int s) {
     std::string value;
     facts::ratio_judgement_rec out;
@@ -92,9 +80,7 @@ TEST_F(ElementsFoundLaterTest, ARatioOfTwoSidesFoundAfterTheTriangleGivesTheThir
   triangle_t();
   add_abc();
   given_angle(angle(a, b, c), "60");
-  int fact = 0, kind = 0;
-  facts::length_records lengths;
-  facts::add_segment_ratio(a, b, a, c, {}, {}, "8/7", reason_rec{}, fact, kind, lengths, with_consequences);
+  facts::add_segment_ratio({a, b, a, c, "8/7"}, {}, with_consequences);
   EXPECT_EQ(live().side_ratio_texts[0], "8/7");
   EXPECT_EQ(ratio_of(b, c, a, c), "3/7");
 }

@@ -36,9 +36,8 @@ class CosineLawSideTest : public facts::testing::JudgementTest {};
 
 TEST_F(CosineLawSideTest, ThirdSideFromARatioOrTwoStoredLengths) {
   const int a = point("A", 200, 100), b = point("B", 120, 260), c = point("C", 280, 260);
-  int ab = 0, ac = 0;
-  facts::add_segment_length(a, b, "1", 0, 0, 0, reason_rec{}, ab, facts::budget_store_only);
-  facts::add_segment_length(a, c, "2", 0, 0, 0, reason_rec{}, ac, facts::budget_store_only);
+  const int ab = facts::add_segment_length({a, b, "1"}, {}, facts::budget_store_only).record;
+  const int ac = facts::add_segment_length({a, c, "2"}, {}, facts::budget_store_only).record;
   int approximate = 0;
   EXPECT_EQ(cosine_law_side("60", "", 0, 0, "2", approximate), "'3");
   EXPECT_EQ(cosine_law_side("60", "", ac, ab, "", approximate), "'3");

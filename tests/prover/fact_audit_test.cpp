@@ -55,11 +55,9 @@ TEST_F(FactAudit, APlantedEqualityOfTwoSidesOfAScaleneTriangleIsFalse) {
   reason.head.rule = resources::rule_intercepts_proportional;
   reason.head.premise_count = 1;
   reason.head.premises[0] = {prover::kind_collinear_points, 1};
-  int fact = 0, kind = 0;
-  facts::length_records lengths;
-  ASSERT_EQ(facts::add_equal_segments(point("A"), point("B"), point("A"), point("C"), {}, {}, reason, fact, kind,
-                                      lengths, facts::budget_store_only),
-            1);
+  ASSERT_EQ(
+      facts::add_equal_segments({point("A"), point("B"), point("A"), point("C")}, reason, facts::budget_store_only).result,
+      1);
   const test_support::audit_result audit = test_support::audit_stored_facts();
   ASSERT_EQ(audit.false_facts.size(), 1u) << audit.report();
   EXPECT_EQ(audit.false_facts[0], "AB=AC (rule 99): 12 % off");
@@ -68,9 +66,7 @@ TEST_F(FactAudit, APlantedEqualityOfTwoSidesOfAScaleneTriangleIsFalse) {
 
 TEST_F(FactAudit, AValueWithALetterIsListedUnchecked) {
   solve_scalene_triangle();
-  prover::reason_rec given;
-  int fact = 0;
-  ASSERT_EQ(facts::add_segment_length(point("A"), point("B"), "2x", 0, 0, 0, given, fact, facts::budget_store_only), 1);
+  ASSERT_EQ(facts::add_segment_length({point("A"), point("B"), "2x"}, {}, facts::budget_store_only).result, 1);
   const test_support::audit_result audit = test_support::audit_stored_facts();
   EXPECT_TRUE(audit.passed()) << audit.report();
   EXPECT_EQ(audit.unchecked.at("segment_lengths (value not a number)"), 1) << audit.report();

@@ -183,9 +183,9 @@ TEST_F(FactTextTest, TrianglePairsAreWordedByTheirStoresTexts) {
   line({q, p});
   line({r, p});
   line({q, r});
-  prover::reason_rec given;
-  int record = 0;
-  ASSERT_EQ(facts::add_congruent_triangles_by_points(a, b, c, p, q, r, given, record, 0), 1);
+  const facts::store_result stored = facts::add_congruent_triangles_by_points({a, b, c, p, q, r}, {}, facts::budget_store_only);
+  ASSERT_EQ(stored.result, 1);
+  const int record = stored.record;
   const std::string said = fact_text(prover::kind_congruent_triangles, record, 0, fact_text_target{});
   EXPECT_FALSE(said.empty());
   EXPECT_EQ(said, facts::congruent_text(record));

@@ -57,10 +57,7 @@ class GoalCheckTest : public ::testing::Test {
   static int length(int p, int q, const std::string& value) {
     int pp = 0, pq = 0;
     const int line = figure::line_of_two_points(p, q, pp, pq);
-    prover::reason_rec given;
-    int record = 0;
-    facts::add_segment_length(p, q, value, pp, pq, line, given, record, 0);
-    return record;
+    return facts::add_segment_length({p, q, value, pp, pq, line}, {}, facts::budget_store_only).record;
   }
   void ratio_goal(const std::string& stated) {
     construct::construct_data.conclusions_count = 1;
@@ -182,8 +179,8 @@ TEST_F(GoalCheckTest, AnExpressionGoalIsReachedByItsEquationWithAKnownValue) {
     SetUp();
     figure::table_counts.terms_count = 1;
     facts::terms.resize(2);
-    int record = 0;
-    facts::add_equation({1, 0, 0, 0}, {"1", "0", "0", "0"}, t.constant, t.conclusion, {}, record, 0);
+    const facts::equation_operands equation{{1, 0, 0, 0}, {"1", "0", "0", "0"}, t.constant, t.conclusion};
+    const int record = facts::add_equation(equation, {}, facts::budget_store_only).record;
     ASSERT_EQ(record, 1);
     one_goal(prover::kind_equations);
     EXPECT_EQ(prover::check_conclusions(prover::kind_equations, record), t.result) << t.constant;
@@ -210,11 +207,9 @@ TEST_F(GoalCheckTest, AMidpointGoalByItsFactByLengthsAndAgainstARatio) {
     figure::line_of_two_points(a, b, pa, pb);
     int kind = prover::kind_midpoints, record = 0;
     prover::reason_rec given_reason;
-    facts::length_records lengths;
-    int stored_kind = 0;
     switch (t.what) {
       case given::midpoint:
-        facts::add_midpoint(a, m, b, pa, pm, pb, line, false, given_reason, record, stored_kind, lengths, 0);
+        record = facts::add_midpoint({a, m, b, pa, pm, pb, line}, given_reason, facts::budget_store_only).record;
         break;
       case given::lengths: {
         // Another midpoint is stored, so that the midpoints are looked at.
@@ -223,8 +218,7 @@ TEST_F(GoalCheckTest, AMidpointGoalByItsFactByLengthsAndAgainstARatio) {
         const int cd = figure::line_of_two_points(c, d, pc, pd);
         figure::insert_point_on_line(n, cd, pn, 0);
         figure::line_of_two_points(c, d, pc, pd);
-        int other = 0;
-        facts::add_midpoint(c, n, d, pc, pn, pd, cd, false, given_reason, other, stored_kind, lengths, 0);
+        facts::add_midpoint({c, n, d, pc, pn, pd, cd}, given_reason, facts::budget_store_only);
         length(a, m, "50");
         record = length(m, b, "50");
         kind = prover::kind_segment_lengths;
@@ -232,7 +226,9 @@ TEST_F(GoalCheckTest, AMidpointGoalByItsFactByLengthsAndAgainstARatio) {
       }
       case given::ratio: {
         std::array<int, 4> positions{pa, pm, pm, pb};
-        facts::add_segment_ratio(a, m, m, b, positions, {line, line}, "2", given_reason, record, stored_kind, lengths, 0);
+        record = facts::add_segment_ratio({a, m, m, b, "2", positions, {line, line}}, given_reason,
+                                          facts::budget_store_only)
+                     .record;
         kind = prover::kind_segment_ratios;
         break;
       }
@@ -259,9 +255,7 @@ TEST_F(GoalCheckTest, AnAngleGoalProvedByTwoSizesIsFiledAsItsOwnRelation) {
   ASSERT_GT(first, 0);
   ASSERT_GT(second, 0);
   for (const int angle : {first, second}) {
-    prover::reason_rec given;
-    int record = 0;
-    ASSERT_EQ(facts::add_angle_value(angle, "40", given, record, 0), 1);
+    ASSERT_EQ(facts::add_angle_value(angle, "40", {}, facts::budget_store_only).result, 1);
   }
   one_goal(prover::kind_angle_relations);
   auto& goal = construct::goal_registry.conclusion_angle_relations[0][construct::goal_normal_layer];
@@ -319,9 +313,11 @@ TEST_F(GoalCheckTest, ConcyclicAndProportionGoalsAreFoundAtTheSweep) {
   std::array<int, 4> lines{};
   for (int k = 0; k < 4; ++k)
     lines[k] = figure::line_of_two_points(points[2 * k], points[2 * k + 1], positions[2 * k], positions[2 * k + 1]);
-  int proportion = 0, kind = 0;
-  ASSERT_EQ(facts::add_proportional_segments(points, positions, lines, 0, given, proportion, 0, kind, 0), 1);
-  ASSERT_EQ(kind, prover::kind_proportional_segments);
+  const facts::store_result stored =
+      facts::add_proportional_segments({points, positions, lines}, given, facts::budget_store_only);
+  ASSERT_EQ(stored.result, 1);
+  ASSERT_EQ(stored.kind, prover::kind_proportional_segments);
+  const int proportion = stored.record;
   one_goal(prover::kind_proportional_segments);
   auto& proportion_goal = construct::goal_registry.conclusion_proportional_segments[0][construct::goal_normal_layer];
   std::copy(points.begin(), points.end(), proportion_goal.ends.begin());
@@ -345,11 +341,12 @@ TEST_F(GoalCheckTest, TriangleGoalsAreProvedByTheirOwnFactUnderTheirCorresponden
     SetUp();
     const int e = placed("E", 300, 0), f = placed("F", 400, 0), g = placed("G", 300, 80);
     const bool congruent = t.kind == prover::kind_congruent_triangles;
-    prover::reason_rec given;
-    int stored = 0;
-    const int added = congruent ? facts::add_congruent_triangles_by_points(a, b, c, e, f, g, given, stored, 0)
-                                : facts::add_similar_triangles_by_points(a, b, c, e, f, g, given, stored, 0, 0);
-    ASSERT_EQ(added, 1) << t.kind;
+    const facts::triangle_points_operands points{a, b, c, e, f, g};
+    const facts::store_result added = congruent
+                                          ? facts::add_congruent_triangles_by_points(points, {}, facts::budget_store_only)
+                                          : facts::add_similar_triangles_by_points(points, {}, facts::budget_store_only);
+    ASSERT_EQ(added.result, 1) << t.kind;
+    const int stored = added.record;
     // The goal in the normal form the conclusion files.
     int record = 0, position = facts::position_test_only, position1 = 0, found = 0;
     facts::triangle_pair_layer_rec goal;
@@ -370,9 +367,9 @@ TEST_F(GoalCheckTest, TriangleGoalsAreProvedByTheirOwnFactUnderTheirCorresponden
 
 TEST_F(GoalCheckTest, ASimilarityKnownAsACongruenceIsFiledAsItsOwnFact) {
   const int e = placed("E", 300, 0), f = placed("F", 400, 0), g = placed("G", 300, 80);
-  prover::reason_rec given;
-  int congruent = 0;
-  ASSERT_EQ(facts::add_congruent_triangles_by_points(a, b, c, e, f, g, given, congruent, 0), 1);
+  const facts::store_result congruent =
+      facts::add_congruent_triangles_by_points({a, b, c, e, f, g}, {}, facts::budget_store_only);
+  ASSERT_EQ(congruent.result, 1);
   int record = 0, position = facts::position_test_only, position1 = 0, found = 0;
   facts::triangle_pair_layer_rec goal;
   prover::reason_head_rec unused;
@@ -388,7 +385,7 @@ TEST_F(GoalCheckTest, ASimilarityKnownAsACongruenceIsFiledAsItsOwnFact) {
   EXPECT_EQ(fact.code, goal.code);
   ASSERT_EQ(fact.head.premise_count, 1);
   EXPECT_EQ(fact.head.premises[0].kind, prover::kind_congruent_triangles);
-  EXPECT_EQ(fact.head.premises[0].record, congruent);
+  EXPECT_EQ(fact.head.premises[0].record, congruent.record);
   EXPECT_EQ(fact.head.conclusion_mark, 3);
   EXPECT_TRUE(test_support::index_is_sound(facts::similar_triangles_table::kind.index));
 }
@@ -399,8 +396,9 @@ TEST_F(GoalCheckTest, ARightAngleBetweenTheGoalsLinesIsStoredAsTheirPerpendicula
   ASSERT_GT(bac, 0);
   prover::reason_rec given;
   given.tail.step_number = -1;
-  int size = 0;
-  ASSERT_EQ(facts::add_angle_value(bac, "90", given, size, 0), 1);
+  const facts::store_result right = facts::add_angle_value(bac, "90", given, facts::budget_store_only);
+  ASSERT_EQ(right.result, 1);
+  const int size = right.record;
   const int perpendiculars_before = figure::table_counts.perpendicular_lines_count;
   int pa = 0, pb = 0;
   const int ab = figure::line_of_two_points(a, b, pa, pb), ac = figure::line_of_two_points(a, c, pa, pb);
@@ -437,9 +435,10 @@ TEST_F(GoalCheckTest, APerimeterGoalIsProvedByTheRelationStatingIt) {
     const std::array<int, 6> points{a, b, b, c, c, a};
     for (int k = 0; k < 3; ++k)
       lines[k] = figure::line_of_two_points(points[2 * k], points[2 * k + 1], positions[2 * k], positions[2 * k + 1]);
-    prover::reason_rec given;
-    int record = 0;
-    ASSERT_EQ(facts::add_segment_relation(points, positions, lines, {"1", "1", "1"}, t.stored, given, record, 0), 1);
+    const facts::store_result stored = facts::add_segment_relation({points, {"1", "1", "1"}, t.stored, positions, lines},
+                                                                   {}, facts::budget_store_only);
+    ASSERT_EQ(stored.result, 1);
+    const int record = stored.record;
     one_goal(prover::kind_segment_relations);
     construct::goal_registry.conclusion_segment_relations[0][construct::goal_normal_layer] = goal.key;
     EXPECT_EQ(prover::check_conclusions(prover::kind_segment_relations, record), t.result) << t.stored;
@@ -455,11 +454,7 @@ TEST_F(GoalCheckTest, AProportionOfTwoEqualRatiosIsFiledAsItsOwnFact) {
   const auto ratio = [](int p, int q, int r, int t, const char* value) {
     int pp = 0, pq = 0, pr = 0, pt = 0;
     const int l1 = figure::line_of_two_points(p, q, pp, pq), l2 = figure::line_of_two_points(r, t, pr, pt);
-    prover::reason_rec given;
-    int record = 0, kind = 0;
-    facts::length_records lengths;
-    facts::add_segment_ratio(p, q, r, t, {pp, pq, pr, pt}, {l1, l2}, value, given, record, kind, lengths, 0);
-    return record;
+    return facts::add_segment_ratio({p, q, r, t, value, {pp, pq, pr, pt}, {l1, l2}}, {}, facts::budget_store_only).record;
   };
   ASSERT_GT(ratio(a, b, c, d, "2"), 0);
   const int second = ratio(e, f, g, h, "2");

@@ -42,11 +42,7 @@ class MainLoopTest : public ::testing::Test {
     std::array<int, 2> lines{};
     lines[0] = figure::line_of_two_points(a, b, positions[0], positions[1]);
     lines[1] = figure::line_of_two_points(c, d, positions[2], positions[3]);
-    prover::reason_rec given;
-    int record = 0, kind = 0;
-    facts::length_records lengths;
-    facts::add_equal_segments(a, b, c, d, positions, lines, given, record, kind, lengths, 0);
-    return record;
+    return facts::add_equal_segments({a, b, c, d, positions, lines}, {}, facts::budget_store_only).record;
   }
   static int status(int record) { return facts::equal_segments_traits::records()[record].tail.status; }
 };
@@ -113,9 +109,7 @@ TEST(MainLoopKinds, APassExpandsParallelsWithTheirTheorems) {
     lines[i] = figure::line_of_two_points(a, b, pa, pb);
   }
   for (auto [x, y] : {std::pair{lines[0], lines[1]}, std::pair{lines[1], lines[2]}}) {
-    prover::reason_rec given;
-    int record = 0;
-    ASSERT_EQ(facts::add_parallel_lines(x, y, given, record, 0), 1);
+    ASSERT_EQ(facts::add_parallel_lines({x, y}, {}, facts::budget_store_only).result, 1);
   }
   prover::run_prover(0, 1, 1);
   int record = 0, position = facts::position_test_only, position1 = 0, l1 = 0, l2 = 0;
@@ -133,8 +127,7 @@ TEST(MainLoopKinds, APassExpandsANewEquationOnce) {
   facts::terms.resize(2);
   facts::term_at(1).factor1 = {a, b};
   facts::term_at(1).operator_char = '~';
-  int record = 0;
-  ASSERT_EQ(facts::add_equation({1, 0, 0, 0}, {"1", "0", "0", "0"}, "5", 0, {}, record, 0), 1);
+  ASSERT_EQ(facts::add_equation({{1, 0, 0, 0}, {"1", "0", "0", "0"}, "5"}, {}, facts::budget_store_only).result, 1);
   const auto status = [] { return facts::equations_table::kind.tail(1).status; };
   ASSERT_EQ(status(), prover::status_new);
   EXPECT_EQ(prover::run_prover(0, 1, 1), 0);
@@ -159,9 +152,7 @@ TEST(MainLoopKinds, AGivenPerpendicularBisectorGivesEqualDistancesInTheFirstPass
   figure::line_of_two_points(a, b, pa, pb);
   const int bisector = figure::line_of_two_points(m, p, pa, pb);
   prover::reason_rec given;
-  int record = 0;
-  facts::add_point_on_perpendicular_bisector(a, m, b, bisector, given, record, 0);
-  ASSERT_EQ(record, 1);
+  ASSERT_EQ(facts::add_point_on_perpendicular_bisector({a, m, b, bisector}, given, facts::budget_store_only).record, 1);
   EXPECT_EQ(prover::run_prover(0, 1, 1), 0);
   EXPECT_EQ(figure::table_counts.perpendicular_lines_count, 1);
   EXPECT_EQ(figure::table_counts.midpoints_count, 1);

@@ -101,12 +101,10 @@ TEST_F(NewFactReportTest, AFactCompletingTheGoalsEndsTheRunBeforeAnyInput) {
   std::array<int, 2> lines{};
   lines[0] = figure::line_of_two_points(a, b, positions[0], positions[1]);
   lines[1] = figure::line_of_two_points(c, d, positions[2], positions[3]);
-  prover::reason_rec given;
-  int record = 0, kind = 0;
-  facts::length_records lengths;
   // Stored before solving: the check only counts recorded proofs then.
-  ASSERT_EQ(facts::add_equal_segments(a, b, c, d, positions, lines, given, record, kind, lengths, 0),
-            facts::result_stored);
+  const facts::store_result stored = facts::add_equal_segments({a, b, c, d, positions, lines}, {}, facts::budget_store_only);
+  ASSERT_EQ(stored.result, facts::result_stored);
+  const int record = stored.record;
   ASSERT_EQ(construct::goal_registry.conclusion_status[0][0], 0);
 
   statement::solving.solve_state = statement::solve_solving;

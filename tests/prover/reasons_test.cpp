@@ -101,9 +101,7 @@ class StoredReasonTest : public ::testing::Test {
 
   // A stored fact of the test kind with the given depth and step number.
   static int fact(int a, int b, int depth, int step = 0) {
-    reason_rec reason;
-    int number = 0;
-    add_two_points(a, b, reason, number, 0);
+    const int number = add_two_points(a, b, {}, 0).record;
     two_points(number).head.depth = depth;
     test_support::test_facts.records[number].tail.step_number = step;
     return number;

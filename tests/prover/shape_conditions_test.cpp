@@ -72,9 +72,7 @@ TEST_F(ShapeConditions, AnEquilateralTriangleIsGivenAndExpanded) {
   EXPECT_EQ(given.tail.step_number, -1);
   EXPECT_EQ(prover::fact_text(prover::kind_regular_polygons, 1, 0, {}), "△ABC是正三角形.");
 
-  int record = 1;
-  prover::reason_rec reason;
-  facts::add_regular_polygon(0, {}, reason, record, 1);
+  facts::regular_polygon_store().expand(1, {}, 1);
   int code = 0;
   EXPECT_EQ(facts::triangles_table::live(facts::find_or_add_triangle(a, b, c, code)).regular_polygon, 1);
   EXPECT_EQ(figure::table_counts.equal_segments_count, 3);
@@ -138,14 +136,11 @@ TEST_F(ShapeConditions, APassExpandsTangentsEqualArcsAndParallelograms) {
   int position = 0;
   figure::insert_point_on_line(a, tangent_line, position, 0);
   prover::reason_rec given;
-  int record = 0;
-  ASSERT_EQ(facts::add_tangent(tangent_line, a, circle, 0, 0, given, record, 0), 1);
-  record = 0;
+  ASSERT_EQ(facts::add_tangent({tangent_line, a, circle}, given, facts::budget_store_only).result, 1);
   const int ab = figure::arc_number(a, circle, b);
   const int ad = figure::arc_number(a, circle, d);
-  ASSERT_EQ(facts::add_equal_arcs(ab, ad, given, record, 0), 1);
-  record = 0;
-  ASSERT_EQ(facts::add_parallelogram(a, b, c, d, given, record, 0), 1);
+  ASSERT_EQ(facts::add_equal_arcs({ab, ad}, given, facts::budget_store_only).result, 1);
+  ASSERT_EQ(facts::add_parallelogram({a, b, c, d}, given, facts::budget_store_only).result, 1);
   prover::run_prover(0, 1, 1);
   EXPECT_EQ(facts::tangents_table::kind.tail(1).status, prover::status_deleted);
   EXPECT_EQ(facts::equal_arcs_table::kind.tail(1).status, prover::status_deleted);
@@ -163,17 +158,15 @@ TEST_F(ShapeConditions, TangentAndArcSentences) {
   int pe = 0, pf = 0;
   const int tangent_line = figure::line_of_two_points(e, f, pe, pf);
   prover::reason_rec given;
-  int record = 0;
-  ASSERT_EQ(facts::add_tangent(tangent_line, a, circle, 0, 0, given, record, 0), 1);
+  ASSERT_EQ(facts::add_tangent({tangent_line, a, circle}, given, facts::budget_store_only).result, 1);
   const auto& ends = figure::line_at(tangent_line);
   const std::string named = figure::point_at(ends.end1).name + figure::point_at(ends.end2).name;
   EXPECT_EQ(prover::fact_text(prover::kind_tangents, 1, 0, {}), "作⊙O(A)的切线" + named + ".");
   figure::point_at(e).drawn = figure::point_at(f).drawn = 1;
   EXPECT_EQ(prover::fact_text(prover::kind_tangents, 1, 0, {}), named + "是⊙O(A)的切线.");
-  record = 0;
   const int ab = figure::arc_number(a, circle, b);
   const int ad = figure::arc_number(a, circle, d);
-  ASSERT_EQ(facts::add_equal_arcs(ab, ad, given, record, 0), 1);
+  ASSERT_EQ(facts::add_equal_arcs({ab, ad}, given, facts::budget_store_only).result, 1);
   EXPECT_EQ(prover::fact_text(prover::kind_equal_arcs, 1, 0, {}), "弧BA=弧AD.");
 }
 

@@ -62,15 +62,13 @@ class ShapeGoals : public ::testing::Test {
 
 TEST_F(ShapeGoals, AnEquilateralTriangleByItsPolygonOrByTwoAnglesOf60) {
   equilateral_goal();
-  prover::reason_rec given;
-  int size = 0;
-  ASSERT_EQ(facts::add_angle_value(angle(c, a, b), "60", given, size, 0), 1);
-  EXPECT_EQ(prover::check_conclusions(prover::kind_angle_relations, size), 0);
+  const facts::store_result size = facts::add_angle_value(angle(c, a, b), "60", {}, facts::budget_store_only);
+  ASSERT_EQ(size.result, 1);
+  EXPECT_EQ(prover::check_conclusions(prover::kind_angle_relations, size.record), 0);
   EXPECT_EQ(proving_fact(), 0);
   EXPECT_EQ(figure::table_counts.regular_polygons_count, 0);
-  size = 0;
   // The report of the second angle checks the goals: reached.
-  EXPECT_EQ(facts::add_angle_value(angle(a, b, c), "60", given, size, 0), 2);
+  EXPECT_EQ(facts::add_angle_value(angle(a, b, c), "60", {}, facts::budget_store_only).result, 2);
   ASSERT_EQ(figure::table_counts.regular_polygons_count, 1);
   EXPECT_EQ(proving_fact(), 1);
   prover::reason_rec reason;
@@ -92,11 +90,11 @@ TEST_F(ShapeGoals, AParallelogramByItsOwnFactOrAMoreSpecialClass) {
   const int e = placed("E", 300, 300), f = placed("F", 400, 300), g = placed("G", 450, 400),
             h = placed("H", 350, 400);
   prover::reason_rec given;
-  int other = 0;
-  ASSERT_EQ(facts::add_parallelogram(e, f, g, h, given, other, 0), 1);
+  ASSERT_EQ(facts::add_parallelogram({e, f, g, h}, given, facts::budget_store_only).result, 1);
   EXPECT_EQ(proving_fact(), 0);
-  int record = 0;
-  EXPECT_EQ(facts::add_rectangle(a, b, c, d, given, record, 0), 2);
+  const facts::store_result rectangle = facts::add_rectangle({a, b, c, d}, given, facts::budget_store_only);
+  EXPECT_EQ(rectangle.result, 2);
+  const int record = rectangle.record;
   ASSERT_EQ(figure::table_counts.parallelograms_count, 2);
   EXPECT_EQ(proving_fact(), 2);
   prover::reason_rec reason;
@@ -119,9 +117,7 @@ TEST_F(ShapeGoals, ATangentByTheTangentFact) {
   goal.touch_points = {t, 0};
   goal.circles = {circle, 0};
   EXPECT_EQ(prover::check_conclusions(0, 0), 0);
-  prover::reason_rec given;
-  int record = 0;
-  EXPECT_EQ(facts::add_tangent(line, t, circle, 0, 0, given, record, 0), 2);
+  EXPECT_EQ(facts::add_tangent({line, t, circle}, {}, facts::budget_store_only).result, 2);
   EXPECT_EQ(proving_fact(), 1);
 }
 
@@ -140,12 +136,11 @@ TEST_F(ShapeGoals, ASquareGoalIsReachedByTheRegularPolygonOfItsCorners) {
   prover::reason_rec given;
   // The square beside it proves nothing; its own corners, named from
   // another one, do.
-  int other = 0;
-  EXPECT_EQ(facts::add_regular_polygon(4, {b, e, f, c}, given, other, 0), 1);
+  EXPECT_EQ(facts::add_regular_polygon({4, {b, e, f, c}}, given, facts::budget_store_only).result, 1);
   EXPECT_EQ(proving_fact(), 0);
-  int record = 0;
-  EXPECT_EQ(facts::add_regular_polygon(4, {c, d, a, b}, given, record, 0), 2);
-  EXPECT_EQ(proving_fact(), record);
+  const facts::store_result square = facts::add_regular_polygon({4, {c, d, a, b}}, given, facts::budget_store_only);
+  EXPECT_EQ(square.result, 2);
+  EXPECT_EQ(proving_fact(), square.record);
   // The goal now reads as that polygon's.
   EXPECT_EQ(construct::goal_registry.conclusion_kinds[0], prover::kind_regular_polygons);
   EXPECT_EQ(construct::goal_registry.conclusion_regular_polygons[0][construct::goal_normal_layer].vertex_count, 4);

@@ -23,9 +23,7 @@ class ShorteningTest : public ::testing::Test {
   // A stored fact with the given rule, premises (records of the test kind)
   // and depth.
   static int fact(int rule, std::initializer_list<int> premises, int depth) {
-    reason_rec reason;
-    int number = 0;
-    add_two_points(1, ++next_point, reason, number, 0);
+    const int number = add_two_points(1, ++next_point, {}, 0).record;
     auto& head = two_points(number).head;
     for (int premise : premises) head.premises[head.premise_count++] = {test_kind, premise};
     head.rule = rule;
@@ -50,9 +48,7 @@ TEST_F(ShorteningTest, CitingFactsFallWithTheirPremise) {
   // F is derived again from the depth-2 fact.
   reason_rec shorter;
   add_premise(test_kind, road, 0, 0, shorter.head);
-  int number = 0;
-  add_two_points(two_points(f).point1, two_points(f).point2, shorter, number, 0);
-  ASSERT_EQ(number, f);
+  ASSERT_EQ(add_two_points(two_points(f).point1, two_points(f).point2, shorter, 0).record, f);
   EXPECT_EQ(depth(f), 3);
   EXPECT_EQ(depth(g), 4);
   EXPECT_EQ(depth(h), 4);

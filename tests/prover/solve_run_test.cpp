@@ -261,8 +261,8 @@ TEST_F(SolveRunTest, ALengthAskedWithAnEquationOverSingleSegmentsRunsOn) {
     if (c.operator_char == '*')
       term.factor2 = {figure::find_point_by_letter("C"), figure::find_point_by_letter("D")};
     term.operator_char = c.operator_char;
-    int record = 0;
-    ASSERT_EQ(facts::add_equation({1, 0, 0, 0}, {"1", "0", "0", "0"}, "10", 0, {}, record, 0), 1) << c.operator_char;
+    ASSERT_EQ(facts::add_equation({{1, 0, 0, 0}, {"1", "0", "0", "0"}, "10"}, {}, facts::budget_store_only).result, 1)
+        << c.operator_char;
     EXPECT_EQ(prover::run_prover(0, 1, 0), c.result) << c.operator_char;
     EXPECT_TRUE(test_support::stored_facts_hold()) << c.operator_char;
     EXPECT_EQ(prover::state.diagnosis, c.diagnosis) << c.operator_char;

@@ -36,10 +36,7 @@ class TriangleDriversTest : public TriangleTest {
   static std::string sentence(int kind, int record) { return fact_text(kind, record, 0, fact_text_target{}); }
   static facts::triangle_layer_rec& live() { return facts::triangles_table::live(1); }
   static int given_equal_angles(int x, int y) {
-    reason_rec given;
-    int fact = 0;
-    facts::add_angle_relation(x, y, 0, "1", "-1", "0", "0", given, fact, facts::budget_store_only, 0, 0);
-    return fact;
+    return facts::add_angle_relation({{x, y, 0}, {"1", "-1", "0"}, "0"}, {}, facts::budget_store_only).record;
   }
   // Triangle T with M on AB and N on AC, midway.
   void triangle_with_m_and_n() {
@@ -139,10 +136,7 @@ TEST_F(TriangleDriversTest, TheDispatcherRunsTheDriverOfTheElementItIsGiven) {
        [this] {
          triangle_r();
          add_abc();
-         int perpendicular = 0;
-         reason_rec given;
-         facts::add_perpendicular_lines(3, 2, given, perpendicular, facts::budget_store_only);
-         t.altitude_facts[1] = perpendicular;
+         t.altitude_facts[1] = facts::add_perpendicular_lines({3, 2}, {}, facts::budget_store_only).record;
          given_length(a, b, "3");
          t.side_lengths[1] = given_length(a, c, "4");
        },
@@ -165,10 +159,7 @@ TEST_F(TriangleDriversTest, AnAltitudeWithItsBaseGivesTheArea) {
   triangle_r();
   add_abc();
   // Right-angled at A: the altitude from B onto AC is the leg AB.
-  int perpendicular = 0;
-  reason_rec given;
-  facts::add_perpendicular_lines(3, 2, given, perpendicular, facts::budget_store_only);
-  t.altitude_facts[1] = perpendicular;
+  t.altitude_facts[1] = facts::add_perpendicular_lines({3, 2}, {}, facts::budget_store_only).record;
   given_length(a, b, "3");
   t.side_lengths[1] = given_length(a, c, "4");
   EXPECT_EQ(rules::triangle_driver_area_orthocentre(1, t, 1, facts::budget_store_only), 1);

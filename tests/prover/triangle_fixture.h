@@ -51,33 +51,19 @@ class TriangleTest : public facts::testing::JudgementTest {
     return std::abs(figure::angle_number(p, q, r, text, 0));
   }
   static int given_length(int p, int q, const std::string& v) {
-    int fact = 0;
-    facts::add_segment_length(p, q, v, 0, 0, 0, reason_rec{}, fact, facts::budget_store_only);
-    return fact;
+    return facts::add_segment_length({p, q, v}, {}, facts::budget_store_only).record;
   }
   static int given_angle(int x, const std::string& v) {
-    reason_rec given;
-    int fact = 0;
-    facts::add_angle_value(x, v, given, fact, facts::budget_store_only);
-    return fact;
+    return facts::add_angle_value(x, v, {}, facts::budget_store_only).record;
   }
   static int given_equal_segments(int p, int q, int r, int s) {
-    int fact = 0, kind = 0;
-    facts::length_records lengths;
-    facts::add_equal_segments(p, q, r, s, {}, {}, reason_rec{}, fact, kind, lengths, facts::budget_store_only);
-    return fact;
+    return facts::add_equal_segments({p, q, r, s}, {}, facts::budget_store_only).record;
   }
   static int given_midpoint(int p, int m, int q) {
-    int fact = 0, kind = 0;
-    facts::length_records lengths;
-    facts::add_midpoint(p, m, q, 0, 0, 0, 0, false, reason_rec{}, fact, kind, lengths, facts::budget_store_only);
-    return fact;
+    return facts::add_midpoint({p, m, q}, {}, facts::budget_store_only).record;
   }
   static int given_ratio(int p, int q, int r, int s, const std::string& v) {
-    int fact = 0, kind = 0;
-    facts::length_records lengths;
-    facts::add_segment_ratio(p, q, r, s, {}, {}, v, reason_rec{}, fact, kind, lengths, facts::budget_store_only);
-    return fact;
+    return facts::add_segment_ratio({p, q, r, s, v}, {}, facts::budget_store_only).record;
   }
   // PQ : RS as the stored facts give it, and the fact that gives it (a
   // ratio, or equal segments for 1).

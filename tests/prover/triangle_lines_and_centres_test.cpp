@@ -119,9 +119,7 @@ TEST_F(SpecialLinesTest, AParallelThroughAMidpointHalvesTheThirdSide) {
     add_abc();
     t.side_midpoints[0] = given_midpoint(b, m, c);
     if (parallel_given) {
-      reason_rec given;
-      int fact = 0;
-      facts::add_parallel_lines(ba, mn, given, fact, facts::budget_store_only);
+      facts::add_parallel_lines({ba, mn}, {}, facts::budget_store_only);
     }
     // From A: side a is BC; b = 1 (vertex B), so the third side is AC.
     EXPECT_EQ(apply_midline_rules(1, t, 0, 1, 0), parallel_given ? 1 : 0);
@@ -139,10 +137,7 @@ TEST_F(SpecialLinesTest, AltitudesMeetingAtAVertexMakeItsRightAngle) {
   triangle_r();
   add_abc();
   // The altitudes from B and C are the legs AB and AC, perpendicular to AC and AB.
-  reason_rec given;
-  int from_b = 0;
-  facts::add_perpendicular_lines(2, 3, given, from_b, facts::budget_store_only);
-  ASSERT_EQ(from_b, 1);
+  ASSERT_EQ(facts::add_perpendicular_lines({2, 3}, {}, facts::budget_store_only).record, 1);
   t.altitude_facts = {0, 1, 1};
   t.altitudes = {0, 3, 2};
   EXPECT_EQ(orthocentre_from_two_altitudes(1, t, 1, 2, 0), 1);
@@ -246,9 +241,7 @@ TEST_F(SpecialLinesTest, ADiameterPerpendicularToAChordHalvesIt) {
     rec.cy = 200;
     rec.radius = 100;
     for (int on : {p, q, x, y}) rec.points_on.append(on);
-    reason_rec given;
-    int perpendicular = 0;
-    facts::add_perpendicular_lines(chord, diameter, given, perpendicular, facts::budget_store_only);
+    const int perpendicular = facts::add_perpendicular_lines({chord, diameter}, {}, facts::budget_store_only).record;
     ASSERT_EQ(facts::perpendicular_lines_table::live(perpendicular).foot, f);
     apply_diameter_chord_rule(perpendicular, 0);
     if (!theorem) {

@@ -109,9 +109,7 @@ TEST_F(TriangleTest, EqualAnglesGiveEqualSidesUnderTheIsoscelesTheorem) {
   only_rules chosen({resources::rule_isosceles_from_angles});
   triangle_t();
   add_abc();
-  reason_rec given;
-  int fact = 0;
-  facts::add_angle_relation(angle(c, b, a), angle(a, c, b), 0, "1", "-1", "0", "0", given, fact, 0, 0, 0);
+  facts::add_angle_relation({{angle(c, b, a), angle(a, c, b), 0}, {"1", "-1", "0"}, "0"}, {}, facts::budget_store_only);
   EXPECT_EQ(apply_sine_law(1, t, 1, 2, 0, 0), 1);
   ASSERT_EQ(figure::table_counts.equal_segments_count, 1);
   const auto& equal = facts::equal_segments_table::live(1);
@@ -351,9 +349,7 @@ TEST_F(TriangleTest, AreaFromBaseAndHeightAndBack) {
     // Right-angled at A: the altitude from B onto AC is the leg AB.
     triangle_r();
     add_abc();
-    reason_rec given;
-    int perpendicular = 0;
-    facts::add_perpendicular_lines(3, 2, given, perpendicular, facts::budget_store_only);
+    const int perpendicular = facts::add_perpendicular_lines({3, 2}, {}, facts::budget_store_only).record;
     ASSERT_EQ(facts::perpendicular_lines_table::live(perpendicular).foot, a);
     t.altitude_facts[1] = perpendicular;
     if (row.height) given_length(b, a, "3");

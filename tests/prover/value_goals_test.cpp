@@ -64,10 +64,7 @@ class ValueGoals : public ::testing::Test {
   static int length(int p, int q, const std::string& value) {
     int pp = 0, pq = 0;
     const int line = figure::line_of_two_points(p, q, pp, pq);
-    prover::reason_rec given;
-    int record = 0;
-    facts::add_segment_length(p, q, value, pp, pq, line, given, record, 0);
-    return record;
+    return facts::add_segment_length({p, q, value, pp, pq, line}, {}, facts::budget_store_only).record;
   }
   static int triangle(int p, int q, int r) {
     int code = 0;
@@ -107,11 +104,11 @@ TEST_F(ValueGoals, AnIsoscelesTriangleByEqualLegsFromItsApex) {
     construct::goal_registry.conclusion_isosceles_triangles[0][construct::goal_normal_layer].triangle = abc;
     int result = 0;
     if (t.ab == nullptr) {
-      int pa = 0, pb = 0, pc = 0, record = 0, kind = 0;
+      int pa = 0, pb = 0, pc = 0;
       const int ab = figure::line_of_two_points(a, b, pa, pb);
       const int ac = figure::line_of_two_points(a, c, pa, pc);
-      facts::length_records lengths;
-      result = facts::add_equal_segments(a, b, a, c, {pa, pb, pa, pc}, {ab, ac}, {}, record, kind, lengths, 0);
+      result =
+          facts::add_equal_segments({a, b, a, c, {pa, pb, pa, pc}, {ab, ac}}, {}, facts::budget_store_only).result;
     } else {
       length(a, b, t.ab);
       statement::solving.solve_state = statement::solve_solving;
@@ -173,9 +170,9 @@ TEST_F(ValueGoals, AStoredSumProvesTheGoalAsItArrives) {
   facts::judge_segment_sum(a, b, c, d, 0, 0, 0, 0, 0, 0, "1", "2", "", normal, unused);
   one_goal(prover::kind_segment_sums);
   construct::goal_registry.conclusion_segment_sums[0][construct::goal_normal_layer] = normal.key;
-  int record = 0;
-  EXPECT_EQ(facts::add_segment_sum(a, b, c, d, {}, {}, "1", "2", "9", {}, record, 0), 2);
-  EXPECT_EQ(proving_fact(), record);
+  const facts::store_result stored = facts::add_segment_sum({a, b, c, d, "1", "2", "9"}, {}, facts::budget_store_only);
+  EXPECT_EQ(stored.result, 2);
+  EXPECT_EQ(proving_fact(), stored.record);
   EXPECT_EQ(figure::table_counts.segment_sums_count, 1);
 }
 
@@ -211,7 +208,7 @@ TEST_F(ValueGoals, AnAreaRelationByItsFactOrByTwoKnownAreas) {
       mode = 0;
       facts::add_triangle_area(acd, t.acd, given, mode, 0);
     } else {
-      prover::add_area_relation(first, second, "1", given, relation, 0);
+      relation = prover::add_area_relation({first, second, "1"}, given, facts::budget_store_only).record;
       ASSERT_GT(relation, 0);
     }
     one_goal(prover::kind_area_relations);
@@ -298,11 +295,12 @@ TEST_F(ValueGoals, APerimeterIsStoredFromTheRelationOfTheThreeSides) {
     std::array<int, 3> lines{};
     for (int k = 0; k < 3; ++k)
       lines[k] = figure::line_of_two_points(points[2 * k], points[2 * k + 1], positions[2 * k], positions[2 * k + 1]);
-    int relation = 0;
     // The report of the relation stores the perimeter, whose own report
     // reaches the goal.
-    EXPECT_EQ(facts::add_segment_relation(points, positions, lines, {"1", "1", "1"}, t.relation, {}, relation, 0),
-              t.result == 2 ? 2 : 1)
+    const facts::store_result stored =
+        facts::add_segment_relation({points, {"1", "1", "1"}, t.relation, positions, lines}, {}, facts::budget_store_only);
+    const int relation = stored.record;
+    EXPECT_EQ(stored.result, t.result == 2 ? 2 : 1)
         << t.relation;
     ASSERT_EQ(figure::table_counts.triangle_perimeters_count, t.result == 2 ? 1 : 0) << t.relation;
     if (t.result != 2) continue;
@@ -340,10 +338,8 @@ TEST_F(ValueGoals, APerimeterIsWorkedOutFromTheSidesAtTheSweep) {
     const std::array<int, 3> v{a, b, c};
     const int abc = triangle(a, b, c);
     for (const auto& [ends, value] : t.lengths) length(v[ends[0]], v[ends[1]], value);
-    for (const auto& p : t.sums) {
-      int record = 0;
-      facts::add_segment_sum(v[p[0]], v[p[1]], v[p[2]], v[p[3]], {}, {}, "1", "1", "9", {}, record, 0);
-    }
+    for (const auto& p : t.sums)
+      facts::add_segment_sum({v[p[0]], v[p[1]], v[p[2]], v[p[3]], "1", "1", "9"}, {}, facts::budget_store_only);
     one_goal(prover::kind_triangle_perimeters);
     construct::goal_registry.conclusion_triangle_perimeters[0][construct::goal_normal_layer].triangle = abc;
     EXPECT_EQ(prover::check_conclusions(0, 0), t.reached ? 2 : 0) << t.lengths.size() << " " << t.sums.size();
@@ -361,8 +357,8 @@ TEST_F(ValueGoals, APerimeterIsWorkedOutFromTheSidesAtTheSweep) {
 TEST_F(ValueGoals, APointOnAPerpendicularBisectorByItsFact) {
   int pa = 0, pd = 0;
   const int bisector = figure::line_of_two_points(a, d, pa, pd);
-  int record = 0;
-  facts::add_point_on_perpendicular_bisector(b, d, c, bisector, {}, record, 0);
+  const int record =
+      facts::add_point_on_perpendicular_bisector({b, d, c, bisector}, {}, facts::budget_store_only).record;
   ASSERT_GT(record, 0);
   for (const int point : {a, d}) {
     SCOPED_TRACE(point);
@@ -382,9 +378,9 @@ TEST_F(ValueGoals, ATrapezoidGoalIsReachedByItsFactOnWhateverArrives) {
   one_goal(prover::kind_trapezoids);
   construct::goal_registry.conclusion_trapezoids[0][construct::goal_normal_layer].points = {e, f, c, b};
   EXPECT_EQ(prover::check_conclusions(0, 0), 0);
-  int record = 0;
-  EXPECT_EQ(facts::add_trapezoid(e, f, c, b, 20, {}, record, 0), 2);
-  EXPECT_EQ(proving_fact(), record);
+  const facts::store_result stored = facts::add_trapezoid({e, f, c, b, 20}, {}, facts::budget_store_only);
+  EXPECT_EQ(stored.result, 2);
+  EXPECT_EQ(proving_fact(), stored.record);
   EXPECT_EQ(figure::table_counts.trapezoids_count, 1);
 }
 

@@ -120,8 +120,7 @@ TEST(SolvingInX, TheRootIsWrittenIntoALengthTheProblemAsksFor) {
   const int b = figure::append_point();
   figure::point_at(a).name = "A";
   figure::point_at(b).name = "B";
-  int length = 0;
-  facts::add_segment_length(a, b, "x+1", 0, 0, 0, {}, length, facts::budget_store_only);
+  const int length = facts::add_segment_length({a, b, "x+1"}, {}, facts::budget_store_only).record;
   ASSERT_GT(length, 0);
   auto& goals = construct::goal_registry;
   goals.conclusion_kinds[0] = prover::kind_segment_lengths;

@@ -51,18 +51,20 @@ class TrapezoidAreas : public facts::testing::JudgementTest {
     line({x, y});
     line({n, m});
     prover::reason_rec given;
-    int fact = 0;
-    ASSERT_EQ(facts::add_parallel_lines(ab, dc, given, fact, facts::budget_store_only), 1);
-    parallel = fact;
-    fact = 0;
-    ASSERT_EQ(facts::add_segment_sum(a, b, c, d, {}, {}, "1", "1", "10", given, fact, facts::budget_store_only), 1);
-    sum = fact;
+    const facts::store_result pair = facts::add_parallel_lines({ab, dc}, given, facts::budget_store_only);
+    ASSERT_EQ(pair.result, 1);
+    parallel = pair.record;
+    const facts::store_result stored = facts::add_segment_sum({a, b, c, d, "1", "1", "10"}, given, facts::budget_store_only);
+    ASSERT_EQ(stored.result, 1);
+    sum = stored.record;
     base_ab = length(a, b, "6");
     base_cd = length(c, d, "4");
     height = length(x, y, "4");
     midline = length(m, n, "5");
-    trapezoid = 0;
-    ASSERT_EQ(facts::add_trapezoid(a, b, c, d, rules::class_trapezoid, given, trapezoid, facts::budget_store_only), 1);
+    const facts::store_result stored_trapezoid =
+        facts::add_trapezoid({a, b, c, d, rules::class_trapezoid}, given, facts::budget_store_only);
+    ASSERT_EQ(stored_trapezoid.result, 1);
+    trapezoid = stored_trapezoid.record;
     record().base_parallel_fact = parallel;
     record().base_facts = {};
   }
@@ -71,10 +73,9 @@ class TrapezoidAreas : public facts::testing::JudgementTest {
     platform::reset_platform();
   }
   static int length(int p, int q, const char* value) {
-    prover::reason_rec given;
-    int fact = 0;
-    EXPECT_EQ(facts::add_segment_length(p, q, value, 0, 0, 0, given, fact, facts::budget_store_only), 1);
-    return fact;
+    const facts::store_result stored = facts::add_segment_length({p, q, value}, {}, facts::budget_store_only);
+    EXPECT_EQ(stored.result, 1);
+    return stored.record;
   }
   facts::trapezoid_layer_rec& record() const { return facts::trapezoids_table::live(trapezoid); }
   const std::string& area_text() const { return rules::quadrilateral_at(record().quadrilateral).area; }
@@ -143,8 +144,7 @@ TEST_F(TrapezoidAreas, TheTrapezoidsOwnConsequencesGiveItsArea) {
   record().height_fact = height;
   record().base_facts = {premise_rec{prover::kind_segment_lengths, base_ab},
                          premise_rec{prover::kind_segment_lengths, base_cd}};
-  prover::reason_rec given;
-  facts::add_trapezoid(0, 0, 0, 0, rules::class_trapezoid, given, trapezoid, 1);
+  facts::trapezoid_store().expand(trapezoid, {}, 1);
   EXPECT_EQ(area_text(), "20");
   EXPECT_EQ(area_premises(), (std::vector<premise_rec>{{prover::kind_segment_lengths, base_ab},
                                                        {prover::kind_segment_lengths, base_cd},
@@ -161,11 +161,12 @@ TEST_F(TrapezoidAreas, ASumOfTheBasesGivesTheAreaOfATrapezoidWithAHeight) {
     prover::reason_rec given;
     int fact = sum;
     if (!of_bases) {
-      fact = 0;
-      ASSERT_EQ(facts::add_segment_sum(a, b, b, c, {}, {}, "1", "1", "9", given, fact, facts::budget_store_only), 1);
+      const facts::store_result stored = facts::add_segment_sum({a, b, b, c, "1", "1", "9"}, given, facts::budget_store_only);
+      ASSERT_EQ(stored.result, 1);
+      fact = stored.record;
     }
     // The main loop runs the stored sum's consequences.
-    facts::add_segment_sum(0, 0, 0, 0, {}, {}, "", "", "", given, fact, 1);
+    facts::segment_sum_store().expand(fact, given, 1);
     EXPECT_EQ(area_text(), of_bases ? "20" : "");
     if (!of_bases) continue;
     EXPECT_EQ(record().base_facts[0], (premise_rec{prover::kind_segment_sums, sum}));
@@ -188,18 +189,17 @@ TEST_F(TrapezoidAreas, ATrapezoidOnParallelsOfAKnownDistanceTakesItAsItsHeight) 
   y = point("Y", 200, 200);
   const int ab = line({a, x, b}), dc = line({d, y, c}), xy = line({x, y});
   prover::reason_rec given;
-  for (const int base : {ab, dc}) {
-    int fact = 0;
-    ASSERT_EQ(facts::add_perpendicular_lines(base, xy, given, fact, facts::budget_store_only), 1);
-  }
+  for (const int base : {ab, dc})
+    ASSERT_EQ(facts::add_perpendicular_lines({base, xy}, given, facts::budget_store_only).result, 1);
   height = length(x, y, "4");
   base_ab = length(a, b, "6");
   base_cd = length(c, d, "4");
-  int pair = 0;
-  ASSERT_EQ(facts::add_parallel_lines(ab, dc, given, pair, facts::budget_store_only), 1);
+  const facts::store_result stored = facts::add_parallel_lines({ab, dc}, given, facts::budget_store_only);
+  ASSERT_EQ(stored.result, 1);
+  const int pair = stored.record;
   ASSERT_EQ(facts::parallel_lines_table::live(pair).distance_premises[0],
             (premise_rec{prover::kind_segment_lengths, height}));
-  facts::add_parallel_lines(0, 0, given, pair, 1);
+  facts::parallel_lines_store().expand(pair, given, 1);
 
   trapezoid = 0;
   for (int t = 1; t <= figure::table_counts.trapezoids_count; ++t) {
@@ -209,7 +209,7 @@ TEST_F(TrapezoidAreas, ATrapezoidOnParallelsOfAKnownDistanceTakesItAsItsHeight) 
   }
   ASSERT_GT(trapezoid, 0);
   // Consequences left to the main loop run now; run already, nothing.
-  facts::add_trapezoid(0, 0, 0, 0, rules::class_trapezoid, given, trapezoid, 1);
+  facts::trapezoid_store().expand(trapezoid, given, 1);
   EXPECT_EQ(record().height_fact, height);
   EXPECT_EQ(area_text(), "20");
   EXPECT_EQ(area_premises(), (std::vector<premise_rec>{{prover::kind_segment_lengths, height},

@@ -29,9 +29,7 @@ TEST_F(MidpointSentenceTest, AKnownMidpointIsReusedWithoutARow) {
   int pa = 0, pb = 0, position = 0;
   const int line = figure::search_line_with_two_points(a, b, pa, pb, 0);
   figure::insert_point_on_line(m, line, position, 0);
-  int number = 0, kind = 0;
-  facts::length_records lengths;
-  ASSERT_EQ(facts::add_midpoint(a, m, b, 0, 0, 0, 0, false, {}, number, kind, lengths, facts::budget_store_only), 1);
+  ASSERT_EQ(facts::add_midpoint({a, m, b}, {}, facts::budget_store_only).result, 1);
   const int points = figure::table_counts.points_count;
 
   EXPECT_EQ(statement::add_midpoint_sentence(b, a, 0, 5), 0);

@@ -102,7 +102,7 @@ int record_combiner(int record, int budget) {
 inline const facts::store_rec two_point_store = [] {
   facts::store_rec store;
   store.table = &two_point_table;
-  store.rerun = facts::rerun_after_shorter::rules_again;
+  store.known.rerun = facts::rerun_after_shorter::rules_again;
   store.text = [](int record) {
     return "P" + std::to_string(two_points(record).point1) + "P" + std::to_string(two_points(record).point2);
   };
@@ -112,13 +112,15 @@ inline const facts::store_rec two_point_store = [] {
 }();
 
 // The test kind's store: the points in ascending order are the normal form.
-inline int add_two_points(int a, int b, prover::reason_rec& reason, int& fact_number, int budget,
-                          const facts::store_rec& store = two_point_store) {
+inline facts::store_result add_two_points(int a, int b, const prover::reason_rec& reason, int budget,
+                                          const facts::store_rec& store = two_point_store) {
   two_point_layer_rec key;
   key.point1 = std::min(a, b);
   key.point2 = std::max(a, b);
   facts::store_call call;
-  call.refuse = [a, b] { return a == b || a == 0 || b == 0 ? 0 : facts::go_on; };
+  call.refuse = [a, b]() -> facts::store_result {
+    return {a == b || a == 0 || b == 0 ? facts::result_nothing : facts::go_on};
+  };
   call.judge = [&key](prover::reason_rec&) {
     facts::judgement_rec judgement;
     int q = 0;
@@ -135,8 +137,7 @@ inline int add_two_points(int a, int b, prover::reason_rec& reason, int& fact_nu
     two_points(record).point1 = key.point1;
     two_points(record).point2 = key.point2;
   };
-  int kind = 0;
-  return facts::run_store(store, call, reason, fact_number, kind, budget);
+  return facts::run_store(store, call, reason, budget);
 }
 
 // Declares the test kind for the life of the object.

@@ -12,6 +12,7 @@
 #include "facts/data/sorted_tables.h"
 #include "facts/index/angle_index.h"
 #include "facts/index/triangle_judgements.h"
+#include "facts/tables1/store_protocol.h"
 #include "facts/tables1/triangles_from_equal_angles.h"
 #include "facts/tables2/line_refs.h"
 #include "figure/data/tables.h"
@@ -126,7 +127,7 @@ int rewrite_angles_for_merged_line(int line, int point, const prover::reason_rec
     const auto& a = figure::angle_at(angle);
     if (a.first_line != line && a.second_line != line) continue;
     result = equal_angle_consequences_at_point(angle, point, reason);
-    if (result > 1) return result;
+    if (result > result_stored) return result;
   }
   return result;
 }
@@ -141,7 +142,7 @@ int equal_angle_consequences_at_point(int angle, int point, const prover::reason
       prover::reason_rec copy = reason;
       prover::add_premise(prover::kind_angle_relations, e.value_relation, a.value_relation, 0, copy.head);
       result = triangles_from_equal_angles(angle, other, copy, 0, 0, 0);
-      if (result > 1) return result;
+      if (result > result_stored) return result;
     }
     return result;
   }

@@ -97,9 +97,7 @@ int solve_with_stored_equation(int stored, const equation_layer_rec& key, prover
     std::array<int, 4> terms{key.term_numbers[1], key.term_numbers[2], key.term_numbers[3], 0};
     for (int i = 0; i < 3; ++i)
       if (is_zero(left[i])) terms[i] = 0;
-    int position = 0;
-    result = add_equation(terms, {left[0], left[1], left[2], zero}, left[3], 0, premises, position,
-                          budget_store_only);
+    result = add_equation({terms, {left[0], left[1], left[2], zero}, left[3]}, premises, budget_store_only).result;
   } else {
     int number = 0;
     result = rules::solve_for_x(arith::subtract("x", left[3], arith::simplified), number, premises);

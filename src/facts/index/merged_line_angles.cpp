@@ -115,10 +115,10 @@ int fold_straight_group(int group, const prover::reason_head_rec& reason) {
     prover::reason_rec moved;
     moved.head = reason;
     prover::add_premise(prover::kind_angle_relations, r, 0, 0, moved.head);
-    int fact_number = 0;
-    const int result = add_angle_relation(left[0], left[1], left[2], left_k[0], left_k[1], left_k[2], v, moved,
-                                          fact_number, 0, source_plain, 0);
-    if (result > 1) return result;
+    const int result =
+        add_angle_relation({{left[0], left[1], left[2]}, {left_k[0], left_k[1], left_k[2]}, v}, moved, budget_store_only)
+            .result;
+    if (result > result_stored) return result;
   }
   for (int angle : angles)
     if (angle > 0) delete_fact_from_indexes(index_selector::angles, angle, keep_record::no);
@@ -170,7 +170,7 @@ int join_group(int g, int f, int point, const merge_lines_rec& m, const prover::
     const int g_angle = old_group.quadrant_angles[index];
     const int f_angle = target.quadrant_angles[index];
     const int result = triangles_from_equal_angles(g_angle, f_angle, prover::reason_rec{}, point, 0, 1);
-    if (result > 1) return result;
+    if (result > result_stored) return result;
     for (int t = 1; t <= figure::table_counts.triangles_count; ++t)
       for (int& angle : triangles_table::live(t).vertex_angles)
         if (angle == g_angle) angle = f_angle;
@@ -219,7 +219,7 @@ int bring_angles_onto_merged_line(int merged, int first, int second, int point, 
         const int other = rules::angle_group_at(g).group_lines[1 - slot];
         if (other == merged || (other != 0 && other == other_old)) {
           result = fold_straight_group(g, reason);
-          if (result > 1) return result;
+          if (result > result_stored) return result;
           continue;
         }
         const int f = group_of(merged, other, slot);
@@ -236,7 +236,7 @@ int bring_angles_onto_merged_line(int merged, int first, int second, int point, 
         // look-up bisects them.
         rebuild_angle_group_orders();
         rebuild_angle_orders();
-        if (result > 1) return result;
+        if (result > result_stored) return result;
       }
     }
   }

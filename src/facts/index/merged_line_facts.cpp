@@ -165,12 +165,13 @@ int rewrite_equal_segments(const merge_rec& g) {
       // Two equal segments that meet on one line halve the whole.
       prover::reason_rec own;
       own.head = rec.head;
-      int fact_number = 0, stored_kind = 0;
-      length_records lengths;
       drop<table>(m);
-      const int result = add_midpoint(key.points[0], key.points[1], key.points[3], key.positions[0], key.positions[1],
-                                      key.positions[3], key.lines[0], false, own, fact_number, stored_kind, lengths, 0);
-      if (result > 1) return result;
+      const auto& k = key;
+      const int result = add_midpoint({k.points[0], k.points[1], k.points[3], k.positions[0], k.positions[1],
+                                       k.positions[3], k.lines[0]},
+                                      own, budget_store_only)
+                             .result;
+      if (result > result_stored) return result;
       continue;
     }
     if (kind == prover::kind_segment_lengths) {
@@ -236,10 +237,10 @@ int rewrite_segment_sums(const merge_rec& g) {
     if (known) continue;
     // On one line the sum says something else now: its store files it
     // where it belongs.
-    int fact_number = 0;
-    const int result = add_segment_sum(p[0], p[1], p[2], p[3], {}, {}, rec.coefficients[0], rec.coefficients[1],
-                                       rec.value, g.moved(prover::kind_segment_sums, m), fact_number, 0);
-    if (result > 1) return result;
+    const int result = add_segment_sum({p[0], p[1], p[2], p[3], rec.coefficients[0], rec.coefficients[1], rec.value},
+                                       g.moved(prover::kind_segment_sums, m), budget_store_only)
+                           .result;
+    if (result > result_stored) return result;
   }
   return 0;
 }
@@ -264,10 +265,10 @@ int rewrite_segment_relations(const merge_rec& g) {
     }
     drop<table>(m);
     if (known) continue;
-    int fact_number = 0;
-    const int result = add_segment_relation(rec.points, {}, {}, rec.coefficients, rec.value,
-                                            g.moved(prover::kind_segment_relations, m), fact_number, 0);
-    if (result > 1) return result;
+    const int result = add_segment_relation({rec.points, rec.coefficients, rec.value},
+                                            g.moved(prover::kind_segment_relations, m), budget_store_only)
+                           .result;
+    if (result > result_stored) return result;
   }
   return 0;
 }
@@ -305,11 +306,10 @@ int rewrite_tangents(const merge_rec& g) {
     const auto rec = table::live(m);
     if (!g.old(rec.line)) continue;
     delete_fact_from_indexes(index_selector::tangents, m, keep_record::no);
-    prover::reason_rec moved = g.moved(prover::kind_tangents, m);
-    int fact_number = 0;
-    const int result = add_tangent(g.merged, rec.touch_points[0], rec.circles[0], rec.touch_points[1], rec.circles[1],
-                                   moved, fact_number, 0);
-    if (result > 1) return result;
+    const int result = add_tangent({g.merged, rec.touch_points[0], rec.circles[0], rec.touch_points[1], rec.circles[1]},
+                                   g.moved(prover::kind_tangents, m), budget_store_only)
+                           .result;
+    if (result > result_stored) return result;
   }
   return 0;
 }
@@ -337,10 +337,9 @@ int rewrite_perpendicular_lines(const merge_rec& g) {
     if (known) continue;
     // The pair on the merged line is a fact of its own, with its foot and
     // the lines' lists of perpendiculars: its store makes it.
-    prover::reason_rec moved = g.moved(prover::kind_perpendicular_lines, m);
-    int fact_number = 0;
-    const int result = add_perpendicular_lines(a, b, moved, fact_number, 0);
-    if (result > 1) return result;
+    const int result =
+        add_perpendicular_lines({a, b}, g.moved(prover::kind_perpendicular_lines, m), budget_store_only).result;
+    if (result > result_stored) return result;
   }
   return 0;
 }
@@ -397,11 +396,10 @@ int rewrite_segment_ratios(const merge_rec& g) {
     if (known) continue;
     // A ratio that became one of equal segments, a midpoint or a length:
     // its store hands it on.
-    int fact_number = 0, kind = 0;
-    length_records lengths;
-    const int result = add_segment_ratio(p[0], p[1], p[2], p[3], {}, {}, rec.value,
-                                         g.moved(prover::kind_segment_ratios, m), fact_number, kind, lengths, 0);
-    if (result > 1) return result;
+    const int result =
+        add_segment_ratio({p[0], p[1], p[2], p[3], rec.value}, g.moved(prover::kind_segment_ratios, m), budget_store_only)
+            .result;
+    if (result > result_stored) return result;
   }
   return 0;
 }
@@ -489,7 +487,7 @@ int rewrite_facts_for_merged_line(int& merged, int& first, int& second, int poin
   const merge_rec g{merged, first, second, reason};
 
   const int result = bring_angles_onto_merged_line(merged, first, second, point, reason);
-  if (result > 1) return result;
+  if (result > result_stored) return result;
 
   rewrite_conclusions(g);
   rewrite_perpendicular_bisectors(g);

@@ -88,8 +88,7 @@ bool judge_triangle_perimeter(int triangle, int& record) {
     prover::add_premise(prover::kind_segment_lengths, length, 0, 0, reason.head);
     prover::add_premise(prover::kind_segment_sums, s, 0, 0, reason.head);
   }
-  int added = 0;
-  add_triangle_perimeter(triangle, value, added, reason, budget_store_only);
+  const int added = add_triangle_perimeter({triangle, value}, reason, budget_store_only).record;
   if (added == 0) {
     record = q;
     return false;

@@ -184,14 +184,12 @@ int solve_with_stored_relation(int stored, const segment_relation_layer_rec& key
   // The two relations agree only for one value of x.
   if (!solved) {
     const int result = rules::solve_for_x(arith::subtract("x", left[3], arith::simplified), working.head);
-    return result > 1 ? result : 1;
+    return result > result_stored ? result : result_stored;
   }
   std::array<int, 4> points{key.points[2], key.points[3], key.points[4], key.points[5]};
   if (is_zero(left[0])) points[0] = points[1] = 0;
   if (is_zero(left[1])) points[2] = points[3] = 0;
-  int fact_number = 0;
-  add_segment_sum(points[0], points[1], points[2], points[3], {}, {}, left[0], left[1], left[3], working, fact_number,
-                  0);
+  add_segment_sum({points[0], points[1], points[2], points[3], left[0], left[1], left[3]}, working, budget_store_only);
   return 1;
 }
 

@@ -228,11 +228,10 @@ int solve_with_stored_sum(int stored, segment_sum_judgement_rec& out, prover::re
   if (!solved) {
     // The two sums agree only for one value of x.
     const int result = rules::solve_for_x(arith::subtract("x", left[3], arith::simplified), working.head);
-    return result > 1 ? result : 1;
+    return result > result_stored ? result : result_stored;
   }
-  int fact_number = 0;
-  add_segment_length(key.points[2], key.points[3], arith::divide(left[3], left[0], arith::simplified), 0, 0, 0, working,
-                     fact_number, budget_store_only);
+  add_segment_length({key.points[2], key.points[3], arith::divide(left[3], left[0], arith::simplified)}, working,
+                     budget_store_only);
   return 1;
 }
 

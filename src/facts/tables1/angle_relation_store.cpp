@@ -125,9 +125,7 @@ int equal_angles_of_a_triangle(int record, const reason_rec& /*reason*/, int& /*
   const std::string half = arith::divide(supplement(third.value), "2", arith::simplified);
   int result = result_nothing;
   for (int angle : {pair.first, pair.second}) {
-    reason_rec copy = derived;
-    int fact_number = 0;
-    result = add_angle_value(angle, half, copy, fact_number, budget_store_only);
+    result = add_angle_value(angle, half, derived, budget_store_only).result;
     if (result > result_stored) return result;
   }
   return result;
@@ -144,10 +142,10 @@ bool uses_older_objects(int record, const auxiliary::aid_snapshot_rec& level) {
   return true;
 }
 
-const store_rec angle_relation_store = [] {
+const store_rec angle_relation_description = [] {
   store_rec store;
   store.table = &angle_relations_table::kind;
-  store.rerun = rerun_after_shorter::from_status_test;
+  store.known.rerun = rerun_after_shorter::from_status_test;
   // The budget passes to the rules as it came.
   store.first_rule_lowers_budget = true;
   store.text = [](int record) { return angle_relation_text(record); };
@@ -184,48 +182,51 @@ void set_angle_size(int angle, const std::string& size, int relation) {
   move_in_sort_column(from - 1, to, angle, slot);
 }
 
-int add_angle_relation(int a1, int a2, int a3, const std::string& k1, const std::string& k2, const std::string& k3,
-                       const std::string& v, reason_rec& reason, int& fact_number, int budget, int source,
-                       int no_combine) {
-  std::array<int, 3> angles{a1, a2, a3};
-  const std::array<std::string, 3> ks{k1, k2, k3};
+const store_rec& angle_relation_store() { return angle_relation_description; }
+
+store_result add_angle_relation(const angle_relation_operands& relation, const reason_rec& reason, int budget) {
+  const auto& [a1, a2, a3] = relation.angles;
+  const auto& [k1, k2, k3] = relation.coefficients;
+  const std::string& v = relation.value;
+  const int source = relation.source;
+  std::array<int, 3> angles = relation.angles;
+  const std::array<std::string, 3>& ks = relation.coefficients;
   angle_relation_layer_rec normal;
 
   store_call call;
-  call.refuse = [&]() -> int {
-    if (undefined(k1) || undefined(k2) || undefined(k3) || undefined(v)) return result_nothing;
+  call.refuse = [&]() -> store_result {
+    if (undefined(k1) || undefined(k2) || undefined(k3) || undefined(v)) return {result_nothing};
     for (int angle : angles)
-      if (angle < 0 || angle > figure::table_counts.angles_count) return result_nothing;
+      if (angle < 0 || angle > figure::table_counts.angles_count) return {result_nothing};
     bool all_known = true;
     for (int i = 0; i < 3; ++i) {
       if (angles[i] == 0) {
-        if (ks[i] != "0") return result_nothing;
+        if (ks[i] != "0") return {result_nothing};
         continue;
       }
       if (!known_size(angles[i])) all_known = false;
     }
-    if (all_known) return result_nothing;
+    if (all_known) return {result_nothing};
     if (v == "0" && a3 == 0 && k1 == "1" && minus_one(k2)) {
-      if (a1 == a2) return result_nothing;
+      if (a1 == a2) return {result_nothing};
       // Two adjacent angles on a line are equal only when both are right
       // angles: the fact is that their lines are perpendicular.
       const auto& first = figure::angle_at(a1);
       const auto& second = figure::angle_at(a2);
       if (first.vertex == second.vertex && first.first_line == second.second_line &&
           first.second_line == second.first_line) {
-        int perpendicular = 0;
-        return add_perpendicular_lines(first.first_line, first.second_line, reason, perpendicular, budget);
+        return add_perpendicular_lines({first.first_line, first.second_line}, reason, budget);
       }
       // Equal angles at one vertex on one common side have their other
       // sides on one ray: those two lines are one line.
       if (first.vertex == second.vertex && first.first_line == second.first_line &&
           first.second_line != second.second_line)
-        return combine::merge_lines(first.second_line, second.second_line, first.vertex, reason, budget, 1);
+        return {combine::merge_lines(first.second_line, second.second_line, first.vertex, reason, budget, 1)};
       if (first.vertex == second.vertex && first.second_line == second.second_line &&
           first.first_line != second.first_line)
-        return combine::merge_lines(first.first_line, second.first_line, first.vertex, reason, budget, 1);
+        return {combine::merge_lines(first.first_line, second.first_line, first.vertex, reason, budget, 1)};
     }
-    return go_on;
+    return {go_on};
   };
   call.judge = [&](reason_rec& local) {
     judgement_rec judgement;
@@ -240,7 +241,6 @@ int add_angle_relation(int a1, int a2, int a3, const std::string& k1, const std:
     const int known = judge_angle_relation(angles[0], angles[1], angles[2], k1, k2, k3, value, v, records, positions,
                                            normal, local, source);
     judgement.verdict = judged::passed_up;
-    judgement.result = result_nothing;
     if (known == 0) {
       if (undefined(normal.value) || undefined(normal.coefficients[0]) || undefined(normal.coefficients[1]) ||
           undefined(normal.coefficients[2]))
@@ -265,8 +265,8 @@ int add_angle_relation(int a1, int a2, int a3, const std::string& k1, const std:
       // A zero or straight angle is no angle: its two lines are one line.
       if (normal.angle_count == 1 && (normal.value == "0" || normal.value == "180")) {
         const figure::angle_layer_rec& straight = figure::angle_at(normal.angle1);
-        judgement.result = combine::merge_lines(straight.first_line, straight.second_line, straight.vertex, local,
-                                                budget_store_only, 1);
+        judgement.passed.result = combine::merge_lines(straight.first_line, straight.second_line, straight.vertex,
+                                                       local, budget_store_only, 1);
         return judgement;
       }
       judgement.verdict = judged::fresh;
@@ -312,23 +312,22 @@ int add_angle_relation(int a1, int a2, int a3, const std::string& k1, const std:
     angle_relation_layer_rec& r = angle_relation_at(record);
     r = normal;
     r.value2 = r.value;
-    r.combine_pending = no_combine ? 0 : -1;
+    r.combine_pending = relation.no_combine ? 0 : -1;
     if (r.angle_count == 1) set_angle_size(r.angle1, r.value, record);
   };
-  int kind = 0;
-  return run_store(angle_relation_store, call, reason, fact_number, kind, budget);
+  return run_store(angle_relation_description, call, reason, budget);
 }
 
-int add_angle_value(int angle, const std::string& size, reason_rec& reason, int& fact_number, int budget) {
-  if (angle <= 0) return result_nothing;
-  return add_angle_relation(angle, 0, 0, "1", "0", "0", size, reason, fact_number, budget, source_plain, 0);
+store_result add_angle_value(int angle, const std::string& size, const reason_rec& reason, int budget) {
+  if (angle <= 0) return {};
+  return add_angle_relation({{angle, 0, 0}, {"1", "0", "0"}, size}, reason, budget);
 }
 
-int add_angle_ratio(int a, int b, const std::string& m, const std::string& n, reason_rec& reason, int budget) {
+store_result add_angle_ratio(int a, int b, const std::string& m, const std::string& n, const reason_rec& reason,
+                             int budget) {
   int approximate = 0;
   const std::string minus_n = arith::multiply_value("-1", n, arith::simplified, approximate);
-  int fact_number = 0;
-  return add_angle_relation(a, b, 0, minus_n, m, "0", "0", reason, fact_number, budget, source_plain, 0);
+  return add_angle_relation({{a, b, 0}, {minus_n, m, "0"}, "0"}, reason, budget);
 }
 
 }  // namespace facts

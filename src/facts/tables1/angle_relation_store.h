@@ -4,6 +4,7 @@
 // group and the group's other angles, so that later judgements fold it in.
 #pragma once
 
+#include <array>
 #include <string>
 
 #include "facts/tables1/store_skeleton.h"
@@ -11,19 +12,30 @@
 
 namespace facts {
 
-// k1*a1 + k2*a2 + k3*a3 = v. `fact_number` 0 finds or adds (on return the
-// record, or 0), 1 or more runs the consequences of that record. `source`
-// 1 marks the result of eliminating a common angle; with `no_combine` the
-// relation never reaches the combiner. Gives a result byte; 0 when refused.
-int add_angle_relation(int a1, int a2, int a3, const std::string& k1, const std::string& k2, const std::string& k3,
-                       const std::string& v, prover::reason_rec& reason, int& fact_number, int budget, int source,
-                       int no_combine);
+const store_rec& angle_relation_store();
+
+// k1*a1 + k2*a2 + k3*a3 = value over angles of the figure; an unused angle
+// is 0 with coefficient "0".
+struct angle_relation_operands {
+  std::array<int, 3> angles{};
+  std::array<std::string, 3> coefficients{"0", "0", "0"};
+  std::string value;
+  // source_eliminated marks the result of eliminating a common angle.
+  int source = 0;
+  // The relation never reaches the combiner.
+  bool no_combine = false;
+};
+
+// Finds or adds the relation; gives the result byte (0 when refused) and
+// the record found or added, or 0.
+store_result add_angle_relation(const angle_relation_operands& relation, const prover::reason_rec& reason, int budget);
 
 // 1*angle = size.
-int add_angle_value(int angle, const std::string& size, prover::reason_rec& reason, int& fact_number, int budget);
+store_result add_angle_value(int angle, const std::string& size, const prover::reason_rec& reason, int budget);
 
 // a : b = m : n, stored as (-n)*a + m*b = 0.
-int add_angle_ratio(int a, int b, const std::string& m, const std::string& n, prover::reason_rec& reason, int budget);
+store_result add_angle_ratio(int a, int b, const std::string& m, const std::string& n, const prover::reason_rec& reason,
+                             int budget);
 
 // Gives the angle its size and the relation that gives it, keeping the
 // angle's place in the order by size.

@@ -74,9 +74,9 @@ int radius_to_shared_end(const arc_ends& e1, const arc_ends& e2, const reason_re
   } else {
     return result_nothing;
   }
-  reason_rec r = with_rule(premise, resources::rule_diameter_bisecting_arc);
-  int fact = 0;
-  return add_perpendicular_lines(line_through(x, o), line_through(y1, y2), r, fact, budget);
+  return add_perpendicular_lines({line_through(x, o), line_through(y1, y2)},
+                                 with_rule(premise, resources::rule_diameter_bisecting_arc), budget)
+      .result;
 }
 
 // Equal chords and central angles, and the equal inscribed angles of any
@@ -85,16 +85,14 @@ int chords_and_angles(const arc_ends& e1, const arc_ends& e2, const reason_rec& 
   int result = result_nothing;
   if (resources::rule_selected(resources::rule_central_angles)) {
     reason_rec r = with_rule(premise, resources::rule_central_angles);
-    int fact = 0, kind = 0;
-    length_records lengths;
-    STEP(add_equal_segments(e1.p, e1.q, e2.p, e2.q, {}, {}, r, fact, kind, lengths, budget));
+    STEP(add_equal_segments({e1.p, e1.q, e2.p, e2.q}, r, budget).result);
     const int o1 = centre_of(e1.circle), o2 = centre_of(e2.circle);
     if (e1.circle == e2.circle && o1 != 0) {
       const int a1 = angle_at(e1.p, o1, e1.q), a2 = angle_at(e2.p, o2, e2.q);
       if (a1 > 0 && a2 > 0) {
-        reason_rec central = with_rule(premise, resources::rule_central_angles);
-        int relation = 0;
-        STEP(add_angle_relation(a1, a2, 0, "1", "-1", "0", "0", central, relation, budget, 0, 0));
+        STEP(add_angle_relation({{a1, a2, 0}, {"1", "-1", "0"}, "0"}, with_rule(premise, resources::rule_central_angles),
+                                budget)
+                 .result);
       }
     }
   }
@@ -111,9 +109,9 @@ int chords_and_angles(const arc_ends& e1, const arc_ends& e2, const reason_rec& 
       if (!((s1 > 0 && s2 > 0) || (s1 < 0 && s2 < 0))) continue;
       const int a1 = angle_at(e1.p, x, e1.q), a2 = angle_at(e2.p, y, e2.q);
       if (a1 <= 0 || a2 <= 0) continue;
-      reason_rec r = with_rule(premise, resources::rule_inscribed_angles);
-      int fact = 0;
-      STEP(add_angle_relation(a1, a2, 0, "1", "-1", "0", "0", r, fact, budget, 0, 0));
+      STEP(add_angle_relation({{a1, a2, 0}, {"1", "-1", "0"}, "0"},
+                              with_rule(premise, resources::rule_inscribed_angles), budget)
+               .result);
     }
   }
   return result;
@@ -140,8 +138,7 @@ int transitivity(int record, const reason_rec& premise, int budget) {
     }
     reason_rec r = with_rule(premise, resources::rule_substitution);
     prover::add_premise(prover::kind_equal_arcs, d, 0, 0, r.head);
-    int fact = 0;
-    STEP(add_equal_arcs(first, second, r, fact, budget));
+    STEP(add_equal_arcs({first, second}, r, budget).result);
   }
   return result;
 }
@@ -158,7 +155,7 @@ int central_angles_of_two_circles(const arc_ends& e1, const arc_ends& e2, const 
   reason_rec r = premise;
   if (!judge_segment_ratio(o1, r1, o2, r2, 0, 0, 0, 0, 0, 0, ratio, out, r.head) || ratio.empty())
     return result_nothing;
-  return add_angle_ratio(angle_at(e1.p, o1, e1.q), angle_at(e2.p, o2, e2.q), "1", ratio, r, budget_store_only);
+  return add_angle_ratio(angle_at(e1.p, o1, e1.q), angle_at(e2.p, o2, e2.q), "1", ratio, r, budget_store_only).result;
 }
 
 int equal_arcs_consequences(int record, const reason_rec& premise, int& budget) {
@@ -175,12 +172,12 @@ int equal_arcs_consequences(int record, const reason_rec& premise, int& budget) 
 
 #undef STEP
 
-const store_rec equal_arcs_store = [] {
+const store_rec equal_arcs_description = [] {
   store_rec store;
   store.table = &equal_arcs_table::kind;
   store.depth_limit = 0;
-  store.single_pass = true;
-  store.rerun = rerun_after_shorter::rules_again;
+  store.consequences = consequence_style::single_pass;
+  store.known.rerun = rerun_after_shorter::rules_again;
   store.text = equal_arcs_text;
   // The arcs' ends stand for the arcs, which the level does not count.
   store.uses_older_objects = [](int record, const auxiliary::aid_snapshot_rec& level) {
@@ -192,6 +189,11 @@ const store_rec equal_arcs_store = [] {
     return true;
   };
   store.rules[0] = equal_arcs_consequences;
+  // Nothing runs at budget_nothing, on the main loop's pass too.
+  store.own_expansion = [](int record, const prover::reason_rec&, int budget) {
+    return budget == budget_nothing ? result_nothing
+                                    : run_pending_consequences(equal_arcs_description, record, budget);
+  };
   return store;
 }();
 
@@ -218,18 +220,15 @@ std::string equal_arcs_text(int record) {
   return "弧" + name(r.first_arc) + "=弧" + name(r.second_arc);
 }
 
-int add_equal_arcs(int first, int second, prover::reason_rec& reason, int& fact_number, int budget) {
-  if (budget == budget_nothing) return result_nothing;
-  if (fact_number >= 1) {
-    int kind = 0;
-    return run_store(equal_arcs_store, store_call{}, reason, fact_number, kind, budget);
-  }
-  prover::reason_depth(reason.head);
+const store_rec& equal_arcs_store() { return equal_arcs_description; }
+
+store_result add_equal_arcs(const equal_arcs_operands& arcs, const prover::reason_rec& reason, int budget) {
+  const auto& [first, second] = arcs;
   equal_arcs_layer_rec key;
   store_call call;
-  call.refuse = [&] {
+  call.refuse = [&]() -> store_result {
     const int arcs = figure::table_counts.arcs_count;
-    return first < 1 || second < 1 || first > arcs || second > arcs || first == second ? result_nothing : go_on;
+    return {first < 1 || second < 1 || first > arcs || second > arcs || first == second ? result_nothing : go_on};
   };
   call.judge = [&](prover::reason_rec&) {
     judgement_rec judgement;
@@ -246,8 +245,7 @@ int add_equal_arcs(int first, int second, prover::reason_rec& reason, int& fact_
     return judgement;
   };
   call.write = [&](int record) { equal_arcs_table::live(record) = key; };
-  int kind = 0;
-  return run_store(equal_arcs_store, call, reason, fact_number, kind, budget);
+  return run_store(equal_arcs_description, call, reason, budget);
 }
 
 }  // namespace facts

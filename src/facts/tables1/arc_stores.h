@@ -51,11 +51,18 @@ using equal_arcs_table = fact_table_of<equal_arcs_traits>;
 // positions after which the new record belongs in each order.
 int judge_equal_arcs(int first, int second, equal_arcs_layer_rec& key, int& record, std::array<int, 2>& after);
 
-// Arcs `first` and `second` (any order) equal. `fact_number` 0 finds or
-// adds (on return the record), 1 or more runs that record's consequences
-// once. The depth of the reason is written into `reason`, and a fact of any
-// depth is stored. Refused (0): budget 255, an arc 0, one arc twice.
-int add_equal_arcs(int first, int second, prover::reason_rec& reason, int& fact_number, int budget);
+// Expanding a record runs its consequences once; nothing runs at budget
+// 255.
+const store_rec& equal_arcs_store();
+
+// Arcs `first` and `second` (any order) are equal.
+struct equal_arcs_operands {
+  int first = 0, second = 0;
+};
+
+// Finds or adds the fact, of any depth, with its record. Refused (0):
+// budget 255, an arc 0, one arc twice.
+store_result add_equal_arcs(const equal_arcs_operands& arcs, const prover::reason_rec& reason, int budget);
 
 // "弧" and the first arc's ends, "=弧" and the second's.
 std::string equal_arcs_text(int record);

@@ -1,17 +1,28 @@
 #include "facts/tables1/double_segment_sum_store.h"
 
 #include "facts/data/segment_fact_tables.h"
-#include "facts/tables1/store_skeleton.h"
 #include "figure/data/table_counts.h"
 
 namespace facts {
 
-int add_double_segment_sum(int fact_number, int budget) {
-  if (budget == budget_nothing) return 0;
-  if (fact_number < 1 || fact_number > figure::table_counts.double_segment_sums_count) return 0;
-  auto& tail = segment_facts.double_segment_sums[fact_number].tail;
+namespace {
+
+int finish_double_segment_sum(int record, const prover::reason_rec&, int budget) {
+  if (budget == budget_nothing) return result_nothing;
+  if (record < 1 || record > figure::table_counts.double_segment_sums_count) return result_nothing;
+  auto& tail = segment_facts.double_segment_sums[record].tail;
   if (tail.status == prover::status_new) tail.status = prover::status_deleted;
-  return 0;
+  return result_nothing;
 }
+
+const store_rec double_segment_sum_description = [] {
+  store_rec store;
+  store.own_expansion = finish_double_segment_sum;
+  return store;
+}();
+
+}  // namespace
+
+const store_rec& double_segment_sum_store() { return double_segment_sum_description; }
 
 }  // namespace facts

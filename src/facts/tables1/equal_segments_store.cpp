@@ -27,9 +27,9 @@ using prover::construction_phase;
 store_rec equal_segments_store_description = [] {
   store_rec store;
   store.table = &equal_segments_table::kind;
-  store.rerun = rerun_after_shorter::rules_again;
-  store.replaces_pair_reasons = true;
-  store.known_keeps_fact_number = true;
+  store.known.rerun = rerun_after_shorter::rules_again;
+  store.known.replaces_pair_reasons = true;
+  store.known.record_at_store_only = true;
   store.text = equal_segments_text;
   store.rules[0] = equal_segments_rule_step;
   store.uses_older_objects = [](int record, const auxiliary::aid_snapshot_rec& level) {
@@ -71,43 +71,33 @@ bool open_equal_segments_goal(const equal_segments_layer_rec& key) {
 
 store_rec& equal_segments_store() { return equal_segments_store_description; }
 
-int add_equal_segments(int a, int b, int c, int d, const std::array<int, 4>& positions, const std::array<int, 2>& lines,
-                       const prover::reason_rec& reason, int& fact_number, int& kind, length_records& lengths,
-                       int budget) {
-  kind = 0;
+segment_store_result add_equal_segments(const equal_segments_operands& segments, const prover::reason_rec& reason,
+                                        int budget) {
+  const auto& [a, b, c, d, positions, lines] = segments;
   equal_segments_layer_rec key;
+  length_records lengths;
   store_call call;
-  call.refuse = [&] {
-    if (a == b || c == d || same_pair(a, b, c, d) != 0) return result_nothing;
+  call.refuse = [&]() -> store_result {
+    if (a == b || c == d || same_pair(a, b, c, d) != 0) return {result_nothing};
     for (int p : {a, b, c, d})
-      if (refused_point(p)) return result_nothing;
-    return go_on;
+      if (refused_point(p)) return {result_nothing};
+    return {go_on};
   };
   call.judge = [&](prover::reason_rec& local) {
     judgement_rec judgement;
     prover::reason_head_rec judged_head = local.head;
-    int record = 0, position = 0;
+    int record = 0, position = 0, kind = 0;
     std::array<int, 3> after{};
     const int known = judge_equal_segments(a, b, c, d, positions[0], positions[1], positions[2], positions[3],
                                            lines[0], lines[1], record, position, after, key, lengths.first,
                                            lengths.second, kind, judged_head);
-    const auto pass_up = [&judgement](int result) {
-      judgement.verdict = judged::passed_up;
-      judgement.result = result;
-      return judgement;
-    };
     if (known != 0) {
       if (kind == prover::kind_midpoints && record >= 1 && prover::state.prover_phase < construction_phase) {
         // The halves of a whole: a shorter reason reruns the midpoint.
         auto& stored = midpoints_table::live(record).head;
-        if (prover::keep_shorter_reason(prover::kind_midpoints, record, local.head, stored) == 0) {
-          fact_number = 0;
-          return pass_up(result_nothing);
-        }
-        const auto& m = midpoints_table::live(record);
-        fact_number = record;
-        return pass_up(add_midpoint(m.ends[0], m.ends[1], m.ends[2], m.positions[0], m.positions[1], m.positions[2],
-                                    m.line, false, reason, fact_number, kind, lengths, budget));
+        if (prover::keep_shorter_reason(prover::kind_midpoints, record, local.head, stored) == 0)
+          return pass_up({result_nothing, 0, kind});
+        return pass_up({midpoint_store().expand(record, reason, budget), record, kind});
       }
       judgement.verdict = judged::known;
       judgement.found_record = kind == prover::kind_equal_segments ? record : 0;
@@ -117,10 +107,10 @@ int add_equal_segments(int a, int b, int c, int d, const std::array<int, 4>& pos
     local.head = judged_head;
     if (kind == prover::kind_midpoints) {
       if (!open_equal_segments_goal(key)) {
-        fact_number = 0;
-        return pass_up(add_midpoint(key.points[0], key.points[1], key.points[3], key.positions[0], key.positions[1],
-                                    key.positions[3], key.lines[0], false, reason, fact_number, kind, lengths,
-                                    budget));
+        const auto& k = key;
+        return pass_up(add_midpoint({k.points[0], k.points[1], k.points[3], k.positions[0], k.positions[1],
+                                     k.positions[3], k.lines[0]},
+                                    reason, budget));
       }
       // Kept as the goal states it: where it goes in each order.
       for (int order = 0; order <= 3; ++order) equal_segments_table::find(key, order, judgement.after[order], give_position);
@@ -135,8 +125,7 @@ int add_equal_segments(int a, int b, int c, int d, const std::array<int, 4>& pos
     r = key;
     fill_shared_end(r);
   };
-  prover::reason_rec local = reason;
-  return run_store(equal_segments_store_description, call, local, fact_number, kind, budget);
+  return {run_store(equal_segments_store_description, call, reason, budget), lengths};
 }
 
 }  // namespace facts

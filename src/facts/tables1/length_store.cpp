@@ -48,13 +48,13 @@ int record_coincidence(int record, int) {
 store_rec length_store_description = [] {
   store_rec store;
   store.table = &segment_lengths_table::kind;
-  store.rerun = rerun_after_shorter::from_status_test;
-  store.combined_after_chain = true;
-  store.first_rule_lowers_budget = true;
-  store.replaces_pair_reasons = true;
+  store.consequences = consequence_style::rules_then_combiners_flagged_after;
+  store.known.rerun = rerun_after_shorter::from_status_test;
+  store.known.replaces_pair_reasons = true;
   // A length found again while auxiliary points are tried still keeps the
   // shorter reason.
-  store.known_in_construction_phase = true;
+  store.known.in_construction_phase = true;
+  store.first_rule_lowers_budget = true;
   store.text = length_text;
   store.uses_older_objects = [](int record, const auxiliary::aid_snapshot_rec& level) {
     const auto& p = segment_lengths_table::live(record).points;
@@ -69,14 +69,14 @@ store_rec length_store_description = [] {
 
 store_rec& segment_length_store() { return length_store_description; }
 
-int add_segment_length(int a, int b, const std::string& v, int pos_a, int pos_b, int line,
-                       const prover::reason_rec& reason, int& fact_number, int budget) {
+store_result add_segment_length(const length_operands& length, const prover::reason_rec& reason, int budget) {
+  const auto& [a, b, v, pos_a, pos_b, line] = length;
   segment_length_layer_rec key;
   std::array<int, 3> positions{};
   store_call call;
-  call.refuse = [&] {
-    if (refused_value(v) || a == b || refused_point(a) || refused_point(b)) return result_nothing;
-    return go_on;
+  call.refuse = [&]() -> store_result {
+    if (refused_value(v) || a == b || refused_point(a) || refused_point(b)) return {result_nothing};
+    return {go_on};
   };
   call.judge = [&](prover::reason_rec&) {
     judgement_rec judgement;
@@ -112,9 +112,7 @@ int add_segment_length(int a, int b, const std::string& v, int pos_a, int pos_b,
     int approximate = 0;
     r.squared_value = arith::multiply_value(v, v, arith::simplified, approximate);
   };
-  prover::reason_rec local = reason;
-  int kind = 0;
-  return run_store(length_store_description, call, local, fact_number, kind, budget);
+  return run_store(length_store_description, call, reason, budget);
 }
 
 }  // namespace facts

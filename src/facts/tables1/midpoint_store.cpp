@@ -25,7 +25,7 @@ namespace {
 store_rec midpoint_store_description = [] {
   store_rec store;
   store.table = &midpoints_table::kind;
-  store.rerun = rerun_after_shorter::from_status_test;
+  store.known.rerun = rerun_after_shorter::from_status_test;
   store.text = midpoint_text;
   store.rules[0] = rules::midpoint_rule_step;
   store.combiners[0] = midpoint_consequences_in_quadrilaterals;
@@ -54,42 +54,35 @@ bool halves_have_a_ratio(const midpoint_layer_rec& midpoint) {
 
 store_rec& midpoint_store() { return midpoint_store_description; }
 
-int add_midpoint(int a, int m, int b, int pos_a, int pos_m, int pos_b, int line, bool hidden,
-                 const prover::reason_rec& reason, int& fact_number, int& kind, length_records& lengths, int budget) {
+segment_store_result add_midpoint(const midpoint_operands& midpoint, const prover::reason_rec& reason, int budget) {
+  const auto& [a, m, b, pos_a, pos_m, pos_b, line, hidden] = midpoint;
   midpoint_judgement_rec out;
+  length_records lengths;
   store_call call;
-  call.refuse = [&] {
-    if (a == b || m == a || m == b || refused_point(a) || refused_point(m) || refused_point(b)) return result_nothing;
-    return go_on;
+  call.refuse = [&]() -> store_result {
+    if (a == b || m == a || m == b || refused_point(a) || refused_point(m) || refused_point(b)) return {result_nothing};
+    return {go_on};
   };
   call.judge = [&](prover::reason_rec& local) {
     judgement_rec judgement;
     out.mode = hidden ? position_store_unindexed : 0;
-    out.length1 = lengths.first;
-    int midpoint = m;
-    const bool known = judge_midpoint(a, midpoint, b, pos_a, pos_m, pos_b, line, out, local.head);
+    out.length1 = 0;
+    int middle = m;
+    const bool known = judge_midpoint(a, middle, b, pos_a, pos_m, pos_b, line, out, local.head);
     lengths = {out.length1, out.length2};
-    kind = out.kind;
     if (known) {
       judgement.verdict = judged::known;
       judgement.found_record = out.kind == prover::kind_midpoints ? out.fact_number : 0;
       judgement.found_kind = out.kind;
       return judgement;
     }
-    const auto pass_up = [&judgement](int result) {
-      judgement.verdict = judged::passed_up;
-      judgement.result = result;
-      return judgement;
-    };
-    if (out.key.ends[1] == 0) return pass_up(result_nothing);
+    if (out.key.ends[1] == 0) return pass_up({result_nothing, 0, out.kind});
     if (halves_have_a_ratio(out.key)) {
       prover::state.diagnosis = 1;
-      return pass_up(result_nothing);
+      return pass_up({result_nothing, 0, out.kind});
     }
-    if (out.kind == prover::kind_segment_lengths) {
-      int length = 0;
-      return pass_up(add_segment_length(out.key.ends[0], out.key.ends[1], out.value, 0, 0, 0, local, length, budget));
-    }
+    if (out.kind == prover::kind_segment_lengths)
+      return pass_up(add_segment_length({out.key.ends[0], out.key.ends[1], out.value}, local, budget));
     judgement.after[0] = out.mode;
     judgement.after[1] = out.positions[0];
     judgement.after[2] = out.positions[1];
@@ -97,9 +90,7 @@ int add_midpoint(int a, int m, int b, int pos_a, int pos_m, int pos_b, int line,
     return judgement;
   };
   call.write = [&](int record) { midpoints_table::live(record) = out.key; };
-  prover::reason_rec local = reason;
-  const int result = run_store(midpoint_store_description, call, local, fact_number, kind, budget);
-  return result;
+  return {run_store(midpoint_store_description, call, reason, budget), lengths};
 }
 
 }  // namespace facts

@@ -64,9 +64,7 @@ int base_twice_the_distance(int base_line, int i, int j, int apex, int a, int b,
   const int x = common_point_of_lines(m, a, on_m_x, on_a);
   const int y = common_point_of_lines(m, b, on_m_y, on_b);
   if (x == 0 || y == 0) return result_nothing;
-  int fact = 0, kind = 0;
-  length_records lengths;
-  return add_segment_ratio(q, p, x, y, {j, i, on_m_x, on_m_y}, {base_line, m}, "2", r, fact, kind, lengths, budget);
+  return add_segment_ratio({q, p, x, y, "2", {j, i, on_m_x, on_m_y}, {base_line, m}}, r, budget).result;
 }
 
 int triangle_of(int p, int q, int r) {
@@ -107,10 +105,10 @@ int equal_areas(int t1, int t2, const reason_rec& reason) {
   if (first && second) return result_nothing;
   reason_rec r = reason;
   r.head.rule = resources::rule_common_side;
-  int fact = 0;
-  if (!first && !second) return prover::add_area_relation_of_two_triangles(t1, t2, r, fact, budget_store_only);
+  if (!first && !second) return prover::add_area_relation_of_two_triangles(t1, t2, r, budget_store_only).result;
   const int from = first ? t1 : t2;
   prover::add_premise(prover::kind_areas, triangles_table::live(from).area_record, 0, 0, r.head);
+  int fact = 0;
   return add_triangle_area(first ? t2 : t1, triangles_table::live(from).area, r, fact, budget_store_only);
 }
 

@@ -97,9 +97,7 @@ reason_rec with_premise(const reason_rec& reason, int kind, int record, int rule
 }
 
 int store_equal_segments(int a, int b, int c, int d, const reason_rec& reason, int budget) {
-  int fact = 0, kind = 0;
-  length_records lengths;
-  return add_equal_segments(a, b, c, d, {}, {}, reason, fact, kind, lengths, budget);
+  return add_equal_segments({a, b, c, d}, reason, budget).result;
 }
 
 // Whether the two lines' ends run the same way, told by more than 10 pixels
@@ -129,8 +127,7 @@ int trapezoids_between(int record, const reason_rec& reason, int budget, int res
       for (int k = 2; k <= hi.count; ++k)
         for (int l = 1; l < k; ++l) {
           const int c = same_way ? hi.at(l) : hi.at(k), d = same_way ? hi.at(k) : hi.at(l);
-          int trapezoid = 0;
-          result = add_trapezoid(lo.at(v), lo.at(i), c, d, trapezoid_class, r, trapezoid, budget);
+          result = add_trapezoid({lo.at(v), lo.at(i), c, d, trapezoid_class}, r, budget).result;
           if (result > result_stored) return result;
         }
   return result;
@@ -167,8 +164,7 @@ int parallel_chords(int record, const reason_rec& reason, int budget, int result
                                            std::array{lo.at(v), hi.at(l), lo.at(i), hi.at(k)}}) {
             const int first = figure::arc_number(p, drawn, q), second = figure::arc_number(s, drawn, t);
             if (first == 0 || second == 0) continue;
-            int fact_number = 0;
-            result = add_equal_arcs(first, second, r, fact_number, budget);
+            result = add_equal_arcs({first, second}, r, budget).result;
             if (result > result_stored) return result;
           }
         }
@@ -224,9 +220,7 @@ int perpendiculars_carried_over(int record, const reason_rec& reason, int budget
     for (int side = 0; side < 2; ++side)
       for (int end = 0; end < 2; ++end) {
         if (fact.lines[end] != lines[side]) continue;
-        reason_rec copy = r;
-        int fact_number = 0;
-        result = add_perpendicular_lines(lines[1 - side], fact.lines[1 - end], copy, fact_number, budget);
+        result = add_perpendicular_lines({lines[1 - side], fact.lines[1 - end]}, r, budget).result;
         if (result > result_stored) return result;
       }
   }
@@ -250,9 +244,9 @@ int proportional_intercepts(int lo, int hi, int g, const reason_rec& reason) {
           first = {x, y, z};
           continue;
         }
-        int fact_number = 0, kind = 0;
-        return add_proportional_segments({first[0], first[1], first[1], first[2], x, y, y, z}, {}, {}, 0, reason,
-                                         fact_number, 0, kind, budget_store_only);
+        return add_proportional_segments({{first[0], first[1], first[1], first[2], x, y, y, z}}, reason,
+                                         budget_store_only)
+            .result;
       }
   return result_nothing;
 }
@@ -288,8 +282,7 @@ int other_parallel_pairs(int record, const reason_rec& reason, int budget, int r
     const int g = other[1 - shared_end];
     if (transitive) {
       reason_rec r = with_premise(reason, prover::kind_parallel_lines, m, resources::rule_transitive_parallels);
-      int fact_number = 0;
-      result = add_parallel_lines(lines[1 - shared_side], g, r, fact_number, budget);
+      result = add_parallel_lines({lines[1 - shared_side], g}, r, budget).result;
       if (result > result_stored) return result;
     }
     if (intercepts) {
@@ -338,13 +331,12 @@ int triangles_at_crossings(int record, const reason_rec& reason, int budget, int
               congruent = true;
               break;
             }
-          int fact_number = 0;
           if (congruent) {
             r.head.rule = resources::rule_aas;
-            result = add_congruent_triangles_by_points(x, a, a2, x, b, b2, r, fact_number, budget);
+            result = add_congruent_triangles_by_points({x, a, a2, x, b, b2}, r, budget).result;
           } else {
             r.head.rule = resources::rule_similar_by_parallel;
-            result = add_similar_triangles_by_points(x, a, a2, x, b, b2, r, fact_number, budget, 1);
+            result = add_similar_triangles_by_points({x, a, a2, x, b, b2}, r, budget).result;
           }
           if (result > result_stored) return result;
         }
@@ -390,8 +382,7 @@ int parallels_from_equal_angles(int record, const reason_rec& reason, int budget
     for (int side = 0; side < 2; ++side) {
       if (!same_pair(lines[0], lines[1], u_lines[side], v_lines[side])) continue;
       reason_rec local = with_premise(reason, prover::kind_angle_relations, r, resources::rule_equal_directed_angles);
-      int fact_number = 0;
-      result = add_parallel_lines(u_lines[1 - side], v_lines[1 - side], local, fact_number, budget);
+      result = add_parallel_lines({u_lines[1 - side], v_lines[1 - side]}, local, budget).result;
       if (result > result_stored) return result;
     }
   }
@@ -423,9 +414,9 @@ store_rec& parallel_lines_store() {
   static store_rec store = [] {
     store_rec s;
     s.table = &parallel_lines_table::kind;
-    s.single_pass = true;
-    s.rerun = rerun_after_shorter::rules_again;
-    s.known_keeps_fact_number = true;
+    s.consequences = consequence_style::single_pass;
+    s.known.rerun = rerun_after_shorter::rules_again;
+    s.known.record_at_store_only = true;
     s.text = parallel_text;
     s.uses_older_objects = uses_older_lines;
     s.rules = {parallel_consequences};
@@ -439,16 +430,12 @@ std::string parallel_text(int record) {
   return line_name(p.lines[0]) + "∥" + line_name(p.lines[1]) + ".";
 }
 
-int add_parallel_lines(int a, int b, reason_rec& reason, int& fact_number, int budget) {
-  if (fact_number < 0) fact_number = 0;
-  if (fact_number == 0) {
-    if (!figure::valid_line(a) || !figure::valid_line(b)) return result_nothing;
-    a = own_line(a);
-    b = own_line(b);
-  }
+store_result add_parallel_lines(const parallel_lines_operands& lines, const reason_rec& reason, int budget) {
+  if (!figure::valid_line(lines.first) || !figure::valid_line(lines.second)) return {};
+  const int a = own_line(lines.first), b = own_line(lines.second);
   parallel_lines_layer_rec key;
   store_call call;
-  call.refuse = [a, b] { return a == b ? result_nothing : go_on; };
+  call.refuse = [a, b]() -> store_result { return {a == b ? result_nothing : go_on}; };
   call.judge = [a, b, &key](reason_rec&) {
     judgement_rec judgement;
     int record = 0, position = 0, position1 = 0, l1 = 0, l2 = 0;
@@ -463,11 +450,11 @@ int add_parallel_lines(int a, int b, reason_rec& reason, int& fact_number, int b
     return judgement;
   };
   // Parallel lines with a common point are one line, not a parallel pair.
-  call.before_insert = [&key, &reason] {
+  call.before_insert = [&key, &reason]() -> store_result {
     int p1 = 0, p2 = 0;
-    if (common_point_of_lines(key.lines[0], key.lines[1], p1, p2) == 0) return go_on;
+    if (common_point_of_lines(key.lines[0], key.lines[1], p1, p2) == 0) return {go_on};
     const int merged = combine::merge_lines(key.lines[0], key.lines[1], 0, reason, 0, budget_store_only);
-    return merged > 1 ? merged : int{result_nothing};
+    return {merged > result_stored ? merged : result_nothing};
   };
   call.write = [&key](int record) {
     pair(record) = parallel_lines_layer_rec{};
@@ -476,17 +463,15 @@ int add_parallel_lines(int a, int b, reason_rec& reason, int& fact_number, int b
     list_parallel(key.lines[1], key.lines[0]);
     find_distance(record);
   };
-  int kind = 0;
-  return run_store(parallel_lines_store(), call, reason, fact_number, kind, budget);
+  return run_store(parallel_lines_store(), call, reason, budget);
 }
 
-int add_parallel_lines_checked(int a, int b, int c, int d, reason_rec& reason, int budget) {
+int add_parallel_lines_checked(int a, int b, int c, int d, const reason_rec& reason, int budget) {
   int pa = 0, pb = 0;
   const int first = figure::line_of_two_points(a, b, pa, pb);
   const int second = figure::line_of_two_points(c, d, pa, pb);
   if (first == 0 || second == 0 || first == second) return result_nothing;
-  int fact_number = 0;
-  return add_parallel_lines(first, second, reason, fact_number, budget);
+  return add_parallel_lines({first, second}, reason, budget).result;
 }
 
 }  // namespace facts

@@ -16,16 +16,20 @@ namespace facts {
 // The store's consequence steps, in the order they run.
 store_rec& parallel_lines_store();
 
-// Stores lines a and b as parallel with `reason` (fact_number 0 or -1:
-// find or add; 1 or more: run that record's consequences, a and b unused).
-// Refused (0): budget 255, a line outside the figure, one line, depth above
-// 30, lines with a common point. A known pair gives 0 and its record in
-// fact_number; a new one 1 (or the last consequence's result).
-int add_parallel_lines(int a, int b, prover::reason_rec& reason, int& fact_number, int budget);
+// Lines `first` and `second` of the figure run side by side.
+struct parallel_lines_operands {
+  int first = 0, second = 0;
+};
+
+// Stores the two lines as parallel with `reason`. Refused (0): budget 255,
+// a line outside the figure, one line, depth above 30, lines with a common
+// point. A known pair gives 0 and its record (at budget 0 too); a new one 1
+// (or the last consequence's result) and the new record.
+store_result add_parallel_lines(const parallel_lines_operands& lines, const prover::reason_rec& reason, int budget);
 
 // AB ∥ CD, each line taken (or added) through its two points; 0 when the
 // two are one line or either cannot be formed.
-int add_parallel_lines_checked(int a, int b, int c, int d, prover::reason_rec& reason, int budget);
+int add_parallel_lines_checked(int a, int b, int c, int d, const prover::reason_rec& reason, int budget);
 
 // "AB∥CD.": the pair as its lines' defining points name them.
 std::string parallel_text(int record);

@@ -26,7 +26,7 @@ constexpr const char* parallelogram_words = "是平行四边形";
 
 // Two equal adjacent sides make the parallelogram a rhombus: the shallowest
 // equality found, with its premises added to the caller's reason.
-int as_rhombus(int a, int b, int c, int d, const prover::reason_rec& reason, int budget) {
+store_result as_rhombus(int a, int b, int c, int d, const prover::reason_rec& reason, int budget) {
   prover::reason_rec candidate;
   bool found = false;
   for (const auto& [p, q, r, s] : {std::array{d, a, a, b}, std::array{a, b, b, c}, std::array{b, c, c, d},
@@ -38,13 +38,12 @@ int as_rhombus(int a, int b, int c, int d, const prover::reason_rec& reason, int
     if (!found || trial.head.depth < candidate.head.depth) candidate = trial;
     found = true;
   }
-  if (!found || candidate.head.premise_count <= reason.head.premise_count) return go_on;
-  int record = 0;
-  return add_rhombus(a, b, c, d, candidate, record, budget);
+  if (!found || candidate.head.premise_count <= reason.head.premise_count) return {go_on};
+  return add_rhombus({a, b, c, d}, candidate, budget);
 }
 
 // A known right angle makes it a rectangle.
-int as_rectangle(int quadrilateral, const prover::reason_rec& reason, int& fact_number) {
+store_result as_rectangle(int quadrilateral, const prover::reason_rec& reason) {
   for (int angle : rules::quadrilateral_at(quadrilateral).vertex_angles) {
     const auto& known = figure::angle_at(angle);
     if (known.value != "90") continue;
@@ -52,18 +51,18 @@ int as_rectangle(int quadrilateral, const prover::reason_rec& reason, int& fact_
     prover::add_premise(prover::kind_angle_relations, known.value_relation, 0, 0, with_angle.head);
     prover::reason_depth(with_angle.head);
     with_angle.head.rule = resources::rule_rectangle_definition;
-    return mark_quadrilateral_rectangle(quadrilateral, with_angle, fact_number, 1);
+    return mark_quadrilateral_rectangle(quadrilateral, with_angle, 1);
   }
-  return go_on;
+  return {go_on};
 }
 
 int quadrilateral_of(int record) { return parallelograms_table::live(record).quadrilateral; }
 
-const store_rec parallelogram_store = [] {
+const store_rec parallelogram_description = [] {
   store_rec store;
   store.table = &parallelograms_table::kind;
-  store.single_pass = true;
-  store.known_keeps_fact_number = true;
+  store.consequences = consequence_style::single_pass;
+  store.known.record_at_store_only = true;
   store.text = parallelogram_text;
   store.rules[0] = [](int record, const prover::reason_rec&, int& budget) {
     return parallelogram_consequences(record, budget);
@@ -81,20 +80,23 @@ std::string parallelogram_text(int record) {
   return rules::quadrilateral_name(rules::quadrilateral_at(quadrilateral_of(record)), 1) + parallelogram_words;
 }
 
-int add_parallelogram(int a, int b, int c, int d, const prover::reason_rec& reason, int& fact_number, int budget) {
+const store_rec& parallelogram_store() { return parallelogram_description; }
+
+store_result add_parallelogram(const quadrilateral_operands& corners, const prover::reason_rec& reason, int budget) {
+  const auto& [a, b, c, d] = corners;
   int quadrilateral = 0;
   store_call call;
-  call.refuse = [&] {
+  call.refuse = [&]() -> store_result {
     int pa = 0, pb = 0, pc = 0, pd = 0;
-    if (figure::line_of_two_points(a, b, pa, pb) == figure::line_of_two_points(c, d, pc, pd)) return result_nothing;
+    if (figure::line_of_two_points(a, b, pa, pb) == figure::line_of_two_points(c, d, pc, pd)) return {result_nothing};
     if (resources::rule_selected(resources::rule_rhombus_definition)) {
-      const int result = as_rhombus(a, b, c, d, reason, budget);
-      if (result != go_on) return result;
+      const store_result rhombus = as_rhombus(a, b, c, d, reason, budget);
+      if (rhombus.result != go_on) return rhombus;
     }
     quadrilateral = rules::find_or_add_quadrilateral(a, b, c, d);
-    if (quadrilateral == 0) return result_nothing;
-    if (!resources::rule_selected(resources::rule_rectangle_definition)) return go_on;
-    return as_rectangle(quadrilateral, reason, fact_number);
+    if (quadrilateral == 0) return {result_nothing};
+    if (!resources::rule_selected(resources::rule_rectangle_definition)) return {go_on};
+    return as_rectangle(quadrilateral, reason);
   };
   call.judge = [&](prover::reason_rec& local) {
     judgement_rec judgement;
@@ -117,9 +119,7 @@ int add_parallelogram(int a, int b, int c, int d, const prover::reason_rec& reas
     q.class_code = rules::class_parallelogram;
     q.class_number = record;
   };
-  prover::reason_rec local = reason;
-  int kind = 0;
-  return run_store(parallelogram_store, call, local, fact_number, kind, budget);
+  return run_store(parallelogram_description, call, reason, budget);
 }
 
 }  // namespace facts

@@ -10,13 +10,22 @@
 
 namespace facts {
 
-// ABCD, its vertices in order round it. `fact_number` 0 finds or adds (on
-// return the record, also of a parallelogram already stored), 1 or more
-// runs that record's consequences once. Refused (0): budget 255, opposite
-// sides AB and CD on one line, points that make no quadrilateral, depth
-// above 30. A stored parallelogram keeps the shallower of its reasons and
-// gives 0.
-int add_parallelogram(int a, int b, int c, int d, const prover::reason_rec& reason, int& fact_number, int budget);
+// Expanding a record runs its consequences once.
+const store_rec& parallelogram_store();
+
+// The corners of quadrilateral ABCD in order round it: what the stores of
+// the quadrilateral classes take.
+struct quadrilateral_operands {
+  int a = 0, b = 0, c = 0, d = 0;
+};
+
+// ABCD is a parallelogram; gives the record, also of a parallelogram
+// already stored (at budget 0 too). Refused (0): budget 255, opposite sides
+// AB and CD on one line, points that make no quadrilateral, depth above 30.
+// A stored parallelogram keeps the shallower of its reasons and gives 0. A
+// parallelogram with equal adjacent sides or a right angle is handed to the
+// rhombus or rectangle store.
+store_result add_parallelogram(const quadrilateral_operands& corners, const prover::reason_rec& reason, int budget);
 
 // The quadrilateral's vertices from its first, and "是平行四边形".
 std::string parallelogram_text(int record);

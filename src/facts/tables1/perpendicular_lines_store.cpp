@@ -87,7 +87,7 @@ int own_line(int line) {
 const store_rec perpendicular_store = [] {
   store_rec store;
   store.table = &perpendicular_lines_table::kind;
-  store.single_pass = true;
+  store.consequences = consequence_style::single_pass;
   store.text = perpendicular_text;
   store.after_report = heights_of_trapezoids;
   // A pair of lines that stood before the trial shows the trial helped.
@@ -99,6 +99,8 @@ const store_rec perpendicular_store = [] {
 }();
 
 }  // namespace
+
+const store_rec& perpendicular_lines_store() { return perpendicular_store; }
 
 std::string perpendicular_text(int record) {
   const auto& p = pair(record);
@@ -128,15 +130,14 @@ bool find_foot_of_perpendicular(int point, int line, int& foot, int& position, i
   return false;
 }
 
-int add_perpendicular_lines(int a, int b, prover::reason_rec& reason, int& fact_number, int budget) {
-  if (fact_number < 0) fact_number = 0;
-  if (fact_number == 0) {
-    a = own_line(a);
-    b = own_line(b);
-  }
+store_result add_perpendicular_lines(const perpendicular_lines_operands& lines, const prover::reason_rec& reason,
+                                     int budget) {
+  const int a = own_line(lines.first), b = own_line(lines.second);
   perpendicular_lines_layer_rec key;
   store_call call;
-  call.refuse = [a, b] { return a == b || !figure::valid_line(a) || !figure::valid_line(b) ? 0 : go_on; };
+  call.refuse = [a, b]() -> store_result {
+    return {a == b || !figure::valid_line(a) || !figure::valid_line(b) ? result_nothing : go_on};
+  };
   call.judge = [a, b, &key](prover::reason_rec&) {
     judgement_rec judgement;
     int record = 0, position = 0, position1 = 0, l1 = 0, l2 = 0;
@@ -148,11 +149,7 @@ int add_perpendicular_lines(int a, int b, prover::reason_rec& reason, int& fact_
       return judgement;
     }
     // One line after the merges: there is no pair to store.
-    if (l1 == 0 || l2 == 0) {
-      judgement.verdict = judged::passed_up;
-      judgement.result = 0;
-      return judgement;
-    }
+    if (l1 == 0 || l2 == 0) return pass_up({result_nothing});
     key.lines = {l1, l2};
     judgement.after[0] = position;
     judgement.after[1] = position1;
@@ -166,8 +163,7 @@ int add_perpendicular_lines(int a, int b, prover::reason_rec& reason, int& fact_
     list_each_other(key.lines[0], key.lines[1]);
     complete_distances(record);
   };
-  int kind = 0;
-  return run_store(perpendicular_store, call, reason, fact_number, kind, budget);
+  return run_store(perpendicular_store, call, reason, budget);
 }
 
 }  // namespace facts

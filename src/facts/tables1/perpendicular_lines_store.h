@@ -5,16 +5,24 @@
 
 #include <string>
 
+#include "facts/tables1/store_skeleton.h"
 #include "prover/data/reason_records.h"
 
 namespace facts {
 
-// Stores lines a and b as perpendicular with `reason` (fact_number 0 or -1:
-// find or add; 1 or more: run that record's consequences). Refused (0):
-// budget 255, a line 0, one line (also after merges), depth above 30, or
-// lines drawn parallel. A known pair gives 0, with fact_number 0 for budget
-// 0; a new one 1 (or the report's result above 1), fact_number the record.
-int add_perpendicular_lines(int a, int b, prover::reason_rec& reason, int& fact_number, int budget);
+const store_rec& perpendicular_lines_store();
+
+// Lines `first` and `second` of the figure stand at right angles.
+struct perpendicular_lines_operands {
+  int first = 0, second = 0;
+};
+
+// Stores the two lines as perpendicular with `reason`. Refused (0): budget
+// 255, a line 0, one line (also after merges), depth above 30, or lines
+// drawn parallel. A known pair gives 0, with its record unless the budget
+// is 0; a new one 1 (or the report's result above 1) and the new record.
+store_result add_perpendicular_lines(const perpendicular_lines_operands& lines, const prover::reason_rec& reason,
+                                     int budget);
 
 // The foot of a known perpendicular from `point` to `line`: true with the
 // foot, its position on the line and the perpendicular-lines record, from

@@ -22,8 +22,8 @@ namespace {
 store_rec proportion_store_description = [] {
   store_rec store;
   store.table = &proportional_segments_table::kind;
-  store.rerun = rerun_after_shorter::rules_again;
-  store.known_keeps_fact_number = true;
+  store.known.rerun = rerun_after_shorter::rules_again;
+  store.known.record_at_store_only = true;
   store.text = proportion_text;
   store.uses_older_objects = [](int record, const auxiliary::aid_snapshot_rec& level) {
     const auto& e = proportional_segments_table::live(record).ends;
@@ -60,11 +60,10 @@ constexpr std::array<std::array<derived_ratio, 2>, 9> derived_ratios{{
     {{{0, 1, 0}, {0, 2, 1}}},
 }};
 
-int store_derived_ratios(const proportion_judgement_rec& out, const prover::reason_rec& reason, int& kind,
-                         int budget) {
-  int result = result_nothing;
+store_result store_derived_ratios(const proportion_judgement_rec& out, const prover::reason_rec& reason, int budget) {
+  store_result result;
   for (const derived_ratio& r : derived_ratios[out.case_code]) {
-    if (r.i < 0 || result > result_stored) break;
+    if (r.i < 0 || result.result > result_stored) break;
     const known_ratio_rec& known = out.ratios[r.from];
     prover::reason_rec derived = reason;
     if (known.kind == prover::kind_segment_lengths)
@@ -72,12 +71,11 @@ int store_derived_ratios(const proportion_judgement_rec& out, const prover::reas
     else
       prover::add_premise(known.kind, known.fact_number, 0, 0, derived.head);
     const auto& k = out.key;
-    int fact_number = 0;
-    length_records lengths;
-    result = add_segment_ratio(k.ends[2 * r.i], k.ends[2 * r.i + 1], k.ends[2 * r.j], k.ends[2 * r.j + 1],
-                               {k.positions[2 * r.i], k.positions[2 * r.i + 1], k.positions[2 * r.j],
-                                k.positions[2 * r.j + 1]},
-                               {k.lines[r.i], k.lines[r.j]}, known.value, derived, fact_number, kind, lengths, budget);
+    const auto& x = k.positions;
+    result = add_segment_ratio({k.ends[2 * r.i], k.ends[2 * r.i + 1], k.ends[2 * r.j], k.ends[2 * r.j + 1], known.value,
+                                {x[2 * r.i], x[2 * r.i + 1], x[2 * r.j], x[2 * r.j + 1]},
+                                {k.lines[r.i], k.lines[r.j]}},
+                               derived, budget);
   }
   return result;
 }
@@ -90,27 +88,21 @@ bool same_segment(const proportion_layer_rec& k, int i, int j) {
 
 store_rec& proportion_store() { return proportion_store_description; }
 
-int add_proportional_segments(const std::array<int, 8>& points, const std::array<int, 8>& positions,
-                              const std::array<int, 4>& lines, int product_form, const prover::reason_rec& reason,
-                              int& fact_number, int similar_pair, int& kind, int budget) {
-  kind = 0;
+store_result add_proportional_segments(const proportion_operands& proportion, const prover::reason_rec& reason,
+                                       int budget) {
+  const auto& [points, positions, lines, product_form, similar_pair] = proportion;
   proportion_judgement_rec out;
   store_call call;
-  call.refuse = [&] {
+  call.refuse = [&]() -> store_result {
     for (int p : points)
-      if (refused_point(p)) return result_nothing;
-    return go_on;
+      if (refused_point(p)) return {result_nothing};
+    return {go_on};
   };
   call.judge = [&](prover::reason_rec& local) {
     judgement_rec judgement;
     prover::reason_head_rec judged_head = local.head;
     out.mode = 0;
     const bool known = judge_proportional_segments(points, positions, lines, out, judged_head);
-    const auto pass_up = [&judgement](int result) {
-      judgement.verdict = judged::passed_up;
-      judgement.result = result;
-      return judgement;
-    };
     if (known) {
       judgement.verdict = judged::known;
       judgement.found_record = out.case_code == proportion_stored ? out.fact_number : 0;
@@ -121,13 +113,12 @@ int add_proportional_segments(const std::array<int, 8>& points, const std::array
     }
     const auto& k = out.key;
     const bool ratios_known = out.case_code >= 1 && out.case_code <= 8;
-    if (ratios_known && !open_proportion_goal(k)) return pass_up(store_derived_ratios(out, reason, kind, budget));
+    if (ratios_known && !open_proportion_goal(k)) return pass_up(store_derived_ratios(out, reason, budget));
     if (same_segment(k, 0, 3) && same_segment(k, 1, 2)) {
-      int equal = 0;
-      length_records lengths;
-      return pass_up(add_equal_segments(k.ends[0], k.ends[1], k.ends[2], k.ends[3],
-                                        {k.positions[0], k.positions[1], k.positions[2], k.positions[3]},
-                                        {k.lines[0], k.lines[1]}, local, equal, kind, lengths, budget));
+      const auto& x = k.positions;
+      return pass_up(add_equal_segments({k.ends[0], k.ends[1], k.ends[2], k.ends[3], {x[0], x[1], x[2], x[3]},
+                                         {k.lines[0], k.lines[1]}},
+                                        local, budget));
     }
     if (!ratios_known) local.head = judged_head;
     prover::reason_depth(local.head);
@@ -144,8 +135,7 @@ int add_proportional_segments(const std::array<int, 8>& points, const std::array
   prover::reason_rec local = reason;
   // Shown as products or as quotients: the form travels with the reason.
   local.head.product_form = product_form;
-  const int result = run_store(proportion_store_description, call, local, fact_number, kind, budget);
-  return result;
+  return run_store(proportion_store_description, call, local, budget);
 }
 
 }  // namespace facts

@@ -27,7 +27,7 @@ using prover::construction_phase;
 store_rec ratio_store_description = [] {
   store_rec store;
   store.table = &segment_ratios_table::kind;
-  store.rerun = rerun_after_shorter::rules_again;
+  store.known.rerun = rerun_after_shorter::rules_again;
   store.text = ratio_text;
   store.rules[0] = ratio_rule_step;
   store.uses_older_objects = [](int record, const auxiliary::aid_snapshot_rec& level) {
@@ -64,19 +64,21 @@ std::array<int, prover::sort_slot_capacity> insertion_positions(const segment_ra
 
 store_rec& segment_ratio_store() { return ratio_store_description; }
 
-int add_segment_ratio(int a, int b, int c, int d, const std::array<int, 4>& positions, const std::array<int, 2>& lines,
-                      const std::string& v, const prover::reason_rec& reason, int& fact_number, int& kind,
-                      length_records& lengths, int budget) {
+segment_store_result add_segment_ratio(const ratio_operands& ratio, const prover::reason_rec& reason, int budget) {
+  const auto& [a, b, c, d, v, positions, lines] = ratio;
   ratio_judgement_rec out;
+  length_records lengths;
   store_call call;
-  call.refuse = [&] {
+  call.refuse = [&]() -> store_result {
     // Approximate ratios are never stored; an empty one says nothing.
-    if (refused_value(v) || v.find('.') != std::string::npos) return result_nothing;
-    if (a == b || c == d) return result_nothing;
+    if (refused_value(v) || v.find('.') != std::string::npos) return {result_nothing};
+    if (a == b || c == d) return {result_nothing};
     for (int p : {a, b, c, d})
-      if (refused_point(p)) return result_nothing;
-    if (v == "1") return add_equal_segments(a, b, c, d, positions, lines, reason, fact_number, kind, lengths, budget);
-    return go_on;
+      if (refused_point(p)) return {result_nothing};
+    if (v != "1") return {go_on};
+    const segment_store_result equal = add_equal_segments({a, b, c, d, positions, lines}, reason, budget);
+    lengths = equal.lengths;
+    return equal;
   };
   call.judge = [&](prover::reason_rec& local) {
     judgement_rec judgement;
@@ -85,30 +87,18 @@ int add_segment_ratio(int a, int b, int c, int d, const std::array<int, 4>& posi
     const bool known = judge_segment_ratio(a, b, c, d, positions[0], positions[1], positions[2], positions[3],
                                            lines[0], lines[1], value, out, local.head);
     lengths = {out.length1, out.length2};
-    kind = out.kind;
     prover::reason_depth(local.head);
-    const auto pass_up = [&judgement](int result) {
-      judgement.verdict = judged::passed_up;
-      judgement.result = result;
-      return judgement;
-    };
     if (known) {
       const bool running = prover::state.prover_phase < construction_phase && out.fact_number >= 1;
       if (running && (out.kind == prover::kind_equal_segments || out.kind == prover::kind_midpoints)) {
         // Found as another kind: a shorter reason reruns that fact.
-        fact_number = out.fact_number;
-        if (out.kind == prover::kind_equal_segments) {
-          auto& head = equal_segments_table::live(out.fact_number).head;
-          if (prover::keep_shorter_reason(out.kind, out.fact_number, local.head, head) == 0) return pass_up(0);
-          const auto& e = equal_segments_table::live(out.fact_number);
-          return pass_up(add_equal_segments(e.points[0], e.points[1], e.points[2], e.points[3], e.positions, e.lines,
-                                            reason, fact_number, kind, lengths, budget));
-        }
-        auto& head = midpoints_table::live(out.fact_number).head;
-        if (prover::keep_shorter_reason(out.kind, out.fact_number, local.head, head) == 0) return pass_up(0);
-        const auto& m = midpoints_table::live(out.fact_number);
-        return pass_up(add_midpoint(m.ends[0], m.ends[1], m.ends[2], m.positions[0], m.positions[1], m.positions[2],
-                                    m.line, false, reason, fact_number, kind, lengths, budget));
+        const int found = out.fact_number;
+        const bool equal = out.kind == prover::kind_equal_segments;
+        auto& head = equal ? equal_segments_table::live(found).head : midpoints_table::live(found).head;
+        if (prover::keep_shorter_reason(out.kind, found, local.head, head) == 0)
+          return pass_up({result_nothing, found, out.kind});
+        const store_rec& store = equal ? equal_segments_store() : midpoint_store();
+        return pass_up({store.expand(found, reason, budget), found, out.kind});
       }
       judgement.verdict = judged::known;
       judgement.found_record = out.kind == prover::kind_segment_ratios ? out.fact_number : 0;
@@ -116,7 +106,7 @@ int add_segment_ratio(int a, int b, int c, int d, const std::array<int, 4>& posi
       return judgement;
     }
     const segment_ratio_layer_rec& key = out.key;
-    if (key.lines[0] == 0 || key.lines[1] == 0) return pass_up(result_nothing);
+    if (key.lines[0] == 0 || key.lines[1] == 0) return pass_up({result_nothing, 0, out.kind});
     // A ratio an open goal states is kept as stated; what amounts to a length,
     // equal segments or a midpoint keeps its own kind, so that no ratio of 1
     // or of a length's value is stored.
@@ -126,35 +116,29 @@ int add_segment_ratio(int a, int b, int c, int d, const std::array<int, 4>& posi
     }
     if (halves_of_a_midpoint(key)) {
       prover::state.diagnosis = 1;
-      return pass_up(result_nothing);
+      return pass_up({result_nothing, 0, out.kind});
     }
+    const auto& p = key.points;
+    const auto& x = key.positions;
     if (out.kind == prover::kind_segment_lengths) {
-      lengths.second = 0;
-      return pass_up(add_segment_length(key.points[0], key.points[1], key.value, key.positions[0], key.positions[1],
-                                        key.lines[0], local, lengths.second, budget));
+      const store_result length = add_segment_length({p[0], p[1], key.value, x[0], x[1], key.lines[0]}, local, budget);
+      lengths.second = length.record;
+      return pass_up(length);
     }
-    if (out.kind == prover::kind_equal_segments) {
-      fact_number = 0;
-      return pass_up(add_equal_segments(key.points[0], key.points[1], key.points[2], key.points[3], key.positions,
-                                        key.lines, local, fact_number, kind, lengths, budget));
-    }
-    if (out.kind == prover::kind_midpoints) {
-      fact_number = 0;
-      return pass_up(add_midpoint(key.points[0], key.points[1], key.points[3], key.positions[0], key.positions[1],
-                                  key.positions[3], key.lines[0], false, local, fact_number, kind, lengths, budget));
-    }
+    if (out.kind == prover::kind_equal_segments)
+      return pass_up(add_equal_segments({p[0], p[1], p[2], p[3], x, key.lines}, local, budget));
+    if (out.kind == prover::kind_midpoints)
+      return pass_up(add_midpoint({p[0], p[1], p[3], x[0], x[1], x[3], key.lines[0]}, local, budget));
     judgement.after[0] = out.mode;
     for (int order = 1; order <= 3; ++order) judgement.after[order] = out.positions[order - 1];
     return judgement;
   };
   call.write = [&](int record) { segment_ratios_table::live(record) = out.key; };
-  prover::reason_rec local = reason;
-  return run_store(ratio_store_description, call, local, fact_number, kind, budget);
+  return {run_store(ratio_store_description, call, reason, budget), lengths};
 }
 
-int insert_segment_ratio(int a, int b, int c, int d, const std::string& v, int& fact_number, int& kind,
-                         const prover::reason_rec& reason) {
-  if (v == "1") return 0;
+store_result insert_segment_ratio(int a, int b, int c, int d, const std::string& v, const prover::reason_rec& reason) {
+  if (v == "1") return {};
   segment_ratio_layer_rec key;
   const auto segment = [](int p, int q, int& line, std::array<int, 2>& points, std::array<int, 2>& places) {
     int pos_p = 0, pos_q = 0;
@@ -172,18 +156,14 @@ int insert_segment_ratio(int a, int b, int c, int d, const std::string& v, int& 
   key.points = {first[0], first[1], second[0], second[1]};
   key.positions = {first_places[0], first_places[1], second_places[0], second_places[1]};
   key.value = v;
-  kind = prover::kind_segment_ratios;
+  const int kind = prover::kind_segment_ratios;
   int q = 0;
-  if (find_in_segment_ratios(key, 0, q, give_record)) {
-    fact_number = q;
-    return 1;
-  }
+  if (find_in_segment_ratios(key, 0, q, give_record)) return {result_stored, q, kind};
   prover::reason_rec filed;
   filed.head = reason.head;
   const int record = append_fact(segment_ratios_table::kind, filed, prover::status_new, insertion_positions(key),
                                  [&key](int r) { segment_ratios_table::live(r) = key; });
-  fact_number = record;
-  return record != 0 ? 1 : 0;
+  return {record != 0 ? result_stored : result_nothing, record, kind};
 }
 
 }  // namespace facts

@@ -77,30 +77,18 @@ struct polygon_steps {
   }
   int equal(int a, int b, int c, int d, int rule = resources::rule_none) const {
     reason_rec r = with_rule(rule);
-    int fact = 0, kind = 0;
-    length_records lengths;
-    return add_equal_segments(v(a), v(b), v(c), v(d), {}, {}, r, fact, kind, lengths, budget);
+    return add_equal_segments({v(a), v(b), v(c), v(d)}, r, budget).result;
   }
   int ratio(int a, int b, int c, int d, const std::string& value) const {
     reason_rec r = premise;
-    int fact = 0, kind = 0;
-    length_records lengths;
-    return add_segment_ratio(v(a), v(b), v(c), v(d), {}, {}, value, r, fact, kind, lengths, budget);
+    return add_segment_ratio({v(a), v(b), v(c), v(d), value}, r, budget).result;
   }
   int angle_value(int a, int b, int c, const std::string& size, int rule) const {
-    reason_rec r = with_rule(rule);
-    int fact = 0;
-    return add_angle_value(angle(a, b, c), size, r, fact, budget);
+    return add_angle_value(angle(a, b, c), size, with_rule(rule), budget).result;
   }
-  int parallel(int l1, int l2, int rule) const {
-    reason_rec r = with_rule(rule);
-    int fact = 0;
-    return add_parallel_lines(l1, l2, r, fact, budget);
-  }
+  int parallel(int l1, int l2, int rule) const { return add_parallel_lines({l1, l2}, with_rule(rule), budget).result; }
   int perpendicular(int l1, int l2, int rule) const {
-    reason_rec r = with_rule(rule);
-    int fact = 0;
-    return add_perpendicular_lines(l1, l2, r, fact, budget);
+    return add_perpendicular_lines({l1, l2}, with_rule(rule), budget).result;
   }
 };
 
@@ -224,11 +212,8 @@ int square_midlines_and_diagonals(const polygon_steps& s) {
   if (x == 0) return result;
   const reason_rec r = s.with_rule(resources::rule_square_diagonals);
   for (const auto& [a, pa, b, pb, line, px] : {std::array{s.v(0), p0, s.v(2), p2, d1, x1},
-                                              std::array{s.v(1), p1, s.v(3), p3, d2, x2}}) {
-    int fact = 0, kind = 0;
-    length_records lengths;
-    STEP(add_midpoint(a, x, b, pa, px, pb, line, false, r, fact, kind, lengths, s.budget));
-  }
+                                              std::array{s.v(1), p1, s.v(3), p3, d2, x2}})
+    STEP(add_midpoint({a, x, b, pa, px, pb, line}, r, s.budget).result);
   return result;
 }
 
@@ -305,8 +290,8 @@ store_rec regular_polygon_store_description = [] {
   store_rec store;
   store.table = &regular_polygons_table::kind;
   store.depth_limit = 0;
-  store.rules_only = true;
-  store.rerun = rerun_after_shorter::rules_again;
+  store.consequences = consequence_style::rules_only;
+  store.known.rerun = rerun_after_shorter::rules_again;
   store.text = regular_polygon_report_text;
   store.uses_older_objects = [](int record, const auxiliary::aid_snapshot_rec& level) {
     const auto& r = regular_polygons_table::live(record);
@@ -321,22 +306,23 @@ store_rec regular_polygon_store_description = [] {
 
 store_rec& regular_polygon_store() { return regular_polygon_store_description; }
 
-int add_regular_polygon(int vertex_count, const std::array<int, regular_polygon_vertex_capacity>& vertices,
-                        const prover::reason_rec& reason, int& fact_number, int budget, int merge_budget) {
+store_result add_regular_polygon(const regular_polygon_operands& polygon_vertices, const prover::reason_rec& reason,
+                                 int budget, int merge_budget) {
+  const auto& [vertex_count, vertices] = polygon_vertices;
   merge_budget_of_call = merge_budget;
   regular_polygon_layer_rec polygon;
   polygon.vertex_count = vertex_count;
   polygon.vertices = vertices;
   regular_polygon_layer_rec key;
   store_call call;
-  call.refuse = [&] {
-    if (vertex_count < 3 || vertex_count > max_regular_polygon_vertices) return result_nothing;
+  call.refuse = [&]() -> store_result {
+    if (vertex_count < 3 || vertex_count > max_regular_polygon_vertices) return {result_nothing};
     const auto first = vertices.begin();
     const auto last = first + vertex_count;
     for (auto v = first; v != last; ++v) {
-      if (refused_point(*v) || std::find(first, v, *v) != v) return result_nothing;
+      if (refused_point(*v) || std::find(first, v, *v) != v) return {result_nothing};
     }
-    return go_on;
+    return {go_on};
   };
   call.judge = [&](prover::reason_rec&) {
     judgement_rec judgement;
@@ -351,9 +337,7 @@ int add_regular_polygon(int vertex_count, const std::array<int, regular_polygon_
     return judgement;
   };
   call.write = [&](int record) { regular_polygons_table::live(record) = key; };
-  prover::reason_rec local = reason;
-  int kind = 0;
-  return run_store(regular_polygon_store_description, call, local, fact_number, kind, budget);
+  return run_store(regular_polygon_store_description, call, reason, budget);
 }
 
 }  // namespace facts

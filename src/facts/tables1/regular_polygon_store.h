@@ -12,16 +12,21 @@ namespace facts {
 
 store_rec& regular_polygon_store();
 
-// The polygon of `vertex_count` vertices read round it. `fact_number` 0
-// finds or adds (on return the record, or 0), 1 or more runs the
-// consequences of that record: every side and every like diagonal equal,
-// the ratios of diagonal to side, the angles that three vertices form, the
-// parallel and perpendicular sides, and each triangle of three vertices
-// marked with the polygon. A polygon is stored whatever the depth of its
-// reason. Gives a result byte; 0 when refused (other than 3 to 6 vertices,
-// or a vertex twice). Two squares found with a side line in common merge the
-// lines of their sides across it; `merge_budget` goes to that merge.
-int add_regular_polygon(int vertex_count, const std::array<int, regular_polygon_vertex_capacity>& vertices,
-                        const prover::reason_rec& reason, int& fact_number, int budget, int merge_budget = 0);
+// The polygon of `vertex_count` vertices read round it.
+struct regular_polygon_operands {
+  int vertex_count = 0;
+  std::array<int, regular_polygon_vertex_capacity> vertices{};
+};
+
+// Finds or adds the polygon, whatever the depth of its reason; gives a
+// result byte with the record (or 0); 0 when refused (other than 3 to 6
+// vertices, or a vertex twice). The consequences of a record: every side
+// and every like diagonal equal, the ratios of diagonal to side, the angles
+// that three vertices form, the parallel and perpendicular sides, and each
+// triangle of three vertices marked with the polygon. Two squares found
+// with a side line in common merge the lines of their sides across it;
+// `merge_budget` goes to that merge.
+store_result add_regular_polygon(const regular_polygon_operands& polygon, const prover::reason_rec& reason, int budget,
+                                 int merge_budget = 0);
 
 }  // namespace facts

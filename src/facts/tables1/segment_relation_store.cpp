@@ -36,22 +36,20 @@ bool kept_shape(const segment_relation_layer_rec& key) {
 }
 
 // A normal form of fewer than three terms, stored by its shape.
-int store_fewer_terms(const segment_relation_layer_rec& key, const prover::reason_rec& reason, int budget) {
+store_result store_fewer_terms(const segment_relation_layer_rec& key, const prover::reason_rec& reason, int budget) {
   const auto& p = key.points;
   const auto& s = key.positions;
   const auto& c = key.coefficients;
-  int fact_number = 0;
-  if (c[1] == "0")
-    return add_segment_length(p[0], p[1], key.value, s[0], s[1], key.lines[0], reason, fact_number, budget);
+  if (c[1] == "0") return add_segment_length({p[0], p[1], key.value, s[0], s[1], key.lines[0]}, reason, budget);
   if (key.value != "0")
-    return add_segment_sum(p[0], p[1], p[2], p[3], {s[0], s[1], s[2], s[3]}, {key.lines[0], key.lines[1]}, c[0], c[1],
-                           key.value, reason, fact_number, budget);
-  int approximate = 0, kind = 0;
+    return add_segment_sum({p[0], p[1], p[2], p[3], c[0], c[1], key.value, {s[0], s[1], s[2], s[3]},
+                            {key.lines[0], key.lines[1]}},
+                           reason, budget);
+  int approximate = 0;
   const std::string ratio = arith::divide_value(arith::multiply_value("-1", c[1], arith::simplified, approximate), c[0],
                                                 arith::simplified, approximate);
-  length_records lengths;
-  return add_segment_ratio(p[0], p[1], p[2], p[3], {s[0], s[1], s[2], s[3]}, {key.lines[0], key.lines[1]}, ratio,
-                           reason, fact_number, kind, lengths, budget);
+  return add_segment_ratio({p[0], p[1], p[2], p[3], ratio, {s[0], s[1], s[2], s[3]}, {key.lines[0], key.lines[1]}},
+                           reason, budget);
 }
 
 // The three vertices when the three segments are the sides of a triangle:
@@ -88,7 +86,7 @@ store_rec relation_store_description = [] {
   store.table = &segment_relations_table::kind;
   store.text = segment_relation_text;
   store.after_report = perimeter_of_sides;
-  store.combiners_only = true;
+  store.consequences = consequence_style::combiners_only;
   store.consequences_at_once = true;
   store.uses_older_objects = [](int record, const auxiliary::aid_snapshot_rec& level) {
     const auto& p = segment_relations_table::live(record).points;
@@ -101,30 +99,31 @@ store_rec relation_store_description = [] {
 
 store_rec& segment_relation_store() { return relation_store_description; }
 
-int add_segment_relation(const std::array<int, 6>& points, const std::array<int, 6>& positions,
-                         const std::array<int, 3>& lines, const std::array<std::string, 3>& coefficients,
-                         const std::string& v, const prover::reason_rec& reason, int& fact_number, int budget) {
+store_result add_segment_relation(const segment_relation_operands& relation, const prover::reason_rec& reason,
+                                  int budget) {
+  const auto& [points, coefficients, v, positions, lines] = relation;
   segment_relation_judgement_rec judged_relation;
   prover::reason_rec working;
   store_call call;
-  call.refuse = [&] {
+  call.refuse = [&]() -> store_result {
     // An empty value would be stored as a relation of value 0.
     if (v.empty() || undefined(v) || std::any_of(coefficients.begin(), coefficients.end(), undefined))
-      return result_nothing;
+      return {result_nothing};
     const bool all_degenerate = points[0] == points[1] && points[2] == points[3] && points[4] == points[5];
     if (all_degenerate || std::all_of(coefficients.begin(), coefficients.end(),
                                       [](const std::string& c) { return c == "0"; }))
-      return result_nothing;
+      return {result_nothing};
     // A zero coefficient leaves a sum of the other two.
     int skipped = -1;
     for (int i = 2; i >= 0 && skipped < 0; --i)
       if (coefficients[i] == "0") skipped = i;
-    if (skipped < 0) return go_on;
+    if (skipped < 0) return {go_on};
     const int x = skipped == 0 ? 1 : 0, y = skipped == 2 ? 1 : 2;
-    int number = 0;
-    return add_segment_sum(points[2 * x], points[2 * x + 1], points[2 * y], points[2 * y + 1],
-                           {positions[2 * x], positions[2 * x + 1], positions[2 * y], positions[2 * y + 1]},
-                           {lines[x], lines[y]}, coefficients[x], coefficients[y], v, reason, number, budget);
+    return add_segment_sum({points[2 * x], points[2 * x + 1], points[2 * y], points[2 * y + 1], coefficients[x],
+                            coefficients[y], v,
+                            {positions[2 * x], positions[2 * x + 1], positions[2 * y], positions[2 * y + 1]},
+                            {lines[x], lines[y]}},
+                           reason, budget);
   };
   call.judge = [&](prover::reason_rec& local) {
     judged_relation.mode = 0;
@@ -133,11 +132,11 @@ int add_segment_relation(const std::array<int, 6>& points, const std::array<int,
     working = local;
     return judgement_of_relation(result, judged_relation, prover::kind_segment_relations, local.head);
   };
-  call.before_insert = [&] {
+  call.before_insert = [&]() -> store_result {
     const auto& key = judged_relation.key;
-    if (key.coefficients[0] == "0" || key.points[0] == 0) return result_nothing;
+    if (key.coefficients[0] == "0" || key.points[0] == 0) return {result_nothing};
     if (key.coefficients[2] == "0" || key.coefficients[1] == "0") return store_fewer_terms(key, working, budget);
-    return kept_shape(key) ? go_on : result_nothing;
+    return {kept_shape(key) ? go_on : result_nothing};
   };
   call.write = [&](int record) {
     auto& r = segment_relations_table::live(record);
@@ -145,9 +144,7 @@ int add_segment_relation(const std::array<int, 6>& points, const std::array<int,
     r = judged_relation.key;
     r.head = head;
   };
-  prover::reason_rec local = reason;
-  int kind = 0;
-  return run_store(relation_store_description, call, local, fact_number, kind, budget);
+  return run_store(relation_store_description, call, reason, budget);
 }
 
 }  // namespace facts

@@ -17,10 +17,15 @@ namespace facts {
 // take their places here as they are built.
 store_rec& segment_relation_store();
 
-// `fact_number` 0 finds or adds (on return the record found or added), 1
-// or more runs that record's pending consequences.
-int add_segment_relation(const std::array<int, 6>& points, const std::array<int, 6>& positions,
-                         const std::array<int, 3>& lines, const std::array<std::string, 3>& coefficients,
-                         const std::string& v, const prover::reason_rec& reason, int& fact_number, int budget);
+// c1·AB + c2·CD + c3·EF = value, the three segments' ends in `points`.
+struct segment_relation_operands {
+  std::array<int, 6> points{};
+  std::array<std::string, 3> coefficients;
+  std::string value;
+  std::array<int, 6> positions{};
+  std::array<int, 3> lines{};
+};
+store_result add_segment_relation(const segment_relation_operands& relation, const prover::reason_rec& reason,
+                                  int budget);
 
 }  // namespace facts

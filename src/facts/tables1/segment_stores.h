@@ -1,9 +1,10 @@
 // The stores of segment facts: lengths (kind 71), midpoints (9), equal
 // segments (14), ratios (7) and proportions (8). Each finds or adds its
-// fact through the store skeleton; a fact that amounts to another kind is
-// handed to that kind's store, whose result it returns, with `kind` saying
-// which table took it. `fact_number` 0 finds or adds (on return the record
-// found or added), 1 or more runs that record's pending consequences.
+// fact through the store skeleton and gives the result byte with the
+// record found or added; a fact that amounts to another kind is handed to
+// that kind's store, whose result and record it gives, with the kind of
+// the table that took it. The ends' positions on their lines and the lines
+// may be 0, for the store to find.
 #pragma once
 
 #include <array>
@@ -23,9 +24,13 @@ store_rec& equal_segments_store();
 store_rec& segment_ratio_store();
 store_rec& proportion_store();
 
-// Length of AB = v.
-int add_segment_length(int a, int b, const std::string& v, int pos_a, int pos_b, int line,
-                       const prover::reason_rec& reason, int& fact_number, int budget);
+// Length of AB = value.
+struct length_operands {
+  int a = 0, b = 0;
+  std::string value;
+  int pos_a = 0, pos_b = 0, line = 0;
+};
+store_result add_segment_length(const length_operands& length, const prover::reason_rec& reason, int budget);
 
 // The length records a judgement relied on, handed between the stores.
 struct length_records {
@@ -33,35 +38,60 @@ struct length_records {
   int second = 0;
 };
 
-// M is the midpoint of AB. `hidden` files the fact without consequences
-// and outside the later sort orders.
-int add_midpoint(int a, int m, int b, int pos_a, int pos_m, int pos_b, int line, bool hidden,
-                 const prover::reason_rec& reason, int& fact_number, int& kind, length_records& lengths, int budget);
+// What the midpoint, equal-segments and ratio stores give: besides the
+// result and the record, the lengths their judgement found the fact known
+// by or turned it into.
+struct segment_store_result : store_result {
+  length_records lengths;
+};
+
+// M is the midpoint of AB.
+struct midpoint_operands {
+  int a = 0, m = 0, b = 0;
+  int pos_a = 0, pos_m = 0, pos_b = 0, line = 0;
+  // Filed without consequences and outside the later sort orders.
+  bool hidden = false;
+};
+segment_store_result add_midpoint(const midpoint_operands& midpoint, const prover::reason_rec& reason, int budget);
 
 // The end the two segments of an equal-segments fact share, with their
 // other ends (smaller first); left 0 when they share none.
 void fill_shared_end(equal_segments_layer_rec& r);
 
 // AB = CD.
-int add_equal_segments(int a, int b, int c, int d, const std::array<int, 4>& positions, const std::array<int, 2>& lines,
-                       const prover::reason_rec& reason, int& fact_number, int& kind, length_records& lengths,
-                       int budget);
+struct equal_segments_operands {
+  int a = 0, b = 0, c = 0, d = 0;
+  std::array<int, 4> positions{};
+  std::array<int, 2> lines{};
+};
+segment_store_result add_equal_segments(const equal_segments_operands& segments, const prover::reason_rec& reason,
+                                        int budget);
 
-// AB : CD = v.
-int add_segment_ratio(int a, int b, int c, int d, const std::array<int, 4>& positions, const std::array<int, 2>& lines,
-                      const std::string& v, const prover::reason_rec& reason, int& fact_number, int& kind,
-                      length_records& lengths, int budget);
+// AB : CD = value.
+struct ratio_operands {
+  int a = 0, b = 0, c = 0, d = 0;
+  std::string value;
+  std::array<int, 4> positions{};
+  std::array<int, 2> lines{};
+};
+segment_store_result add_segment_ratio(const ratio_operands& ratio, const prover::reason_rec& reason, int budget);
 
 // AB : CD = v filed as stated, without judgement, report or consequences
-// (a ratio question known in another form). 1 when the ratio is in the
-// table afterwards, 0 for v "1".
-int insert_segment_ratio(int a, int b, int c, int d, const std::string& v, int& fact_number, int& kind,
-                         const prover::reason_rec& reason);
+// (a ratio question known in another form). Result 1 when the ratio is in
+// the table afterwards, with its record and kind; 0 and no kind for v "1".
+store_result insert_segment_ratio(int a, int b, int c, int d, const std::string& v, const prover::reason_rec& reason);
 
-// AB : CD = EF : GH; `product_form` shows it as AB·GH = CD·EF. Known
-// ratios give the ratios that follow instead of the proportion.
-int add_proportional_segments(const std::array<int, 8>& points, const std::array<int, 8>& positions,
-                              const std::array<int, 4>& lines, int product_form, const prover::reason_rec& reason,
-                              int& fact_number, int similar_pair, int& kind, int budget);
+// AB : CD = EF : GH, the points in that order; `product_form` shows it as
+// AB·GH = CD·EF. Known ratios give the ratios that follow instead of the
+// proportion. `similar_pair` names the similar triangles it comes from.
+struct proportion_operands {
+  std::array<int, 8> points{};
+  std::array<int, 8> positions{};
+  std::array<int, 4> lines{};
+  int product_form = 0;
+  int similar_pair = 0;
+};
+store_result add_proportional_segments(const proportion_operands& proportion, const prover::reason_rec& reason,
+                                       int budget);
 
 }  // namespace facts

@@ -112,27 +112,24 @@ store_rec sum_store_description = [] {
 
 // A new relation the judgement turned into another kind of fact, stored
 // through that kind's store.
-int store_as_other_kind(const segment_sum_judgement_rec& judged_sum, const prover::reason_rec& reason, int budget) {
+store_result store_as_other_kind(const segment_sum_judgement_rec& judged_sum, const prover::reason_rec& reason,
+                                 int budget) {
   const auto& key = judged_sum.key;
   const auto& p = key.points;
   const auto& s = key.positions;
-  int fact_number = 0, kind = 0;
-  length_records lengths;
   switch (judged_sum.kind) {
     case prover::kind_segment_ratios: {
       int approximate = 0;
       const std::string ratio = arith::multiply_value("-1", key.coefficients[1], arith::simplified, approximate);
-      return add_segment_ratio(p[0], p[1], p[2], p[3], s, key.lines, ratio, reason, fact_number, kind, lengths,
-                               budget);
+      return add_segment_ratio({p[0], p[1], p[2], p[3], ratio, s, key.lines}, reason, budget);
     }
     case prover::kind_segment_lengths:
-      return add_segment_length(p[0], p[1], key.value, s[0], s[1], key.lines[0], reason, fact_number, budget);
+      return add_segment_length({p[0], p[1], key.value, s[0], s[1], key.lines[0]}, reason, budget);
     case prover::kind_equal_segments:
-      return add_equal_segments(p[0], p[1], p[2], p[3], s, key.lines, reason, fact_number, kind, lengths, budget);
+      return add_equal_segments({p[0], p[1], p[2], p[3], s, key.lines}, reason, budget);
     case prover::kind_midpoints:
-      return add_midpoint(p[0], p[1], p[3], s[0], s[1], s[3], key.lines[0], false, reason, fact_number, kind, lengths,
-                          budget);
-    default: return go_on;
+      return add_midpoint({p[0], p[1], p[3], s[0], s[1], s[3], key.lines[0]}, reason, budget);
+    default: return {go_on};
   }
 }
 
@@ -144,33 +141,27 @@ void keep_shorter_reason_of_match(int kind, int record, const prover::reason_hea
   if (auto* head = head_of(kind, record)) prover::keep_shorter_reason(kind, record, fresh, *head);
 }
 
-int add_segment_sum(int a, int b, int c, int d, const std::array<int, 4>& positions, const std::array<int, 2>& lines,
-                    const std::string& c1, const std::string& c2, const std::string& v,
-                    const prover::reason_rec& reason, int& fact_number, int budget) {
+store_result add_segment_sum(const segment_sum_operands& sum, const prover::reason_rec& reason, int budget) {
+  const auto& [a, b, c, d, c1, c2, v, positions, lines] = sum;
   segment_sum_judgement_rec judged_sum;
   prover::reason_rec judged_reason;
   store_call call;
-  call.refuse = [&] {
+  call.refuse = [&]() -> store_result {
     // An empty value would be stored as a sum of 0, which the ends then
     // meet as a coincidence of points.
     const auto undefined = [](const std::string& t) { return t.find('F') != std::string::npos; };
-    if (undefined(c1) || undefined(c2) || v.empty() || undefined(v)) return result_nothing;
+    if (undefined(c1) || undefined(c2) || v.empty() || undefined(v)) return {result_nothing};
     if (v == "0" && c1 != "0") {
       int approximate = 0;
       const std::string ratio =
           arith::divide(arith::multiply_value("-1", c2, arith::simplified, approximate), c1, arith::simplified);
-      int number = 0, kind = 0;
-      length_records lengths;
-      return add_segment_ratio(a, b, c, d, positions, lines, ratio, reason, number, kind, lengths, budget);
+      return add_segment_ratio({a, b, c, d, ratio, positions, lines}, reason, budget);
     }
-    if (!present(c1) && !present(c2)) return result_nothing;
+    if (!present(c1) && !present(c2)) return {result_nothing};
     // One term: a length, which the judgement would only find known again.
-    int number = 0;
-    if (!present(c2))
-      return add_segment_length(a, b, arith::divide(v, c1, arith::simplified), 0, 0, 0, reason, number, budget);
-    if (!present(c1))
-      return add_segment_length(c, d, arith::divide(v, c2, arith::simplified), 0, 0, 0, reason, number, budget);
-    return go_on;
+    if (!present(c2)) return add_segment_length({a, b, arith::divide(v, c1, arith::simplified)}, reason, budget);
+    if (!present(c1)) return add_segment_length({c, d, arith::divide(v, c2, arith::simplified)}, reason, budget);
+    return {go_on};
   };
   call.judge = [&](prover::reason_rec& local) {
     judged_sum.mode = 0;
@@ -180,10 +171,10 @@ int add_segment_sum(int a, int b, int c, int d, const std::array<int, 4>& positi
     judged_reason = local;
     return judgement_of_relation(result, judged_sum, prover::kind_segment_sums, local.head);
   };
-  call.before_insert = [&] {
+  call.before_insert = [&]() -> store_result {
     if (std::find(judged_sum.key.points.begin(), judged_sum.key.points.end(), 0) != judged_sum.key.points.end() &&
         judged_sum.kind == prover::kind_segment_sums)
-      return result_nothing;
+      return {result_nothing};
     return store_as_other_kind(judged_sum, judged_reason, budget);
   };
   call.write = [&](int record) {
@@ -192,9 +183,7 @@ int add_segment_sum(int a, int b, int c, int d, const std::array<int, 4>& positi
     r = judged_sum.key;
     r.head = head;
   };
-  prover::reason_rec local = reason;
-  int kind = 0;
-  return run_store(sum_store_description, call, local, fact_number, kind, budget);
+  return run_store(sum_store_description, call, reason, budget);
 }
 
 }  // namespace facts

@@ -25,13 +25,9 @@ void keep_shorter_reason_of_match(int kind, int record, const prover::reason_hea
 template <typename Judged>
 judgement_rec judgement_of_relation(int result, const Judged& found, int own_kind,
                                     const prover::reason_head_rec& fresh) {
+  if (result > result_stored) return pass_up({result});
   judgement_rec judgement;
-  if (result > 1) {
-    judgement.verdict = judged::passed_up;
-    judgement.result = result;
-    return judgement;
-  }
-  if (result == 1) {
+  if (result == result_stored) {
     judgement.verdict = judged::known;
     judgement.found_record = found.record;
     judgement.found_kind = found.kind;
@@ -44,10 +40,13 @@ judgement_rec judgement_of_relation(int result, const Judged& found, int own_kin
   return judgement;
 }
 
-// c1·AB + c2·CD = v. `fact_number` 0 finds or adds (on return the record
-// found or added), 1 or more runs that record's pending consequences.
-int add_segment_sum(int a, int b, int c, int d, const std::array<int, 4>& positions, const std::array<int, 2>& lines,
-                    const std::string& c1, const std::string& c2, const std::string& v,
-                    const prover::reason_rec& reason, int& fact_number, int budget);
+// c1·AB + c2·CD = value.
+struct segment_sum_operands {
+  int a = 0, b = 0, c = 0, d = 0;
+  std::string c1, c2, value;
+  std::array<int, 4> positions{};
+  std::array<int, 2> lines{};
+};
+store_result add_segment_sum(const segment_sum_operands& sum, const prover::reason_rec& reason, int budget);
 
 }  // namespace facts

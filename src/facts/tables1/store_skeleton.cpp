@@ -19,7 +19,6 @@ namespace {
 using prover::construction_phase;
 constexpr int drawing_freedom = 3;  // freedom of points of a sentence being drawn
 constexpr int table_growth = 10;
-constexpr int rerun_budget = 2;
 
 bool in_construction_phase() { return prover::state.prover_phase == construction_phase; }
 
@@ -56,13 +55,13 @@ int run_consequences(const store_rec& store, int record, int budget, int result,
   // is read afresh each time.
   const auto status = [&table, record]() -> int& { return status_of(table, record); };
   if (status() == prover::status_deleted) return result;
-  const int s = status();
-  if (store.combiners_only) {
-    if (s >= prover::status_combined) return result;
+  const consequence_style style = store.consequences;
+  if (style == consequence_style::combiners_only) {
+    if (status() >= prover::status_combined) return result;
     if (budget >= 1 && budget < budget_nothing) --budget;
-  } else if (rules_whatever_status || s == 0 || s == 2 || s == 4) {
+  } else if (rules_whatever_status || prover::rules_pending(status())) {
     if (budget >= 1 && budget < budget_nothing && !store.first_rule_lowers_budget) --budget;
-    if (store.single_pass)
+    if (style == consequence_style::single_pass)
       status() = prover::status_deleted;
     else
       prover::set_fact_status(status(), prover::status_flag::rules_applied);
@@ -74,57 +73,62 @@ int run_consequences(const store_rec& store, int record, int budget, int result,
       if (result > result_stored) return result;
     }
   }
-  if (store.single_pass || store.rules_only || status() >= prover::status_combined) return result;
-  if (!store.combined_after_chain) prover::set_fact_status(status(), prover::status_flag::combined);
+  if (style == consequence_style::single_pass || style == consequence_style::rules_only ||
+      status() >= prover::status_combined)
+    return result;
+  const bool flagged_after = style == consequence_style::rules_then_combiners_flagged_after;
+  if (!flagged_after) prover::set_fact_status(status(), prover::status_flag::combined);
   for (combiner_consequence combiner : store.combiners) {
     if (!combiner) break;
     result = combiner(record, budget);
     if (result > result_stored) return result;
   }
-  if (store.combined_after_chain && status() < prover::status_combined) status() += prover::status_combined;
+  if (flagged_after && status() < prover::status_combined) status() += prover::status_combined;
   return result;
 }
 
-// A fact found stored: a shorter reason replaces the stored one and may run
-// the consequences again.
-int known_fact(const store_rec& store, const store_call& call, const judgement_rec& judgement,
-               const reason_rec& local, int& fact_number, int budget) {
-  const fact_kind_rec& table = *store.table;
-  const int found = judgement.found_record;
-  const bool handled = found >= 1 && judgement.found_kind == table.kind && stored_record(table, found) &&
-                       (!in_construction_phase() || store.known_in_construction_phase);
-  fact_number = found;
-  if (!handled) {
-    if (budget == budget_store_only) fact_number = 0;
-    return result_nothing;
-  }
-  if (store.replaces_pair_reasons && cites_pair_record(table.head(found)) &&
-      fact_among_reasons(table.kind, found, local.head) == 0) {
-    replace_stored_reason(table, found, local);
-    return result_nothing;
-  }
-  if (call.check_value) {
-    const int result = call.check_value(found, budget);
-    if (result > result_stored) return result;
-  }
-  const int old_depth = table.head(found).depth;
-  if (prover::keep_shorter_reason(table.kind, found, local.head, table.head(found)) == 0) {
-    if (budget == budget_store_only && !store.known_keeps_fact_number) fact_number = 0;
-    return result_nothing;
-  }
-  prover::shorten_dependent_derivations(table.kind, found, table.head(found).depth, old_depth);
-  if (budget == budget_store_only || budget < store.rerun_min_budget) return result_nothing;
-  switch (store.rerun) {
+// The consequences a shorter reason of `found` runs again.
+int rerun_consequences(const store_rec& store, int found) {
+  switch (store.known.rerun) {
     case rerun_after_shorter::none:
       return result_nothing;
     case rerun_after_shorter::from_status_test:
       return run_consequences(store, found, budget_store_only, result_nothing, false);
     case rerun_after_shorter::rules_again:
-      return run_consequences(store, found, rerun_budget, result_nothing, true);
+      return run_consequences(store, found, budget_rerun, result_nothing, true);
     case rerun_after_shorter::rules_again_store_only:
       return run_consequences(store, found, budget_store_only, result_nothing, true);
   }
   return result_nothing;
+}
+
+// A fact found stored: a shorter reason replaces the stored one and may run
+// the consequences again.
+store_result known_fact(const store_rec& store, const store_call& call, const judgement_rec& judgement,
+                        const reason_rec& local, int budget) {
+  const fact_kind_rec& table = *store.table;
+  const int found = judgement.found_record;
+  const int kind = judgement.found_kind;
+  const bool handled = found >= 1 && kind == table.kind && stored_record(table, found) &&
+                       (!in_construction_phase() || store.known.in_construction_phase);
+  if (!handled) return {result_nothing, budget == budget_store_only ? 0 : found, kind};
+  if (store.known.replaces_pair_reasons && cites_pair_record(table.head(found)) &&
+      fact_among_reasons(table.kind, found, local.head) == 0) {
+    replace_stored_reason(table, found, local);
+    return {result_nothing, found, kind};
+  }
+  if (call.check_value) {
+    const int result = call.check_value(found, budget);
+    if (result > result_stored) return {result, found, kind};
+  }
+  const int old_depth = table.head(found).depth;
+  if (prover::keep_shorter_reason(table.kind, found, local.head, table.head(found)) == 0) {
+    const bool given = budget != budget_store_only || store.known.record_at_store_only;
+    return {result_nothing, given ? found : 0, kind};
+  }
+  prover::shorten_dependent_derivations(table.kind, found, table.head(found).depth, old_depth);
+  if (budget == budget_store_only || budget < store.known.rerun_min_budget) return {result_nothing, found, kind};
+  return {rerun_consequences(store, found), found, kind};
 }
 
 }  // namespace
@@ -164,44 +168,50 @@ int append_fact(const fact_kind_rec& table, const reason_rec& reason, int status
   return record;
 }
 
-int run_store(const store_rec& store, const store_call& call, reason_rec& reason, int& fact_number, int& kind,
-              int budget) {
+judgement_rec pass_up(const store_result& outcome) {
+  judgement_rec judgement;
+  judgement.verdict = judged::passed_up;
+  judgement.passed = outcome;
+  return judgement;
+}
+
+int store_rec::expand(int record, const reason_rec& reason, int budget) const {
+  if (own_expansion) return own_expansion(record, reason, budget);
+  return run_pending_consequences(*this, record, budget);
+}
+
+int run_pending_consequences(const store_rec& store, int record, int budget) {
+  if (!stored_record(*store.table, record)) return result_nothing;
+  return run_consequences(store, record, budget, result_nothing, false);
+}
+
+store_result run_store(const store_rec& store, const store_call& call, const reason_rec& reason, int budget) {
   const fact_kind_rec& table = *store.table;
-  if (fact_number >= 1) {
-    if (!stored_record(table, fact_number)) return result_nothing;
-    return run_consequences(store, fact_number, budget, result_nothing, false);
-  }
-  if (budget == budget_nothing) return result_nothing;
-  // Typed steps are never judged: a store asked to judge one finds or adds.
-  fact_number = 0;
+  if (budget == budget_nothing) return {};
   if (call.refuse) {
-    const int result = call.refuse();
-    if (result != go_on) return result;
+    const store_result refused = call.refuse();
+    if (refused.result != go_on) return refused;
   }
   reason_rec local = reason;
   prover::reason_depth(local.head);
-  if (store.depth_limit != 0 && local.head.depth > store.depth_limit) return result_nothing;
+  if (store.depth_limit != 0 && local.head.depth > store.depth_limit) return {};
 
   const judgement_rec judgement = call.judge(local);
-  if (judgement.verdict == judged::passed_up) return judgement.result;
-  if (judgement.verdict == judged::known) {
-    kind = judgement.found_kind;
-    return known_fact(store, call, judgement, local, fact_number, budget);
-  }
+  if (judgement.verdict == judged::passed_up) return judgement.passed;
+  if (judgement.verdict == judged::known) return known_fact(store, call, judgement, local, budget);
 
   if (call.before_insert) {
-    const int result = call.before_insert();
-    if (result != go_on) return result;
+    const store_result handed = call.before_insert();
+    if (handed.result != go_on) return handed;
   }
   const int status = judgement.hidden ? prover::status_deleted : prover::status_new;
   if (judgement.hidden) ++table.index.unindexed();
   const int record = append_fact(table, local, status, judgement.after, call.write);
   if (record == 0) {
     if (judgement.hidden) --table.index.unindexed();
-    return result_nothing;
+    return {};
   }
-  fact_number = record;
-  kind = table.kind;
+  const int kind = table.kind;
 
   auto& aid = auxiliary::aid_state;
   if (in_construction_phase() && aid.aid_level > 0 && store.uses_older_objects) {
@@ -211,15 +221,15 @@ int run_store(const store_rec& store, const store_call& call, reason_rec& reason
 
   if (store.before_report) store.before_report(record);
   int result = report_new_fact(store.text ? store.text(record) : std::string(), table.kind, record);
-  if (result > result_stored) return result;
+  if (result > result_stored) return {result, record, kind};
   result = result_stored;
   if (store.after_report) {
     const int after = store.after_report(record, budget);
-    if (after > result_stored) return after;
+    if (after > result_stored) return {after, record, kind};
     result = after;
   }
-  if (budget == budget_store_only && !store.consequences_at_once) return result;
-  return run_consequences(store, record, budget, result, false);
+  if (budget == budget_store_only && !store.consequences_at_once) return {result, record, kind};
+  return {run_consequences(store, record, budget, result, false), record, kind};
 }
 
 }  // namespace facts

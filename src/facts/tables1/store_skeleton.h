@@ -12,25 +12,39 @@
 
 #include "auxiliary/aid_state.h"
 #include "facts/data/fact_tables.h"
+#include "facts/tables1/store_protocol.h"
 #include "prover/data/reason_records.h"
 
 namespace facts {
-
-// Budget byte of a store call.
-constexpr int budget_nothing = 255;  // do nothing
-constexpr int budget_store_only = 0;  // store and report, no consequences
 
 // How a known fact that got a shorter reason runs its consequences again
 // (with a budget above 0).
 enum class rerun_after_shorter {
   none,
-  // Budget 0, from the status test (lengths, midpoints).
+  // At budget_store_only, from the status test (lengths, midpoints).
   from_status_test,
-  // Budget 2, the rules whatever the status, the combiners while not
+  // At budget_rerun, the rules whatever the status, the combiners while not
   // combined (ratios, proportions, equal segments, parallels).
   rules_again,
-  // Budget 0, the rules whatever the status (triangle pairs).
+  // At budget_store_only, the rules whatever the status (triangle pairs).
   rules_again_store_only,
+};
+
+// How the consequences of a record run and what its status keeps of them.
+enum class consequence_style {
+  // Its rules while they are pending, then its combiners while it is not
+  // combined; the combined flag is set before the combiners run.
+  rules_then_combiners,
+  // The same, the combined flag set after the combiners, when all returned
+  // below 2.
+  rules_then_combiners_flagged_after,
+  // The rules once: status 255 then, and no combiner.
+  single_pass,
+  // The rules, no combiner: the status only gains the rules applied flag.
+  rules_only,
+  // No rule applies to the kind: its consequences are the combiners alone
+  // and its status only ever gains the combined flag.
+  combiners_only,
 };
 
 // A rule consequence: stores what it derives from `record` with a reason
@@ -44,37 +58,34 @@ using combiner_consequence = int (*)(int record, int budget);
 constexpr int rules_capacity = 8;
 constexpr int combiner_capacity = 9;
 
+// What a store does with a fact it finds stored.
+struct known_fact_rec {
+  // How a shorter reason runs the consequences again, and the smallest
+  // budget at which it does.
+  rerun_after_shorter rerun = rerun_after_shorter::none;
+  int rerun_min_budget = 1;
+  // The known path also runs during the construction phase of the
+  // auxiliary search.
+  bool in_construction_phase = false;
+  // A known fact whose reason stays is given back by its record at
+  // budget_store_only too (else record 0).
+  bool record_at_store_only = false;
+  // Stored reasons may rest on triangle-pair records; a new reason that does
+  // not rest on the stored fact replaces such a reason.
+  bool replaces_pair_reasons = false;
+};
+
 // What a kind's store does differently, declared once per kind.
 struct store_rec {
   const fact_kind_rec* table = nullptr;
   int depth_limit = prover::max_fact_depth;  // 0: facts of any depth
-  rerun_after_shorter rerun = rerun_after_shorter::none;
-  // The smallest budget at which a shorter reason runs the consequences
-  // again.
-  int rerun_min_budget = 1;
-  // The known path also runs during the construction phase of the
-  // auxiliary search.
-  bool known_in_construction_phase = false;
-  // Consequences run once: status 255 then, and no combiner.
-  bool single_pass = false;
-  // The kind has rules but no combiner: its status only gains the rules
-  // applied flag.
-  bool rules_only = false;
-  // No rule applies to the kind: its consequences are the combiners alone
-  // and its status only ever gains the combined flag.
-  bool combiners_only = false;
-  // The consequences run at once at budget 0 too: the main loop does not
-  // expand the kind, so nothing would run them later.
+  consequence_style consequences = consequence_style::rules_then_combiners;
+  known_fact_rec known;
+  // The consequences run at once at budget_store_only too: the main loop
+  // does not expand the kind, so nothing would run them later.
   bool consequences_at_once = false;
-  // The combined flag is set after the combiners, when all returned below 2.
-  bool combined_after_chain = false;
   // The first rule lowers the budget itself.
   bool first_rule_lowers_budget = false;
-  // A known fact whose reason stays hands back its record at budget 0 too.
-  bool known_keeps_fact_number = false;
-  // Stored reasons may rest on triangle-pair records; a new reason that does
-  // not rest on the stored fact replaces such a reason.
-  bool replaces_pair_reasons = false;
   std::string (*text)(int record) = nullptr;
   // True when every point (every line, for facts about lines) of the stored
   // record existed before the auxiliary level was pushed.
@@ -87,6 +98,13 @@ struct store_rec {
   int (*after_report)(int record, int budget) = nullptr;
   std::array<rule_consequence, rules_capacity> rules{};
   std::array<combiner_consequence, combiner_capacity> combiners{};
+  // How the main loop expands a record of a store whose consequences do
+  // not run through the steps above, or run only under its own conditions.
+  int (*own_expansion)(int record, const prover::reason_rec& reason, int budget) = nullptr;
+
+  // Runs the pending consequences of stored record `record`, as the main
+  // loop's pass over the kind asks; gives a result byte.
+  int expand(int record, const prover::reason_rec& reason, int budget) const;
 };
 
 enum class judged { known, fresh, passed_up };
@@ -102,9 +120,13 @@ struct judgement_rec {
   // Fresh: filed in front of the indexed range of its later orders (the
   // table's unindexed count rises by one), status 255.
   bool hidden = false;
-  // Passed up: a result above 1 from the judgement.
-  int result = 0;
+  // Passed up: what the store call gives, a result of the judgement or what
+  // the store of another kind gave for the fact.
+  store_result passed;
 };
+
+// A judgement that ends the store call with `outcome`.
+judgement_rec pass_up(const store_result& outcome);
 
 // Result of a hook that lets the store go on.
 constexpr int go_on = -1;
@@ -113,27 +135,30 @@ constexpr int go_on = -1;
 // required.
 struct store_call {
   // Refusals and hand-overs: values, degenerate operands, a fact another
-  // store keeps. `go_on`, or the result to return (0 refused).
-  std::function<int()> refuse;
+  // store keeps. `go_on` as the result, or what the call gives (result 0:
+  // refused).
+  std::function<store_result()> refuse;
   // Brings the fact to its normal form and looks it up; may add premises to
   // the local reason.
   std::function<judgement_rec(prover::reason_rec& local)> judge;
   // The known fact's stored value against the new one; a result byte.
   std::function<int(int record, int budget)> check_value;
   // Checks before adding (a contradiction, a fact better kept as another
-  // kind): `go_on`, or the result to return.
-  std::function<int()> before_insert;
+  // kind): `go_on` as the result, or what the call gives.
+  std::function<store_result()> before_insert;
   // Writes the data part (the normal form) of the new record.
   std::function<void(int record)> write;
 };
 
-// A store call: `fact_number` 0 finds or adds (on return the record added
-// or found, or 0), 1 or more runs the pending consequences of that record;
-// `kind` receives the kind of the table that holds the fact. Gives 0
-// (nothing added), 1 (added and reported), 2 (all conclusions reached) or 5
-// (stopped); with consequences run, the result of the last one.
-int run_store(const store_rec& store, const store_call& call, prover::reason_rec& reason, int& fact_number, int& kind,
-              int budget);
+// A store call: finds or adds the fact. Gives the result byte (nothing
+// added, added and reported, all conclusions reached or stopped; with
+// consequences run, the result of the last one) and the record added or
+// found (0 when none) with the kind of its table.
+store_result run_store(const store_rec& store, const store_call& call, const prover::reason_rec& reason, int budget);
+
+// The consequences of stored record `record` that are still pending, as its
+// store declares them; a result byte. Nothing for a record not stored.
+int run_pending_consequences(const store_rec& store, int record, int budget);
 
 // Appends a record to `table` with the reason and tail of `reason`, status
 // `status`, and files it in every order after the positions `after`; the

@@ -64,20 +64,11 @@ struct tangent_steps {
     return r;
   }
   int equal(int a, int b, int c, int d, const reason_rec& r) const {
-    reason_rec copy = r;
-    int fact = 0, kind = 0;
-    length_records lengths;
-    return add_equal_segments(a, b, c, d, {}, {}, copy, fact, kind, lengths, budget);
+    return add_equal_segments({a, b, c, d}, r, budget).result;
   }
-  int parallel(int l1, int l2, const reason_rec& r) const {
-    reason_rec copy = r;
-    int fact = 0;
-    return add_parallel_lines(l1, l2, copy, fact, budget);
-  }
+  int parallel(int l1, int l2, const reason_rec& r) const { return add_parallel_lines({l1, l2}, r, budget).result; }
   int angles(int a1, int a2, const std::string& k2, const std::string& v, const reason_rec& r) const {
-    reason_rec copy = r;
-    int fact = 0;
-    return add_angle_relation(a1, a2, 0, "1", k2, "0", v, copy, fact, budget, 0, 0);
+    return add_angle_relation({{a1, a2, 0}, {"1", k2, "0"}, v}, r, budget).result;
   }
 };
 
@@ -172,9 +163,9 @@ int tangent_secant(const figure::line_layer_rec& line, int t, int x, int y, cons
     reason_rec r = s.with(resources::rule_tangent_secant);
     if (judge_collinear_points(x, y, point, record, position, positions, on, r.head, p1, p2, p3) != -1) continue;
     if (record > 0) prover::add_premise(prover::kind_collinear_points, record, 0, 0, r.head);
-    int fact = 0, kind = 0;
-    STEP(add_proportional_segments({point, t, point, x, point, y, point, t}, {}, {}, 1, r, fact, 0, kind,
-                                   budget_store_only));
+    STEP(add_proportional_segments({.points = {point, t, point, x, point, y, point, t}, .product_form = 1}, r,
+                                   budget_store_only)
+             .result);
   }
   return result;
 }
@@ -209,9 +200,7 @@ int circle_steps(int record, const tangent_steps& s) {
     if (circle < 1) continue;
     const int t = self.touch_points[k], o = centre_of(circle);
     if (o != 0) {
-      reason_rec r = s.with(0);
-      int fact = 0;
-      STEP(add_perpendicular_lines(self.line, line_through(o, t), r, fact, s.budget));
+      STEP(add_perpendicular_lines({self.line, line_through(o, t)}, s.with(0), s.budget).result);
     }
     const figure::line_layer_rec line = figure::line_at(self.line);
     const auto on = figure::circle_at(circle).points_on;
@@ -243,13 +232,13 @@ int tangent_consequences(int record, const reason_rec& premise, int& budget) {
 
 #undef STEP
 
-const store_rec tangent_store = [] {
+const store_rec tangent_description = [] {
   store_rec store;
   store.table = &tangents_table::kind;
-  store.single_pass = true;
-  store.known_keeps_fact_number = true;
-  store.rerun = rerun_after_shorter::rules_again_store_only;
-  store.rerun_min_budget = 2;
+  store.consequences = consequence_style::single_pass;
+  store.known.record_at_store_only = true;
+  store.known.rerun = rerun_after_shorter::rules_again_store_only;
+  store.known.rerun_min_budget = 2;
   store.text = tangent_text;
   store.uses_older_objects = [](int record, const auxiliary::aid_snapshot_rec& level) {
     const auto& t = tangent(record);
@@ -258,6 +247,10 @@ const store_rec tangent_store = [] {
     return true;
   };
   store.rules[0] = tangent_consequences;
+  // Nothing runs at budget_nothing, on the main loop's pass too.
+  store.own_expansion = [](int record, const prover::reason_rec&, int budget) {
+    return budget == budget_nothing ? result_nothing : run_pending_consequences(tangent_description, record, budget);
+  };
   return store;
 }();
 
@@ -272,17 +265,14 @@ std::string tangent_text(int record) {
   return text + "的切线";
 }
 
-int add_tangent(int line, int t1, int c1, int t2, int c2, prover::reason_rec& reason, int& fact_number, int budget) {
-  if (budget == budget_nothing) return result_nothing;
-  if (fact_number >= 1) {
-    int kind = 0;
-    return run_store(tangent_store, store_call{}, reason, fact_number, kind, budget);
-  }
-  prover::reason_depth(reason.head);
+const store_rec& tangent_store() { return tangent_description; }
+
+store_result add_tangent(const tangent_operands& tangent_line, const prover::reason_rec& reason, int budget) {
+  const auto& [line, t1, c1, t2, c2] = tangent_line;
   tangent_layer_rec key;
   int extended = 0;
   store_call call;
-  call.refuse = [&] { return figure::valid_line(line) ? go_on : result_nothing; };
+  call.refuse = [&]() -> store_result { return {figure::valid_line(line) ? go_on : result_nothing}; };
   call.judge = [&](prover::reason_rec& local) {
     judgement_rec judgement;
     int record = 0;
@@ -297,19 +287,17 @@ int add_tangent(int line, int t1, int c1, int t2, int c2, prover::reason_rec& re
     // Grown into a common tangent: it is judged by its kind from now on.
     tangent(record).common_tangent_kind = common_tangent_kind(tangent(record));
     extended = record;
-    judgement.verdict = judged::passed_up;
-    return judgement;
+    return pass_up({result_nothing});
   };
   call.write = [&](int record) {
     key.common_tangent_kind = common_tangent_kind(key);
     tangent(record) = key;
   };
-  int kind = 0;
-  const int result = run_store(tangent_store, call, reason, fact_number, kind, budget);
-  if (extended == 0) return result;
-  fact_number = extended;
-  if (tangents_table::kind.tail(extended).status != prover::status_new) return result_nothing;
-  return run_store(tangent_store, store_call{}, reason, fact_number, kind, budget);
+  const store_result stored = run_store(tangent_description, call, reason, budget);
+  if (extended == 0) return stored;
+  const int kind = prover::kind_tangents;
+  if (tangents_table::kind.tail(extended).status != prover::status_new) return {result_nothing, extended, kind};
+  return {tangent_description.expand(extended, reason, budget), extended, kind};
 }
 
 }  // namespace facts

@@ -14,13 +14,21 @@
 
 namespace facts {
 
+// Expanding a record runs its consequences once; nothing runs at budget
+// 255.
+const store_rec& tangent_store();
+
 // Line `line` touches circle c1 at t1 and, for a common tangent, c2 at t2
-// (0 and 0 for one circle). `fact_number` 0 finds or adds (on return the
-// record found, extended or added), 1 or more runs that record's
-// consequences once. The depth of the reason is written into `reason`.
+// (0 and 0 for one circle).
+struct tangent_operands {
+  int line = 0;
+  int t1 = 0, c1 = 0, t2 = 0, c2 = 0;
+};
+
+// Finds or adds the tangent; gives the record found, extended or added.
 // Refused (0): budget 255, depth above 30. A stored tangent to one of the
 // circles on the same line is extended to both.
-int add_tangent(int line, int t1, int c1, int t2, int c2, prover::reason_rec& reason, int& fact_number, int budget);
+store_result add_tangent(const tangent_operands& tangent, const prover::reason_rec& reason, int budget);
 
 // "AB是⊙O的切线", or "AB是⊙O和⊙P 的切线" for a common tangent.
 std::string tangent_text(int record);

@@ -86,9 +86,8 @@ bool uses_older_triangles(const triangle_pair_layer_rec& pair, const auxiliary::
   return true;
 }
 
-int store_equal_angles(int a, int b, reason_rec& reason, int budget) {
-  int fact = 0;
-  return add_angle_relation(a, b, 0, "1", "-1", "0", "0", reason, fact, budget, 0, 0);
+int store_equal_angles(int a, int b, const reason_rec& reason, int budget) {
+  return add_angle_relation({{a, b, 0}, {"1", "-1", "0"}, "0"}, reason, budget).result;
 }
 
 using figure::line_through;
@@ -131,9 +130,7 @@ int congruence_consequences(int record, const reason_rec& reason, int& budget) {
     const int j = (i + 1) % 3;
     if (resources::rule_selected(resources::rule_congruent_sides)) {
       local.head.rule = resources::rule_congruent_sides;
-      int fact = 0, kind = 0;
-      length_records lengths;
-      result = add_equal_segments(x[i], x[j], y[i], y[j], {}, {}, local, fact, kind, lengths, budget);
+      result = add_equal_segments({x[i], x[j], y[i], y[j]}, local, budget).result;
       if (result > result_stored) return result;
     }
     if (resources::rule_selected(resources::rule_congruent_angles)) {
@@ -146,9 +143,8 @@ int congruence_consequences(int record, const reason_rec& reason, int& budget) {
   const std::array<std::array<int, 3>, 3> cases{{{0, 1, 2}, {2, 1, 0}, {0, 2, 1}}};
   for (const auto& c : cases) {
     if (x[c[0]] != y[c[0]] || x[c[1]] != y[c[1]]) continue;
-    int fact = 0;
-    result = add_perpendicular_lines(line_through(x[c[0]], x[c[1]]), line_through(x[c[2]], y[c[2]]), local, fact,
-                                     budget);
+    result =
+        add_perpendicular_lines({line_through(x[c[0]], x[c[1]]), line_through(x[c[2]], y[c[2]])}, local, budget).result;
     if (result > result_stored) return result;
     break;
   }
@@ -171,8 +167,7 @@ int equilateral_transfer(int record, const reason_rec& reason, int&) {
     const auto other = triangle(pair.triangles[1 - side]).vertices;
     std::array<int, regular_polygon_vertex_capacity> vertices{};
     std::copy(other.begin(), other.end(), vertices.begin());
-    int fact = 0;
-    return add_regular_polygon(3, vertices, r, fact, budget_store_only);
+    return add_regular_polygon({3, vertices}, r, budget_store_only).result;
   }
   return result_nothing;
 }
@@ -190,9 +185,7 @@ int similarity_consequences(int record, const reason_rec& reason, int& budget) {
     const int j = (i + 1) % 3, k = (i + 2) % 3;
     result = store_equal_angles(parts.first_angles[i], parts.second_angles[i], local, budget);
     if (result > result_stored) return result;
-    int fact = 0, kind = 0;
-    result = add_proportional_segments({x[i], x[j], x[j], x[k], y[i], y[j], y[j], y[k]}, {}, {}, 0, local, fact, 0,
-                                       kind, budget);
+    result = add_proportional_segments({{x[i], x[j], x[j], x[k], y[i], y[j], y[j], y[k]}}, local, budget).result;
     if (result > result_stored) return result;
   }
   return result;
@@ -226,9 +219,7 @@ int sides_from_area_ratio(int record, const reason_rec& reason, int&) {
   const auto& y = parts.second;
   int result = result_nothing;
   for (const auto& [i, j] : {std::pair{0, 1}, std::pair{2, 1}, std::pair{0, 2}}) {
-    int fact = 0, kind = 0;
-    length_records lengths;
-    result = add_segment_ratio(x[i], x[j], y[i], y[j], {}, {}, k, local, fact, kind, lengths, budget_store_only);
+    result = add_segment_ratio({x[i], x[j], y[i], y[j], k}, local, budget_store_only).result;
     if (result > result_stored) return result;
   }
   return result;
@@ -247,9 +238,8 @@ int perimeter_from_ratio(const corresponding_parts& parts, const triangle_layer_
   const auto& v = from_first ? parts.second : parts.first;
   const std::string value =
       from_first ? arith::divide(first.perimeter, k) : arith::multiply(k, second.perimeter);
-  int fact = 0;
-  return add_segment_relation({v[0], v[1], v[1], v[2], v[2], v[0]}, {}, {}, {"1", "1", "1"}, value, local, fact,
-                              budget_store_only);
+  return add_segment_relation({{v[0], v[1], v[1], v[2], v[2], v[0]}, {"1", "1", "1"}, value}, local, budget_store_only)
+      .result;
 }
 
 // Likewise the areas, through k squared.
@@ -285,12 +275,12 @@ int measures_through_ratio(int record, const reason_rec& reason, int& budget) {
   return result;
 }
 
-const store_rec congruent_store = [] {
+const store_rec congruent_description = [] {
   store_rec s;
   s.table = &congruent_triangles_table::kind;
-  s.single_pass = true;
-  s.rerun = rerun_after_shorter::rules_again_store_only;
-  s.known_keeps_fact_number = true;
+  s.consequences = consequence_style::single_pass;
+  s.known.rerun = rerun_after_shorter::rules_again_store_only;
+  s.known.record_at_store_only = true;
   s.text = congruent_text;
   s.uses_older_objects = [](int record, const auxiliary::aid_snapshot_rec& level) {
     return uses_older_triangles(congruent_triangles_table::live(record), level);
@@ -299,17 +289,23 @@ const store_rec congruent_store = [] {
   return s;
 }();
 
-const store_rec similar_store = [] {
+const store_rec similar_description = [] {
   store_rec s;
   s.table = &similar_triangles_table::kind;
-  s.single_pass = true;
-  s.rerun = rerun_after_shorter::rules_again_store_only;
-  s.known_keeps_fact_number = true;
+  s.consequences = consequence_style::single_pass;
+  s.known.rerun = rerun_after_shorter::rules_again_store_only;
+  s.known.record_at_store_only = true;
   s.text = similar_text;
   s.uses_older_objects = [](int record, const auxiliary::aid_snapshot_rec& level) {
     return uses_older_triangles(similar_triangles_table::live(record), level);
   };
   s.rules = {equilateral_transfer, similarity_consequences, sides_from_area_ratio, measures_through_ratio};
+  // Similar triangles follow from the angle sum of a triangle: without it
+  // nothing runs, on the main loop's pass too, and nothing at budget_nothing.
+  s.own_expansion = [](int record, const reason_rec&, int budget) {
+    if (budget == budget_nothing || !resources::rule_selected(resources::rule_angle_sum)) return int{result_nothing};
+    return run_pending_consequences(similar_description, record, budget);
+  };
   return s;
 }();
 
@@ -319,12 +315,17 @@ std::string congruent_text(int record) { return pair_text(congruent_triangles_ta
 
 std::string similar_text(int record) { return pair_text(similar_triangles_table::live(record), "∽"); }
 
-int add_congruent_triangles(int t1, int t2, int code1, int code2, reason_rec& reason, int& fact_number, int budget) {
-  if (fact_number < 0) fact_number = 0;
-  if (of_one_regular_polygon(t1, t2)) return result_nothing;
+const store_rec& congruent_triangles_store() { return congruent_description; }
+const store_rec& similar_triangles_store() { return similar_description; }
+
+store_result add_congruent_triangles(const triangle_pair_operands& pair, const reason_rec& reason, int budget) {
+  const auto& [t1, t2, code1, code2] = pair;
+  if (of_one_regular_polygon(t1, t2)) return {};
   triangle_pair_layer_rec key;
   store_call call;
-  call.refuse = [t1, t2] { return !valid_triangle(t1) || !valid_triangle(t2) || t1 == t2 ? result_nothing : go_on; };
+  call.refuse = [t1, t2]() -> store_result {
+    return {!valid_triangle(t1) || !valid_triangle(t2) || t1 == t2 ? result_nothing : go_on};
+  };
   call.judge = [&](reason_rec& local) {
     judgement_rec judgement;
     int record = 0, position = 0, position1 = 0;
@@ -339,31 +340,36 @@ int add_congruent_triangles(int t1, int t2, int code1, int code2, reason_rec& re
     return judgement;
   };
   call.write = [&key](int record) { congruent_triangles_table::live(record) = key; };
-  int kind = 0;
-  return run_store(congruent_store, call, reason, fact_number, kind, budget);
+  return run_store(congruent_description, call, reason, budget);
 }
 
-int add_congruent_triangles_by_points(int a, int b, int c, int d, int e, int f, reason_rec& reason, int& fact_number,
-                                      int budget) {
-  if (budget == budget_nothing) return result_nothing;
-  int t1 = 0, t2 = 0, code1 = 0, code2 = 0;
-  if (fact_number == 0) {
-    t1 = find_or_add_triangle(a, b, c, code1);
-    t2 = find_or_add_triangle(d, e, f, code2);
-  } else if (fact_number < 0) {
-    return result_nothing;
-  }
-  return add_congruent_triangles(t1, t2, code1, code2, reason, fact_number, budget);
+namespace {
+
+// The two triangles of the six points, found or added, as a pair.
+triangle_pair_operands triangles_of(const triangle_points_operands& points) {
+  triangle_pair_operands pair;
+  pair.first = find_or_add_triangle(points.a, points.b, points.c, pair.first_code);
+  pair.second = find_or_add_triangle(points.d, points.e, points.f, pair.second_code);
+  return pair;
 }
 
-int add_similar_triangles(int t1, int t2, int code1, int code2, reason_rec& reason, int& fact_number, int budget,
-                          int extra) {
-  if (budget == budget_nothing) return result_nothing;
-  if (of_one_regular_polygon(t1, t2) || !resources::rule_selected(resources::rule_angle_sum)) return result_nothing;
-  if (fact_number < 0) fact_number = 0;
+}  // namespace
+
+store_result add_congruent_triangles_by_points(const triangle_points_operands& points, const reason_rec& reason,
+                                               int budget) {
+  if (budget == budget_nothing) return {};
+  return add_congruent_triangles(triangles_of(points), reason, budget);
+}
+
+store_result add_similar_triangles(const triangle_pair_operands& pair, const reason_rec& reason, int budget) {
+  const auto& [t1, t2, code1, code2] = pair;
+  if (budget == budget_nothing) return {};
+  if (of_one_regular_polygon(t1, t2) || !resources::rule_selected(resources::rule_angle_sum)) return {};
   triangle_pair_layer_rec key;
   store_call call;
-  call.refuse = [t1, t2] { return !valid_triangle(t1) || !valid_triangle(t2) || t1 == t2 ? result_nothing : go_on; };
+  call.refuse = [t1, t2]() -> store_result {
+    return {!valid_triangle(t1) || !valid_triangle(t2) || t1 == t2 ? result_nothing : go_on};
+  };
   call.judge = [&](reason_rec& local) {
     judgement_rec judgement;
     int record = 0, position = 0, position1 = 0, kind = 0;
@@ -379,22 +385,13 @@ int add_similar_triangles(int t1, int t2, int code1, int code2, reason_rec& reas
     return judgement;
   };
   call.write = [&key](int record) { similar_triangles_table::live(record) = key; };
-  int kind = 0;
-  (void)extra;
-  return run_store(similar_store, call, reason, fact_number, kind, budget);
+  return run_store(similar_description, call, reason, budget);
 }
 
-int add_similar_triangles_by_points(int a, int b, int c, int d, int e, int f, reason_rec& reason, int& fact_number,
-                                    int budget, int extra) {
-  if (budget == budget_nothing) return result_nothing;
-  int t1 = 0, t2 = 0, code1 = 0, code2 = 0;
-  if (fact_number == 0) {
-    t1 = find_or_add_triangle(a, b, c, code1);
-    t2 = find_or_add_triangle(d, e, f, code2);
-  } else if (fact_number < 0) {
-    return result_nothing;
-  }
-  return add_similar_triangles(t1, t2, code1, code2, reason, fact_number, budget, extra);
+store_result add_similar_triangles_by_points(const triangle_points_operands& points, const reason_rec& reason,
+                                             int budget) {
+  if (budget == budget_nothing) return {};
+  return add_similar_triangles(triangles_of(points), reason, budget);
 }
 
 }  // namespace facts

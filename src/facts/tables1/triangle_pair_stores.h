@@ -11,26 +11,39 @@
 
 namespace facts {
 
-// Triangles t1 (named with code1) and t2 (code2) congruent, the namings
-// corresponding point by point. fact_number 0 or -1 finds or adds, 1 or
-// more runs that record's consequences (the other arguments unused).
-// Refused (0): a triangle 0 or twice, both of one regular polygon, depth
-// above 30. A known pair gives 0 and its record in fact_number.
-int add_congruent_triangles(int t1, int t2, int code1, int code2, prover::reason_rec& reason, int& fact_number,
-                            int budget);
+const store_rec& congruent_triangles_store();
+// Expanding a pair does nothing while the angle sum of a triangle (rule 20)
+// is not selected, nor at budget 255.
+const store_rec& similar_triangles_store();
 
-// Triangle abc congruent to def, a↔d, b↔e, c↔f; budget 255 gives 0.
-int add_congruent_triangles_by_points(int a, int b, int c, int d, int e, int f, prover::reason_rec& reason,
-                                      int& fact_number, int budget);
+// Triangles `first` (named with `first_code`) and `second` (`second_code`),
+// the namings corresponding point by point.
+struct triangle_pair_operands {
+  int first = 0, second = 0;
+  int first_code = 0, second_code = 0;
+};
+
+// Triangle abc and triangle def, a↔d, b↔e, c↔f.
+struct triangle_points_operands {
+  int a = 0, b = 0, c = 0, d = 0, e = 0, f = 0;
+};
+
+// The two triangles congruent. Refused (0): a triangle 0 or twice, both of
+// one regular polygon, depth above 30. A known pair gives 0 and its record
+// (at budget 0 too).
+store_result add_congruent_triangles(const triangle_pair_operands& pair, const prover::reason_rec& reason, int budget);
+
+// The triangles of the six points congruent; budget 255 gives 0.
+store_result add_congruent_triangles_by_points(const triangle_points_operands& points, const prover::reason_rec& reason,
+                                               int budget);
 
 // Similar triangles, as the congruent ones; nothing is done while the
 // angle sum of a triangle (`rule_angle_sum`) is not selected. A pair stored as
-// congruent is known. `extra` is handed to the regular-polygon store.
-int add_similar_triangles(int t1, int t2, int code1, int code2, prover::reason_rec& reason, int& fact_number,
-                          int budget, int extra);
+// congruent is known.
+store_result add_similar_triangles(const triangle_pair_operands& pair, const prover::reason_rec& reason, int budget);
 
-int add_similar_triangles_by_points(int a, int b, int c, int d, int e, int f, prover::reason_rec& reason,
-                                    int& fact_number, int budget, int extra);
+store_result add_similar_triangles_by_points(const triangle_points_operands& points, const prover::reason_rec& reason,
+                                             int budget);
 
 // "△ABC≌△ABD" and "△ABC∽△DEF": the first triangle's letters in stored
 // order, the second's in corresponding order.

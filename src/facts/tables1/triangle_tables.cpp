@@ -186,9 +186,9 @@ int incentre_rule_at(triangle_layer_rec& t, int k, int budget) {
   if (x == 0 || y == 0) return result_nothing;
   prover::reason_rec reason = reason_of(prover::kind_angle_relations, t.bisector_relations[k], t.bisector_relations[k1],
                                         resources::rule_incentre);
-  int fact = 0;
-  const int result = add_angle_relation(x, y, 0, "1", "-1", "0", "0", reason, fact, budget, 0, 0);
-  t.bisector_relations[k2] = fact;
+  const store_result equal = add_angle_relation({{x, y, 0}, {"1", "-1", "0"}, "0"}, reason, budget);
+  const int result = equal.result;
+  t.bisector_relations[k2] = equal.kind == prover::kind_angle_relations ? equal.record : 0;
   t.bisectors[k2] = figure::line_of_two_points(v[k2], i, pa, pb);
   return result;
 }
@@ -208,12 +208,10 @@ int centroid_rule_at(triangle_layer_rec& t, int k, int budget) {
   if (x == 0 || x == v[k] || x == v[k1]) return result_nothing;
   const prover::reason_rec reason =
       reason_of(prover::kind_midpoints, t.side_midpoints[k], t.side_midpoints[k1], resources::rule_centroid);
-  int fact = 0, kind = 0;
-  length_records lengths;
-  const int result = add_midpoint(v[k], x, v[k1], 0, 0, 0, 0, false, reason, fact, kind, lengths, budget);
-  if (kind == prover::kind_midpoints) t.side_midpoints[k2] = fact;
+  const store_result midpoint = add_midpoint({v[k], x, v[k1]}, reason, budget);
+  if (midpoint.kind == prover::kind_midpoints) t.side_midpoints[k2] = midpoint.record;
   t.medians[k2] = median;
-  return result;
+  return midpoint.result;
 }
 
 // The centres where two of the bisectors, medians or altitudes meet, and

@@ -103,15 +103,11 @@ struct pair_test {
   bool same_vertex = false;
 
   int store_congruent(const reason_rec& r) {
-    reason_rec copy = r;
-    int fact = 0;
-    result = add_congruent_triangles(e.triangle, f.triangle, e.code, f.code, copy, fact, budget);
+    result = add_congruent_triangles({e.triangle, f.triangle, e.code, f.code}, r, budget).result;
     return result;
   }
   int store_similar(const reason_rec& r) {
-    reason_rec copy = r;
-    int fact = 0;
-    result = add_similar_triangles(e.triangle, f.triangle, e.code, f.code, copy, fact, budget, extra);
+    result = add_similar_triangles({e.triangle, f.triangle, e.code, f.code}, r, budget).result;
     return result;
   }
   // A side the two triangles share, or one known equal in both.

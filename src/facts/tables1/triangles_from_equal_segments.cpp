@@ -73,9 +73,7 @@ struct pair_test {
   bool held = false;
 
   int store(const reason_rec& r) {
-    reason_rec copy = r;
-    int fact = 0;
-    result = add_congruent_triangles(t1.triangle, t2.triangle, t1.code, t2.code, copy, fact, budget);
+    result = add_congruent_triangles({t1.triangle, t2.triangle, t1.code, t2.code}, r, budget).result;
     return result;
   }
   // A criterion that holds; true when the pair is done (stored at once in

@@ -65,16 +65,13 @@ bool known_size(int angle, reason_rec& work, std::string& size) {
 }
 
 int equilateral_triangle(int base1, int apex, int base2, const reason_rec& reason, int budget) {
-  int fact_number = 0;
-  return add_regular_polygon(3, {base1, apex, base2}, reason, fact_number, budget);
+  return add_regular_polygon({3, {base1, apex, base2}}, reason, budget).result;
 }
 
 // Two equal adjacent segments am and mb on one line: m halves ab.
 int chain_equal_and_proportional_segments(int a, int m, int b, int pos_a, int pos_m, int pos_b, int line,
                                           const reason_rec& reason, int budget) {
-  int fact_number = 0, kind = 0;
-  length_records lengths;
-  return add_midpoint(a, m, b, pos_a, pos_m, pos_b, line, false, reason, fact_number, kind, lengths, budget);
+  return add_midpoint({a, m, b, pos_a, pos_m, pos_b, line}, reason, budget).result;
 }
 
 // Sizes in the isosceles triangle whose angles are `angles` (apex second)
@@ -86,15 +83,12 @@ int sizes_from_a_base_angle(const std::array<int, 3>& angles, const reason_rec& 
     reason_rec work = fresh(reason);
     std::string v;
     if (!known_size(angles[known], work, v)) continue;
-    int approximate = 0, fact_number = 0;
-    reason_rec copy = work;
-    int result = add_angle_value(angles[other], v, copy, fact_number, budget_store_only);
+    int approximate = 0;
+    const int result = add_angle_value(angles[other], v, work, budget_store_only).result;
     if (result > result_stored) return result;
     const std::string apex = arith::subtract_value(
         "180", arith::multiply_value("2", v, arith::unsimplified, approximate), arith::unsimplified, approximate);
-    copy = work;
-    fact_number = 0;
-    return add_angle_value(angles[1], apex, copy, fact_number, budget_store_only);
+    return add_angle_value(angles[1], apex, work, budget_store_only).result;
   }
   return result_nothing;
 }
@@ -134,8 +128,7 @@ int isosceles_triangle(int p0, int p1, int p3, const reason_rec& reason, int bud
   }
   if (resources::rule_selected(resources::rule_isosceles_base_angles) && angles[0] > 0 && angles[2] > 0) {
     work.head.rule = resources::rule_isosceles_base_angles;
-    int fact_number = 0;
-    result = add_angle_relation(angles[0], angles[2], 0, "1", "-1", "0", "0", work, fact_number, budget, 0, 0);
+    result = add_angle_relation({{angles[0], angles[2], 0}, {"1", "-1", "0"}, "0"}, work, budget).result;
     if (result > result_stored) return result;
   }
   work = fresh(reason);
@@ -145,9 +138,7 @@ int isosceles_triangle(int p0, int p1, int p3, const reason_rec& reason, int bud
   const std::string base = arith::divide_value(
       arith::subtract_value("180", apex_size, arith::unsimplified, approximate), "2", arith::simplified, approximate);
   for (int at : {0, 2}) {
-    reason_rec copy = work;
-    int fact_number = 0;
-    result = add_angle_value(angles[at], base, copy, fact_number, budget);
+    result = add_angle_value(angles[at], base, work, budget).result;
     if (result > result_stored) return result;
   }
   if (apex_size == "60" && resources::rule_selected(resources::rule_equilateral_from_isosceles)) {
@@ -216,13 +207,11 @@ int hypotenuse_twice_the_height(int p, int q, int v, bool foot_on_pq_first, reas
     const int top = common_point_of_lines(height_line, parallel_line, on_height2, on_parallel);
     if (foot <= 0 || top <= 0) continue;
     reason_rec copy = work;
-    int fact_number = 0, kind = 0;
-    length_records lengths;
     const std::array<int, 4> ends = foot_on_pq_first ? std::array{p, q, foot, top} : std::array{p, q, top, foot};
     const std::array<int, 4> positions = foot_on_pq_first ? std::array{pos_p, pos_q, on_height1, on_height2}
                                                           : std::array{pos_p, pos_q, on_height2, on_height1};
-    result = add_segment_ratio(ends[0], ends[1], ends[2], ends[3], positions, {base, height_line}, "2", copy,
-                               fact_number, kind, lengths, budget);
+    result = add_segment_ratio({ends[0], ends[1], ends[2], ends[3], "2", positions, {base, height_line}}, copy, budget)
+                 .result;
     if (result > result_stored) return result;
   }
   return result;
@@ -286,9 +275,7 @@ int angle_rules(const std::array<int, 4>& points, const std::array<int, 4>& posi
 
   if (l[0] != 0 && l[0] == l[1]) {
     reason_rec work = fresh(reason);
-    int fact_number = 0, kind = 0;
-    length_records lengths;
-    result = add_equal_segments(p[0], p[2], p[1], p[3], {}, {}, work, fact_number, kind, lengths, budget);
+    result = add_equal_segments({p[0], p[2], p[1], p[3]}, work, budget).result;
     if (result > result_stored) return result;
   }
 

@@ -82,8 +82,7 @@ int composed_angle(int angle1, int angle2, const std::string& value) {
   reason_rec work;
   work.head.rule = resources::rule_substitution;
   prover::add_premise(prover::kind_angle_relations, a.value_relation, b.value_relation, 0, work.head);
-  int fact_number = 0;
-  return add_angle_value(third, size, work, fact_number, budget_store_only);
+  return add_angle_value(third, size, work, budget_store_only).result;
 }
 
 // Two angles at different vertices whose rays meet in pairs span a
@@ -129,9 +128,7 @@ int other_angles_of_quadrilateral(int angle1, int angle2, const std::string& val
   if (g1 <= 0 || g2 <= 0) return result_nothing;
   reason_rec work = reason;
   work.head.rule = resources::rule_quadrilateral_angle_sum;
-  int fact_number = 0;
-  return add_angle_relation(g1, g2, 0, "1", "1", "0", difference("360", value), work, fact_number, budget_store_only,
-                            0, 0);
+  return add_angle_relation({{g1, g2, 0}, {"1", "1", "0"}, difference("360", value)}, work, budget_store_only).result;
 }
 
 // A right angle at a corner of a stored parallelogram makes it a rectangle.
@@ -145,8 +142,7 @@ int rectangles_with_right_angle(int angle, const reason_rec& reason) {
     reason_rec work = reason;
     prover::add_premise(prover::kind_parallelograms, j, 0, 0, work.head);
     const auto [a, b, c, d] = quadrilateral.vertices;
-    int record = 0;
-    result = add_rectangle(a, b, c, d, work, record, budget_store_only);
+    result = add_rectangle({a, b, c, d}, work, budget_store_only).result;
     if (result > result_stored) return result;
   }
   return result;
@@ -157,9 +153,7 @@ int rectangles_with_right_angle(int angle, const reason_rec& reason) {
 int sides_of_right_angle(const figure::angle_layer_rec& alpha, const reason_rec& reason) {
   if (reason.head.premise_count > 0 && reason.head.premises[0].kind == prover::kind_perpendicular_lines)
     return result_nothing;
-  reason_rec work = reason;
-  int fact_number = 0;
-  return add_perpendicular_lines(alpha.first_line, alpha.second_line, work, fact_number, budget_store_only);
+  return add_perpendicular_lines({alpha.first_line, alpha.second_line}, reason, budget_store_only).result;
 }
 
 // The points of a ray: those of its line beyond the vertex in the ray's
@@ -265,10 +259,10 @@ int angle_sum_180(int angle1, int angle2, const std::string& k1, const std::stri
                   const reason_rec& reason, int budget) {
   if (k1 != "1" || k2 != "1" || angle1 <= 0 || angle2 <= 0) return result_nothing;
   if (angle1 == angle2) {
-    int approximate = 0, fact_number = 0;
-    reason_rec work = reason;
-    return add_angle_value(angle1, arith::divide_value(value, "2", arith::simplified, approximate), work, fact_number,
-                           budget_store_only);
+    int approximate = 0;
+    return add_angle_value(angle1, arith::divide_value(value, "2", arith::simplified, approximate), reason,
+                           budget_store_only)
+        .result;
   }
   int result = result_nothing;
   if (value == "180") {

@@ -70,10 +70,9 @@ int apply_parallel_perpendicular_sides_rules(int a, int b, int c, int d, const r
             } else {
               continue;
             }
-            reason_rec work = reason;
-            int fact = 0;
-            result = add_angle_relation(std::abs(angle1), std::abs(angle2), 0, "1", k2, "0", value, work, fact,
-                                        budget, 0, 0);
+            result =
+                add_angle_relation({{std::abs(angle1), std::abs(angle2), 0}, {"1", k2, "0"}, value}, reason, budget)
+                    .result;
             if (result > result_stored) return result;
           }
   }

@@ -35,12 +35,6 @@ bool an_area_rule_selected() {
          resources::rule_selected(resources::rule_triangle_area);
 }
 
-// While a proof is shown, areas are derived only when a quadrilateral's
-// area was given.
-bool areas_held_back() {
-  return prover::state.derive_areas == 0 && statement::statement_data.proof_display_mode != 0;
-}
-
 bool holds(const std::string& value, char c) { return value.find(c) != std::string::npos; }
 
 const triangle_layer_rec& triangle_of(int triangle) { return triangles_table::live(triangle); }
@@ -71,8 +65,8 @@ store_rec triangle_area_description = [] {
   store.table = &areas_table::kind;
   store.text = area_text;
   store.uses_older_objects = area_uses_older_points;
-  store.single_pass = true;
-  store.rerun = rerun_after_shorter::rules_again;
+  store.consequences = consequence_style::single_pass;
+  store.known.rerun = rerun_after_shorter::rules_again;
   store.after_report = note_area_component;
   return store;
 }();
@@ -84,11 +78,15 @@ store_rec quadrilateral_area_description = [] {
   store.table = &areas_table::kind;
   store.text = area_text;
   store.uses_older_objects = area_uses_older_points;
-  store.single_pass = true;
+  store.consequences = consequence_style::single_pass;
   return store;
 }();
 
 }  // namespace
+
+bool areas_held_back() {
+  return prover::state.derive_areas == 0 && statement::statement_data.proof_display_mode != 0;
+}
 
 store_rec& triangle_area_store() { return triangle_area_description; }
 
@@ -107,9 +105,10 @@ std::string area_text(int record) {
 int add_triangle_area(int triangle, const std::string& value, const reason_rec& reason, int& mode, int budget) {
   if (areas_held_back()) return result_nothing;
   store_call call;
-  call.refuse = [&] {
-    if (refused_value(value) || triangle <= 0 || triangle > figure::table_counts.triangles_count) return result_nothing;
-    return go_on;
+  call.refuse = [&]() -> store_result {
+    if (refused_value(value) || triangle <= 0 || triangle > figure::table_counts.triangles_count)
+      return {result_nothing};
+    return {go_on};
   };
   int fresh_depth = 0;
   call.judge = [&](reason_rec& local) {
@@ -148,9 +147,10 @@ int add_triangle_area(int triangle, const std::string& value, const reason_rec& 
     if (!holds(value, 'x')) t.area = value;
     t.area_record = record;
   };
-  reason_rec local = reason;
-  int kind = 0;
-  return run_store(triangle_area_description, call, local, mode, kind, budget);
+  if (mode >= 1) return triangle_area_description.expand(mode, reason, budget);
+  const store_result stored = run_store(triangle_area_description, call, reason, budget);
+  mode = stored.record;
+  return stored.result;
 }
 
 int add_quadrilateral_area(int quadrilateral, const std::string& value, const reason_rec& reason, int& q,
@@ -218,9 +218,9 @@ int add_quadrilateral_area_fact(int a, int b, int c, int d, const std::string& v
     return check_value_conflict(areas_table::live(record).value, value, prover::kind_areas, record, reason.head,
                                 checked_budget);
   };
-  reason_rec local = reason;
-  int kind = 0;
-  return run_store(quadrilateral_area_description, call, local, q, kind, budget);
+  const store_result stored = run_store(quadrilateral_area_description, call, reason, budget);
+  q = stored.record;
+  return stored.result;
 }
 
 }  // namespace facts

@@ -11,6 +11,10 @@ namespace facts {
 
 store_rec& triangle_area_store();
 
+// While a proof is shown, areas are derived only when a quadrilateral's
+// area was given: the area stores then store nothing.
+bool areas_held_back();
+
 // "△ABC=6" for a triangle's area, "四边形ABCD的面积=12" for a
 // quadrilateral's.
 std::string area_text(int record);

@@ -19,6 +19,7 @@
 #include "figure/data/table_counts.h"
 #include "figure/data/tables.h"
 #include "prover/data/fact_kinds.h"
+#include "prover/data/prover_state.h"
 #include "prover/reasons.h"
 
 namespace facts {
@@ -137,36 +138,42 @@ store_rec& equation_store() {
     store_rec s;
     s.table = &equations_table::kind;
     s.depth_limit = prover::max_equation_depth;
-    s.rerun = rerun_after_shorter::rules_again;
+    s.known.rerun = rerun_after_shorter::rules_again;
     s.text = [](int record) { return equation_text(record, true); };
     s.uses_older_objects = uses_older_objects;
     s.after_report = after_report;
+    // An equation runs on with the budget the problem's goals call for,
+    // whatever the main loop's pass has.
+    s.own_expansion = [](int record, const reason_rec&, int) {
+      return run_pending_consequences(equation_store(), record, prover::state.equation_add_option);
+    };
     return s;
   }();
   return store;
 }
 
-int add_equation(const std::array<int, 4>& term_numbers, const std::array<std::string, 4>& coefficients,
-                 const std::string& constant, int conclusion_number, const reason_rec& reason, int& position,
-                 int budget) {
+store_result add_equation(const equation_operands& equation, const reason_rec& reason, int budget) {
+  const auto& [term_numbers, coefficients, constant, conclusion_number] = equation;
   equation_judgement_rec out;
   // A known equation that takes the new, shallower reason takes the factor
   // of the new form with it.
   int known = 0;
   int known_depth = 0;
   store_call call;
-  call.refuse = [&]() -> int {
-    if (undefined(constant)) return result_nothing;
+  call.refuse = [&]() -> store_result {
+    if (undefined(constant)) return {result_nothing};
     for (const auto& k : coefficients)
-      if (undefined(k)) return result_nothing;
+      if (undefined(k)) return {result_nothing};
     bool termless = true, all_zero = true;
     for (int i = 0; i < 4; ++i) {
       termless = termless && term_numbers[i] == 0;
       all_zero = all_zero && coefficients[i] == "0";
     }
-    if (!termless && !all_zero) return go_on;
-    if (constant == "0") return result_nothing;
-    return complete_expression(coefficients, reason, position);
+    if (!termless && !all_zero) return {go_on};
+    if (constant == "0") return {result_nothing};
+    int expression = 0;
+    const int result = complete_expression(coefficients, reason, expression);
+    return {result, expression, expression != 0 ? int{prover::kind_equations} : 0};
   };
   call.judge = [&](reason_rec& local) {
     judgement_rec j;
@@ -185,11 +192,7 @@ int add_equation(const std::array<int, 4>& term_numbers, const std::array<std::s
     }
     out.mode = 0;
     const int result = judge_equation(term_numbers, coefficients, constant, out, local.head);
-    if (result > result_stored) {
-      j.verdict = judged::passed_up;
-      j.result = result;
-      return j;
-    }
+    if (result > result_stored) return pass_up({result});
     if (result != 0) {
       prover::reason_depth(local.head);
       if (out.record > 0 && out.record <= figure::table_counts.equations_count) {
@@ -210,8 +213,8 @@ int add_equation(const std::array<int, 4>& term_numbers, const std::array<std::s
                                 record, reason.head, budget_now);
   };
   // A known constant with no term left says nothing to keep.
-  call.before_insert = [&]() {
-    return !out.key.constant.empty() && out.key.term_numbers[0] == 0 ? result_nothing : go_on;
+  call.before_insert = [&]() -> store_result {
+    return {!out.key.constant.empty() && out.key.term_numbers[0] == 0 ? result_nothing : go_on};
   };
   call.write = [&](int record) {
     auto& layer = equations_table::live(record);
@@ -221,12 +224,10 @@ int add_equation(const std::array<int, 4>& term_numbers, const std::array<std::s
     layer.carried_value = layer.constant;
     layer.display_factor = layer.factor;
   };
-  int kind = 0;
-  reason_rec local = reason;
-  const int result = run_store(equation_store(), call, local, position, kind, budget);
+  const store_result stored = run_store(equation_store(), call, reason, budget);
   if (known > 0 && equations_table::live(known).head.depth < known_depth)
     equations_table::live(known).factor = out.key.factor;
-  return result;
+  return stored;
 }
 
 }  // namespace facts

@@ -14,14 +14,21 @@ namespace facts {
 
 store_rec& equation_store();
 
+// coefficients[0]·term[0] + … + coefficients[3]·term[3] = constant.
 // `conclusion_number` 1 to 4 ties the equation to a value-asking
 // conclusion (a derived equation inherits it from the equation it rests on
-// first). `position` 0 finds or adds (on return the record, or 0), 1 or
-// more runs that record's consequences. An equation of numbers alone
-// derived from an expression gives that expression its value instead and
-// may answer its conclusion. Gives a result byte.
-int add_equation(const std::array<int, 4>& term_numbers, const std::array<std::string, 4>& coefficients,
-                 const std::string& constant, int conclusion_number, const prover::reason_rec& reason,
-                 int& position, int budget);
+// first).
+struct equation_operands {
+  std::array<int, 4> term_numbers{};
+  std::array<std::string, 4> coefficients;
+  std::string constant;
+  int conclusion_number = 0;
+};
+
+// Finds or adds the equation. An equation of numbers alone derived from an
+// expression gives that expression its value instead and may answer its
+// conclusion. Gives the result byte with the record found or added; the
+// store's expand runs a stored record's consequences.
+store_result add_equation(const equation_operands& equation, const prover::reason_rec& reason, int budget);
 
 }  // namespace facts

@@ -84,8 +84,7 @@ segment_of_term segment(const term_layer_rec& t, int i) {
 
 int store_length(const segment_of_term& s, const std::string& value, const prover::reason_rec& reason) {
   if (value.empty() || undefined(value)) return result_nothing;
-  int fact = 0;
-  return add_segment_length(s.a, s.b, value, s.pos_a, s.pos_b, s.line, reason, fact, budget_store_only);
+  return add_segment_length({s.a, s.b, value, s.pos_a, s.pos_b, s.line}, reason, budget_store_only).result;
 }
 
 // Both lengths of a product of two segments whose third segment has a
@@ -125,16 +124,15 @@ int facts_of_value(const term_layer_rec& t, const std::string& value, prover::re
     case term_single: {
       if (is_segment(t.factor1)) return store_length(segment(t, 0), value, reason);
       if (t.factor1[1] != quantity_angle) return result_nothing;
-      int fact = 0;
-      return add_angle_value(t.factor1[0], value, reason, fact, budget_store_only);
+      return add_angle_value(t.factor1[0], value, reason, budget_store_only).result;
     }
     case term_quotient: {
       if (!is_segment(t.factor1) || !is_segment(t.factor2)) return result_nothing;
-      int fact = 0, kind = 0;
-      length_records lengths;
       const auto& p = t.positions;
-      return add_segment_ratio(t.factor1[0], t.factor1[1], t.factor2[0], t.factor2[1], {p[0], p[1], p[2], p[3]},
-                               {t.lines[0], t.lines[1]}, value, reason, fact, kind, lengths, budget_store_only);
+      return add_segment_ratio({t.factor1[0], t.factor1[1], t.factor2[0], t.factor2[1], value, {p[0], p[1], p[2], p[3]},
+                                {t.lines[0], t.lines[1]}},
+                               reason, budget_store_only)
+          .result;
     }
     case term_product: {
       if (!is_segment(t.factor1) || !is_segment(t.factor2)) return result_nothing;
@@ -228,13 +226,9 @@ int add_term_equation(const std::array<int, 8>& points, const std::array<int, 8>
                         second);
   // A product that could not be made leaves nothing to relate.
   if (first == 0 || second == 0) return result_nothing;
-  if (k1 == k2 && op1 == term_product && op2 == term_product) {
-    int fact = 0, kind = 0;
-    return add_proportional_segments(points, positions, lines, 0, reason, fact, 0, kind, budget);
-  }
-  int position = 0;
-  return add_equation({first, second, 0, 0}, {k1, arith::multiply(k2, "-1"), "0", "0"}, "0", 0, reason, position,
-                      budget);
+  if (k1 == k2 && op1 == term_product && op2 == term_product)
+    return add_proportional_segments({points, positions, lines}, reason, budget).result;
+  return add_equation({{first, second, 0, 0}, {k1, arith::multiply(k2, "-1"), "0", "0"}, "0"}, reason, budget).result;
 }
 
 }  // namespace facts

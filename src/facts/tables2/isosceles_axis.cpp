@@ -28,9 +28,7 @@ int apply_isosceles_axis_rule(int a, int b, int c, int d, const prover::reason_r
   const int side = line_through(a, c), axis = line_through(b, d);
   int result = result_nothing;
   if (side > 0 && axis > 0) {
-    prover::reason_rec work = reason;
-    int fact = 0;
-    result = add_perpendicular_lines(side, axis, work, fact, budget);
+    result = add_perpendicular_lines({side, axis}, reason, budget).result;
     if (result > result_stored) return result;
   }
   struct angle_size {
@@ -42,9 +40,7 @@ int apply_isosceles_axis_rule(int a, int b, int c, int d, const prover::reason_r
     std::string text;
     const int angle = std::abs(figure::angle_number(p, vertex, q, text, 0));
     if (angle == 0) continue;
-    prover::reason_rec work = reason;
-    int fact = 0;
-    result = add_angle_value(angle, size, work, fact, budget);
+    result = add_angle_value(angle, size, reason, budget).result;
     if (result > result_stored) return result;
   }
   return result;

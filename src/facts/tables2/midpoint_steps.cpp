@@ -19,9 +19,7 @@ int store_midpoint_of(int p, int m, int q, const prover::reason_rec& reason, int
   int pos_p = 0, pos_q = 0, pos_m = 0;
   const int line = figure::line_of_two_points(p, q, pos_p, pos_q);
   if (line <= 0 || point_position_on_line(m, figure::line_at(line), pos_m) == 0) return result_nothing;
-  int fact_number = 0, kind = 0;
-  length_records lengths;
-  return add_midpoint(p, m, q, pos_p, pos_m, pos_q, line, false, reason, fact_number, kind, lengths, budget);
+  return add_midpoint({p, m, q, pos_p, pos_m, pos_q, line}, reason, budget).result;
 }
 
 }  // namespace facts

@@ -5,13 +5,9 @@
 
 #include <string>
 
-namespace facts {
+#include "facts/tables1/store_protocol.h"
 
-// Result bytes of the stores and their consequences.
-constexpr int result_nothing = 0;
-constexpr int result_stored = 1;
-constexpr int result_conclusions_reached = 2;
-constexpr int result_stopped = 5;
+namespace facts {
 
 // Counts fact (kind, record) in `reported_facts_count` of the table counts,
 // writes panel 1 of the status bar (the running total and `text`) and,

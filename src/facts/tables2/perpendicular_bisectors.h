@@ -4,15 +4,27 @@
 // end as from the other.
 #pragma once
 
+#include "facts/tables1/store_skeleton.h"
 #include "prover/data/reason_records.h"
 
 namespace facts {
 
-// Line `bisector` is the perpendicular bisector of AB, meeting it at M (0
-// when not known). `q` 0 finds or adds (on return the record), 1 or more
-// runs that record's consequences. A new fact is not announced; its
-// consequences run at once only with a budget. Gives a result byte.
-int add_point_on_perpendicular_bisector(int a, int m, int b, int bisector, const prover::reason_rec& reason, int& q,
-                                        int budget);
+// The store of perpendicular bisectors, for the prover's passes.
+const store_rec& perpendicular_bisector_store();
+
+// Line `line` is the perpendicular bisector of AB, meeting it at M (0 when
+// not known).
+struct perpendicular_bisector_operands {
+  int a = 0;
+  int m = 0;
+  int b = 0;
+  int line = 0;
+};
+
+// Finds or adds the fact. A new fact is not announced; its consequences run
+// at once only with a budget. Gives the result byte with the record found
+// or added; the store's expand runs a stored record's consequences.
+store_result add_point_on_perpendicular_bisector(const perpendicular_bisector_operands& fact,
+                                                 const prover::reason_rec& reason, int budget);
 
 }  // namespace facts

@@ -67,11 +67,8 @@ int rectangle_properties(int record, const reason_rec& reason, int& budget) {
     result = r;
     return r > result_stored;
   };
-  length_records lengths;
-  for (const auto& s : {std::array{a, b, c, d}, std::array{d, a, b, c}, std::array{a, c, b, d}}) {
-    int fact = 0, kind = 0;
-    if (stop(add_equal_segments(s[0], s[1], s[2], s[3], {}, {}, reason, fact, kind, lengths, budget))) return result;
-  }
+  for (const auto& s : {std::array{a, b, c, d}, std::array{d, a, b, c}, std::array{a, c, b, d}})
+    if (stop(add_equal_segments({s[0], s[1], s[2], s[3]}, reason, budget).result)) return result;
   const int ac = line_through(a, c), bd = line_through(b, d);
   int pos_ac = 0, pos_bd = 0;
   if (const int o = common_point_of_lines(ac, bd, pos_ac, pos_bd); o > 0) {
@@ -81,29 +78,21 @@ int rectangle_properties(int record, const reason_rec& reason, int& budget) {
       point_position_on_line(p, l, pos_p);
       point_position_on_line(o, l, pos_o);
       point_position_on_line(r, l, pos_r);
-      int fact = 0, kind = 0;
-      if (stop(add_midpoint(p, o, r, pos_p, pos_o, pos_r, line, false, reason, fact, kind, lengths, budget)))
-        return result;
+      if (stop(add_midpoint({p, o, r, pos_p, pos_o, pos_r, line}, reason, budget).result)) return result;
     }
   }
   for (const int angle : q.vertex_angles) {
     if (angle <= 0) continue;
-    reason_rec work = reason;
-    int fact = 0;
-    if (stop(add_angle_value(angle, "90", work, fact, budget))) return result;
+    if (stop(add_angle_value(angle, "90", reason, budget).result)) return result;
   }
   const std::array sides{line_through(a, b), line_through(b, c), line_through(c, d), line_through(d, a)};
-  for (int k = 0; k < 2; ++k) {
-    reason_rec work = reason;
-    int fact = 0;
-    if (sides[k] > 0 && sides[k + 2] > 0 && stop(add_parallel_lines(sides[k], sides[k + 2], work, fact, budget)))
+  for (int k = 0; k < 2; ++k)
+    if (sides[k] > 0 && sides[k + 2] > 0 && stop(add_parallel_lines({sides[k], sides[k + 2]}, reason, budget).result))
       return result;
-  }
   for (int k = 0; k < 4; ++k) {
-    reason_rec work = reason;
-    int fact = 0;
     const int next = sides[(k + 1) % 4];
-    if (sides[k] > 0 && next > 0 && stop(add_perpendicular_lines(sides[k], next, work, fact, budget))) return result;
+    if (sides[k] > 0 && next > 0 && stop(add_perpendicular_lines({sides[k], next}, reason, budget).result))
+      return result;
   }
   if (stop(apply_trapezoid_midline_rules(a, b, c, d, reason, budget))) return result;
   stop(apply_trapezoid_midline_rules(b, c, d, a, reason, budget));
@@ -131,7 +120,7 @@ store_rec rectangle_description = [] {
   store_rec store = class_store<rectangles_table>([](int record) {
     return class_text(rectangles_table::live(record).quadrilateral, name_from_fourth, rectangle_words);
   });
-  store.rerun = rerun_after_shorter::rules_again;
+  store.known.rerun = rerun_after_shorter::rules_again;
   store.rules[0] = rectangle_properties;
   return store;
 }();
@@ -140,8 +129,8 @@ store_rec rhombus_description = [] {
   store_rec store = class_store<rhombi_table>([](int record) {
     return class_text(rhombi_table::live(record).quadrilateral, name_from_first, rhombus_words);
   });
-  store.single_pass = true;
-  store.rerun = rerun_after_shorter::from_status_test;
+  store.consequences = consequence_style::single_pass;
+  store.known.rerun = rerun_after_shorter::from_status_test;
   store.rules[0] = rhombus_takes_class;
   return store;
 }();
@@ -176,15 +165,12 @@ judgement_rec fresh_record(int quadrilateral, reason_rec& local) {
   return judgement;
 }
 
-template <typename Table>
-int store_class_record(const store_rec& store, const std::function<judgement_rec(reason_rec&)>& judge,
-                       const std::function<void(int)>& write, const reason_rec& reason, int& record, int budget) {
+store_result store_class_record(const store_rec& store, const std::function<judgement_rec(reason_rec&)>& judge,
+                                const std::function<void(int)>& write, const reason_rec& reason, int budget) {
   store_call call;
   call.judge = judge;
   call.write = write;
-  reason_rec local = reason;
-  int kind = 0;
-  return run_store(store, call, local, record, kind, budget);
+  return run_store(store, call, reason, budget);
 }
 
 }  // namespace
@@ -192,9 +178,8 @@ int store_class_record(const store_rec& store, const std::function<judgement_rec
 store_rec& rectangle_store() { return rectangle_description; }
 store_rec& rhombus_store() { return rhombus_description; }
 
-int mark_quadrilateral_rectangle(int quadrilateral, const reason_rec& reason, int& record, int check) {
-  record = 0;
-  if (quadrilateral <= 0) return result_nothing;
+store_result mark_quadrilateral_rectangle(int quadrilateral, const reason_rec& reason, int check) {
+  if (quadrilateral <= 0) return {};
   const auto judge = [&](reason_rec& local) {
     int found = 0, class_code = 0;
     if (check == 1 && quadrilateral_is_rectangle(quadrilateral, found, 0, class_code)) return known_as(0, 0);
@@ -207,13 +192,11 @@ int mark_quadrilateral_rectangle(int quadrilateral, const reason_rec& reason, in
     rectangles_table::live(added).quadrilateral = quadrilateral;
     raise_class(quadrilateral, rules::class_rectangle, added);
   };
-  return store_class_record<rectangles_table>(rectangle_description, judge, write, reason, record,
-                                              budget_store_only);
+  return store_class_record(rectangle_description, judge, write, reason, budget_store_only);
 }
 
-int mark_quadrilateral_rhombus(int quadrilateral, int& record, const reason_rec& reason) {
-  record = 0;
-  if (quadrilateral <= 0) return result_nothing;
+store_result mark_quadrilateral_rhombus(int quadrilateral, const reason_rec& reason) {
+  if (quadrilateral <= 0) return {};
   const auto judge = [&](reason_rec& local) {
     int found = 0, class_code = 0;
     if (quadrilateral_is_rhombus(quadrilateral, found, 0, class_code)) return known_as(0, 0);
@@ -228,13 +211,12 @@ int mark_quadrilateral_rhombus(int quadrilateral, int& record, const reason_rec&
     rhombi_table::live(added).quadrilateral = quadrilateral;
     raise_class(quadrilateral, rules::class_rhombus, added);
   };
-  return store_class_record<rhombi_table>(rhombus_mark_description, judge, write, reason, record, budget_store_only);
+  return store_class_record(rhombus_mark_description, judge, write, reason, budget_store_only);
 }
 
-int add_rectangle(int a, int b, int c, int d, const reason_rec& reason, int& record, int budget) {
-  if (record >= 1) return store_class_record<rectangles_table>(rectangle_description, nullptr, nullptr, reason, record,
-                                                               budget);
-  if (budget == budget_nothing || refused_corners(a, b, c, d)) return result_nothing;
+store_result add_rectangle(const quadrilateral_operands& corners, const reason_rec& reason, int budget) {
+  const auto& [a, b, c, d] = corners;
+  if (budget == budget_nothing || refused_corners(a, b, c, d)) return {};
   int quadrilateral = 0;
   const auto judge = [&](reason_rec& local) {
     int found = 0, class_code = 0;
@@ -247,13 +229,12 @@ int add_rectangle(int a, int b, int c, int d, const reason_rec& reason, int& rec
     rectangles_table::live(added).quadrilateral = quadrilateral;
     raise_class(quadrilateral, rules::class_rectangle, added);
   };
-  return store_class_record<rectangles_table>(rectangle_description, judge, write, reason, record, budget);
+  return store_class_record(rectangle_description, judge, write, reason, budget);
 }
 
-int add_rhombus(int a, int b, int c, int d, const reason_rec& reason, int& record, int budget) {
-  if (record >= 1) return store_class_record<rhombi_table>(rhombus_description, nullptr, nullptr, reason, record,
-                                                           budget);
-  if (budget == budget_nothing || refused_corners(a, b, c, d)) return result_nothing;
+store_result add_rhombus(const quadrilateral_operands& corners, const reason_rec& reason, int budget) {
+  const auto& [a, b, c, d] = corners;
+  if (budget == budget_nothing || refused_corners(a, b, c, d)) return {};
   int quadrilateral = 0;
   const auto judge = [&](reason_rec& local) {
     int found = 0, class_code = 0;
@@ -263,7 +244,7 @@ int add_rhombus(int a, int b, int c, int d, const reason_rec& reason, int& recor
   };
   // The class is the consequences' to write.
   const auto write = [&quadrilateral](int added) { rhombi_table::live(added).quadrilateral = quadrilateral; };
-  return store_class_record<rhombi_table>(rhombus_description, judge, write, reason, record, budget);
+  return store_class_record(rhombus_description, judge, write, reason, budget);
 }
 
 }  // namespace facts

@@ -4,6 +4,7 @@
 // and number while the record of the lower class stays in its table.
 #pragma once
 
+#include "facts/tables1/parallelogram_store.h"
 #include "facts/tables1/store_skeleton.h"
 #include "prover/data/reason_records.h"
 
@@ -12,22 +13,21 @@ namespace facts {
 store_rec& rectangle_store();
 store_rec& rhombus_store();
 
-// Quadrilateral ABCD (any vertex order round it) is a rectangle. `record` 0
-// finds or adds (on return the record, or 0), 1 or more runs that record's
-// consequences. Gives a result byte; 0 for a repeated vertex or points
-// that make no quadrilateral.
-int add_rectangle(int a, int b, int c, int d, const prover::reason_rec& reason, int& record, int budget);
+// Quadrilateral ABCD (any vertex order round it) is a rectangle. Gives a
+// result byte with the record found or added (or 0); 0 for a repeated
+// vertex or points that make no quadrilateral.
+store_result add_rectangle(const quadrilateral_operands& corners, const prover::reason_rec& reason, int budget);
 
 // The same for a rhombus; its consequences run once.
-int add_rhombus(int a, int b, int c, int d, const prover::reason_rec& reason, int& record, int budget);
+store_result add_rhombus(const quadrilateral_operands& corners, const prover::reason_rec& reason, int budget);
 
 // Stored quadrilateral `quadrilateral` becomes a rectangle: a new record of
-// class 113 in `record`, reported, consequences left to the prover's loop.
-// `check` 1 first asks whether it is already a rectangle or square. A
-// quadrilateral already a rectangle or square gives 0.
-int mark_quadrilateral_rectangle(int quadrilateral, const prover::reason_rec& reason, int& record, int check);
+// class 113, reported, consequences left to the prover's loop. `check` 1
+// first asks whether it is already a rectangle or square. A quadrilateral
+// already a rectangle or square gives 0 and no record.
+store_result mark_quadrilateral_rectangle(int quadrilateral, const prover::reason_rec& reason, int check);
 
 // The same for a rhombus (class 112), always asking first.
-int mark_quadrilateral_rhombus(int quadrilateral, int& record, const prover::reason_rec& reason);
+store_result mark_quadrilateral_rhombus(int quadrilateral, const prover::reason_rec& reason);
 
 }  // namespace facts

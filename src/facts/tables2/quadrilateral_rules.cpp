@@ -86,13 +86,10 @@ int add_midline_facts(int a, int b, int c, int d, int m, int n, const reason_rec
   std::array<int, 3> lines{};
   for (int k = 0; k < 3; ++k)
     lines[k] = figure::line_of_two_points(points[2 * k], points[2 * k + 1], positions[2 * k], positions[2 * k + 1]);
-  int fact_number = 0;
-  int result = add_segment_relation(points, positions, lines, {"1", "1", "-2"}, "0", reason, fact_number, budget);
+  int result = add_segment_relation({points, {"1", "1", "-2"}, "0", positions, lines}, reason, budget).result;
   if (result > result_stored) return result;
   for (const int base : {lines[0], lines[1]}) {
-    reason_rec work = reason;
-    fact_number = 0;
-    result = add_parallel_lines(base, lines[2], work, fact_number, budget);
+    result = add_parallel_lines({base, lines[2]}, reason, budget).result;
     if (result > result_stored) return result;
   }
   return result;
@@ -212,8 +209,7 @@ int recheck_trapezoid(int r, int budget) {
   reason_rec equal;
   if (shallowest_equality({{d, a, b, c}, {d, b, a, c}}, own, equal) && base_angles_alike(a, b, c, d)) {
     equal.head.rule = resources::rule_isosceles_trapezoid_definition;
-    int record = 0;
-    const int result = add_trapezoid(a, b, c, d, rules::class_isosceles_trapezoid, equal, record, budget);
+    const int result = add_trapezoid({a, b, c, d, rules::class_isosceles_trapezoid}, equal, budget).result;
     prover::set_fact_status(status(), prover::status_flag::consumed);
     if (result > result_stored) return result;
   }
@@ -223,8 +219,7 @@ int recheck_trapezoid(int r, int budget) {
   reason_rec bases;
   if (!shallowest_equality({{a, b, c, d}}, stored, bases)) return result_nothing;
   bases.head.rule = resources::rule_parallelogram_by_parallel_equal_sides;
-  int record = 0;
-  const int result = add_parallelogram(a, b, c, d, bases, record, budget);
+  const int result = add_parallelogram({a, b, c, d}, bases, budget).result;
   prover::set_fact_status(status(), prover::status_flag::consumed);
   return result;
 }
@@ -255,8 +250,7 @@ int recheck_quadrilaterals_for_equal_sides(int budget) {
       found = true;
     }
     if (!found) continue;
-    int record = 0;
-    result = add_rhombus(v[0], v[1], v[2], v[3], best, record, budget);
+    result = add_rhombus({v[0], v[1], v[2], v[3]}, best, budget).result;
     prover::set_fact_status(parallelograms_table::kind.tail(r).status, prover::status_flag::consumed);
     if (result > result_stored) return result;
   }
@@ -276,8 +270,7 @@ int apply_trapezoid_parallel_legs_rule(int budget) {
     reason.head = trapezoids_table::kind.head(r);
     prover::add_premise(prover::kind_parallel_lines, parallel, 0, 0, reason.head);
     reason.head.rule = resources::rule_parallelogram_by_parallel_sides_and_angles;
-    int record = 0;
-    result = add_parallelogram(a, b, c, d, reason, record, budget);
+    result = add_parallelogram({a, b, c, d}, reason, budget).result;
     prover::set_fact_status(trapezoids_table::kind.tail(r).status, prover::status_flag::consumed);
     if (result > result_stored) return result;
   }
@@ -293,9 +286,7 @@ int diagonal_midpoint(int p, int o, int q, int line, const reason_rec& reason, i
   point_position_on_line(p, l, pos_p);
   point_position_on_line(o, l, pos_o);
   point_position_on_line(q, l, pos_q);
-  int fact = 0, kind = 0;
-  length_records lengths;
-  return add_midpoint(p, o, q, pos_p, pos_o, pos_q, line, false, reason, fact, kind, lengths, budget);
+  return add_midpoint({p, o, q, pos_p, pos_o, pos_q, line}, reason, budget).result;
 }
 
 // The diagonals AC and BD of a parallelogram halve each other: where their
@@ -349,9 +340,8 @@ int parallelogram_consequences(int record, int budget) {
     const std::array triangles{find_or_add_triangle(b, c, d, code), find_or_add_triangle(a, c, d, code),
                                find_or_add_triangle(a, b, d, code), find_or_add_triangle(a, b, c, code)};
     for (int k = 0; k < 4; ++k) {
-      int q = 0;
-      if (stop(prover::add_area_relation_of_two_triangles(triangles[k], triangles[(k + 1) % 4], own, q,
-                                                          budget_store_only)))
+      if (stop(prover::add_area_relation_of_two_triangles(triangles[k], triangles[(k + 1) % 4], own, budget_store_only)
+                   .result))
         return result;
     }
   }
@@ -360,8 +350,7 @@ int parallelogram_consequences(int record, int budget) {
   if (ac > 0 && bd > 0 && lines_known_perpendicular(ac, bd, perpendicular) == -1 && perpendicular > 0) {
     reason_rec work = own;
     prover::add_premise(prover::kind_perpendicular_lines, perpendicular, 0, 0, work.head);
-    int rhombus = 0;
-    if (stop(add_rhombus(a, b, c, d, work, rhombus, budget_store_only))) return result;
+    if (stop(add_rhombus({a, b, c, d}, work, budget_store_only).result)) return result;
   }
   if (resources::rule_selected(resources::rule_parallelogram_sides)) {
     reason_rec work = own;
@@ -370,11 +359,8 @@ int parallelogram_consequences(int record, int budget) {
       reason_rec parallel = work;
       if (stop(add_parallel_lines_checked(p, q, r, s, parallel, budget))) return result;
     }
-    for (const auto& [p, q, r, s] : {std::array{a, b, c, d}, std::array{b, c, d, a}}) {
-      int fact = 0, kind = 0;
-      length_records lengths;
-      if (stop(add_equal_segments(p, q, r, s, {}, {}, work, fact, kind, lengths, budget))) return result;
-    }
+    for (const auto& [p, q, r, s] : {std::array{a, b, c, d}, std::array{b, c, d, a}})
+      if (stop(add_equal_segments({p, q, r, s}, work, budget).result)) return result;
   }
   if (resources::rule_selected(resources::rule_parallelogram_diagonals) && ac > 0 && bd > 0) {
     bool halved = false;
@@ -387,9 +373,7 @@ int parallelogram_consequences(int record, int budget) {
         const int g1 = std::abs(figure::angle_number(p1, v1, q1, text, 0));
         const int g2 = std::abs(figure::angle_number(p2, v2, q2, text, 0));
         if (g1 == 0 || g2 == 0) continue;
-        reason_rec angles = work;
-        int fact = 0;
-        if (stop(add_angle_relation(g1, g2, 0, "1", "-1", "0", "0", angles, fact, budget, 0, 0))) return result;
+        if (stop(add_angle_relation({{g1, g2, 0}, {"1", "-1", "0"}, "0"}, work, budget).result)) return result;
       }
     }
   }

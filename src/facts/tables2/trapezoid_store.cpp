@@ -72,9 +72,9 @@ bool with_parallel(int p, int q, int r, int s, const reason_rec& reason, reason_
   return true;
 }
 
-int as_parallelogram(const std::array<int, 4>& v, reason_rec reason, int rule, int& record, int budget) {
+store_result as_parallelogram(const std::array<int, 4>& v, reason_rec reason, int rule, int budget) {
   reason.head.rule = rule;
-  return add_parallelogram(v[0], v[1], v[2], v[3], reason, record, budget);
+  return add_parallelogram({v[0], v[1], v[2], v[3]}, reason, budget);
 }
 
 std::string trapezoid_text(int record) {
@@ -98,9 +98,7 @@ int isosceles_consequences(const std::array<int, 4>& v, const reason_rec& reason
   const auto equal = [&](int p, int q, int r, int s, int rule) {
     reason_rec work = reason;
     work.head.rule = rule;
-    int fact = 0, kind = 0;
-    length_records lengths;
-    return stop(add_equal_segments(p, q, r, s, {}, {}, work, fact, kind, lengths, budget));
+    return stop(add_equal_segments({p, q, r, s}, work, budget).result);
   };
   if (equal(a, d, b, c, resources::rule_isosceles_trapezoid_definition)) return result;
   if (equal(a, c, b, d, resources::rule_isosceles_trapezoid_diagonals)) return result;
@@ -120,8 +118,7 @@ int isosceles_consequences(const std::array<int, 4>& v, const reason_rec& reason
     if (g1 == 0 || g2 == 0) continue;
     reason_rec work = reason;
     work.head.rule = resources::rule_isosceles_trapezoid_angles;
-    int fact = 0;
-    if (stop(add_angle_relation(g1, g2, 0, "1", "-1", "0", "0", work, fact, budget, 0, 0))) return result;
+    if (stop(add_angle_relation({{g1, g2, 0}, {"1", "-1", "0"}, "0"}, work, budget).result)) return result;
   }
   return result;
 }
@@ -145,10 +142,9 @@ int trapezoid_consequences(int record, const reason_rec& reason, int& budget) {
   int result = rules::trapezoid_area_consequences(record);
   if (result > result_stored) return result;
   if (trapezoids_table::live(record).base_parallel_fact == 0) {
-    reason_rec work = reason;
-    int fact = 0;
-    result = add_parallel_lines(line_through(v[0], v[1]), line_through(v[2], v[3]), work, fact, budget);
-    if (fact > 0) trapezoids_table::live(record).base_parallel_fact = fact;
+    const store_result bases = add_parallel_lines({line_through(v[0], v[1]), line_through(v[2], v[3])}, reason, budget);
+    result = bases.result;
+    if (bases.record > 0) trapezoids_table::live(record).base_parallel_fact = bases.record;
     if (result > result_stored) return result;
   }
   result = height_from_known_distance(record);
@@ -163,7 +159,7 @@ int trapezoid_consequences(int record, const reason_rec& reason, int& budget) {
 store_rec trapezoid_description = [] {
   store_rec store;
   store.table = &trapezoids_table::kind;
-  store.single_pass = true;
+  store.consequences = consequence_style::single_pass;
   store.text = trapezoid_text;
   store.uses_older_objects = [](int record, const auxiliary::aid_snapshot_rec& level) {
     for (int p : trapezoids_table::live(record).vertices)
@@ -233,14 +229,12 @@ int raise_to_isosceles(int record, int quadrilateral, const reason_rec& reason, 
   return consequences > result_nothing ? consequences : result;
 }
 
-int run_trapezoid_store(const std::function<judgement_rec(reason_rec&)>& judge,
-                        const std::function<void(int)>& write, const reason_rec& reason, int& record, int budget) {
+store_result run_trapezoid_store(const std::function<judgement_rec(reason_rec&)>& judge,
+                                 const std::function<void(int)>& write, const reason_rec& reason, int budget) {
   store_call call;
   call.judge = judge;
   call.write = write;
-  reason_rec local = reason;
-  int kind = 0;
-  return run_store(trapezoid_description, call, local, record, kind, budget);
+  return run_store(trapezoid_description, call, reason, budget);
 }
 
 }  // namespace
@@ -253,11 +247,11 @@ bool base_angles_alike(int a, int b, int c, int d) {
   return (at_d > 0 && at_c > 0) || (at_d < 0 && at_c < 0);
 }
 
-int add_trapezoid(int a, int b, int c, int d, int class_code, const reason_rec& reason, int& record, int budget) {
-  if (record >= 1) return run_trapezoid_store(nullptr, nullptr, reason, record, budget);
-  if (budget == budget_nothing || refused_corners(a, b, c, d)) return result_nothing;
+store_result add_trapezoid(const trapezoid_operands& trapezoid, const reason_rec& reason, int budget) {
+  const auto& [a, b, c, d, class_code] = trapezoid;
+  if (budget == budget_nothing || refused_corners(a, b, c, d)) return {};
   // Repeated, collinear or crossed points make no quadrilateral to store.
-  if (rules::find_or_add_quadrilateral(a, b, c, d) == 0) return result_nothing;
+  if (rules::find_or_add_quadrilateral(a, b, c, d) == 0) return {};
   const std::array<int, 4> given{a, b, c, d};
   const bool isosceles = class_code == rules::class_isosceles_trapezoid;
 
@@ -268,7 +262,7 @@ int add_trapezoid(int a, int b, int c, int d, int class_code, const reason_rec& 
     const bool alike = base_angles_alike(a, b, c, d);
     if (has_equal && alike) {
       equal.head.rule = resources::rule_isosceles_trapezoid_definition;
-      return add_trapezoid(a, b, c, d, rules::class_isosceles_trapezoid, equal, record, budget);
+      return add_trapezoid({a, b, c, d, rules::class_isosceles_trapezoid}, equal, budget);
     }
     if (resources::rule_selected(resources::rule_parallelogram_by_parallel_equal_sides)) {
       reason_rec by_legs, by_bases;
@@ -276,10 +270,10 @@ int add_trapezoid(int a, int b, int c, int d, int class_code, const reason_rec& 
       const bool bases = shallowest_equality({{a, b, c, d}}, reason, by_bases);
       if (legs || bases) {
         const reason_rec& best = (legs && (!bases || by_legs.head.depth <= by_bases.head.depth)) ? by_legs : by_bases;
-        return as_parallelogram(given, best, resources::rule_parallelogram_by_parallel_equal_sides, record, budget);
+        return as_parallelogram(given, best, resources::rule_parallelogram_by_parallel_equal_sides, budget);
       }
     } else if (has_equal) {
-      return result_nothing;
+      return {};
     }
   } else {
     reason_rec without_lengths;
@@ -290,10 +284,9 @@ int add_trapezoid(int a, int b, int c, int d, int class_code, const reason_rec& 
     }
     reason_rec by_bases;
     if (shallowest_equality({{a, b, c, d}}, without_lengths, by_bases)) {
-      int parallelogram = 0;
-      const int result = as_parallelogram(given, by_bases, resources::rule_parallelogram_by_parallel_equal_sides,
-                                          parallelogram, budget);
-      if (result > result_stored) return result;
+      const int result =
+          as_parallelogram(given, by_bases, resources::rule_parallelogram_by_parallel_equal_sides, budget).result;
+      if (result > result_stored) return {result};
     }
     const int quadrilateral = rules::find_or_add_quadrilateral(a, b, c, d);
     reason_rec best;
@@ -307,7 +300,7 @@ int add_trapezoid(int a, int b, int c, int d, int class_code, const reason_rec& 
       if (!right || trial.head.depth < best.head.depth) best = trial;
       right = true;
     }
-      if (right) return mark_quadrilateral_rectangle(quadrilateral, best, record, 1);
+      if (right) return mark_quadrilateral_rectangle(quadrilateral, best, 1);
   }
 
   int found = 0, quadrilateral = 0, judged_class = rules::class_trapezoid;
@@ -316,7 +309,7 @@ int add_trapezoid(int a, int b, int c, int d, int class_code, const reason_rec& 
   if (known && judged_class == rules::class_trapezoid && found > 0 &&
       prover::state.prover_phase < construction_phase) {
     if (isosceles && rules::quadrilateral_at(quadrilateral).class_code == rules::class_trapezoid)
-      return raise_to_isosceles(found, quadrilateral, reason, budget);
+      return {raise_to_isosceles(found, quadrilateral, reason, budget), found, prover::kind_trapezoids};
     const auto as_known = [found](reason_rec&) {
       judgement_rec judgement;
       judgement.verdict = judged::known;
@@ -324,27 +317,27 @@ int add_trapezoid(int a, int b, int c, int d, int class_code, const reason_rec& 
       judgement.found_kind = prover::kind_trapezoids;
       return judgement;
     };
-    return run_trapezoid_store(as_known, nullptr, reason, record, budget);
+    return run_trapezoid_store(as_known, nullptr, reason, budget);
   }
 
   // A figure with equal or parallel sides beyond its bases is a
   // parallelogram, or with equal legs an isosceles trapezoid.
   reason_rec work;
   if (shallowest_equality({{v[0], v[1], v[3], v[2]}}, reason, work))
-    return as_parallelogram(v, work, resources::rule_parallel_segments_between_parallels, record, budget);
+    return as_parallelogram(v, work, resources::rule_parallel_segments_between_parallels, budget);
   bool parallelogram = false;
   if (!isosceles && shallowest_equality({{v[0], v[3], v[1], v[2]}}, reason, work)) {
     if (base_angles_alike(v[0], v[1], v[2], v[3])) {
       work.head.rule = resources::rule_isosceles_trapezoid_definition;
-      return add_trapezoid(v[0], v[1], v[2], v[3], rules::class_isosceles_trapezoid, work, record, budget);
+      return add_trapezoid({v[0], v[1], v[2], v[3], rules::class_isosceles_trapezoid}, work, budget);
     }
     parallelogram = true;
   } else {
     parallelogram = with_parallel(v[0], v[3], v[1], v[2], reason, work);
   }
   if (parallelogram && resources::rule_selected(resources::rule_interior_angles))
-    return as_parallelogram(v, work, resources::rule_parallel_segments_between_parallels, record, budget);
-  if (known) return result_nothing;
+    return as_parallelogram(v, work, resources::rule_parallel_segments_between_parallels, budget);
+  if (known) return {};
 
   const auto fresh = [quadrilateral](reason_rec&) {
     judgement_rec judgement;
@@ -362,7 +355,7 @@ int add_trapezoid(int a, int b, int c, int d, int class_code, const reason_rec& 
     q.class_code = class_code;
     q.class_number = added;
   };
-  return run_trapezoid_store(fresh, write, reason, record, budget);
+  return run_trapezoid_store(fresh, write, reason, budget);
 }
 
 }  // namespace facts

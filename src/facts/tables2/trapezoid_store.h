@@ -15,11 +15,15 @@ store_rec& trapezoid_store();
 // acute or both obtuse: equal legs or diagonals then make ABCD isosceles.
 bool base_angles_alike(int a, int b, int c, int d);
 
-// ABCD a trapezoid of class `class_code` (20 or 108). `record` 0 finds or
-// adds (on return the record stored, or 0), 1 or more runs that record's
-// consequences. Gives a result byte; 0 for a repeated vertex or points
-// that make no quadrilateral.
-int add_trapezoid(int a, int b, int c, int d, int class_code, const prover::reason_rec& reason, int& record,
-                  int budget);
+// ABCD a trapezoid of class `class_code` (20 or 108) with bases AB and CD.
+struct trapezoid_operands {
+  int a = 0, b = 0, c = 0, d = 0;
+  int class_code = 0;
+};
+
+// Gives a result byte with the record found or stored (a parallelogram's
+// or rectangle's when the figure is one), or 0; 0 for a repeated vertex
+// or points that make no quadrilateral.
+store_result add_trapezoid(const trapezoid_operands& trapezoid, const prover::reason_rec& reason, int budget);
 
 }  // namespace facts

@@ -10,10 +10,10 @@
 
 namespace facts {
 
-int add_triangle_perimeter(int triangle, const std::string& value, int& q, const prover::reason_rec& reason,
-                           int budget) {
-  q = 0;
-  if (budget == budget_nothing || value.find('F') != std::string::npos) return result_nothing;
+store_result add_triangle_perimeter(const triangle_perimeter_operands& perimeter, const prover::reason_rec& reason,
+                                    int budget) {
+  const auto& [triangle, value] = perimeter;
+  if (budget == budget_nothing || value.find('F') != std::string::npos) return {};
   triangle_perimeter_layer_rec key;
   key.triangle = triangle;
   key.value = value;
@@ -27,10 +27,10 @@ int add_triangle_perimeter(int triangle, const std::string& value, int& q, const
     fact = key;
     fact.head = head;
   });
-  if (record == 0) return result_nothing;
-  q = record;
-  return report_new_fact(triangle_perimeter_text(triangle_perimeters_table::live(record), false),
-                         prover::kind_triangle_perimeters, record);
+  if (record == 0) return {};
+  return {report_new_fact(triangle_perimeter_text(triangle_perimeters_table::live(record), false),
+                          prover::kind_triangle_perimeters, record),
+          record, prover::kind_triangle_perimeters};
 }
 
 }  // namespace facts

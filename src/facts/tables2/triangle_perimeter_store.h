@@ -4,15 +4,21 @@
 
 #include <string>
 
+#include "facts/tables1/store_protocol.h"
 #include "prover/data/reason_records.h"
 
 namespace facts {
 
-// The perimeter of triangle `triangle` is `value`: a new record, in its
-// sort order, announced. `q` gets the record (0 when nothing was stored).
-// Gives a result byte; 0 for budget 255, an undefined value or a full
-// table.
-int add_triangle_perimeter(int triangle, const std::string& value, int& q, const prover::reason_rec& reason,
-                           int budget);
+// The perimeter of triangle `triangle` is `value`.
+struct triangle_perimeter_operands {
+  int triangle = 0;
+  std::string value;
+};
+
+// A new record, in its sort order, announced. Gives the result byte with
+// the record (0 when nothing was stored: budget_nothing, an undefined value
+// or a full table).
+store_result add_triangle_perimeter(const triangle_perimeter_operands& perimeter, const prover::reason_rec& reason,
+                                    int budget);
 
 }  // namespace facts

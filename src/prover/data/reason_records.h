@@ -44,6 +44,12 @@ constexpr int status_combined = 2;
 constexpr int status_consumed = 4;
 constexpr int status_deleted = 255;
 
+// True while the rules of a fact of status `status` are still to run: the
+// fact is new, or combined or consumed without its rules applied.
+constexpr bool rules_pending(int status) {
+  return status == status_new || status == status_combined || status == status_consumed;
+}
+
 struct fact_tail_rec {
   int status = status_new;
   int conclusion_number = 0;
