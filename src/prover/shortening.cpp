@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <array>
 
+#include "facts/data/fact_tables.h"
 #include "facts/index/reason_comparison.h"
-#include "facts/tables1/fact_tables.h"
-#include "prover/fact_kinds.h"
+#include "prover/data/fact_kinds.h"
 #include "prover/reasons.h"
 
 namespace prover {

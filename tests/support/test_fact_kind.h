@@ -10,11 +10,11 @@
 #include <tuple>
 #include <vector>
 
-#include "facts/index/bisection.h"
-#include "facts/tables1/fact_tables.h"
+#include "facts/data/bisection.h"
+#include "facts/data/fact_tables.h"
 #include "facts/tables1/store_skeleton.h"
-#include "figure/tables.h"
-#include "prover/fact_kinds.h"
+#include "figure/data/tables.h"
+#include "prover/data/fact_kinds.h"
 
 namespace test_support {
 
