@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "facts/tables1/store_protocol.h"
 #include "figure/layers.h"
 #include "prover/reason_records.h"
 
@@ -29,6 +30,31 @@ constexpr int quantity_tangent = -3;
 constexpr int quantity_cotangent = -4;
 constexpr int quantity_triangle_area = -5;
 constexpr int quantity_angle = -6;
+// The first number is another term (the same code as `operand_is_term`).
+constexpr int quantity_other_term = operand_is_term;
+// The first number is an equation whose left side is taken as one quantity.
+constexpr int quantity_equation_left = -8;
+
+// `progress_mark` of a term: a new product, ratio or single quantity, and
+// one whose value has been passed on to the facts it means.
+constexpr int progress_new = 255;
+constexpr int progress_passed_on = 2;
+
+// The term that holds it equals `factor` · `other_term` (+ `second_factor`
+// · `second_term` when there is a second term), on `premises`.
+struct term_alternative_rec {
+  prover::reason_head_rec premises;  // only its premises are kept
+  int other_term = 0;
+  int second_term = 0;
+  std::string factor;
+  std::string second_factor;
+
+  bool operator==(const term_alternative_rec&) const = default;
+};
+
+// Sort orders of the term table: by the three quantities read from the
+// first, the second or the third onwards, then the operator.
+constexpr int term_orders = 3;
 
 struct term_layer_rec {
   // Each operand two numbers: a segment's two points, an angle or triangle
@@ -47,6 +73,16 @@ struct term_layer_rec {
   std::array<int, 3> lines{};      // of factor1, factor2, third
   std::string value;  // empty while unknown
   prover::reason_head_rec value_premises;  // only its premises are kept
+  int progress_mark = 0;
+  // -1 once known lengths were put into the term; then the smaller root of
+  // a quadratic in it is taken.
+  int lengths_substituted = 0;
+  std::vector<term_alternative_rec> alternatives;
+  // -1 once the term has been through the term combiners.
+  int combined = 0;
+  // The conclusion (1 to 4) an area-method trial introduced the term for.
+  int conclusion_number = 0;
+  std::array<int, term_orders> sort_slots{};
 
   bool operator==(const term_layer_rec&) const = default;
 };
@@ -63,11 +99,41 @@ extern std::vector<term_rec> terms;
 term_layer_rec& term_at(int term, int layer = 0);
 bool valid_term(int term);
 
-// The number of the stored term with the same operator and quantities as
-// `key` (coefficients, places and value aside); 0 when there is none.
-int find_term(const term_layer_rec& key);
+// One quantity of a term with its place: a segment's two points (`code`
+// the second), or a number and one of the negative codes above.
+struct quantity_rec {
+  int a = 0, code = 0;
+  int pos_a = 0, pos_b = 0, line = 0;
 
-// Files `key` as the last term; gives its number.
-int append_term(const term_layer_rec& key);
+  bool segment() const { return a > 0 && code > 0; }
+  bool same(const quantity_rec& other) const { return a == other.a && code == other.code; }
+};
+
+// Quantity `selector` (0 the first, 1 the second, 2 the third segment) of
+// term `term`; none for a term not stored.
+quantity_rec term_quantity(int term, int selector);
+
+// Files `key` as the last term, entering it in each sort order after the
+// position `after` names; gives its number.
+int append_term(const term_layer_rec& key, const std::array<int, term_orders>& after);
+
+// What a term is handed over with besides its record: it is `factor` ·
+// `equal_term` (when that is above 0), has `value` (when not empty), and
+// was introduced for `conclusion_number`.
+struct new_term_operands {
+  term_layer_rec term;
+  std::string factor;
+  std::string value;
+  int conclusion_number = 0;
+  int equal_term = 0;
+};
+
+// Files the term once and keeps what it comes with: a value it has not got
+// (a valued sum, difference or ratio then relates its two quantities), an
+// alternative of the equal term, or, for a new term, the equal term's value
+// divided by the factor. The record is the term's number (0 for an empty
+// term); the result 1 for a new term, else what the value and alternative
+// steps gave.
+store_result combine_new_term(const new_term_operands& operands, const prover::reason_rec& reason);
 
 }  // namespace facts
