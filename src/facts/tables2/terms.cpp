@@ -5,6 +5,7 @@
 #include "facts/index/term_judgement.h"
 #include "figure/registry.h"
 #include "figure/table_counts.h"
+#include "figure/table_growth.h"
 #include "prover/fact_kinds.h"
 #include "prover/reasons.h"
 #include "rules/quantity_relations.h"
@@ -37,7 +38,11 @@ quantity_rec term_quantity(int term, int selector) {
 
 int append_term(const term_layer_rec& key, const std::array<int, term_orders>& after) {
   const int number = ++figure::table_counts.terms_count;
-  if (static_cast<int>(terms.size()) <= number) terms.resize(number + 10);
+<<<<<<< HEAD
+  figure::make_room(terms, number + 1, number + 1);
+=======
+  figure::make_room(terms, number + 1, number + 1);
+>>>>>>> main
   terms[number] = term_rec{};
   terms[number].layers[0] = key;
   term_at(number).sort_slots = {};
