@@ -38,11 +38,7 @@ quantity_rec term_quantity(int term, int selector) {
 
 int append_term(const term_layer_rec& key, const std::array<int, term_orders>& after) {
   const int number = ++figure::table_counts.terms_count;
-<<<<<<< HEAD
   figure::make_room(terms, number + 1, number + 1);
-=======
-  figure::make_room(terms, number + 1, number + 1);
->>>>>>> main
   terms[number] = term_rec{};
   terms[number].layers[0] = key;
   term_at(number).sort_slots = {};
