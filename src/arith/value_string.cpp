@@ -367,4 +367,6 @@ void largest_square_factor(int32_t n, int32_t& q, int32_t& r) {
   }
 }
 
+bool written_negative(const std::string& value) { return begins_negative(value); }
+
 }  // namespace arith

@@ -6,7 +6,6 @@
 
 #include "construct/construction_steps.h"
 #include "construct/input_wait.h"
-#include "facts/index/segment_judgements.h"
 #include "figure/circles.h"
 #include "figure/constructions.h"
 #include "figure/data/tables.h"

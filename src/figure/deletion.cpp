@@ -12,7 +12,6 @@
 #include "figure/paint.h"
 #include "figure/points.h"
 #include "figure/selection.h"
-#include "figure/data/tables.h"
 #include "rules/angle_groups.h"
 #include "statement/circle_slots.h"
 #include "statement/point_names.h"

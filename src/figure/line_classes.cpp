@@ -6,7 +6,6 @@
 #include "figure/line_order.h"
 #include "figure/paint.h"
 #include "figure/data/registry.h"
-#include "figure/data/tables.h"
 
 namespace figure {
 

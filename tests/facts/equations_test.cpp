@@ -135,12 +135,11 @@ TEST_F(EquationTest, AStoredEquationIsFoundOnItsTerms) {
   const judged other = judge({1, 2, 0, 0}, {"1", "2", "0", "0"}, "7");
   EXPECT_EQ(other.result, 1);
   EXPECT_EQ(other.out.record, 0);
-  ASSERT_EQ(figure::table_counts.equations_count, 2);
-  const auto& left = equations_table::live(2);
-  EXPECT_EQ(left.term_numbers, (std::array{2, 0, 0, 0}));
-  EXPECT_EQ(left.coefficients[0], "1");
-  EXPECT_EQ(left.constant, "2");
-  EXPECT_EQ(left.head.premises[0], (premise_rec{prover::kind_equations, 1}));
+  // What is left, T2 = 2, is no equation to keep but the value of T2.
+  EXPECT_EQ(figure::table_counts.equations_count, 1);
+  EXPECT_EQ(term_at(2).value, "2");
+  EXPECT_EQ(term_at(2).progress_mark, progress_passed_on);
+  EXPECT_EQ(term_at(2).value_premises.premises[0], (premise_rec{prover::kind_equations, 1}));
 }
 
 TEST_F(EquationTest, TwoEquationsThatDifferOnlyInXSayWhatXIs) {
@@ -214,9 +213,9 @@ TEST_F(EquationStoreTest, AnEquationIsStoredOnceInItsNormalForm) {
 
 TEST_F(EquationStoreTest, AShallowerReasonBringsTheFactorOfItsForm) {
   ASSERT_EQ(file({1, 2, 0, 0}, {"1", "1", "0", "0"}, "5"), 1);
-  ASSERT_EQ(add({3, 0, 0, 0}, {"1", "0", "0", "0"}, "2", resting_on(1)), 1);
+  ASSERT_EQ(add({3, 5, 0, 0}, {"1", "1", "0", "0"}, "2", resting_on(1)), 1);
   EXPECT_EQ(equations_table::live(2).head.depth, 2);
-  EXPECT_EQ(add({3, 0, 0, 0}, {"3", "0", "0", "0"}, "6"), 0);
+  EXPECT_EQ(add({3, 5, 0, 0}, {"3", "3", "0", "0"}, "6"), 0);
   EXPECT_EQ(figure::table_counts.equations_count, 2);
   EXPECT_EQ(equations_table::live(2).head.depth, 1);
   EXPECT_EQ(equations_table::live(2).head.premise_count, 0);
@@ -227,7 +226,7 @@ TEST_F(EquationStoreTest, AnEquationDeeperThanFiftyIsNotStored) {
   ASSERT_EQ(file({1, 2, 0, 0}, {"1", "1", "0", "0"}, "5"), 1);
   for (const auto& [premise_depth, stored] : {std::pair{50, 0}, std::pair{49, 1}}) {
     equations_table::live(1).head.depth = premise_depth;
-    EXPECT_EQ(add({3, 0, 0, 0}, {"1", "0", "0", "0"}, "2", resting_on(1)), stored) << premise_depth;
+    EXPECT_EQ(add({3, 5, 0, 0}, {"1", "1", "0", "0"}, "2", resting_on(1)), stored) << premise_depth;
   }
   ASSERT_EQ(figure::table_counts.equations_count, 2);
   EXPECT_EQ(equations_table::live(2).head.depth, 50);
@@ -337,7 +336,8 @@ TEST_F(EquationStoreTest, AnEquationOfOlderQuantitiesMarksTheTrialUseful) {
     auxiliary::aid_state.aid_level = 1;
     auxiliary::aid_state.aid_snapshots[1] = {};
     auxiliary::aid_state.aid_snapshots[1].points_count = 7;
-    EXPECT_EQ(add({1, 0, 0, 0}, {"1", "0", "0", "0"}, "5"), 1);
+    // Term 2 holds no quantity, so term 1 alone decides.
+    EXPECT_EQ(add({1, 2, 0, 0}, {"1", "1", "0", "0"}, "5"), 1);
     EXPECT_EQ(auxiliary::aid_state.aid_snapshots[1].useful, c.useful);
     prover::state.prover_phase = 0;
     auxiliary::aid_state = {};

@@ -177,9 +177,10 @@ TEST_F(GoalCheckTest, AnExpressionGoalIsReachedByItsEquationWithAKnownValue) {
   for (const equation_case& t : {equation_case{"x+1", 1, 0}, equation_case{"5", 2, 0}, equation_case{"5", 1, 2}}) {
     figure::reset_for_new_problem();
     SetUp();
-    figure::table_counts.terms_count = 1;
-    facts::terms.resize(2);
-    const facts::equation_operands equation{{1, 0, 0, 0}, {"1", "0", "0", "0"}, t.constant, t.conclusion};
+    // Two terms, so that the equation is kept rather than read as a value.
+    figure::table_counts.terms_count = 2;
+    facts::terms.resize(3);
+    const facts::equation_operands equation{{1, 2, 0, 0}, {"1", "1", "0", "0"}, t.constant, t.conclusion};
     const int record = facts::add_equation(equation, {}, facts::budget_store_only).record;
     ASSERT_EQ(record, 1);
     one_goal(prover::kind_equations);

@@ -123,11 +123,12 @@ TEST(MainLoopKinds, APassExpandsANewEquationOnce) {
   platform::reset_platform();
   const int a = figure::append_point(), b = figure::append_point();
   figure::point_at(b).x = 100;
-  figure::table_counts.terms_count = 1;
-  facts::terms.resize(2);
+  // AB with a term of no quantity: an equation no shape turns into facts.
+  figure::table_counts.terms_count = 2;
+  facts::terms.resize(3);
   facts::term_at(1).factor1 = {a, b};
   facts::term_at(1).operator_char = '~';
-  ASSERT_EQ(facts::add_equation({{1, 0, 0, 0}, {"1", "0", "0", "0"}, "5"}, {}, facts::budget_store_only).result, 1);
+  ASSERT_EQ(facts::add_equation({{1, 2, 0, 0}, {"1", "1", "0", "0"}, "5"}, {}, facts::budget_store_only).result, 1);
   const auto status = [] { return facts::equations_table::kind.tail(1).status; };
   ASSERT_EQ(status(), prover::status_new);
   EXPECT_EQ(prover::run_prover(0, 1, 1), 0);

@@ -253,15 +253,16 @@ TEST_F(SolveRunTest, ALengthAskedWithAnEquationOverSingleSegmentsRunsOn) {
     figure::table_counts.conclusions_count = 1;
     construct::goal_registry.conclusion_kinds[0] = prover::kind_segment_lengths;
     resources::rule(resources::rule_approximate_computation).selected = 0;
-    // AB = 10 as an equation of one quantity, or AB·CD = 10.
-    figure::table_counts.terms_count = 1;
-    facts::terms.resize(2);
+    // AB or AB·CD in an equation with a term of no quantity, which keeps
+    // the equation stored.
+    figure::table_counts.terms_count = 2;
+    facts::terms.resize(3);
     auto& term = facts::term_at(1);
     term.factor1 = {figure::find_point_by_letter("A"), figure::find_point_by_letter("B")};
     if (c.operator_char == '*')
       term.factor2 = {figure::find_point_by_letter("C"), figure::find_point_by_letter("D")};
     term.operator_char = c.operator_char;
-    ASSERT_EQ(facts::add_equation({{1, 0, 0, 0}, {"1", "0", "0", "0"}, "10"}, {}, facts::budget_store_only).result, 1)
+    ASSERT_EQ(facts::add_equation({{1, 2, 0, 0}, {"1", "1", "0", "0"}, "10"}, {}, facts::budget_store_only).result, 1)
         << c.operator_char;
     EXPECT_EQ(prover::run_prover(0, 1, 0), c.result) << c.operator_char;
     EXPECT_TRUE(test_support::stored_facts_hold()) << c.operator_char;

@@ -17,6 +17,7 @@
 #include "facts/rule_selection.h"
 #include "facts/tables1/perpendicular_lines_store.h"
 #include "facts/tables2/area_stores.h"
+#include "facts/tables2/terms.h"
 #include "facts/tables2/triangle_dispatch.h"
 #include "figure/lines.h"
 #include "prover/fact_text.h"
@@ -285,9 +286,9 @@ TEST_F(TriangleDriversTest, ASixtyDegreeAngleBetweenSidesOfEqualLengthMakesTheTr
 TEST_F(TriangleDriversTest, TheAreaAndAnAngleGiveTheProductOfTheSidesBesideIt) {
   struct case_rec {
     std::string angle_at_a;  // "" unknown
-    std::string equation;    // "" none
+    std::string product;     // the value of AB·AC, "" none
   };
-  for (const case_rec& row : {case_rec{"30", "CA*BA=24"}, case_rec{"", ""}}) {
+  for (const case_rec& row : {case_rec{"30", "24"}, case_rec{"", ""}}) {
     SCOPED_TRACE(row.angle_at_a);
     figure::reset_for_new_problem();
     only_rules chosen({});
@@ -299,13 +300,15 @@ TEST_F(TriangleDriversTest, TheAreaAndAnAngleGiveTheProductOfTheSidesBesideIt) {
     t.area = "6";
     t.area_record = area;
     rules::triangle_driver_isosceles_special(1, t, 0, facts::budget_store_only);
-    ASSERT_EQ(figure::table_counts.equations_count, row.equation.empty() ? 0 : 1);
-    if (row.equation.empty()) continue;
-    EXPECT_EQ(sentence(kind_equations, 1), row.equation);
-    reason_rec reason;
-    fact_reason(kind_equations, 1, reason, false, reason_access::read);
-    EXPECT_EQ(reason.head.rule, resources::rule_none);
-    EXPECT_EQ(premises_of(reason.head), (premise_list{relation(1), {kind_areas, area}}));
+    // The equation of one term is kept as the value of the product.
+    EXPECT_EQ(figure::table_counts.equations_count, 0);
+    ASSERT_EQ(figure::table_counts.terms_count, row.product.empty() ? 0 : 1);
+    if (row.product.empty()) continue;
+    const auto& product = facts::term_at(1);
+    EXPECT_EQ(product.operator_char, '*');
+    EXPECT_EQ(product.value, row.product);
+    EXPECT_EQ(product.progress_mark, facts::progress_passed_on);
+    EXPECT_EQ(premises_of(product.value_premises), (premise_list{relation(1), {kind_areas, area}}));
   }
 }
 

@@ -190,7 +190,7 @@ TEST_F(TriangleTest, TwoSidesAndAnAngleNotBetweenThemLeaveAnEquationInTheThird) 
     t.side_lengths[row.ab_known ? 2 : 1] = beside;
     int approximate = 0;
     EXPECT_EQ(apply_cosine_law(1, t, 0, 0, approximate), row.stored ? 1 : 0);
-    EXPECT_EQ(figure::table_counts.segment_lengths_count, 2);
+    EXPECT_EQ(figure::table_counts.segment_lengths_count, row.terms[1] == 0 && row.stored ? 3 : 2);
     if (!row.stored) {
       EXPECT_EQ(figure::table_counts.equations_count, 0);
       continue;
@@ -208,6 +208,15 @@ TEST_F(TriangleTest, TwoSidesAndAnAngleNotBetweenThemLeaveAnEquationInTheThird) 
     if (terms == 2) {
       EXPECT_EQ(facts::term_at(2).operator_char, '~');
       EXPECT_TRUE(x(facts::term_at(2).factor1));
+    }
+    if (terms == 1) {
+      // x² = 2 alone is no equation to keep: the square takes the value
+      // and x its length.
+      EXPECT_EQ(figure::table_counts.equations_count, 0);
+      EXPECT_EQ(square.value, "2");
+      EXPECT_EQ(premises_of(square.value_premises), (premise_list{length(beside), length(bc), relation(at_a)}));
+      EXPECT_EQ(figure::table_counts.segment_lengths_count, 3);
+      continue;
     }
     ASSERT_EQ(figure::table_counts.equations_count, 1);
     const auto& e = facts::equations_table::live(1);

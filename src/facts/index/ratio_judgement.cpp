@@ -76,6 +76,23 @@ int find_in_equal_segments(const equal_segments_layer_rec& key, int order, int& 
   return equal_segments_table::find(key, order, q, position_flag);
 }
 
+std::optional<segment_ratio_found_rec> known_segment_ratio(int p0, int p1, int q0, int q1) {
+  ratio_judgement_rec out;
+  out.mode = position_test_only;
+  prover::reason_head_rec scratch;
+  std::string value;
+  if (!judge_segment_ratio(p0, p1, q0, q1, 0, 0, 0, 0, 0, 0, value, out, scratch)) return std::nullopt;
+  if (value.empty() || value.find('F') != std::string::npos) return std::nullopt;
+  segment_ratio_found_rec found;
+  found.value = value;
+  if (out.kind == prover::kind_segment_lengths)
+    prover::add_premise(out.kind, out.length1, out.length2, 0, found.premises);
+  else
+    prover::add_premise(out.kind, out.fact_number, 0, 0, found.premises);
+  prover::reason_depth(found.premises);
+  return found;
+}
+
 bool judge_segment_ratio(int a, int b, int c, int d, int pos_a, int pos_b, int pos_c, int pos_d, int line1,
                          int line2, std::string& v, ratio_judgement_rec& out, prover::reason_head_rec& reason,
                          bool keep_code) {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 
 #include "facts/data/segment_fact_tables.h"
@@ -36,6 +37,16 @@ struct ratio_judgement_rec {
 bool judge_segment_ratio(int a, int b, int c, int d, int pos_a, int pos_b, int pos_c, int pos_d, int line1,
                          int line2, std::string& v, ratio_judgement_rec& out, prover::reason_head_rec& reason,
                          bool keep_code = false);
+
+// A ratio of two segments the tables know, with the premises of the fact
+// it rests on.
+struct segment_ratio_found_rec {
+  std::string value;
+  prover::reason_head_rec premises;
+};
+
+// The ratio p0p1 : q0q1 when the tables know it (tested only).
+std::optional<segment_ratio_found_rec> known_segment_ratio(int p0, int p1, int q0, int q1);
 
 // Look-ups of a key in one order of `segment_ratios` and
 // `equal_segments`: -1 found (q the record, or its position - 1 with the

@@ -357,4 +357,13 @@ bool find_double_segment_sum(int a, int b, int c, int d, int e, int f, std::arra
   return false;
 }
 
+int known_segment_length(int p, int q, std::string& value) {
+  value.clear();
+  int record = 0, position = position_test_only;
+  std::array<int, 3> positions{};
+  segment_length_layer_rec key;
+  judge_segment_length(p, q, 0, 0, 0, value, record, position, positions, key);
+  return record;
+}
+
 }  // namespace facts

@@ -59,6 +59,10 @@ constexpr int rests_on_same_segment = 0;
 int judge_segment_length(int a, int b, int pos_a, int pos_b, int line, std::string& value, int& record, int& position,
                          std::array<int, 3>& positions, segment_length_layer_rec& key);
 
+// The length fact of segment pq, tested only, with its value in `value`;
+// 0 when no length is known.
+int known_segment_length(int p, int q, std::string& value);
+
 // AB = CD. -1 when it holds or nothing is to be stored, with `kind` telling
 // what it rests on: 14 equal segments, 9 a midpoint (adjacent segments), 71
 // two equal known lengths (their records in length1, length2), 0 the same

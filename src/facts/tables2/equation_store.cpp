@@ -5,6 +5,11 @@
 
 #include "app/fact_texts.h"
 #include "arith/flags.h"
+#include "arith/display_text.h"
+#include "facts/tables2/equation_consequences.h"
+#include "facts/tables2/equation_text.h"
+#include "resources/string_table.h"
+#include "rules/equation_to_facts.h"
 #include "arith/plain_operations.h"
 #include "auxiliary/aid_state.h"
 #include "construct/data/goal_registry.h"
@@ -12,7 +17,6 @@
 #include "facts/data/triangle_tables.h"
 #include "facts/index/equation_answers.h"
 #include "facts/index/equation_judgement.h"
-#include "facts/tables2/equation_text.h"
 #include "facts/tables2/new_fact_report.h"
 #include "facts/tables2/terms.h"
 #include "facts/tables2/value_conflict.h"
@@ -28,6 +32,8 @@ namespace {
 
 using prover::reason_rec;
 
+constexpr int string_factor_joint = 1224;  // ")("
+
 bool undefined(const std::string& value) { return value.find('F') != std::string::npos; }
 
 // The equation a reason rests on at `index`, when that premise is one.
@@ -40,24 +46,6 @@ int equation_premise(const prover::reason_head_rec& head, int index) {
              : 0;
 }
 
-// An equation of numbers alone derived from an expression (its last
-// premise) is that expression's value: the expression takes it as its
-// constant and the other premises into its reason, and may answer its
-// conclusion.
-int complete_expression(const std::array<std::string, 4>& coefficients, const reason_rec& reason, int& position) {
-  const prover::reason_head_rec& head = reason.head;
-  const int expression = equation_premise(head, head.premise_count - 1);
-  if (expression == 0) return head.premise_count == 0 ? result_nothing : go_on;
-  position = expression;
-  auto& e = equations_table::live(expression);
-  for (int i = 0; i + 1 < head.premise_count; ++i)
-    prover::add_premise(head.premises[i].kind, head.premises[i].record, 0, 0, e.head);
-  std::string sum = "0";
-  for (const auto& k : coefficients) sum = arith::add(sum, k, arith::simplified);
-  e.constant = sum;
-  prover::reason_depth(e.head);
-  return answer_equation_conclusion(expression);
-}
 
 // Every quantity of the equation's terms existed before the auxiliary
 // level was pushed.
@@ -112,6 +100,39 @@ bool uses_older_objects(int record, const auxiliary::aid_snapshot_rec& level) {
   return true;
 }
 
+// A derived equation of a conclusion's chain is reported as the step from
+// the equation it came from: that one's text, "=", and the new text times
+// the factor divided out of it.
+std::string factor_times(const std::string& factor, const std::string& text) {
+  if (factor == "1") return text;
+  if (factor == "-1" || factor == "@1") return "-(" + text + ")";
+  const bool plain = factor.find('-', 1) == std::string::npos && factor.find_first_of("+/") == std::string::npos;
+  const std::string shown = arith::value_to_display_text(factor);
+  if (plain) return shown + "(" + text + ")";
+  return "(" + shown + resources::string_text(string_factor_joint) + text + ")";
+}
+
+int chain_premise(int record) {
+  const auto& head = equations_table::live(record).head;
+  if (equations_table::kind.tail(record).conclusion_number == 0) return -1;
+  if (head.premise_count < 1 || head.premise_count > prover::premise_capacity - 1) return -1;
+  return equation_premise(head, head.premise_count - 1);
+}
+
+std::string report_text(int record) {
+  const int previous = chain_premise(record);
+  if (previous < 0) return equation_text(record, true);
+  if (previous == 0) return {};
+  return equation_text(previous, true) + "=" +
+         factor_times(equations_table::live(record).factor, equation_text(record, true));
+}
+
+void take_chain_conclusion(int record) {
+  const int previous = chain_premise(record);
+  if (previous > 0)
+    equations_table::kind.tail(record).conclusion_number = equations_table::kind.tail(previous).conclusion_number;
+}
+
 int after_report(int record, int budget) {
   if (budget == budget_store_only) return result_stored;
   const int conclusion = equations_table::kind.tail(record).conclusion_number;
@@ -133,15 +154,36 @@ const bool constant_text_filed = (app::set_equation_constant_text(constant_of), 
 
 }  // namespace
 
+// An equation of numbers alone derived from an expression (its last
+// premise) is that expression's value: the expression takes it as its
+// constant and the other premises into its reason, and may answer its
+// conclusion.
+int complete_expression(const std::array<std::string, 4>& coefficients, const reason_rec& reason, int& position) {
+  const prover::reason_head_rec& head = reason.head;
+  const int expression = equation_premise(head, head.premise_count - 1);
+  if (expression == 0) return head.premise_count == 0 ? result_nothing : go_on;
+  position = expression;
+  auto& e = equations_table::live(expression);
+  for (int i = 0; i + 1 < head.premise_count; ++i)
+    prover::add_premise(head.premises[i].kind, head.premises[i].record, 0, 0, e.head);
+  std::string sum = "0";
+  for (const auto& k : coefficients) sum = arith::add(sum, k, arith::simplified);
+  e.constant = sum;
+  prover::reason_depth(e.head);
+  return answer_equation_conclusion(expression);
+}
+
 store_rec& equation_store() {
   static store_rec store = [] {
     store_rec s;
     s.table = &equations_table::kind;
     s.depth_limit = prover::max_equation_depth;
     s.known.rerun = rerun_after_shorter::rules_again;
-    s.text = [](int record) { return equation_text(record, true); };
+    s.text = report_text;
+    s.before_report = take_chain_conclusion;
     s.uses_older_objects = uses_older_objects;
     s.after_report = after_report;
+    s.rules = {equation_consequences};
     // An equation runs on with the budget the problem's goals call for,
     // whatever the main loop's pass has.
     s.own_expansion = [](int record, const reason_rec&, int) {
@@ -159,6 +201,7 @@ store_result add_equation(const equation_operands& equation, const reason_rec& r
   // of the new form with it.
   int known = 0;
   int known_depth = 0;
+  reason_rec working;
   store_call call;
   call.refuse = [&]() -> store_result {
     if (undefined(constant)) return {result_nothing};
@@ -204,6 +247,7 @@ store_result add_equation(const equation_operands& equation, const reason_rec& r
       j.found_kind = out.kind;
       return j;
     }
+    working = local;
     j.after[0] = out.mode;
     for (int order = 1; order <= 3; ++order) j.after[order] = out.positions[order - 1];
     return j;
@@ -212,9 +256,13 @@ store_result add_equation(const equation_operands& equation, const reason_rec& r
     return check_value_conflict(equations_table::live(record).constant, out.key.constant, prover::kind_equations,
                                 record, reason.head, budget_now);
   };
-  // A known constant with no term left says nothing to keep.
+  // A known constant with no term left says nothing to keep; the shapes
+  // the engine turns into other facts are not kept either.
   call.before_insert = [&]() -> store_result {
-    return {!out.key.constant.empty() && out.key.term_numbers[0] == 0 ? result_nothing : go_on};
+    if (!out.key.constant.empty() && out.key.term_numbers[0] == 0) return {result_nothing};
+    int result = result_nothing;
+    if (rules::equation_to_facts(out.key, working, result)) return {result};
+    return {go_on};
   };
   call.write = [&](int record) {
     auto& layer = equations_table::live(record);

@@ -29,6 +29,14 @@ struct equation_operands {
 // expression gives that expression its value instead and may answer its
 // conclusion. Gives the result byte with the record found or added; the
 // store's expand runs a stored record's consequences.
+// An equation of numbers alone (`coefficients`) derived from an
+// expression, the last premise of `reason`, is that expression's value:
+// the expression takes their sum as its constant and the other premises
+// into its reason, and may answer its conclusion; `position` receives it.
+// `go_on` when the reason rests on no expression but on other premises.
+int complete_expression(const std::array<std::string, 4>& coefficients, const prover::reason_rec& reason,
+                        int& position);
+
 store_result add_equation(const equation_operands& equation, const prover::reason_rec& reason, int budget);
 
 }  // namespace facts

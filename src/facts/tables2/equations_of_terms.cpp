@@ -61,16 +61,6 @@ bool part_values(int p, int q, const std::string& u, const std::string& w, int c
   return true;
 }
 
-// The length fact of segment pq, tested only; 0 when unknown.
-int known_length(int p, int q, std::string& value) {
-  value.clear();
-  int record = 0, position = position_test_only;
-  std::array<int, 3> positions{};
-  segment_length_layer_rec key;
-  judge_segment_length(p, q, 0, 0, 0, value, record, position, positions, key);
-  return record;
-}
-
 // Quantity i of the term (0 part 1, 1 part 2, 2 the third segment) as a
 // segment with its places.
 struct segment_of_term {
@@ -142,13 +132,13 @@ int facts_of_value(const term_layer_rec& t, const std::string& value, prover::re
       std::string known;
       for (int i : {0, 1}) {
         const segment_of_term s = segment(t, i);
-        const int record = known_length(s.a, s.b, known);
+        const int record = known_segment_length(s.a, s.b, known);
         if (record == 0) continue;
         prover::add_premise(prover::kind_segment_lengths, record, 0, 0, reason.head);
         return store_length(segment(t, 1 - i), arith::divide(value, known), reason);
       }
       if (!is_segment(t.third)) return result_nothing;
-      const int record = known_length(t.third[0], t.third[1], known);
+      const int record = known_segment_length(t.third[0], t.third[1], known);
       if (record == 0) return result_nothing;
       prover::add_premise(prover::kind_segment_lengths, record, 0, 0, reason.head);
       return lengths_from_third(t, known, value, reason);
@@ -160,15 +150,16 @@ int facts_of_value(const term_layer_rec& t, const std::string& value, prover::re
 }  // namespace
 
 int add_equation_of_terms(int a, int b, int c, int d, char& op, const std::array<int, 4>& positions, int line1,
-                          int line2, const std::string& k1, const std::string& k2, std::string& factor, int& term) {
-  term = 0;
+                          int line2, const std::string& k1, const std::string& k2, std::string& factor, int& term,
+                          const term_hand_over& with) {
   const term_layer_rec built =
       build_term(a, b, c, d, op, positions[0], positions[1], positions[2], positions[3], line1, line2, k1, k2, factor);
-  if (built.factor1 == std::array<int, 2>{} && built.factor2 == std::array<int, 2>{}) return result_nothing;
-  term = find_term(built);
-  if (term > 0) return result_nothing;
-  term = append_term(built);
-  return result_stored;
+  // The term handed over is the built one times the factor it gave back.
+  const std::string multiplier = factor.empty() ? with.multiplier : arith::multiply(with.multiplier, factor);
+  const store_result filed =
+      combine_new_term({built, multiplier, with.value, with.conclusion_number, with.equal_term}, with.reason);
+  term = filed.record;
+  return filed.result;
 }
 
 int store_pending_term(term_layer_rec& pending) {

@@ -10,14 +10,26 @@
 
 namespace facts {
 
+// What a term may be filed with: it is `multiplier` · `equal_term` (when
+// that is above 0), has `value` (when not empty) on `reason`, and was
+// introduced for `conclusion_number`.
+struct term_hand_over {
+  std::string value;
+  std::string multiplier = "1";
+  int conclusion_number = 0;
+  prover::reason_rec reason;
+  int equal_term = 0;
+};
+
 // Files the term of part 1 (A, B) `op` part 2 (C, D) with coefficient
-// texts k1, k2 in its canonical form (see `build_term`; `op` may change),
-// once: `term` receives its number, 0 when no term can be made, and
-// `factor` the number by which the canonical term must be multiplied.
-// `positions` are those of A, B, C, D on line1 and line2 (0: looked up).
-// Gives 1 when the term is new, else 0.
+// texts k1, k2 in its canonical form (see `build_term`; `op` may change)
+// through `combine_new_term`, once: `term` receives its number, 0 when no
+// term can be made, and `factor` the number by which the canonical term
+// must be multiplied. `positions` are those of A, B, C, D on line1 and
+// line2 (0: looked up). Gives the result byte of `combine_new_term`.
 int add_equation_of_terms(int a, int b, int c, int d, char& op, const std::array<int, 4>& positions, int line1,
-                          int line2, const std::string& k1, const std::string& k2, std::string& factor, int& term);
+                          int line2, const std::string& k1, const std::string& k2, std::string& factor, int& term,
+                          const term_hand_over& with = {});
 
 // Files a term read from a statement's expression; the operator the term
 // settles on is written back into it. Gives its number, 0 for a record

@@ -1,8 +1,14 @@
 #include "facts/tables2/terms.h"
 
+#include "arith/plain_operations.h"
+#include "facts/data/bisection.h"
+#include "facts/index/term_judgement.h"
 #include "figure/data/registry.h"
 #include "figure/data/table_counts.h"
 #include "figure/data/table_growth.h"
+#include "prover/data/fact_kinds.h"
+#include "prover/reasons.h"
+#include "rules/quantity_relations.h"
 
 namespace facts {
 
@@ -80,22 +86,91 @@ bool valid_term(int term) {
   return term >= 1 && term <= figure::table_counts.terms_count && term < static_cast<int>(terms.size());
 }
 
-int find_term(const term_layer_rec& key) {
-  for (int t = 1; valid_term(t); ++t) {
-    const term_layer_rec& stored = term_at(t);
-    if (stored.operator_char == key.operator_char && stored.factor1 == key.factor1 && stored.factor2 == key.factor2 &&
-        stored.third == key.third)
-      return t;
-  }
-  return 0;
+quantity_rec term_quantity(int term, int selector) {
+  if (!valid_term(term) || selector < 0 || selector > 2) return {};
+  const term_layer_rec& t = term_at(term);
+  const std::array<int, 2>& q = selector == 0 ? t.factor1 : selector == 1 ? t.factor2 : t.third;
+  return {q[0], q[1], t.positions[2 * selector], t.positions[2 * selector + 1], t.lines[selector]};
 }
 
-int append_term(const term_layer_rec& key) {
+int append_term(const term_layer_rec& key, const std::array<int, term_orders>& after) {
   const int number = ++figure::table_counts.terms_count;
   figure::make_room(terms, number + 1, number + 1);
   terms[number] = term_rec{};
   terms[number].layers[0] = key;
+  term_at(number).sort_slots = {};
+  for (int order = 0; order < term_orders; ++order)
+    insert_into_sort_column(number, after[order], number,
+                            [order](int position) -> int& { return term_at(position).sort_slots[order]; });
   return number;
+}
+
+namespace {
+
+bool empty_term(const term_layer_rec& t) {
+  return t.factor1 == std::array<int, 2>{} && t.factor2 == std::array<int, 2>{};
+}
+
+// The term takes the value on the reason's premises; a valued sum,
+// difference or ratio relates its two quantities.
+int take_value(int term, const std::string& value, const prover::reason_head_rec& premises) {
+  term_layer_rec& t = term_at(term);
+  t.value = value;
+  t.value_premises = {};
+  prover::merge_premises(premises, t.value_premises);
+  return rules::term_value_to_quantity_relation(term);
+}
+
+// Appends (term, factor) to the alternatives of `equal_term` unless it
+// names the term already, first or second.
+bool add_alternative(int equal_term, int term, const std::string& factor, const prover::reason_head_rec& premises) {
+  auto& list = term_at(equal_term).alternatives;
+  for (const term_alternative_rec& a : list)
+    if (a.other_term == term || a.second_term == term) return false;
+  term_alternative_rec entry;
+  prover::merge_premises(premises, entry.premises);
+  entry.other_term = term;
+  entry.factor = factor;
+  list.push_back(entry);
+  return true;
+}
+
+}  // namespace
+
+store_result combine_new_term(const new_term_operands& operands, const prover::reason_rec& reason) {
+  const auto& [key, factor, value, conclusion_number, equal_term] = operands;
+  if (empty_term(key)) return {};
+  const bool has_equal = equal_term > 0 && valid_term(equal_term);
+  term_judgement_rec judged;
+  if (judge_term(key, judged)) {
+    const int n = judged.record;
+    int result = result_nothing;
+    if (!value.empty() && term_at(n).value.empty()) {
+      result = take_value(n, value, reason.head);
+      if (result > result_stored) return {result, n, prover::kind_terms};
+    }
+    if (has_equal && equal_term != n) add_alternative(equal_term, n, factor, reason.head);
+    return {result, n, prover::kind_terms};
+  }
+  term_layer_rec fresh = key;
+  fresh.conclusion_number = conclusion_number;
+  if (fresh.operator_char == term_product || fresh.operator_char == term_quotient ||
+      fresh.operator_char == term_single)
+    fresh.progress_mark = progress_new;
+  const int n = append_term(fresh, judged.after);
+  if (has_equal) add_alternative(equal_term, n, factor, reason.head);
+  std::string own = value;
+  prover::reason_head_rec premises = reason.head;
+  if (own.empty() && has_equal && !term_at(equal_term).value.empty()) {
+    own = arith::divide(term_at(equal_term).value, factor.empty() ? "1" : factor);
+    premises = term_at(equal_term).value_premises;
+    prover::merge_premises(reason.head, premises);
+  }
+  if (!own.empty() && own.find('F') == std::string::npos) {
+    const int result = take_value(n, own, premises);
+    if (result > result_stored) return {result, n, prover::kind_terms};
+  }
+  return {result_stored, n, prover::kind_terms};
 }
 
 }  // namespace facts

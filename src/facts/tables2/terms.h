@@ -1,73 +1,54 @@
-// The prover's terms: products, ratios, sums and differences of base
-// quantities (segments, angles, their trigonometric values, areas), each
-// operand a quantity or another term.
+// Reading and filing the prover's terms.
 #pragma once
 
 #include <array>
 #include <string>
 #include <vector>
 
-#include "figure/data/layers.h"
+#include "facts/data/terms_table.h"
+#include "facts/tables1/store_protocol.h"
 #include "prover/data/reason_records.h"
 
 namespace facts {
 
-// Second number of an operand whose first number is another term.
-constexpr int operand_is_term = -7;
-
-// Operator characters of a term.
-constexpr char term_single = '~';
-constexpr char term_product = '*';
-constexpr char term_quotient = '/';
-constexpr char term_sum = '+';
-constexpr char term_difference = '-';
-
-// Second number of a quantity that is no segment.
-constexpr int quantity_sine = -1;
-constexpr int quantity_cosine = -2;
-constexpr int quantity_tangent = -3;
-constexpr int quantity_cotangent = -4;
-constexpr int quantity_triangle_area = -5;
-constexpr int quantity_angle = -6;
-
-struct term_layer_rec {
-  // Each operand two numbers: a segment's two points, an angle or triangle
-  // and a negative code, or a term and operand_is_term.
-  std::array<int, 2> factor1{};
-  std::array<int, 2> factor2{};
-  char operator_char = 0;
-  // "1" and "1" but in a sum, where they are what is left once a common
-  // factor was taken out.
-  std::array<std::string, 2> coefficients;
-  // Two segments on one line: the segment they make together, or the piece
-  // by which one exceeds the other; with the code of how they lie.
-  std::array<int, 2> third{};
-  int line_relation = 0;
-  std::array<int, 6> positions{};  // of the ends of factor1, factor2, third
-  std::array<int, 3> lines{};      // of factor1, factor2, third
-  std::string value;  // empty while unknown
-  prover::reason_head_rec value_premises;  // only its premises are kept
-
-  bool operator==(const term_layer_rec&) const = default;
-};
-
-struct term_rec {
-  std::array<term_layer_rec, figure::layer_count> layers{};
-
-  bool operator==(const term_rec&) const = default;
-};
-
-// Record 0 unused; counted by `terms_count` of the table counts.
-extern std::vector<term_rec> terms;
-
 term_layer_rec& term_at(int term, int layer = 0);
 bool valid_term(int term);
 
-// The number of the stored term with the same operator and quantities as
-// `key` (coefficients, places and value aside); 0 when there is none.
-int find_term(const term_layer_rec& key);
+// One quantity of a term with its place: a segment's two points (`code`
+// the second), or a number and one of the negative quantity codes of the term table.
+struct quantity_rec {
+  int a = 0, code = 0;
+  int pos_a = 0, pos_b = 0, line = 0;
 
-// Files `key` as the last term; gives its number.
-int append_term(const term_layer_rec& key);
+  bool segment() const { return a > 0 && code > 0; }
+  bool same(const quantity_rec& other) const { return a == other.a && code == other.code; }
+};
+
+// Quantity `selector` (0 the first, 1 the second, 2 the third segment) of
+// term `term`; none for a term not stored.
+quantity_rec term_quantity(int term, int selector);
+
+// Files `key` as the last term, entering it in each sort order after the
+// position `after` names; gives its number.
+int append_term(const term_layer_rec& key, const std::array<int, term_orders>& after);
+
+// What a term is handed over with besides its record: it is `factor` ·
+// `equal_term` (when that is above 0), has `value` (when not empty), and
+// was introduced for `conclusion_number`.
+struct new_term_operands {
+  term_layer_rec term;
+  std::string factor;
+  std::string value;
+  int conclusion_number = 0;
+  int equal_term = 0;
+};
+
+// Files the term once and keeps what it comes with: a value it has not got
+// (a valued sum, difference or ratio then relates its two quantities), an
+// alternative of the equal term, or, for a new term, the equal term's value
+// divided by the factor. The record is the term's number (0 for an empty
+// term); the result 1 for a new term, else what the value and alternative
+// steps gave.
+store_result combine_new_term(const new_term_operands& operands, const prover::reason_rec& reason);
 
 }  // namespace facts

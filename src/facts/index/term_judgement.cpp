@@ -1,0 +1,39 @@
+#include "facts/index/term_judgement.h"
+
+#include <tuple>
+
+#include "facts/data/bisection.h"
+#include "facts/tables2/terms.h"
+#include "figure/data/table_counts.h"
+
+namespace facts {
+
+namespace {
+
+auto order_key(const term_layer_rec& t, int order) {
+  const std::array<std::array<int, 2>, 3> q{t.factor1, t.factor2, t.third};
+  return std::tuple(q[order % 3], q[(order + 1) % 3], q[(order + 2) % 3], t.operator_char);
+}
+
+}  // namespace
+
+bool judge_term(const term_layer_rec& key, term_judgement_rec& out) {
+  out = {};
+  const int n = figure::table_counts.terms_count;
+  for (int order = 0; order < term_orders; ++order) {
+    const auto wanted = order_key(key, order);
+    int q = 0;
+    const int found = bisect_sort_column(
+        n, 1, false, [order](int position) { return term_at(position).sort_slots[order]; },
+        [&](int record) { return compare_keys(wanted, order_key(term_at(record), order)); }, q,
+        order == 0 ? give_record : give_position);
+    if (found != 0 && order == 0) {
+      out.record = q;
+      return true;
+    }
+    out.after[order] = q;
+  }
+  return false;
+}
+
+}  // namespace facts

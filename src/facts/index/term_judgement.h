@@ -1,0 +1,23 @@
+// Whether a term is stored: the term table keeps three sort orders, by its
+// three quantities read from the first, the second and the third onwards,
+// then its operator, so that every term holding a quantity in any place is
+// found by bisection.
+#pragma once
+
+#include <array>
+
+#include "facts/data/terms_table.h"
+
+namespace facts {
+
+struct term_judgement_rec {
+  int record = 0;  // the term found, else 0
+  // Not found: per order the position after which the term belongs.
+  std::array<int, term_orders> after{};
+};
+
+// True when a term with the key's quantities and operator is stored (its
+// coefficients, places and value aside).
+bool judge_term(const term_layer_rec& key, term_judgement_rec& out);
+
+}  // namespace facts

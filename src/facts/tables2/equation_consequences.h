@@ -1,0 +1,15 @@
+// What a stored equation gives once it is expanded: known term values and
+// the alternatives of its terms put in, and two-term shapes solved outright
+// (a quadratic in one quantity, a product with a common factor).
+#pragma once
+
+#include "prover/data/reason_records.h"
+
+namespace facts {
+
+// The rules of stored equation `record`, run with `budget` (already
+// lowered for this run); each derived equation goes back through
+// `add_equation`. A result byte.
+int equation_consequences(int record, const prover::reason_rec& reason, int& budget);
+
+}  // namespace facts

@@ -1,0 +1,31 @@
+#include "rules/term_values.h"
+
+#include "facts/tables1/angle_relation_store.h"
+#include "facts/tables1/segment_stores.h"
+#include "facts/tables2/area_stores.h"
+#include "facts/tables2/equations_of_terms.h"
+#include "facts/tables2/terms.h"
+
+namespace rules {
+
+int solve_term_value(int term, int selector, const std::string& value, const prover::reason_rec& reason, int budget) {
+  if (value.find('F') != std::string::npos) return facts::result_nothing;
+  const facts::quantity_rec q = facts::term_quantity(term, selector);
+  if (q.segment())
+    return facts::add_segment_length({q.a, q.code, value, q.pos_a, q.pos_b, q.line}, reason, facts::budget_store_only)
+        .result;
+  switch (q.code) {
+    case facts::quantity_triangle_area: {
+      int mode = 0;
+      return facts::add_triangle_area(q.a, value, reason, mode, budget);
+    }
+    case facts::quantity_angle: return facts::add_angle_value(q.a, value, reason, budget).result;
+    case facts::quantity_other_term: {
+      std::string given = value;
+      return facts::length_to_quantities(q.a, 0, 0, "", "", given, 0, reason.head);
+    }
+    default: return facts::result_nothing;
+  }
+}
+
+}  // namespace rules
