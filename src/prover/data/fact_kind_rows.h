@@ -1,0 +1,42 @@
+// The row of a fact kind: where its count is, where the main loop's pass
+// expands it, its store, its sentence, the test of a goal of the kind and
+// the reader of its operands. The built rows come from fact_kind_list.def;
+// the main loop, the goal check, the fact texts and the combiner's operand
+// readers find a kind's routines here instead of switching on its code.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "figure/table_counts.h"
+
+namespace facts {
+struct store_rec;
+}
+
+namespace prover {
+
+struct fact_operands_rec;
+
+struct fact_kind_row {
+  int kind = 0;
+  int figure::table_counts_rec::*count = nullptr;
+  int pass = 0;  // place in a pass of the main loop; 0: not expanded by it
+  const facts::store_rec& (*store)() = nullptr;
+  std::string (*text)(int record, bool row) = nullptr;
+  int (*goal)(int goal, int kind, int record) = nullptr;
+  void (*operands)(int record, fact_operands_rec& out) = nullptr;
+};
+
+// The row of kind `kind`; nullptr for a code no kind has.
+const fact_kind_row* fact_kind_row_of(int kind);
+
+// Puts `row` in place of the one of its kind (nullptr removes it) and
+// gives the one it replaced. The built rows are in place from the start; a
+// test may declare a kind of its own for its run and put the old row back.
+const fact_kind_row* declare_fact_kind_row(int kind, const fact_kind_row* row);
+
+// The rows the main loop expands, in the order of a pass.
+std::vector<const fact_kind_row*> pass_rows();
+
+}  // namespace prover
