@@ -58,8 +58,12 @@ constexpr const facts::store_rec& (*store_of)() = []() -> const facts::store_rec
 template <>
 constexpr const facts::store_rec& (*store_of<nullptr>)() = nullptr;
 
-#define FACT_KIND(code, count, pass, store, text, goal, operands) \
-  fact_kind_row{code, count, pass, store_of<store>, text, goal, operands},
+constexpr walk_place walk_all(int place) { return {place, false}; }
+constexpr walk_place walk_sorted(int place) { return {place, true}; }
+constexpr walk_place no_walk{};
+
+#define FACT_KIND(code, count, pass, store, text, goal, operands, shorter, dependents) \
+  fact_kind_row{code, count, pass, store_of<store>, text, goal, operands, shorter, dependents},
 const fact_kind_row built_rows[] = {
 #include "prover/data/fact_kind_list.def"
 };
@@ -76,6 +80,37 @@ std::array<const fact_kind_row*, kind_code_count>& declared_rows() {
 
 bool valid_kind(int kind) { return kind >= 0 && kind < kind_code_count; }
 
+// The declared rows with a place given by `place`, in the order of their
+// places.
+template <typename Place>
+std::vector<const fact_kind_row*> rows_in_place_order(Place place) {
+  std::vector<const fact_kind_row*> rows;
+  for (const fact_kind_row* row : declared_rows())
+    if (row != nullptr && place(*row) > 0) rows.push_back(row);
+  std::stable_sort(rows.begin(), rows.end(),
+                   [&place](const fact_kind_row* a, const fact_kind_row* b) { return place(*a) < place(*b); });
+  return rows;
+}
+
+// The orders of the walks, kept as the rows are declared: the depth walks
+// run for every shorter reason.
+struct walk_orders {
+  std::vector<const fact_kind_row*> pass;
+  std::vector<const fact_kind_row*> shorter;
+  std::vector<const fact_kind_row*> dependents;
+};
+
+walk_orders ordered_now() {
+  return {rows_in_place_order([](const fact_kind_row& row) { return row.pass; }),
+          rows_in_place_order([](const fact_kind_row& row) { return row.shorter.place; }),
+          rows_in_place_order([](const fact_kind_row& row) { return row.dependents; })};
+}
+
+walk_orders& orders() {
+  static walk_orders kept = ordered_now();
+  return kept;
+}
+
 }  // namespace
 
 const fact_kind_row* fact_kind_row_of(int kind) { return valid_kind(kind) ? declared_rows()[kind] : nullptr; }
@@ -84,16 +119,12 @@ const fact_kind_row* declare_fact_kind_row(int kind, const fact_kind_row* row) {
   if (!valid_kind(kind)) return nullptr;
   const fact_kind_row* previous = declared_rows()[kind];
   declared_rows()[kind] = row;
+  orders() = ordered_now();
   return previous;
 }
 
-std::vector<const fact_kind_row*> pass_rows() {
-  std::vector<const fact_kind_row*> rows;
-  for (const fact_kind_row* row : declared_rows())
-    if (row != nullptr && row->pass > 0) rows.push_back(row);
-  std::stable_sort(rows.begin(), rows.end(),
-                   [](const fact_kind_row* a, const fact_kind_row* b) { return a->pass < b->pass; });
-  return rows;
-}
+const std::vector<const fact_kind_row*>& pass_rows() { return orders().pass; }
+const std::vector<const fact_kind_row*>& shorter_walk_rows() { return orders().shorter; }
+const std::vector<const fact_kind_row*>& dependent_walk_rows() { return orders().dependents; }
 
 }  // namespace prover

@@ -136,7 +136,7 @@ int run_prover(int resume, int budget, int prepared) {
   bool first_pass_done = false;
   auto& solving = statement::solving;
   for (;;) {
-    const std::vector<const fact_kind_row*> kinds = pass_rows();
+    const std::vector<const fact_kind_row*>& kinds = pass_rows();
     if (resumed) {
       resumed = false;
       result = expand_kinds(kinds, kind_place(kinds, state.round_kind_cursor), state.round_record_cursor, pass_budget);

@@ -1,8 +1,9 @@
 // The row of a fact kind: where its count is, where the main loop's pass
-// expands it, its store, its sentence, the test of a goal of the kind and
-// the reader of its operands. The built rows come from fact_kind_list.def;
+// expands it, its store, its sentence, the test of a goal of the kind, the
+// reader of its operands and its places in the depth walks. The built rows come from fact_kind_list.def;
 // the main loop, the goal check, the fact texts and the combiner's operand
-// readers find a kind's routines here instead of switching on its code.
+// readers and the depth walks find a kind's routines here instead of
+// switching on its code.
 #pragma once
 
 #include <string>
@@ -18,6 +19,13 @@ namespace prover {
 
 struct fact_operands_rec;
 
+// A kind's place in a walk over the fact tables (0: left out), and whether
+// the walk reads only the records of the kind's first sort order.
+struct walk_place {
+  int place = 0;
+  bool sorted = false;
+};
+
 struct fact_kind_row {
   int kind = 0;
   int figure::table_counts_rec::*count = nullptr;
@@ -26,6 +34,8 @@ struct fact_kind_row {
   std::string (*text)(int record, bool row) = nullptr;
   int (*goal)(int goal, int kind, int record) = nullptr;
   void (*operands)(int record, fact_operands_rec& out) = nullptr;
+  walk_place shorter;  // in the walk handing a shorter reason on
+  int dependents = 0;  // place in the walk lowering the depths of derived facts
 };
 
 // The row of kind `kind`; nullptr for a code no kind has.
@@ -37,6 +47,11 @@ const fact_kind_row* fact_kind_row_of(int kind);
 const fact_kind_row* declare_fact_kind_row(int kind, const fact_kind_row* row);
 
 // The rows the main loop expands, in the order of a pass.
-std::vector<const fact_kind_row*> pass_rows();
+const std::vector<const fact_kind_row*>& pass_rows();
+
+// The rows of the tables a shorter reason is handed on through, and of those
+// whose derived facts' depths follow a fallen depth, in the walks' orders.
+const std::vector<const fact_kind_row*>& shorter_walk_rows();
+const std::vector<const fact_kind_row*>& dependent_walk_rows();
 
 }  // namespace prover
