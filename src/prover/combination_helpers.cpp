@@ -36,6 +36,15 @@ void put(const std::array<int, 6>& points, const std::array<int, 6>& positions, 
 
 std::array<int, 3> rotation(int c) { return {c % 3, (c + 1) % 3, (c + 2) % 3}; }
 
+// The two segments of a fact that keeps them as four ends, their positions
+// and two lines.
+template <typename Fact>
+fact_segments_rec two_segments(const Fact& f) {
+  return {{f.points[0], f.points[1], f.points[2], f.points[3], 0, 0},
+          {f.positions[0], f.positions[1], f.positions[2], f.positions[3], 0, 0},
+          {f.lines[0], f.lines[1], 0}};
+}
+
 }  // namespace
 
 void ratio_and_complement_texts(const std::string& r, int case_code, std::string& first, std::string& second,
@@ -66,9 +75,7 @@ void ratio_and_complement_texts(const std::string& r, int case_code, std::string
 void read_ratio_operands(int record, fact_operands_rec& out) {
   const auto& f = facts::segment_ratios_table::live(record);
   out.shape = operand_shape::ratio;
-  out.segments.points = {f.points[0], f.points[1], f.points[2], f.points[3], 0, 0};
-  out.segments.positions = {f.positions[0], f.positions[1], f.positions[2], f.positions[3], 0, 0};
-  out.segments.lines = {f.lines[0], f.lines[1], 0};
+  out.segments = two_segments(f);
   int approximate = 0;
   const std::string zero(1, '0'), one(1, '1');
   out.coefficients = {one, arith::multiply_value(f.value, "-1", arith::simplified, approximate), zero};
@@ -100,9 +107,7 @@ void read_midpoint_operands(int record, fact_operands_rec& out) {
 void read_equal_segments_operands(int record, fact_operands_rec& out) {
   const auto& f = facts::equal_segments_table::live(record);
   out.shape = operand_shape::ratio;
-  out.segments.points = {f.points[0], f.points[1], f.points[2], f.points[3], 0, 0};
-  out.segments.positions = {f.positions[0], f.positions[1], f.positions[2], f.positions[3], 0, 0};
-  out.segments.lines = {f.lines[0], f.lines[1], 0};
+  out.segments = two_segments(f);
   out.coefficients = {"1", "-1", "0"};
   out.constant = "0";
   out.ratio = "1";
@@ -126,9 +131,7 @@ void read_segment_length_operands(int record, fact_operands_rec& out) {
 
 void read_segment_sum_operands(int record, fact_operands_rec& out) {
   const auto& f = facts::segment_sums_table::live(record);
-  out.segments.points = {f.points[0], f.points[1], f.points[2], f.points[3], 0, 0};
-  out.segments.positions = {f.positions[0], f.positions[1], f.positions[2], f.positions[3], 0, 0};
-  out.segments.lines = {f.lines[0], f.lines[1], 0};
+  out.segments = two_segments(f);
   out.coefficients = {f.coefficients[0], f.coefficients[1], "0"};
   out.constant = f.value;
 }
