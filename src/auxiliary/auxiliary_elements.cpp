@@ -3,6 +3,7 @@
 #include "facts/tables1/fact_tables.h"
 #include "figure/registry.h"
 #include "figure/table_counts.h"
+#include "figure/table_growth.h"
 #include "prover/fact_kinds.h"
 #include "prover/reasons.h"
 
@@ -39,7 +40,7 @@ const facts::fact_kind_rec element_kind{
     [](int record) -> prover::fact_tail_rec& { return element(record).tail; },
     [](int last) {
       auto& records = auxiliary_element_data.auxiliary_elements;
-      if (int(records.size()) < last + 1) records.resize(last + 1);
+      figure::make_room(records, last + 1, last + 1);
     },
 };
 
@@ -50,7 +51,7 @@ const bool declared = facts::declare_fact_kind(prover::kind_auxiliary_elements, 
 int add_meeting_point_element(int point, const std::string& text) {
   auto& data = auxiliary_element_data;
   const int n = ++figure::table_counts.auxiliary_elements_count;
-  if (int(data.auxiliary_elements.size()) <= n) data.auxiliary_elements.resize(n + 1);
+  figure::make_room(data.auxiliary_elements, n + 1, n + 1);
   if (int(data.auxiliary_element_texts.size()) <= n) data.auxiliary_element_texts.resize(n + 1);
   auto& element = data.auxiliary_elements[n];
   element = {};

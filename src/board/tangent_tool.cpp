@@ -133,7 +133,7 @@ void end_tangent_at_point(int x, int y) {
   if (q == 0) return;
   const int cls = board_state.click_class;
   const int e1 = board_state.click_element1, e2 = board_state.click_element2;
-  const auto& c = figure::circle_at(given());
+  const figure::circle_layer_rec c = figure::circle_at(given());
   if (cls == figure::click_line && e1 == tangent) {
     erase_guides(0, 1);
     close_tangent_at(q);
@@ -181,7 +181,7 @@ void tangent_from_outside(int x, int y) {
   const int p = pick(0);
   const int k = figure::mark_under_mouse(x, y);
   const auto marks = figure::figure_data.guide_segments;
-  const auto& c = figure::circle_at(given());
+  const figure::circle_layer_rec c = figure::circle_at(given());
   if (k == 2 || k == 3) {
     figure::unselect_circle(given());
     erase_guides(0, 7);

@@ -4,6 +4,7 @@
 
 #include "figure/registry.h"
 #include "figure/table_counts.h"
+#include "figure/table_growth.h"
 
 namespace combine {
 
@@ -31,7 +32,7 @@ int find_or_add_coincidence(int p, int q, int& record, const prover::reason_rec&
     record = r;
     return 0;
   }
-  if (static_cast<int>(coincidences.size()) < count + 2) coincidences.resize(count + 1 + table_growth);
+  figure::make_room(coincidences, count + 2, count + 1 + table_growth);
   record = ++count;
   coincidences[record].layers[figure::live_layer] = {pair, reason.head};
   coincidences[record].tail = reason.tail;

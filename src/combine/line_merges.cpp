@@ -15,6 +15,7 @@
 #include "figure/lines.h"
 #include "figure/registry.h"
 #include "figure/table_counts.h"
+#include "figure/table_growth.h"
 #include "figure/tables.h"
 #include "prover/reasons.h"
 
@@ -239,7 +240,7 @@ int merge_lines(int a, int b, int /*point*/, const prover::reason_rec& reason, i
   // The merged line holds at most nine points.
   if (points_in_all(a, b) > figure::line_points_capacity) return 0;
 
-  if (static_cast<int>(line_merges.size()) < count + 2) line_merges.resize(count + 1 + table_growth);
+  figure::make_room(line_merges, count + 2, count + 1 + table_growth);
   const int entry = ++count;
   line_merges[entry] = line_merge_rec{};
   line_merges[entry].layers[figure::live_layer].reason = r.head;

@@ -164,9 +164,12 @@ void line_meets_circle(statement::sentence_rec& row) {  // kind 11
   const int circle = s[12];
   if (move_state.moving_point >= s[0] || !figure::valid_circle(circle)) return;
   if (!any_marked(s, {1, 2, 3, 4})) return;
-  auto& c = figure::circle_at(circle);
-  if (circle_marked(circle) && s[3] == 0)
-    c.radius = figure::round_even(std::hypot(double(at(s[4]).x) - c.cx, double(at(s[4]).y) - c.cy));
+  if (circle_marked(circle) && s[3] == 0) {
+    auto& moved = figure::circle_at(circle);
+    moved.radius = figure::round_even(std::hypot(double(at(s[4]).x) - moved.cx, double(at(s[4]).y) - moved.cy));
+  }
+  // A copy: finding the line may add records to the figure's tables.
+  const figure::circle_layer_rec c = figure::circle_at(circle);
   int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
   if (s[7] == 0) {
     figure::intersect_line_circle_other(s[1], s[2], s[15], circle, x1, y1);

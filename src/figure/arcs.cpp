@@ -6,6 +6,7 @@
 #include "figure/hit_test.h"
 #include "figure/points.h"
 #include "figure/registry.h"
+#include "figure/table_growth.h"
 #include "figure/tables.h"
 
 namespace figure {
@@ -62,7 +63,7 @@ int arc_number(int a, int b, int c) {
   std::array<int, 2> after{q, 0};
   find_in_arcs(key, 1, after[1], facts::give_position);
   int& count = table_counts.arcs_count;
-  if (count % table_growth == 0) arcs.resize(count + table_growth + 1);
+  make_room(arcs, count + 2, count + table_growth + 1);
   const int arc = ++count;
   arcs[arc] = {};
   arc_at(arc) = key;

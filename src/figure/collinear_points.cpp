@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "combine/line_merges.h"
 #include "facts/index/line_judgements.h"
 #include "facts/tables1/line_fact_tables.h"
 #include "facts/tables1/store_skeleton.h"
@@ -35,8 +36,9 @@ int collinear_transitivity(int record, const prover::reason_rec& reason, int& bu
   int result = facts::result_nothing;
   for (int t = 1; t <= last; ++t) {
     if (t == record || collinear_points_table::kind.tail(t).status == prover::status_deleted) continue;
-    const auto& other = collinear_points_table::live(t);
-    const std::array<int, 3>& theirs = other.fact_points;
+    // Copies: the stores below append to this table.
+    const std::array<int, 3> theirs = collinear_points_table::live(t).fact_points;
+    const int marked = collinear_points_table::live(t).derived_flag == 1 ? 1 : 0;
     for (int i : {0, 1})
       for (int j : {0, 1}) {
         if (own[i] != theirs[j] || own[i + 1] != theirs[j + 1]) continue;
@@ -48,12 +50,30 @@ int collinear_transitivity(int record, const prover::reason_rec& reason, int& bu
         local.head.rule = resources::rule_substitution;
         for (int s : {s1, s2}) {
           int fact = 0;
-          result = store_collinear(s, own_third, their_third, local, fact, budget, other.derived_flag == 1 ? 1 : 0);
+          result = store_collinear(s, own_third, their_third, local, fact, budget, marked);
           if (result > facts::result_stored) return result;
         }
       }
   }
   return result;
+}
+
+// Three collinear points lie on one line: two line records that each hold
+// two of them are that one line, and are merged as soon as it is known.
+int merge_lines_through(int record, int) {
+  const std::array<int, 3> p = collinear_points_table::live(record).fact_points;
+  int lines[3]{}, pa = 0, pb = 0;
+  for (int i = 0; i < 3; ++i) lines[i] = find_figure_line(p[i], p[(i + 1) % 3], pa, pb);
+  for (int i = 0; i < 3; ++i) {
+    const int a = lines[i], b = lines[(i + 1) % 3];
+    if (a == 0 || b == 0 || a == b) continue;
+    prover::reason_rec reason;
+    prover::add_premise(prover::kind_collinear_points, record, 0, 0, reason.head);
+    const int merged = combine::merge_lines(a, b, 0, reason, 0, facts::budget_store_only);
+    if (merged > facts::result_stored) return merged;
+    break;
+  }
+  return facts::result_stored;
 }
 
 bool uses_older_points(int record, const auxiliary::aid_snapshot_rec& level) {
@@ -67,6 +87,7 @@ const facts::store_rec collinear_store = [] {
   store.known.rerun = facts::rerun_after_shorter::from_status_test;
   store.text = collinear_points_text;
   store.uses_older_objects = uses_older_points;
+  store.after_report = merge_lines_through;
   store.rules[0] = collinear_transitivity;
   return store;
 }();
@@ -81,23 +102,34 @@ int store_collinear(int a, int b, int c, prover::reason_rec& reason, int& q, int
   };
   call.judge = [&](prover::reason_rec& local) {
     facts::judgement_rec judgement;
-    int record = 0, position = 0, line = 0;
+    int record = 0, position = facts::position_test_only, line = 0;
     std::array<int, 2> positions{};
     auto& p = key.fact_points;
-    if (facts::judge_collinear_points(a, b, c, record, position, positions, line, local.head, p[0], p[1], p[2])) {
-      judgement.verdict = facts::judged::known;
-      judgement.found_record = record;
-      judgement.found_kind = prover::kind_collinear_points;
-      return judgement;
+    const auto known = [&]() {
+      return facts::judge_collinear_points(a, b, c, record, position, positions, line, local.head, p[0], p[1],
+                                           p[2]) != 0;
+    };
+    if (!known()) {
+      // The line of a new fact is found, or added, before its place in the
+      // orders is looked up: adding a line can merge lines, which stores
+      // facts of this kind.
+      int pa = 0, pb = 0;
+      key.line = line_of_two_points(p[0], p[1], pa, pb);
+      position = 0;
+      if (!known()) {
+        judgement.after = {position, positions[0], positions[1]};
+        return judgement;
+      }
     }
-    judgement.after = {position, positions[0], positions[1]};
+    judgement.verdict = facts::judged::known;
+    judgement.found_record = record;
+    judgement.found_kind = prover::kind_collinear_points;
     return judgement;
   };
   call.write = [&key, marked](int record) {
     auto& stored = collinear_points_table::live(record);
     stored.fact_points = key.fact_points;
-    int pa = 0, pb = 0;
-    stored.line = line_of_two_points(key.fact_points[0], key.fact_points[1], pa, pb);
+    stored.line = key.line;
     stored.derived_flag = marked;
   };
   if (q >= 1) return collinear_store.expand(q, reason, budget);

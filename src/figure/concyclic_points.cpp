@@ -173,19 +173,27 @@ int add_concyclic_points(int a, int b, int c, int d, int circle, prover::reason_
     int record = 0, position = 0;
     std::array<int, 5> positions{};
     std::array<int, 4> ordered{};
-    if (facts::judge_concyclic_points(a, b, c, d, record, position, positions, ordered, key, -1)) {
-      judgement.verdict = facts::judged::known;
-      judgement.found_record = record;
-      judgement.found_kind = prover::kind_concyclic_points;
-      return judgement;
+    const auto known = [&] {
+      return facts::judge_concyclic_points(a, b, c, d, record, position, positions, ordered, key, -1) != 0;
+    };
+    if (!known()) {
+      // The circle of a new fact is found, or drawn, before the fact takes
+      // its place in the orders: drawing it puts points on it, which
+      // stores facts of this kind.
+      const int through = circle_of(key.points, circle);
+      position = 0;
+      if (!known()) {
+        key.circle = through;
+        judgement.after = {position, positions[0], positions[1], positions[2], positions[3], positions[4]};
+        return judgement;
+      }
     }
-    judgement.after = {position, positions[0], positions[1], positions[2], positions[3], positions[4]};
+    judgement.verdict = facts::judged::known;
+    judgement.found_record = record;
+    judgement.found_kind = prover::kind_concyclic_points;
     return judgement;
   };
-  call.write = [&key, circle](int record) {
-    key.circle = circle_of(key.points, circle);
-    concyclic_points_table::live(record) = key;
-  };
+  call.write = [&key](int record) { concyclic_points_table::live(record) = key; };
   if (q >= 1) return concyclic_store.expand(q, reason, budget);
   const facts::store_result stored = facts::run_store(concyclic_store, call, reason, budget);
   q = stored.record;

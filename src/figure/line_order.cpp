@@ -191,7 +191,8 @@ void sort_line_points_by_position(line_layer_rec& head) {
 }
 
 void register_point_pairs_of_line(int line) {
-  const auto& list = line_at(line).points_on;
+  // A copy: the index may merge lines, which can add lines.
+  const auto list = line_at(line).points_on;
   for (int i = 1; i <= list.count; ++i)
     for (int j = i + 1; j <= list.count; ++j)
       facts::update_line_key_index(list.at(i), list.at(j), i, j, line);

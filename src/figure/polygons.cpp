@@ -15,6 +15,7 @@
 #include "figure/paint.h"
 #include "figure/points.h"
 #include "figure/registry.h"
+#include "figure/table_growth.h"
 #include "figure/tables.h"
 #include "statement/point_names.h"
 
@@ -31,7 +32,7 @@ const bool registered =
 int append_polygon_record() {
   auto& table = polygon_table.polygons;
   auto& count = table_counts.polygons_count;
-  if (static_cast<int>(table.size()) < count + 2) table.resize(count + 11);
+  make_room(table, count + 2, count + 11);
   ++count;
   table[count] = polygon_rec{};
   return count;

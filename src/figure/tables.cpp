@@ -4,6 +4,7 @@
 #include <type_traits>
 
 #include "figure/registry.h"
+#include "figure/table_growth.h"
 #include "platform/ui.h"
 
 namespace figure {
@@ -65,7 +66,7 @@ void blank_new_record(Rec& record) {
 // Tables that grow by 10 records when the count is a multiple of 10.
 template <typename Rec>
 int append_growing(std::vector<Rec>& table, int& count) {
-  if (static_cast<int>(table.size()) < count + 2) table.resize(count + 11);
+  make_room(table, count + 2, count + 11);
   ++count;
   blank_new_record(table[count]);
   return count;
@@ -143,7 +144,7 @@ int append_line_record() {
 int append_relation_line() {
   auto& count = table_counts.relation_lines_count;
   ++count;
-  figure_data.relation_lines.resize(count + 1);
+  make_room(figure_data.relation_lines, count + 1, count + 1);
   figure_data.relation_lines[count] = line_rec{};
   return count;
 }

@@ -57,8 +57,8 @@ bool touching_tangent(const circle_layer_rec& s, const circle_layer_rec& l) {
 void common_tangents_of_two_circles(int a, int b, int skip) {
   if (skip == -1 || !valid_circle(a) || !valid_circle(b)) return;
   const bool swapped = circle_at(b).radius < circle_at(a).radius;
-  const circle_layer_rec& s = swapped ? circle_at(b) : circle_at(a);
-  const circle_layer_rec& l = swapped ? circle_at(a) : circle_at(b);
+  const circle_layer_rec s = swapped ? circle_at(b) : circle_at(a);
+  const circle_layer_rec l = swapped ? circle_at(a) : circle_at(b);
 
   const std::int64_t dx = s.cx - l.cx, dy = s.cy - l.cy;
   const std::int64_t d2 = dx * dx + dy * dy;

@@ -168,13 +168,13 @@ int known_angle_pairs(int point, const reason_rec& reason, int line1, int line2,
   int result = result_nothing;
   for (int i = 1; i < count; ++i) {
     const int ra = entries[i];
-    const auto& a = facts::angle_relation_at(ra);
+    const auto a = facts::angle_relation_at(ra);
     if (a.angle1 <= 0 || !live_fact(relation_status(ra))) continue;
     const auto alpha = figure::angle_at(a.angle1);
     if (!angle_touches(alpha, line1, line2)) continue;
     for (int k = 0; k < i; ++k) {
       const int rb = entries[k];
-      const auto& b = facts::angle_relation_at(rb);
+      const auto b = facts::angle_relation_at(rb);
       if (b.angle1 <= 0 || !live_fact(relation_status(rb))) continue;
       const auto beta = figure::angle_at(b.angle1);
       reason_rec work;

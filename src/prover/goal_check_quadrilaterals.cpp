@@ -48,8 +48,7 @@ int test_isosceles_trapezoid(int goal, int, int) {
   int quadrilateral = 0;
   const int record = trapezoid_of_goal(g, quadrilateral);
   if (record == 0 || quadrilateral <= 0) return 0;
-  auto& shape = rules::quadrilateral_at(quadrilateral);
-  if (shape.class_code != rules::class_isosceles_trapezoid) {
+  if (rules::quadrilateral_at(quadrilateral).class_code != rules::class_isosceles_trapezoid) {
     // Equal legs make it isosceles only where its base angles are alike:
     // otherwise the legs are parallel and the figure a parallelogram.
     const auto& p = g.points;
@@ -60,7 +59,7 @@ int test_isosceles_trapezoid(int goal, int, int) {
     for (int i = 0; i < legs.head.premise_count; ++i)
       add_premise(legs.head.premises[i].kind, legs.head.premises[i].record, 0, 0, head);
     reason_depth(head);
-    shape.class_code = rules::class_isosceles_trapezoid;
+    rules::quadrilateral_at(quadrilateral).class_code = rules::class_isosceles_trapezoid;
   }
   // Proved, the goal is its trapezoid fact's, whose sentence says that it
   // is isosceles: the proof and the reason tree name it by that kind.

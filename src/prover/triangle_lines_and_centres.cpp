@@ -302,11 +302,11 @@ int diameter_chord_step(int chord, int diameter, int perpendicular, int budget) 
   if (!resources::rule_selected(resources::rule_diameter_chord)) return result_nothing;
   const reason_rec reason = reason_of(resources::rule_diameter_chord, {{kind_perpendicular_lines, perpendicular}});
   const int foot = facts::perpendicular_lines_table::live(perpendicular).foot;
-  const auto& chord_points = figure::line_at(chord).points_on;
-  const auto& diameter_points = figure::line_at(diameter).points_on;
+  const auto chord_points = figure::line_at(chord).points_on;
+  const auto diameter_points = figure::line_at(diameter).points_on;
   int result = result_nothing;
   for (int circle = 1; circle <= figure::table_counts.circles_count; ++circle) {
-    const auto& c = figure::circle_at(circle);
+    const auto c = figure::circle_at(circle);
     if (c.centre == 0 || c.points_on.count < 3) continue;
     std::array<int, 2> ends_on_circle{};
     int found = 0;

@@ -8,6 +8,7 @@
 #include "facts/tables1/angle_pairs.h"
 #include "facts/index/bisection.h"
 #include "figure/registry.h"
+#include "figure/table_growth.h"
 #include "figure/tables.h"
 
 namespace rules {
@@ -65,7 +66,7 @@ void find_or_add_angle_group(const angle_group_layer_rec& templ, int mode, int& 
 
   auto& count = figure::table_counts.angle_groups_count;
   auto& table = rule_data.angle_groups;
-  if (static_cast<int>(table.size()) < count + 2) table.resize(count + 11);
+  figure::make_room(table, count + 2, count + 11);
   ++count;
   table[count] = angle_group_rec{};
   key.representative_quadrant = -1;

@@ -4,6 +4,7 @@
 #include "figure/angles.h"
 #include "figure/registry.h"
 #include "figure/table_counts.h"
+#include "figure/table_growth.h"
 
 namespace rules {
 
@@ -37,7 +38,7 @@ int find_or_add_quadrilateral(int a, int b, int c, int d) {
     sense = turn;
   }
   const int n = figure::table_counts.quadrilaterals_count;
-  if (static_cast<int>(quadrilaterals.size()) < n + 2) quadrilaterals.resize(n + 11);
+  figure::make_room(quadrilaterals, n + 2, n + 11);
   const int added = ++figure::table_counts.quadrilaterals_count;
   quadrilateral_at(added) = key;
   // The one order: positions after `position` move up to make room.

@@ -58,7 +58,7 @@ int judge_equilateral_triangle(int triangle, int& record, reason_head_rec& reaso
     }
   }
   reason.premise_count = 0;
-  const auto& t = triangles_table::live(triangle);
+  const triangle_layer_rec t = triangles_table::live(triangle);
   const auto& v = t.vertices;
   const auto& angle = t.vertex_angles;
   for (const auto& [i, j] : {std::pair{0, 1}, std::pair{1, 2}, std::pair{0, 2}}) {

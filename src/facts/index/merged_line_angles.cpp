@@ -160,15 +160,16 @@ int group_of(int merged, int other, int slot) {
 // of the merged line and that line.
 int join_group(int g, int f, int point, const merge_lines_rec& m, const prover::reason_head_rec& reason) {
   const rules::angle_group_layer_rec old_group = rules::angle_group_at(g);
-  auto& target = rules::angle_group_at(f);
+  // Group f is read by its number each time: the stores below add groups.
+  const auto target = [f]() -> rules::angle_group_layer_rec& { return rules::angle_group_at(f); };
   int index = -1;
   for (int i = 0; i < 4 && index < 0; ++i) {
-    const int a = old_group.quadrant_angles[i], b = target.quadrant_angles[i];
+    const int a = old_group.quadrant_angles[i], b = target().quadrant_angles[i];
     if (a != 0 && b != 0 && a != b) index = i;
   }
   if (index >= 0) {
     const int g_angle = old_group.quadrant_angles[index];
-    const int f_angle = target.quadrant_angles[index];
+    const int f_angle = target().quadrant_angles[index];
     const int result = triangles_from_equal_angles(g_angle, f_angle, prover::reason_rec{}, point, 0, 1);
     if (result > result_stored) return result;
     for (int t = 1; t <= figure::table_counts.triangles_count; ++t)
@@ -180,14 +181,14 @@ int join_group(int g, int f, int point, const merge_lines_rec& m, const prover::
     merge_angle_into(g_angle, f_angle, link);
   } else {
     const int from = old_group.quadrant_angles[std::max(old_group.representative_quadrant, 0)];
-    const int to = target.quadrant_angles[std::max(target.representative_quadrant, 0)];
-    const bool odd = (old_group.representative_quadrant - target.representative_quadrant) % 2 != 0;
+    const int to = target().quadrant_angles[std::max(target().representative_quadrant, 0)];
+    const bool odd = (old_group.representative_quadrant - target().representative_quadrant) % 2 != 0;
     if (from != 0 && to != 0) rederive_angle_relations(from, to, odd);
   }
   for (int j = 0; j < 4; ++j) {
     const int angle = old_group.quadrant_angles[j];
     if (angle == 0) continue;
-    const int standing = target.quadrant_angles[j];
+    const int standing = target().quadrant_angles[j];
     if (standing != 0) {
       if (standing == angle) continue;
       figure::angle_at(angle).replaced_by = standing;
@@ -196,7 +197,7 @@ int join_group(int g, int f, int point, const merge_lines_rec& m, const prover::
     }
     // An angle the merged line's group lacks keeps its sizes and
     // relations by joining it.
-    target.quadrant_angles[j] = angle;
+    target().quadrant_angles[j] = angle;
     move_angle(angle, f, m);
   }
   delete_fact_from_indexes(index_selector::angle_groups, g, keep_record::no);

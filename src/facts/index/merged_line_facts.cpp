@@ -408,13 +408,16 @@ int rewrite_segment_ratios(const merge_rec& g) {
 // positions.
 void rewrite_terms(const merge_rec& g) {
   for (int t = 1; t <= figure::table_counts.terms_count && t < static_cast<int>(terms.size()); ++t) {
-    auto& term = term_at(t);
-    const std::array<std::array<int, 2>*, 3> places{&term.factor1, &term.factor2, &term.third};
+    // Worked on a copy: finding a segment's line may add lines and terms.
+    auto term = term_at(t);
+    const std::array<std::array<int, 2>, 3> segments{term.factor1, term.factor2, term.third};
     for (int i = 0; i < 3; ++i) {
-      const auto& ends = *places[i];
+      const auto& ends = segments[i];
       if (ends[1] <= 0 || !g.any(term.lines[i])) continue;
       resolve_segment(ends[0], ends[1], term.lines[i], term.positions[2 * i], term.positions[2 * i + 1]);
     }
+    term_at(t).lines = term.lines;
+    term_at(t).positions = term.positions;
   }
 }
 

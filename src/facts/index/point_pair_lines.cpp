@@ -6,6 +6,7 @@
 #include "facts/index/bisection.h"
 #include "figure/lines.h"
 #include "figure/registry.h"
+#include "figure/table_growth.h"
 #include "figure/tables.h"
 
 namespace facts {
@@ -85,8 +86,7 @@ int insert_point_pair_line(const point_pair_line_layer_rec& entry, int after) {
   auto& table = fact_index.point_pair_lines;
   int& n = pairs_count();
   if (n >= max_table_records) return 0;
-  if (n % 10 == 0 && static_cast<int>(table.size()) < n + 11) table.resize(n + 11);
-  if (static_cast<int>(table.size()) < n + 2) table.resize(n + 2);
+  figure::make_room(table, n + 2, n + 11);
   ++n;
   const int record = n;
   // The slot in the new record belongs to the sorted order, not to the

@@ -147,12 +147,16 @@ int judge_concyclic_points(int a, int b, int c, int d, int& record, int& positio
   }
   if (concyclic_points_table::find(key, 0, record, give_record)) return -1;
   if (positions_flag != -1) return 0;
-  const int after = record;
   record = 0;
   if (test_only) return 0;
-  position = after;
-  for (int order = 1; order <= 5; ++order) concyclic_points_table::find(key, order, positions[order - 1], give_position);
+  // The angles and lengths are looked up before the places in the orders:
+  // a look-up may add lines and angles, and through them facts, even of
+  // this kind.
   fill_angles_and_lengths();
+  if (concyclic_points_table::find(key, 0, record, give_record)) return -1;
+  position = record;
+  record = 0;
+  for (int order = 1; order <= 5; ++order) concyclic_points_table::find(key, order, positions[order - 1], give_position);
   return 0;
 }
 

@@ -100,7 +100,7 @@ int add_trapezoid_record(int quadrilateral, const std::array<int, 4>& vertices, 
 
 int judge_isosceles_trapezoid(int a, int b, int c, int d, int& record, std::array<int, 4>& vertices,
                               int quadrilateral, int mode, int& class_code) {
-  const auto& q = rules::quadrilateral_at(quadrilateral);
+  const auto q = rules::quadrilateral_at(quadrilateral);
   if (q.class_code >= 109) {
     record = q.class_number;
     class_code = q.class_code;
@@ -141,7 +141,7 @@ bool triangle_areas(int p, int q, int r, int s, std::array<int, 2>& triangles) {
 // A rhombus: side squared times the sine of an angle, or half the product
 // of its diagonals. -1 when neither is known.
 int rhombus_area(int quadrilateral, int rhombus, int& record) {
-  const auto& q = rules::quadrilateral_at(quadrilateral);
+  const auto q = rules::quadrilateral_at(quadrilateral);
   const auto& v = q.vertices;
   reason_rec reason;
   prover::add_premise(prover::kind_rhombi, rhombus, 0, 0, reason.head);
@@ -338,7 +338,7 @@ int judge_quadrilateral_area(int a, int b, int c, int d, int& record, const std:
     prover::add_premise(prover::kind_parallelograms, parallelogram, 0, 0, reason);
     return parallelogram_area_known(parallelogram, reason, record);
   }
-  const auto& v = rules::quadrilateral_at(quadrilateral).vertices;
+  const auto v = rules::quadrilateral_at(quadrilateral).vertices;
   int rhombus = 0, unused = 0;
   class_code = 0;
   if (judge_rhombus(v[0], v[1], v[2], v[3], rhombus, unused, position_test_only, class_code) == -1 && rhombus > 0) {

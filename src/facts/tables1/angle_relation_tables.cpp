@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "figure/table_growth.h"
+
 namespace facts {
 
 angle_relation_tables angle_relation_data;
@@ -51,7 +53,7 @@ void add_to_angle_relation_list(angle_relation_list list, int record) {
   const list_ref ref = list_of(list);
   const int slot = (*ref.count)++;
   // Grown by ten as the other tables; the count says how many are in use.
-  if (static_cast<int>(ref.entries->size()) <= slot) ref.entries->resize(slot + 10);
+  figure::make_room(*ref.entries, slot + 1, slot + 10);
   (*ref.entries)[slot] = record;
 }
 

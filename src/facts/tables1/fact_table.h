@@ -14,6 +14,7 @@
 #include "facts/tables1/fact_tables.h"
 #include "figure/layers.h"
 #include "figure/registry.h"
+#include "figure/table_growth.h"
 #include "prover/reason_records.h"
 
 namespace facts {
@@ -62,7 +63,7 @@ struct fact_table_of {
   }
 
   static void grow(int last) {
-    if (static_cast<int>(T::records().size()) < last + 1) T::records().resize(last + 1);
+    figure::make_room(T::records(), last + 1, last + 1);
   }
 
   static inline const fact_kind_rec kind{

@@ -109,7 +109,9 @@ int equal_areas(int t1, int t2, const reason_rec& reason) {
   const int from = first ? t1 : t2;
   prover::add_premise(prover::kind_areas, triangles_table::live(from).area_record, 0, 0, r.head);
   int fact = 0;
-  return add_triangle_area(first ? t2 : t1, triangles_table::live(from).area, r, fact, budget_store_only);
+  // A copy: the store may add triangles.
+  const std::string area = triangles_table::live(from).area;
+  return add_triangle_area(first ? t2 : t1, area, r, fact, budget_store_only);
 }
 
 // The pairs of triangles with base b[i]b[j] whose apexes lie on a, and

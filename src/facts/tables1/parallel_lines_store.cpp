@@ -52,6 +52,16 @@ int own_line(int line) {
   return own > 0 ? own : line;
 }
 
+bool merged_away(int line) { return figure::line_at(line).merged == figure::merged_line_mark; }
+
+// Whether the pair still stands on `lines`: a store run by a consequence
+// may merge lines, which rewrites the pair onto the merged line or drops
+// it. The consequences of the lines it had then end; those of the pair
+// that replaced it run on its own lines.
+bool still_on(int record, const std::array<int, 2>& lines) {
+  return pair(record).lines == lines && !merged_away(lines[0]) && !merged_away(lines[1]);
+}
+
 // `other` joins the ascending list of `line` once, while there is room.
 void list_parallel(int line, int other) {
   auto& list = figure::line_at(line).parallels;
@@ -128,7 +138,7 @@ int trapezoids_between(int record, const reason_rec& reason, int budget, int res
         for (int l = 1; l < k; ++l) {
           const int c = same_way ? hi.at(l) : hi.at(k), d = same_way ? hi.at(k) : hi.at(l);
           result = add_trapezoid({lo.at(v), lo.at(i), c, d, trapezoid_class}, r, budget).result;
-          if (result > result_stored) return result;
+          if (result > result_stored || !still_on(record, lines)) return result;
         }
   return result;
 }
@@ -155,9 +165,9 @@ int parallel_chords(int record, const reason_rec& reason, int budget, int result
           reason_rec r =
               with_premise(reason, prover::kind_concyclic_points, concyclic, resources::rule_parallel_chords);
           result = store_equal_segments(lo.at(v), hi.at(k), lo.at(i), hi.at(l), r, budget);
-          if (result > result_stored) return result;
+          if (result > result_stored || !still_on(record, lines)) return result;
           result = store_equal_segments(lo.at(v), hi.at(l), lo.at(i), hi.at(k), r, budget);
-          if (result > result_stored) return result;
+          if (result > result_stored || !still_on(record, lines)) return result;
           const int drawn = concyclic_points_table::live(concyclic).circle;
           if (drawn == 0) continue;
           for (const auto& [p, q, s, t] : {std::array{lo.at(v), hi.at(k), lo.at(i), hi.at(l)},
@@ -165,7 +175,7 @@ int parallel_chords(int record, const reason_rec& reason, int budget, int result
             const int first = figure::arc_number(p, drawn, q), second = figure::arc_number(s, drawn, t);
             if (first == 0 || second == 0) continue;
             result = add_equal_arcs({first, second}, r, budget).result;
-            if (result > result_stored) return result;
+            if (result > result_stored || !still_on(record, lines)) return result;
           }
         }
   return result;
@@ -195,7 +205,7 @@ int chords_bisected(int record, const reason_rec& reason, int budget, int result
           const reason_rec r =
               with_premise(reason, prover::kind_perpendicular_lines, f, resources::rule_perpendicular_bisector_points);
           result = store_equal_segments(fact.foot, p, fact.foot, q, r, budget);
-          if (result > result_stored) return result;
+          if (result > result_stored || !still_on(record, lines)) return result;
           stored = true;
           break;
         }
@@ -221,24 +231,32 @@ int perpendiculars_carried_over(int record, const reason_rec& reason, int budget
       for (int end = 0; end < 2; ++end) {
         if (fact.lines[end] != lines[side]) continue;
         result = add_perpendicular_lines({lines[1 - side], fact.lines[1 - end]}, r, budget).result;
-        if (result > result_stored) return result;
+        if (result > result_stored || !still_on(record, lines)) return result;
       }
   }
   return result;
 }
 
 // On three parallels lo, hi and g, two transversals through a point of
-// each cut proportional segments: x0y0 : y0z0 = x1y1 : y1z1.
+// each cut proportional segments: x0y0 : y0z0 = x1y1 : y1z1. The three
+// must be three lines and each transversal must meet them in three
+// points; a line taken twice, or a point that lies on two of them, makes
+// no proportion.
 int proportional_intercepts(int lo, int hi, int g, const reason_rec& reason) {
+  lo = combine::line_after_merges(lo);
+  hi = combine::line_after_merges(hi);
+  g = combine::line_after_merges(g);
+  if (lo == hi || hi == g || lo == g) return result_nothing;
   const auto a = figure::line_at(lo).points_on, b = figure::line_at(hi).points_on, c = figure::line_at(g).points_on;
   std::array<int, 3> first{};
   for (int i = 1; i <= a.count; ++i)
     for (int k = 1; k <= b.count; ++k)
       for (int l = 1; l <= c.count; ++l) {
+        const int x = a.at(i), y = b.at(k), z = c.at(l);
+        if (x == y || y == z || x == z) continue;
         int record = 0, position = position_test_only, line = 0, p1 = 0, p2 = 0, p3 = 0;
         std::array<int, 2> positions{};
         prover::reason_head_rec used;
-        const int x = a.at(i), y = b.at(k), z = c.at(l);
         if (judge_collinear_points(x, y, z, record, position, positions, line, used, p1, p2, p3) == 0) continue;
         if (first[0] == 0) {
           first = {x, y, z};
@@ -270,6 +288,7 @@ int other_parallel_pairs(int record, const reason_rec& reason, int budget, int r
                                                                prover::kind_parallel_lines, budget);
     if (sides > result_stored) return sides;
     if (sides != result_nothing) result = sides;
+    if (!still_on(record, lines)) return result;
     int shared_side = -1, shared_end = -1;
     for (int i = 0; i < 2 && shared_side < 0; ++i)
       for (int k = 0; k < 2; ++k)
@@ -283,13 +302,15 @@ int other_parallel_pairs(int record, const reason_rec& reason, int budget, int r
     if (transitive) {
       reason_rec r = with_premise(reason, prover::kind_parallel_lines, m, resources::rule_transitive_parallels);
       result = add_parallel_lines({lines[1 - shared_side], g}, r, budget).result;
-      if (result > result_stored) return result;
+      // Two lines through one point parallel to a third are one line: the
+      // store has merged them, and this pair is no longer what it was.
+      if (result > result_stored || !still_on(record, lines)) return result;
     }
     if (intercepts) {
       result = proportional_intercepts(
           lines[0], lines[1], g,
           with_premise(reason, prover::kind_parallel_lines, m, resources::rule_intercepts_proportional));
-      if (result > result_stored) return result;
+      if (result > result_stored || !still_on(record, lines)) return result;
     }
   }
   return result;
@@ -338,7 +359,7 @@ int triangles_at_crossings(int record, const reason_rec& reason, int budget, int
             r.head.rule = resources::rule_similar_by_parallel;
             result = add_similar_triangles_by_points({x, a, a2, x, b, b2}, r, budget).result;
           }
-          if (result > result_stored) return result;
+          if (result > result_stored || !still_on(record, lines)) return result;
         }
   return result;
 }
@@ -355,7 +376,7 @@ int transversal_angles(int record, const reason_rec& reason, int budget, int res
   for (int i = 1; i <= lo.count; ++i)
     for (int k = 1; k <= hi.count; ++k) {
       result = parallel_line_angles(lines[0], lines[1], lo.at(i), hi.at(k), reason, budget_store_only);
-      if (result > result_stored) return result;
+      if (result > result_stored || !still_on(record, lines)) return result;
     }
   return result;
 }
@@ -383,7 +404,7 @@ int parallels_from_equal_angles(int record, const reason_rec& reason, int budget
       if (!same_pair(lines[0], lines[1], u_lines[side], v_lines[side])) continue;
       reason_rec local = with_premise(reason, prover::kind_angle_relations, r, resources::rule_equal_directed_angles);
       result = add_parallel_lines({u_lines[1 - side], v_lines[1 - side]}, local, budget).result;
-      if (result > result_stored) return result;
+      if (result > result_stored || !still_on(record, lines)) return result;
     }
   }
   return result;
@@ -394,9 +415,11 @@ int parallel_consequences(int record, const reason_rec& reason, int& budget) {
   // A trapezoid whose legs are now known parallel is a parallelogram.
   int result = apply_trapezoid_parallel_legs_rule(budget);
   if (result > result_stored) return result;
+  const std::array<int, 2> lines = pair(record).lines;
   for (auto step : {trapezoids_between, parallel_chords, chords_bisected, perpendiculars_carried_over,
                     other_parallel_pairs, triangles_at_crossings, transversal_angles, intercepts_of_parallels,
                     parallels_from_equal_angles}) {
+    if (!still_on(record, lines)) return result;
     result = step(record, reason, budget, result);
     if (result > result_stored) return result;
   }
@@ -419,6 +442,9 @@ store_rec& parallel_lines_store() {
     s.known.record_at_store_only = true;
     s.text = parallel_text;
     s.uses_older_objects = uses_older_lines;
+    // After the record is filed: the look-ups may add lines, and through
+    // them facts.
+    s.before_report = find_distance;
     s.rules = {parallel_consequences};
     return s;
   }();
@@ -461,7 +487,6 @@ store_result add_parallel_lines(const parallel_lines_operands& lines, const reas
     pair(record).lines = key.lines;
     list_parallel(key.lines[0], key.lines[1]);
     list_parallel(key.lines[1], key.lines[0]);
-    find_distance(record);
   };
   return run_store(parallel_lines_store(), call, reason, budget);
 }

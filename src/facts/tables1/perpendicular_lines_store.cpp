@@ -37,7 +37,7 @@ void complete_distances(int record) {
   const perpendicular_lines_layer_rec fact = pair(record);
   if (fact.foot == 0) return;
   for (int e = 1; e <= figure::table_counts.parallel_lines_count; ++e) {
-    auto& parallel = parallel_lines_table::live(e);
+    const auto parallel = parallel_lines_table::live(e);
     int y = 0, z = 0;
     for (int side : {0, 1}) {
       for (int end : {0, 1}) {
@@ -56,8 +56,9 @@ void complete_distances(int record) {
     if (judge_segment_length(fact.foot, pair(f).foot, 0, 0, 0, value, length, position, positions, key) != 1 ||
         length == 0)
       continue;
-    parallel.distance_reference = std::to_string(length);
-    parallel.distance_premises = {prover::premise_rec{prover::kind_segment_lengths, length},
+    // Written by number: the judgement may have grown the table.
+    parallel_lines_table::live(e).distance_reference = std::to_string(length);
+    parallel_lines_table::live(e).distance_premises = {prover::premise_rec{prover::kind_segment_lengths, length},
                                   prover::premise_rec{prover::kind_perpendicular_lines, f},
                                   prover::premise_rec{prover::kind_perpendicular_lines, record}};
   }

@@ -3,6 +3,7 @@
 #include "facts/index/bisection.h"
 #include "facts/index/line_judgements.h"
 #include "facts/tables1/line_fact_tables.h"
+#include "figure/table_growth.h"
 
 namespace facts {
 
@@ -16,7 +17,7 @@ int find_or_add_point_quadruple(const std::array<int, 4>& numbers) {
   if (judge_point_quadruple(numbers, record, key, after)) return record;
   auto& table = line_facts.point_quadruples;
   int& count = figure::table_counts.point_quadruples_count;
-  if (count % table_growth == 0) table.resize(count + table_growth + 1);
+  figure::make_room(table, count + 2, count + table_growth + 1);
   const int entry = ++count;
   table[entry] = {};
   table[entry].layers[figure::live_layer].numbers = key;

@@ -241,11 +241,11 @@ int merge_budget_of_call = 0;
 // that line: the sides leaving the corner across the line lie on one line.
 int squares_on_a_common_line(int record, const polygon_steps& s) {
   if (s.n() != 4) return result_nothing;
-  const auto& square = regular_polygons_table::live(record);
+  const auto square = regular_polygons_table::live(record);
   int result = result_nothing;
   for (int l = 1; l <= figure::table_counts.regular_polygons_count; ++l) {
     if (l == record) continue;
-    const auto& other = regular_polygons_table::live(l);
+    const auto other = regular_polygons_table::live(l);
     if (other.vertex_count != 4) continue;
     reason_rec r;
     r.head.premise_count = 2;

@@ -67,7 +67,7 @@ bool three_sides(const std::array<int, 6>& p, std::array<int, 3>& vertices) {
 // A relation of the three sides of a triangle, all of coefficient 1, gives
 // its perimeter.
 int perimeter_of_sides(int record, int) {
-  const auto& r = segment_relations_table::live(record);
+  const auto r = segment_relations_table::live(record);
   std::array<int, 3> v{};
   if (r.coefficients != std::array<std::string, 3>{"1", "1", "1"} || !three_sides(r.points, v)) return result_stored;
   int code = 0;

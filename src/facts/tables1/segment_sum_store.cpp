@@ -43,7 +43,7 @@ prover::reason_head_rec* head_of(int kind, int record) {
 // AB + BC = v with AC known gives the perimeter of triangle ABC, resting
 // on the length, the sum itself and what the sum rests on.
 int perimeter_of_two_sides(int record, int) {
-  const auto& r = segment_sums_table::live(record);
+  const auto r = segment_sums_table::live(record);
   if (r.coefficients[0] != "1" || r.coefficients[1] != "1") return result_stored;
   const auto& p = r.points;
   int shared = 0, outer1 = 0, outer2 = 0;

@@ -154,7 +154,7 @@ int append_fact(const fact_kind_rec& table, const reason_rec& reason, int status
                 const std::array<int, prover::sort_slot_capacity>& after, const std::function<void(int)>& write) {
   int& count = table.index.count();
   if (count >= max_table_records) return 0;
-  if (count % table_growth == 0) table.resize(count + table_growth);
+  table.resize(count % table_growth == 0 ? count + table_growth : count + 1);
   const int record = ++count;
   write(record);
   reason_head_rec& head = table.head(record);

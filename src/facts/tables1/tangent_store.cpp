@@ -276,8 +276,17 @@ store_result add_tangent(const tangent_operands& tangent_line, const prover::rea
   call.judge = [&](prover::reason_rec& local) {
     judgement_rec judgement;
     int record = 0;
-    const int found = judge_tangent(line, t1, c1, t2, c2, key, record, local.head);
-    if (found == tangent_not_known) return judgement;
+    int found = judge_tangent(line, t1, c1, t2, c2, key, record, local.head);
+    if (found == tangent_not_known) {
+      // The kind of a new tangent is measured before it takes its place:
+      // measuring may add angles and lines, and through them tangents.
+      const int tangent_kind = common_tangent_kind(key);
+      found = judge_tangent(line, t1, c1, t2, c2, key, record, local.head);
+      if (found == tangent_not_known) {
+        key.common_tangent_kind = tangent_kind;
+        return judgement;
+      }
+    }
     if (found == tangent_known) {
       judgement.verdict = judged::known;
       judgement.found_record = record;
@@ -285,7 +294,8 @@ store_result add_tangent(const tangent_operands& tangent_line, const prover::rea
       return judgement;
     }
     // Grown into a common tangent: it is judged by its kind from now on.
-    tangent(record).common_tangent_kind = common_tangent_kind(tangent(record));
+    const int tangent_kind = common_tangent_kind(tangent_layer_rec{tangent(record)});
+    tangent(record).common_tangent_kind = tangent_kind;
     extended = record;
     return pass_up({result_nothing});
   };

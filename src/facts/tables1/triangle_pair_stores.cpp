@@ -107,8 +107,9 @@ int area_of_the_other(int record, const reason_rec& reason, int budget, int resu
     local.head.rule = resources::rule_none;
     prover::add_premise(prover::kind_areas, known.area_record, 0, 0, local.head);
     int fact = 0;
-    return add_triangle_area(pair.triangles[1 - side], areas_table::live(known.area_record).value, local, fact,
-                             budget);
+    // A copy: the store appends to the table that holds it.
+    const std::string area = areas_table::live(known.area_record).value;
+    return add_triangle_area(pair.triangles[1 - side], area, local, fact, budget);
   }
   return result;
 }

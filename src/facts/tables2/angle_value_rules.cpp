@@ -69,8 +69,9 @@ std::string composed_size(int code, const std::string& value, const std::string&
 // Both sizes known: the angle the two compose gets its size from the two
 // relations that gave them.
 int composed_angle(int angle1, int angle2, const std::string& value) {
-  const auto& a = figure::angle_at(angle1);
-  const auto& b = figure::angle_at(angle2);
+  // Copies: classifying the pair may add angles.
+  const figure::angle_layer_rec a = figure::angle_at(angle1);
+  const figure::angle_layer_rec b = figure::angle_at(angle2);
   if (a.value.empty() || b.value.empty()) return result_nothing;
   int representative = 0, third = 0;
   std::uint8_t code = 0, raw_code = 0;

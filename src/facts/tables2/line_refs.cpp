@@ -7,6 +7,7 @@
 #include "facts/tables1/segment_fact_tables.h"
 #include "facts/tables2/terms.h"
 #include "figure/table_counts.h"
+#include "figure/table_growth.h"
 #include "figure/tables.h"
 
 namespace facts {
@@ -80,7 +81,7 @@ int insert_sorted_pair(int a, int b, int c, int d, int e) {
   int q = 0;
   if (find_in_tried_constructions5(key, q) != 0) return figure::table_counts.midpoint_candidate_recorded > 0 ? -1 : 0;
   const int count = ++t.tried_constructions5_count;
-  if (static_cast<int>(t.tried_constructions5.size()) < count + 1) t.tried_constructions5.resize(count + 1);
+  figure::make_room(t.tried_constructions5, count + 1, count + 1);
   const int slot = t.tried_constructions5[count].sort_slot;
   t.tried_constructions5[count] = key;
   t.tried_constructions5[count].sort_slot = slot;

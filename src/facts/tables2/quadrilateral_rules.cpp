@@ -157,7 +157,9 @@ int midpoint_consequences_in_quadrilaterals(int record, int budget) {
   const auto& midpoint = midpoints_table::live(record);
   const int p = midpoint.ends[0], m = midpoint.ends[1], q = midpoint.ends[2];
   int result = result_nothing;
-  const auto visit = [&](int kind, int r, const std::array<int, 4>& v, bool legs_only) {
+  // The corners come by value: the rules below may grow the tables they
+  // are read from.
+  const auto visit = [&](int kind, int r, std::array<int, 4> v, bool legs_only) {
     result = midline_in_figure(kind, r, v, legs_only, p, q, m, record, budget);
     return result > result_stored;
   };
@@ -236,7 +238,7 @@ int recheck_quadrilaterals_for_equal_sides(int budget) {
   for (int r = 1; r <= figure::table_counts.parallelograms_count; ++r) {
     auto& status = parallelograms_table::kind.tail(r).status;
     if (status >= prover::status_combined) continue;
-    const auto& v = rules::quadrilateral_at(parallelograms_table::live(r).quadrilateral).vertices;
+    const auto v = rules::quadrilateral_at(parallelograms_table::live(r).quadrilateral).vertices;
     reason_rec best;
     bool found = false;
     for (int k = 0; k < 4; ++k) {

@@ -2,6 +2,7 @@
 
 #include "figure/registry.h"
 #include "figure/table_counts.h"
+#include "figure/table_growth.h"
 
 namespace facts {
 
@@ -34,7 +35,7 @@ int find_term(const term_layer_rec& key) {
 
 int append_term(const term_layer_rec& key) {
   const int number = ++figure::table_counts.terms_count;
-  if (static_cast<int>(terms.size()) <= number) terms.resize(number + 1);
+  figure::make_room(terms, number + 1, number + 1);
   terms[number] = term_rec{};
   terms[number].layers[0] = key;
   return number;

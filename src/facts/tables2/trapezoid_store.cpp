@@ -225,7 +225,9 @@ int raise_to_isosceles(int record, int quadrilateral, const reason_rec& reason, 
   if (result > result_stored) return result;
   reason_rec own;
   prover::add_premise(prover::kind_trapezoids, record, 0, 0, own.head);
-  const int consequences = isosceles_consequences(trapezoids_table::live(record).vertices, own, budget);
+  // The corners are copied: the consequences add trapezoids.
+  const std::array<int, 4> corners = trapezoids_table::live(record).vertices;
+  const int consequences = isosceles_consequences(corners, own, budget);
   return consequences > result_nothing ? consequences : result;
 }
 
@@ -339,18 +341,19 @@ store_result add_trapezoid(const trapezoid_operands& trapezoid, const reason_rec
     return as_parallelogram(v, work, resources::rule_parallel_segments_between_parallels, budget);
   if (known) return {};
 
-  const auto fresh = [quadrilateral](reason_rec&) {
+  trapezoid_layer_rec measured;
+  measured.vertices = v;
+  measured.quadrilateral = quadrilateral;
+  const auto fresh = [&measured](reason_rec&) {
     judgement_rec judgement;
-    trapezoid_layer_rec key;
-    key.quadrilateral = quadrilateral;
-    trapezoids_table::find(key, 0, judgement.after[0], give_position);
+    // Measured before its place in the order is looked up: the look-ups
+    // may add lines, and through them facts.
+    keep_known_measures(measured);
+    trapezoids_table::find(measured, 0, judgement.after[0], give_position);
     return judgement;
   };
-  const auto write = [quadrilateral, v, class_code](int added) {
-    auto& t = trapezoids_table::live(added);
-    t.vertices = v;
-    t.quadrilateral = quadrilateral;
-    keep_known_measures(t);
+  const auto write = [&measured, quadrilateral, class_code](int added) {
+    trapezoids_table::live(added) = measured;
     auto& q = rules::quadrilateral_at(quadrilateral);
     q.class_code = class_code;
     q.class_number = added;
