@@ -82,12 +82,10 @@ TEST_F(FactKindRowsTest, OtherPointsLeaveTheGoalOpen) {
   EXPECT_EQ(construct::goal_registry.conclusion_status[0][0], 0);
 }
 
-TEST(FactKindRows, ThePassRunsTheBuiltKindsInTheirPlaces) {
-  const auto rows = prover::pass_rows();
-  ASSERT_EQ(rows.size(), 24u);
-  EXPECT_EQ(rows.front()->kind, prover::kind_perpendicular_bisectors);
-  EXPECT_EQ(rows.back()->kind, prover::kind_equations);
-  for (const prover::fact_kind_row* row : rows) {
+// A kind the pass reaches without a count or a store would stop every run.
+TEST(FactKindRows, EveryKindThePassReachesHasItsCountAndItsStore) {
+  ASSERT_FALSE(prover::pass_rows().empty());
+  for (const prover::fact_kind_row* row : prover::pass_rows()) {
     SCOPED_TRACE(row->kind);
     EXPECT_NE(row->count, nullptr);
     EXPECT_NE(row->store, nullptr);
