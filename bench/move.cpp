@@ -46,7 +46,7 @@ int add_circle(int centre, std::initializer_list<int> on) {
 
 void add_row(int kind, std::initializer_list<std::pair<int, int>> slots) {
   auto& statement = statement::statement_data;
-  auto& row = statement.sentences[statement.problem_rows_count++];
+  auto& row = statement.sentences[figure::table_counts.problem_rows_count++];
   row = statement::sentence_rec{};
   row.kind = kind;
   for (auto [k, v] : slots) row.slots[k] = v;
@@ -91,7 +91,7 @@ int build_figure() {
   add_row(5, {{0, a}, {1, c}, {2, y}});
   for (int vertex : {a, b, c}) {
     figure::point_at(vertex).changed = construct::change_mark;
-    for (int row = 0; row < statement::statement_data.problem_rows_count; ++row)
+    for (int row = 0; row < figure::table_counts.problem_rows_count; ++row)
       construct::update_construction_step(row);
     for (int point = 1; point <= figure::table_counts.points_count; ++point) figure::point_at(point).changed = 0;
   }
@@ -124,7 +124,7 @@ void RecomputeOnly(benchmark::State& state) {
   for (auto _ : state) {
     place_next(a, direction);
     construct::move_circles_with_points(a, construct::move_state.drag_delta);
-    for (int row = 0; row < statement::statement_data.problem_rows_count; ++row)
+    for (int row = 0; row < figure::table_counts.problem_rows_count; ++row)
       construct::update_construction_step(row);
     state.PauseTiming();
     construct::redraw_moved_figure(figure::board());
@@ -141,7 +141,7 @@ void RepaintOnly(benchmark::State& state) {
     state.PauseTiming();
     place_next(a, direction);
     construct::move_circles_with_points(a, construct::move_state.drag_delta);
-    for (int row = 0; row < statement::statement_data.problem_rows_count; ++row)
+    for (int row = 0; row < figure::table_counts.problem_rows_count; ++row)
       construct::update_construction_step(row);
     state.ResumeTiming();
     construct::redraw_moved_figure(figure::board());

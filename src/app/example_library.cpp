@@ -110,7 +110,7 @@ void example_list_double_click(int index) {
   platform::set_caption("Wenti_form", shell.problem_window_title + resources::string_text(solving_suffix));
   platform::set_enabled("Inputcond", false);
   platform::set_enabled("conclusion", false);
-  for (int row = 0; row < statement::statement_data.problem_rows_count; ++row)
+  for (int row = 0; row < figure::table_counts.problem_rows_count; ++row)
     prover::apply_problem_record(row, 0, -1);
   note_problem_saved();
 }

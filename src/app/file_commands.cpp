@@ -41,7 +41,7 @@ std::string problem_contents() {
   const auto& st = statement::statement_data;
   const auto& counts = figure::table_counts;
   std::string text;
-  for (int row = 0; row < st.problem_rows_count; ++row)
+  for (int row = 0; row < figure::table_counts.problem_rows_count; ++row)
     text += statement::format_sentence_row(st.sentences[row]) + statement::display_row(row).text + '\n';
   for (int p = 1; p <= counts.points_count; ++p) {
     const auto& point = figure::point_at(p);

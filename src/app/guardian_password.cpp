@@ -2,7 +2,7 @@
 
 #include <cctype>
 
-#include "figure/table_counts.h"
+#include "figure/registry.h"
 #include "platform/files.h"
 #include "platform/system.h"
 
@@ -11,6 +11,11 @@ namespace app {
 guardian_lock_rec guardian_lock;
 
 namespace {
+
+// The password itself is a setting and outlives a new problem; only the
+// entry closes.
+const bool registered = figure::register_table(
+    {"guardian_entry", nullptr, nullptr, reset_guardian_entry, figure::holds_no_elements});
 
 constexpr const char* setting_application = "Corvane";
 constexpr const char* setting_section = "设置";
@@ -35,11 +40,11 @@ std::pair<std::string, std::string> stored_digest() {
 
 }  // namespace
 
-void reset_guardian_entry() { figure::table_counts.guardian_password_entry = figure::guardian_locked_entry; }
+void reset_guardian_entry() { guardian_lock.guardian_password_entry = guardian_locked_entry; }
 
 bool guardian_lock_closed() {
   if (guardian_lock.guardian_password == no_guardian_password) return false;
-  return figure::table_counts.guardian_password_entry.find('*') != std::string::npos;
+  return guardian_lock.guardian_password_entry.find('*') != std::string::npos;
 }
 
 bool guardian_password_stored() { return !stored_digest().second.empty(); }

@@ -14,16 +14,21 @@ namespace app {
 constexpr const char* guardian_password_in_force = "*****";
 inline constexpr const char* no_guardian_password = "58214";
 
-// What has been typed of the password since the fact base was cleared is
-// the counts record's `guardian_password_entry`: clearing the record locks.
+// The entry of a closed lock: five characters, the last "*", so that the
+// proof stays hidden until the password is typed.
+inline constexpr const char* guardian_locked_entry = "    *";
+
 struct guardian_lock_rec {
   // "58214" while no password is in force, else "*****".
   std::string guardian_password = no_guardian_password;
+  // What has been typed of the password since the lock was last closed; a
+  // "*" in it keeps the proof hidden. A new problem closes the lock.
+  std::string guardian_password_entry = guardian_locked_entry;
 };
 
 extern guardian_lock_rec guardian_lock;
 
-// Closes the lock again, as clearing the fact base does.
+// Closes the lock again, as a new problem does.
 void reset_guardian_entry();
 
 // A password is in force and its entry still holds the "*": the proof stays

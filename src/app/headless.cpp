@@ -93,7 +93,7 @@ bool state_problem(const std::vector<typed_row>& rows, const std::vector<point_p
   auto& st = statement::statement_data;
   auto& entry = statement::entry;
   for (const typed_row& typed : rows) {
-    const int row = st.problem_rows_count;
+    const int row = figure::table_counts.problem_rows_count;
     auto& sentence = st.sentences[row];
     sentence = statement::sentence_rec{};
     sentence.kind = typed.code;
@@ -103,22 +103,22 @@ bool state_problem(const std::vector<typed_row>& rows, const std::vector<point_p
     // The first conclusion turns every earlier row into figure and facts.
     if (conclusion && entry.entry_mode == 0) {
       entry.entry_mode = 1;
-      for (int earlier = 0; earlier < st.problem_rows_count; ++earlier) prover::apply_problem_record(earlier, 0, -1);
+      for (int earlier = 0; earlier < figure::table_counts.problem_rows_count; ++earlier) prover::apply_problem_record(earlier, 0, -1);
     }
-    st.problem_rows_count += 1;
+    figure::table_counts.problem_rows_count += 1;
     // A letter typing refuses leaves the row unentered, its reason shown
     // under the row as typing shows it.
     if (statement::first_refused_letter(row) >= 0) {
       statement::show_clash_label();
       sentence = statement::sentence_rec{};
-      st.problem_rows_count -= 1;
+      figure::table_counts.problem_rows_count -= 1;
       return false;
     }
     script_clicks(click_order(typed), places, clicked);
     if (!conclusion) prover::normalize_problem_record(row);
     // The rows not drawn yet, this one among them, as a completed sentence
     // draws them.
-    for (int pending = construct::construct_data.applied_sentences_count; pending < st.problem_rows_count;
+    for (int pending = figure::table_counts.applied_sentences_count; pending < figure::table_counts.problem_rows_count;
          ++pending) {
       entry.input_mode = statement::mode_drawing_pending;
       construct::draw_condition_step(pending, 0);
@@ -127,9 +127,9 @@ bool state_problem(const std::vector<typed_row>& rows, const std::vector<point_p
     statement::display_row(row).row_kind =
         conclusion ? statement::row_kind_of_code(typed.code) : statement::row_condition;
   }
-  st.statement_rows_count = st.problem_rows_count;
+  figure::table_counts.statement_rows_count = figure::table_counts.problem_rows_count;
   // Shown as typing shows it, which also marks where the conclusions begin.
-  statement::redraw_sentences(statement::problem_picture(), statement::draw_normal, 0, st.problem_rows_count - 1, 0, 0);
+  statement::redraw_sentences(statement::problem_picture(), statement::draw_normal, 0, figure::table_counts.problem_rows_count - 1, 0, 0);
   return true;
 }
 
@@ -141,7 +141,7 @@ solve_outcome solve_stated_problem() {
   out.reported_facts_count = figure::table_counts.reported_facts_count;
   out.conclusion_status = construct::goal_registry.conclusion_status[0];
   const auto& st = statement::statement_data;
-  for (int row = st.statement_rows_count; row < st.problem_rows_count; ++row) {
+  for (int row = figure::table_counts.statement_rows_count; row < figure::table_counts.problem_rows_count; ++row) {
     if (row >= static_cast<int>(st.display_rows.size())) break;
     const auto& shown = st.display_rows[row];
     out.proof_rows.push_back({shown.text, shown.rule, shown.fact_kind, shown.fact_index, shown.conclusion});

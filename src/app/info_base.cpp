@@ -38,7 +38,7 @@ const bool registered = figure::register_table({"info_state", nullptr, nullptr, 
   info_state = info_state_rec{};
   info_state.view_height = view;
   platform::clear_list(inform_list_name);
-}});
+}, figure::holds_no_elements});
 
 using namespace prover;
 

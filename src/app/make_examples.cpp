@@ -22,7 +22,7 @@ namespace {
 
 bool within_capacity() {
   const auto& counts = figure::table_counts;
-  return statement::statement_data.statement_rows_count <= statement::packed_sentences_capacity &&
+  return figure::table_counts.statement_rows_count <= statement::packed_sentences_capacity &&
          counts.points_count <= statement::packed_points_capacity &&
          counts.circles_count <= statement::packed_circles_capacity &&
          counts.relation_lines_count <= statement::packed_relation_lines_capacity;

@@ -59,8 +59,7 @@ void hide_inform_window() { platform::set_visible("inform", false); }
 // A sentence item: the sentence is typed in the problem window.
 void start_sentence(const sentence_menu_rec& item) {
   if (prover::state.prover_phase != 0) return;
-  auto& st = statement::statement_data;
-  if (st.problem_rows_count >= problem_rows_capacity) {
+  if (figure::table_counts.problem_rows_count >= problem_rows_capacity) {
     platform::message_box(problem_full_message);
     return;
   }
@@ -157,7 +156,7 @@ void sentence_item_clicked(const std::string& name) {
   }
   if (item->also == also_clear_choice) statement::solving.choice_problem = 0;
   start_sentence(*item);
-  if (item->also == also_mark_computation && construct::construct_data.conclusions_count == 0)
+  if (item->also == also_mark_computation && figure::table_counts.conclusions_count == 0)
     statement::statement_data.calculation_problem = 1;
 }
 

@@ -163,7 +163,7 @@ void print_problem_row(platform::canvas& target, int row, int x0, int y0, int pa
 
   int y = platform::current_y(target);
   const int lines = row + print_state.extra_line_count;
-  if (page_base >= data.statement_rows_count) {
+  if (page_base >= figure::table_counts.statement_rows_count) {
     y = (lines - page_base + 1) * line_step + y0;
   } else if (shown.row_kind == statement::row_condition) {
     y = (lines + 1) * line_step + y0;
@@ -210,7 +210,7 @@ void print_problem_row(platform::canvas& target, int row, int x0, int y0, int pa
 
   if (!parts.formula.empty()) {
     print_value_expression(target, parts.formula);
-    const bool statement_row = row < statement::sentence_row_capacity && row < data.statement_rows_count;
+    const bool statement_row = row < statement::sentence_row_capacity && row < figure::table_counts.statement_rows_count;
     if (statement_row && data.sentences[row].kind == angle_by_value_kind)
       platform::print_text(target, resources::string_text(degree_string));
   }
@@ -338,7 +338,7 @@ void print_square_root(platform::canvas& target, const std::string& text) {
 }
 
 void print_problem(platform::canvas& target, print_mode mode, label_mode labels, int page) {
-  const int rows = statement::statement_data.problem_rows_count;
+  const int rows = figure::table_counts.problem_rows_count;
   const int origin_x = print_state.figure_origin_x, origin_y = print_state.figure_origin_y;
   if (mode == print_mode::one_page) platform::clear_canvas(target);
   print_page_frame(target, mode, page_top, page_bottom, page);

@@ -118,7 +118,8 @@ void reset_printing() {
   platform::set_visible(print_form_name, false);
 }
 
-const bool registered = figure::register_table({"printing", nullptr, nullptr, reset_printing});
+const bool registered =
+    figure::register_table({"printing", nullptr, nullptr, reset_printing, figure::holds_no_elements});
 
 }  // namespace
 
@@ -140,7 +141,7 @@ void mprint_Click() {
   print_state.print_header_text = resources::string_text(header_string);
   for (int p = 1; p <= figure::table_counts.points_count && p <= figure::max_points; ++p)
     print_state.label_positions[p] = 0;
-  print_state.print_page_count = print_pages_for_rows(statement::statement_data.problem_rows_count);
+  print_state.print_page_count = print_pages_for_rows(figure::table_counts.problem_rows_count);
 
   platform::canvas& page = print_page();
   platform::set_fore_colour(page, platform::palette_colour(9));

@@ -100,8 +100,7 @@ bool asks_for_value(const problem_source& source) {
 }
 
 std::string shown_outcome(const problem_source& source) {
-  const auto& st = statement::statement_data;
-  for (int row = st.statement_rows_count; row < st.problem_rows_count; ++row) {
+  for (int row = figure::table_counts.statement_rows_count; row < figure::table_counts.problem_rows_count; ++row) {
     const statement::display_row_rec& shown = statement::display_row(row);
     if (shown.conclusion == 0) continue;
     if (!asks_for_value(source)) return "proved";

@@ -22,7 +22,7 @@ bool statement_overlay_drawn = false;
 const bool registered = figure::register_table({"statement_overlay", nullptr, nullptr, [] {
   statement_overlay_drawn = false;
   platform::set_visible(overlay_name, false);
-}});
+}, figure::holds_no_elements});
 
 constexpr int left_button = 1;
 constexpr int right_button = 2;
@@ -45,7 +45,7 @@ int conclusion_under(int x, int y) {
 void conclusions_mouse_down(int button, int x, int y) {
   if (button != left_button) return;
   const int c = conclusion_under(x, y);
-  if (c < 0 || c >= construct::construct_data.conclusions_count) return;
+  if (c < 0 || c >= figure::table_counts.conclusions_count) return;
   const auto& conclusions = construct::goal_registry;
   if (conclusions.conclusion_kinds[c] == 0 || conclusions.conclusion_status[0][c] == 0) return;
   platform::set_place(problem_tree_name, 0, problem_window.conclusions_bottom + tree_gap);
@@ -60,7 +60,7 @@ void problem_tree_right_click() {
   }
   platform::set_visible(overlay_name, true);
   if (statement_overlay_drawn) return;
-  const int rows = statement::statement_data.statement_rows_count;
+  const int rows = figure::table_counts.statement_rows_count;
   platform::canvas& overlay = platform::picture(overlay_name);
   platform::resize_canvas(overlay, platform::canvas_width(overlay), rows * statement::row_height + overlay_margin);
   platform::clear_canvas(overlay);
@@ -75,7 +75,7 @@ void overlay_mouse_down(int button, int x, int y) {
   }
   int row = -1;
   statement::hit_problem_slot(y, row);
-  if (row < 0 || row >= statement::statement_data.statement_rows_count) return;
+  if (row < 0 || row >= figure::table_counts.statement_rows_count) return;
   point_at_problem_row(button, x, y, row);
 }
 

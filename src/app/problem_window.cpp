@@ -48,8 +48,8 @@ void redraw_all_rows() {
   platform::canvas& picture = statement::problem_picture();
   platform::clear_canvas(picture);
   statement::entry.proof_rule_marks.clear();
-  if (statement::statement_data.problem_rows_count > 0)
-    statement::redraw_sentences(picture, statement::draw_normal, 0, statement::statement_data.problem_rows_count - 1, -1, 1);
+  if (figure::table_counts.problem_rows_count > 0)
+    statement::redraw_sentences(picture, statement::draw_normal, 0, figure::table_counts.problem_rows_count - 1, -1, 1);
   if (problem_window.highlighted_problem_row >= 1)
     statement::draw_sentences(picture, statement::draw_normal, problem_window.highlighted_problem_row, 0, -1, 1);
 }
@@ -69,8 +69,8 @@ std::string palette_sign(int y) {
 bool is_function_sign(char32_t c) { return c == U'$' || c == U'&' || c == U'`' || c == U'\\'; }
 
 void take_guardian_key(int key) {
-  std::string& typed = figure::table_counts.guardian_password_entry;
-  if (typed.size() != 5) typed = figure::guardian_locked_entry;
+  std::string& typed = guardian_lock.guardian_password_entry;
+  if (typed.size() != 5) typed = guardian_locked_entry;
   const char c = static_cast<char>(std::tolower(static_cast<unsigned char>(key)));
   typed = typed.substr(1) + c;
   const auto star = typed.find('*');
@@ -144,13 +144,13 @@ void problem_mouse_down(int button, int x, int y) {
   int row = -1;
   statement::hit_problem_slot(y, row);
   problem_window.selected_problem_row = row;
-  const int rows = statement::statement_data.problem_rows_count;
+  const int rows = figure::table_counts.problem_rows_count;
   if (row >= rows) return;
 
   point_at_problem_row(button, x, y, row);
 
   if (rows == 0 || button != 2 || row != rows - 1) return;
-  if (construct::construct_data.applied_sentences_count >= rows) return;
+  if (figure::table_counts.applied_sentences_count >= rows) return;
   // The last sentence, not yet applied, is offered for deletion: it blinks
   // until "y" or "n".
   statement::statement_data.saved_sentences[row] = statement::statement_data.sentences[row];
@@ -203,7 +203,7 @@ void problem_tab_click(int tab) {
     platform::print_text(picture, resources::string_text(conclusions_title_string));
     int y = 0;
     if (statement::entry.input_mode != 0) {
-      for (int row = 0; row < statement::statement_data.statement_rows_count; ++row) {
+      for (int row = 0; row < figure::table_counts.statement_rows_count; ++row) {
         if (statement::display_row(row).sentence_kind < statement::first_conclusion_code) continue;
         y += statement::row_height;
         statement::draw_marked_line(picture, statement::draw_normal, row, statement::display_row(row).text, 0, 0, y,

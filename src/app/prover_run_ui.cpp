@@ -48,7 +48,7 @@ void prover_end_report() {
 int trace_and_show_proof() {
   // The new proof is compared with the one on display, so it starts empty.
   prover::proof_steps.clear();
-  for (int i = 0; i < construct::construct_data.conclusions_count && i < construct::goal_capacity; ++i) {
+  for (int i = 0; i < figure::table_counts.conclusions_count && i < construct::goal_capacity; ++i) {
     int conclusion = i + 1;
     prover::trace_proof_steps(construct::goal_registry.conclusion_kinds[i],
                               construct::goal_registry.conclusion_status[0][i], conclusion);

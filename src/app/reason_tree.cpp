@@ -22,7 +22,7 @@ const bool registered = figure::register_table({"reason_trees", nullptr, nullptr
   reason_trees = reason_trees_rec{};
   platform::clear_tree(problem_tree_name);
   platform::clear_tree(inform_tree_name);
-}});
+}, figure::holds_no_elements});
 
 constexpr int equation_kind = prover::kind_equations;
 

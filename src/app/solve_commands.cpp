@@ -33,7 +33,7 @@ constexpr int proof_display_steps = 2;
 constexpr int no_conclusion_text = 712;  // "未输入问题的结论！"
 constexpr int tangent_circles_kind = 12;
 
-bool conclusion_entered() { return construct::construct_data.conclusions_count > 0; }
+bool conclusion_entered() { return figure::table_counts.conclusions_count > 0; }
 
 // What every way of solving does before the solve driver takes over; false
 // when there is nothing to solve.
@@ -67,7 +67,7 @@ void remove_last_row(int n) {
   auto& st = statement::statement_data;
   const auto& mark = st.undo_marks[n];
   const auto& before = st.undo_marks[n - 1];
-  st.problem_rows_count = n - 1;
+  figure::table_counts.problem_rows_count = n - 1;
   auto& row = st.sentences[n - 1];
   row.letters = statement::sentence_rec::blank_letters();
   row.slots = {};
@@ -83,8 +83,8 @@ void remove_last_row(int n) {
     relation = figure::blank_line_layer;
   }
 
-  auto& conclusions = construct::construct_data.conclusions_count;
-  if (conclusions > 0) construct::construct_data.applied_sentences_count -= 1;
+  auto& conclusions = figure::table_counts.conclusions_count;
+  if (conclusions > 0) figure::table_counts.applied_sentences_count -= 1;
   conclusions = before.conclusions_count;
 }
 
@@ -143,7 +143,7 @@ void un_do() {
   figure::set_board_mode(board::tool_state.previous_operation);
   if (platform::image_of("un_do") == undo_none_image) return;
   auto& st = statement::statement_data;
-  const int n = st.problem_rows_count;
+  const int n = figure::table_counts.problem_rows_count;
   if (n == 0) {
     platform::set_visible("inform", false);
     initial_all();
@@ -167,7 +167,7 @@ void un_do() {
   const int lowest = std::max({row.slots[2], row.slots[4], 1});
   delete_points_down_to(mark.points_count, lowest);
   // Deleting the points may have taken the row already; it goes once.
-  if (st.problem_rows_count == n && st.sentences[n - 1].kind == tangent_circles_kind)
+  if (figure::table_counts.problem_rows_count == n && st.sentences[n - 1].kind == tangent_circles_kind)
     remove_last_row(n);
 }
 

@@ -49,7 +49,7 @@ void print_at(int x, int y, const std::string& text, int colour_number) {
 
 void trace_goals() {
   prover::proof_steps.clear();
-  for (int i = 0; i < construct::construct_data.conclusions_count && i < construct::goal_capacity; ++i) {
+  for (int i = 0; i < figure::table_counts.conclusions_count && i < construct::goal_capacity; ++i) {
     int conclusion = i + 1;
     prover::trace_proof_steps(construct::goal_registry.conclusion_kinds[i],
                               construct::goal_registry.conclusion_status[0][i], conclusion);
@@ -63,7 +63,7 @@ void trace_goals() {
 
 void print_solution_header() {
   const auto& st = statement::statement_data;
-  int y = (st.first_conclusion_row + construct::construct_data.conclusions_count + 2) * statement::row_height;
+  int y = (st.first_conclusion_row + figure::table_counts.conclusions_count + 2) * statement::row_height;
   if (stored_settings.keep_statement_fixed == 0) y -= statement::entry.problem_scroll_y;
   print_at(-statement::entry.problem_scroll_x, y,
            resources::string_text(st.calculation_problem != 0 ? solution_header : proof_header), black_colour);
@@ -73,7 +73,7 @@ void show_diagnosis() {
   const int diagnosis = prover::state.diagnosis;
   if (diagnosis >= 0 && diagnosis < int(std::size(diagnosis_texts)))
     print_at(20 - statement::entry.problem_scroll_x,
-             statement::statement_data.problem_rows_count * statement::row_height - statement::entry.problem_scroll_y + 60,
+             figure::table_counts.problem_rows_count * statement::row_height - statement::entry.problem_scroll_y + 60,
              resources::string_text(diagnosis_texts[diagnosis]), warning_colour);
   prover_end_report();
   prover::state.prover_phase = prover::phase_finished;

@@ -26,7 +26,7 @@ namespace {
 // solution of right triangles only where trigonometric values are known.
 void select_measure_rules() {
   bool areas = figure::table_counts.areas_count > 0;
-  const int goals = std::min(construct::construct_data.conclusions_count, construct::goal_capacity);
+  const int goals = std::min(figure::table_counts.conclusions_count, construct::goal_capacity);
   for (int i = 0; i < goals; ++i)
     if (construct::goal_registry.conclusion_kinds[i] == prover::kind_areas) areas = true;
   for (const int r : {resources::rule_triangle_area, resources::rule_area_by_sine, resources::rule_heron})
@@ -55,7 +55,7 @@ int solve_problem_run() {
   if (solving.solve_state == statement::solve_none) solving.solve_state = statement::solve_solving;
   prover_start_ui();
   print_solution_header();
-  st.statement_rows_count = st.problem_rows_count;
+  figure::table_counts.statement_rows_count = figure::table_counts.problem_rows_count;
   int result = prover::check_conclusions(0, 0);
   if (result <= facts::result_stored) {
     select_measure_rules();

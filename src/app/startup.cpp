@@ -77,8 +77,8 @@ void take_command_line(const std::string& command_line) {
     return;
   }
   shell.document_path.clear();
-  statement::statement_data.problem_rows_count = 0;
-  statement::statement_data.statement_rows_count = 0;
+  figure::table_counts.problem_rows_count = 0;
+  figure::table_counts.statement_rows_count = 0;
   platform::set_timer_enabled(main_timer, false);
   platform::clear_canvas(platform::picture("Wenti_form.Picture1"));
   platform::clear_canvas(figure::board());

@@ -1,5 +1,6 @@
 #include "auxiliary/auxiliary_elements.h"
 
+#include "facts/tables1/fact_table.h"
 #include "facts/tables1/fact_tables.h"
 #include "figure/registry.h"
 #include "figure/table_counts.h"
@@ -23,7 +24,16 @@ const bool registered = figure::register_table(
        figure::restore_records(auxiliary_element_data.auxiliary_elements, saved.auxiliary_elements_count,
                                figure::table_counts.auxiliary_elements_count, l);
      },
-     [] { auxiliary_element_data = {}; }});
+     [] { auxiliary_element_data = {}; },
+     [](const figure::deleted_element& gone) {
+       facts::follow_deletion_in_place(auxiliary_element_data.auxiliary_elements,
+                                       figure::table_counts.auxiliary_elements_count, prover::kind_auxiliary_elements,
+                                       gone, [](auxiliary_element_layer_rec& element, facts::record_walk& walk) {
+                                         walk.points(element.element_points);
+                                         walk.lines(element.element_lines);
+                                         for (int& circle : element.element_circles) walk.circle(circle);
+                                       });
+     }});
 
 auxiliary_element_rec& element(int record) { return auxiliary_element_data.auxiliary_elements[record]; }
 

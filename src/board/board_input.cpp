@@ -75,7 +75,7 @@ bool construction_tool() { return circle_tool(1) || circle_tool(2) || circle_too
 // be written, so nothing is drawn.
 bool statement_full_at_first_press() {
   if (!construction_tool() || tool_state.operation_step != 0) return false;
-  if (statement::statement_data.problem_rows_count < app::problem_rows_capacity) return false;
+  if (figure::table_counts.problem_rows_count < app::problem_rows_capacity) return false;
   platform::message_box(app::problem_full_message);
   return true;
 }

@@ -110,7 +110,7 @@ void ask_tangencies(int circle, int p1) {
                   figure::point_name(centre) + text(150)))
       continue;
     statement::add_point_on_tangent_sentence(l.end1, centre, figure::circle_at(circle).points_on.first(), l.end2,
-                                             circle, 0, p1, 0, statement::statement_data.problem_rows_count);
+                                             circle, 0, p1, 0, figure::table_counts.problem_rows_count);
   }
   const auto circles = figure::point_at(p1).circles_through;
   for (int i = 1; i <= circles.count; ++i) {

@@ -93,7 +93,7 @@ void set_slot(statement::sentence_rec& sentence, int slot, int point) {
 
 // The row every inline sentence is written into: the next one, emptied.
 statement::sentence_rec& start_row(int kind, std::initializer_list<int> points) {
-  auto& sentence = statement::statement_data.sentences[statement::statement_data.problem_rows_count];
+  auto& sentence = statement::statement_data.sentences[figure::table_counts.problem_rows_count];
   sentence = statement::sentence_rec{};
   sentence.kind = kind;
   int slot = 0;
@@ -105,7 +105,7 @@ void lower_slots(const statement::sentence_rec& sentence, int first, int last) {
   for (int slot = first; slot <= last; ++slot) statement::lower_freedom(sentence.slots[slot]);
 }
 
-void complete_inline_row() { statement::complete_board_row(statement::statement_data.problem_rows_count, false); }
+void complete_inline_row() { statement::complete_board_row(figure::table_counts.problem_rows_count, false); }
 
 void describe(int point, const std::string& description) { figure::point_at(point).description = description; }
 
@@ -123,7 +123,7 @@ bool tangent_at_new_point(int p, int line) {
                   circle_letters(circle) + text(150)))
       continue;
     statement::add_point_on_tangent_sentence(l.end1, figure::circle_at(circle).centre, first_point_of(circle), l.end2,
-                                             circle, 0, p, 0, statement::statement_data.problem_rows_count);
+                                             circle, 0, p, 0, figure::table_counts.problem_rows_count);
     return true;
   }
   return false;
@@ -135,12 +135,12 @@ void point_on_line(int p, int line) {
   if ((p == l.end1 || p == l.end2) && l.points_on.count < 3) return;
   int u = 0, v = 0;
   naming_pair(line, p, u, v);
-  statement::add_point_on_line_sentence(u, v, p, statement::statement_data.problem_rows_count);
+  statement::add_point_on_line_sentence(u, v, p, figure::table_counts.problem_rows_count);
 }
 
 void point_on_circle(int p, int circle) {
   if (point_line_tool(given_length_submode) && tool_state.operation_step == 2) {
-    statement::statement_data.sentences[statement::statement_data.problem_rows_count].kind = -6;
+    statement::statement_data.sentences[figure::table_counts.problem_rows_count].kind = -6;
     std::string length = platform::caption_of("MDIForm1.Text2");
     const auto first = length.find_first_not_of(' ');
     const auto last = length.find_last_not_of(' ');
@@ -181,7 +181,7 @@ void two_lines_meet(int p, int line1, int line2) {
 
 void line_meets_circle(int click_class, int p, int line, int circle) {
   const int step = tool_state.operation_step;
-  const int row = statement::statement_data.problem_rows_count;
+  const int row = figure::table_counts.problem_rows_count;
   if (circle == helper_circle() && point_line_tool(given_length_submode)) {
     if (statement::add_point_at_length_sentence(picked_point(2), picked_point(0), board_state.typed_value, -43, line,
                                                 circle, click_class))
@@ -240,7 +240,7 @@ void line_meets_circle(int click_class, int p, int line, int circle) {
 
 void two_circles_meet(int click_class, int p, int circle1, int circle2) {
   const int step = tool_state.operation_step;
-  const int row = statement::statement_data.problem_rows_count;
+  const int row = figure::table_counts.problem_rows_count;
   if (point_line_tool(given_length_submode) && step == 2) {
     statement::add_point_at_length_sentence(picked_point(0), picked_point(2), board_state.typed_value, -42, circle1,
                                               circle2, click_class);
@@ -310,7 +310,7 @@ bool from_draw_to_input(int click_class, int point, int element1, int element2) 
   if (click_class == figure::click_point || click_class == figure::click_none || !figure::valid_point(point))
     return true;
   if (click_class != figure::click_new_point &&
-      statement::statement_data.problem_rows_count >= app::problem_rows_capacity) {
+      figure::table_counts.problem_rows_count >= app::problem_rows_capacity) {
     platform::message_box(app::problem_full_message);
     if (point <= figure::table_counts.points_count) {
       figure::unselect_point(point);

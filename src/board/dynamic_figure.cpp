@@ -2,6 +2,7 @@
 
 #include "board/dynamic_figure_motion.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -32,8 +33,27 @@ namespace board {
 dynamic_figure_rec dynamic_figure;
 
 namespace {
+
+// A moving point that leaves the figure stops moving: it leaves the list
+// and the later ones close up; the others follow their records.
+void follow_deletion(const figure::deleted_element& gone) {
+  auto& count = figure::table_counts.moving_points_count;
+  auto& moving = dynamic_figure.moving_points;
+  const int last = std::clamp(count, 0, moving_points_capacity);
+  int kept = 0;
+  for (int i = 1; i <= last; ++i) {
+    moving_point_rec m = moving[i];
+    if (gone.is(figure::element_kind::point, m.point)) continue;
+    m.point = gone.follow(figure::element_kind::point, m.point);
+    moving[++kept] = m;
+  }
+  std::fill(moving.begin() + kept + 1, moving.begin() + last + 1, moving_point_rec{});
+  count = kept;
+}
+
 const bool registered =
-    figure::register_table({"dynamic_figure", nullptr, nullptr, [] { dynamic_figure = dynamic_figure_rec{}; }});
+    figure::register_table({"dynamic_figure", nullptr, nullptr, [] { dynamic_figure = dynamic_figure_rec{}; },
+                            follow_deletion});
 
 constexpr int status_panel = 1;
 constexpr int drag_free_point_hint = 172;   // "请用鼠标拖动一自由点"

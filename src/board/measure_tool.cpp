@@ -33,7 +33,11 @@ measure_tool_rec measure_tool;
 namespace {
 
 const bool registered =
-    figure::register_table({"measure_tool", nullptr, nullptr, [] { measure_tool = measure_tool_rec{}; }});
+    figure::register_table({"measure_tool", nullptr, nullptr, [] { measure_tool = measure_tool_rec{}; },
+                            [](const figure::deleted_element& gone) {
+                              for (int& vertex : measure_tool.picked_polygon.vertices)
+                                vertex = gone.follow(figure::element_kind::point, vertex);
+                            }});
 
 constexpr const char* measuring_page = "Wenti_form.Picture3";
 constexpr const char* scale_bar = "Wenti_form.HScroll2";
@@ -326,7 +330,7 @@ void scale_bar_changed(int value) {
   show_on_measuring_page();
   figure::save_figure_layers();
   follow_given_lengths();
-  const int rows = statement::statement_data.problem_rows_count;
+  const int rows = figure::table_counts.problem_rows_count;
   for (int row = 0; row < rows; ++row) construct::update_construction_step(row);
   construct::redraw_moved_figure(figure::board());
 }

@@ -40,7 +40,7 @@ int& pick(int k) { return figure::tool_picks.picked_points[k]; }
 int& picked_line(int k) { return figure::tool_picks.picked_lines[k]; }
 bool bisector_tool() { return tool_state.current_operation == "verti_midpoint"; }
 void hint(int number) { platform::set_status(1, number == 0 ? "" : resources::string_text(number)); }
-int row() { return statement::statement_data.problem_rows_count; }
+int row() { return figure::table_counts.problem_rows_count; }
 
 bool band_on = false;
 

@@ -29,7 +29,7 @@ int& pick(int k) { return figure::tool_picks.picked_points[k]; }
 
 void state_polygon(const polygon_kind_rec& shape, int polygon, bool right_side) {
   auto& st = statement::statement_data;
-  const int row = st.problem_rows_count;
+  const int row = figure::table_counts.problem_rows_count;
   auto& sentence = st.sentences[row];
   sentence = statement::sentence_rec{};
   sentence.kind = shape.sentence_kind;
@@ -52,7 +52,7 @@ void press_side(int x, int y) {
   const int d = figure::signed_triangle_area(figure::place_of(pick(0)), figure::place_of(pick(1)), {x, y});
   const bool right_side = d >= 1;
   const int polygon = figure::append_polygon_record();
-  const int rows = statement::statement_data.problem_rows_count;
+  const int rows = figure::table_counts.problem_rows_count;
   const int square_row = shape.vertices == 4 ? rows + 1 : 0;
   figure::draw_regular_polygon_interactive(pick(0), pick(1), shape.vertices, figure::polygon_table.polygons[polygon],
                                            right_side ? -1 : 0, -1, square_row);

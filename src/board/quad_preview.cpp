@@ -8,7 +8,10 @@ namespace board {
 quad_preview_rec quad_preview;
 
 namespace {
-const bool registered = figure::register_table({"quad_preview", nullptr, nullptr, [] { quad_preview = {}; }});
+const bool registered = figure::register_table(
+    {"quad_preview", nullptr, nullptr, [] { quad_preview = {}; }, [](const figure::deleted_element& gone) {
+       for (int& point : quad_preview.quad_preview_base) point = gone.follow(figure::element_kind::point, point);
+     }});
 }  // namespace
 
 void paint_quad_preview(int x, int y) {

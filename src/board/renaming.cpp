@@ -36,13 +36,13 @@ int& naming_point() { return board_state.naming_point; }
 bool blinking = false;
 
 void erase_sentences() {
-  const int rows = statement::statement_data.problem_rows_count;
+  const int rows = figure::table_counts.problem_rows_count;
   if (rows > 0)
     statement::redraw_sentences(statement::problem_picture(), statement::draw_erase, 0, rows - 1, 0, 0);
 }
 
 void recompose_and_draw_sentences() {
-  const int rows = statement::statement_data.problem_rows_count;
+  const int rows = figure::table_counts.problem_rows_count;
   for (int row = 0; row < rows; ++row) statement::compose_sentence_text(row, statement::compose_stored);
   if (rows > 0)
     statement::redraw_sentences(statement::problem_picture(), statement::draw_normal, 0, rows - 1, 0, 0);
@@ -52,7 +52,7 @@ void recompose_and_draw_sentences() {
 // slots keep the points, so the new letters find their way back.
 void blank_point_letters() {
   auto& st = statement::statement_data;
-  for (int row = 0; row < st.problem_rows_count; ++row) {
+  for (int row = 0; row < figure::table_counts.problem_rows_count; ++row) {
     auto& sentence = st.sentences[row];
     for (int slot = 0; slot <= 10; ++slot) {
       const char32_t letter = sentence.letters[slot];

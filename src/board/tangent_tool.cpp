@@ -39,7 +39,7 @@ int& pick(int k) { return figure::tool_picks.picked_points[k]; }
 int& picked_line(int k) { return figure::tool_picks.picked_lines[k]; }
 int& picked_circle(int k) { return figure::tool_picks.picked_circles[k]; }
 int given() { return picked_circle(0); }
-int row() { return statement::statement_data.problem_rows_count; }
+int row() { return figure::table_counts.problem_rows_count; }
 void hint(int number) { platform::set_status(1, number == 0 ? "" : resources::string_text(number)); }
 
 int first_point_of(int circle) { return figure::circle_at(circle).points_on.first(); }

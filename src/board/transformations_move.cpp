@@ -44,7 +44,7 @@ constexpr float half_turn = 3.141592654f;
 constexpr float half_turn_bound = 3.1415927410125732f;
 constexpr int near = 5;  // pixels: a click rather than a drag, a press on an axis end
 
-int figure_kind() { return figure::table_counts.transform_figure_kind; }
+int figure_kind() { return figure::tool_picks.transform_figure_kind; }
 bool polygon_picked() { return figure_kind() == transform_polygon_kind; }
 bool segment_picked() { return figure_kind() == transform_segment_kind; }
 bool circle_picked() { return figure_kind() == transform_circle_kind; }

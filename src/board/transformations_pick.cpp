@@ -37,7 +37,7 @@ constexpr int auxiliary_line_mode = 2;
 void status(int text) { platform::set_status(1, resources::string_text(text)); }
 
 void picked(int kind) {
-  figure::table_counts.transform_figure_kind = std::uint8_t(kind);
+  figure::tool_picks.transform_figure_kind = std::uint8_t(kind);
   platform::set_enabled("set_change_type", true);
   platform::set_enabled("set_picture_for_change", false);
 }
@@ -319,7 +319,7 @@ void set_change_type_Click() {
     app::settings.pen_width = 2;
     platform::set_pen_width(figure::board(), 2);
   }
-  const int kind = figure::table_counts.transform_figure_kind;
+  const int kind = figure::tool_picks.transform_figure_kind;
   if (kind == transform_polygon_kind) redraw_polygon_transform(false);
   if (kind == transform_circle_kind) redraw_circle_transform(false);
   tool_state.transform_menu_drawn = true;
@@ -329,7 +329,7 @@ void delete_picture_change_Click() {
   platform::clear_canvas(figure::board());
   restore_figure_after_transform();
   construct::redraw_whole_figure(figure::board());
-  figure::table_counts.transform_figure_kind = 0;
+  figure::tool_picks.transform_figure_kind = 0;
   platform::set_enabled("set_picture_for_change", true);
   platform::set_enabled("set_change_type", false);
   tool_state.picked_figure_kind = 0;

@@ -83,7 +83,7 @@ void refuse(const std::string& message) {
 // A point of this ratio on this segment that the statement already makes.
 bool ratio_point_exists(int a, int b, int numerator, int denominator) {
   const auto& st = statement::statement_data;
-  for (int row = 0; row < st.problem_rows_count; ++row) {
+  for (int row = 0; row < figure::table_counts.problem_rows_count; ++row) {
     const auto& s = st.sentences[row];
     if (s.kind != ratio_point_kind) continue;
     const bool same = s.slots[1] == a && s.slots[2] == b && s.slots[3] == numerator && s.slots[4] == denominator;
@@ -116,7 +116,7 @@ void make_ratio_point(const std::string& entry) {
     return;
   }
   auto& st = statement::statement_data;
-  const int row = st.problem_rows_count;
+  const int row = figure::table_counts.problem_rows_count;
   if (!statement::board_row_writable(row)) {
     platform::message_box(app::problem_full_message);
     show_box(false);

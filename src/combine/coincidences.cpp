@@ -2,9 +2,11 @@
 
 #include <algorithm>
 
+#include "facts/tables1/fact_table.h"
 #include "figure/registry.h"
 #include "figure/table_counts.h"
 #include "figure/table_growth.h"
+#include "prover/fact_kinds.h"
 
 namespace combine {
 
@@ -20,7 +22,11 @@ const bool registered = figure::register_table(
      [](int layer, const figure::table_counts_rec& saved) {
        figure::restore_records(coincidences, saved.coincidences_count, figure::table_counts.coincidences_count, layer);
      },
-     [] { coincidences.assign(1, {}); }});
+     [] { coincidences.assign(1, {}); },
+     [](const figure::deleted_element& gone) {
+       facts::follow_deletion_in_place(coincidences, figure::table_counts.coincidences_count, prover::kind_coincidences,
+                                       gone, [](coincidence_layer_rec& c, facts::record_walk& walk) { walk.points(c.pair); });
+     }});
 
 }  // namespace
 

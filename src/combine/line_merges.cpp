@@ -9,6 +9,7 @@
 #include "facts/index/changed_line_relations.h"
 #include "facts/index/merged_line_facts.h"
 #include "facts/index/point_pair_lines.h"
+#include "facts/tables1/fact_table.h"
 #include "facts/tables1/store_protocol.h"
 #include "figure/collinear_points.h"
 #include "figure/line_order.h"
@@ -32,7 +33,13 @@ const bool registered = figure::register_table(
      [](int layer, const figure::table_counts_rec& saved) {
        figure::restore_records(line_merges, saved.line_merges_count, figure::table_counts.line_merges_count, layer);
      },
-     [] { line_merges.assign(1, {}); }});
+     [] { line_merges.assign(1, {}); },
+     [](const figure::deleted_element& gone) {
+       facts::follow_deletion_in_place(line_merges, figure::table_counts.line_merges_count, 0, gone,
+                                       [](line_merge_layer_rec& m, facts::record_walk& walk) {
+                                         for (int* line : {&m.line_low, &m.line_high, &m.merged_line}) walk.line(*line);
+                                       });
+     }});
 
 bool before(int p, int q) { return figure::compare_points_on_line(p, q) == 1; }
 

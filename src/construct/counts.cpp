@@ -7,8 +7,9 @@ namespace construct {
 construct_tables construct_data;
 
 namespace {
-const bool registered =
-    figure::register_table({"construct_data", nullptr, nullptr, [] { construct_data = construct_tables{}; }});
+// Rows and counts only: the statement keeps the rows right.
+const bool registered = figure::register_table(
+    {"construct_data", nullptr, nullptr, [] { construct_data = construct_tables{}; }, figure::holds_no_elements});
 }  // namespace
 
 }  // namespace construct

@@ -1,7 +1,6 @@
-// How far the figure construction has got through the problem's sentences:
-// the leading rows already applied to the figure and the facts, the
-// conclusions registered so far, and the equal-segments rows announced to
-// the recomputation of the figure.
+// The equal-segments rows announced to the recomputation of the figure.
+// How far the construction has got through the problem's sentences (rows
+// applied, conclusions registered) is counted in figure::table_counts.
 #pragma once
 
 #include <array>
@@ -11,8 +10,6 @@ namespace construct {
 constexpr int equal_segment_sentences_capacity = 8;
 
 struct construct_tables {
-  int applied_sentences_count = 0;
-  int conclusions_count = 0;
   // -1 while an equal-segments row written in place of a circle sentence
   // waits to be taken by the next drag; the row taken is the one announced
   // last, entry figure::table_counts.equal_segment_sentences_count - 1.

@@ -99,7 +99,7 @@ void draw_condition_step(int row, int budget) {
   refresh_point_slots(sentence);
   if (draw_by_kind(row, budget, sentence.kind)) return;
   platform::set_timer_enabled("MDIForm1.Timer1", false);
-  construct_data.applied_sentences_count = row + 1;
+  figure::table_counts.applied_sentences_count = row + 1;
   // A new sentence stops the replay of the rows that follow; the statement
   // entry reads that from the mode this row leaves.
   if (statement::entry.input_mode != mode_new_sentence) statement::entry.input_mode = mode_idle;

@@ -19,10 +19,10 @@ constexpr std::uint8_t freedom_lowering = 3;
 
 }  // namespace
 
-int next_goal_index() { return construct_data.conclusions_count; }
+int next_goal_index() { return figure::table_counts.conclusions_count; }
 
 bool refuse_goal_beyond_capacity() {
-  if (construct_data.conclusions_count < goal_capacity) return false;
+  if (figure::table_counts.conclusions_count < goal_capacity) return false;
   platform::message_box(goals_full_text);
   return true;
 }
@@ -45,12 +45,12 @@ int draw_relation_segment(int p, int q) {
 int draw_figure_segment(int p, int q) { return figure::draw_shown_line(p, q); }
 
 void count_filed_goal() {
-  ++construct_data.conclusions_count;
+  ++figure::table_counts.conclusions_count;
   auto& statement = statement::statement_data;
-  if (statement.problem_rows_count >= 0 && statement.problem_rows_count < statement::undo_mark_capacity) {
-    auto& mark = statement.undo_marks[statement.problem_rows_count];
+  if (figure::table_counts.problem_rows_count >= 0 && figure::table_counts.problem_rows_count < statement::undo_mark_capacity) {
+    auto& mark = statement.undo_marks[figure::table_counts.problem_rows_count];
     mark.relation_lines_count = figure::table_counts.relation_lines_count;
-    mark.conclusions_count = construct_data.conclusions_count;
+    mark.conclusions_count = figure::table_counts.conclusions_count;
   }
   platform::set_enabled("method", true);
   platform::set_enabled("method2", true);

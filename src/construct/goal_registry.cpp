@@ -8,12 +8,58 @@ namespace construct {
 goal_registry_rec goal_registry;
 
 namespace {
-const bool registered =
-    figure::register_table({"goal_registry", nullptr, nullptr, [] { goal_registry = goal_registry_rec{}; }});
+
+template <typename Traits, typename Layer>
+void follow(goal_list<Layer>& goals, const figure::deleted_element& gone) {
+  for (auto& layers : goals)
+    for (auto& layer : layers) {
+      facts::record_walk walk(gone);
+      Traits::references(layer, walk);
+    }
+}
+
+// The goals follow the renumbering; a goal naming the deleted element
+// names 0 there and can no longer be reached. Goals about angles,
+// triangles and quadrilaterals name parts, which keep their numbers.
+void follow_deletion(const figure::deleted_element& gone) {
+  auto& g = goal_registry;
+  follow<facts::collinear_points_traits>(g.conclusion_collinear_points, gone);
+  follow<facts::concyclic_points_traits>(g.conclusion_concyclic_points, gone);
+  follow<facts::parallel_lines_traits>(g.conclusion_parallel_lines, gone);
+  follow<facts::perpendicular_lines_traits>(g.conclusion_perpendicular_lines, gone);
+  follow<facts::segment_ratios_traits>(g.conclusion_segment_ratios, gone);
+  follow<facts::proportional_segments_traits>(g.conclusion_proportional_segments, gone);
+  follow<facts::midpoints_traits>(g.conclusion_midpoints, gone);
+  follow<facts::equal_segments_traits>(g.conclusion_equal_segments, gone);
+  follow<facts::segment_lengths_traits>(g.conclusion_segment_lengths, gone);
+  follow<facts::segment_relations_traits>(g.conclusion_segment_relations, gone);
+  follow<facts::tangents_traits>(g.conclusion_tangents, gone);
+  follow<facts::regular_polygons_traits>(g.conclusion_regular_polygons, gone);
+  follow<facts::segment_sums_traits>(g.conclusion_segment_sums, gone);
+  follow<facts::perpendicular_bisectors_traits>(g.conclusion_perpendicular_bisectors, gone);
+  for (auto& layers : g.conclusion_trapezoids)
+    for (auto& goal : layers)
+      for (int& point : goal.points) point = gone.follow(figure::element_kind::point, point);
+  for (auto& layers : g.conclusion_parallelograms)
+    for (auto& goal : layers)
+      for (int& point : goal.vertices) point = gone.follow(figure::element_kind::point, point);
+}
+
+// A conclusion reached by a fact the deletion took is open again.
+void forget_taken_facts() {
+  for (auto& status : goal_registry.conclusion_status)
+    for (int i = 0; i < goal_capacity; ++i)
+      if (figure::fact_taken(goal_registry.conclusion_kinds[i], status[i])) status[i] = 0;
+}
+
+const bool registered = figure::register_table({"goal_registry", nullptr, nullptr,
+                                                [] { goal_registry = goal_registry_rec{}; }, follow_deletion,
+                                                figure::follow_stage::records, forget_taken_facts});
+
 }  // namespace
 
 bool open_goal(int i, int kind) {
-  if (i < 0 || i >= construct_data.conclusions_count || i >= goal_capacity) return false;
+  if (i < 0 || i >= figure::table_counts.conclusions_count || i >= goal_capacity) return false;
   return goal_registry.conclusion_kinds[i] == kind && goal_registry.conclusion_status[0][i] == 0;
 }
 

@@ -4,7 +4,7 @@
 // in the normal form its judgement builds, so that a stored fact can be
 // compared with it field by field, and layer 1 the goal as the sentence
 // states it where a handler keeps that. The goal count is
-// construct_data.conclusions_count.
+// figure::table_counts.conclusions_count.
 #pragma once
 
 #include <array>

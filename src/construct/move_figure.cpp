@@ -92,7 +92,7 @@ void restore_and_update_figure(int point, figure::place displacement) {
   for (int l = 1; l <= figure::table_counts.relation_lines_count; ++l)
     figure::relation_line_at(l, saved_layer) = figure::relation_line_at(l, live_layer);
   move_circles_with_points(point, displacement);
-  for (int row = 0; row < statement::statement_data.problem_rows_count; ++row) update_construction_step(row);
+  for (int row = 0; row < figure::table_counts.problem_rows_count; ++row) update_construction_step(row);
   redraw_moved_figure(figure::board());
 }
 

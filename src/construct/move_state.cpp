@@ -8,8 +8,10 @@ namespace construct {
 move_state_rec move_state;
 
 namespace {
-const bool registered =
-    figure::register_table({"move_state", nullptr, nullptr, [] { move_state = move_state_rec{}; }});
+const bool registered = figure::register_table(
+    {"move_state", nullptr, nullptr, [] { move_state = move_state_rec{}; }, [](const figure::deleted_element& gone) {
+       move_state.moving_point = gone.follow(figure::element_kind::point, move_state.moving_point);
+     }});
 }  // namespace
 
 bool point_in_figure(int point) { return point >= 1 && point <= figure::table_counts.points_count; }

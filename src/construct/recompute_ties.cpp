@@ -37,7 +37,7 @@ int take_announced_row() {
 }
 
 const statement::sentence_rec* equal_segments_row(int row) {
-  if (row < 0 || row >= statement::statement_data.problem_rows_count) return nullptr;
+  if (row < 0 || row >= figure::table_counts.problem_rows_count) return nullptr;
   const auto& sentence = statement::statement_data.sentences[row];
   return sentence.kind == equal_segments_kind ? &sentence : nullptr;
 }

@@ -18,17 +18,45 @@ namespace {
 constexpr int table_growth = 10;
 constexpr int diameter_tolerance = 6;  // pixels between the chord and the centre
 
+auto arc_key(const arc_layer_rec& arc, int order) {
+  return order == 0 ? std::tuple(arc.circle, arc.first_end, arc.second_end)
+                    : std::tuple(arc.circle, arc.second_end, arc.first_end);
+}
+
+// An arc of the circle that went, or ending at the point that went, is no
+// arc of the figure any more: emptied where it stands, so that records
+// naming it by number go with it, and filed again at the front of both
+// orders. The other arcs follow their points and circles, which keeps
+// their order.
+void follow_deletion(const deleted_element& gone) {
+  if (gone.kind == element_kind::line) return;
+  bool emptied = false;
+  for (int a = 1; a <= table_counts.arcs_count; ++a) {
+    auto& arc = arc_at(a);
+    if (gone.is(element_kind::point, arc.first_end) || gone.is(element_kind::point, arc.second_end) ||
+        gone.is(element_kind::circle, arc.circle)) {
+      arc.first_end = arc.second_end = arc.circle = 0;
+      note_part_gone(part_kind::arc, a);
+      emptied = true;
+      continue;
+    }
+    arc.first_end = gone.follow(element_kind::point, arc.first_end);
+    arc.second_end = gone.follow(element_kind::point, arc.second_end);
+    arc.circle = gone.follow(element_kind::circle, arc.circle);
+  }
+  if (!emptied) return;
+  for (int order = 0; order < 2; ++order)
+    facts::sort_column_again(
+        table_counts.arcs_count, [order](int position) -> int& { return arc_at(position).sort_slots[order]; },
+        [order](int x, int y) { return arc_key(arc_at(x), order) < arc_key(arc_at(y), order); });
+}
+
 const bool registered = register_table(
     {"arcs", [](int layer) { save_records(arcs, table_counts.arcs_count, layer); },
      [](int layer, const table_counts_rec& saved) {
        restore_records(arcs, saved.arcs_count, table_counts.arcs_count, layer);
      },
-     [] { arcs.assign(1, {}); }});
-
-auto arc_key(const arc_layer_rec& arc, int order) {
-  return order == 0 ? std::tuple(arc.circle, arc.first_end, arc.second_end)
-                    : std::tuple(arc.circle, arc.second_end, arc.first_end);
-}
+     [] { arcs.assign(1, {}); }, follow_deletion, follow_stage::figure});
 
 int find_in_arcs(const arc_layer_rec& key, int order, int& q, int position_flag) {
   const auto record_at = [order](int position) { return arc_at(position).sort_slots[order]; };

@@ -4,79 +4,39 @@
 #include <cstdlib>
 
 #include "app/settings.h"
-#include "facts/index/angle_index.h"
-#include "facts/index/point_pair_lines.h"
 #include "figure/flags.h"
 #include "figure/paint.h"
 #include "figure/points.h"
 #include "figure/registry.h"
 #include "figure/selection.h"
 #include "figure/tables.h"
-#include "rules/angle_groups.h"
-#include "statement/circle_slots.h"
-#include "statement/point_names.h"
-#include "statement/sentences.h"
 
 namespace figure {
 
 namespace {
 
-// After record `removed` of a table left it and the later records moved
-// down by one: a reference to it becomes 0, a reference above it is lowered.
-int renumbered(int reference, int removed) {
-  if (reference == removed) return 0;
-  return reference > removed ? reference - 1 : reference;
-}
-
-// The same for a counted list: the removed number leaves the list.
+// A counted list follows a deletion: the deleted element leaves it and
+// the later numbers follow their records.
 template <typename List>
-void renumber_list(List& list, int removed) {
-  if (const int position = list.position_of(removed)) list.remove_at(position);
-  for (int i = 1; i <= list.count; ++i) list.set(i, renumbered(list.at(i), removed));
-}
-
-// After point `point` left the table, the records above it up to
-// `last_moved` moved down by one. A number follows its record; helper
-// points beyond the count did not move and keep their numbers.
-int renumbered_point(int number, int point, int last_moved) {
-  if (number == point) return 0;
-  return number > point && number <= last_moved ? number - 1 : number;
-}
-
-// The same for a counted list, called while the count still includes the
-// point; the point's own entry has been taken out.
-template <typename List>
-void lower_later_points(List& list, int point) {
-  const int last_moved = table_counts.points_count;
-  for (int i = 1; i <= list.count; ++i) list.set(i, renumbered_point(list.at(i), point, last_moved));
+void follow_list(List& list, element_kind kind, const deleted_element& gone) {
+  for (int i = list.count; i >= 1; --i)
+    if (gone.is(kind, list.at(i))) list.remove_at(i);
+  for (int i = 1; i <= list.count; ++i) list.set(i, gone.follow(kind, list.at(i)));
 }
 
 template <std::size_t N>
-void renumber_slots(std::array<int, N>& slots, int removed) {
-  for (int& slot : slots) slot = renumbered(slot, removed);
+void follow_slots(std::array<int, N>& slots, element_kind kind, const deleted_element& gone) {
+  for (int& slot : slots) slot = gone.follow(kind, slot);
 }
 
-// Removes record `removed` of a numbered table: the later records move down
-// by one and every number of such a record held by a point or a selection
-// set follows them. Only the live layer moves; the other layers keep the
-// copies an auxiliary level or the before-move copy took under the old
-// numbers, so that restoring a level gives the table back as it was.
-template <typename Rec, typename List, std::size_t H, std::size_t G>
-void remove_numbered_record(std::vector<Rec>& table, int& count, int removed,
-                            List point_layer_rec::*through, std::array<int, 2> point_layer_rec::*defining,
-                            std::array<int, 2> point_layer_rec::*meeting, std::array<int, H>& highlighted,
-                            std::array<int, G>& guides) {
+// Removes record `removed` of a numbered table: the later records move
+// down by one. Only the live layer moves; the other layers keep the copies
+// the before-move copy took under the old numbers.
+template <typename Rec>
+void remove_record(std::vector<Rec>& table, int& count, int removed) {
   for (int r = removed; r < count; ++r) table[r].layers[live_layer] = table[r + 1].layers[live_layer];
   table[count].layers[live_layer] = {};
   --count;
-  for (int p = 1; p <= max_points; ++p) {
-    auto& layer = point_at(p);
-    renumber_list(layer.*through, removed);
-    renumber_slots(layer.*defining, removed);
-    renumber_slots(layer.*meeting, removed);
-  }
-  renumber_slots(highlighted, removed);
-  renumber_slots(guides, removed);
 }
 
 template <std::size_t N>
@@ -88,44 +48,156 @@ bool add_to_set(std::array<int, N>& set, int element) {
   return true;
 }
 
-// Angles and angle groups name lines too. An angle on the line that goes
-// loses both its lines (it is no angle of the figure any more), later line
-// numbers follow their records; the sorted orders are rebuilt because their
-// keys changed.
-void follow_line_in_angles(int line, bool records_move) {
-  auto renumber = [&](int reference) { return records_move ? renumbered(reference, line) : (reference == line ? 0 : reference); };
-  for (int a = 1; a <= table_counts.angles_count; ++a) {
-    auto& angle = angle_at(a);
-    if (angle.first_line == line || angle.second_line == line) {
-      angle.first_line = angle.second_line = 0;
-      continue;
-    }
-    angle.first_line = renumber(angle.first_line);
-    angle.second_line = renumber(angle.second_line);
-  }
-  for (int g = 1; g <= table_counts.angle_groups_count; ++g)
-    for (int& l : rules::angle_group_at(g).group_lines) l = renumber(l);
-  facts::rebuild_angle_orders();
-  facts::rebuild_angle_group_orders();
-}
-
-// An angle with the deleted point among its three points is no angle of
-// the figure any more: it names no point and no line. Later points follow
-// their records as on lines.
-void follow_point_in_angles(int point, int last_moved) {
-  for (int a = 1; a <= table_counts.angles_count; ++a) {
-    auto& angle = angle_at(a);
-    if (angle.first_point == point || angle.vertex == point || angle.second_point == point) {
-      angle.first_point = angle.vertex = angle.second_point = 0;
-      angle.first_line = angle.second_line = 0;
-      continue;
-    }
-    for (int* p : {&angle.first_point, &angle.vertex, &angle.second_point}) *p = renumbered_point(*p, point, last_moved);
-  }
-  facts::rebuild_angle_orders();
-}
-
 }  // namespace
+
+void follow_deletion_in_points(const deleted_element& gone) {
+  auto& points = figure_data.points;
+  if (gone.kind == element_kind::point) {
+    const int last = gone.last_moved;
+    if (last == 0) return;
+    for (int p = gone.number; p < last; ++p) {
+      points[p].layers[live_layer] = points[p + 1].layers[live_layer];
+      points[p].shown = points[p + 1].shown;
+    }
+    points[last].layers[live_layer] = {};
+    points[last].shown = 0;
+    --table_counts.points_count;
+    return;
+  }
+  const bool lines = gone.kind == element_kind::line;
+  for (int p = 1; p <= max_points; ++p) {
+    auto& layer = point_at(p);
+    if (lines) {
+      follow_list(layer.lines_through, gone.kind, gone);
+      follow_slots(layer.defining_lines, gone.kind, gone);
+      follow_slots(layer.meeting_lines, gone.kind, gone);
+    } else {
+      follow_list(layer.circles_through, gone.kind, gone);
+      follow_slots(layer.defining_circles, gone.kind, gone);
+      follow_slots(layer.meeting_circles, gone.kind, gone);
+    }
+  }
+}
+
+void follow_deletion_in_lines(const deleted_element& gone) {
+  const int count = table_counts.lines_count;
+  if (gone.kind == element_kind::point) {
+    for (int line = 1; line <= count; ++line) {
+      auto& rec = line_at(line);
+      follow_list(rec.points_on, gone.kind, gone);
+      rec.end1 = rec.points_on.first();
+      rec.end2 = rec.points_on.last();
+      follow_slots(rec.defining_points, gone.kind, gone);
+    }
+    return;
+  }
+  if (gone.kind != element_kind::line) return;
+  const int line = gone.number;
+  for (int l = 1; l <= count; ++l) {
+    auto& rec = line_at(l);
+    follow_list(rec.parallels, gone.kind, gone);
+    follow_list(rec.perpendiculars, gone.kind, gone);
+  }
+  if (gone.last_moved == 0) {
+    // The record stays, emptied; its colour and display state stay too.
+    auto& rec = line_at(line);
+    rec.end1 = 0;
+    rec.end2 = 0;
+    rec.points_on.clear();
+    rec.arrow = 0;
+    rec.parallels.clear();
+    rec.perpendiculars.clear();
+    return;
+  }
+  remove_record(figure_data.lines, table_counts.lines_count, line);
+  for (int l = 1; l <= table_counts.lines_count; ++l) {
+    auto& rec = line_at(l);
+    // A line that moved down keeps naming itself, so that saved documents
+    // still hold it; a line merged into a later one follows that line.
+    if (l >= line && rec.own_index == l + 1)
+      rec.own_index = l;
+    else if (rec.own_index > line)
+      --rec.own_index;
+  }
+}
+
+// Relation lines name points too, a named segment's ends with a minus: the
+// deleted point leaves them and later numbers follow, signs kept.
+void follow_deletion_in_relation_lines(const deleted_element& gone) {
+  if (gone.kind != element_kind::point) return;
+  for (int r = 1; r <= table_counts.relation_lines_count; ++r) {
+    auto& rec = relation_line_at(r);
+    auto& list = rec.points_on;
+    if (const int position = list.position_of_abs(gone.number)) list.remove_at(position);
+    for (int i = 1; i <= list.count; ++i) {
+      const int entry = list.at(i);
+      const int number = gone.follow(gone.kind, std::abs(entry));
+      list.set(i, entry > 0 ? number : -number);
+    }
+    rec.end1 = std::abs(list.first());
+    rec.end2 = std::abs(list.last());
+  }
+}
+
+void follow_deletion_in_circles(const deleted_element& gone) {
+  if (gone.kind == element_kind::point) {
+    for (int c = 1; c <= table_counts.circles_count; ++c) {
+      auto& rec = circle_at(c);
+      follow_list(rec.points_on, gone.kind, gone);
+      rec.centre = gone.follow(gone.kind, rec.centre);
+    }
+    return;
+  }
+  if (gone.kind == element_kind::circle && gone.last_moved != 0)
+    remove_record(figure_data.circles, table_counts.circles_count, gone.number);
+}
+
+// An angle with the deleted point among its three points, or on the line
+// that went, is no angle of the figure any more: it names no point and no
+// line, and the records naming it go. Later numbers follow their records.
+void follow_deletion_in_angles(const deleted_element& gone) {
+  if (gone.kind == element_kind::circle) return;
+  for (int a = 1; a <= table_counts.angles_count; ++a) {
+    auto& angle = angle_at(a);
+    int* const names[] = {&angle.first_point, &angle.vertex, &angle.second_point, &angle.first_line,
+                          &angle.second_line};
+    const element_kind kinds[] = {element_kind::point, element_kind::point, element_kind::point, element_kind::line,
+                                  element_kind::line};
+    bool named = false;
+    for (int k = 0; k < 5; ++k) named = named || gone.is(kinds[k], *names[k]);
+    if (named) {
+      // Its points stay when only a line went, as the angle's name.
+      if (gone.kind == element_kind::point) angle.first_point = angle.vertex = angle.second_point = 0;
+      angle.first_line = angle.second_line = 0;
+      note_part_gone(part_kind::angle, a);
+      continue;
+    }
+    for (int k = 0; k < 5; ++k) *names[k] = gone.follow(kinds[k], *names[k]);
+  }
+}
+
+// The selection follows the renumbering; the deleted point leaves it, and
+// the set is closed up so that no slot names a point twice.
+void follow_deletion_in_selection(const deleted_element& gone) {
+  auto& sets = figure_data.selection;
+  switch (gone.kind) {
+    case element_kind::point: {
+      follow_slots(sets.guide_points, gone.kind, gone);
+      auto& highlighted = sets.highlighted_points;
+      follow_slots(highlighted, gone.kind, gone);
+      std::stable_partition(highlighted.begin(), highlighted.end(), [](int slot) { return slot != 0; });
+      return;
+    }
+    case element_kind::line:
+      follow_slots(sets.highlighted_lines, gone.kind, gone);
+      follow_slots(sets.guide_lines, gone.kind, gone);
+      return;
+    case element_kind::circle:
+      follow_slots(sets.highlighted_circles, gone.kind, gone);
+      follow_slots(sets.guide_circles, gone.kind, gone);
+      return;
+  }
+}
 
 bool register_line_on_point(int line, int point) {
   auto& layers = figure_data.points[point].layers;
@@ -142,7 +214,8 @@ bool register_line_on_point(int line, int point) {
 void remove_point_from_line(int point, int line, int show, int remove_from_lines) {
   auto& rec = line_at(line);
   const int position = rec.points_on.position_of(point);
-  if (position != 0 && remove_from_lines == lines_back_to_before_move) {
+  if (position == 0) return;
+  if (remove_from_lines == lines_back_to_before_move) {
     // The line goes back to what it was before the point was put on it.
     paint_line_record(board(), rec, figure_line_mode, live_layer);
     auto& before = line_at(line, before_move_layer);
@@ -151,45 +224,19 @@ void remove_point_from_line(int point, int line, int show, int remove_from_lines
     paint_line_record(board(), rec, figure_line_mode, live_layer);
     return;
   }
-  if (position != 0) {
-    if (rec.line_kind == line_kind_on && show == show_on_board && (point == rec.end1 || point == rec.end2)) {
-      paint_line_record(board(), rec, figure_line_mode, live_layer);
-      rec.line_kind = line_kind_on;
-      const auto& list = rec.points_on;
-      if (list.count > 2) {
-        const bool first_end = point == rec.end1;
-        const int from = first_end ? list.at(2) : rec.end1;
-        const int to = first_end ? rec.end2 : list.at(list.count - 1);
-        paint_line_styled(board(), palette(app::settings.condition_colour), style_plain,
-                          place_of(from), place_of(to), 0);
-      }
+  if (rec.line_kind == line_kind_on && show == show_on_board && (point == rec.end1 || point == rec.end2)) {
+    paint_line_record(board(), rec, figure_line_mode, live_layer);
+    rec.line_kind = line_kind_on;
+    const auto& list = rec.points_on;
+    if (list.count > 2) {
+      const bool first_end = point == rec.end1;
+      const int from = first_end ? list.at(2) : rec.end1;
+      const int to = first_end ? rec.end2 : list.at(list.count - 1);
+      paint_line_styled(board(), palette(app::settings.condition_colour), style_plain, place_of(from),
+                        place_of(to), 0);
     }
-    rec.points_on.remove_at(position);
   }
-  auto& list = rec.points_on;
-  // A line left with one point is cleared while its entry still names that
-  // point's record.
-  if (list.count <= 1) {
-    clear_line(line);
-    return;
-  }
-  lower_later_points(list, point);
-  rec.end1 = list.first();
-  rec.end2 = list.last();
-}
-
-void remove_point_from_relation_line(int point, int relation_line) {
-  auto& rec = relation_line_at(relation_line);
-  auto& list = rec.points_on;
-  if (const int position = list.position_of_abs(point)) list.remove_at(position);
-  const int last_moved = table_counts.points_count;
-  for (int i = 1; i <= list.count; ++i) {
-    const int entry = list.at(i);
-    const int number = renumbered_point(std::abs(entry), point, last_moved);
-    list.set(i, entry > 0 ? number : -number);
-  }
-  rec.end1 = std::abs(list.first());
-  rec.end2 = std::abs(list.last());
+  rec.points_on.remove_at(position);
 }
 
 void remove_point_from_circle(int point, int circle) {
@@ -197,11 +244,10 @@ void remove_point_from_circle(int point, int circle) {
   auto& rec = circle_at(circle);
   auto& list = rec.points_on;
   const int position = list.position_of(point);
-  if (position != 0) list.remove_at(position);
-  lower_later_points(list, point);
   // Only a circle that held the point changes; the others keep their marks
   // and their place on the board.
   if (position == 0) return;
+  list.remove_at(position);
   // A point leaving the figure ends the construction step that showed the
   // circle highlighted or dotted: its picture goes back to normal.
   const auto& sets = figure_data.selection;
@@ -214,17 +260,9 @@ void remove_point_from_circle(int point, int circle) {
   if (rec.drawn == 2 && list.count == 0) paint_circle(board(), rec);
 }
 
-void renumber_sentence_points(int point, int row) {
-  if (!statement::is_sentence_row(row)) return;
-  auto& sentence = statement::statement_data.sentences[row];
-  for (int slot = 0; slot < statement::sentence_slot_count; ++slot) {
-    const char32_t letter = sentence.letters[slot];
-    if (letter >= 64 && letter <= 90 && sentence.slots[slot] > point) --sentence.slots[slot];
-  }
-}
-
 void delete_point(int point, int show, int remove_from_lines) {
   if (point <= 0 || point > max_points) return;
+  if (saved_level_holds(element_kind::point, point)) return;
   const std::string name = point_at(point).name;
 
   // A circle centred on the point goes with it, unless three or more points
@@ -240,118 +278,30 @@ void delete_point(int point, int show, int remove_from_lines) {
   for (int line = 1; line <= table_counts.lines_count; ++line)
     remove_point_from_line(point, line, show, remove_from_lines);
   for (int c = 1; c <= table_counts.circles_count; ++c) remove_point_from_circle(point, c);
-  // Relation lines name points too: the deleted point leaves them and later
-  // numbers follow their records, signs kept.
-  for (int r = 1; r <= table_counts.relation_lines_count; ++r)
-    remove_point_from_relation_line(point, r);
-  // Facts that name the point: ratios, proportions and equal segments go,
-  // perpendicular lines forget where they meet.
-  follow_deleted_point(point);
 
-  auto& count = table_counts.points_count;
-  const int last_moved = point <= count ? count : 0;
-  const auto follow = [&](int& number) { number = renumbered_point(number, point, last_moved); };
-  if (last_moved != 0) {
-    // Only the live layer moves down, as for lines and circles.
-    auto& points = figure_data.points;
-    for (int p = point; p < count; ++p) {
-      points[p].layers[live_layer] = points[p + 1].layers[live_layer];
-      points[p].shown = points[p + 1].shown;
-    }
-    points[count].layers[live_layer] = {};
-    points[count].shown = 0;
-    --count;
-    // Points named elsewhere by number follow their records.
-    for (int c = 1; c <= table_counts.circles_count; ++c) follow(circle_at(c).centre);
-    for (int line = 1; line <= table_counts.lines_count; ++line)
-      for (int& defining : line_at(line).defining_points) follow(defining);
-    facts::renumber_point_pair_lines_after_point_removal(point);
-  }
-  follow_point_in_angles(point, last_moved);
-
-  // Guide points follow their records like the other sets, so that a later
-  // deletion of a guide point removes the right one; helper points beyond
-  // the count keep their numbers.
-  auto& selection = figure_data.selection;
-  for (int& guide : selection.guide_points) follow(guide);
-
-  for (int row = 0; row < statement::statement_data.problem_rows_count; ++row)
-    renumber_sentence_points(point, row);
-
-  // The current tool's picks follow their records.
-  for (int& picked : tool_picks.picked_points) follow(picked);
+  // Everything else that names the point follows through the registry. A
+  // helper point beyond the count moves no record.
+  const int count = table_counts.points_count;
+  follow_deletion({element_kind::point, point, point <= count ? count : 0, name});
 
   for (int line = 1; line <= table_counts.lines_count; ++line)
     if (line_at(line).points_on.count < 2) clear_line(line);
-
-  if (!name.empty() && name != " ") statement::rename_point_everywhere(name);
-
-  // The selection follows the renumbering; the deleted point leaves it, and
-  // the set is closed up so that no slot names a point twice.
-  auto& highlighted = selection.highlighted_points;
-  for (int& slot : highlighted) follow(slot);
-  std::stable_partition(highlighted.begin(), highlighted.end(), [](int slot) { return slot != 0; });
 }
 
 void delete_circle(int circle) {
-  if (!valid_circle(circle)) return;
+  if (!valid_circle(circle) || saved_level_holds(element_kind::circle, circle)) return;
   if (circle_at(circle).drawn == 2) paint_circle(board(), circle_at(circle));
-  auto& selection = figure_data.selection;
-  remove_numbered_record(figure_data.circles, table_counts.circles_count, circle,
-                         &point_layer_rec::circles_through, &point_layer_rec::defining_circles,
-                         &point_layer_rec::meeting_circles, selection.highlighted_circles,
-                         selection.guide_circles);
-  // Board-made sentences name circles by number too; left alone they would
-  // name the circle that took the number.
-  statement::follow_removed_circle_in_sentences(circle);
+  follow_deletion({element_kind::circle, circle, table_counts.circles_count, {}});
 }
 
 void clear_line(int line) {
-  facts::remove_point_pair_lines_of_line(line);
-  for (int other = 1; other <= table_counts.lines_count; ++other) {
-    if (other == line) continue;
-    auto& rec = line_at(other);
-    if (const int position = rec.parallels.position_of(line)) rec.parallels.remove_at(position);
-    if (const int position = rec.perpendiculars.position_of(line))
-      rec.perpendiculars.remove_at(position);
-  }
-  auto& rec = line_at(line);
-  // The points it held and its own relations forget it too, so that no list
-  // names a line without points.
-  for (int i = 1; i <= rec.points_on.count; ++i) {
-    const int point = rec.points_on.at(i);
-    if (!valid_point(point)) continue;
-    auto& through = point_at(point).lines_through;
-    if (const int position = through.position_of(line)) through.remove_at(position);
-  }
-  rec.parallels.clear();
-  rec.perpendiculars.clear();
-  rec.end1 = 0;
-  rec.end2 = 0;
-  rec.points_on.clear();
-  rec.arrow = 0;
-  follow_line_in_angles(line, false);
+  if (!valid_line(line) || saved_level_holds(element_kind::line, line)) return;
+  follow_deletion({element_kind::line, line, 0, {}});
 }
 
 void delete_line_record(int line) {
-  if (!valid_line(line)) return;
-  auto& selection = figure_data.selection;
-  remove_numbered_record(figure_data.lines, table_counts.lines_count, line, &point_layer_rec::lines_through,
-                         &point_layer_rec::defining_lines, &point_layer_rec::meeting_lines,
-                         selection.highlighted_lines, selection.guide_lines);
-  for (int l = 1; l <= table_counts.lines_count; ++l) {
-    auto& rec = line_at(l);
-    renumber_list(rec.parallels, line);
-    renumber_list(rec.perpendiculars, line);
-    // A line that moved down keeps naming itself, so that saved documents
-    // still hold it; a line merged into a later one follows that line.
-    if (l >= line && rec.own_index == l + 1)
-      rec.own_index = l;
-    else if (rec.own_index > line)
-      --rec.own_index;
-  }
-  facts::renumber_point_pair_lines_after_line_removal(line);
-  follow_line_in_angles(line, true);
+  if (!valid_line(line) || saved_level_holds(element_kind::line, line)) return;
+  follow_deletion({element_kind::line, line, table_counts.lines_count, {}});
 }
 
 void reset_selection_lists() { figure_data.selection = selection_sets_rec{}; }

@@ -4,6 +4,7 @@
 #include "figure/flags.h"
 #include "figure/line_order.h"
 #include "figure/paint.h"
+#include "figure/registry.h"
 #include "figure/tables.h"
 
 namespace figure {
@@ -33,6 +34,9 @@ int merge_into_lower(int a, int b) {
   const int higher = a < b ? b : a;
   // A merge that cannot hold every point would lose some: the lines stay.
   if (points_in_union(lower, higher) > line_points_capacity) return 0;
+  // The higher record leaves the table, which a saved level holding it
+  // refuses: the lines stay.
+  if (saved_level_holds(element_kind::line, higher)) return 0;
   // The line that goes is taken off the board whoever asks for the merge,
   // a relation passed on as well as the user.
   if (line_at(higher).line_kind == line_kind_on) paint_line_record(board(), line_at(higher), figure_line_mode, live_layer);

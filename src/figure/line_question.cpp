@@ -132,7 +132,7 @@ void settle_ends(int a, int b, int x, int line, int taken_off1, int taken_off2) 
     place foot;
     if (foot_of_perpendicular_xy(place_of(moved), place_of(x), place_of(other), foot))
       move_point(moved, foot, {line, taken_off1, taken_off2});
-    statement::add_point_on_line_sentence(x, other, moved, statement::statement_data.problem_rows_count);
+    statement::add_point_on_line_sentence(x, other, moved, figure::table_counts.problem_rows_count);
   } else if (point_at(a).freedom == freedom_on_curve) {
     settle_end_on_curve(a, b, x, line, taken_off1, taken_off2);
   }

@@ -24,9 +24,16 @@ namespace figure {
 polygon_tables polygon_table;
 
 namespace {
+// Sentences name polygons by number, so a polygon keeps its record when a
+// vertex goes: the vertex leaves its list, the later points follow.
+void follow_deletion(const deleted_element& gone) {
+  for (int p = 1; p <= table_counts.polygons_count; ++p)
+    for (int& vertex : polygon_table.polygons[p].vertices) vertex = gone.follow(element_kind::point, vertex);
+}
+
 // Polygons have no layers: an auxiliary level restores only their count.
-const bool registered =
-    register_table({"polygon_table", nullptr, nullptr, [] { polygon_table = polygon_tables{}; }});
+const bool registered = register_table(
+    {"polygon_table", nullptr, nullptr, [] { polygon_table = polygon_tables{}; }, follow_deletion, follow_stage::figure});
 }  // namespace
 
 int append_polygon_record() {

@@ -18,7 +18,18 @@ namespace figure {
 tool_picks_rec tool_picks;
 
 namespace {
-const bool registered = register_table({"tool_picks", nullptr, nullptr, [] { tool_picks = tool_picks_rec{}; }});
+
+// The current tool's picks follow their records; the rubber circles are
+// scratch records of one tool step.
+void follow_deletion(const deleted_element& gone) {
+  for (int& point : tool_picks.picked_points) point = gone.follow(element_kind::point, point);
+  for (int& line : tool_picks.picked_lines) line = gone.follow(element_kind::line, line);
+  for (int& circle : tool_picks.picked_circles) circle = gone.follow(element_kind::circle, circle);
+}
+
+const bool registered = register_table(
+    {"tool_picks", nullptr, nullptr, [] { tool_picks = tool_picks_rec{}; }, follow_deletion, follow_stage::figure});
+
 }  // namespace
 
 namespace {
@@ -191,15 +202,15 @@ void set_board_mode(const std::string& mode_name) {
   if (mode_name != "change_picture") {
     platform::set_enabled("set_picture_for_change", true);
     platform::set_enabled("set_change_type", false);
-    table_counts.transform_figure_kind = 0;
+    tool_picks.transform_figure_kind = 0;
   }
   tool.helper_points_count = 0;
 
   if (tool.picked_figure_kind != 0 && tool.transform_ready) {
-    if (table_counts.transform_figure_kind == board::transform_segment_kind) {
+    if (tool_picks.transform_figure_kind == board::transform_segment_kind) {
       select_point(board(), tool.transform_segment.ends[0], 0);
       select_point(board(), tool.transform_segment.ends[1], 0);
-    } else if (table_counts.transform_figure_kind == board::transform_polygon_kind) {
+    } else if (tool_picks.transform_figure_kind == board::transform_polygon_kind) {
       const auto& shape = tool.transform_polygon.shape;
       const int n = std::min(shape.vertex_count, 16);
       int pa = 0, pb = 0;

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <string>
 
 #include "figure/tables.h"
@@ -19,6 +20,8 @@ struct tool_picks_rec {
   std::array<int, 4> picked_lines{};
   std::array<int, 4> picked_circles{};
   std::array<circle_rec, 2> rubber_circles{};
+  // The kind of the figure picked for a transformation.
+  std::uint8_t transform_figure_kind = 0;
 
   bool operator==(const tool_picks_rec&) const = default;
 };

@@ -4,20 +4,11 @@
 // a new table adds its count as a field.
 #pragma once
 
-#include <cstdint>
-#include <string>
+#include <array>
 
 namespace figure {
 
-// The guardian entry of a cleared record: five characters, the last "*",
-// so that the proof stays hidden until the password is typed.
-inline constexpr const char* guardian_locked_entry = "    *";
-
 struct table_counts_rec {
-  // What has been typed of the guardian password; a "*" in it keeps the
-  // proof hidden. A cleared record holds the locked entry.
-  std::string guardian_password_entry = guardian_locked_entry;
-  int midpoint_candidate_recorded = 0;  // flag
   int sorted_texts_count = 0;
   int candidate_list1_count = 0;
   int candidate_list2_count = 0;
@@ -37,7 +28,6 @@ struct table_counts_rec {
   int circles_count = 0;
   int relation_lines_count = 0;
   int unused_figure_count = 0;
-  std::uint8_t transform_figure_kind = 0;  // kind of the figure picked for a transformation
   int common_angles_count = 0;
   int common_sides_count = 0;
   int proportional_segments_count = 0;
@@ -118,9 +108,32 @@ struct table_counts_rec {
   int measured_polygons_count = 0;
   int measure_texts_count = 0;
   int equal_segment_sentences_count = 0;
+  // The problem's rows: all in use, and how many are sentences once solving
+  // started (the rest are proof rows); the leading sentences applied to the
+  // figure and the facts, and the conclusions registered from them.
+  int problem_rows_count = 0;
+  int statement_rows_count = 0;
+  int applied_sentences_count = 0;
+  int conclusions_count = 0;
+  // The sorted registries of constructions already tried.
+  int tried_constructions1_count = 0;
+  int tried_constructions2_count = 0;
+  int tried_constructions3_count = 0;
+  int tried_constructions4_count = 0;
+  int tried_constructions5_count = 0;
 
   bool operator==(const table_counts_rec&) const = default;
 };
+
+// The counts of tables whose records keep no layers: a level takes back
+// neither those records nor their counts, so that a count never points past
+// or into records that are no longer the ones it counted.
+inline constexpr std::array<int table_counts_rec::*, 9> counts_without_layers{
+    &table_counts_rec::problem_rows_count,         &table_counts_rec::statement_rows_count,
+    &table_counts_rec::applied_sentences_count,    &table_counts_rec::conclusions_count,
+    &table_counts_rec::tried_constructions1_count, &table_counts_rec::tried_constructions2_count,
+    &table_counts_rec::tried_constructions3_count, &table_counts_rec::tried_constructions4_count,
+    &table_counts_rec::tried_constructions5_count};
 
 // Live count of every table.
 extern table_counts_rec table_counts;

@@ -3,6 +3,7 @@
 #include <iterator>
 #include <type_traits>
 
+#include "figure/deletion.h"
 #include "figure/registry.h"
 #include "figure/table_growth.h"
 #include "platform/ui.h"
@@ -84,13 +85,14 @@ const bool registered =
                       for (int p = saved.points_count + 1; p <= table_counts.points_count; ++p)
                         points[p].shown = 0;
                     },
-                    [] { figure_data.points.fill(point_rec{}); }}) &&
+                    [] { figure_data.points.fill(point_rec{}); }, follow_deletion_in_points,
+                    follow_stage::figure}) &&
     register_table({"lines",
                     [](int layer) { save_records(figure_data.lines, table_counts.lines_count, layer); },
                     [](int layer, const table_counts_rec& saved) {
                       restore_records(figure_data.lines, saved.lines_count, table_counts.lines_count, layer);
                     },
-                    [] { reset_growing_table(figure_data.lines); }}) &&
+                    [] { reset_growing_table(figure_data.lines); }, follow_deletion_in_lines, follow_stage::figure}) &&
     register_table({"relation_lines",
                     [](int layer) {
                       save_records(figure_data.relation_lines, table_counts.relation_lines_count, layer);
@@ -99,24 +101,29 @@ const bool registered =
                       restore_records(figure_data.relation_lines, saved.relation_lines_count,
                                       table_counts.relation_lines_count, layer);
                     },
-                    [] { figure_data.relation_lines.assign(1, line_rec{}); }}) &&
+                    [] { figure_data.relation_lines.assign(1, line_rec{}); }, follow_deletion_in_relation_lines,
+                    follow_stage::figure}) &&
     register_table({"circles",
                     [](int layer) { save_records(figure_data.circles, table_counts.circles_count, layer); },
                     [](int layer, const table_counts_rec& saved) {
                       restore_records(figure_data.circles, saved.circles_count, table_counts.circles_count,
                                       layer);
                     },
-                    [] { reset_growing_table(figure_data.circles); }}) &&
+                    [] { reset_growing_table(figure_data.circles); }, follow_deletion_in_circles,
+                    follow_stage::figure}) &&
     register_table({"angles",
                     [](int layer) { save_records(figure_data.angles, table_counts.angles_count, layer); },
                     [](int layer, const table_counts_rec& saved) {
                       restore_records(figure_data.angles, saved.angles_count, table_counts.angles_count, layer);
                     },
-                    [] { reset_growing_table(figure_data.angles); }}) &&
-    register_table({"figure_marks", nullptr, nullptr, [] {
+                    [] { reset_growing_table(figure_data.angles); }, follow_deletion_in_angles,
+                    follow_stage::figure}) &&
+    register_table({"figure_marks", nullptr, nullptr,
+                    [] {
                       figure_data.guide_segments = {};
                       figure_data.selection = selection_sets_rec{};
-                    }});
+                    },
+                    follow_deletion_in_selection, follow_stage::figure});
 
 }  // namespace
 

@@ -495,7 +495,7 @@ int step_number_of(const premise_rec& premise) {
 // The row the next emitted row takes, grown to hold it.
 statement::display_row_rec& next_row(bool to_problem_window) {
   if (to_problem_window) {
-    auto& row = statement::display_row(statement::statement_data.problem_rows_count);
+    auto& row = statement::display_row(figure::table_counts.problem_rows_count);
     row.row_kind = statement::row_other;
     return row;
   }
@@ -505,7 +505,7 @@ statement::display_row_rec& next_row(bool to_problem_window) {
 }
 
 int next_row_index(bool to_problem_window) {
-  return to_problem_window ? statement::statement_data.problem_rows_count
+  return to_problem_window ? figure::table_counts.problem_rows_count
                            : int(app::info_state.info_display_rows.size());
 }
 
@@ -689,7 +689,7 @@ std::string fact_text(int kind, int number, int conclusion, const fact_text_targ
   row.rule = head.rule;
   const int construction = pending_construction(kind, number);
   set_step_number(kind, number, index);
-  if (target.to_problem_window) statement::statement_data.problem_rows_count += 1;
+  if (target.to_problem_window) figure::table_counts.problem_rows_count += 1;
   if (kind == kind_regular_polygons) write_construction_row(number, construction, target);
   return {};
 }

@@ -589,7 +589,7 @@ int check_conclusions(int kind, int record) {
   auto& solving = statement::solving;
   if (solving.solve_state == statement::solve_proof_shown || solving.solve_state == statement::solve_resumed_found)
     return 0;
-  const int count = std::min(construct::construct_data.conclusions_count, construct::goal_capacity);
+  const int count = std::min(figure::table_counts.conclusions_count, construct::goal_capacity);
   if (count == 0) return 0;
   if (solving.choice_problem != 0) {
     for (int goal = 0; goal < count; ++goal) {

@@ -2,6 +2,7 @@
 
 #include "figure/registry.h"
 #include "figure/table_counts.h"
+#include "figure/tables.h"
 
 namespace prover {
 
@@ -9,13 +10,35 @@ std::vector<line_vector_rec> line_vectors(1);
 
 namespace {
 
+// A vector goes with a point of it or with its line: emptied where it
+// stands, so that its values go too. The others follow their records and
+// take their points' present positions on their lines.
+void follow_deletion(const figure::deleted_element& gone) {
+  using figure::element_kind;
+  if (gone.kind == element_kind::circle) return;
+  for (int v = 1; v <= figure::table_counts.line_vectors_count; ++v) {
+    auto& vector = line_vectors[v].layers[figure::live_layer];
+    if (gone.is(element_kind::point, vector.points[0]) || gone.is(element_kind::point, vector.points[1]) ||
+        gone.is(element_kind::line, vector.line)) {
+      vector = {};
+      figure::note_part_gone(figure::part_kind::line_vector, v);
+      continue;
+    }
+    for (int& point : vector.points) point = gone.follow(element_kind::point, point);
+    vector.line = gone.follow(element_kind::line, vector.line);
+    if (vector.line == 0) continue;
+    const auto& list = figure::line_at(vector.line).points_on;
+    for (int k = 0; k < 2; ++k) vector.positions[k] = list.position_of(vector.points[k]);
+  }
+}
+
 const bool registered = figure::register_table(
     {"line_vectors",
      [](int layer) { figure::save_records(line_vectors, figure::table_counts.line_vectors_count, layer); },
      [](int layer, const figure::table_counts_rec& saved) {
        figure::restore_records(line_vectors, saved.line_vectors_count, figure::table_counts.line_vectors_count, layer);
      },
-     [] { line_vectors.assign(1, {}); }});
+     [] { line_vectors.assign(1, {}); }, follow_deletion, figure::follow_stage::parts});
 
 }  // namespace
 

@@ -58,7 +58,7 @@ bool nothing_to_compute() {
       c.areas_count != 0 || c.triangle_perimeters_count != 0 || c.circle_circumferences_count != 0 ||
       c.segment_relations_count != 0 || c.segment_sums_count != 0 || computed_term_stored())
     return false;
-  const int goals = std::min(construct::construct_data.conclusions_count, construct::goal_capacity);
+  const int goals = std::min(figure::table_counts.conclusions_count, construct::goal_capacity);
   for (int i = 0; i < goals; ++i)
     if (value_goal(construct::goal_registry.conclusion_kinds[i])) return true;
   return false;

@@ -768,7 +768,7 @@ void apply_problem_record(int row, int budget, int flag) {
     }
   }
   platform::set_timer_enabled(statement::caret_timer_name, false);
-  construct::construct_data.applied_sentences_count = row + 1;
+  figure::table_counts.applied_sentences_count = row + 1;
   statement::entry.input_mode = statement::mode_idle;
 }
 

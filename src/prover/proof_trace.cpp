@@ -25,7 +25,9 @@ std::vector<proof_step_rec> proof_steps;
 
 namespace {
 
-const bool registered = figure::register_table({"proof_steps", nullptr, nullptr, [] { proof_steps.clear(); }});
+// Steps name facts, which keep their numbers through a deletion.
+const bool registered =
+    figure::register_table({"proof_steps", nullptr, nullptr, [] { proof_steps.clear(); }, figure::holds_no_elements});
 
 constexpr int removal_mark = 255;
 constexpr const char* problem_vertical_bar = "Wenti_form.VScroll1";
@@ -193,10 +195,9 @@ int show_proof(bool to_problem_window, bool plain, int mode) {
   target.write_row = true;
   target.plain = plain;
   write_pending_constructions(target);
-  auto& st = statement::statement_data;
   if (mode == show_if_shorter) {
-    if (int(proof_steps.size()) + st.statement_rows_count >= statement::entry.proof_rows_shown_count) return 0;
-    st.problem_rows_count = st.statement_rows_count;
+    if (int(proof_steps.size()) + figure::table_counts.statement_rows_count >= statement::entry.proof_rows_shown_count) return 0;
+    figure::table_counts.problem_rows_count = figure::table_counts.statement_rows_count;
   } else if (mode != show_now) {
     return 0;
   }
@@ -208,15 +209,15 @@ int show_proof(bool to_problem_window, bool plain, int mode) {
     fact_text(step.kind, step.fact_number, step.conclusion_number, target);
   }
   // The problem window scrolls far enough to reach the last row.
-  platform::set_maximum(problem_vertical_bar, std::max(st.problem_rows_count * 2 - 40, least_scroll_maximum));
+  platform::set_maximum(problem_vertical_bar, std::max(figure::table_counts.problem_rows_count * 2 - 40, least_scroll_maximum));
   return -1;
 }
 
 void set_step_number(int kind, int number, int row) {
   int step = row + 1;
   const int choice = statement::solving.choice_problem;
-  if ((choice == 1 || choice == 3) && construct::construct_data.conclusions_count > 0)
-    step = row - construct::construct_data.conclusions_count + 2;
+  if ((choice == 1 || choice == 3) && figure::table_counts.conclusions_count > 0)
+    step = row - figure::table_counts.conclusions_count + 2;
   if (kind == kind_auxiliary_element_texts) {
     set_text_step_number(number, step);
     return;

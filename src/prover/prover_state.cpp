@@ -8,7 +8,7 @@ prover_state_rec state;
 
 namespace {
 const bool registered =
-    figure::register_table({"prover_state", nullptr, nullptr, [] { state = prover_state_rec{}; }});
+    figure::register_table({"prover_state", nullptr, nullptr, [] { state = prover_state_rec{}; }, figure::holds_no_elements});
 }  // namespace
 
 }  // namespace prover

@@ -10,12 +10,50 @@
 #include "figure/registry.h"
 #include "figure/table_growth.h"
 #include "figure/tables.h"
+#include "prover/fact_kinds.h"
 
 namespace rules {
 
 rule_tables rule_data;
 
+angle_group_layer_rec& angle_group_at(int group) { return rule_data.angle_groups[group].layers[0]; }
+
 namespace {
+
+// A group of a line that went is emptied where it stands and leaves its
+// order's sequence, which is filed anew; the other groups follow their
+// lines, and an angle that went leaves its quadrant. The size of a group
+// stays: it is a size of its lines.
+void follow_deletion(const figure::deleted_element& gone) {
+  using figure::element_kind;
+  if (gone.kind == element_kind::circle) return;
+  bool emptied = false;
+  for (int g = 1; g <= figure::table_counts.angle_groups_count; ++g) {
+    auto& group = angle_group_at(g);
+    for (int& angle : group.quadrant_angles)
+      if (figure::part_gone(figure::part_kind::angle, angle)) angle = 0;
+    if (gone.is(element_kind::line, group.group_lines[0]) || gone.is(element_kind::line, group.group_lines[1])) {
+      group.group_lines = {};
+      group.quadrant_angles = {};
+      emptied = true;
+      continue;
+    }
+    for (int& line : group.group_lines) line = gone.follow(element_kind::line, line);
+  }
+  if (emptied) facts::rebuild_angle_group_orders();
+}
+
+// The size and its reason are forgotten with the relation that gave them.
+void forget_taken_facts() {
+  for (int g = 1; g <= figure::table_counts.angle_groups_count; ++g) {
+    auto& group = angle_group_at(g);
+    if (!figure::fact_taken(prover::kind_angle_relations, group.value_relation)) continue;
+    group.value_relation = 0;
+    group.group_value.clear();
+    group.value_reason = {};
+  }
+}
+
 const bool registered = figure::register_table(
     {"angle_groups",
      [](int layer) { figure::save_records(rule_data.angle_groups, figure::table_counts.angle_groups_count, layer); },
@@ -23,10 +61,9 @@ const bool registered = figure::register_table(
        figure::restore_records(rule_data.angle_groups, saved.angle_groups_count,
                                figure::table_counts.angle_groups_count, layer);
      },
-     [] { rule_data = rule_tables{}; }});
-}  // namespace
+     [] { rule_data = rule_tables{}; }, follow_deletion, figure::follow_stage::parts, forget_taken_facts});
 
-angle_group_layer_rec& angle_group_at(int group) { return rule_data.angle_groups[group].layers[0]; }
+}  // namespace
 
 namespace {
 

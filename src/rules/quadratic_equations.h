@@ -41,6 +41,8 @@ struct quadratic_equations_traits {
     return std::tuple<const std::string&, const std::string&, const std::string&>(r.a, r.b, r.c);
   }
   static facts::search_start start(int) { return {1, false}; }
+  // Coefficients and roots only: it names nothing of the figure.
+  static void references(layer&, facts::record_walk&) {}
 };
 
 using quadratic_equations_table = facts::fact_table_of<quadratic_equations_traits>;

@@ -1,5 +1,8 @@
 #include "rules/quadrilaterals.h"
 
+#include <tuple>
+
+#include "facts/index/bisection.h"
 #include "facts/index/quadrilateral_judgements.h"
 #include "figure/angles.h"
 #include "figure/registry.h"
@@ -10,7 +13,44 @@ namespace rules {
 
 std::vector<quadrilateral_rec> quadrilaterals(1);
 
+quadrilateral_layer_rec& quadrilateral_at(int record) { return quadrilaterals[record].layers[figure::live_layer]; }
+
 namespace {
+
+auto vertex_key(const quadrilateral_layer_rec& q) { return std::tuple(q.vertices[0], q.vertices[1], q.vertices[2], q.vertices[3]); }
+
+// A quadrilateral goes with a vertex or an angle at one: emptied where it
+// stands, so that the facts naming it go too, and filed again at the front
+// of its order. The lines and midpoints found for it are only noted; the
+// others follow their records, which keeps their order.
+void follow_deletion(const figure::deleted_element& gone) {
+  using figure::element_kind;
+  bool emptied = false;
+  for (int r = 1; r <= figure::table_counts.quadrilaterals_count; ++r) {
+    auto& q = quadrilateral_at(r);
+    bool goes = false;
+    for (int vertex : q.vertices) goes = goes || gone.is(element_kind::point, vertex);
+    for (int angle : q.vertex_angles) goes = goes || figure::part_gone(figure::part_kind::angle, angle);
+    if (goes) {
+      const int slot = q.sort_slot;
+      q = {};
+      q.sort_slot = slot;
+      figure::note_part_gone(figure::part_kind::quadrilateral, r);
+      emptied = true;
+      continue;
+    }
+    for (int& vertex : q.vertices) vertex = gone.follow(element_kind::point, vertex);
+    q.largest_vertex = gone.follow(element_kind::point, q.largest_vertex);
+    for (int& midpoint : q.side_midpoints) midpoint = gone.follow(element_kind::point, midpoint);
+    for (auto* lines : {&q.side_lines, &q.diagonals})
+      for (int& line : *lines) line = gone.follow(element_kind::line, line);
+  }
+  if (!emptied) return;
+  facts::sort_column_again(
+      figure::table_counts.quadrilaterals_count, [](int position) -> int& { return quadrilateral_at(position).sort_slot; },
+      [](int x, int y) { return vertex_key(quadrilateral_at(x)) < vertex_key(quadrilateral_at(y)); });
+}
+
 const bool registered = figure::register_table(
     {"quadrilaterals",
      [](int layer) { figure::save_records(quadrilaterals, figure::table_counts.quadrilaterals_count, layer); },
@@ -18,10 +58,9 @@ const bool registered = figure::register_table(
        figure::restore_records(quadrilaterals, saved.quadrilaterals_count, figure::table_counts.quadrilaterals_count,
                                layer);
      },
-     [] { quadrilaterals.assign(1, {}); }});
-}  // namespace
+     [] { quadrilaterals.assign(1, {}); }, follow_deletion, figure::follow_stage::parts});
 
-quadrilateral_layer_rec& quadrilateral_at(int record) { return quadrilaterals[record].layers[figure::live_layer]; }
+}  // namespace
 
 int find_or_add_quadrilateral(int a, int b, int c, int d) {
   quadrilateral_layer_rec key;

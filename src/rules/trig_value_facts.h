@@ -48,6 +48,7 @@ struct trig_values_traits {
   static int count_in(const figure::table_counts_rec& c) { return c.trig_values_count; }
   static auto key(const layer& r, int) { return std::tuple(r.angle); }
   static facts::search_start start(int) { return {1, true}; }
+  static void references(layer& r, facts::record_walk& walk) { walk.part(figure::part_kind::angle, r.angle); }
 };
 
 using trig_values_table = facts::fact_table_of<trig_values_traits>;

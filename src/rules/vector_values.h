@@ -37,6 +37,7 @@ struct vector_values_traits {
   static int count_in(const figure::table_counts_rec& c) { return c.vector_values_count; }
   static auto key(const layer& r, int) { return std::tuple(r.vector); }
   static facts::search_start start(int) { return {1, true}; }
+  static void references(layer& r, facts::record_walk& walk) { walk.part(figure::part_kind::line_vector, r.vector); }
 };
 
 using vector_values_table = facts::fact_table_of<vector_values_traits>;

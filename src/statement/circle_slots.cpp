@@ -39,7 +39,7 @@ std::span<const int> circle_slots(int code) {
 
 void follow_removed_circle_in_sentences(int circle) {
   if (circle < 1) return;
-  for (int row = 0; row < statement_data.problem_rows_count && is_sentence_row(row); ++row) {
+  for (int row = 0; row < figure::table_counts.problem_rows_count && is_sentence_row(row); ++row) {
     sentence_rec& sentence = statement_data.sentences[row];
     for (int slot : circle_slots(sentence.kind)) {
       int& number = sentence.slots[slot];

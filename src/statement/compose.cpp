@@ -78,11 +78,11 @@ bool consume_backspace(int row) {
   }
   statement_data.current_slot -= 1;
   letters[0] = blank_letter;
-  if (statement_data.problem_rows_count > 0) statement_data.problem_rows_count -= 1;
+  if (figure::table_counts.problem_rows_count > 0) figure::table_counts.problem_rows_count -= 1;
   if (!statement_data.conclusion_header_text.empty()) {
-    if (construct::construct_data.applied_sentences_count > 0) construct::construct_data.applied_sentences_count -= 1;
-    const int mark = std::min(statement_data.problem_rows_count, undo_mark_capacity - 1);
-    if (statement_data.undo_marks[mark].conclusions_count == 0) construct::construct_data.conclusions_count = 0;
+    if (figure::table_counts.applied_sentences_count > 0) figure::table_counts.applied_sentences_count -= 1;
+    const int mark = std::min(figure::table_counts.problem_rows_count, undo_mark_capacity - 1);
+    if (statement_data.undo_marks[mark].conclusions_count == 0) figure::table_counts.conclusions_count = 0;
   }
   return true;
 }
@@ -113,7 +113,7 @@ void record_history(int mode) {
 
 int compose_sentence_text(int row, int mode) {
   if (!is_sentence_row(row)) return compose_incomplete;
-  if (row == statement_data.problem_rows_count) grow_display_rows(row);
+  if (row == figure::table_counts.problem_rows_count) grow_display_rows(row);
   if (consume_backspace(row)) return compose_row_deleted;
 
   const int code = statement_data.sentences[row].kind;

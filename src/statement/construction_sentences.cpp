@@ -133,7 +133,7 @@ bool add_point_on_tangent_sentence(int a, int b, int c, int d, int circle, int t
 }
 
 bool add_circumcentre_sentence(int p, int l, int n, int circle, int kind) {
-  const int row = statement_data.problem_rows_count;
+  const int row = figure::table_counts.problem_rows_count;
   if (!board_row_writable(row)) return false;
   const int centre = figure::valid_circle(circle) ? figure::circle_at(circle).centre : 0;
   sentence_rec& sentence = start_row(row, kind, {p, l, n, centre});
@@ -206,7 +206,7 @@ bool add_common_tangent_sentence(const int (&points)[6], int g, int h, int line,
 }
 
 bool add_line_through_point_sentence(int p, int l, int n, int q) {
-  const int row = statement_data.problem_rows_count;
+  const int row = figure::table_counts.problem_rows_count;
   if (!board_row_writable(row)) return false;
   const int kind = statement_data.sentences[row].kind;
   const figure::place pp = figure::place_of(p), pq = figure::place_of(q), pl = figure::place_of(l),
@@ -263,7 +263,7 @@ bool add_parallel_or_perpendicular_sentence(int a, int b, int c, int line, int e
 }
 
 bool add_foot_of_perpendicular_sentence(int p, int a, int b, int f) {
-  const int row = statement_data.problem_rows_count;
+  const int row = figure::table_counts.problem_rows_count;
   if (!board_row_writable(row)) return false;
   sentence_rec& sentence = start_row(row, foot_kind, {p, a, b, f});
   lower_range(sentence, 0, 3);
@@ -276,7 +276,7 @@ bool add_foot_of_perpendicular_sentence(int p, int a, int b, int f) {
 }
 
 bool add_construction_sentence(const int (&points)[6], int circle, int code) {
-  const int row = statement_data.problem_rows_count;
+  const int row = figure::table_counts.problem_rows_count;
   if (!board_row_writable(row)) return false;
   const int kept = statement_data.sentences[row].slots[7];
   sentence_rec& sentence = restart_row(row, {points[0], points[1], points[2], points[3], points[4], points[5]});
@@ -288,7 +288,7 @@ bool add_construction_sentence(const int (&points)[6], int circle, int code) {
 }
 
 bool add_point_on_perpendicular_bisector_sentence(int a, int b, int c, int d, int line) {
-  const int row = statement_data.problem_rows_count;
+  const int row = figure::table_counts.problem_rows_count;
   if (!board_row_writable(row)) return false;
   sentence_rec& sentence = start_row(row, on_bisector_kind, {a, b, c});
   sentence.slots[8] = d;
@@ -298,7 +298,7 @@ bool add_point_on_perpendicular_bisector_sentence(int a, int b, int c, int d, in
 }
 
 bool add_perpendicular_bisector_meets_line_sentence(const int (&points)[5], int midpoint, int line) {
-  const int row = statement_data.problem_rows_count;
+  const int row = figure::table_counts.problem_rows_count;
   if (!board_row_writable(row)) return false;
   sentence_rec& sentence =
       start_row(row, bisector_meets_line_kind, {points[0], points[1], points[2], points[3], points[4]});
@@ -309,7 +309,7 @@ bool add_perpendicular_bisector_meets_line_sentence(const int (&points)[5], int 
 }
 
 bool add_perpendicular_bisector_meets_circle_sentence(const int (&points)[5], int midpoint, int circle, int code) {
-  const int row = statement_data.problem_rows_count;
+  const int row = figure::table_counts.problem_rows_count;
   if (!board_row_writable(row)) return false;
   const int kept = statement_data.sentences[row].slots[7];
   sentence_rec& sentence =

@@ -50,7 +50,7 @@ int hit_problem_slot(int y, int& row) {
   if (app::stored_settings.keep_statement_fixed != 0 && platform::is_visible(palette_name)) return 0;
   // The row whose band holds y, as the rows are drawn: the two agree
   // whatever the scroll offsets, the row kinds and the fixed statement.
-  for (int candidate = 0; candidate < statement_data.problem_rows_count; ++candidate) {
+  for (int candidate = 0; candidate < figure::table_counts.problem_rows_count; ++candidate) {
     if (!row_is_drawn(candidate)) continue;
     const int top = row_top(candidate);
     if (y < top || y >= top + row_height) continue;

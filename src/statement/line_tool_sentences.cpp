@@ -72,7 +72,7 @@ int stated_midpoint(int a, int b) {
   prover::reason_head_rec reason;
   int m = 0;
   if (facts::judge_midpoint(a, m, b, 0, 0, 0, 0, known, reason) && m != 0) return m;
-  for (int row = 0; row < statement_data.problem_rows_count; ++row) {
+  for (int row = 0; row < figure::table_counts.problem_rows_count; ++row) {
     const sentence_rec& s = statement_data.sentences[row];
     if (s.kind != midpoint_kind && s.kind != diameter_circle_kind) continue;
     if ((s.slots[0] == a && s.slots[1] == b) || (s.slots[0] == b && s.slots[1] == a)) return s.slots[2];
@@ -143,7 +143,7 @@ sentence_rec& start_row(int row, int kind, std::initializer_list<int> points) {
 
 
 bool board_row_writable(int row) {
-  const int next = statement_data.problem_rows_count;
+  const int next = figure::table_counts.problem_rows_count;
   return row == next && is_sentence_row(row) && next + 1 < undo_mark_capacity;
 }
 
@@ -151,18 +151,18 @@ void complete_board_row(int row, bool apply) {
   // A shown proof goes first; the row written after it moves up to follow
   // the statement.
   start_statement_again();
-  if (const int next = statement_data.problem_rows_count; row > next) {
+  if (const int next = figure::table_counts.problem_rows_count; row > next) {
     statement_data.sentences[next] = statement_data.sentences[row];
     statement_data.sentences[row] = sentence_rec{};
     row = next;
   }
   add_sentence_line(row, compose_typing);
-  auto& count = statement_data.problem_rows_count;
+  auto& count = figure::table_counts.problem_rows_count;
   const int first_conclusion = statement_data.first_conclusion_row;
   if (apply && first_conclusion > 0 && first_conclusion < count) prover::apply_problem_record(row, 0, -1);
   ++count;
   statement_data.undo_marks[count].points_count = figure::table_counts.points_count;
-  construct::construct_data.applied_sentences_count = count;
+  figure::table_counts.applied_sentences_count = count;
 }
 
 bool add_point_on_line_sentence(int a, int b, int p, int row) {
@@ -181,7 +181,7 @@ bool add_point_on_line_sentence(int a, int b, int p, int row) {
 }
 
 bool add_five_point_sentence(int p0, int p1, int p2, int p3, int p4) {
-  const int row = statement_data.problem_rows_count;
+  const int row = figure::table_counts.problem_rows_count;
   if (!writable(row)) return false;
   start_row(row, two_lines_meet_kind, {p0, p1, p2, p3, p4});
   finish_row(row);
@@ -189,7 +189,7 @@ bool add_five_point_sentence(int p0, int p1, int p2, int p3, int p4) {
 }
 
 bool add_line_circle_sentence(int a, int b, int circle, int p) {
-  const int row = statement_data.problem_rows_count;
+  const int row = figure::table_counts.problem_rows_count;
   if (!writable(row) || !figure::valid_circle(circle)) return false;
   const auto& c = figure::circle_at(circle);
   const int first_on_circle = c.points_on.count > 0 ? c.points_on.at(1) : 0;
@@ -200,7 +200,7 @@ bool add_line_circle_sentence(int a, int b, int circle, int p) {
 }
 
 int add_midpoint_sentence(int a, int b, int circle, int kind) {
-  const int row = statement_data.problem_rows_count;
+  const int row = figure::table_counts.problem_rows_count;
   int m = stated_midpoint(a, b);
   if (m != 0 && kind == midpoint_kind) return 0;
   if (!writable(row)) return 0;
@@ -243,7 +243,7 @@ int add_midpoint_sentence(int a, int b, int circle, int kind) {
 }
 
 bool add_angle_bisector_sentence(int a, int b, int c, int d, double ratio) {
-  const int row = statement_data.problem_rows_count;
+  const int row = figure::table_counts.problem_rows_count;
   if (!writable(row)) return false;
   sentence_rec& sentence = start_row(row, angle_bisector_kind, {b, d, a, c});
   sentence.slots[7] = int(std::lround(ratio * 1000));
@@ -252,7 +252,7 @@ bool add_angle_bisector_sentence(int a, int b, int c, int d, double ratio) {
 }
 
 bool add_bisector_meets_line_sentence(int a, int b, int c, int d, int line) {
-  const int row = statement_data.problem_rows_count;
+  const int row = figure::table_counts.problem_rows_count;
   if (!writable(row)) return false;
   int u = 0, v = 0;
   naming_pair(line, d, u, v);
@@ -263,7 +263,7 @@ bool add_bisector_meets_line_sentence(int a, int b, int c, int d, int line) {
 }
 
 bool add_bisector_meets_circle_sentence(int a, int b, int c, int d, int e, int f, int circle, bool second) {
-  const int row = statement_data.problem_rows_count;
+  const int row = figure::table_counts.problem_rows_count;
   if (!writable(row)) return false;
   sentence_rec& sentence = start_row(row, bisector_meets_circle_kind, {a, b, c, e, f, d});
   sentence.slots[9] = circle;
@@ -281,7 +281,7 @@ bool add_bisector_meets_circle_sentence(int a, int b, int c, int d, int e, int f
 }
 
 bool add_segment_length_sentence(int a, int b, const std::string& length, int element) {
-  const int row = statement_data.problem_rows_count;
+  const int row = figure::table_counts.problem_rows_count;
   if (!writable(row)) return false;
   sentence_rec& sentence = statement_data.sentences[row];
   const int kind = sentence.kind;
@@ -309,7 +309,7 @@ bool add_segment_length_sentence(int a, int b, const std::string& length, int el
 }
 
 bool add_point_at_length_sentence(int p, int q, double length, int kind, int element, int element2, int code) {
-  const int row = statement_data.problem_rows_count;
+  const int row = figure::table_counts.problem_rows_count;
   if (!writable(row)) return false;
   int u = 0, v = 0;
   if (kind == point_at_length_on_line_kind) {
@@ -343,7 +343,7 @@ bool add_point_at_length_sentence(int p, int q, double length, int kind, int ele
 }
 
 bool add_point_with_condition_sentence(const int (&points)[6], int kind, int h, int code) {
-  const int row = statement_data.problem_rows_count;
+  const int row = figure::table_counts.problem_rows_count;
   if (!writable(row)) return false;
   const bool on_line = kind == point_on_line_with_condition_kind;
   sentence_rec& sentence = start_row(row, kind, {points[0], points[1], points[2], points[3], points[4], points[5]});
@@ -369,7 +369,7 @@ bool add_point_with_condition_sentence(const int (&points)[6], int kind, int h, 
 }
 
 bool add_tangent_circles_sentence(int a, int b, int t, int d) {
-  const int row = statement_data.problem_rows_count;
+  const int row = figure::table_counts.problem_rows_count;
   if (!writable(row) || !figure::valid_circle(a) || !figure::valid_circle(b) || !figure::valid_point(t)) return false;
   const auto ca = figure::circle_at(a);
   const auto cb = figure::circle_at(b);

@@ -29,7 +29,7 @@ bool worth_keeping(const figure::line_layer_rec& layer) {
 problem_rec pack_example_record() {
   problem_rec packed;
 
-  const int rows = statement_data.proof_display_mode == 5 ? statement_data.statement_rows_count : statement_data.problem_rows_count;
+  const int rows = statement_data.proof_display_mode == 5 ? figure::table_counts.statement_rows_count : figure::table_counts.problem_rows_count;
   packed.sentences_count = std::clamp(rows, 0, packed_sentences_capacity);
   for (int row = 0; row < packed.sentences_count; ++row) {
     if (statement_data.sentences[row].kind == equal_segments_kind) set_sentence_letter(row, 4, blank_letter);

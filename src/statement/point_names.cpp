@@ -174,14 +174,14 @@ void clear_sentence_row(int row) { statement_data.sentences[row] = sentence_rec{
 
 // Takes a row out of the statement; the rows after it move up.
 void remove_sentence_row(int row) {
-  const int last = statement_data.problem_rows_count - 1;
+  const int last = figure::table_counts.problem_rows_count - 1;
   for (int r = row; r < last; ++r) {
     statement_data.sentences[r] = statement_data.sentences[r + 1];
     if (r + 1 < static_cast<int>(statement_data.display_rows.size())) display_row(r) = statement_data.display_rows[r + 1];
   }
   clear_sentence_row(last);
   if (last < static_cast<int>(statement_data.display_rows.size())) statement_data.display_rows[last] = display_row_rec{};
-  statement_data.problem_rows_count = last;
+  figure::table_counts.problem_rows_count = last;
   follow_removed_row_in_announcements(row);
 }
 
@@ -212,7 +212,7 @@ bool drop_free_point(int row, char32_t letter) {
 // in a conclusion typed meanwhile, as drawing the conclusion draws that row
 // first.
 bool named_by_pending_row(int row, char32_t letter) {
-  for (int earlier = construct::construct_data.applied_sentences_count; earlier < row; ++earlier) {
+  for (int earlier = figure::table_counts.applied_sentences_count; earlier < row; ++earlier) {
     const sentence_rec& sentence = statement_data.sentences[earlier];
     if (holds_letter(sentence, letter, 0, std::min(last_point_slot(sentence.kind), last_point_letter_slot)))
       return true;
@@ -266,7 +266,7 @@ void rename_point_in_sentences(const std::string& name, int point) {
   // A blank name would make the letters look untyped.
   if (unnamed(name)) return;
   const char32_t letter = first_character(name);
-  for (int row = 0; row < statement_data.problem_rows_count && is_sentence_row(row); ++row) {
+  for (int row = 0; row < figure::table_counts.problem_rows_count && is_sentence_row(row); ++row) {
     sentence_rec& sentence = statement_data.sentences[row];
     for (int slot = 0; slot <= last_point_letter_slot; ++slot)
       if ((is_point_letter(sentence.letters[slot]) || sentence.letters[slot] == renamed_letter_mark) &&
@@ -278,8 +278,8 @@ void rename_point_in_sentences(const std::string& name, int point) {
 void rename_point_everywhere(const std::string& name) {
   if (unnamed(name)) return;
   const char32_t letter = first_character(name);
-  for (int row = std::min(statement_data.problem_rows_count, sentence_row_capacity) - 1; row >= 0; --row) {
-    if (statement_data.problem_rows_count == 0) return;
+  for (int row = std::min(figure::table_counts.problem_rows_count, sentence_row_capacity) - 1; row >= 0; --row) {
+    if (figure::table_counts.problem_rows_count == 0) return;
     const sentence_rec& sentence = statement_data.sentences[row];
     if (sentence.kind == 0) {
       if (!holds_letter(sentence, letter, 0, 6)) continue;

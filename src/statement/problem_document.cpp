@@ -291,8 +291,8 @@ void fill_all_layers(figure::line_rec& record) {
 void put_document(const document_rec& document) {
   auto& st = statement_data;
   auto& counts = figure::table_counts;
-  st.statement_rows_count = document.statement_rows;
-  st.problem_rows_count = document.problem_rows;
+  figure::table_counts.statement_rows_count = document.statement_rows;
+  figure::table_counts.problem_rows_count = document.problem_rows;
   for (int row = 0; row < document.statement_rows; ++row) {
     st.sentences[row] = document.sentences[row];
     const int kind = document.sentences[row].kind;
@@ -341,18 +341,18 @@ void put_document(const document_rec& document) {
 void show_document(const std::string& path) {
   app::show_document_name(path);
   auto& st = statement_data;
-  for (int row = 0; row < st.statement_rows_count; ++row) {
+  for (int row = 0; row < figure::table_counts.statement_rows_count; ++row) {
     if (st.sentences[row].kind == 0) free_points_sentence_text(row);
     compose_sentence_text(row, compose_stored);
   }
   // The proof rows the document kept are shown under the statement, with
   // the heading that opens them.
-  if (st.problem_rows_count > 0)
-    redraw_sentences(platform::picture("Wenti_form.Picture1"), draw_normal, 0, st.problem_rows_count - 1, -1, 1);
+  if (figure::table_counts.problem_rows_count > 0)
+    redraw_sentences(platform::picture("Wenti_form.Picture1"), draw_normal, 0, figure::table_counts.problem_rows_count - 1, -1, 1);
   construct::redraw_whole_figure(figure::board());
-  for (int row = 0; row < st.statement_rows_count; ++row) prover::apply_problem_record(row, 0, -1);
+  for (int row = 0; row < figure::table_counts.statement_rows_count; ++row) prover::apply_problem_record(row, 0, -1);
   entry.entry_mode = 1;
-  if (st.statement_rows_count > 0 && st.statement_rows_count < st.problem_rows_count) st.proof_display_mode = 5;
+  if (figure::table_counts.statement_rows_count > 0 && figure::table_counts.statement_rows_count < figure::table_counts.problem_rows_count) st.proof_display_mode = 5;
 }
 
 }  // namespace
@@ -578,8 +578,8 @@ save_outcome save_problem(const std::string& path) {
   const auto& counts = figure::table_counts;
   // Rows not yet parted into statement and proof are all statement rows;
   // the problem takes that parting only once the document is written.
-  const int s = st.statement_rows_count == 0 ? st.problem_rows_count : st.statement_rows_count;
-  const int l = st.problem_rows_count;
+  const int s = figure::table_counts.statement_rows_count == 0 ? figure::table_counts.problem_rows_count : figure::table_counts.statement_rows_count;
+  const int l = figure::table_counts.problem_rows_count;
 
   std::vector<std::string> lines{document_signature};
   std::vector<int> own_lines;
@@ -627,7 +627,7 @@ save_outcome save_problem(const std::string& path) {
   for (const std::string& line : lines) bytes += platform::to_cp936(line) + "\r\n";
   if (!platform::write_file_bytes(path, std::vector<std::uint8_t>(bytes.begin(), bytes.end())))
     return save_outcome::failed;
-  st.statement_rows_count = s;
+  figure::table_counts.statement_rows_count = s;
   return save_outcome::written;
 }
 

@@ -166,11 +166,11 @@ int row_top(int row) {
 bool row_is_drawn(int row) {
   if (row < 0) return false;
   if (display_row(row).text != resources::string_text(proof_end_string)) {
-    if (!prover_runs() && row > statement_data.problem_rows_count) return false;
-    if (prover_runs() && row >= statement_data.problem_rows_count) return false;
+    if (!prover_runs() && row > figure::table_counts.problem_rows_count) return false;
+    if (prover_runs() && row >= figure::table_counts.problem_rows_count) return false;
   }
   if (!(prover_runs() && statement_fixed())) return true;
-  const int fixed_rows = statement_data.first_conclusion_row + construct::construct_data.conclusions_count;
+  const int fixed_rows = statement_data.first_conclusion_row + figure::table_counts.conclusions_count;
   if (row < fixed_rows) return true;
   return row_top(row) >= (fixed_rows + 3) * row_height;
 }
@@ -444,7 +444,7 @@ void erase_conclusion_header() {
   const platform::colour before = platform::fore_colour(target);
   platform::set_font_size(target, row_font_size);
   platform::set_position(target, -entry.problem_scroll_x,
-                         statement_data.problem_rows_count * row_height - entry.problem_scroll_y + 20);
+                         figure::table_counts.problem_rows_count * row_height - entry.problem_scroll_y + 20);
   platform::set_fore_colour(target, palette_colour(erase_colour));
   platform::print_text(target, statement_data.conclusion_header_text);
   platform::set_fore_colour(target, before);

@@ -46,7 +46,7 @@ void print_at(platform::canvas& picture, int x, int y, const std::string& text, 
 // Everything drawn below the statement goes: the old proof's rows may be
 // longer than the new ones written over them.
 void clear_old_proof(platform::canvas& picture) {
-  const int top = row_top(statement_data.statement_rows_count);
+  const int top = row_top(figure::table_counts.statement_rows_count);
   const int width = platform::canvas_width(picture), height = platform::canvas_height(picture);
   if (top >= height) return;
   const platform::fill_style style = platform::current_fill_style(picture);
@@ -79,25 +79,25 @@ bool wait_for_enter(platform::canvas& picture, int row) {
 
 void display_proof_result() {
   if (app::guardian_lock_closed()) return;
-  if (entry.proof_rows_shown_count != 0 && statement_data.problem_rows_count >= entry.proof_rows_shown_count) return;
-  entry.proof_rows_shown_count = statement_data.problem_rows_count;
+  if (entry.proof_rows_shown_count != 0 && figure::table_counts.problem_rows_count >= entry.proof_rows_shown_count) return;
+  entry.proof_rows_shown_count = figure::table_counts.problem_rows_count;
   platform::canvas& picture = problem_picture();
   // A resumed run wrote its shorter proof over the old one.
   if (solving.solve_state > solve_proof_shown) clear_old_proof(picture);
-  for (int row = statement_data.statement_rows_count; row < statement_data.problem_rows_count; ++row) {
+  for (int row = figure::table_counts.statement_rows_count; row < figure::table_counts.problem_rows_count; ++row) {
     if (solving.step_by_step_display == 1 && !wait_for_enter(picture, row)) return;
     platform::beep();
     redraw_sentences(picture, draw_normal, row, row, -1, 0);
   }
   const std::string& proof_end = resources::string_text(proof_end_string);
-  const int rows_before_end = statement_data.problem_rows_count;
+  const int rows_before_end = figure::table_counts.problem_rows_count;
   const int last = rows_before_end - 1;
   if (last >= 0 && display_row(last).text == proof_end) return;
   display_row_rec& end = display_row(rows_before_end);
   end.text = proof_end;
   end.row_kind = row_other;
   redraw_sentences(picture, draw_normal, rows_before_end, rows_before_end, -1, 0);
-  statement_data.problem_rows_count += 1;
+  figure::table_counts.problem_rows_count += 1;
   if (prover::state.diagnosis != prover::diagnosis_redundant_condition) return;
   print_at(picture, note_margin, rows_before_end * row_height + 80,
            resources::string_text(not_needed_opening) +

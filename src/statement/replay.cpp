@@ -81,7 +81,7 @@ void unpack_relation_lines(const problem_rec& record) {
 
 void unpack_problem_record(const problem_rec& record) {
   const int rows = std::clamp(record.sentences_count, 0, packed_sentences_capacity);
-  statement_data.problem_rows_count = rows;
+  figure::table_counts.problem_rows_count = rows;
   for (int row = 0; row < rows; ++row) {
     statement_data.sentences[row] = record.sentences[row];
     const int kind = record.sentences[row].kind;
@@ -97,12 +97,12 @@ void load_example(const problem_rec& record) {
   platform::set_visible("inform", false);
   app::initial_all();
   unpack_problem_record(record);
-  for (int row = 0; row < statement_data.problem_rows_count; ++row) {
+  for (int row = 0; row < figure::table_counts.problem_rows_count; ++row) {
     if (statement_data.sentences[row].kind == 0) free_points_sentence_text(row);
     compose_sentence_text(row, compose_stored);
   }
-  if (statement_data.problem_rows_count > 0)
-    redraw_sentences(problem_picture(), draw_normal, 0, statement_data.problem_rows_count - 1, -1, 0);
+  if (figure::table_counts.problem_rows_count > 0)
+    redraw_sentences(problem_picture(), draw_normal, 0, figure::table_counts.problem_rows_count - 1, -1, 0);
   platform::set_visible("exam_form", false);
   platform::set_visible("Draw_form", true);
   for (int line = 1; line <= figure::table_counts.lines_count; ++line)

@@ -65,7 +65,7 @@ void print_header(platform::canvas& target, int string, int colour, int x, int y
 // Every row not yet applied is drawn, in order; a row whose drawing comes
 // back with the user typing again ends the loop.
 bool draw_pending_rows() {
-  for (int row = construct::construct_data.applied_sentences_count; row < statement_data.problem_rows_count; ++row) {
+  for (int row = figure::table_counts.applied_sentences_count; row < figure::table_counts.problem_rows_count; ++row) {
     entry.input_mode = mode_drawing_pending;
     construct::draw_condition_step(row, 0);
     if (entry.input_mode == mode_typing) return false;
@@ -87,7 +87,7 @@ void withdraw_last_row(int row) {
   statement_data.sentences[row] = sentence_rec{};
   display_row(row).sentence_kind = empty_sentence_kind;
   set_sentence_menus_enabled(true);
-  if (statement_data.problem_rows_count > 0) statement_data.problem_rows_count -= 1;
+  if (figure::table_counts.problem_rows_count > 0) figure::table_counts.problem_rows_count -= 1;
   hide_clash_label();
   entry.input_mode = mode_sentence_done;
 }
@@ -197,25 +197,25 @@ void fill_slot(int row, char32_t key) {
 void start_statement_again() {
   if (entry.entry_mode == entry_interactive) return;
   auto& st = statement_data;
-  const int statement_rows = st.statement_rows_count;
+  const int statement_rows = figure::table_counts.statement_rows_count;
   if (st.proof_display_mode == proof_display_solved && statement_rows > 0 &&
-      st.problem_rows_count > statement_rows) {
+      figure::table_counts.problem_rows_count > statement_rows) {
     platform::canvas& picture = problem_picture();
     platform::clear_canvas(picture);
     entry.proof_rule_marks.clear();
-    st.problem_rows_count = statement_rows;
+    figure::table_counts.problem_rows_count = statement_rows;
     redraw_sentences(picture, draw_normal, 0, statement_rows - 1, 0, 0);
     st.proof_display_mode = checked_display_mode();
     entry.proof_rows_shown_count = 0;
   }
-  st.statement_rows_count = 0;
+  figure::table_counts.statement_rows_count = 0;
 }
 
 void start_sentence_input(int menu, int code) {
   if (prover::state.prover_phase != 0) return;
   if (entry.input_mode == mode_sentence_may_start) start_statement_again();
   // The sentence table is full: nothing can be appended.
-  if (entry.input_mode == mode_sentence_may_start && !is_sentence_row(statement_data.problem_rows_count)) return;
+  if (entry.input_mode == mode_sentence_may_start && !is_sentence_row(figure::table_counts.problem_rows_count)) return;
   statement_data.entered_sentence_kind = code;
   set_sentence_menus_enabled(false);
   platform::set_image(undo_button_name, undo_image_refused);
@@ -223,7 +223,7 @@ void start_sentence_input(int menu, int code) {
   platform::set_position(picture, platform::current_x(picture), entry.problem_scroll_y);
 
   if (entry.input_mode == mode_sentence_may_start) {
-    const int row = statement_data.problem_rows_count;
+    const int row = figure::table_counts.problem_rows_count;
     statement_data.edited_sentence_index = row;
     display_row_rec& shown = display_row(row);
     shown.text = sentence_template(code);
@@ -233,15 +233,15 @@ void start_sentence_input(int menu, int code) {
     if (is_conclusion(code)) {
       if (entry.entry_mode == 0) {
         entry.entry_mode = 1;
-        for (int earlier = 0; earlier < statement_data.problem_rows_count; ++earlier)
+        for (int earlier = 0; earlier < figure::table_counts.problem_rows_count; ++earlier)
           prover::apply_problem_record(earlier, 0, -1);
       }
       shown.row_kind = row_kind_of_code(code);
     }
     redraw_sentences(picture, draw_normal, row, row, -1, 0);
-    statement_data.problem_rows_count += 1;
-    if (statement_data.problem_rows_count < undo_mark_capacity)
-      statement_data.undo_marks[statement_data.problem_rows_count].points_count = figure::table_counts.points_count;
+    figure::table_counts.problem_rows_count += 1;
+    if (figure::table_counts.problem_rows_count < undo_mark_capacity)
+      statement_data.undo_marks[figure::table_counts.problem_rows_count].points_count = figure::table_counts.points_count;
   } else if (entry.input_mode == mode_offered_for_deletion) {
     const int row = statement_data.edited_sentence_index;
     const int questioned = statement_data.sentences[row].kind;
@@ -283,7 +283,7 @@ void replace_sentence_row(int mode, int row) {
 }
 
 void add_sentence_line(int row, int compose_mode) {
-  if (row < statement_data.problem_rows_count) return;
+  if (row < figure::table_counts.problem_rows_count) return;
   if (statement_data.sentences[row].kind == 0) free_points_sentence_text(row);
   compose_sentence_text(row, compose_mode);
   display_row(row).row_kind = is_conclusion(statement_data.sentences[row].kind) ? row_to_prove : row_condition;
@@ -312,7 +312,7 @@ void redraw_sentences(platform::canvas& target, int mode, int first, int last, i
       }
       statement_data.calculation_problem = 1;
     }
-    if (proof_headers == 1 && statement_data.statement_rows_count > 0 && row == statement_data.statement_rows_count &&
+    if (proof_headers == 1 && figure::table_counts.statement_rows_count > 0 && row == figure::table_counts.statement_rows_count &&
         mode != draw_erase) {
       const int header = previous_kind == row_to_find ? solution_header_string : proof_header_string;
       print_header(target, header, black, -entry.problem_scroll_x,

@@ -1,7 +1,9 @@
 #include "statement/sentences.h"
 
-#include "statement/entry_state.h"
 #include "figure/registry.h"
+#include "statement/circle_slots.h"
+#include "statement/entry_state.h"
+#include "statement/point_names.h"
 
 namespace statement {
 
@@ -19,7 +21,37 @@ void reset_statement_tables() {
   reset_entry_state();
 }
 
-const bool registered = figure::register_table({"statement_data", nullptr, nullptr, reset_statement_tables});
+// The lettered slots of a sentence row name points by number: they follow
+// their records, and a slot naming the deleted point names none.
+void renumber_sentence_points(const figure::deleted_element& gone, int row) {
+  if (!is_sentence_row(row)) return;
+  auto& sentence = statement_data.sentences[row];
+  for (int slot = 0; slot < sentence_slot_count; ++slot) {
+    const char32_t letter = sentence.letters[slot];
+    if (letter >= 64 && letter <= 90) sentence.slots[slot] = gone.follow(gone.kind, sentence.slots[slot]);
+  }
+}
+
+// Sentences name points by number and by letter, and board-made sentences
+// name circles by number; the rows that name a deleted point's letter are
+// taken out of the statement. The snapshots of the typing history are
+// whole problems of their own.
+void follow_deletion(const figure::deleted_element& gone) {
+  switch (gone.kind) {
+    case figure::element_kind::point:
+      for (int row = 0; row < figure::table_counts.problem_rows_count; ++row) renumber_sentence_points(gone, row);
+      if (!gone.name.empty() && gone.name != " ") rename_point_everywhere(gone.name);
+      return;
+    case figure::element_kind::circle:
+      follow_removed_circle_in_sentences(gone.number);
+      return;
+    case figure::element_kind::line:
+      return;
+  }
+}
+
+const bool registered =
+    figure::register_table({"statement_data", nullptr, nullptr, reset_statement_tables, follow_deletion});
 
 }  // namespace
 

@@ -53,8 +53,6 @@ struct statement_tables {
   std::array<sentence_rec, sentence_row_capacity> sentences{};
   std::array<sentence_rec, sentence_row_capacity> saved_sentences{};
   std::vector<display_row_rec> display_rows;
-  int problem_rows_count = 0;
-  int statement_rows_count = 0;
   int edited_sentence_index = 0;
   int entered_sentence_kind = 0;
   int first_conclusion_row = 0;
@@ -67,7 +65,7 @@ struct statement_tables {
   int current_slot = -1;         // slot the next typed character fills
   std::string clash_message;     // the last name clash of a typed letter
   // 5 once a proof is shown below the sentences: rows from
-  // statement_rows_count on are proof rows then.
+  // table_counts.statement_rows_count on are proof rows then.
   int proof_display_mode = 0;
   // Entry 0 is the problem as it stood when solving started; entries 1 to
   // 100 are the problem after each step of typing, the latest at

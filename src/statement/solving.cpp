@@ -8,7 +8,7 @@ solving_rec solving;
 
 namespace {
 const bool registered =
-    figure::register_table({"solving", nullptr, nullptr, [] { solving = solving_rec{}; }});
+    figure::register_table({"solving", nullptr, nullptr, [] { solving = solving_rec{}; }, figure::holds_no_elements});
 }  // namespace
 
 }  // namespace statement

@@ -70,7 +70,7 @@ TEST_F(BoardToolsWindow, TheTriangleItsSidePointAndAMidpointBecomeConditions) {
   drag(160, 160, 100, 60);
   auto& st = statement::statement_data;
   EXPECT_EQ(figure::table_counts.points_count, 3);
-  EXPECT_EQ(st.problem_rows_count, 0);
+  EXPECT_EQ(figure::table_counts.problem_rows_count, 0);
   for (const char* name : {"A", "B", "C"}) EXPECT_EQ(figure::point_at(named(name)).freedom, 2) << name;
   EXPECT_TRUE(line_of("A", "B"));
   EXPECT_TRUE(line_of("B", "C"));
@@ -78,7 +78,7 @@ TEST_F(BoardToolsWindow, TheTriangleItsSidePointAndAMidpointBecomeConditions) {
 
   mouse(QEvent::MouseButtonPress, 100, 160, Qt::LeftButton);
   mouse(QEvent::MouseButtonRelease, 100, 160, Qt::NoButton);
-  ASSERT_EQ(st.problem_rows_count, 1);
+  ASSERT_EQ(figure::table_counts.problem_rows_count, 1);
   EXPECT_EQ(figure::point_at(named("D")).freedom, 1);
   EXPECT_EQ(st.sentences[0].kind, 1);
   EXPECT_EQ(sentence_slot(0, 0), named("B"));
@@ -89,7 +89,7 @@ TEST_F(BoardToolsWindow, TheTriangleItsSidePointAndAMidpointBecomeConditions) {
 
   choose("midpoint");
   drag(100, 60, 100, 160);
-  ASSERT_EQ(st.problem_rows_count, 2);
+  ASSERT_EQ(figure::table_counts.problem_rows_count, 2);
   EXPECT_EQ(figure::place_of(named("E")).x, 100);
   EXPECT_EQ(figure::place_of(named("E")).y, 110);
   EXPECT_EQ(statement::display_row(1).text, "取线段AD的中点E.");
@@ -130,7 +130,7 @@ TEST_F(BoardToolsWindow, ACircleDraggedFromItsCentreThroughTheDrawMenu) {
   EXPECT_EQ(circle.points_on.at(1), named("B"));
   EXPECT_EQ(platform::pixel(picture, 100, 150), 0x008080u);
   EXPECT_EQ(platform::pixel(picture, 50, 100), 0x008080u);
-  EXPECT_EQ(statement::statement_data.problem_rows_count, 0);
+  EXPECT_EQ(figure::table_counts.problem_rows_count, 0);
   EXPECT_EQ(platform::image_of("un_do"), 33);
 }
 

@@ -35,7 +35,7 @@ class DocumentCommandsTest : public ShellTest {
     row.slots[1] = 2;
     row.slots[2] = 1;
     row.slots[3] = 3;
-    st.statement_rows_count = st.problem_rows_count = 1;
+    figure::table_counts.statement_rows_count = figure::table_counts.problem_rows_count = 1;
     const struct {
       const char* name;
       int x, y;
@@ -76,7 +76,7 @@ TEST_F(DocumentCommandsTest, SaveOpenSaveAgainKeepsTheDocumentByteForByte) {
   EXPECT_EQ(app::shell.document_path, written);
 
   app::menu_item_clicked("new");
-  EXPECT_EQ(statement::statement_data.problem_rows_count, 0);
+  EXPECT_EQ(figure::table_counts.problem_rows_count, 0);
   platform::queue_file_reply(written);
   app::menu_item_clicked("Open");
   EXPECT_EQ(statement::display_row(0).text, "AB=AC.");
@@ -178,7 +178,7 @@ TEST_F(DocumentCommandsTest, UnsavedResultsAreOfferedForSavingBeforeANewProblem)
   app::menu_item_clicked("new");
   EXPECT_EQ(platform::questions_asked().back().text, "是否要保存对" + path + "的修改?");
   EXPECT_EQ(file_text(path), isosceles_document());
-  EXPECT_EQ(statement::statement_data.problem_rows_count, 0);
+  EXPECT_EQ(figure::table_counts.problem_rows_count, 0);
 
   state_isosceles();
   app::shell.document_path = path;
@@ -208,14 +208,14 @@ TEST_F(DocumentCommandsTest, ANewProblemIsSavedUnderAChosenNameOrKept) {
   platform::queue_file_reply("");
   app::menu_item_clicked("new");
   EXPECT_EQ(platform::questions_asked().back().kind, platform::question_kind::save_file);
-  EXPECT_EQ(statement::statement_data.problem_rows_count, 1);
+  EXPECT_EQ(figure::table_counts.problem_rows_count, 1);
 
   const std::string path = (folder / "typed").string();
   platform::queue_reply(platform::box_reply::save);
   platform::queue_file_reply(path);
   app::menu_item_clicked("new");
   EXPECT_EQ(file_text(path + ".tvk"), isosceles_document());
-  EXPECT_EQ(statement::statement_data.problem_rows_count, 0);
+  EXPECT_EQ(figure::table_counts.problem_rows_count, 0);
 }
 
 }  // namespace

@@ -79,9 +79,8 @@ TEST_F(DocumentWindows, ExamplesOpenedFromTheListSolveAsTheirFilesSay) {
     EXPECT_EQ(app::shown_outcome(source), outcome);
     // A proof is written under the statement and ends with "(证毕)"; an
     // open problem gets its diagnosis and no proof rows.
-    const auto& st = statement::statement_data;
-    const bool proof_shown = st.problem_rows_count > st.statement_rows_count &&
-                             statement::display_row(st.problem_rows_count - 1).text == "(证毕)";
+    const bool proof_shown = figure::table_counts.problem_rows_count > figure::table_counts.statement_rows_count &&
+                             statement::display_row(figure::table_counts.problem_rows_count - 1).text == "(证毕)";
     EXPECT_EQ(proof_shown, outcome != "open");
     // The next example replaces the solved problem only once it is let go.
     platform::queue_reply(platform::box_reply::discard);

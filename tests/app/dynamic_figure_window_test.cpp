@@ -19,7 +19,7 @@ namespace {
 // given by number.
 void add_row(int kind, std::initializer_list<int> values, std::initializer_list<std::pair<int, int>> more = {}) {
   auto& st = statement::statement_data;
-  auto& row = st.sentences[st.problem_rows_count++];
+  auto& row = st.sentences[figure::table_counts.problem_rows_count++];
   row = statement::sentence_rec{};
   row.kind = kind;
   int k = 0;

@@ -217,7 +217,7 @@ TEST_F(ShippedExamplesTest, EveryExampleOpensWithItsFigureSpreadOverTheBoard) {
     SCOPED_TRACE(problems[i].title);
     app::example_list_double_click(static_cast<int>(i));
     EXPECT_FALSE(platform::is_enabled("Inputcond"));
-    EXPECT_EQ(statement::statement_data.problem_rows_count, static_cast<int>(problems[i].rows.size()));
+    EXPECT_EQ(figure::table_counts.problem_rows_count, static_cast<int>(problems[i].rows.size()));
     EXPECT_EQ(app_test::board_scale_faults(), "");
   }
 }

@@ -106,7 +106,7 @@ TEST_F(ExitOffer, AConditionAddedToAnOpenedDocumentIsOfferedForSaving) {
   EXPECT_EQ(asked() - before, 1u) << "only the file box of the open";
   platform::queue_file_reply(path);
   app::menu_item_clicked("Open");
-  ASSERT_EQ(statement::statement_data.problem_rows_count, 1);
+  ASSERT_EQ(figure::table_counts.problem_rows_count, 1);
 
   for (char c : std::string("bcac")) {
     platform::input_event e{platform::input_kind::key_press};
@@ -115,7 +115,7 @@ TEST_F(ExitOffer, AConditionAddedToAnOpenedDocumentIsOfferedForSaving) {
   }
   window->menu("Inputcond")->aboutToShow();
   window->findChild<QAction*>("S12")->trigger();
-  ASSERT_EQ(statement::statement_data.problem_rows_count, 2);
+  ASSERT_EQ(figure::table_counts.problem_rows_count, 2);
 
   const std::string question = "是否要保存对" + path + "的修改?";
   app::shell.example_record_numbers = {1};
@@ -131,7 +131,7 @@ TEST_F(ExitOffer, AConditionAddedToAnOpenedDocumentIsOfferedForSaving) {
     leave();
     ASSERT_EQ(asked() - before, 1u);
     EXPECT_EQ(last_asked(), question);
-    EXPECT_EQ(statement::statement_data.problem_rows_count, 2);
+    EXPECT_EQ(figure::table_counts.problem_rows_count, 2);
     EXPECT_EQ(statement::display_row(1).text, "BC=AC.");
   }
   EXPECT_EQ(platform::read_file_bytes(path), saved);

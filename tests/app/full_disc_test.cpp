@@ -37,7 +37,7 @@ class FullDiscTest : public ShellTest {
     auto& st = statement::statement_data;
     st.sentences[0] = {};
     st.sentences[0].kind = 0;
-    st.statement_rows_count = st.problem_rows_count = 1;
+    figure::table_counts.statement_rows_count = figure::table_counts.problem_rows_count = 1;
     for (int k = 0; k < 10; ++k) {
       auto& layer = figure::point_at(figure::append_point());
       layer.name = std::string(1, char('A' + k));

@@ -256,7 +256,7 @@ TEST_F(InfoBase, ProofRowsAreFoundByTheirHeightAloneAndTheBarScrollsInPixels) {
   platform::canvas& board = figure::board();
   platform::resize_canvas(board, 160, 120);
   platform::clear_canvas(board);
-  statement::statement_data.problem_rows_count = 2;
+  figure::table_counts.problem_rows_count = 2;
   for (const char* text : {"AB", "AB", "AB", "CD"}) {
     statement::display_row_rec row;
     row.fact_kind = parallel;
@@ -449,9 +449,8 @@ TEST_F(InfoBase, WithoutTheTreeARowsFactIsListedAsItsProofWithClickableTheorems)
   platform::resize_canvas(picture, 360, 400);
   // The problem's proof on display is shorter than this fact's: the fact
   // is listed all the same, and the problem's rows stay as they are.
-  auto& st = statement::statement_data;
-  st.statement_rows_count = 3;
-  st.problem_rows_count = 5;
+  figure::table_counts.statement_rows_count = 3;
+  figure::table_counts.problem_rows_count = 5;
   statement::entry.proof_rows_shown_count = 5;
   open_base();
   menu_item_clicked("paral");
@@ -473,7 +472,7 @@ TEST_F(InfoBase, WithoutTheTreeARowsFactIsListedAsItsProofWithClickableTheorems)
             (std::vector<row_seen>{{parallel, 4, resources::rule_transitive_parallels, "AB∥EF.!~(已知条件1 、2)"},
                                    {parallel, 5, resources::rule_transitive_parallels, "CD∥GH.!~(已知条件2 、3)"},
                                    {parallel, 6, resources::rule_transitive_parallels, "AB∥GH.!~(1 、2)"}}));
-  EXPECT_EQ(st.problem_rows_count, 5);
+  EXPECT_EQ(figure::table_counts.problem_rows_count, 5);
   EXPECT_EQ(resources::rule(resources::rule_transitive_parallels).used, 0)
       << "listing a fact does not mark the problem's proof";
   // The heading over the rows, the rows' numbers in red.

@@ -97,7 +97,7 @@ TEST_F(MainWindow, ComputationItemMarksTheProblemEvenWhenNothingStarts) {
 }
 
 TEST_F(MainWindow, ThirtyFirstSentenceIsRefused) {
-  statement::statement_data.problem_rows_count = 30;
+  figure::table_counts.problem_rows_count = 30;
   statement::statement_data.entered_sentence_kind = 999;
   item("S22")->trigger();
   EXPECT_EQ(statement::statement_data.entered_sentence_kind, 999);
@@ -330,7 +330,7 @@ TEST_F(MainWindow, SentenceFromTheConditionsMenuIsTypedAndDrawn) {
   EXPECT_TRUE(platform::is_enabled("Inputcond"));
   EXPECT_TRUE(platform::is_enabled("conclusion"));
   EXPECT_EQ(platform::image_of("un_do"), 33);
-  EXPECT_EQ(construct::construct_data.applied_sentences_count, 1);
+  EXPECT_EQ(figure::table_counts.applied_sentences_count, 1);
   EXPECT_EQ(figure::table_counts.points_count, 4);
 }
 

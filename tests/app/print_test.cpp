@@ -57,15 +57,15 @@ class Printing : public ShellTest {
     st.display_rows.push_back({.row_kind = statement::row_to_prove, .text = "∠ABC=∠ACB."});
     for (int i = 0; i < proof_rows; ++i)
       st.display_rows.push_back({.row_kind = statement::row_other, .text = "∠ABC=∠ACB"});
-    st.problem_rows_count = int(st.display_rows.size());
-    st.statement_rows_count = 2;
+    figure::table_counts.problem_rows_count = int(st.display_rows.size());
+    figure::table_counts.statement_rows_count = 2;
   }
   // Rows of proof only, as many as given.
   static void proof_rows_only(int rows) {
     auto& st = statement::statement_data;
     st.display_rows.assign(rows, {.row_kind = statement::row_other, .text = "AB=CD"});
-    st.problem_rows_count = rows;
-    st.statement_rows_count = 0;
+    figure::table_counts.problem_rows_count = rows;
+    figure::table_counts.statement_rows_count = 0;
   }
   static int add_point(const char* name, int x, int y) {
     const int p = figure::append_point();
@@ -420,7 +420,7 @@ TEST_F(Printing, FormulasPrintWithTheirRootsFractionsAndPowers) {
 TEST_F(Printing, AnAngleGivenByItsValueGetsItsDegreeSign) {
   proof_rows_only(1);
   auto& st = statement::statement_data;
-  st.statement_rows_count = 1;
+  figure::table_counts.statement_rows_count = 1;
   st.display_rows[0] = {.row_kind = statement::row_condition, .text = "∠ABC=!60~"};
   st.sentences[0].kind = -5;
   app::menu_item_clicked("mprint");

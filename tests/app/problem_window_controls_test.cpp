@@ -76,8 +76,8 @@ TEST_F(ProblemWindowTest, RowOfferedForDeletionBlinksOnTheMainTimer) {
 TEST_F(ProblemWindowTest, ConclusionsTabListsTheConclusions) {
   display_row(0) = {2, row_condition, 0, 0, 0, "AB∥CD.", 0};
   display_row(1) = {25, row_to_prove, 0, 0, 0, "AB=CD.", 0};
-  statement_data.problem_rows_count = 2;
-  statement_data.statement_rows_count = 2;
+  figure::table_counts.problem_rows_count = 2;
+  figure::table_counts.statement_rows_count = 2;
   entry.input_mode = mode_ready_to_solve;
   window->SSTab1()->setCurrentIndex(1);
   EXPECT_TRUE(picture_has_ink(conclusions_picture_name, 0, 18)) << "结论:(请用鼠标点击以下结论）";
@@ -91,7 +91,7 @@ TEST_F(ProblemWindowTest, ConclusionsTabListsTheConclusions) {
 
 TEST_F(ProblemWindowTest, HorizontalScrollMovesTheRowsLeft) {
   display_row(0) = {2, row_condition, 0, 0, 0, "AB∥CD.", 0};
-  statement_data.problem_rows_count = 1;
+  figure::table_counts.problem_rows_count = 1;
   H_change(4, 1);
   EXPECT_EQ(entry.problem_scroll_x, 20);
   EXPECT_EQ(platform::value_of(horizontal_bar_name), 4);

@@ -23,8 +23,8 @@ class ProofWindowTest : public ProblemWindowTest {
     ProblemWindowTest::SetUp();
     put_row(0, "AB∥CD.", row_condition, resources::rule_none);
     put_row(1, "∠ABC=∠ACB(36)", row_other, resources::rule_isosceles_base_angles);
-    statement_data.problem_rows_count = 2;
-    statement_data.statement_rows_count = 1;
+    figure::table_counts.problem_rows_count = 2;
+    figure::table_counts.statement_rows_count = 1;
   }
   static void put_row(int row, const std::string& shown, int kind, int rule) {
     display_row_rec& r = display_row(row);
@@ -177,7 +177,7 @@ TEST_F(ProofWindowTest, AClickedRowShowsItsFactOnTheBoard) {
 
 TEST_F(ProofWindowTest, ScrollingByTheBarsEmptiesTheBoxesOfAnUndrawnProof) {
   entry.proof_rule_marks.push_back({resources::rule_isosceles_base_angles, 1, 0, 10, 0, 20});
-  statement_data.problem_rows_count = 0;
+  figure::table_counts.problem_rows_count = 0;
   V_change(3, 1);
   EXPECT_TRUE(entry.proof_rule_marks.empty());
 }
@@ -198,7 +198,7 @@ TEST_F(ProblemWindowTest, AngleValueRowDrawnThenErasedLeavesThePictureWhite) {
   r.sentence_kind = -5;
   r.row_kind = row_condition;
   r.text = "∠ABC=!30~.";
-  statement_data.problem_rows_count = 1;
+  figure::table_counts.problem_rows_count = 1;
   draw_sentences(problem_picture(), draw_normal, 0, 0, 0, 0);
   EXPECT_TRUE(band_has_ink(18, 40));
   EXPECT_EQ(text(), "∠ABC=!30~.");

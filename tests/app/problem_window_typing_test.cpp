@@ -40,8 +40,8 @@ TEST_F(ProblemWindowTest, ParallelLinesSentenceTypedWhileTheMenuItemWaits) {
   EXPECT_TRUE(platform::is_enabled(conditions_menu_name));
   EXPECT_TRUE(platform::is_enabled(conclusions_menu_name));
   EXPECT_EQ(platform::image_of(undo_button_name), undo_image_ready);
-  EXPECT_EQ(construct::construct_data.applied_sentences_count, 1);
-  EXPECT_EQ(statement_data.problem_rows_count, 1);
+  EXPECT_EQ(figure::table_counts.applied_sentences_count, 1);
+  EXPECT_EQ(figure::table_counts.problem_rows_count, 1);
 }
 
 TEST_F(ProblemWindowTest, FreePointsSentenceTakesItsCountThenItsPoints) {
@@ -107,7 +107,7 @@ TEST_F(ProblemWindowTest, RightClickOffersTheLastSentenceForDeletion) {
   type("y");
   EXPECT_FALSE(band_has_ink(20, 40));
   EXPECT_EQ(statement_data.sentences[0].kind, empty_sentence_kind);
-  EXPECT_EQ(statement_data.problem_rows_count, 0);
+  EXPECT_EQ(figure::table_counts.problem_rows_count, 0);
   EXPECT_EQ(mode(), mode_sentence_done);
   EXPECT_TRUE(platform::is_enabled(conditions_menu_name));
   EXPECT_TRUE(platform::is_enabled(conclusions_menu_name));

@@ -60,8 +60,8 @@ class ProofOnScreenTest : public ProblemWindowTest {
       display_row(row).text = "AB∥CD.";
       display_row(row).row_kind = row_condition;
     }
-    statement_data.problem_rows_count = rows;
-    statement_data.statement_rows_count = rows;
+    figure::table_counts.problem_rows_count = rows;
+    figure::table_counts.statement_rows_count = rows;
   }
   static void prove(int kind, int fact) {
     int conclusion = 1;
@@ -71,12 +71,12 @@ class ProofOnScreenTest : public ProblemWindowTest {
   }
   static std::vector<display_row_rec> proof_rows() {
     std::vector<display_row_rec> rows;
-    for (int row = statement_data.statement_rows_count; row < statement_data.problem_rows_count; ++row)
+    for (int row = figure::table_counts.statement_rows_count; row < figure::table_counts.problem_rows_count; ++row)
       rows.push_back(display_row(row));
     return rows;
   }
   static int row_of(int kind, int fact) {
-    for (int row = statement_data.statement_rows_count; row < statement_data.problem_rows_count; ++row)
+    for (int row = figure::table_counts.statement_rows_count; row < figure::table_counts.problem_rows_count; ++row)
       if (display_row(row).fact_kind == kind && display_row(row).fact_index == fact) return row;
     return -1;
   }
@@ -88,7 +88,7 @@ class ProofOnScreenTest : public ProblemWindowTest {
   // Every number a proof row cites is a row above it (a statement row or an
   // earlier proof row): the proof is written in an order a reader can follow.
   static void expect_dag() {
-    for (int row = statement_data.statement_rows_count; row < statement_data.problem_rows_count; ++row) {
+    for (int row = figure::table_counts.statement_rows_count; row < figure::table_counts.problem_rows_count; ++row) {
       const std::string cited = citation(row);
       for (std::size_t i = 0; i < cited.size();) {
         if (!std::isdigit(static_cast<unsigned char>(cited[i]))) {
@@ -195,7 +195,7 @@ TEST_F(ProofOnScreenTest, AuxiliaryConstructionsAreWrittenFirst) {
 TEST_F(ProofOnScreenTest, AMultipleChoiceProofNumbersItsRowsAfterTheChoices) {
   statement_of(5);
   solving.choice_problem = 1;
-  construct::construct_data.conclusions_count = 3;
+  figure::table_counts.conclusions_count = 3;
   const int f = derived_fact({{given, given_fact(0)}}, 2);
   prove(derived, f);
   EXPECT_EQ(derived_kind::records[f].tail.step_number, 5 - 3 + 2);
@@ -264,7 +264,7 @@ TEST_F(ProofOnScreenTest, ARowEndsItsSentenceWithABraceUnlessPlain) {
     prover::fact_text_target target;
     target.write_row = true;
     target.plain = plain;
-    statement_data.problem_rows_count = 3;
+    figure::table_counts.problem_rows_count = 3;
     prover::fact_text(prover::kind_collinear_points, record, 0, target);
     EXPECT_EQ(display_row(3).text, plain ? "A、B、C三点共线.(4)" : "A、B、C三点共线.{(4)");
   }
@@ -278,14 +278,14 @@ TEST_F(ProofOnScreenTest, StepDisplayWaitsForAnEnterTypedAfterItsPrompt) {
   display_row(2).text = "∠ABC=∠ACB{(1)";
   display_row(2).row_kind = row_other;
   display_row(2).rule = resources::rule_isosceles_base_angles;
-  statement_data.statement_rows_count = 2;
-  statement_data.problem_rows_count = 3;
+  figure::table_counts.statement_rows_count = 2;
+  figure::table_counts.problem_rows_count = 3;
   solving.step_by_step_display = 1;
   prover::state.prover_phase = 11;
 
   for (int enter_typed : {0, 1}) {
     entry.proof_rows_shown_count = 0;
-    statement_data.problem_rows_count = 3;
+    figure::table_counts.problem_rows_count = 3;
     platform::clear_canvas(problem_picture());
     const int beeps = platform::beeps_count();
     app::problem_window.last_key_code = 13;  // left over from before
@@ -300,23 +300,23 @@ TEST_F(ProofOnScreenTest, StepDisplayWaitsForAnEnterTypedAfterItsPrompt) {
     if (!enter_typed) {
       EXPECT_GT(count_colour(50, 100, 300, 120, 12), 0);
       EXPECT_EQ(platform::beeps_count(), beeps);
-      EXPECT_EQ(statement_data.problem_rows_count, 3) << "no row and no end after the wait ended";
+      EXPECT_EQ(figure::table_counts.problem_rows_count, 3) << "no row and no end after the wait ended";
     } else {
       EXPECT_EQ(platform::beeps_count(), beeps + 1);
       EXPECT_EQ(count_colour(50, 100, 300, 120, 12), 0) << "the prompt taken off";
       EXPECT_TRUE(band_has_ink(100, 120)) << "the row drawn";
       EXPECT_EQ(display_row(3).text, "(证毕)");
-      EXPECT_EQ(statement_data.problem_rows_count, 4);
+      EXPECT_EQ(figure::table_counts.problem_rows_count, 4);
     }
   }
 
   // A quit during the wait ends the display.
   entry.proof_rows_shown_count = 0;
-  statement_data.problem_rows_count = 3;
+  figure::table_counts.problem_rows_count = 3;
   platform::clear_canvas(problem_picture());
   platform::request_quit();
   display_proof_result();
-  EXPECT_EQ(statement_data.problem_rows_count, 3);
+  EXPECT_EQ(figure::table_counts.problem_rows_count, 3);
   EXPECT_FALSE(band_has_ink(120, 140));
 }
 
@@ -324,7 +324,7 @@ TEST_F(ProofOnScreenTest, AConditionNotNeededIsNotedUnderTheProof) {
   statement_of(2);
   display_row(2).text = "AB∥EF{(1)";
   display_row(2).row_kind = row_other;
-  statement_data.problem_rows_count = 3;
+  figure::table_counts.problem_rows_count = 3;
   prover::state.diagnosis = prover::diagnosis_redundant_condition;
   prover::state.redundant_condition_number = -2;
   display_proof_result();
@@ -337,7 +337,7 @@ TEST_F(ProofOnScreenTest, AConditionNotNeededIsNotedUnderTheProof) {
 TEST_F(ProofOnScreenTest, AConditionTheProofDidNotUseIsFound) {
   statement_of(3);
   statement_data.first_conclusion_row = 2;
-  construct::construct_data.conclusions_count = 1;
+  figure::table_counts.conclusions_count = 1;
   const int used = given_fact(0);
   given_fact(1);
   const int f = derived_fact({{given, used}}, 2);
@@ -354,7 +354,7 @@ TEST_F(ProofOnScreenTest, AConditionTheProofDidNotUseIsFound) {
 
 TEST_F(ProofOnScreenTest, AResumedRunShowsItsShorterProofOnce) {
   statement_of(1);
-  construct::construct_data.conclusions_count = 1;
+  figure::table_counts.conclusions_count = 1;
   statement_data.first_conclusion_row = 0;
   const int x = given_fact(0);
   const int q = derived_fact({{given, x}}, 2);
@@ -364,7 +364,7 @@ TEST_F(ProofOnScreenTest, AResumedRunShowsItsShorterProofOnce) {
   construct::goal_registry.conclusion_status[0][0] = long_goal;
   solving.solve_state = 2;
   app::show_solved_proof();
-  ASSERT_EQ(statement_data.problem_rows_count, 1 + 3 + 1);
+  ASSERT_EQ(figure::table_counts.problem_rows_count, 1 + 3 + 1);
   EXPECT_EQ(solving.solve_state, solve_proof_shown);
 
   // The resumed run found the goal from q directly.
@@ -378,7 +378,7 @@ TEST_F(ProofOnScreenTest, AResumedRunShowsItsShorterProofOnce) {
   EXPECT_EQ(rows[0].fact_index, q);
   EXPECT_EQ(rows[1].fact_index, short_goal);
   EXPECT_EQ(rows[2].text, "(证毕)");
-  EXPECT_EQ(statement_data.problem_rows_count, statement_data.statement_rows_count + 3);
+  EXPECT_EQ(figure::table_counts.problem_rows_count, figure::table_counts.statement_rows_count + 3);
   expect_dag();
 
   // A proof as long as the one shown is not written.
@@ -418,7 +418,7 @@ TEST_F(ProofOnScreenTest, ASolvedProblemShowsItsProof) {
   statement_of(2);
   display_row(1).row_kind = row_to_prove;
   statement_data.first_conclusion_row = 1;
-  construct::construct_data.conclusions_count = 1;
+  figure::table_counts.conclusions_count = 1;
   figure::table_counts.reported_facts_count = 3;
 
   const int sides = given_fact(0);

@@ -132,7 +132,7 @@ TEST_F(ParallelTree, ANodeWithoutTextIsLeftOutWithItsSubtree) {
 }
 
 TEST_F(ParallelTree, AClickOnAConclusionPlacesItsTreeUnderTheList) {
-  construct::construct_data.conclusions_count = 1;
+  figure::table_counts.conclusions_count = 1;
   problem_window.conclusions_bottom = 40;
   struct click_case {
     int button, x, y;

@@ -38,7 +38,7 @@ TEST_F(ProblemWindowTest, AConclusionsTreeShowsInTheWidgetAndItsNodesAnswerClick
       1, 3, app::testing::reason({{parallel, 1}, {parallel, 2}}, resources::rule_transitive_parallels));
   construct::goal_registry.conclusion_kinds[0] = parallel;
   construct::goal_registry.conclusion_status[0][0] = 3;
-  construct::construct_data.conclusions_count = 1;
+  figure::table_counts.conclusions_count = 1;
   window->SSTab1()->setCurrentIndex(1);
   platform::deliver_input(app::conclusions_picture_name, click(1, 10, 30));
   QApplication::processEvents();

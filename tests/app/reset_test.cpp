@@ -51,7 +51,7 @@ TEST_F(Reset, EmptiesTheProblemAndTurnsApproximateComputationOff) {
   app::rule_flag(resources::rule_approximate_computation) = 1;
   resources::rule(resources::rule_isosceles_base_angles).used = 1;
   figure::append_point();
-  statement::statement_data.problem_rows_count = 3;
+  figure::table_counts.problem_rows_count = 3;
   statement::entry.input_mode = 1001;
   prover::state.prover_phase = 11;
   prover::state.pause_request = 4006;
@@ -62,7 +62,7 @@ TEST_F(Reset, EmptiesTheProblemAndTurnsApproximateComputationOff) {
   EXPECT_EQ(resources::rule(resources::rule_approximate_computation).selected, 0);
   EXPECT_EQ(resources::rule(resources::rule_isosceles_base_angles).used, 0);
   EXPECT_EQ(figure::table_counts.points_count, 0);
-  EXPECT_EQ(statement::statement_data.problem_rows_count, 0);
+  EXPECT_EQ(figure::table_counts.problem_rows_count, 0);
   EXPECT_EQ(statement::entry.input_mode, 0);
   EXPECT_EQ(prover::state.prover_phase, 0);
   EXPECT_EQ(prover::state.pause_request, 0);

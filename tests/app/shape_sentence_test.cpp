@@ -77,7 +77,7 @@ TEST_F(ShapeSentence, RegularHexagonFromTheConditionsMenu) {
   }
   EXPECT_EQ(slot_of(0, 10), 1);
   EXPECT_EQ(figure::polygon_table.polygons[1].orientation, -1);
-  EXPECT_EQ(construct::construct_data.applied_sentences_count, 1);
+  EXPECT_EQ(figure::table_counts.applied_sentences_count, 1);
 }
 
 }  // namespace

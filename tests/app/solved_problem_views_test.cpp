@@ -101,10 +101,10 @@ class SolvedProblem : public ShellTest {
 
 TEST_F(SolvedProblem, TheSolveCommandWritesTheProofUnderTheStatement) {
   const auto& st = statement::statement_data;
-  ASSERT_EQ(st.statement_rows_count, 2);
-  ASSERT_GE(st.problem_rows_count, st.statement_rows_count + 2);
+  ASSERT_EQ(figure::table_counts.statement_rows_count, 2);
+  ASSERT_GE(figure::table_counts.problem_rows_count, figure::table_counts.statement_rows_count + 2);
   std::vector<statement::display_row_rec> rows;
-  for (int r = st.statement_rows_count; r < st.problem_rows_count; ++r) rows.push_back(statement::display_row(r));
+  for (int r = figure::table_counts.statement_rows_count; r < figure::table_counts.problem_rows_count; ++r) rows.push_back(statement::display_row(r));
   EXPECT_EQ(rows.back().text, "(证毕)");
   const auto& last = rows[rows.size() - 2];
   EXPECT_EQ(last.conclusion, 1);
@@ -220,22 +220,22 @@ int later_row_ink(int row) { return problem_ink(0, 400, row * statement::row_hei
 // numbered after the statement, and solving again writes a new proof.
 TEST_F(SolvedProblem, ASolvedDocumentOpensWithItsProofAndANewConditionStartsTheProblemAgain) {
   auto& st = statement::statement_data;
-  ASSERT_EQ(st.statement_rows_count, 2);
+  ASSERT_EQ(figure::table_counts.statement_rows_count, 2);
   std::vector<statement::display_row_rec> solved;
-  for (int r = 0; r < st.problem_rows_count; ++r) solved.push_back(statement::display_row(r));
+  for (int r = 0; r < figure::table_counts.problem_rows_count; ++r) solved.push_back(statement::display_row(r));
   const std::string path = (folder / "iso.tvk").string();
   platform::queue_file_reply(path);
   app::menu_item_clicked("save");
   app::menu_item_clicked("new");
-  ASSERT_EQ(st.problem_rows_count, 0);
+  ASSERT_EQ(figure::table_counts.problem_rows_count, 0);
   EXPECT_EQ(problem_ink(0, 400, 0, 400), 0);
 
   platform::queue_file_reply(path);
   app::menu_item_clicked("Open");
-  ASSERT_EQ(st.problem_rows_count, int(solved.size()));
-  EXPECT_EQ(st.statement_rows_count, 2);
+  ASSERT_EQ(figure::table_counts.problem_rows_count, int(solved.size()));
+  EXPECT_EQ(figure::table_counts.statement_rows_count, 2);
   EXPECT_EQ(st.proof_display_mode, statement::proof_display_solved);
-  for (int r = 0; r < st.problem_rows_count; ++r) {
+  for (int r = 0; r < figure::table_counts.problem_rows_count; ++r) {
     SCOPED_TRACE(r);
     const auto& row = statement::display_row(r);
     EXPECT_EQ(row.text, solved[r].text);
@@ -244,7 +244,7 @@ TEST_F(SolvedProblem, ASolvedDocumentOpensWithItsProofAndANewConditionStartsTheP
     EXPECT_EQ(row.conclusion, solved[r].conclusion);
   }
   EXPECT_GT(problem_ink(0, 40, proof_heading_y, proof_heading_y + 18), 0) << "证明:";
-  for (int r = 2; r < st.problem_rows_count; ++r) EXPECT_GT(later_row_ink(r), 0) << "proof row " << r;
+  for (int r = 2; r < figure::table_counts.problem_rows_count; ++r) EXPECT_GT(later_row_ink(r), 0) << "proof row " << r;
 
   // BC=AC typed as a further condition.
   for (char c : std::string("bcac")) {
@@ -254,7 +254,7 @@ TEST_F(SolvedProblem, ASolvedDocumentOpensWithItsProofAndANewConditionStartsTheP
   }
   menu("Inputcond")->aboutToShow();
   item("S12")->trigger();
-  ASSERT_EQ(st.problem_rows_count, 3);
+  ASSERT_EQ(figure::table_counts.problem_rows_count, 3);
   EXPECT_EQ(statement::display_row(2).text, "BC=AC.");
   EXPECT_GT(later_row_ink(2), 0);
   EXPECT_EQ(problem_ink(0, 400, 3 * statement::row_height + 60, 400), 0) << "the old proof is gone";
@@ -262,10 +262,10 @@ TEST_F(SolvedProblem, ASolvedDocumentOpensWithItsProofAndANewConditionStartsTheP
 
   item("solve")->trigger();
   ASSERT_EQ(statement::solving.solve_state, statement::solve_proof_shown);
-  EXPECT_EQ(st.statement_rows_count, 3);
-  ASSERT_GT(st.problem_rows_count, 4);
-  EXPECT_EQ(statement::display_row(st.problem_rows_count - 1).text, "(证毕)");
-  for (int r = 3; r < st.problem_rows_count; ++r) EXPECT_GT(later_row_ink(r), 0) << "proof row " << r;
+  EXPECT_EQ(figure::table_counts.statement_rows_count, 3);
+  ASSERT_GT(figure::table_counts.problem_rows_count, 4);
+  EXPECT_EQ(statement::display_row(figure::table_counts.problem_rows_count - 1).text, "(证毕)");
+  for (int r = 3; r < figure::table_counts.problem_rows_count; ++r) EXPECT_GT(later_row_ink(r), 0) << "proof row " << r;
   EXPECT_GT(problem_ink(0, 40, proof_heading_y, proof_heading_y + 18), 0) << "证明:";
 }
 

@@ -33,7 +33,7 @@ class Solving : public ShellTest {
   // A row as the sentence entry leaves it, with its undo mark.
   void add_row(int kind, const std::u32string& letters, std::vector<int> points) {
     auto& st = statement::statement_data;
-    const int row = st.problem_rows_count;
+    const int row = figure::table_counts.problem_rows_count;
     auto& sentence = st.sentences[row];
     sentence = statement::sentence_rec{};
     sentence.kind = kind;
@@ -41,7 +41,7 @@ class Solving : public ShellTest {
       sentence.letters[slot] = letters[slot];
       sentence.slots[slot] = points[slot];
     }
-    st.problem_rows_count = row + 1;
+    figure::table_counts.problem_rows_count = row + 1;
     if (kind == 0) statement::free_points_sentence_text(row);
     statement::compose_sentence_text(row, statement::compose_stored);
     st.undo_marks[row + 1].points_count = figure::table_counts.points_count;
@@ -71,7 +71,7 @@ TEST_F(Solving, StepDisplayWithoutConclusionSaysSoAndSolveStaysSilent) {
 }
 
 TEST_F(Solving, SolveWithAConclusionPreparesTheRun) {
-  construct::construct_data.conclusions_count = 1;
+  figure::table_counts.conclusions_count = 1;
   app::menu_item_clicked("solve");
   EXPECT_EQ(statement::entry.input_mode, 10000);
   EXPECT_EQ(statement::statement_data.proof_display_mode, 1);
@@ -81,7 +81,7 @@ TEST_F(Solving, SolveWithAConclusionPreparesTheRun) {
 
 TEST_F(Solving, SolveIsRefusedWhileAProofRuns) {
   prover::state.prover_phase = 3;
-  construct::construct_data.conclusions_count = 1;
+  figure::table_counts.conclusions_count = 1;
   app::menu_item_clicked("solve");
   EXPECT_EQ(statement::entry.input_mode, 0);
   EXPECT_FALSE(platform::is_visible("stop"));
@@ -94,12 +94,12 @@ TEST_F(Solving, UndoTakesBackOneRowWithItsPointsThenResets) {
 
   app::un_do();
   EXPECT_EQ(figure::table_counts.points_count, 3);
-  EXPECT_EQ(statement::statement_data.problem_rows_count, 1);
+  EXPECT_EQ(figure::table_counts.problem_rows_count, 1);
   EXPECT_EQ(figure::find_point_by_letter("M"), 0);
 
   app::un_do();
   EXPECT_EQ(figure::table_counts.points_count, 0);
-  EXPECT_EQ(statement::statement_data.problem_rows_count, 0);
+  EXPECT_EQ(figure::table_counts.problem_rows_count, 0);
 
   platform::set_caption("Draw_form", "");
   app::un_do();
@@ -112,14 +112,14 @@ TEST_F(Solving, UndoWaitsWhileAProofRuns) {
   prover::state.prover_phase = 5;
   app::un_do();
   EXPECT_EQ(figure::table_counts.points_count, 4);
-  EXPECT_EQ(statement::statement_data.problem_rows_count, 2);
+  EXPECT_EQ(figure::table_counts.problem_rows_count, 2);
 }
 
 TEST_F(Solving, UndoOfARowWithoutPointsBlanksIt) {
   state_midpoint_problem();
   add_row(-1, U"ABAC", {1, 2, 1, 3});  // AB = AC makes no point
   app::un_do();
-  EXPECT_EQ(statement::statement_data.problem_rows_count, 2);
+  EXPECT_EQ(figure::table_counts.problem_rows_count, 2);
   EXPECT_EQ(statement::statement_data.sentences[2].letters[0], U' ');
   EXPECT_EQ(figure::table_counts.points_count, 4);
 }
@@ -130,21 +130,21 @@ TEST_F(Solving, UndoOfTangentCirclesRemovesItsRowOnce) {
   add_row(12, U"AB T", {1, 2, 5, 0, 1});
   app::un_do();
   EXPECT_EQ(figure::table_counts.points_count, 4);
-  EXPECT_EQ(statement::statement_data.problem_rows_count, 2);
+  EXPECT_EQ(figure::table_counts.problem_rows_count, 2);
   EXPECT_EQ(statement::statement_data.sentences[1].kind, 5);
 }
 
 TEST_F(Solving, UndoIgnoresRowsBeyondTheMarks) {
   state_midpoint_problem();
-  statement::statement_data.problem_rows_count = 31;
+  figure::table_counts.problem_rows_count = 31;
   app::un_do();
-  EXPECT_EQ(statement::statement_data.problem_rows_count, 31);
+  EXPECT_EQ(figure::table_counts.problem_rows_count, 31);
   EXPECT_EQ(figure::table_counts.points_count, 4);
 }
 
 TEST_F(Solving, SolvingPaintsTheRegisteredSegmentsAgain) {
   state_midpoint_problem();
-  construct::construct_data.conclusions_count = 1;
+  figure::table_counts.conclusions_count = 1;
   platform::canvas& board = figure::board();
   platform::resize_canvas(board, 300, 300);
   platform::clear_canvas(board);
@@ -160,14 +160,14 @@ TEST_F(Solving, SolvingPaintsTheRegisteredSegmentsAgain) {
 
 TEST_F(Solving, SecondSolvePutsBackTheProblemOfTheFirst) {
   state_midpoint_problem();
-  construct::construct_data.conclusions_count = 1;
+  figure::table_counts.conclusions_count = 1;
   app::run_();
   EXPECT_EQ(statement::statement_data.problem_snapshots[0].points_count, 4);
   add_point("P", 10, 10);  // what a run would add
   prover::state.prover_phase = 11;
   app::run_();
   EXPECT_EQ(figure::table_counts.points_count, 4);
-  EXPECT_EQ(statement::statement_data.problem_rows_count, 2);
+  EXPECT_EQ(figure::table_counts.problem_rows_count, 2);
   EXPECT_EQ(figure::find_point_by_letter("P"), 0);
 }
 

@@ -52,13 +52,13 @@ TEST_F(ProblemWindowTest, KeysAndClicksOfTheWidgetReachTheSentence) {
   EXPECT_EQ(mode(), mode_offered_for_deletion);
   QKeyEvent yes(QEvent::KeyPress, Qt::Key_Y, Qt::NoModifier, QStringLiteral("y"));
   QApplication::sendEvent(window->Picture1(), &yes);
-  EXPECT_EQ(statement_data.problem_rows_count, 0);
+  EXPECT_EQ(figure::table_counts.problem_rows_count, 0);
 }
 
 TEST_F(ProblemWindowTest, ClickedSlotIsFilledByTheNextKey) {
   queue_keys("abcd");
   choose(2);
-  construct::construct_data.applied_sentences_count = 0;
+  figure::table_counts.applied_sentences_count = 0;
   // The first x, going right, whose piece is slot 1.
   int b_x = 0;
   for (int x = 1; x < 200 && b_x == 0; ++x) {
@@ -71,7 +71,7 @@ TEST_F(ProblemWindowTest, ClickedSlotIsFilledByTheNextKey) {
   EXPECT_FALSE(platform::timer_enabled(caret_timer_name)) << "the caret rests on the chosen piece";
   type("x");
   EXPECT_EQ(text(), "AX∥CD.");
-  EXPECT_EQ(construct::construct_data.applied_sentences_count, 1) << "the changed sentence is handed on again";
+  EXPECT_EQ(figure::table_counts.applied_sentences_count, 1) << "the changed sentence is handed on again";
 }
 
 TEST_F(ProblemWindowTest, ClickingTheChosenSlotAgainTakesTheChoiceBack) {

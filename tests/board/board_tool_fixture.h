@@ -43,7 +43,7 @@ class BoardToolTest : public construct::testing::ConstructTest {
     value_box_key(13);
   }
 
-  static int rows() { return statement::statement_data.problem_rows_count; }
+  static int rows() { return figure::table_counts.problem_rows_count; }
   static std::string text_of_row(int row) { return statement::display_row(row).text; }
   static int named(const char* name) { return figure::find_point_by_letter(name); }
   static figure::place where(const char* name) { return figure::place_of(named(name)); }

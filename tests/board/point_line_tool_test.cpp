@@ -195,7 +195,7 @@ TEST_F(PointLineTool, AtThirtyRowsAClickOnALineAddsNothing) {
   const int a = point("A", 20, 20);
   const int b = point("B", 120, 20);
   shown_line({a, b});
-  statement::statement_data.problem_rows_count = 30;
+  figure::table_counts.problem_rows_count = 30;
   choose("pandline");
   left_click(70, 20);
   EXPECT_EQ(points_count(), 2);

@@ -97,7 +97,7 @@ TEST_F(PolygonTool, TheSecondCornerOnTheFirstIsAwaitedAgain) {
 }
 
 TEST_F(PolygonTool, AFullStatementRefusesEveryConstructionsFirstPress) {
-  statement::statement_data.problem_rows_count = app::problem_rows_capacity;
+  figure::table_counts.problem_rows_count = app::problem_rows_capacity;
   for (const char* item : {"e_polygon3", "d_circle", "tangent_line", "tangent_circle", "paralandverti", "verti_mid_line"}) {
     choose(item);
     const std::size_t asked = platform::questions_asked().size();

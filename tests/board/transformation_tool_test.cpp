@@ -67,7 +67,7 @@ class TransformationToolTest : public construct::testing::ConstructTest {
 TEST_F(TransformationToolTest, APickedTriangleIsMovedTurnedFlippedAndTheUndoLeavesAFreshDrawing) {
   pick_triangle();
   EXPECT_EQ(tool_state.picked_figure_kind, transform_polygon_kind);
-  EXPECT_EQ(figure::table_counts.transform_figure_kind, transform_polygon_kind);
+  EXPECT_EQ(figure::tool_picks.transform_figure_kind, transform_polygon_kind);
   const auto& shape = tool_state.transform_polygon.shape;
   EXPECT_EQ((place{shape.centre_x, shape.centre_y}), (place{133, 133}));
   EXPECT_EQ(platform::status_text(1), "图形变换，请选择变换方式");

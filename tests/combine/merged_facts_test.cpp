@@ -99,7 +99,7 @@ TEST_F(MergedFactsTest, EveryFactOnTheOldLinesIsFoundOnTheMergedLine) {
                        [&key](int r) { facts::perpendicular_bisectors_table::live(r) = key; });
   }
   {
-    construct::construct_data.conclusions_count = 1;
+    figure::table_counts.conclusions_count = 1;
     construct::goal_registry.conclusion_kinds[0] = prover::kind_equal_segments;
     auto& goal = construct::goal_registry.conclusion_equal_segments[0][construct::goal_normal_layer];
     int record = 0, position = facts::position_normal_form_only, l1 = 0, l2 = 0;

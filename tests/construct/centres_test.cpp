@@ -76,7 +76,7 @@ TEST_F(CentreTest, CentroidNamesTheSideMidpoints) {
     EXPECT_EQ(figure::point_at(p).name, m.name);
     EXPECT_EQ(place_of(p), m.at);
   }
-  EXPECT_EQ(construct_data.applied_sentences_count, row + 1);
+  EXPECT_EQ(figure::table_counts.applied_sentences_count, row + 1);
 }
 
 TEST_F(CentreTest, CircumcentreIsPlacedAtTheCentre) {

@@ -44,7 +44,7 @@ class ConstructTest : public figure::testing::PaintedFigureTest {
   // The next row of the statement: `kind` with one letter per character.
   static int sentence(int kind, const std::u32string& letters) {
     auto& statement = statement::statement_data;
-    const int row = statement.problem_rows_count++;
+    const int row = figure::table_counts.problem_rows_count++;
     auto& s = statement.sentences[row];
     s = statement::sentence_rec{};
     s.kind = kind;

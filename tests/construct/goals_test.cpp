@@ -73,7 +73,7 @@ TEST_F(GoalTest, EqualAnglesConclusionIsFiledCountedAndOpensSolving) {
   EXPECT_EQ(entry.coefficients, (std::array<std::string, 3>{"1", "-1", "0"}));
   EXPECT_EQ(entry.value, "0");
   EXPECT_EQ(goals.conclusion_status[0][0], 0);
-  EXPECT_EQ(construct_data.conclusions_count, 1);
+  EXPECT_EQ(figure::table_counts.conclusions_count, 1);
   const auto& mark = statement::statement_data.undo_marks[2];
   EXPECT_EQ(mark.relation_lines_count, 3);
   EXPECT_EQ(mark.conclusions_count, 1);
@@ -82,7 +82,7 @@ TEST_F(GoalTest, EqualAnglesConclusionIsFiledCountedAndOpensSolving) {
   EXPECT_TRUE(platform::is_enabled("method2"));
   EXPECT_TRUE(platform::is_checked("method"));
   EXPECT_TRUE(platform::is_visible("run"));
-  EXPECT_EQ(construct_data.applied_sentences_count, 2);
+  EXPECT_EQ(figure::table_counts.applied_sentences_count, 2);
   for (const int p : {1, 2, 3}) EXPECT_EQ(figure::point_at(p).freedom, 2);
 }
 
@@ -245,7 +245,7 @@ TEST_F(GoalTest, AngleValueAndRatioGoals) {
   };
   for (const auto& [letters, coefficient, small] : {ratio_case{U"ABCACD2\r", "-2", -1}, ratio_case{U"ABCACD3\r", "-3", 0}}) {
     SCOPED_TRACE(coefficient);
-    construct_data.conclusions_count = 0;
+    figure::table_counts.conclusions_count = 0;
     facts::angle_relation_data.small_angle_coefficients = -1;
     conclude(55, letters);
     for (const int layer : {goal_normal_layer, goal_stated_layer})
@@ -300,14 +300,14 @@ TEST_F(GoalTest, AFifthGoalIsRefused) {
   figure::point_at(c).y = 120;
   figure::point_at(d).y = 140;
   for (int i = 0; i < 4; ++i) conclude(28, U"ABCD");
-  ASSERT_EQ(construct_data.conclusions_count, 4);
+  ASSERT_EQ(figure::table_counts.conclusions_count, 4);
   const goal_registry_rec before = goal_registry;
   const int relation_lines = figure::table_counts.relation_lines_count;
   const auto asked = platform::questions_asked().size();
 
   conclude(28, U"ABCD");
 
-  EXPECT_EQ(construct_data.conclusions_count, 4);
+  EXPECT_EQ(figure::table_counts.conclusions_count, 4);
   EXPECT_TRUE(goal_registry == before);
   EXPECT_EQ(figure::table_counts.relation_lines_count, relation_lines);
   EXPECT_EQ(platform::questions_asked().size(), asked + 1);
@@ -319,13 +319,13 @@ TEST_F(GoalTest, ADegenerateAngleLeavesNoEarlierGoalBehind) {
   point("F", 120, 100);
   figure::point_at(d).y = 140;
   conclude(28, U"ABCD");
-  construct_data.conclusions_count = 0;  // the goal's row undone
+  figure::table_counts.conclusions_count = 0;  // the goal's row undone
 
   conclude(30, U"ABCDEF");
 
   EXPECT_EQ(goals.conclusion_kinds[0], 72);
   EXPECT_TRUE(goals.conclusion_angle_relations[0][goal_normal_layer] == facts::angle_relation_layer_rec{});
-  EXPECT_EQ(construct_data.conclusions_count, 1);
+  EXPECT_EQ(figure::table_counts.conclusions_count, 1);
 }
 
 class ConcurrentLinesGoalTest : public GoalTest {
@@ -473,7 +473,7 @@ TEST_F(FigureGoalTest, EachConclusionFilesItsGoalKindAndEntry) {
     conclude(c.kind, c.letters);
     EXPECT_EQ(goals.conclusion_kinds[0], c.goal_kind);
     EXPECT_TRUE(c.entry_filed());
-    EXPECT_EQ(construct_data.conclusions_count, 1);
+    EXPECT_EQ(figure::table_counts.conclusions_count, 1);
   }
 }
 

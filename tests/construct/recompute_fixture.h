@@ -45,7 +45,7 @@ class RecomputeTest : public ConstructTest {
   static void move_without_repaint(int point, int x, int y) {
     place_moving_point(point, x, y);
     move_circles_with_points(point, move_state.drag_delta);
-    for (int row = 0; row < statement::statement_data.problem_rows_count; ++row) update_construction_step(row);
+    for (int row = 0; row < figure::table_counts.problem_rows_count; ++row) update_construction_step(row);
   }
   // A whole move step as the board makes it.
   static void drag(int point, int x, int y) {

@@ -67,12 +67,12 @@ TEST_F(ShapeConditionTest, CancelledIsoscelesTriangleEndsTheRowAtOnce) {
   point("A", 100, 100);
   point("B", 160, 100);
   const int row = sentence(-18, U"ABC");
-  construct_data.applied_sentences_count = 0;
+  figure::table_counts.applied_sentences_count = 0;
 
   draw_condition_step(row, 0);  // no click comes
 
   EXPECT_EQ(slot(row, 2), 0);
-  EXPECT_EQ(construct_data.applied_sentences_count, 0);
+  EXPECT_EQ(figure::table_counts.applied_sentences_count, 0);
 }
 
 TEST_F(ShapeConditionTest, RegularHexagonLiesOnTheSideOfThePress) {

@@ -41,7 +41,7 @@ TEST_F(WaitTest, EqualSegmentsRowPlacesEachNewLetterOnceByPressAndRelease) {
   EXPECT_EQ(slot(row, 2), 1);
   EXPECT_EQ(slot(row, 3), 3);
   EXPECT_EQ(figure::table_counts.lines_count, 0);
-  EXPECT_EQ(construct_data.applied_sentences_count, 1);
+  EXPECT_EQ(figure::table_counts.applied_sentences_count, 1);
   EXPECT_EQ(statement::entry.input_mode, mode_idle);
 }
 
@@ -146,7 +146,7 @@ TEST_F(WaitTest, ANewSentenceEndsTheWait) {
     draw_condition_step(row, 0);
 
     EXPECT_EQ(points_count(), c.points_before);
-    EXPECT_EQ(construct_data.applied_sentences_count, c.applied_after);
+    EXPECT_EQ(figure::table_counts.applied_sentences_count, c.applied_after);
     EXPECT_EQ(platform::timer_enabled("MDIForm1.Timer1"), c.timer_after);
     EXPECT_EQ(statement::entry.input_mode, mode_new_sentence);
     TearDown();
@@ -197,7 +197,7 @@ TEST_F(WaitTest, SlotsOfDeletedPointsAreClearedAndValueSlotsKept) {
   EXPECT_EQ(slot(row, 3), 0);
   EXPECT_EQ(slot(row, 4), 9);
   EXPECT_EQ(slot(row, 12), 5);
-  EXPECT_EQ(construct_data.applied_sentences_count, row + 1);
+  EXPECT_EQ(figure::table_counts.applied_sentences_count, row + 1);
   EXPECT_EQ(statement::entry.input_mode, mode_idle);
 }
 

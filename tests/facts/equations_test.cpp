@@ -247,7 +247,7 @@ TEST_F(EquationStoreTest, AnAnsweredConclusionIsNotAnsweredAgainMoreDeeply) {
 TEST_F(EquationStoreTest, NumbersDerivedFromAnExpressionAnswerItsConclusion) {
   auto& goals = construct::goal_registry;
   goals.conclusion_kinds[0] = prover::kind_equations;
-  construct::construct_data.conclusions_count = 1;
+  figure::table_counts.conclusions_count = 1;
   ASSERT_EQ(add({1, 2, 0, 0}, {"1", "1", "0", "0"}, "", {}, 1), 1);
   ASSERT_EQ(equations_table::kind.tail(1).conclusion_number, 1);
   EXPECT_EQ(add({0, 0, 0, 0}, {"3", "4", "0", "0"}, "", resting_on(1)), 2);

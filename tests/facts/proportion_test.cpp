@@ -219,7 +219,7 @@ TEST_F(FourLineProportionTest, ANewProportionIsStoredWithItsText) {
 TEST_F(FourLineProportionTest, AProportionAnOpenGoalStatesIsStoredAsAProportion) {
   const auto [A, B, C, D, E, F, G, H] = p;
   ratio(A, B, C, D, "2");
-  construct::construct_data.conclusions_count = 1;
+  figure::table_counts.conclusions_count = 1;
   construct::goal_registry.conclusion_kinds[0] = prover::kind_proportional_segments;
   construct::goal_registry.conclusion_proportional_segments[0][0].ends = {A, B, C, D, E, F, G, H};
   const outcome o = proportion({A, B, C, D, E, F, G, H});

@@ -115,7 +115,7 @@ TEST_F(SegmentStoreTest, ALengthAskedForWaitsForTheEquationSolver) {
 
 TEST_F(SegmentStoreTest, ARatioAnOpenGoalStatesIsStoredDespiteAMidpoint) {
   midpoint(A, C, B);
-  construct::construct_data.conclusions_count = 1;
+  figure::table_counts.conclusions_count = 1;
   construct::goal_registry.conclusion_kinds[0] = prover::kind_segment_ratios;
   construct::goal_registry.conclusion_segment_ratios[0][0].points = {A, C, C, B};
   const outcome o = ratio(A, C, C, B, "2");
@@ -174,7 +174,7 @@ TEST_F(SegmentStoreTest, EqualSegmentsAndWhatTheyAmountTo) {
 }
 
 TEST_F(SegmentStoreTest, HalvesAnOpenGoalStatesAreKeptAsEqualSegments) {
-  construct::construct_data.conclusions_count = 1;
+  figure::table_counts.conclusions_count = 1;
   construct::goal_registry.conclusion_kinds[0] = prover::kind_equal_segments;
   construct::goal_registry.conclusion_equal_segments[0][0].points = {A, C, C, B};
   const outcome halves = equal(A, C, C, B);

@@ -6,6 +6,7 @@
 
 #include "facts/index/bisection.h"
 #include "facts/index/tried_constructions.h"
+#include "figure/table_counts.h"
 
 namespace facts {
 namespace {
@@ -32,10 +33,10 @@ TEST_F(TriedConstructionsTest, EmptyRegistryAndRepeatedKeys) {
   EXPECT_EQ(find_in_tried_constructions2({3, 4}, q), 0);
   EXPECT_EQ(q, 0);
   const auto find = [](const tried_construction2_rec& key, int& at) { return find_in_tried_constructions2(key, at); };
-  const int first = enter(t.tried_constructions2, t.tried_constructions2_count, {3, 4}, find);
-  enter(t.tried_constructions2, t.tried_constructions2_count, {1, 9}, find);
-  EXPECT_EQ(enter(t.tried_constructions2, t.tried_constructions2_count, {3, 4}, find), first);
-  EXPECT_EQ(t.tried_constructions2_count, 2);
+  const int first = enter(t.tried_constructions2, figure::table_counts.tried_constructions2_count, {3, 4}, find);
+  enter(t.tried_constructions2, figure::table_counts.tried_constructions2_count, {1, 9}, find);
+  EXPECT_EQ(enter(t.tried_constructions2, figure::table_counts.tried_constructions2_count, {3, 4}, find), first);
+  EXPECT_EQ(figure::table_counts.tried_constructions2_count, 2);
   EXPECT_EQ(find_in_tried_constructions2({2, 5}, q), 0);
   EXPECT_EQ(q, 1);
 }
@@ -43,7 +44,7 @@ TEST_F(TriedConstructionsTest, EmptyRegistryAndRepeatedKeys) {
 TEST_F(TriedConstructionsTest, PointTriplesWithoutAPointIgnoreTheirFlag) {
   const auto find = [](const tried_construction3_rec& key, int& at) { return find_in_tried_constructions3(key, at); };
   auto& entries = t.tried_constructions3;
-  auto& count = t.tried_constructions3_count;
+  auto& count = figure::table_counts.tried_constructions3_count;
   const int none = enter(entries, count, {0, 1, 5, 6}, find);
   EXPECT_EQ(enter(entries, count, {0, 0, 5, 6}, find), none);
   const int with_point = enter(entries, count, {2, 1, 5, 6}, find);
@@ -56,19 +57,19 @@ TEST_F(TriedConstructionsTest, PointTriplesWithoutAPointIgnoreTheirFlag) {
 
 TEST_F(TriedConstructionsTest, EachRegistryComparesItsOwnFields) {
   const auto find1 = [](const tried_construction1_rec& key, int& at) { return find_in_tried_constructions1(key, at); };
-  auto& c1 = t.tried_constructions1_count;
+  auto& c1 = figure::table_counts.tried_constructions1_count;
   const int parallel = enter(t.tried_constructions1, c1, {4, tried_parallel, 1, 2}, find1);
   EXPECT_NE(enter(t.tried_constructions1, c1, {4, tried_perpendicular, 1, 2}, find1), parallel);
   EXPECT_EQ(enter(t.tried_constructions1, c1, {4, tried_parallel, 1, 2}, find1), parallel);
 
   // The line of a point triple is not compared.
   const auto find4 = [](const tried_construction4_rec& key, int& at) { return find_in_tried_constructions4(key, at); };
-  auto& c4 = t.tried_constructions4_count;
+  auto& c4 = figure::table_counts.tried_constructions4_count;
   const int triple = enter(t.tried_constructions4, c4, {3, 1, 2, 5}, find4);
   EXPECT_EQ(enter(t.tried_constructions4, c4, {7, 1, 2, 5}, find4), triple);
 
   const auto find5 = [](const tried_construction5_rec& key, int& at) { return find_in_tried_constructions5(key, at); };
-  auto& c5 = t.tried_constructions5_count;
+  auto& c5 = figure::table_counts.tried_constructions5_count;
   const int pair = enter(t.tried_constructions5, c5, {1, 2, 3, 4, 0}, find5);
   EXPECT_NE(enter(t.tried_constructions5, c5, {1, 2, 3, 4, 1}, find5), pair);
   EXPECT_EQ(enter(t.tried_constructions5, c5, {1, 2, 3, 4, 0}, find5), pair);

@@ -43,7 +43,7 @@ class DeletePoint : public PaintedFigureTest {
     row.slots[1] = e;
     row.letters[12] = U'5';  // a value slot, not a point
     row.slots[12] = 5;
-    statement::statement_data.problem_rows_count = 1;
+    figure::table_counts.problem_rows_count = 1;
 
     add_highlighted_point(d);
     add_highlighted_point(e);
@@ -183,41 +183,59 @@ TEST_F(DeletePoint, NoStoredFactNamesTheDeletedPoint) {
   ratio(b, d, a, b);
   proportion({a, b, a, c, c, d, b, d});
   proportion({a, b, b, d, b, d, f, g});
-  file(facts::perpendicular_lines_traits{}, [&](auto& layer) {
-    layer.lines = {main_line, c_e};
-    layer.foot = c;
-  });
+  const auto perpendicular = [&](int first, int second) {
+    file(facts::perpendicular_lines_traits{}, [=, this](auto& layer) {
+      layer.lines = {first, second};
+      layer.foot = c;
+    });
+  };
+  perpendicular(main_line, f_g);
+  // C-E keeps one point and is cleared: the fact goes with it.
+  perpendicular(main_line, c_e);
 
-  const auto& segments = facts::segment_facts;
-  const auto naming = [](const auto& records, int count, int point) {
-    int found = 0;
+  // The facts that stay, by their points; the others are deleted where they
+  // stand, with 0 in place of the deleted point.
+  const auto staying = [](const auto& records, int count) {
+    std::vector<std::vector<int>> found;
     for (int r = 1; r <= count; ++r) {
       const auto& layer = records[r].layers[live_layer];
+      std::vector<int> points;
       if constexpr (requires { layer.ends; })
-        found += facts::names_point(layer.ends, point, 8);
+        points.assign(layer.ends.begin(), layer.ends.begin() + 8);
       else
-        found += facts::names_point(layer.points, point);
+        points.assign(layer.points.begin(), layer.points.end());
+      if (records[r].tail.status == prover::status_deleted)
+        EXPECT_NE(std::ranges::find(points, 0), points.end());
+      else
+        found.push_back(points);
     }
     return found;
   };
+  const auto& segments = facts::segment_facts;
   auto& counts = table_counts;
-  const int deleted = c;
-  delete_point(deleted, show_on_board, take_point_off_lines);
-  EXPECT_EQ(counts.equal_segments_count, 1);
-  EXPECT_EQ(counts.segment_ratios_count, 1);
-  EXPECT_EQ(counts.proportional_segments_count, 1);
-  EXPECT_EQ(naming(segments.equal_segments, counts.equal_segments_count, deleted), 0);
-  EXPECT_EQ(naming(segments.segment_ratios, counts.segment_ratios_count, deleted), 0);
-  EXPECT_EQ(naming(segments.proportional_segments, counts.proportional_segments_count, deleted), 0);
-  EXPECT_EQ(segments.equal_segments[1].layers[live_layer].points, (std::array<int, 4>{b, e, d, e}));
-  EXPECT_EQ(segments.segment_ratios[1].layers[live_layer].points, (std::array<int, 4>{b, d, a, b}));
-  EXPECT_EQ(facts::line_facts.perpendicular_lines[1].layers[live_layer].foot, 0);
-  EXPECT_EQ(facts::line_facts.perpendicular_lines[1].layers[live_layer].lines, (std::array<int, 2>{main_line, c_e}));
-  for (int kind : {prover::kind_equal_segments, prover::kind_segment_ratios, prover::kind_proportional_segments}) {
+  delete_point(c, show_on_board, take_point_off_lines);
+  // Points D to G moved down one number.
+  const int d1 = d - 1, e1 = e - 1, f1 = f - 1, g1 = g - 1;
+  using rows = std::vector<std::vector<int>>;
+  EXPECT_EQ(staying(segments.equal_segments, counts.equal_segments_count), (rows{{b, e1, d1, e1}}));
+  EXPECT_EQ(staying(segments.segment_ratios, counts.segment_ratios_count), (rows{{b, d1, a, b}}));
+  EXPECT_EQ(staying(segments.proportional_segments, counts.proportional_segments_count),
+            (rows{{a, b, b, d1, b, d1, f1, g1}}));
+  const auto& right_angles = facts::line_facts.perpendicular_lines;
+  EXPECT_EQ(right_angles[1].layers[live_layer].foot, 0);
+  EXPECT_EQ(right_angles[1].layers[live_layer].lines, (std::array<int, 2>{main_line, f_g}));
+  EXPECT_NE(right_angles[1].tail.status, prover::status_deleted);
+  EXPECT_EQ(right_angles[2].tail.status, prover::status_deleted);
+  EXPECT_EQ(right_angles[2].layers[live_layer].lines, (std::array<int, 2>{main_line, 0}));
+  for (int kind : {prover::kind_equal_segments, prover::kind_segment_ratios, prover::kind_proportional_segments,
+                   prover::kind_perpendicular_lines}) {
     const auto& index = facts::declared_fact_kind(kind)->index;
     EXPECT_TRUE(test_support::index_is_sound(index));
-    int q = 0;
-    EXPECT_EQ(index.find_record(1, 0, q), -1) << index.name;
+    for (int r = 1; r <= index.count(); ++r) {
+      if (index.status(r) == prover::status_deleted) continue;
+      int q = 0;
+      EXPECT_EQ(index.find_record(r, 0, q), -1) << index.name << " " << r;
+    }
   }
 }
 

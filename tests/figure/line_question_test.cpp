@@ -72,7 +72,7 @@ TEST_F(LineQuestionTest, AYesPutsThePointOnTheLineAndWritesTheSentence) {
   EXPECT_EQ(point_at(b).y, 86);
   EXPECT_EQ(point_at(a).y, 80);
   // "直线CA上任取一点B", with B's place along C-A in thousandths.
-  EXPECT_EQ(statement::statement_data.problem_rows_count, 1);
+  EXPECT_EQ(figure::table_counts.problem_rows_count, 1);
   EXPECT_EQ(row(0).kind, 1);
   EXPECT_EQ(row(0).slots[0], c);
   EXPECT_EQ(row(0).slots[1], a);
@@ -80,7 +80,7 @@ TEST_F(LineQuestionTest, AYesPutsThePointOnTheLineAndWritesTheSentence) {
   EXPECT_EQ(row(0).slots[3], -1000);
   EXPECT_EQ(std::u32string(row(0).letters.begin(), row(0).letters.begin() + 3), U"CAB");
   EXPECT_EQ(statement::statement_data.undo_marks[1].points_count, table_counts.points_count);
-  EXPECT_EQ(construct::construct_data.applied_sentences_count, 1);
+  EXPECT_EQ(figure::table_counts.applied_sentences_count, 1);
   EXPECT_EQ(point_at(b).description, "直线CA上的任意点");
   EXPECT_EQ(statement::display_row(0).row_kind, statement::row_condition);
   EXPECT_EQ(statement::display_row(0).text, "直线CA上任取一点B.");
@@ -99,7 +99,7 @@ TEST_F(LineQuestionTest, OnePointIsAskedAboutPerLine) {
   const int line = draw_a_b();
   ASSERT_EQ(platform::questions_asked().size(), 1u);
   EXPECT_EQ(platform::questions_asked()[0].text, "点C是否在直线AB上?");
-  EXPECT_EQ(statement::statement_data.problem_rows_count, 1);
+  EXPECT_EQ(figure::table_counts.problem_rows_count, 1);
   erase(line, {a, b, c, d});
   EXPECT_TRUE(board_is_white());
 }
@@ -110,7 +110,7 @@ TEST_F(LineQuestionTest, ANoLeavesEverythingAsItWas) {
   EXPECT_EQ(platform::questions_asked().size(), 1u);
   EXPECT_EQ(entries(line_at(line)), (std::vector<int>{a, b}));
   EXPECT_EQ(point_at(b).y, 80);
-  EXPECT_EQ(statement::statement_data.problem_rows_count, 0);
+  EXPECT_EQ(figure::table_counts.problem_rows_count, 0);
   erase(line, {a, b, c});
   EXPECT_TRUE(board_is_white());
 }
@@ -138,7 +138,7 @@ TEST_F(LineQuestionTest, AskedOnlyAboutAPaintedPointBetweenTheEndsWhileDrawing) 
     platform::queue_reply(platform::box_reply::yes);
     draw_a_b();
     EXPECT_TRUE(platform::questions_asked().empty()) << k.what;
-    EXPECT_EQ(statement::statement_data.problem_rows_count, 0) << k.what;
+    EXPECT_EQ(figure::table_counts.problem_rows_count, 0) << k.what;
     TearDown();
   }
 }

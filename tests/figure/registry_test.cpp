@@ -2,7 +2,6 @@
 // every layered table and both counts records back exactly, whatever was
 // added, merged or deleted in between; every table with layers is
 // registered; the new-problem reset gives a freshly started program's state.
-#include "figure/flags.h"
 #include "figure/registry.h"
 
 #include <filesystem>
@@ -13,6 +12,7 @@
 #include <set>
 #include <sstream>
 
+#include "app/guardian_password.h"
 #include "auxiliary/auxiliary_elements.h"
 #include "board/dynamic_figure.h"
 #include "board/measure_tables.h"
@@ -31,6 +31,7 @@
 #include "facts/index/circle_quantities.h"
 #include "prover/line_vectors.h"
 #include "figure/arcs.h"
+#include "figure/flags.h"
 #include "combine/line_merges.h"
 #include "facts/index/point_pair_lines.h"
 #include "facts/tables1/arc_stores.h"
@@ -283,23 +284,33 @@ class RegistryTest : public PaintedFigureTest {
     auxiliary::add_meeting_point_element(e, "E");
   }
 
-  // A point, two lines through E and a circle added; the line through B
-  // and D made parallel to AC and through C, so that it is merged into AC
-  // and its record deleted; then point B deleted, which renumbers every
-  // later point.
+  // Points F and G, three lines and a circle added; the line through F and
+  // G made parallel to the line through F and E, so that it is merged into
+  // it and its record deleted; then point F deleted, which renumbers G. The
+  // level's own lines and points stay: their merge and deletion are
+  // refused while the level is saved.
   void change_everything() {
     const int f = point("F", 150, 20);
+    const int g = point("G", 170, 40);
     auxiliary::add_meeting_point_element(f, "F");
     int pa = 0, pb = 0;
-    line_of_two_points(f, e, pa, pb);
+    const int fe = line_of_two_points(f, e, pa, pb);
     line_of_two_points(d, e, pa, pb);
+    const int fg = line_of_two_points(f, g, pa, pb);
     find_or_add_circle_by_centre(f, e, 0);
     int position = 0;
     insert_point_on_line(c, high, position, -1);
     const int lines_before = table_counts.lines_count;
     ASSERT_EQ(mark_lines_parallel(high, low, -1), 0);
+    ASSERT_EQ(table_counts.lines_count, lines_before);
+    ASSERT_EQ(mark_lines_parallel(fg, fe, -1), 0);
     ASSERT_EQ(table_counts.lines_count, lines_before - 1);
+    const int points_before = table_counts.points_count;
     delete_point(b, show_on_board, take_point_off_lines);
+    ASSERT_EQ(table_counts.points_count, points_before);
+    delete_point(f, show_on_board, take_point_off_lines);
+    ASSERT_EQ(table_counts.points_count, points_before - 1);
+    ASSERT_EQ(point_at(f).name, "G");
     unindexed_counts.equations_handover_mark = 5;
   }
 
@@ -333,15 +344,57 @@ TEST_F(RegistryTest, NestedLevelsComeBackOneAfterTheOther) {
   line_of_two_points(f, a, pa, pb);
   save_layer(2);
   const program_image second;
-  delete_point(a, show_on_board, take_point_off_lines);
+  const int g = point("G", 170, 40);
+  line_of_two_points(g, f, pa, pb);
+  delete_point(f, show_on_board, take_point_off_lines);
+  delete_point(g, show_on_board, take_point_off_lines);
   int position = 0;
   insert_point_on_line(c, high, position, -1);
-  mark_lines_parallel(high, low, -1);
 
   restore_layer(2);
   EXPECT_EQ(image_differences(second, program_image{}), std::vector<std::string>{});
   restore_layer(1);
   EXPECT_EQ(image_differences(first, program_image{}, {2}), std::vector<std::string>{});
+}
+
+// Taking out what a saved level holds would renumber records under the
+// level's copy: every such deletion is refused and changes nothing.
+TEST_F(RegistryTest, DeletingWhatASavedLevelHoldsIsRefused) {
+  const int circle = table_counts.circles_count;
+  save_layer(2);
+  const program_image saved;
+  delete_point(b, show_on_board, take_point_off_lines);
+  delete_point(e, tables_only, take_point_off_lines);
+  delete_circle(circle);
+  clear_line(low);
+  delete_line_record(high);
+  EXPECT_EQ(image_differences(saved, program_image{}), std::vector<std::string>{});
+  int position = 0;
+  insert_point_on_line(c, high, position, -1);
+  const program_image with_c_on_high;
+  EXPECT_EQ(mark_lines_parallel(high, low, -1), 0);
+  EXPECT_EQ(image_differences(with_c_on_high, program_image{}), std::vector<std::string>{});
+  restore_layer(2);
+  // Once the level is taken back, the same deletion goes through.
+  delete_point(b, show_on_board, take_point_off_lines);
+  EXPECT_EQ(table_counts.points_count, saved.counts.points_count - 1);
+}
+
+// Sentence rows and the tried-construction registries keep no layers: a
+// level takes back neither them nor their counts, while it takes back the
+// figure's.
+TEST_F(RegistryTest, ALevelLeavesTheCountsOfTablesWithoutLayers) {
+  save_layer(first_aid_level);
+  const int points = table_counts.points_count;
+  point("F", 150, 20);
+  table_counts.problem_rows_count = 3;
+  table_counts.conclusions_count = 1;
+  table_counts.tried_constructions2_count = 2;
+  restore_layer(first_aid_level);
+  EXPECT_EQ(table_counts.points_count, points);
+  EXPECT_EQ(table_counts.problem_rows_count, 3);
+  EXPECT_EQ(table_counts.conclusions_count, 1);
+  EXPECT_EQ(table_counts.tried_constructions2_count, 2);
 }
 
 TEST_F(RegistryTest, TheRoundTripChecksEveryRegisteredLayeredTable) {
@@ -356,8 +409,8 @@ TEST_F(RegistryTest, ANewProblemStartsFromAFreshProgramsState) {
   delete_point(b, show_on_board, take_point_off_lines);
   statement::set_sentence_letter(0, 0, U'A');
   statement::display_row(4).text = "row";
-  statement::statement_data.problem_rows_count = 5;
-  construct::construct_data.applied_sentences_count = 2;
+  figure::table_counts.problem_rows_count = 5;
+  figure::table_counts.applied_sentences_count = 2;
   board::tool_state.current_operation = "draw_line";
   board::tool_state.helper_points_count = 1;
   board::dynamic_figure.animation_stop = -1;
@@ -369,7 +422,7 @@ TEST_F(RegistryTest, ANewProblemStartsFromAFreshProgramsState) {
   prover::state.prover_phase = 10;
   round_start_counts = table_counts;
   previous_round_counts = table_counts;
-  table_counts.guardian_password_entry = "abcde";
+  app::guardian_lock.guardian_password_entry = "abcde";
 
   reset_for_new_problem();
 
@@ -384,7 +437,7 @@ TEST_F(RegistryTest, ANewProblemStartsFromAFreshProgramsState) {
   EXPECT_TRUE(prover::state == prover::prover_state_rec{});
   for (const auto* counts : {&table_counts, &unindexed_counts, &round_start_counts, &previous_round_counts})
     EXPECT_TRUE(*counts == table_counts_rec{});
-  EXPECT_EQ(table_counts.guardian_password_entry, guardian_locked_entry);
+  EXPECT_EQ(app::guardian_lock.guardian_password_entry, app::guardian_locked_entry);
   EXPECT_FALSE(layer_holds_saved_level(first_aid_level));
 
   // The sentence templates and the problem's typing history outlive a new

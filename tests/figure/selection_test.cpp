@@ -124,7 +124,7 @@ TEST_F(SelectionTest, SwitchingToolsTakesEverythingOffAndResetsTheMenus) {
   toggle_circle_selection(c);
   mark_circle_dotted(c);
   board::tool_state.awaiting_typed_value = true;
-  table_counts.transform_figure_kind = board::transform_segment_kind;
+  tool_picks.transform_figure_kind = board::transform_segment_kind;
   board::tool_state.operation_submode = 3;
   platform::set_visible("Draw_form.Picture1", true);
   set_board_mode("measure");
@@ -136,7 +136,7 @@ TEST_F(SelectionTest, SwitchingToolsTakesEverythingOffAndResetsTheMenus) {
   EXPECT_FALSE(platform::is_visible("Draw_form.HScroll1"));
   EXPECT_TRUE(platform::is_enabled("set_picture_for_change"));
   EXPECT_FALSE(platform::is_enabled("set_change_type"));
-  EXPECT_EQ(table_counts.transform_figure_kind, 0);
+  EXPECT_EQ(tool_picks.transform_figure_kind, 0);
   EXPECT_EQ(board::tool_state.operation_submode, 0);
 }
 
@@ -146,7 +146,7 @@ TEST_F(SelectionTest, APolygonPickedForATransformationStaysMarked) {
   auto& tool = board::tool_state;
   tool.picked_figure_kind = 1;
   tool.transform_ready = true;
-  table_counts.transform_figure_kind = board::transform_polygon_kind;
+  tool_picks.transform_figure_kind = board::transform_polygon_kind;
   tool.transform_polygon.shape.vertex_count = 4;
   for (int i = 0; i < 4; ++i) tool.transform_polygon.shape.vertices[i] = v[i];
   set_board_mode("change_picture");

@@ -90,7 +90,7 @@ TEST_F(AreaGoalsRun, AnAreaGoalNamesItsFigureAndTheTypedValue) {
   for (const auto& c : cases) {
     reset();
     ASSERT_TRUE(app::state_problem(with_figure({c.conclusion}), places));
-    ASSERT_EQ(construct::construct_data.conclusions_count, 1) << c.value;
+    ASSERT_EQ(figure::table_counts.conclusions_count, 1) << c.value;
     EXPECT_EQ(goal_registry.conclusion_kinds[0], prover::kind_areas);
     EXPECT_EQ(goal_registry.conclusion_status[0][0], 0);
     const auto& entry = goal_registry.conclusion_areas[0][goal_normal_layer];
@@ -112,7 +112,7 @@ TEST_F(AreaGoalsRun, AnAreaGoalNamesItsFigureAndTheTypedValue) {
 
 TEST_F(AreaGoalsRun, APerimeterGoalNamesItsTriangle) {
   ASSERT_TRUE(app::state_problem(with_figure({{60, U"CAB"}}), places));
-  ASSERT_EQ(construct::construct_data.conclusions_count, 1);
+  ASSERT_EQ(figure::table_counts.conclusions_count, 1);
   EXPECT_EQ(goal_registry.conclusion_kinds[0], prover::kind_triangle_perimeters);
   EXPECT_GT(triangle_of(1, 2, 3), 0);
   EXPECT_EQ(goal_registry.conclusion_triangle_perimeters[0][goal_normal_layer].triangle, triangle_of(1, 2, 3));
@@ -131,7 +131,7 @@ TEST_F(AreaGoalsRun, TwoTrianglesComparedByAreaAreFiledInOrderWithTheirSidesDraw
   for (const auto& c : cases) {
     reset();
     ASSERT_TRUE(app::state_problem({triangle_abc, triangle_abd, c.conclusion}, places));
-    ASSERT_EQ(construct::construct_data.conclusions_count, 1);
+    ASSERT_EQ(figure::table_counts.conclusions_count, 1);
     EXPECT_EQ(goal_registry.conclusion_kinds[0], prover::kind_area_relations);
     const auto& entry = goal_registry.conclusion_area_relations[0][goal_normal_layer];
     // The triangle of the smaller number comes first.
@@ -250,7 +250,7 @@ TEST_F(AreaGoalsRun, AQuadrilateralsPerimeterIsFiledAsTheEquationOfItsFourSidesT
   for (const app::typed_row& conclusion : {app::typed_row{64, U"ABCD18\r"}, app::typed_row{66, U"ABCD"}}) {
     reset();
     ASSERT_TRUE(app::state_problem(with_figure({conclusion}), places));
-    ASSERT_EQ(construct::construct_data.conclusions_count, 1);
+    ASSERT_EQ(figure::table_counts.conclusions_count, 1);
     EXPECT_EQ(goal_registry.conclusion_kinds[0], prover::kind_equations);
     EXPECT_EQ(goal_registry.conclusion_status[0][0], 0);
     EXPECT_EQ(prover::state.equation_add_option, 3);
@@ -277,7 +277,7 @@ TEST_F(AreaGoalsRun, PointsThatMakeNoTriangleFileTriangleZeroAndTheGoalStaysOpen
     reset();
     EXPECT_FALSE(app::state_problem({conclusion}, places));
     test_support::apply_rows_as_loaded({conclusion});
-    ASSERT_EQ(construct::construct_data.conclusions_count, 1) << conclusion.code;
+    ASSERT_EQ(figure::table_counts.conclusions_count, 1) << conclusion.code;
     EXPECT_EQ(goal_registry.conclusion_areas[0][goal_normal_layer].component, 0);
     EXPECT_EQ(goal_registry.conclusion_triangle_perimeters[0][goal_normal_layer].triangle, 0);
     EXPECT_EQ(goal_registry.conclusion_area_relations[0][goal_normal_layer].components[0].number, 0);

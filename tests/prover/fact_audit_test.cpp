@@ -8,12 +8,15 @@
 #include "facts/tables1/fact_tables.h"
 #include "facts/tables1/segment_stores.h"
 #include "facts/tables1/store_skeleton.h"
+#include "figure/deletion.h"
+#include "figure/flags.h"
 #include "figure/registry.h"
 #include "figure/tables.h"
 #include "platform/platform_state.h"
 #include "prover/fact_kinds.h"
 #include "prover/prover_state.h"
 #include "resources/theorem_selection.h"
+#include "statement/sentences.h"
 #include "statement/templates.h"
 #include "support/fact_audit.h"
 
@@ -62,6 +65,35 @@ TEST_F(FactAudit, APlantedEqualityOfTwoSidesOfAScaleneTriangleIsFalse) {
   ASSERT_EQ(audit.false_facts.size(), 1u) << audit.report();
   EXPECT_EQ(audit.false_facts[0], "AB=AC (rule 99): 12 % off");
   EXPECT_FALSE(test_support::stored_facts_hold());
+}
+
+// Deleting D after a solve: every registered table follows it, so that the
+// audit, which walks them all, finds every fact left true of the figure
+// under the new numbers (O moves down one) and none naming a point, line,
+// triangle or angle that is gone; no sentence row names D.
+TEST_F(FactAudit, AfterDeletingAPointEveryFactLeftHoldsUnderTheNewNumbers) {
+  ASSERT_TRUE(app::state_problem({{2, U"ABCD"}, {9, U"ADBCO"}, {25, U"AOOD"}},
+                                 {{"A", 100, 100}, {"B", 400, 100}, {"C", 100, 250}, {"D", 250, 250}, {"O", 200, 200}}));
+  app::solve_stated_problem();
+  const int facts_before = test_support::audit_stored_facts().checked;
+  ASSERT_GT(facts_before, 0);
+  const int d = point("D"), o = point("O");
+  ASSERT_GT(o, d);
+
+  figure::delete_point(d, figure::show_on_board, figure::take_point_off_lines);
+
+  EXPECT_EQ(point("O"), o - 1);
+  EXPECT_EQ(figure::table_counts.points_count, 4);
+  const test_support::audit_result audit = test_support::audit_stored_facts();
+  EXPECT_TRUE(audit.passed()) << audit.report();
+  EXPECT_GT(audit.checked, 0);
+  EXPECT_LT(audit.checked, facts_before);
+  for (const auto& [table, count] : audit.unchecked)
+    for (const char* gone : {"(no line)", "(no angle)", "(no triangle)", "(no quadrilateral)", "(no figure)"})
+      EXPECT_EQ(table.find(gone), std::string::npos) << table;
+  for (int row = 0; row < figure::table_counts.problem_rows_count; ++row)
+    for (int slot = 0; slot < statement::sentence_slot_count; ++slot)
+      EXPECT_NE(statement::sentence_letter(row, slot), U'D') << "row " << row;
 }
 
 TEST_F(FactAudit, AValueWithALetterIsListedUnchecked) {

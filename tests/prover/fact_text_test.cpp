@@ -320,7 +320,7 @@ TEST_F(FactTextTest, ASecondValueIsWrittenBelowItsFirstOnce) {
 
   EXPECT_EQ(fact_text(kind_segment_lengths, -1, 0, fact_text_target{}), "AB=3");
   fact_text(kind_segment_lengths, -1, 1, proof_row());
-  ASSERT_EQ(statement::statement_data.problem_rows_count, 2);
+  ASSERT_EQ(figure::table_counts.problem_rows_count, 2);
   EXPECT_EQ(statement::display_row(0).text, "AB=x+1{(1)");
   EXPECT_EQ(statement::display_row(1).text, "AB=3{(1 )") << "the first value's row and the given length, both row 1";
   EXPECT_EQ(statement::display_row(1).fact_index, -1);
@@ -328,10 +328,10 @@ TEST_F(FactTextTest, ASecondValueIsWrittenBelowItsFirstOnce) {
   EXPECT_EQ(statement::display_row(resources::rule_substitution).rule, resources::rule_substitution);
 
   // The first value written already is not written again.
-  statement::statement_data.problem_rows_count = 0;
+  figure::table_counts.problem_rows_count = 0;
   fact_text(kind_segment_lengths, 1, 0, proof_row());
   fact_text(kind_segment_lengths, -1, 1, proof_row());
-  EXPECT_EQ(statement::statement_data.problem_rows_count, 2);
+  EXPECT_EQ(figure::table_counts.problem_rows_count, 2);
   EXPECT_EQ(statement::display_row(1).text, "AB=3{(1 )");
 }
 
@@ -404,7 +404,7 @@ TEST_F(FactTextTest, ATraceCarriesTheValueUpAComputationsChain) {
   construct::goal_registry.conclusion_equations[0] = "10";
   order_proof_steps();
   ASSERT_EQ(show_proof(true, false, show_now), -1);
-  ASSERT_EQ(statement::statement_data.problem_rows_count, 3);
+  ASSERT_EQ(figure::table_counts.problem_rows_count, 3);
   EXPECT_EQ(statement::display_row(0).text, "  AB+CD{（已知）");
   EXPECT_EQ(statement::display_row(1).text, "=2*(CD){(3 、1)") << "the given length and the row above";
   EXPECT_EQ(statement::display_row(2).text, "=2*(5)=!10~{(3 、2)");
@@ -579,7 +579,7 @@ TEST_F(FactTextTest, CircleQuantitiesCommonPartsVectorsTrigValuesAndSquares) {
   for (const auto& t : cases) {
     t.store();
     EXPECT_EQ(sentence(t.kind), t.sentence) << t.kind;
-    const int row = statement::statement_data.problem_rows_count;
+    const int row = figure::table_counts.problem_rows_count;
     fact_text(t.kind, 1, 0, proof_row());
     EXPECT_EQ(statement::display_row(row).text, t.row) << t.kind;
     EXPECT_EQ(statement::display_row(row).fact_kind, t.kind);
@@ -621,11 +621,11 @@ TEST_F(FactTextTest, ARegularPolygonsConstructionIsWrittenBelowItOnce) {
       {0, 0, {"ABCD是正方形{（已知）"}},
   };
   for (const auto& t : cases) {
-    statement::statement_data.problem_rows_count = 0;
+    figure::table_counts.problem_rows_count = 0;
     tail.display_state = t.display_state;
     tail.step_number = t.step_number;
     fact_text(kind_regular_polygons, 1, 0, proof_row());
-    ASSERT_EQ(statement::statement_data.problem_rows_count, int(t.rows.size())) << t.display_state << t.step_number;
+    ASSERT_EQ(figure::table_counts.problem_rows_count, int(t.rows.size())) << t.display_state << t.step_number;
     for (int r = 0; r < int(t.rows.size()); ++r) EXPECT_EQ(statement::display_row(r).text, t.rows[r]);
     EXPECT_EQ(tail.display_state, 0) << "written once";
   }
@@ -643,11 +643,11 @@ TEST_F(FactTextTest, APendingConstructionIsWrittenEvenWhenNoProofFollows) {
   statement::entry.proof_rows_shown_count = 0;
 
   EXPECT_EQ(show_proof(true, false, show_if_shorter), 0) << "no shorter proof to show";
-  ASSERT_EQ(statement::statement_data.problem_rows_count, 1);
+  ASSERT_EQ(figure::table_counts.problem_rows_count, 1);
   EXPECT_EQ(statement::display_row(0).text, "作正三角形ABC{");
   EXPECT_EQ(tail.display_state, 2);
   show_proof(true, false, show_now);
-  EXPECT_EQ(statement::statement_data.problem_rows_count, 1) << "written once";
+  EXPECT_EQ(figure::table_counts.problem_rows_count, 1) << "written once";
 }
 
 // G made by a construction on the hidden line GA and at the end of the shown
@@ -698,7 +698,7 @@ TEST_F(FactTextTest, ARowRestingOnAConstructionShowsItOnTheBoard) {
 
 TEST_F(FactTextTest, AWrittenProofLetsTheProblemWindowScrollToItsLastRow) {
   for (const auto& [rows, maximum] : {std::pair{10, 100}, std::pair{90, 140}}) {
-    statement::statement_data.problem_rows_count = rows;
+    figure::table_counts.problem_rows_count = rows;
     proof_steps.clear();
     EXPECT_EQ(show_proof(true, false, show_now), -1);
     EXPECT_EQ(platform::maximum_of("Wenti_form.VScroll1"), maximum) << rows;

@@ -60,7 +60,7 @@ class GoalCheckTest : public ::testing::Test {
     return facts::add_segment_length({p, q, value, pp, pq, line}, {}, facts::budget_store_only).record;
   }
   void ratio_goal(const std::string& stated) {
-    construct::construct_data.conclusions_count = 1;
+    figure::table_counts.conclusions_count = 1;
     construct::goal_registry.conclusion_kinds[0] = prover::kind_segment_ratios;
     auto& normal = construct::goal_registry.conclusion_segment_ratios[0][construct::goal_normal_layer];
     normal = {};
@@ -126,7 +126,7 @@ TEST_F(GoalCheckTest, OutsideARunOnlyRecordedProofsCount) {
 }
 
 void one_goal(int kind) {
-  construct::construct_data.conclusions_count = 1;
+  figure::table_counts.conclusions_count = 1;
   construct::goal_registry.conclusion_kinds[0] = kind;
   statement::solving.solve_state = statement::solve_solving;
 }

@@ -94,7 +94,7 @@ int placed_point(const char* name, int x, int y) {
 TEST_F(NewFactReportTest, AFactCompletingTheGoalsEndsTheRunBeforeAnyInput) {
   const int a = placed_point("A", 0, 0), b = placed_point("B", 100, 0);
   const int c = placed_point("C", 0, 50), d = placed_point("D", 100, 50);
-  construct::construct_data.conclusions_count = 1;
+  figure::table_counts.conclusions_count = 1;
   construct::goal_registry.conclusion_kinds[0] = prover::kind_equal_segments;
   construct::goal_registry.conclusion_equal_segments[0][construct::goal_normal_layer].points = {a, b, c, d};
   std::array<int, 4> positions{};

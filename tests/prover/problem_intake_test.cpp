@@ -54,7 +54,7 @@ class ProblemIntakeTest : public ::testing::Test {
   // A row written with its slots as drawing leaves them.
   static int row_with_slots(int kind, std::initializer_list<int> slots) {
     auto& st = statement::statement_data;
-    const int row = st.problem_rows_count++;
+    const int row = figure::table_counts.problem_rows_count++;
     auto& sentence = st.sentences[row];
     sentence = statement::sentence_rec{};
     sentence.kind = kind;
@@ -84,7 +84,7 @@ TEST_F(ProblemIntakeTest, AMidpointIsGivenWithItsLineAndDescription) {
   EXPECT_EQ(figure::line_at(ab).defining_points, (std::array<int, 2>{a, b}));
   EXPECT_EQ(figure::point_at(m).defining_lines[0], ab);
   EXPECT_EQ(figure::point_at(m).description, "直线AB的中点");
-  EXPECT_EQ(construct::construct_data.applied_sentences_count, 1);
+  EXPECT_EQ(figure::table_counts.applied_sentences_count, 1);
 }
 
 TEST_F(ProblemIntakeTest, AnIntersectionIsDescribedAndItsConditionUsed) {
@@ -132,7 +132,7 @@ TEST_F(ProblemIntakeTest, AnyQuadrilateralIsNotMarkedUsedAnyTriangleIs) {
     const int row = row_with_slots(c.kind, {});
     prover::apply_problem_record(row, 0, -1);
     EXPECT_EQ(prover::state.used_conditions[row + 1], c.used) << c.kind;
-    EXPECT_EQ(construct::construct_data.applied_sentences_count, row + 1) << c.kind;
+    EXPECT_EQ(figure::table_counts.applied_sentences_count, row + 1) << c.kind;
   }
 }
 
@@ -162,7 +162,7 @@ TEST_F(ProblemIntakeTest, RelationConditionsStoreTheirGivenFacts) {
                                placed("D", 300, 200), placed("E", 120, 320), placed("F", 400, 60),
                                placed("G", 350, 330), placed("H", 20, 260),  placed("I", 400, 20)};
     auto& st = statement::statement_data;
-    const int row = st.problem_rows_count++;
+    const int row = figure::table_counts.problem_rows_count++;
     auto& sentence = st.sentences[row];
     sentence = statement::sentence_rec{};
     sentence.kind = c.kind;
@@ -174,7 +174,7 @@ TEST_F(ProblemIntakeTest, RelationConditionsStoreTheirGivenFacts) {
     EXPECT_EQ(n.equal_segments_count, c.equal_segments) << c.kind;
     EXPECT_EQ(n.segment_ratios_count + n.segment_lengths_count + n.proportional_segments_count, c.other) << c.kind;
     EXPECT_EQ(n.reported_facts_count, c.angle_relations + c.equal_segments + c.other) << c.kind;
-    EXPECT_EQ(construct::construct_data.applied_sentences_count, row + 1) << c.kind;
+    EXPECT_EQ(figure::table_counts.applied_sentences_count, row + 1) << c.kind;
   }
 }
 
@@ -199,7 +199,7 @@ TEST_F(ProblemIntakeTest, TrianglePairAndPolygonConditionsStoreTheirGivenFacts) 
     const std::array<int, 6> p{placed("A", 0, 0),     placed("B", 200, 10),  placed("C", 60, 150),
                                placed("D", 300, 200), placed("E", 500, 210), placed("F", 360, 350)};
     auto& st = statement::statement_data;
-    const int row = st.problem_rows_count++;
+    const int row = figure::table_counts.problem_rows_count++;
     auto& sentence = st.sentences[row];
     sentence = statement::sentence_rec{};
     sentence.kind = c.kind;
@@ -339,7 +339,7 @@ TEST_F(ProblemIntakeTest, LineConditionsStoreGivenParallelsAndPerpendiculars) {
     std::vector<int> p;
     for (size_t i = 0; i < c.places.size(); ++i) p.push_back(placed(names[i], c.places[i][0], c.places[i][1]));
     auto& st = statement::statement_data;
-    const int row = st.problem_rows_count++;
+    const int row = figure::table_counts.problem_rows_count++;
     auto& sentence = st.sentences[row];
     sentence = statement::sentence_rec{};
     sentence.kind = c.kind;
@@ -375,7 +375,7 @@ TEST_F(ProblemIntakeTest, SegmentSumConditionsStoreGivenSumsAndRelations) {
     const std::array<int, 6> p{placed("A", 0, 0),     placed("B", 200, 10), placed("C", 60, 150),
                                placed("D", 300, 200), placed("E", 120, 320), placed("F", 400, 60)};
     auto& st = statement::statement_data;
-    const int row = st.problem_rows_count++;
+    const int row = figure::table_counts.problem_rows_count++;
     auto& sentence = st.sentences[row];
     sentence = statement::sentence_rec{};
     sentence.kind = c.kind;
@@ -395,7 +395,7 @@ TEST_F(ProblemIntakeTest, ATrianglesPerimeterIsGivenAndKeptByItsTriangle) {
   figure::reset_for_new_problem();
   const int e = placed("E", 100, 300), f = placed("F", 200, 300), g = placed("G", 300, 250);
   auto& st = statement::statement_data;
-  const int row = st.problem_rows_count++;
+  const int row = figure::table_counts.problem_rows_count++;
   auto& sentence = st.sentences[row];
   sentence = statement::sentence_rec{};
   sentence.kind = -48;
@@ -436,7 +436,7 @@ TEST_F(ProblemIntakeTest, AQuadrilateralsPerimeterIsAnEquationOverItsSides) {
     const std::array<int, 4> p{placed("A", 0, 0), placed("B", 200, 10), placed("C", 300, 200),
                                placed("D", 60, 150)};
     auto& st = statement::statement_data;
-    const int row = st.problem_rows_count++;
+    const int row = figure::table_counts.problem_rows_count++;
     auto& sentence = st.sentences[row];
     sentence = statement::sentence_rec{};
     sentence.kind = c.kind;
@@ -518,7 +518,7 @@ TEST_F(ProblemIntakeTest, AFifthEqualAnglesGoalIsRefused) {
   ASSERT_TRUE(app::state_problem({{-20, U"ABC"}}, {{"A", 200, 100}, {"B", 100, 300}, {"C", 300, 300}}));
   const int a = point("A"), b = point("B"), c = point("C");
   for (int goal = 0; goal < 5; ++goal) prover::apply_problem_record(row_with_slots(30, {a, b, c, a, c, b}), 0, -1);
-  EXPECT_EQ(construct::construct_data.conclusions_count, 4);
+  EXPECT_EQ(figure::table_counts.conclusions_count, 4);
   for (int goal = 0; goal < 4; ++goal)
     EXPECT_EQ(construct::goal_registry.conclusion_kinds[goal], prover::kind_angle_relations) << goal;
   // The fourth goal's row marks four goals; the refused fifth writes no mark.

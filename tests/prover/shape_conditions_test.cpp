@@ -46,7 +46,7 @@ class ShapeConditions : public ::testing::Test {
 
   static void apply(int kind, std::initializer_list<int> slots) {
     auto& st = statement::statement_data;
-    const int row = st.problem_rows_count++;
+    const int row = figure::table_counts.problem_rows_count++;
     auto& sentence = st.sentences[row];
     sentence = statement::sentence_rec{};
     sentence.kind = kind;

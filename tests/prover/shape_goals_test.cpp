@@ -38,7 +38,7 @@ class ShapeGoals : public ::testing::Test {
     a = placed("A", 200, 100);
     b = placed("B", 120, 239);
     c = placed("C", 280, 239);
-    construct::construct_data.conclusions_count = 1;
+    figure::table_counts.conclusions_count = 1;
     statement::solving.solve_state = statement::solve_solving;
   }
   void TearDown() override { platform::reset_platform(); }
@@ -82,7 +82,7 @@ TEST_F(ShapeGoals, AParallelogramByItsOwnFactOrAMoreSpecialClass) {
   b = placed("B", 200, 100);
   c = placed("C", 200, 200);
   const int d = placed("D", 100, 200);
-  construct::construct_data.conclusions_count = 1;
+  figure::table_counts.conclusions_count = 1;
   statement::solving.solve_state = statement::solve_solving;
   construct::goal_registry.conclusion_kinds[0] = prover::kind_parallelograms;
   construct::goal_registry.conclusion_parallelograms[0][construct::goal_normal_layer].vertices = {a, b, c, d};
@@ -128,7 +128,7 @@ TEST_F(ShapeGoals, ASquareGoalIsReachedByTheRegularPolygonOfItsCorners) {
   c = placed("C", 200, 200);
   const int d = placed("D", 100, 200);
   const int e = placed("E", 300, 100), f = placed("F", 300, 200);
-  construct::construct_data.conclusions_count = 1;
+  figure::table_counts.conclusions_count = 1;
   statement::solving.solve_state = statement::solve_solving;
   construct::goal_registry.conclusion_kinds[0] = prover::kind_squares;
   construct::goal_registry.conclusion_squares[0][construct::goal_normal_layer].quadrilateral =

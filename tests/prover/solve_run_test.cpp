@@ -83,7 +83,7 @@ TEST_F(SolveRunTest, AnIsoscelesTriangleGivesItsBaseAnglesAtTheSweep) {
     EXPECT_EQ(given.tail.step_number, -1) << kind;
   }
   EXPECT_EQ(prover::state.used_conditions[1], 0);
-  EXPECT_EQ(construct::construct_data.conclusions_count, 1);
+  EXPECT_EQ(figure::table_counts.conclusions_count, 1);
   EXPECT_TRUE(platform::is_enabled("method"));
   EXPECT_TRUE(platform::is_enabled("method2"));
   EXPECT_TRUE(platform::is_visible("run"));
@@ -204,7 +204,7 @@ TEST_F(SolveRunTest, ALengthAskedWithNoValueGivenEndsBeforeSeeding) {
   ASSERT_TRUE(app::state_problem({{-1, U"ABCD"}, {35, U"AB"}},
                                  {{"A", 100, 100}, {"B", 300, 100}, {"C", 100, 300}, {"D", 300, 300}}));
   // The goal the length question registers.
-  construct::construct_data.conclusions_count = 1;
+  figure::table_counts.conclusions_count = 1;
   construct::goal_registry.conclusion_kinds[0] = prover::kind_segment_lengths;
   resources::rule(resources::rule_approximate_computation).selected = 1;
   platform::queue_reply(platform::box_reply::no);
@@ -250,7 +250,7 @@ TEST_F(SolveRunTest, ALengthAskedWithAnEquationOverSingleSegmentsRunsOn) {
   for (const equation_case c : {equation_case{'~', 0, 0, 1}, equation_case{'*', 2, prover::diagnosis_insufficient, 0}}) {
     ASSERT_TRUE(app::state_problem({{-1, U"ABCD"}, {35, U"AB"}},
                                    {{"A", 100, 100}, {"B", 300, 100}, {"C", 100, 300}, {"D", 300, 300}}));
-    construct::construct_data.conclusions_count = 1;
+    figure::table_counts.conclusions_count = 1;
     construct::goal_registry.conclusion_kinds[0] = prover::kind_segment_lengths;
     resources::rule(resources::rule_approximate_computation).selected = 0;
     // AB = 10 as an equation of one quantity, or AB·CD = 10.

@@ -148,8 +148,8 @@ TEST_F(TextbookProblems, AConclusionAboutAPointTheFigureLacksIsRefusedWhenTyped)
     EXPECT_EQ(statement::statement_data.clash_message, "图中没有这个点！");
     EXPECT_TRUE(platform::is_visible(statement::clash_label_name));
     // The row is not entered: the statement is the triangle alone.
-    EXPECT_EQ(statement::statement_data.problem_rows_count, 1);
-    EXPECT_EQ(construct::construct_data.conclusions_count, 0);
+    EXPECT_EQ(figure::table_counts.problem_rows_count, 1);
+    EXPECT_EQ(figure::table_counts.conclusions_count, 0);
     EXPECT_EQ(figure::table_counts.points_count, 3);
   }
 }
@@ -160,7 +160,7 @@ TEST_F(TextbookProblems, AGoalOnAPointTheFigureLacksIsNeverReached) {
                                  {{"A", 400, 100}, {"B", 250, 450}, {"C", 550, 450}}));
   for (const app::typed_row& conclusion : {app::typed_row{25, U"DEDF"}, app::typed_row{25, U"ABAD"}})
     test_support::apply_rows_as_loaded({conclusion});
-  ASSERT_EQ(construct::construct_data.conclusions_count, 2);
+  ASSERT_EQ(figure::table_counts.conclusions_count, 2);
   // Nothing was filed or stored for them.
   EXPECT_EQ(construct::goal_registry.conclusion_kinds[0], 0);
   EXPECT_EQ(construct::goal_registry.conclusion_kinds[1], 0);

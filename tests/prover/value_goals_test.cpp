@@ -71,7 +71,7 @@ class ValueGoals : public ::testing::Test {
     return facts::find_or_add_triangle(p, q, r, code);
   }
   static void one_goal(int kind) {
-    construct::construct_data.conclusions_count = 1;
+    figure::table_counts.conclusions_count = 1;
     construct::goal_registry.conclusion_kinds[0] = kind;
     statement::solving.solve_state = statement::solve_solving;
   }

@@ -125,7 +125,7 @@ TEST(SolvingInX, TheRootIsWrittenIntoALengthTheProblemAsksFor) {
   auto& goals = construct::goal_registry;
   goals.conclusion_kinds[0] = prover::kind_segment_lengths;
   goals.conclusion_status[1][0] = length;
-  construct::construct_data.conclusions_count = 1;
+  figure::table_counts.conclusions_count = 1;
 
   EXPECT_EQ(solve("x-2"), 1);
   const auto& fact = facts::segment_lengths_table::live(length);

@@ -34,7 +34,7 @@ TEST_F(StatementTest, EqualSegmentsSentenceNamesItsPointsAndIsAnnounced) {
   ASSERT_EQ(figure::table_counts.equal_segment_sentences_count, 1);
   EXPECT_EQ(announced[0], 1);
   // It draws nothing and adds no row.
-  EXPECT_EQ(statement_data.problem_rows_count, 2);
+  EXPECT_EQ(figure::table_counts.problem_rows_count, 2);
   statement::compose_sentence_text(1, statement::compose_stored);
   EXPECT_EQ(text(1), "AO=BO.");
 }
@@ -101,7 +101,7 @@ TEST_F(CircleLosesAPointTest, ItsCentreKeepsItsDistanceFromTheOtherTwo) {
   statement::rename_point_everywhere("C");
 
   // Rows 1 and 3 named C and are gone; the circle moved up to row 1.
-  ASSERT_EQ(statement_data.problem_rows_count, 2);
+  ASSERT_EQ(figure::table_counts.problem_rows_count, 2);
   EXPECT_EQ(statement_data.sentences[1].kind, -1);
   EXPECT_EQ(letters(1, 0, 4), "AOBO");
   EXPECT_EQ(text(1), "AO=BO.");
@@ -112,7 +112,7 @@ TEST_F(CircleLosesAPointTest, ItsCentreKeepsItsDistanceFromTheOtherTwo) {
   // Deleting the centre as well takes the new row away, and with it the
   // announcement that was waiting.
   statement::rename_point_everywhere("O");
-  EXPECT_EQ(statement_data.problem_rows_count, 1);
+  EXPECT_EQ(figure::table_counts.problem_rows_count, 1);
   EXPECT_EQ(construct::construct_data.equal_segment_sentence_pending, 0);
   EXPECT_EQ(figure::table_counts.equal_segment_sentences_count, 0);
 }
@@ -130,7 +130,7 @@ TEST_F(CircleLosesAPointTest, TheNewRowKeepsWhatADragTiesToIt) {
 TEST_F(CircleLosesAPointTest, WithoutACentrePointTheCircleSentenceIsRemoved) {
   statement_data.sentences[2].slots[3] = 0;
   statement::rename_point_everywhere("C");
-  EXPECT_EQ(statement_data.problem_rows_count, 1);
+  EXPECT_EQ(figure::table_counts.problem_rows_count, 1);
   EXPECT_EQ(statement_data.sentences[0].kind, 0);
   EXPECT_EQ(figure::table_counts.equal_segment_sentences_count, 0);
   EXPECT_EQ(construct::construct_data.equal_segment_sentence_pending, 0);
@@ -138,7 +138,7 @@ TEST_F(CircleLosesAPointTest, WithoutACentrePointTheCircleSentenceIsRemoved) {
 
 TEST_F(CircleLosesAPointTest, LosingAnotherPointRemovesTheCircleSentence) {
   statement::rename_point_everywhere("A");
-  EXPECT_EQ(statement_data.problem_rows_count, 2);
+  EXPECT_EQ(figure::table_counts.problem_rows_count, 2);
   EXPECT_EQ(statement_data.sentences[1].kind, 1);
   EXPECT_EQ(text(0), "在平面上任取三个点B、D、E.");
   EXPECT_EQ(figure::table_counts.equal_segment_sentences_count, 0);
@@ -160,16 +160,16 @@ TEST_F(StatementTest, ABoardRowWrittenUnderAShownProofFollowsTheStatement) {
   type_sentence(0, 2, "ABCD");
   type_sentence(1, 23, "ABCD");
   auto& st = statement_data;
-  st.problem_rows_count = 4;
-  st.statement_rows_count = 2;
+  figure::table_counts.problem_rows_count = 4;
+  figure::table_counts.statement_rows_count = 2;
   st.proof_display_mode = statement::proof_display_solved;
   statement::display_row(2).text = "AB∥CD";
   statement::display_row(3).text = "(证毕)";
 
-  ASSERT_TRUE(statement::add_point_on_line_sentence(a, b, p, st.problem_rows_count));
+  ASSERT_TRUE(statement::add_point_on_line_sentence(a, b, p, figure::table_counts.problem_rows_count));
 
-  EXPECT_EQ(st.problem_rows_count, 3);
-  EXPECT_EQ(st.statement_rows_count, 0);
+  EXPECT_EQ(figure::table_counts.problem_rows_count, 3);
+  EXPECT_EQ(figure::table_counts.statement_rows_count, 0);
   EXPECT_NE(st.proof_display_mode, statement::proof_display_solved);
   EXPECT_EQ(st.sentences[2].kind, 1);
   EXPECT_EQ(st.sentences[2].slots[2], p);

@@ -13,7 +13,7 @@ TEST(CircleSlots, SegmentRowsOfTheBoardFollowTheirHelperCircle) {
   figure::reset_for_new_problem();
   for (int kind : {-1, -6}) {
     SCOPED_TRACE(kind);
-    statement_data.problem_rows_count = 1;
+    figure::table_counts.problem_rows_count = 1;
     statement_data.sentences[0] = sentence_rec{};
     statement_data.sentences[0].kind = kind;
     statement_data.sentences[0].slots[8] = 3;

@@ -101,15 +101,15 @@ TEST_F(StatementTest, BackspaceClearsTheSlotBeforeIt) {
 TEST_F(StatementTest, BackspaceInTheFirstSlotOfTheOnlyConclusionDeletesTheRow) {
   type_sentence(0, 2, "ABCD");
   statement_data.conclusion_header_text = "求证：";
-  construct::construct_data.applied_sentences_count = 2;
-  construct::construct_data.conclusions_count = 1;
+  figure::table_counts.applied_sentences_count = 2;
+  figure::table_counts.conclusions_count = 1;
   type_sentence(1, 25, "\b");
   statement::display_row(1).text = "□□＝□□";
 
   EXPECT_EQ(statement::compose_sentence_text(1, statement::compose_typing), compose_row_deleted);
-  EXPECT_EQ(statement_data.problem_rows_count, 1);
-  EXPECT_EQ(construct::construct_data.applied_sentences_count, 1);
-  EXPECT_EQ(construct::construct_data.conclusions_count, 0);
+  EXPECT_EQ(figure::table_counts.problem_rows_count, 1);
+  EXPECT_EQ(figure::table_counts.applied_sentences_count, 1);
+  EXPECT_EQ(figure::table_counts.conclusions_count, 0);
   EXPECT_EQ(statement::sentence_letter(1, 0), U' ');
 }
 
@@ -117,10 +117,10 @@ TEST_F(StatementTest, BackspaceInTheFirstSlotKeepsEarlierConclusions) {
   type_sentence(0, 25, "ABCD");
   statement_data.conclusion_header_text = "求证：";
   statement_data.undo_marks[1].conclusions_count = 1;
-  construct::construct_data.conclusions_count = 1;
+  figure::table_counts.conclusions_count = 1;
   type_sentence(1, 27, "\b");
   EXPECT_EQ(statement::compose_sentence_text(1, statement::compose_typing), compose_row_deleted);
-  EXPECT_EQ(construct::construct_data.conclusions_count, 1);
+  EXPECT_EQ(figure::table_counts.conclusions_count, 1);
 }
 
 TEST_F(StatementTest, LengthSentenceShowsTheTypedValueInValueMarkup) {

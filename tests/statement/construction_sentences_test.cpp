@@ -47,7 +47,7 @@ TEST_F(ConstructionSentenceTest, ThePlaceAlongATangentIsKeptInThousandths) {
     EXPECT_EQ(row_slot(7), c.thousandths);
     EXPECT_EQ(row_slot(11), f);
     EXPECT_EQ(row_slot(12), g);
-    EXPECT_EQ(statement::statement_data.problem_rows_count, 1);
+    EXPECT_EQ(figure::table_counts.problem_rows_count, 1);
   }
 }
 
@@ -62,7 +62,7 @@ TEST_F(ConstructionSentenceTest, AParallelThroughAPointOfTheGivenLineIsNotWritte
   figure::insert_point_on_line(a, bc, position, 0);
   const int de = figure::search_line_with_two_points(d, e, pa, pb, 0);
   EXPECT_FALSE(statement::add_parallel_or_perpendicular_sentence(a, b, c, de, e, 0, -22));
-  EXPECT_EQ(statement::statement_data.problem_rows_count, 0);
+  EXPECT_EQ(figure::table_counts.problem_rows_count, 0);
 }
 
 TEST_F(ConstructionSentenceTest, OnlyTouchingCirclesKeepTheEndsOfTheTangentAtTheirCommonPoint) {

@@ -26,7 +26,7 @@ TEST_F(StatementTest, DeletingAFigurePointDropsTheParallelRowsThatNameIt) {
 
   figure::delete_point(figure::find_point_by_letter("C"), figure::tables_only, figure::take_point_off_lines);
 
-  ASSERT_EQ(statement_data.problem_rows_count, 2);
+  ASSERT_EQ(figure::table_counts.problem_rows_count, 2);
   EXPECT_EQ(text(0), "在平面上任取三个点A、B、D.");
   EXPECT_EQ(statement_data.sentences[1].kind, 2);
   EXPECT_EQ(letters(1, 0, 4), "ADBD");

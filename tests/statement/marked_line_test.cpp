@@ -30,7 +30,7 @@ class MarkedLineTest : public StatementTest {
     r.sentence_kind = code;
     r.row_kind = row_condition;
     r.text = shown;
-    statement_data.problem_rows_count = 1;
+    figure::table_counts.problem_rows_count = 1;
     platform::clear_canvas(problem_picture());
     draw_sentences(problem_picture(), draw_normal, 0, 0, 0, 0);
     return platform::current_x(problem_picture());
@@ -126,10 +126,10 @@ TEST_F(MarkedLineTest, ConclusionHeaderIsErasedWhereItWasPrinted) {
     entry.problem_scroll_x = scroll;
     display_row(0) = {2, row_condition, 0, 0, 0, "AB∥CD.", 0};
     display_row(1) = {25, row_to_prove, 0, 0, 0, "AB=CD.", 0};
-    statement_data.problem_rows_count = 2;
+    figure::table_counts.problem_rows_count = 2;
     redraw_sentences(problem_picture(), draw_normal, 1, 1, 0, 0);
     draw_sentences(problem_picture(), draw_erase, 1, 0, 0, 0);
-    statement_data.problem_rows_count = 1;
+    figure::table_counts.problem_rows_count = 1;
     erase_conclusion_header();
     for (int y = 0; y < 480; ++y)
       for (int x = 0; x < 640; ++x) ASSERT_EQ(platform::pixel(problem_picture(), x, y), 0xFFFFFFu) << scroll;

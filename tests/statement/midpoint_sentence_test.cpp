@@ -33,7 +33,7 @@ TEST_F(MidpointSentenceTest, AKnownMidpointIsReusedWithoutARow) {
   const int points = figure::table_counts.points_count;
 
   EXPECT_EQ(statement::add_midpoint_sentence(b, a, 0, 5), 0);
-  EXPECT_EQ(statement::statement_data.problem_rows_count, 0);
+  EXPECT_EQ(figure::table_counts.problem_rows_count, 0);
   EXPECT_EQ(figure::table_counts.points_count, points);
 }
 
@@ -42,7 +42,7 @@ TEST_F(MidpointSentenceTest, AnUnknownMidpointIsMadeAndWritten) {
   const int b = placed_point("B", 180, 80);
   const int m = statement::add_midpoint_sentence(a, b, 0, 5);
   ASSERT_NE(m, 0);
-  EXPECT_EQ(statement::statement_data.problem_rows_count, 1);
+  EXPECT_EQ(figure::table_counts.problem_rows_count, 1);
   EXPECT_EQ(figure::point_at(m).x, 100);
 }
 

@@ -135,8 +135,8 @@ TEST_F(PackedProblemTest, WhatExceedsTheRecordIsLeftOutAndTheCountsSayWhatIsHeld
 
 TEST_F(PackedProblemTest, AfterAProofIsShownOnlyTheSentenceRowsArePacked) {
   for (int row = 0; row < 3; ++row) type_sentence(row, 2, "ABCD");
-  statement_data.statement_rows_count = 3;
-  statement_data.problem_rows_count = 9;  // six proof rows follow
+  figure::table_counts.statement_rows_count = 3;
+  figure::table_counts.problem_rows_count = 9;  // six proof rows follow
   statement_data.proof_display_mode = 5;
   EXPECT_EQ(statement::pack_example_record().sentences_count, 3);
 

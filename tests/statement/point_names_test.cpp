@@ -23,7 +23,7 @@ std::string clash_after_typing(int code, const std::string& typed) {
   auto& sentence = statement_data.sentences[0];
   sentence = statement::sentence_rec{};
   sentence.kind = code;
-  statement_data.problem_rows_count = 1;
+  figure::table_counts.problem_rows_count = 1;
   statement_data.clash_message.clear();
   int result = 0;
   for (std::size_t slot = 0; slot < letters.size(); ++slot) {
@@ -101,7 +101,7 @@ TEST_F(StatementTest, AConclusionMayNameAPointARowStillToBeDrawnMakes) {
   type_sentence(0, 5, "ABM");
   type_sentence(1, 26, "MAB");
   EXPECT_EQ(statement::check_sentence_names(1, 0), 0);
-  construct::construct_data.applied_sentences_count = 1;
+  figure::table_counts.applied_sentences_count = 1;
   EXPECT_EQ(statement::check_sentence_names(1, 0), -1);
   EXPECT_EQ(statement_data.clash_message, "图中没有这个点！");
 }
@@ -224,7 +224,7 @@ TEST_F(StatementTest, DeletingAPointDropsTheSentencesThatNameIt) {
 
   statement::rename_point_everywhere("C");
 
-  ASSERT_EQ(statement_data.problem_rows_count, 2);
+  ASSERT_EQ(figure::table_counts.problem_rows_count, 2);
   EXPECT_EQ(letters(0, 0, 4), "ABD ");
   EXPECT_EQ(text(0), "在平面上任取三个点A、B、D.");
   EXPECT_EQ(statement_data.sentences[1].kind, 5);
@@ -237,7 +237,7 @@ TEST_F(StatementTest, DeletingTheOnlyFreePointRemovesTheFreePointsSentence) {
   type_sentence(0, 0, "A");
   type_sentence(1, 7, "OAP");
   statement::rename_point_everywhere("A");
-  EXPECT_EQ(statement_data.problem_rows_count, 0);
+  EXPECT_EQ(figure::table_counts.problem_rows_count, 0);
   EXPECT_EQ(statement_data.sentences[0].kind, statement::empty_sentence_kind);
 }
 

@@ -81,9 +81,8 @@ class ProblemDocumentTest : public StatementTest {
     relation.points_on.count = 2;
     relation.points_on.entries = {-4, 2};
     relation.arrow = -1;
-    auto& st = statement::statement_data;
-    st.statement_rows_count = 1;
-    st.problem_rows_count = 2;
+    figure::table_counts.statement_rows_count = 1;
+    figure::table_counts.problem_rows_count = 2;
     auto& proof = statement::display_row(1);
     proof.row_kind = 4;
     proof.conclusion = 1;
@@ -128,7 +127,7 @@ TEST_F(ProblemDocumentTest, ReturnsAndClosedValuesAreWrittenAsPercentAndReadBack
   for (int i = 0; i < 16; ++i) expected += ";00000";
   EXPECT_EQ(line, expected);
 
-  statement::statement_data.statement_rows_count = 1;
+  figure::table_counts.statement_rows_count = 1;
   ASSERT_EQ(statement::save_problem(path("roots.tvk")), statement::save_outcome::written);
   ASSERT_TRUE(statement::load_problem(path("roots.tvk")));
   EXPECT_EQ(text(0), "求以3、4为根的一元二次方程.");
@@ -206,18 +205,17 @@ TEST_F(ProblemDocumentTest, ValuesTheFormatCannotHoldRefuseTheSaveAndKeepTheOldF
 TEST_F(ProblemDocumentTest, OnlyAWrittenDocumentPartsTheRowsIntoStatementAndProof) {
   const std::string file = path("parted.tvk");
   state_sample();
-  auto& st = statement::statement_data;
-  st.statement_rows_count = 0;
+  figure::table_counts.statement_rows_count = 0;
   figure::point_at(1).x = 10000;
   EXPECT_EQ(statement::save_problem(file), statement::save_outcome::value_too_wide);
-  EXPECT_EQ(st.statement_rows_count, 0);
+  EXPECT_EQ(figure::table_counts.statement_rows_count, 0);
   figure::point_at(1).x = 100;
   platform::fail_file_writes(true);
   EXPECT_EQ(statement::save_problem(file), statement::save_outcome::failed);
   platform::fail_file_writes(false);
-  EXPECT_EQ(st.statement_rows_count, 0);
+  EXPECT_EQ(figure::table_counts.statement_rows_count, 0);
   ASSERT_EQ(statement::save_problem(file), statement::save_outcome::written);
-  EXPECT_EQ(st.statement_rows_count, st.problem_rows_count);
+  EXPECT_EQ(figure::table_counts.statement_rows_count, figure::table_counts.problem_rows_count);
   EXPECT_EQ(bytes_of(file).substr(10, 6), "002002");
 }
 
@@ -273,7 +271,7 @@ TEST_F(ProblemDocumentTest, ADocumentSavedWithAnySlotOpensAgain) {
         }
         type_sentence(1, row.kind, row.letters);
         auto& st = statement::statement_data;
-        st.statement_rows_count = st.problem_rows_count = 2;
+        figure::table_counts.statement_rows_count = figure::table_counts.problem_rows_count = 2;
         st.sentences[1].slots[slot] = value;
         ASSERT_EQ(statement::save_problem(file), statement::save_outcome::written)
             << "kind " << row.kind << ", slot " << slot << " = " << value;

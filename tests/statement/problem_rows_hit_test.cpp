@@ -28,7 +28,7 @@ class HitTest : public StatementTest {
       display_row(row).row_kind = conclusion ? row_to_prove : row_condition;
       display_row(row).text = "AB∥CD.";
     }
-    statement_data.problem_rows_count = n;
+    figure::table_counts.problem_rows_count = n;
     statement_data.first_conclusion_row = first_conclusion;
   }
 };
@@ -62,7 +62,7 @@ TEST_F(HitTest, ClickGivesTheRowDrawnThereAndNoneBetweenRows) {
 
 TEST_F(HitTest, FixedStatementIsHitWhereItStaysWhileTheProofScrolls) {
   rows(6, 4);
-  construct::construct_data.conclusions_count = 2;
+  figure::table_counts.conclusions_count = 2;
   app::stored_settings.keep_statement_fixed = 1;
   prover::state.prover_phase = 11;
   entry.problem_scroll_y = 40;

@@ -40,7 +40,7 @@ class Replay : public StatementTest {
 
 TEST_F(Replay, UnpackingPutsTheHeadsBackAndKeepsTheCounts) {
   statement::unpack_problem_record(packed_problem());
-  EXPECT_EQ(statement::statement_data.problem_rows_count, 2);
+  EXPECT_EQ(figure::table_counts.problem_rows_count, 2);
   EXPECT_EQ(statement::display_row(0).row_kind, statement::row_condition);
   EXPECT_EQ(statement::display_row(1).row_kind, statement::row_to_find);
 

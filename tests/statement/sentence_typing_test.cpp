@@ -99,7 +99,7 @@ TEST_F(TypingTest, CompletedConditionIsHandedOnAndTheMenusComeBack) {
   queue_keys("abcd");
   choose(2);
   EXPECT_EQ(text(), "AB∥CD.");
-  EXPECT_EQ(construct::construct_data.applied_sentences_count, 1);
+  EXPECT_EQ(figure::table_counts.applied_sentences_count, 1);
   EXPECT_EQ(statement_data.current_slot, -1);
   EXPECT_TRUE(platform::is_enabled(conditions_menu_name));
   EXPECT_TRUE(platform::is_enabled(conclusions_menu_name));
@@ -120,7 +120,7 @@ TEST_F(TypingTest, CompletedConclusionDrawsPendingRowsAndTakesTheCheckedDisplayM
     queue_keys("abcd");
     choose(25);
     EXPECT_EQ(text(1), "AB=CD.") << c.checked;
-    EXPECT_EQ(construct::construct_data.applied_sentences_count, 2) << c.checked;
+    EXPECT_EQ(figure::table_counts.applied_sentences_count, 2) << c.checked;
     EXPECT_EQ(mode(), mode_ready_to_solve) << c.checked;
     EXPECT_EQ(statement_data.proof_display_mode, c.mode) << c.checked;
     EXPECT_EQ(entry.entry_mode, 1) << c.checked;
@@ -137,24 +137,24 @@ TEST_F(TypingTest, AConclusionLetterNamingNoPointIsShownRefusedAndTypedAgain) {
   EXPECT_TRUE(platform::is_visible(clash_label_name));
   EXPECT_EQ(platform::caption_of(clash_label_name), "图中没有这个点！");
   EXPECT_EQ(statement_data.current_slot, 3);
-  EXPECT_EQ(construct::construct_data.conclusions_count, 0);
+  EXPECT_EQ(figure::table_counts.conclusions_count, 0);
   type("d");
   EXPECT_EQ(text(1), "AB=CD.");
   EXPECT_EQ(mode(), mode_ready_to_solve);
-  EXPECT_EQ(construct::construct_data.conclusions_count, 1);
+  EXPECT_EQ(figure::table_counts.conclusions_count, 1);
 }
 
 TEST_F(TypingTest, NothingStartsWhileTheProverRunsOrTheTableIsFull) {
   prover::state.prover_phase = 3;
   platform::set_enabled(conditions_menu_name, true);
   choose(2);
-  EXPECT_EQ(statement_data.problem_rows_count, 0);
+  EXPECT_EQ(figure::table_counts.problem_rows_count, 0);
   EXPECT_TRUE(platform::is_enabled(conditions_menu_name));
 
   prover::state.prover_phase = 0;
-  statement_data.problem_rows_count = sentence_row_capacity;
+  figure::table_counts.problem_rows_count = sentence_row_capacity;
   choose(2);
-  EXPECT_EQ(statement_data.problem_rows_count, sentence_row_capacity);
+  EXPECT_EQ(figure::table_counts.problem_rows_count, sentence_row_capacity);
   EXPECT_TRUE(platform::is_enabled(conditions_menu_name));
 }
 
@@ -224,7 +224,7 @@ TEST_F(TypingTest, FirstConclusionAppliesTheConditionsAndIsHeadedByItsKind) {
       choose(2);
     }
     choose(c.code);
-    EXPECT_EQ(construct::construct_data.applied_sentences_count, 3) << c.code;
+    EXPECT_EQ(figure::table_counts.applied_sentences_count, 3) << c.code;
     EXPECT_EQ(entry.entry_mode, 1) << c.code;
     EXPECT_EQ(display_row(3).row_kind, c.row_kind) << c.code;
     EXPECT_EQ(statement_data.conclusion_header_text, c.header) << c.code;
@@ -249,7 +249,7 @@ TEST_F(TypingTest, GivenHeaderScrollsUnlessTheStatementStaysFixed) {
 TEST_F(TypingTest, BackspaceInTheFirstSlotTakesTheRowAway) {
   choose(2);
   type("\b");
-  EXPECT_EQ(statement_data.problem_rows_count, 0);
+  EXPECT_EQ(figure::table_counts.problem_rows_count, 0);
   EXPECT_EQ(statement_data.current_slot, -1);
   EXPECT_TRUE(platform::is_enabled(conditions_menu_name));
   EXPECT_FALSE(band_has_ink(20, 40));
@@ -266,13 +266,13 @@ TEST_F(TypingTest, BackspaceClearsTheSlotBeforeIt) {
 
 TEST_F(TypingTest, RowWrittenByTheBoardIsComposedAndDrawn) {
   type_sentence(0, 2, "ABCD");
-  statement_data.problem_rows_count = 0;
+  figure::table_counts.problem_rows_count = 0;
   add_sentence_line(0, compose_typing);
   EXPECT_EQ(text(), "AB∥CD.");
   EXPECT_EQ(display_row(0).row_kind, row_condition);
   EXPECT_TRUE(band_has_ink(20, 40));
   platform::clear_canvas(problem_picture());
-  statement_data.problem_rows_count = 1;
+  figure::table_counts.problem_rows_count = 1;
   add_sentence_line(0, compose_typing);  // a row already in the problem is left alone
   EXPECT_FALSE(band_has_ink(0, 480));
 }
@@ -283,7 +283,7 @@ TEST_F(TypingTest, TemplateReplacesTheRowOfferedForDeletion) {
   entry.input_mode = mode_offered_for_deletion;
   queue_keys("abc");
   statement::start_sentence_input(1, -20);
-  EXPECT_EQ(statement_data.problem_rows_count, 1);
+  EXPECT_EQ(figure::table_counts.problem_rows_count, 1);
   EXPECT_EQ(text(), "任意△ABC.");
   EXPECT_EQ(statement_data.sentences[0].kind, -20);
 }
@@ -341,12 +341,12 @@ TEST_F(TypingTest, ValuesNoFigureCanHaveAreRefusedWithTheRowNotEntered) {
     const auto& asked = platform::questions_asked();
     if (std::string(c.refusal).empty()) {
       EXPECT_TRUE(asked.empty()) << asked.front().text;
-      EXPECT_EQ(statement_data.problem_rows_count, 1);
+      EXPECT_EQ(figure::table_counts.problem_rows_count, 1);
       continue;
     }
     ASSERT_EQ(asked.size(), 1u);
     EXPECT_EQ(asked[0].text, c.refusal);
-    EXPECT_EQ(statement_data.problem_rows_count, 0);
+    EXPECT_EQ(figure::table_counts.problem_rows_count, 0);
     EXPECT_EQ(statement_data.sentences[0].kind, sentence_rec{}.kind);
     EXPECT_EQ(figure::table_counts.points_count, 4);
     EXPECT_EQ(figure::table_counts.lines_count, lines_before);

@@ -28,7 +28,7 @@ class StatementTest : public ::testing::Test {
     sentence.kind = code;
     const std::u32string characters = statement::characters_of(typed);
     for (std::size_t i = 0; i < characters.size(); ++i) sentence.letters[i] = characters[i];
-    if (statement::statement_data.problem_rows_count <= row) statement::statement_data.problem_rows_count = row + 1;
+    if (figure::table_counts.problem_rows_count <= row) figure::table_counts.problem_rows_count = row + 1;
   }
 
   // Types and composes row 0; gives the result.

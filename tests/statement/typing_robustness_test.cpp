@@ -35,7 +35,7 @@ TEST_F(StatementTest, RandomTypingIntoEveryCodeStaysWithinTheRow) {
       std::u32string typed;
       for (int n = length(random); n > 0; --n) typed += keys[key(random)];
       for (std::size_t i = 0; i < typed.size(); ++i) sentence.letters[i] = typed[i];
-      statement_data.problem_rows_count = 1;
+      figure::table_counts.problem_rows_count = 1;
       const auto letters_before = sentence.letters;
       const int result = statement::compose_sentence_text(0, statement::compose_typing);
       SCOPED_TRACE(::testing::Message() << "code " << code << " round " << round);

@@ -17,19 +17,19 @@ inline void apply_rows_as_loaded(const std::vector<app::typed_row>& rows) {
   auto& st = statement::statement_data;
   if (statement::entry.entry_mode == 0) {
     statement::entry.entry_mode = 1;
-    for (int row = 0; row < st.problem_rows_count; ++row) prover::apply_problem_record(row, 0, -1);
+    for (int row = 0; row < figure::table_counts.problem_rows_count; ++row) prover::apply_problem_record(row, 0, -1);
   }
   for (const app::typed_row& typed : rows) {
-    const int row = st.problem_rows_count;
+    const int row = figure::table_counts.problem_rows_count;
     auto& sentence = st.sentences[row];
     sentence = statement::sentence_rec{};
     sentence.kind = typed.code;
     for (std::size_t i = 0; i < typed.letters.size() && i < sentence.letters.size(); ++i)
       sentence.letters[i] = typed.letters[i];
-    st.problem_rows_count += 1;
+    figure::table_counts.problem_rows_count += 1;
     prover::apply_problem_record(row, 0, -1);
   }
-  st.statement_rows_count = st.problem_rows_count;
+  figure::table_counts.statement_rows_count = figure::table_counts.problem_rows_count;
 }
 
 }  // namespace test_support

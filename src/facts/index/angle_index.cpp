@@ -3,6 +3,7 @@
 #include <tuple>
 
 #include "facts/index/bisection.h"
+#include "figure/registry.h"
 
 namespace facts {
 
@@ -69,6 +70,19 @@ int find_in_angle_groups(const rules::angle_group_layer_rec& key, int order, int
 }
 
 void rebuild_angle_orders() { rebuild_sort_columns(angle_table); }
+
+namespace {
+
+// The angles' keys change in place when a point or line goes (the angles
+// on it are emptied): their orders are filed anew.
+const bool registered = figure::register_table(
+    {"angle_orders", nullptr, nullptr, nullptr,
+     [](const figure::deleted_element& gone) {
+       if (gone.kind != figure::element_kind::circle) rebuild_angle_orders();
+     },
+     figure::follow_stage::derived});
+
+}  // namespace
 
 void rebuild_angle_group_orders() { rebuild_sort_columns(angle_group_table); }
 

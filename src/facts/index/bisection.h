@@ -108,6 +108,17 @@ void take_out_of_sort_column(int position, SlotAt slot_at) {
   slot_at(1) = 0;
 }
 
+// Sorting again after keys changed in place: positions 1..n take the
+// records they hold in the order `before` (a strict order on records)
+// gives, equal keys keeping their sequence.
+template <typename SlotAt, typename Before>
+void sort_column_again(int n, SlotAt slot_at, Before before) {
+  std::vector<int> column;
+  for (int position = 1; position <= n; ++position) column.push_back(slot_at(position));
+  std::stable_sort(column.begin(), column.end(), before);
+  for (int position = 1; position <= n; ++position) slot_at(position) = column[position - 1];
+}
+
 // Putting back: the zero at position 1 is used up, positions 2..after move
 // one position forward and `record` stands at `after`, directly behind every
 // entry that sorts before it. `after` is at least 1 (there is a zero).

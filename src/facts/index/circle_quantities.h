@@ -58,6 +58,7 @@ struct circle_areas_traits {
   static int count_in(const figure::table_counts_rec& c) { return c.circle_areas_count; }
   static auto key(const layer& r, int) { return std::tuple(r.circle); }
   static search_start start(int) { return {1, false}; }
+  static void references(layer& r, record_walk& walk) { walk.circle(r.circle); }
 };
 
 struct sector_areas_traits {
@@ -72,6 +73,7 @@ struct sector_areas_traits {
   static int count_in(const figure::table_counts_rec& c) { return c.sector_areas_count; }
   static auto key(const layer& r, int) { return std::tuple(r.points[0], r.points[1], r.points[2]); }
   static search_start start(int) { return {1, false}; }
+  static void references(layer& r, record_walk& walk) { walk.points(r.points); }
 };
 
 struct circle_circumferences_traits {
@@ -86,6 +88,7 @@ struct circle_circumferences_traits {
   static int count_in(const figure::table_counts_rec& c) { return c.circle_circumferences_count; }
   static auto key(const layer& r, int) { return std::tuple(r.circle); }
   static search_start start(int) { return {1, false}; }
+  static void references(layer& r, record_walk& walk) { walk.circle(r.circle); }
 };
 
 using circle_areas_table = fact_table_of<circle_areas_traits>;

@@ -26,7 +26,7 @@ int derived_from(int record) {
 
 bool all_conclusions_answered() {
   const auto& goals = construct::goal_registry;
-  const int count = std::min(construct::construct_data.conclusions_count, construct::goal_capacity);
+  const int count = std::min(figure::table_counts.conclusions_count, construct::goal_capacity);
   for (int c = 0; c < count; ++c)
     if (goals.conclusion_status[0][c] == 0) return false;
   return count > 0;

@@ -431,7 +431,7 @@ void resolve_segments(std::array<int, N>& points, std::array<int, N>& positions,
 
 void rewrite_conclusions(const merge_rec& g) {
   auto& goals = construct::goal_registry;
-  for (int i = 0; i < construct::construct_data.conclusions_count && i < construct::goal_capacity; ++i) {
+  for (int i = 0; i < figure::table_counts.conclusions_count && i < construct::goal_capacity; ++i) {
     if (construct::open_goal(i, prover::kind_equal_segments)) {
       auto& goal = goals.conclusion_equal_segments[i][construct::goal_normal_layer];
       if (!any_of(g, {goal.lines[0], goal.lines[1]})) continue;

@@ -64,6 +64,33 @@ void remove_entries_if(Leaves leaves) {
   u = out;
 }
 
+// Entries for a line that went leave the table; lowering every later line
+// keeps the pairs, so the sorted order stands. Entries for a point that went
+// leave too; lowering every later point keeps the pairs in their order, and
+// every entry takes its points' present positions on its line (an entry
+// whose line no longer holds both leaves).
+void follow_deletion(const figure::deleted_element& gone) {
+  using figure::element_kind;
+  if (gone.kind == element_kind::circle) return;
+  if (gone.kind == element_kind::line) {
+    remove_point_pair_lines_of_line(gone.number);
+    for (int r = 1; r <= pairs_count(); ++r) entry_at(r).line = gone.follow(gone.kind, entry_at(r).line);
+    return;
+  }
+  remove_entries_if([&gone](const auto& e) { return gone.is(gone.kind, e.point1) || gone.is(gone.kind, e.point2); });
+  for (int r = 1; r <= pairs_count(); ++r) {
+    auto& e = entry_at(r);
+    e.point1 = gone.follow(gone.kind, e.point1);
+    e.point2 = gone.follow(gone.kind, e.point2);
+    e.position1 = e.position2 = 0;
+    if (!figure::valid_line(e.line)) continue;
+    const auto& list = figure::line_at(e.line).points_on;
+    e.position1 = list.position_of(e.point1);
+    e.position2 = list.position_of(e.point2);
+  }
+  remove_entries_if([](const auto& e) { return e.position1 == 0 || e.position2 == 0; });
+}
+
 }  // namespace
 
 int same_pair(int a, int b, int c, int d) {
@@ -102,29 +129,6 @@ void remove_point_pair_lines_of_line(int line) {
   remove_entries_if([line](const auto& e) { return e.line == line; });
 }
 
-void renumber_point_pair_lines_after_line_removal(int line) {
-  remove_point_pair_lines_of_line(line);
-  // Lowering every later line keeps the pairs, so the sorted order stands.
-  for (int r = 1; r <= pairs_count(); ++r)
-    if (entry_at(r).line > line) --entry_at(r).line;
-}
-
-void renumber_point_pair_lines_after_point_removal(int point) {
-  remove_entries_if([point](const auto& e) { return e.point1 == point || e.point2 == point; });
-  // Lowering every later point keeps the pairs in their order.
-  for (int r = 1; r <= pairs_count(); ++r) {
-    auto& e = entry_at(r);
-    if (e.point1 > point) --e.point1;
-    if (e.point2 > point) --e.point2;
-    e.position1 = e.position2 = 0;
-    if (!figure::valid_line(e.line)) continue;
-    const auto& list = figure::line_at(e.line).points_on;
-    e.position1 = list.position_of(e.point1);
-    e.position2 = list.position_of(e.point2);
-  }
-  remove_entries_if([](const auto& e) { return e.position1 == 0 || e.position2 == 0; });
-}
-
 const sorted_table_rec point_pair_line_table{"point_pair_lines", 1,         1u,         pairs_count,
                                              pairs_unindexed,    pair_slot, pair_status, find_pair_record,
                                              compare_pair_records, pair_zero_blank};
@@ -138,6 +142,6 @@ const bool registered = figure::register_table(
        figure::restore_records(fact_index.point_pair_lines, saved.point_pair_lines_count,
                                figure::table_counts.point_pair_lines_count, layer);
      },
-     [] { fact_index = fact_index_tables{}; }});
+     [] { fact_index = fact_index_tables{}; }, follow_deletion, figure::follow_stage::parts});
 
 }  // namespace facts

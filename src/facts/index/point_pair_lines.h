@@ -60,16 +60,6 @@ int insert_point_pair_line(const point_pair_line_layer_rec& entry, int after);
 // index stay out.
 void remove_point_pair_lines_of_line(int line);
 
-// After line `line` left the line table and the later lines moved down by
-// one: entries for it leave the table, entries above it are lowered.
-void renumber_point_pair_lines_after_line_removal(int line);
-
-// After point `point` left the figure and the later points moved down by
-// one: its pairs leave the table, later numbers are lowered, and every
-// entry takes its points' present positions on its line (an entry whose line
-// no longer holds both leaves).
-void renumber_point_pair_lines_after_point_removal(int point);
-
 extern const sorted_table_rec point_pair_line_table;
 
 }  // namespace facts

@@ -19,6 +19,27 @@ using prover::construction_phase;
 auto& proportions() { return segment_candidates.proportion_candidates; }
 auto& equalities() { return segment_candidates.equal_segment_candidates; }
 
+// Candidates are found by walking the list: one that names the deleted
+// element leaves it and the later ones close up on the live layer; the
+// others follow.
+template <typename Traits, typename Rec>
+void drop_candidates(std::vector<Rec>& list, int& count, const figure::deleted_element& gone) {
+  int kept = 0;
+  for (int e = 1; e <= count; ++e) {
+    record_walk walk(gone);
+    Traits::references(list[e].layers[figure::live_layer], walk);
+    if (walk.goes()) continue;
+    if (++kept == e) continue;
+    list[kept].layers[figure::live_layer] = list[e].layers[figure::live_layer];
+    list[kept].tail = list[e].tail;
+  }
+  for (int e = kept + 1; e <= count; ++e) {
+    list[e].layers[figure::live_layer] = {};
+    list[e].tail = {};
+  }
+  count = kept;
+}
+
 const bool registered =
     figure::register_table(
         {"proportion_candidates",
@@ -27,7 +48,11 @@ const bool registered =
            figure::restore_records(proportions(), saved.proportion_candidates_count,
                                    figure::table_counts.proportion_candidates_count, layer);
          },
-         [] { proportions().assign(1, {}); }}) &&
+         [] { proportions().assign(1, {}); },
+         [](const figure::deleted_element& gone) {
+           drop_candidates<proportional_segments_traits>(proportions(), figure::table_counts.proportion_candidates_count,
+                                                         gone);
+         }}) &&
     figure::register_table(
         {"equal_segment_candidates",
          [](int layer) {
@@ -37,7 +62,11 @@ const bool registered =
            figure::restore_records(equalities(), saved.equal_segment_candidates_count,
                                    figure::table_counts.equal_segment_candidates_count, layer);
          },
-         [] { equalities().assign(1, {}); }});
+         [] { equalities().assign(1, {}); },
+         [](const figure::deleted_element& gone) {
+           drop_candidates<equal_segments_traits>(equalities(), figure::table_counts.equal_segment_candidates_count,
+                                                  gone);
+         }});
 
 }  // namespace
 

@@ -73,40 +73,46 @@ int indexed_position(const sorted_table_rec& table, int record, int order) {
 }  // namespace
 
 void delete_fact_from_indexes(index_selector selector, int record, keep_record keep) {
-  const sorted_table_rec* table = table_to_delete_from(selector);
-  if (!table || !valid_record(*table, record)) return;
+  if (const sorted_table_rec* table = table_to_delete_from(selector)) delete_from_indexes(*table, record, keep);
+}
+
+void insert_fact_into_indexes(index_selector selector, int record) {
+  if (const sorted_table_rec* table = table_to_insert_into(selector)) insert_into_indexes(*table, record);
+}
+
+void delete_from_indexes(const sorted_table_rec& table, int record, keep_record keep) {
+  if (!valid_record(table, record)) return;
   // The record is found by its number, not by its key, which may have
   // changed since it was filed; everything is checked before anything
   // changes, so that a record out of the index leaves the columns whole.
   std::array<int, prover::sort_slot_capacity> positions{};
-  for (int order = 0; order < table->order_count; ++order) {
-    positions[order] = indexed_position(*table, record, order);
-    if (positions[order] == 0 && order_is_searched(*table, order)) return;
+  for (int order = 0; order < table.order_count; ++order) {
+    positions[order] = indexed_position(table, record, order);
+    if (positions[order] == 0 && order_is_searched(table, order)) return;
   }
-  if (keep == keep_record::no && table->status) table->status(record) = prover::status_deleted;
-  for (int order = 0; order < table->order_count; ++order)
-    if (positions[order] != 0) take_out_of_sort_column(positions[order], slots_of(*table, order));
-  ++table->unindexed();
+  if (keep == keep_record::no && table.status) table.status(record) = prover::status_deleted;
+  for (int order = 0; order < table.order_count; ++order)
+    if (positions[order] != 0) take_out_of_sort_column(positions[order], slots_of(table, order));
+  ++table.unindexed();
 }
 
-void insert_fact_into_indexes(index_selector selector, int record) {
-  const sorted_table_rec* table = table_to_insert_into(selector);
-  if (!table || !valid_record(*table, record) || table->unindexed() < 1) return;
+void insert_into_indexes(const sorted_table_rec& table, int record) {
+  if (!valid_record(table, record) || table.unindexed() < 1) return;
   std::array<int, prover::sort_slot_capacity> after{};
-  for (int order = 0; order < table->order_count; ++order) {
-    if (indexed_position(*table, record, order) != 0) return;
-    if (!order_is_searched(*table, order)) {
-      after[order] = table->unindexed();  // right behind the zeros
+  for (int order = 0; order < table.order_count; ++order) {
+    if (indexed_position(table, record, order) != 0) return;
+    if (!order_is_searched(table, order)) {
+      after[order] = table.unindexed();  // right behind the zeros
       continue;
     }
     int q = 0;
-    table->find_record(record, order, q);
+    table.find_record(record, order, q);
     // Every key sorts after the zeros, so q is at least u.
     after[order] = std::max(q, 1);
   }
-  for (int order = 0; order < table->order_count; ++order)
-    put_back_into_sort_column(after[order], record, slots_of(*table, order));
-  --table->unindexed();
+  for (int order = 0; order < table.order_count; ++order)
+    put_back_into_sort_column(after[order], record, slots_of(table, order));
+  --table.unindexed();
 }
 
 void rebuild_sort_columns(const sorted_table_rec& table) {

@@ -85,6 +85,10 @@ void delete_fact_from_indexes(index_selector selector, int record, keep_record k
 // nothing.
 void insert_fact_into_indexes(index_selector selector, int record);
 
+// The same two by a table's own description.
+void delete_from_indexes(const sorted_table_rec& table, int record, keep_record keep);
+void insert_into_indexes(const sorted_table_rec& table, int record);
+
 // Every column of the table written anew in key order from the records that
 // are indexed now, after keys changed in place; records out of the index
 // stay out, behind the zeros of the front.

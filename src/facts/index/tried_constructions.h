@@ -59,11 +59,8 @@ struct tried_constructions_tables {
   std::vector<tried_construction3_rec> tried_constructions3 = std::vector<tried_construction3_rec>(1);
   std::vector<tried_construction4_rec> tried_constructions4 = std::vector<tried_construction4_rec>(1);
   std::vector<tried_construction5_rec> tried_constructions5 = std::vector<tried_construction5_rec>(1);
-  int tried_constructions1_count = 0;
-  int tried_constructions2_count = 0;
-  int tried_constructions3_count = 0;
-  int tried_constructions4_count = 0;
-  int tried_constructions5_count = 0;
+  // Above 0 while an entry found present counts as new all the same.
+  int midpoint_candidate_recorded = 0;
 };
 
 // Emptied for a new problem through the table registry.

@@ -35,13 +35,29 @@ list_ref list_of(angle_relation_list list) {
   return {&l.known_angle_relations, &c.known_angle_relations_count};
 }
 
+// The lists name relations, never a point, line or circle; a relation a
+// deletion took leaves them.
+void forget_taken_relations() {
+  for (int list = 0; list <= static_cast<int>(angle_relation_list::two_angle_sums); ++list) {
+    const list_ref ref = list_of(static_cast<angle_relation_list>(list));
+    auto& entries = *ref.entries;
+    const auto end = std::remove_if(entries.begin(), entries.begin() + *ref.count, [](int record) {
+      return figure::fact_taken(prover::kind_angle_relations, record);
+    });
+    *ref.count = static_cast<int>(end - entries.begin());
+  }
+}
+
 // The lists keep no layers: an auxiliary level restores their counts with
 // the other counts, and entries past a count are written over.
 const bool declared = angle_relations_table::declare() &&
-                      figure::register_table({"angle_relation_lists", nullptr, nullptr, [] {
+                      figure::register_table({"angle_relation_lists", nullptr, nullptr,
+                                              [] {
                                                 angle_relation_data.lists = angle_relation_lists{};
                                                 angle_relation_data.small_angle_coefficients = -1;
-                                              }});
+                                              },
+                                              figure::holds_no_elements, figure::follow_stage::records,
+                                              forget_taken_relations});
 
 }  // namespace
 

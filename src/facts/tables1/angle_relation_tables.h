@@ -98,6 +98,11 @@ struct angle_relations_traits {
     return std::tuple(0, 0, 0, 0);
   }
   static search_start start(int) { return {unindexed() + 1, false}; }
+  static void references(layer& r, record_walk& walk) {
+    for (int angle : {r.angle1, r.angle2, r.angle3}) walk.part(figure::part_kind::angle, angle);
+    walk.parts(figure::part_kind::angle, r.pair_third_angles);
+    walk.parts(figure::part_kind::angle, r.pair_raw_third_angles);
+  }
 };
 
 using angle_relations_table = fact_table_of<angle_relations_traits>;

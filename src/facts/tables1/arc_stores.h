@@ -42,6 +42,10 @@ struct equal_arcs_traits {
     return order == 0 ? std::tuple(r.first_arc, r.second_arc) : std::tuple(r.second_arc, r.first_arc);
   }
   static search_start start(int) { return {1, true}; }
+  static void references(layer& r, record_walk& walk) {
+    walk.part(figure::part_kind::arc, r.first_arc);
+    walk.part(figure::part_kind::arc, r.second_arc);
+  }
 };
 
 using equal_arcs_table = fact_table_of<equal_arcs_traits>;

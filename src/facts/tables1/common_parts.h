@@ -49,6 +49,7 @@ struct common_angles_traits {
   static int count_in(const figure::table_counts_rec& c) { return c.common_angles_count; }
   static auto key(const layer& r, int) { return std::tuple(r.angle); }
   static search_start start(int) { return {1, false}; }
+  static void references(layer& r, record_walk& walk) { walk.part(figure::part_kind::angle, r.angle); }
 };
 
 struct common_sides_traits {
@@ -63,6 +64,7 @@ struct common_sides_traits {
   static int count_in(const figure::table_counts_rec& c) { return c.common_sides_count; }
   static auto key(const layer& r, int) { return std::tuple(r.points[0], r.points[1]); }
   static search_start start(int) { return {1, false}; }
+  static void references(layer& r, record_walk& walk) { walk.points(r.points); }
 };
 
 using common_angles_table = fact_table_of<common_angles_traits>;

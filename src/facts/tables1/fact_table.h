@@ -1,12 +1,15 @@
 // The shape every fact table shares: one-based records of nine layers whose
 // layer 0 holds the data part and the reason head (with the sort slots),
 // followed by the record's tail. A table describes itself once through a
-// traits struct; the look-up by key, the sorted-table description and the
-// fact-kind declaration follow from it, so that each table states only its
-// key columns and where its look-ups start.
+// traits struct; the look-up by key, the sorted-table description, the
+// fact-kind declaration and how the table follows a deleted point, line or
+// circle follow from it, so that each table states only its key columns,
+// where its look-ups start and which of its fields name what.
 #pragma once
 
 #include <array>
+#include <optional>
+#include <span>
 #include <vector>
 
 #include "facts/index/bisection.h"
@@ -19,13 +22,79 @@
 
 namespace facts {
 
-// True when `point` stands among the first `first` entries of `points`.
-template <std::size_t N>
-bool names_point(const std::array<int, N>& points, int point, std::size_t first = N) {
-  for (std::size_t i = 0; i < first && i < N; ++i)
-    if (points[i] == point) return true;
-  return false;
-}
+// One record's way through a deletion. A table's traits hand it every
+// field of a record that names a point, line or circle, every part of the
+// figure the record names by number and every fact it keeps by number; the
+// walk renumbers the fields as the records of the figure moved and says
+// whether the record goes.
+class record_walk {
+ public:
+  // Following the deletion: elements and parts; the facts kept by number
+  // are left for later.
+  explicit record_walk(const figure::deleted_element& gone) : gone_(&gone) {}
+  // Once every table followed: only the facts kept by number, which are
+  // forgotten when the deletion took them.
+  record_walk() = default;
+
+  // An element the record is about: the record goes with it. Its field
+  // becomes 0 all the same, so that no record names the element.
+  void element(figure::element_kind kind, int& number) {
+    if (!gone_) return;
+    if (gone_->is(kind, number)) goes_ = true;
+    number = gone_->follow(kind, number);
+  }
+  void point(int& number) { element(figure::element_kind::point, number); }
+  void line(int& number) { element(figure::element_kind::line, number); }
+  void circle(int& number) { element(figure::element_kind::circle, number); }
+  void points(std::span<int> numbers) {
+    for (int& number : numbers) point(number);
+  }
+  void lines(std::span<int> numbers) {
+    for (int& number : numbers) line(number);
+  }
+
+  // An element that only notes where the fact stands or what it was found
+  // with (the foot of two perpendicular lines, a triangle's centres): the
+  // field is cleared, the record stays.
+  void noted(figure::element_kind kind, int& number) {
+    if (!gone_) return;
+    if (gone_->is(kind, number)) noted_cleared_ = true;
+    number = gone_->follow(kind, number);
+  }
+  void noted_points(std::span<int> numbers) {
+    for (int& number : numbers) noted(figure::element_kind::point, number);
+  }
+  void noted_lines(std::span<int> numbers) {
+    for (int& number : numbers) noted(figure::element_kind::line, number);
+  }
+
+  // A part of the figure the record is about: the record goes when the
+  // deletion emptied it.
+  void part(figure::part_kind kind, int number) {
+    if (gone_ && figure::part_gone(kind, number)) goes_ = true;
+  }
+  void parts(figure::part_kind kind, std::span<const int> numbers) {
+    for (int number : numbers) part(kind, number);
+  }
+
+  // A fact the record keeps by number to read it again: forgotten when
+  // the deletion took that fact.
+  void kept_fact(int kind, int& record) {
+    if (!gone_ && figure::fact_taken(kind, record)) record = 0;
+  }
+  void kept_fact(prover::premise_rec& premise) {
+    if (!gone_ && figure::fact_taken(premise.kind, premise.record)) premise = {};
+  }
+
+  bool goes() const { return goes_; }
+  bool noted_cleared() const { return noted_cleared_; }
+
+ private:
+  const figure::deleted_element* gone_ = nullptr;
+  bool goes_ = false;
+  bool noted_cleared_ = false;
+};
+
 
 template <typename Layer>
 struct fact_rec {
@@ -42,10 +111,30 @@ struct search_start {
   bool skip_empty = false;
 };
 
+// Records of a table kept without sort orders (layers, then a tail): one
+// that names the deleted element, as `references(layer, walk)` hands them,
+// is deleted where it stands; the others follow the renumbering. A record
+// of fact kind `kind` (0 for records no reason cites) is noted as taken.
+template <typename Rec, typename References>
+void follow_deletion_in_place(std::vector<Rec>& records, int count, int kind, const figure::deleted_element& gone,
+                              References references) {
+  for (int r = 1; r <= count && r < static_cast<int>(records.size()); ++r) {
+    record_walk walk(gone);
+    references(records[r].layers[figure::live_layer], walk);
+    int& status = records[r].tail.status;
+    if (!walk.goes() || status == prover::status_deleted) continue;
+    status = prover::status_deleted;
+    if (kind != 0) figure::note_fact_taken(kind, r);
+  }
+}
+
 // Traits T give: `layer` (the layer type, with `head`), `records()` (the
 // vector), `count()`, `unindexed()`, `kind`, `name`, `orders`,
-// `searched` (bit mask), `key(layer, order)` (a tuple) and
-// `start(order)`.
+// `searched` (bit mask), `key(layer, order)` (a tuple),
+// `start(order)` and `references(layer&, record_walk&)`, which hands the
+// walk every field that names something (nothing for a table whose records
+// name no element, part or fact). Traits of a part of the figure give its
+// `part`, a figure::part_kind.
 template <typename T>
 struct fact_table_of {
   using layer = typename T::layer;
@@ -87,48 +176,58 @@ struct fact_table_of {
   }
 
   // Registers the layers alone, for a table of the figure that holds no
-  // facts. Traits with `follow_deleted_point(point)` follow a deleted point.
+  // facts.
   static bool register_layers() {
-    void (*follow)(int) = nullptr;
-    if constexpr (requires { T::follow_deleted_point(0); }) follow = &T::follow_deleted_point;
     return figure::register_table(
         {T::name, [](int l) { figure::save_records(T::records(), T::count(), l); },
          [](int l, const figure::table_counts_rec& saved) {
            figure::restore_records(T::records(), T::count_in(saved), T::count(), l);
          },
-         [] { T::records().assign(1, {}); }, follow});
+         [] { T::records().assign(1, {}); }, follow_deletion,
+         part_of_figure() ? figure::follow_stage::parts : figure::follow_stage::records, forget_taken_facts});
   }
 
-  // Takes every record whose live layer `names(layer)` picks out of the
-  // table: the later records move down one place (whole records), the count
-  // falls, and the sort orders are written anew for the new numbers.
-  // Records out of the index stay out.
-  template <typename Names>
-  static void drop_records(Names names) {
-    auto& records = T::records();
-    const int count = T::count();
-    // The records the sort orders hold, read before anything moves: the
-    // columns are kept by position in the records' heads.
-    std::vector<int> indexed;
-    for (int position = T::unindexed() + 1; position <= count; ++position)
-      indexed.push_back(live(position).head.sort_slots[0]);
-    std::vector<int> new_number(static_cast<std::size_t>(count) + 1, 0);
-    int kept = 0;
-    for (int r = 1; r <= count; ++r) {
-      if (names(live(r))) continue;
-      new_number[r] = ++kept;
-      if (kept != r) records[kept] = records[r];
+  // Records that name the deleted element, or a part or fact that went
+  // with it, are deleted where they stand: out of the sort orders, status
+  // deleted, their numbers kept, so that the premises and the records
+  // that name them by number still find them. The others follow the
+  // renumbering, which keeps every order's sequence; a record whose noted
+  // element was cleared is filed again under its new key.
+  static void follow_deletion(const figure::deleted_element& gone) {
+    std::vector<int> changed_keys;
+    for (int r = 1; r <= T::count(); ++r) {
+      record_walk walk(gone);
+      T::references(live(r), walk);
+      if (walk.goes())
+        take_away(r);
+      else if (walk.noted_cleared())
+        changed_keys.push_back(r);
     }
-    if (kept == count) return;
-    for (int r = kept + 1; r <= count; ++r) records[r] = {};
-    std::vector<int> still_indexed;
-    for (int record : indexed)
-      if (record >= 1 && record <= count && new_number[record] != 0) still_indexed.push_back(new_number[record]);
-    T::count() = kept;
-    T::unindexed() = kept - static_cast<int>(still_indexed.size());
-    for (std::size_t i = 0; i < still_indexed.size(); ++i)
-      live(T::unindexed() + 1 + static_cast<int>(i)).head.sort_slots[0] = still_indexed[i];
-    rebuild_sort_columns(kind.index);
+    for (int r : changed_keys) {
+      delete_from_indexes(kind.index, r, keep_record::yes);
+      insert_into_indexes(kind.index, r);
+    }
+  }
+
+  static void forget_taken_facts() {
+    for (int r = 1; r <= T::count(); ++r) {
+      record_walk walk;
+      T::references(live(r), walk);
+    }
+  }
+
+ private:
+  static constexpr bool part_of_figure() {
+    if constexpr (requires { T::part; }) return true;
+    return false;
+  }
+
+  // A record that stood in no order is deleted all the same.
+  static void take_away(int record) {
+    delete_from_indexes(kind.index, record, keep_record::no);
+    T::records()[record].tail.status = prover::status_deleted;
+    if constexpr (part_of_figure()) figure::note_part_gone(T::part, record);
+    figure::note_fact_taken(T::kind, record);
   }
 };
 

@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "facts/index/sorted_tables.h"
+#include "figure/registry.h"
 #include "prover/fact_kinds.h"
 
 namespace facts {
@@ -13,6 +15,34 @@ namespace {
 std::array<const fact_kind_rec*, prover::kind_code_count> declared{};
 
 bool valid_kind(int kind) { return kind >= 0 && kind < prover::kind_code_count; }
+
+bool cites_taken_fact(const prover::reason_head_rec& head) {
+  for (const auto& premise : head.premises)
+    if (figure::fact_taken(premise.kind, premise.record)) return true;
+  return figure::fact_taken(head.extra_premise.kind, head.extra_premise.record);
+}
+
+// A fact derived from one the deletion took goes too, and so on down every
+// fact derived from those: their derivations went with the element.
+void take_derived_facts(const figure::deleted_element&) {
+  for (bool taken = true; taken;) {
+    taken = false;
+    for (const fact_kind_rec* table : declared) {
+      if (!table) continue;
+      for (int r = 1; r <= table->index.count(); ++r) {
+        int& status = table->tail(r).status;
+        if (status == prover::status_deleted || !cites_taken_fact(table->head(r))) continue;
+        delete_from_indexes(table->index, r, keep_record::no);
+        status = prover::status_deleted;
+        figure::note_fact_taken(table->kind, r);
+        taken = true;
+      }
+    }
+  }
+}
+
+const bool registered = figure::register_table(
+    {"fact_premises", nullptr, nullptr, nullptr, take_derived_facts, figure::follow_stage::derived});
 
 }  // namespace
 

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <array>
+#include <cstdlib>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -86,6 +87,18 @@ struct parallel_lines_traits {
     return std::tuple(r.spare, r.lines[1]);
   }
   static search_start start(int order) { return {order == 0 ? 1 : unindexed() + 1, false}; }
+  // The lines' distance is forgotten with the length that gave it.
+  static void references(layer& r, record_walk& walk) {
+    walk.lines(r.lines);
+    for (auto& premise : r.distance_premises) walk.kept_fact(premise);
+    if (r.distance_reference.empty()) return;
+    int length = std::atoi(r.distance_reference.c_str());
+    walk.kept_fact(prover::kind_segment_lengths, length);
+    if (length == 0) {
+      r.distance_reference.clear();
+      r.distance_premises = {};
+    }
+  }
 };
 
 struct perpendicular_lines_traits {
@@ -106,9 +119,9 @@ struct perpendicular_lines_traits {
   static search_start start(int order) { return {order == 0 ? 1 : unindexed() + 1, false}; }
   // Two lines perpendicular at a point leaving the figure stay
   // perpendicular; the fact no longer names the point.
-  static void follow_deleted_point(int point) {
-    for (int r = 1; r <= count(); ++r)
-      if (records()[r].layers[figure::live_layer].foot == point) records()[r].layers[figure::live_layer].foot = 0;
+  static void references(layer& r, record_walk& walk) {
+    walk.lines(r.lines);
+    walk.noted(figure::element_kind::point, r.foot);
   }
 };
 
@@ -127,6 +140,10 @@ struct collinear_points_traits {
     return std::tuple(p[order % 3], p[(order + 1) % 3], p[(order + 2) % 3]);
   }
   static search_start start(int) { return {1, true}; }
+  static void references(layer& r, record_walk& walk) {
+    walk.points(r.fact_points);
+    walk.line(r.line);
+  }
 };
 
 using parallel_lines_table = fact_table_of<parallel_lines_traits>;

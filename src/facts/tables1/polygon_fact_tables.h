@@ -64,6 +64,11 @@ struct regular_polygons_traits {
     return std::tuple(v[0], v[1], v[2], v[3], v[4], v[5]);
   }
   static search_start start(int) { return {1, true}; }
+  static void references(layer& r, record_walk& walk) {
+    walk.points(r.vertices);
+    walk.noted_lines(r.side_lines);
+    walk.part(figure::part_kind::triangle, r.triangle);
+  }
 };
 
 struct concyclic_points_traits {
@@ -83,6 +88,12 @@ struct concyclic_points_traits {
     return std::tuple(p[order % 4], p[(order + 1) % 4], p[(order + 2) % 4], p[(order + 3) % 4]);
   }
   static search_start start(int) { return {1, true}; }
+  static void references(layer& r, record_walk& walk) {
+    walk.circle(r.circle);
+    walk.points(r.points);
+    walk.parts(figure::part_kind::angle, r.vertex_angles);
+    for (int& length : r.side_lengths) walk.kept_fact(prover::kind_segment_lengths, length);
+  }
 };
 
 using regular_polygons_table = fact_table_of<regular_polygons_traits>;

@@ -68,6 +68,7 @@ struct parallelograms_traits {
   static int count_in(const figure::table_counts_rec& c) { return c.parallelograms_count; }
   static auto key(const layer& r, int) { return std::tuple(r.quadrilateral); }
   static search_start start(int) { return {1, true}; }
+  static void references(layer& r, record_walk& walk) { walk.part(figure::part_kind::quadrilateral, r.quadrilateral); }
 };
 
 // Rhombi, rectangles and trapezoids are sorted by quadrilateral as well.
@@ -83,6 +84,7 @@ struct class_table_traits {
   static int count_in(const figure::table_counts_rec& c) { return c.*Count; }
   static auto key(const layer& r, int) { return std::tuple(r.quadrilateral); }
   static search_start start(int) { return {1, true}; }
+  static void references(layer& r, record_walk& walk) { walk.part(figure::part_kind::quadrilateral, r.quadrilateral); }
 };
 
 struct rhombi_traits
@@ -96,6 +98,17 @@ struct rectangles_traits : class_table_traits<&quadrilateral_fact_tables::rectan
 struct trapezoids_traits : class_table_traits<&quadrilateral_fact_tables::trapezoids,
                                               &figure::table_counts_rec::trapezoids_count, prover::kind_trapezoids> {
   static constexpr const char* name = "trapezoids";
+  // The leg midpoints and the facts found for them are only noted.
+  static void references(layer& r, record_walk& walk) {
+    walk.points(r.vertices);
+    walk.part(figure::part_kind::quadrilateral, r.quadrilateral);
+    walk.noted_points(r.leg_midpoints);
+    for (auto& premise : r.leg_midpoint_facts) walk.kept_fact(premise);
+    for (auto& premise : r.base_facts) walk.kept_fact(premise);
+    walk.kept_fact(prover::kind_parallel_lines, r.base_parallel_fact);
+    walk.kept_fact(prover::kind_segment_lengths, r.height_fact);
+    walk.kept_fact(prover::kind_segment_lengths, r.midline_length);
+  }
 };
 
 using parallelograms_table = fact_table_of<parallelograms_traits>;

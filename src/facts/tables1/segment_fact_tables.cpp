@@ -20,7 +20,14 @@ const bool declared =
                                                       saved.double_segment_sums_count,
                                                       figure::table_counts.double_segment_sums_count, layer);
                             },
-                            [] { segment_facts.double_segment_sums.assign(1, {}); }}) && tangents_table::declare();
+                            [] { segment_facts.double_segment_sums.assign(1, {}); },
+                            [](const figure::deleted_element& gone) {
+                              follow_deletion_in_place(segment_facts.double_segment_sums,
+                                                       figure::table_counts.double_segment_sums_count,
+                                                       prover::kind_double_segment_sums, gone,
+                                                       [](auto& layer, record_walk& walk) { walk.points(layer.points); });
+                            }}) &&
+    tangents_table::declare();
 
 }  // namespace
 

@@ -197,6 +197,10 @@ struct midpoints_traits {
     return std::tuple(e[0], e[2], e[1]);
   }
   static search_start start(int order) { return {order == 0 ? 1 : unindexed() + 1, false}; }
+  static void references(layer& r, record_walk& walk) {
+    walk.points(r.ends);
+    walk.line(r.line);
+  }
 };
 
 // Tangents are walked, newest first, in both of their columns: a new
@@ -213,6 +217,12 @@ struct tangents_traits {
   static int count_in(const figure::table_counts_rec& c) { return c.tangents_count; }
   static auto key(const layer& r, int) { return std::tuple(r.line); }
   static search_start start(int) { return {unindexed() + 1, false}; }
+  // The line touches its circles whether or not the touch points stay.
+  static void references(layer& r, record_walk& walk) {
+    walk.line(r.line);
+    for (int& circle : r.circles) walk.circle(circle);
+    walk.noted_points(r.touch_points);
+  }
 };
 
 // Two segments on their lines, AB then CD: either segment can lead, with or
@@ -241,9 +251,11 @@ struct equal_segments_traits {
   static int count_in(const figure::table_counts_rec& c) { return c.equal_segments_count; }
   static auto key(const layer& r, int order) { return two_segments_key(r, order); }
   static search_start start(int) { return {unindexed() + 1, false}; }
-  // Equal segments that name a point leaving the figure go with it.
-  static void follow_deleted_point(int point) {
-    fact_table_of<equal_segments_traits>::drop_records([point](const layer& r) { return names_point(r.points, point); });
+  static void references(layer& r, record_walk& walk) {
+    walk.points(r.points);
+    walk.lines(r.lines);
+    walk.noted(figure::element_kind::point, r.shared_end);
+    walk.noted_points(r.other_ends);
   }
 };
 
@@ -269,6 +281,10 @@ struct segment_lengths_traits {
     }
   }
   static search_start start(int order) { return {order == 0 ? 1 : unindexed() + 1, false}; }
+  static void references(layer& r, record_walk& walk) {
+    walk.points(r.points);
+    walk.line(r.line);
+  }
 };
 
 struct segment_ratios_traits {
@@ -295,9 +311,11 @@ struct segment_ratios_traits {
     }
   }
   static search_start start(int order) { return {order == 0 ? 1 : unindexed() + 1, false}; }
-  // A ratio that names a point leaving the figure goes with it.
-  static void follow_deleted_point(int point) {
-    fact_table_of<segment_ratios_traits>::drop_records([point](const layer& r) { return names_point(r.points, point); });
+  static void references(layer& r, record_walk& walk) {
+    walk.points(r.points);
+    walk.lines(r.lines);
+    walk.points(r.whole);
+    walk.line(r.whole_line);
   }
 };
 
@@ -326,11 +344,10 @@ struct proportional_segments_traits {
     }
   }
   static search_start start(int order) { return {order == 0 ? 1 : unindexed() + 1, false}; }
-  // A proportion whose four segments name a point leaving the figure goes
-  // with it.
-  static void follow_deleted_point(int point) {
-    fact_table_of<proportional_segments_traits>::drop_records(
-        [point](const layer& r) { return names_point(r.ends, point, 8); });
+  static void references(layer& r, record_walk& walk) {
+    walk.points(r.ends);
+    walk.lines(r.lines);
+    walk.kept_fact(prover::kind_similar_triangles, r.similar_pair);
   }
 };
 
@@ -346,6 +363,10 @@ struct segment_sums_traits {
   static int count_in(const figure::table_counts_rec& c) { return c.segment_sums_count; }
   static auto key(const layer& r, int order) { return two_segments_key(r, order); }
   static search_start start(int) { return {1, false}; }
+  static void references(layer& r, record_walk& walk) {
+    walk.points(r.points);
+    walk.lines(r.lines);
+  }
 };
 
 // Each segment leads in turn, then the first with the others exchanged and
@@ -379,6 +400,10 @@ struct segment_relations_traits {
     }
   }
   static search_start start(int order) { return {order == 0 ? 1 : unindexed() + 1, false}; }
+  static void references(layer& r, record_walk& walk) {
+    walk.points(r.points);
+    walk.lines(r.lines);
+  }
 };
 
 // Both orders read the key A C D; order 1 searches behind the unindexed
@@ -395,6 +420,13 @@ struct perpendicular_bisectors_traits {
   static int count_in(const figure::table_counts_rec& c) { return c.perpendicular_bisectors_count; }
   static auto key(const layer& r, int) { return std::tuple(r.end1, r.end2, r.point); }
   static search_start start(int order) { return {order == 0 ? 1 : unindexed() + 1, false}; }
+  static void references(layer& r, record_walk& walk) {
+    for (int* point : {&r.end1, &r.foot, &r.end2, &r.point}) walk.point(*point);
+    walk.line(r.line);
+    walk.noted(figure::element_kind::line, r.bisector);
+    walk.kept_fact(prover::kind_midpoints, r.midpoint_fact);
+    walk.kept_fact(prover::kind_perpendicular_lines, r.perpendicular_fact);
+  }
 };
 
 using midpoints_table = fact_table_of<midpoints_traits>;

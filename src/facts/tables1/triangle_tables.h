@@ -86,6 +86,29 @@ struct triangles_traits {
     return std::tuple(v[order % 3], v[(order + 1) % 3], v[(order + 2) % 3]);
   }
   static search_start start(int) { return {unindexed() + 1, true}; }
+  static constexpr figure::part_kind part = figure::part_kind::triangle;
+  // A triangle goes with a vertex or with an angle at it; the lines and
+  // centres found for it are only noted, and the facts it keeps by number
+  // are forgotten when they go.
+  static void references(layer& r, record_walk& walk) {
+    walk.points(r.vertices);
+    walk.parts(figure::part_kind::angle, r.vertex_angles);
+    walk.noted_lines(r.side_lines);
+    walk.noted_lines(r.altitudes);
+    walk.noted_lines(r.bisectors);
+    walk.noted_lines(r.medians);
+    for (int* centre : {&r.incentre, &r.orthocentre, &r.centroid}) walk.noted(figure::element_kind::point, *centre);
+    for (int k = 0; k < 3; ++k) {
+      walk.kept_fact(prover::kind_segment_lengths, r.side_lengths[k]);
+      walk.kept_fact(prover::kind_midpoints, r.side_midpoints[k]);
+      for (auto& premise : r.ratio_premises[k]) walk.kept_fact(premise);
+      walk.kept_fact(prover::kind_perpendicular_lines, r.altitude_facts[k]);
+      walk.kept_fact(prover::kind_angle_relations, r.bisector_relations[k]);
+      walk.kept_fact(prover::kind_trig_values, r.angle_trig[k]);
+    }
+    walk.kept_fact(prover::kind_regular_polygons, r.regular_polygon);
+    walk.kept_fact(prover::kind_areas, r.area_record);
+  }
 };
 
 // Congruent and similar triangles share their key and orders; the kind
@@ -115,6 +138,7 @@ struct triangle_pairs_traits {
     return order == 0 ? std::tuple(r.triangles[0], r.triangles[1], r.code) : std::tuple(r.triangles[1], r.triangles[0], r.code);
   }
   static search_start start(int order) { return {order == 0 ? 1 : unindexed() + 1, true}; }
+  static void references(layer& r, record_walk& walk) { walk.parts(figure::part_kind::triangle, r.triangles); }
 };
 
 using congruent_triangles_traits = triangle_pairs_traits<prover::kind_congruent_triangles>;

@@ -59,6 +59,12 @@ extern area_tables area_data;
 // problem, not per auxiliary level.
 extern std::vector<area_component_rec> area_components;
 
+// The part of the figure an area's component names: a triangle or a
+// quadrilateral.
+inline figure::part_kind component_part(int kind) {
+  return kind == prover::kind_triangle ? figure::part_kind::triangle : figure::part_kind::quadrilateral;
+}
+
 struct areas_traits {
   using layer = area_layer_rec;
   static constexpr int kind = prover::kind_areas;
@@ -71,6 +77,7 @@ struct areas_traits {
   static int count_in(const figure::table_counts_rec& c) { return c.areas_count; }
   static auto key(const layer& r, int) { return std::tuple(r.component_kind, r.component); }
   static search_start start(int) { return {1, true}; }
+  static void references(layer& r, record_walk& walk) { walk.part(component_part(r.component_kind), r.component); }
 };
 
 struct area_relations_traits {
@@ -88,6 +95,9 @@ struct area_relations_traits {
     return std::tuple(k[order % 3].key(), k[(order + 1) % 3].key(), k[(order + 2) % 3].key());
   }
   static search_start start(int) { return {1, true}; }
+  static void references(layer& r, record_walk& walk) {
+    for (const auto& component : r.components) walk.part(component_part(component.kind), component.number);
+  }
 };
 
 struct triangle_perimeters_traits {
@@ -102,6 +112,7 @@ struct triangle_perimeters_traits {
   static int count_in(const figure::table_counts_rec& c) { return c.triangle_perimeters_count; }
   static auto key(const layer& r, int) { return std::tuple(r.triangle); }
   static search_start start(int) { return {1, true}; }
+  static void references(layer& r, record_walk& walk) { walk.part(figure::part_kind::triangle, r.triangle); }
 };
 
 using areas_table = fact_table_of<areas_traits>;

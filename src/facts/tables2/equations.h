@@ -50,6 +50,7 @@ struct equations_traits {
     return std::tuple(t[order % 4], t[(order + 1) % 4], t[(order + 2) % 4], t[(order + 3) % 4]);
   }
   static search_start start(int) { return {1, false}; }
+  static void references(layer& r, record_walk& walk) { walk.parts(figure::part_kind::term, r.term_numbers); }
 };
 
 using equations_table = fact_table_of<equations_traits>;

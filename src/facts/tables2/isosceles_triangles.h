@@ -45,6 +45,7 @@ struct isosceles_table_traits {
   static int count_in(const figure::table_counts_rec& c) { return c.*Count; }
   static auto key(const layer& r, int) { return std::tuple(r.triangle, r.apex_case); }
   static search_start start(int) { return {1, true}; }
+  static void references(layer& r, record_walk& walk) { walk.part(figure::part_kind::triangle, r.triangle); }
 };
 
 struct isosceles_triangles_traits

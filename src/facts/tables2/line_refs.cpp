@@ -6,6 +6,7 @@
 #include "facts/index/tried_constructions.h"
 #include "facts/tables1/segment_fact_tables.h"
 #include "facts/tables2/terms.h"
+#include "figure/registry.h"
 #include "figure/table_counts.h"
 #include "figure/table_growth.h"
 #include "figure/tables.h"
@@ -46,6 +47,21 @@ void each_sorted_record(Visit visit) {
 
 }  // namespace
 
+namespace {
+
+// A point leaving a line moves the positions behind it, and a line that
+// moved down takes the positions under its new number: every segment
+// takes its positions afresh once the facts followed the deletion.
+const bool registered = figure::register_table(
+    {"fact_positions", nullptr, nullptr, nullptr,
+     [](const figure::deleted_element& gone) {
+       if (gone.kind == figure::element_kind::circle) return;
+       for (int line = 1; line <= figure::table_counts.lines_count; ++line) refresh_line_refs(line, 0);
+     },
+     figure::follow_stage::derived});
+
+}  // namespace
+
 void refresh_line_refs(int line, int other) {
   const refresh r{line, other};
   for (int t = 1; t <= figure::table_counts.terms_count && t < static_cast<int>(terms.size()); ++t) {
@@ -79,8 +95,8 @@ int insert_sorted_pair(int a, int b, int c, int d, int e) {
   auto& t = tried_constructions;
   tried_construction5_rec key{std::min(a, b), std::max(a, b), c, d, e, 0};
   int q = 0;
-  if (find_in_tried_constructions5(key, q) != 0) return figure::table_counts.midpoint_candidate_recorded > 0 ? -1 : 0;
-  const int count = ++t.tried_constructions5_count;
+  if (find_in_tried_constructions5(key, q) != 0) return t.midpoint_candidate_recorded > 0 ? -1 : 0;
+  const int count = ++figure::table_counts.tried_constructions5_count;
   figure::make_room(t.tried_constructions5, count + 1, count + 1);
   const int slot = t.tried_constructions5[count].sort_slot;
   t.tried_constructions5[count] = key;
