@@ -7,7 +7,6 @@
 #include <array>
 #include <string>
 
-#include "construct/counts.h"
 #include "construct/goal_registry.h"
 #include "facts/tables1/store_skeleton.h"
 #include "figure/table_counts.h"
@@ -30,7 +29,7 @@ class FactKindRowsTest : public ::testing::Test {
   // The problem asks that points 1 and 2 make a fact of the test kind.
   static void ask_for_the_pair() {
     test_facts.goal_points = {2, 1};
-    construct::construct_data.conclusions_count = 1;
+    figure::table_counts.conclusions_count = 1;
     construct::goal_registry.conclusion_kinds[0] = test_kind;
     statement::solving.solve_state = statement::solve_solving;
   }
