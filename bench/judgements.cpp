@@ -8,8 +8,8 @@
 
 #include "facts/index/segment_judgements.h"
 #include "facts/tables1/store_skeleton.h"
-#include "figure/registry.h"
-#include "figure/tables.h"
+#include "figure/data/registry.h"
+#include "figure/data/tables.h"
 
 namespace {
 

@@ -10,12 +10,12 @@
 #include <string>
 #include <vector>
 
+#include "facts/data/segment_fact_tables.h"
 #include "facts/index/ratio_judgement.h"
 #include "facts/index/segment_judgements.h"
-#include "facts/tables1/segment_fact_tables.h"
 #include "facts/tables1/segment_stores.h"
-#include "figure/registry.h"
-#include "figure/tables.h"
+#include "figure/data/registry.h"
+#include "figure/data/tables.h"
 
 namespace {
 

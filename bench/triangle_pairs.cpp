@@ -15,9 +15,9 @@
 #include "facts/tables1/triangles_from_equal_angles.h"
 #include "facts/tables1/triangles_from_equal_segments.h"
 #include "figure/angles.h"
+#include "figure/data/registry.h"
+#include "figure/data/tables.h"
 #include "figure/lines.h"
-#include "figure/registry.h"
-#include "figure/tables.h"
 #include "prover/reasons.h"
 #include "resources/theorem_selection.h"
 

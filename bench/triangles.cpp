@@ -9,9 +9,9 @@
 #include <numbers>
 #include <string>
 
-#include "facts/tables1/triangle_tables.h"
-#include "figure/registry.h"
-#include "figure/tables.h"
+#include "facts/data/triangle_tables.h"
+#include "figure/data/registry.h"
+#include "figure/data/tables.h"
 
 namespace {
 

@@ -3,13 +3,13 @@
 #include <string>
 #include <vector>
 
+#include "app/data/shell_state.h"
 #include "app/file_commands.h"
-#include "app/shell_state.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
 #include "platform/ui.h"
+#include "prover/data/prover_state.h"
 #include "prover/problem_intake.h"
-#include "prover/prover_state.h"
 #include "resources/string_table.h"
 #include "statement/example_record.h"
 #include "statement/replay.h"

@@ -3,7 +3,7 @@
 #include <map>
 
 #include "facts/tables1/triangle_pair_stores.h"
-#include "prover/fact_kinds.h"
+#include "prover/data/fact_kinds.h"
 #include "prover/fact_text.h"
 
 namespace app {

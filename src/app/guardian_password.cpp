@@ -2,7 +2,8 @@
 
 #include <cctype>
 
-#include "figure/registry.h"
+#include "figure/data/registry.h"
+#include "figure/data/table_counts.h"
 #include "platform/files.h"
 #include "platform/system.h"
 

@@ -7,12 +7,9 @@
 
 #include <string>
 
-namespace app {
+#include "app/data/stored_settings.h"
 
-// The settings file's password field while a password is in force, and
-// while none is.
-constexpr const char* guardian_password_in_force = "*****";
-inline constexpr const char* no_guardian_password = "58214";
+namespace app {
 
 // The entry of a closed lock: five characters, the last "*", so that the
 // proof stays hidden until the password is typed.

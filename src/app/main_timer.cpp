@@ -1,9 +1,9 @@
 #include "app/main_timer.h"
 
-#include "app/shell_state.h"
+#include "app/data/shell_state.h"
 #include "board/dynamic_figure.h"
 #include "platform/ui.h"
-#include "prover/prover_state.h"
+#include "prover/data/prover_state.h"
 #include "resources/string_table.h"
 #include "statement/entry_state.h"
 #include "statement/sentence_entry.h"

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "app/problem_source.h"
-#include "figure/table_counts.h"
+#include "figure/data/table_counts.h"
 #include "platform/files.h"
 #include "statement/example_record.h"
 #include "statement/sentences.h"

@@ -1,9 +1,9 @@
 #include "app/password_window.h"
 
+#include "app/data/shell_state.h"
+#include "app/data/stored_settings.h"
 #include "app/guardian_password.h"
 #include "app/settings_form.h"
-#include "app/shell_state.h"
-#include "app/stored_settings.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
 #include "platform/ui.h"

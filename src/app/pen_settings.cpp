@@ -1,7 +1,7 @@
 #include "app/pen_settings.h"
 
 #include "app/board_attributes.h"
-#include "app/settings.h"
+#include "app/data/settings.h"
 #include "construct/pen_settings.h"
 #include "figure/pen_preview.h"
 #include "platform/ui.h"

@@ -7,8 +7,8 @@
 
 #include "app/print_layout.h"
 #include "board/panning.h"
+#include "figure/data/table_counts.h"
 #include "figure/point_pairs.h"
-#include "figure/table_counts.h"
 
 namespace app {
 

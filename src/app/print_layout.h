@@ -11,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-#include "figure/tables.h"
+#include "figure/data/tables.h"
 #include "platform/canvas.h"
 
 namespace app {

@@ -7,12 +7,12 @@
 
 #include "app/guardian_password.h"
 #include "app/print_layout.h"
-#include "figure/registry.h"
-#include "figure/table_counts.h"
+#include "figure/data/registry.h"
+#include "figure/data/table_counts.h"
 #include "platform/dialogs.h"
 #include "platform/printer.h"
 #include "platform/ui.h"
-#include "prover/prover_state.h"
+#include "prover/data/prover_state.h"
 #include "resources/string_table.h"
 #include "statement/sentences.h"
 

@@ -4,17 +4,18 @@
 #include <cmath>
 #include <string>
 
+#include "app/data/settings.h"
+#include "app/data/stored_settings.h"
 #include "app/guardian_password.h"
-#include "figure/table_counts.h"
-#include "app/settings.h"
-#include "board/measure_tables.h"
-#include "construct/counts.h"
+#include "board/data/measure_tables.h"
+#include "construct/data/counts.h"
 #include "construct/highlight.h"
+#include "figure/data/table_counts.h"
 #include "figure/measures.h"
 #include "platform/canvas.h"
 #include "platform/timers.h"
 #include "platform/ui.h"
-#include "prover/prover_state.h"
+#include "prover/data/prover_state.h"
 #include "resources/string_table.h"
 #include "resources/theorem_selection.h"
 #include "statement/characters.h"
@@ -24,7 +25,6 @@
 #include "statement/proof_display.h"
 #include "statement/sentence_entry.h"
 #include "statement/sentences.h"
-#include "app/stored_settings.h"
 
 namespace app {
 

@@ -4,11 +4,11 @@
 
 #include "app/guardian_password.h"
 #include "app/main_timer.h"
-#include "construct/counts.h"
-#include "figure/table_counts.h"
+#include "construct/data/counts.h"
+#include "construct/data/goal_registry.h"
+#include "figure/data/table_counts.h"
 #include "platform/timers.h"
 #include "platform/ui.h"
-#include "construct/goal_registry.h"
 #include "prover/proof_trace.h"
 #include "resources/string_table.h"
 

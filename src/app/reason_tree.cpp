@@ -4,9 +4,9 @@
 
 #include "app/fact_texts.h"
 #include "construct/highlight.h"
-#include "figure/registry.h"
+#include "figure/data/registry.h"
 #include "platform/ui.h"
-#include "prover/fact_kinds.h"
+#include "prover/data/fact_kinds.h"
 #include "prover/reasons.h"
 #include "resources/theorem_selection.h"
 #include "statement/entry_state.h"

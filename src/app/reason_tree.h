@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "construct/goal_registry.h"
-#include "prover/reason_records.h"
+#include "construct/data/goal_registry.h"
+#include "prover/data/reason_records.h"
 
 namespace app {
 

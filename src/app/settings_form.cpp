@@ -1,9 +1,9 @@
 #include "app/settings_form.h"
 
+#include "app/data/settings.h"
+#include "app/data/shell_state.h"
 #include "app/password_window.h"
 #include "app/reset.h"
-#include "app/settings.h"
-#include "app/shell_state.h"
 #include "app/stored_settings.h"
 #include "platform/ui.h"
 

@@ -1,4 +1,4 @@
-#include "app/shell_state.h"
+#include "app/data/shell_state.h"
 
 namespace app {
 

@@ -1,14 +1,14 @@
 #include "app/startup.h"
 
+#include "app/data/shell_state.h"
 #include "app/example_library.h"
 #include "app/file_commands.h"
 #include "app/main_timer.h"
 #include "app/reset.h"
-#include "app/shell_state.h"
 #include "app/stored_settings.h"
 #include "app/theorems.h"
 #include "app/toolbar.h"
-#include "construct/counts.h"
+#include "construct/data/counts.h"
 #include "figure/paint.h"
 #include "platform/canvas.h"
 #include "platform/dialogs.h"
@@ -16,11 +16,11 @@
 #include "platform/printer.h"
 #include "platform/system.h"
 #include "platform/ui.h"
+#include "statement/entry_state.h"
 #include "statement/example_record.h"
 #include "statement/problem_document.h"
 #include "statement/sentences.h"
 #include "statement/templates.h"
-#include "statement/entry_state.h"
 
 namespace app {
 

@@ -1,7 +1,7 @@
 #include "app/stored_settings.h"
 
+#include "app/data/settings.h"
 #include "app/guardian_password.h"
-#include "app/settings.h"
 #include "app/settings_form.h"
 #include "platform/files.h"
 #include "platform/ui.h"

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "app/stored_settings.h"
+#include "app/data/stored_settings.h"
 #include "platform/ui.h"
-#include "prover/prover_state.h"
+#include "prover/data/prover_state.h"
 #include "resources/string_table.h"
 #include "resources/theorem_selection.h"
 #include "statement/sentences.h"

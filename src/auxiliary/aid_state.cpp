@@ -1,6 +1,6 @@
 #include "auxiliary/aid_state.h"
 
-#include "figure/registry.h"
+#include "figure/data/registry.h"
 
 namespace auxiliary {
 

@@ -1,11 +1,11 @@
 #include "auxiliary/auxiliary_elements.h"
 
-#include "facts/tables1/fact_table.h"
-#include "facts/tables1/fact_tables.h"
-#include "figure/registry.h"
-#include "figure/table_counts.h"
-#include "figure/table_growth.h"
-#include "prover/fact_kinds.h"
+#include "facts/data/fact_table.h"
+#include "facts/data/fact_tables.h"
+#include "figure/data/registry.h"
+#include "figure/data/table_counts.h"
+#include "figure/data/table_growth.h"
+#include "prover/data/fact_kinds.h"
 #include "prover/reasons.h"
 
 namespace auxiliary {

@@ -1,14 +1,14 @@
 #include "auxiliary/elements_shown.h"
 
-#include "app/settings.h"
+#include "app/data/settings.h"
 #include "auxiliary/auxiliary_elements.h"
-#include "facts/tables1/angle_relation_tables.h"
-#include "facts/tables1/segment_fact_tables.h"
-#include "facts/tables2/equations.h"
+#include "facts/data/angle_relation_tables.h"
+#include "facts/data/equations.h"
+#include "facts/data/segment_fact_tables.h"
 #include "facts/tables2/terms.h"
+#include "figure/data/tables.h"
 #include "figure/paint.h"
-#include "figure/tables.h"
-#include "prover/fact_kinds.h"
+#include "prover/data/fact_kinds.h"
 
 namespace auxiliary {
 

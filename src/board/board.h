@@ -1,13 +1,13 @@
 // Umbrella header of the drawing board.
 #pragma once
 
-#include "board/dynamic_figure.h"
-#include "board/measure_tables.h"
 #include "board/board_input.h"
-#include "board/tool_state.h"
 #include "board/board_menus.h"
 #include "board/board_state.h"
+#include "board/data/measure_tables.h"
+#include "board/data/tool_state.h"
 #include "board/draw_to_input.h"
+#include "board/dynamic_figure.h"
 #include "board/panning.h"
 #include "board/placement.h"
 #include "board/point_line_tool.h"

@@ -1,11 +1,11 @@
 #include "board/board_menus.h"
 
+#include "board/data/tool_state.h"
 #include "board/measure_tool.h"
 #include "board/renaming.h"
-#include "board/tool_state.h"
 #include "figure/selection.h"
-#include "prover/prover_state.h"
 #include "platform/ui.h"
+#include "prover/data/prover_state.h"
 #include "resources/string_table.h"
 
 namespace board {

@@ -1,6 +1,6 @@
 #include "board/board_state.h"
 
-#include "figure/registry.h"
+#include "figure/data/registry.h"
 
 namespace board {
 

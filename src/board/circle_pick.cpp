@@ -3,15 +3,15 @@
 #include <cstdlib>
 
 #include "board/board_state.h"
+#include "board/data/tool_state.h"
 #include "board/placement.h"
-#include "board/tool_state.h"
 #include "figure/circles.h"
+#include "figure/data/tables.h"
 #include "figure/hit_test.h"
 #include "figure/lines.h"
 #include "figure/paint.h"
 #include "figure/points.h"
 #include "figure/selection.h"
-#include "figure/tables.h"
 #include "platform/ui.h"
 #include "resources/string_table.h"
 #include "statement/point_names.h"

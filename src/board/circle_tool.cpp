@@ -3,18 +3,18 @@
 #include <cmath>
 #include <string>
 
-#include "app/settings.h"
+#include "app/data/settings.h"
 #include "board/board_state.h"
+#include "board/data/tool_state.h"
 #include "board/placement.h"
-#include "board/tool_state.h"
 #include "figure/circles.h"
+#include "figure/data/tables.h"
 #include "figure/deletion.h"
 #include "figure/geometry.h"
 #include "figure/hit_test.h"
 #include "figure/paint.h"
 #include "figure/points.h"
 #include "figure/selection.h"
-#include "figure/tables.h"
 #include "platform/dialogs.h"
 #include "platform/ui.h"
 #include "resources/string_table.h"

@@ -6,26 +6,26 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "app/data/settings.h"
 #include "app/menu_commands.h"
-#include "app/settings.h"
 #include "board/board_input.h"
 #include "board/board_state.h"
-#include "board/tool_state.h"
+#include "board/data/tool_state.h"
 #include "construct/move_figure.h"
 #include "construct/move_state.h"
+#include "figure/data/registry.h"
+#include "figure/data/table_counts.h"
+#include "figure/data/tables.h"
 #include "figure/hit_test.h"
 #include "figure/measures.h"
 #include "figure/paint.h"
-#include "figure/points.h"
 #include "figure/point_motion.h"
-#include "figure/registry.h"
+#include "figure/points.h"
 #include "figure/selection.h"
-#include "figure/table_counts.h"
-#include "figure/tables.h"
 #include "platform/canvas.h"
 #include "platform/messages.h"
 #include "platform/ui.h"
-#include "prover/prover_state.h"
+#include "prover/data/prover_state.h"
 #include "resources/string_table.h"
 
 namespace board {

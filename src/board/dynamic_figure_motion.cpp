@@ -3,11 +3,11 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "app/data/settings.h"
 #include "app/main_timer.h"
-#include "app/settings.h"
 #include "board/board_state.h"
+#include "board/data/tool_state.h"
 #include "board/dynamic_figure.h"
-#include "board/tool_state.h"
 #include "construct/move_figure.h"
 #include "construct/move_state.h"
 #include "figure/geometry.h"

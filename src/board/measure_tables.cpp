@@ -1,11 +1,10 @@
-#include "board/measure_tables.h"
+#include "board/data/measure_tables.h"
 
+#include "figure/data/registry.h"
 #include <algorithm>
 #include <functional>
 #include <span>
 #include <vector>
-
-#include "figure/registry.h"
 
 namespace board {
 

@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "board/measure_tables.h"
+#include "board/data/measure_tables.h"
 
 namespace board {
 

@@ -6,11 +6,11 @@
 #include <string>
 
 #include "figure/angles.h"
+#include "figure/data/tables.h"
 #include "figure/geometry.h"
 #include "figure/lines.h"
 #include "figure/measures.h"
 #include "figure/points.h"
-#include "figure/tables.h"
 #include "resources/string_table.h"
 #include "rules/number_text.h"
 

@@ -6,7 +6,7 @@
 
 #include <array>
 
-#include "board/measure_tables.h"
+#include "board/data/measure_tables.h"
 
 namespace board {
 

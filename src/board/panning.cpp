@@ -5,10 +5,10 @@
 
 #include "construct/input_wait.h"
 #include "construct/move_figure.h"
+#include "figure/data/tables.h"
 #include "figure/paint.h"
 #include "figure/points.h"
 #include "figure/selection.h"
-#include "figure/tables.h"
 
 namespace board {
 

@@ -4,11 +4,12 @@
 #include <string>
 
 #include "board/board_state.h"
+#include "board/data/tool_state.h"
 #include "board/placement.h"
-#include "board/tool_state.h"
 #include "construct/construction_steps.h"
 #include "facts/index/line_judgements.h"
 #include "facts/index/segment_judgements.h"
+#include "figure/data/tables.h"
 #include "figure/deletion.h"
 #include "figure/flags.h"
 #include "figure/geometry.h"
@@ -18,7 +19,6 @@
 #include "figure/paint.h"
 #include "figure/points.h"
 #include "figure/selection.h"
-#include "figure/tables.h"
 #include "platform/ui.h"
 #include "resources/string_table.h"
 #include "statement/construction_sentences.h"

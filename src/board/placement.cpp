@@ -4,13 +4,13 @@
 
 #include "board/board_state.h"
 #include "board/draw_to_input.h"
+#include "figure/data/tables.h"
 #include "figure/deletion.h"
 #include "figure/flags.h"
 #include "figure/hit_test.h"
 #include "figure/paint.h"
 #include "figure/points.h"
 #include "figure/selection.h"
-#include "figure/tables.h"
 
 namespace board {
 

@@ -3,11 +3,12 @@
 #include <cmath>
 
 #include "board/board_state.h"
-#include "board/measure_tables.h"
+#include "board/data/measure_tables.h"
+#include "board/data/tool_state.h"
 #include "board/placement.h"
-#include "board/tool_state.h"
 #include "board/value_box.h"
 #include "construct/construction_steps.h"
+#include "figure/data/tables.h"
 #include "figure/deletion.h"
 #include "figure/flags.h"
 #include "figure/hit_test.h"
@@ -16,7 +17,6 @@
 #include "figure/paint.h"
 #include "figure/points.h"
 #include "figure/selection.h"
-#include "figure/tables.h"
 #include "platform/ui.h"
 #include "resources/string_table.h"
 #include "statement/line_tool_sentences.h"

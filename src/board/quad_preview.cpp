@@ -1,7 +1,7 @@
 #include "board/quad_preview.h"
 
 #include "construct/quad_vertices.h"
-#include "figure/registry.h"
+#include "figure/data/registry.h"
 
 namespace board {
 

@@ -3,8 +3,9 @@
 #include <string>
 
 #include "board/board_state.h"
+#include "board/data/tool_state.h"
 #include "board/dynamic_figure.h"
-#include "board/tool_state.h"
+#include "figure/data/tables.h"
 #include "figure/deletion.h"
 #include "figure/flags.h"
 #include "figure/hit_test.h"
@@ -12,7 +13,6 @@
 #include "figure/point_motion.h"
 #include "figure/points.h"
 #include "figure/selection.h"
-#include "figure/tables.h"
 #include "platform/dialogs.h"
 #include "platform/ui.h"
 #include "resources/string_table.h"

@@ -1,6 +1,6 @@
-#include "board/tool_state.h"
+#include "board/data/tool_state.h"
 
-#include "figure/registry.h"
+#include "figure/data/registry.h"
 
 namespace board {
 

@@ -4,13 +4,14 @@
 #include <cstdlib>
 #include <string>
 
-#include "app/settings.h"
+#include "app/data/settings.h"
 #include "board/board_state.h"
 #include "board/circle_pick.h"
+#include "board/data/tool_state.h"
 #include "board/placement.h"
-#include "board/tool_state.h"
 #include "construct/construction_steps.h"
 #include "figure/circles.h"
+#include "figure/data/tables.h"
 #include "figure/deletion.h"
 #include "figure/flags.h"
 #include "figure/geometry.h"
@@ -19,7 +20,6 @@
 #include "figure/paint.h"
 #include "figure/points.h"
 #include "figure/selection.h"
-#include "figure/tables.h"
 #include "platform/ui.h"
 #include "prover/circle_through_points.h"
 #include "resources/string_table.h"

@@ -3,14 +3,16 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/data/settings.h"
 #include "app/menu_commands.h"
-#include "app/settings.h"
 #include "board/board_state.h"
-#include "board/tool_state.h"
+#include "board/data/tool_state.h"
 #include "board/transformations.h"
 #include "board/transformations_support.h"
 #include "construct/move_figure.h"
 #include "figure/circles.h"
+#include "figure/data/table_counts.h"
+#include "figure/data/tables.h"
 #include "figure/deletion.h"
 #include "figure/hit_test.h"
 #include "figure/lines.h"
@@ -18,8 +20,6 @@
 #include "figure/points.h"
 #include "figure/polygons.h"
 #include "figure/selection.h"
-#include "figure/table_counts.h"
-#include "figure/tables.h"
 #include "platform/canvas.h"
 #include "platform/ui.h"
 #include "resources/string_table.h"

@@ -5,17 +5,17 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "app/data/shell_state.h"
 #include "app/menu_commands.h"
-#include "app/shell_state.h"
 #include "board/board_state.h"
+#include "board/data/tool_state.h"
 #include "board/measure_tool.h"
 #include "board/point_line_tool.h"
-#include "board/tool_state.h"
 #include "construct/free_points.h"
+#include "figure/data/tables.h"
 #include "figure/fractions.h"
 #include "figure/points.h"
 #include "figure/selection.h"
-#include "figure/tables.h"
 #include "platform/dialogs.h"
 #include "platform/ui.h"
 #include "resources/string_table.h"

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "facts/tables1/fact_table.h"
-#include "figure/registry.h"
-#include "figure/table_counts.h"
-#include "figure/table_growth.h"
-#include "prover/fact_kinds.h"
+#include "facts/data/fact_table.h"
+#include "figure/data/registry.h"
+#include "figure/data/table_counts.h"
+#include "figure/data/table_growth.h"
+#include "prover/data/fact_kinds.h"
 
 namespace combine {
 

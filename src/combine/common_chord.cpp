@@ -1,10 +1,10 @@
 #include "combine/common_chord.h"
 
 #include "facts/tables1/perpendicular_lines_store.h"
+#include "figure/data/table_counts.h"
+#include "figure/data/tables.h"
 #include "figure/lines.h"
-#include "figure/table_counts.h"
-#include "figure/tables.h"
-#include "prover/reason_records.h"
+#include "prover/data/reason_records.h"
 
 namespace combine {
 

@@ -3,8 +3,8 @@
 
 #include <array>
 
-#include "facts/tables2/equations.h"
-#include "prover/reason_records.h"
+#include "facts/data/equations.h"
+#include "prover/data/reason_records.h"
 
 namespace combine {
 

@@ -5,19 +5,19 @@
 #include <vector>
 
 #include "combine/coincidences.h"
-#include "facts/index/bisection.h"
+#include "facts/data/bisection.h"
 #include "facts/index/changed_line_relations.h"
 #include "facts/index/merged_line_facts.h"
 #include "facts/index/point_pair_lines.h"
-#include "facts/tables1/fact_table.h"
+#include "facts/data/fact_table.h"
 #include "facts/tables1/store_protocol.h"
 #include "figure/collinear_points.h"
+#include "figure/data/registry.h"
+#include "figure/data/table_counts.h"
+#include "figure/data/tables.h"
 #include "figure/line_order.h"
 #include "figure/lines.h"
-#include "figure/registry.h"
-#include "figure/table_counts.h"
-#include "figure/table_growth.h"
-#include "figure/tables.h"
+#include "figure/data/table_growth.h"
 #include "prover/reasons.h"
 
 namespace combine {

@@ -6,8 +6,8 @@
 #include <array>
 #include <vector>
 
-#include "figure/layers.h"
-#include "prover/reason_records.h"
+#include "figure/data/layers.h"
+#include "prover/data/reason_records.h"
 
 namespace combine {
 

@@ -5,6 +5,7 @@
 #include "construct/construction_steps.h"
 #include "construct/input_wait.h"
 #include "figure/circles.h"
+#include "figure/data/tables.h"
 #include "figure/deletion.h"
 #include "figure/flags.h"
 #include "figure/hit_test.h"
@@ -14,7 +15,6 @@
 #include "figure/paint.h"
 #include "figure/points.h"
 #include "figure/selection.h"
-#include "figure/tables.h"
 #include "statement/sentences.h"
 
 namespace construct {

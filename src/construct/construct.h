@@ -2,16 +2,16 @@
 #pragma once
 
 #include "construct/centres.h"
-#include "construct/counts.h"
+#include "construct/data/counts.h"
 #include "construct/draw_sentence.h"
 #include "construct/free_points.h"
 #include "construct/input_wait.h"
 #include "construct/meeting_points.h"
 #include "construct/move_figure.h"
 #include "construct/move_state.h"
-#include "construct/recompute.h"
 #include "construct/pen_settings.h"
 #include "construct/perpendiculars.h"
+#include "construct/recompute.h"
 #include "construct/relation_conditions.h"
 #include "construct/sort_points_on_line.h"
 #include "construct/typed_value_reader.h"

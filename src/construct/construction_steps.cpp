@@ -2,12 +2,12 @@
 
 #include <cmath>
 
-#include "board/tool_state.h"
+#include "board/data/tool_state.h"
 #include "construct/input_wait.h"
+#include "figure/data/tables.h"
 #include "figure/deletion.h"
 #include "figure/lines.h"
 #include "figure/paint.h"
-#include "figure/tables.h"
 #include "statement/board_sentences.h"
 
 namespace construct {

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "figure/geometry.h"
-#include "statement/sentence_rec.h"
+#include "statement/data/sentence_rec.h"
 
 namespace construct {
 

@@ -1,6 +1,6 @@
-#include "construct/counts.h"
+#include "construct/data/counts.h"
 
-#include "figure/registry.h"
+#include "figure/data/registry.h"
 
 namespace construct {
 

@@ -2,7 +2,8 @@
 
 #include "construct/bisectors.h"
 #include "construct/centres.h"
-#include "construct/counts.h"
+#include "construct/construction_steps.h"
+#include "construct/data/counts.h"
 #include "construct/free_points.h"
 #include "construct/goals.h"
 #include "construct/input_wait.h"
@@ -12,8 +13,7 @@
 #include "construct/relation_conditions.h"
 #include "construct/shape_conditions.h"
 #include "construct/tangents.h"
-#include "construct/construction_steps.h"
-#include "figure/tables.h"
+#include "figure/data/tables.h"
 #include "platform/timers.h"
 #include "statement/sentences.h"
 

@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "statement/sentence_rec.h"
+#include "statement/data/sentence_rec.h"
 
 namespace construct {
 

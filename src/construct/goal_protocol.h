@@ -5,8 +5,8 @@
 
 #include <initializer_list>
 
-#include "prover/reason_records.h"
-#include "statement/sentence_rec.h"
+#include "prover/data/reason_records.h"
+#include "statement/data/sentence_rec.h"
 
 namespace construct {
 

@@ -1,7 +1,7 @@
-#include "construct/goal_registry.h"
+#include "construct/data/goal_registry.h"
 
-#include "construct/counts.h"
-#include "figure/registry.h"
+#include "construct/data/counts.h"
+#include "figure/data/registry.h"
 
 namespace construct {
 

@@ -1,8 +1,8 @@
 #include "construct/goals.h"
 
+#include "construct/data/goal_registry.h"
 #include "construct/goal_handlers.h"
 #include "construct/goal_protocol.h"
-#include "construct/goal_registry.h"
 #include "statement/characters.h"
 #include "statement/hit_tests.h"
 #include "statement/point_names.h"

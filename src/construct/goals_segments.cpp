@@ -1,9 +1,9 @@
 // Goals on segment lengths and ratios.
 #include "arith/numeric.h"
 #include "arith/typed_expression.h"
+#include "construct/data/goal_registry.h"
 #include "construct/goal_handlers.h"
 #include "construct/goal_protocol.h"
-#include "construct/goal_registry.h"
 #include "construct/ratio_goals.h"
 #include "facts/index/line_judgements.h"
 #include "facts/index/proportion_judgement.h"

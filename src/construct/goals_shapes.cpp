@@ -1,14 +1,14 @@
 // Goals on triangles and quadrilaterals: their goals name figure records
 // (triangles, quadrilaterals), found or added here, so that the goal check
 // compares them with the class facts.
+#include "construct/data/goal_registry.h"
 #include "construct/goal_handlers.h"
 #include "construct/goal_protocol.h"
-#include "construct/goal_registry.h"
 #include "facts/index/line_judgements.h"
 #include "facts/index/quadrilateral_judgements.h"
 #include "facts/index/regular_polygons.h"
 #include "facts/index/triangle_judgements.h"
-#include "figure/table_counts.h"
+#include "figure/data/table_counts.h"
 #include "rules/quadrilaterals.h"
 #include "statement/sentences.h"
 

@@ -4,15 +4,15 @@
 #include <cmath>
 #include <vector>
 
-#include "app/settings.h"
+#include "app/data/settings.h"
+#include "board/data/tool_state.h"
 #include "board/polygon_fill.h"
-#include "board/tool_state.h"
 #include "figure/arcs.h"
 #include "figure/circles.h"
 #include "figure/constructions.h"
+#include "figure/data/tables.h"
 #include "figure/paint.h"
 #include "figure/points.h"
-#include "figure/tables.h"
 #include "platform/canvas.h"
 #include "platform/ui.h"
 #include "statement/characters.h"

@@ -2,11 +2,11 @@
 
 #include <string>
 
+#include "figure/data/tables.h"
 #include "figure/deletion.h"
 #include "figure/flags.h"
 #include "figure/hit_test.h"
 #include "figure/paint.h"
-#include "figure/tables.h"
 #include "platform/messages.h"
 #include "platform/ui.h"
 

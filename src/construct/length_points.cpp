@@ -2,9 +2,10 @@
 
 #include <cmath>
 
-#include "app/settings.h"
+#include "app/data/settings.h"
 #include "construct/construction_steps.h"
 #include "construct/input_wait.h"
+#include "figure/data/tables.h"
 #include "figure/hit_test.h"
 #include "figure/intersections.h"
 #include "figure/line_classes.h"
@@ -14,7 +15,6 @@
 #include "figure/paint.h"
 #include "figure/points.h"
 #include "figure/selection.h"
-#include "figure/tables.h"
 #include "platform/canvas.h"
 #include "statement/sentences.h"
 

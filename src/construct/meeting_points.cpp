@@ -6,6 +6,7 @@
 #include "construct/input_wait.h"
 #include "facts/index/figure_predicates.h"
 #include "figure/circles.h"
+#include "figure/data/tables.h"
 #include "figure/deletion.h"
 #include "figure/flags.h"
 #include "figure/intersections.h"
@@ -15,7 +16,6 @@
 #include "figure/paint.h"
 #include "figure/points.h"
 #include "figure/selection.h"
-#include "figure/tables.h"
 #include "resources/string_table.h"
 #include "statement/sentences.h"
 

@@ -3,8 +3,8 @@
 // repainted by exclusive-or, erased at its old place and painted at its new.
 #pragma once
 
+#include "figure/data/tables.h"
 #include "figure/geometry.h"
-#include "figure/tables.h"
 #include "platform/canvas.h"
 
 namespace construct {

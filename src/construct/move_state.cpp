@@ -1,7 +1,7 @@
 #include "construct/move_state.h"
 
-#include "figure/registry.h"
-#include "figure/tables.h"
+#include "figure/data/registry.h"
+#include "figure/data/tables.h"
 
 namespace construct {
 

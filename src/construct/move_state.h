@@ -3,8 +3,8 @@
 // displacement of the step.
 #pragma once
 
+#include "figure/data/tables.h"
 #include "figure/geometry.h"
-#include "figure/tables.h"
 
 namespace construct {
 

@@ -3,8 +3,8 @@
 #include <cstdint>
 
 #include "app/board_attributes.h"
-#include "app/settings.h"
-#include "app/stored_settings.h"
+#include "app/data/settings.h"
+#include "app/data/stored_settings.h"
 #include "construct/move_figure.h"
 #include "figure/paint.h"
 #include "figure/pen_preview.h"

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "app/settings.h"
+#include "app/data/settings.h"
 #include "figure/paint.h"
 #include "figure/points.h"
 #include "platform/canvas.h"

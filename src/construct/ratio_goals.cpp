@@ -1,6 +1,6 @@
 #include "construct/ratio_goals.h"
 
-#include "construct/goal_registry.h"
+#include "construct/data/goal_registry.h"
 
 namespace construct {
 

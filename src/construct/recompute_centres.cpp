@@ -3,7 +3,7 @@
 #include "construct/move_state.h"
 #include "construct/recompute_support.h"
 #include "figure/constructions.h"
-#include "figure/tables.h"
+#include "figure/data/tables.h"
 #include "rules/circumcentre.h"
 
 namespace construct::recompute_detail {

@@ -7,10 +7,10 @@
 #include "construct/bisectors.h"
 #include "construct/move_state.h"
 #include "construct/recompute_support.h"
+#include "figure/data/tables.h"
 #include "figure/geometry.h"
 #include "figure/intersections.h"
 #include "figure/lines.h"
-#include "figure/tables.h"
 
 namespace construct::recompute_detail {
 

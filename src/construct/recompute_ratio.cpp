@@ -6,9 +6,9 @@
 #include "construct/move_state.h"
 #include "construct/recompute_support.h"
 #include "facts/index/figure_predicates.h"
+#include "figure/data/tables.h"
 #include "figure/geometry.h"
 #include "figure/hit_test.h"
-#include "figure/tables.h"
 
 namespace construct::recompute_detail {
 

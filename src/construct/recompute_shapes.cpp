@@ -10,8 +10,8 @@
 #include "construct/quad_vertices.h"
 #include "construct/recompute_support.h"
 #include "facts/index/figure_predicates.h"
+#include "figure/data/tables.h"
 #include "figure/polygons.h"
-#include "figure/tables.h"
 
 namespace construct::recompute_detail {
 

@@ -6,7 +6,7 @@
 #include <initializer_list>
 
 #include "figure/geometry.h"
-#include "statement/sentence_rec.h"
+#include "statement/data/sentence_rec.h"
 
 namespace construct::recompute_detail {
 

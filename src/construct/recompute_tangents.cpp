@@ -6,9 +6,9 @@
 
 #include "construct/move_state.h"
 #include "construct/recompute_support.h"
+#include "figure/data/tables.h"
 #include "figure/hit_test.h"
 #include "figure/intersections.h"
-#include "figure/tables.h"
 #include "figure/tangents.h"
 
 namespace construct::recompute_detail {

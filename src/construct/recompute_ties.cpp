@@ -4,13 +4,13 @@
 // the row was announced and kept in the row from then on.
 #include <cmath>
 
-#include "construct/counts.h"
+#include "construct/data/counts.h"
 #include "construct/move_state.h"
 #include "construct/recompute_support.h"
 #include "facts/index/figure_predicates.h"
+#include "figure/data/table_counts.h"
+#include "figure/data/tables.h"
 #include "figure/intersections.h"
-#include "figure/table_counts.h"
-#include "figure/tables.h"
 #include "statement/sentences.h"
 
 namespace construct::recompute_detail {

@@ -1,7 +1,7 @@
 // Putting the points of a line head back in their order along the line.
 #pragma once
 
-#include "figure/tables.h"
+#include "figure/data/tables.h"
 
 namespace construct {
 

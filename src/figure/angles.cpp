@@ -4,8 +4,8 @@
 
 #include "arith/add.h"
 #include "arith/flags.h"
+#include "facts/data/bisection.h"
 #include "facts/index/angle_index.h"
-#include "facts/index/bisection.h"
 #include "facts/index/point_pair_lines.h"
 #include "facts/tables1/angle_descriptor.h"
 #include "rules/angle_groups.h"

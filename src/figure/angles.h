@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "figure/tables.h"
+#include "figure/data/tables.h"
 
 namespace figure {
 

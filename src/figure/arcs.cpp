@@ -2,12 +2,12 @@
 
 #include <tuple>
 
-#include "facts/index/bisection.h"
+#include "facts/data/bisection.h"
+#include "figure/data/registry.h"
+#include "figure/data/tables.h"
 #include "figure/hit_test.h"
 #include "figure/points.h"
-#include "figure/registry.h"
-#include "figure/table_growth.h"
-#include "figure/tables.h"
+#include "figure/data/table_growth.h"
 
 namespace figure {
 

@@ -3,9 +3,9 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "figure/data/tables.h"
 #include "figure/geometry.h"
 #include "figure/paint.h"
-#include "figure/tables.h"
 
 namespace figure {
 

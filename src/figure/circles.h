@@ -3,7 +3,7 @@
 // by centre and point, or by three points.
 #pragma once
 
-#include "figure/number_list.h"
+#include "figure/data/number_list.h"
 
 namespace figure {
 

@@ -1,10 +1,10 @@
 #include "figure/circumcircle.h"
 
 #include "figure/circles.h"
+#include "figure/data/tables.h"
 #include "figure/lines.h"
 #include "figure/paint.h"
 #include "figure/points.h"
-#include "figure/tables.h"
 #include "rules/circumcentre.h"
 
 namespace figure {

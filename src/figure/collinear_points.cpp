@@ -4,14 +4,14 @@
 #include <array>
 
 #include "combine/line_merges.h"
+#include "facts/data/line_fact_tables.h"
 #include "facts/index/line_judgements.h"
-#include "facts/tables1/line_fact_tables.h"
 #include "facts/tables1/store_skeleton.h"
 #include "facts/tables2/new_fact_report.h"
+#include "figure/data/tables.h"
 #include "figure/lines.h"
 #include "figure/points.h"
-#include "figure/tables.h"
-#include "prover/fact_kinds.h"
+#include "prover/data/fact_kinds.h"
 #include "prover/reasons.h"
 #include "resources/string_table.h"
 #include "resources/theorem_list.h"

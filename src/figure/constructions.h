@@ -5,8 +5,8 @@
 // free point is dragged.
 #pragma once
 
+#include "figure/data/tables.h"
 #include "figure/geometry.h"
-#include "figure/tables.h"
 
 namespace figure {
 

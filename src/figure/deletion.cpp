@@ -3,13 +3,20 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "app/settings.h"
+#include "app/data/settings.h"
+#include "facts/index/angle_index.h"
+#include "facts/index/point_pair_lines.h"
+#include "figure/data/registry.h"
+#include "figure/data/tables.h"
 #include "figure/flags.h"
 #include "figure/paint.h"
 #include "figure/points.h"
-#include "figure/registry.h"
 #include "figure/selection.h"
-#include "figure/tables.h"
+#include "figure/data/tables.h"
+#include "rules/angle_groups.h"
+#include "statement/circle_slots.h"
+#include "statement/point_names.h"
+#include "statement/sentences.h"
 
 namespace figure {
 

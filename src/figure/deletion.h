@@ -8,7 +8,7 @@
 // the deletion is refused and nothing changes.
 #pragma once
 
-#include "figure/registry.h"
+#include "figure/data/registry.h"
 
 namespace figure {
 

@@ -6,19 +6,9 @@
 
 #include <cstdint>
 
-#include "figure/tables.h"
+#include "figure/data/place.h"
 
 namespace figure {
-
-// A place on the board in pixels, x to the right and y downwards.
-struct place {
-  int x = 0;
-  int y = 0;
-  friend bool operator==(const place&, const place&) = default;
-};
-
-// Written into every output that has no solution.
-inline constexpr place no_solution_place{no_solution, no_solution};
 
 // Nearest integer, halves to the even integer (the board's rounding).
 int round_even(double v);

@@ -6,13 +6,13 @@
 
 #include "facts/index/figure_predicates.h"
 #include "figure/circles.h"
+#include "figure/data/tables.h"
 #include "figure/deletion.h"
 #include "figure/flags.h"
 #include "figure/intersections.h"
 #include "figure/line_order.h"
 #include "figure/paint.h"
 #include "figure/points.h"
-#include "figure/tables.h"
 #include "platform/ui.h"
 #include "resources/string_table.h"
 

@@ -4,8 +4,8 @@
 
 #include <cstdint>
 
+#include "figure/data/tables.h"
 #include "figure/geometry.h"
-#include "figure/tables.h"
 
 namespace figure {
 

@@ -1,11 +1,12 @@
 #include "figure/line_classes.h"
 
+#include "figure/data/tables.h"
 #include "figure/deletion.h"
 #include "figure/flags.h"
 #include "figure/line_order.h"
 #include "figure/paint.h"
-#include "figure/registry.h"
-#include "figure/tables.h"
+#include "figure/data/registry.h"
+#include "figure/data/tables.h"
 
 namespace figure {
 

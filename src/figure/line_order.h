@@ -3,8 +3,8 @@
 // the figure moved, and how a line's pairs enter the point-pair index.
 #pragma once
 
+#include "figure/data/tables.h"
 #include "figure/geometry.h"
-#include "figure/tables.h"
 
 namespace figure {
 

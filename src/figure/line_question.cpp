@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "board/tool_state.h"
+#include "board/data/tool_state.h"
 #include "figure/flags.h"
 #include "figure/geometry.h"
 #include "figure/hit_test.h"
@@ -16,7 +16,7 @@
 #include "figure/paint.h"
 #include "figure/points.h"
 #include "platform/dialogs.h"
-#include "prover/prover_state.h"
+#include "prover/data/prover_state.h"
 #include "resources/string_table.h"
 #include "statement/line_tool_sentences.h"
 #include "statement/sentences.h"

@@ -4,17 +4,17 @@
 #include <cstdlib>
 #include <utility>
 
-#include "app/settings.h"
-#include "facts/index/bisection.h"
+#include "app/data/settings.h"
+#include "facts/data/bisection.h"
 #include "facts/index/point_pair_lines.h"
 #include "facts/tables2/line_key_index.h"
+#include "figure/data/tables.h"
 #include "figure/deletion.h"
 #include "figure/flags.h"
 #include "figure/line_order.h"
 #include "figure/line_question.h"
 #include "figure/paint.h"
 #include "figure/relation_lines.h"
-#include "figure/tables.h"
 
 namespace figure {
 

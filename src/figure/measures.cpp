@@ -6,11 +6,11 @@
 #include <cstdlib>
 
 #include "figure/angles.h"
+#include "figure/data/tables.h"
 #include "figure/geometry.h"
+#include "figure/hit_test.h"
 #include "figure/paint.h"
 #include "figure/points.h"
-#include "figure/tables.h"
-#include "figure/hit_test.h"
 #include "platform/canvas.h"
 #include "platform/timers.h"
 #include "platform/ui.h"

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "board/measure_tables.h"
+#include "board/data/measure_tables.h"
 #include "figure/geometry.h"
 
 namespace figure {

@@ -1,6 +1,6 @@
 #include "figure/new_circle.h"
 
-#include "figure/tables.h"
+#include "figure/data/tables.h"
 #include "platform/ui.h"
 
 namespace figure {

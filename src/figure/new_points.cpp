@@ -4,21 +4,21 @@
 #include <cstdlib>
 #include <string>
 
+#include "facts/data/triangle_tables.h"
 #include "facts/index/figure_predicates.h"
 #include "facts/index/line_judgements.h"
 #include "facts/index/regular_polygons.h"
 #include "facts/tables1/angle_relation_store.h"
 #include "facts/tables1/segment_stores.h"
 #include "facts/tables1/store_skeleton.h"
-#include "facts/tables1/triangle_tables.h"
 #include "facts/tables2/new_fact_report.h"
 #include "figure/angles.h"
 #include "figure/collinear_points.h"
+#include "figure/data/tables.h"
 #include "figure/lines.h"
 #include "figure/points_on_circles.h"
-#include "figure/tables.h"
 #include "prover/angle_relation_consequences.h"
-#include "prover/fact_kinds.h"
+#include "prover/data/fact_kinds.h"
 #include "prover/reasons.h"
 #include "resources/theorem_selection.h"
 

@@ -2,7 +2,7 @@
 // auxiliary search or of a rule) enters the fact base here.
 #pragma once
 
-#include "prover/reason_records.h"
+#include "prover/data/reason_records.h"
 
 namespace figure {
 

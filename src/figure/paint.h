@@ -9,8 +9,8 @@
 #include <cstdint>
 #include <string>
 
+#include "figure/data/tables.h"
 #include "figure/geometry.h"
-#include "figure/tables.h"
 #include "platform/canvas.h"
 
 namespace figure {

@@ -3,7 +3,7 @@
 // named segments, in the conclusion colour.
 #include <cstdlib>
 
-#include "app/settings.h"
+#include "app/data/settings.h"
 #include "figure/flags.h"
 #include "figure/lines.h"
 #include "figure/paint.h"

@@ -3,10 +3,10 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "app/settings.h"
+#include "app/data/settings.h"
+#include "figure/data/table_counts.h"
 #include "figure/paint.h"
 #include "figure/point_pairs.h"
-#include "figure/table_counts.h"
 #include "platform/ui.h"
 #include "prover/point_pairs.h"
 

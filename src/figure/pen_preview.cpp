@@ -3,7 +3,7 @@
 #include <string>
 
 #include "app/board_attributes.h"
-#include "app/settings.h"
+#include "app/data/settings.h"
 #include "figure/paint.h"
 #include "platform/canvas.h"
 #include "platform/ui.h"

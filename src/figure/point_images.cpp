@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "app/settings.h"
+#include "app/data/settings.h"
 #include "figure/paint.h"
 
 namespace figure {

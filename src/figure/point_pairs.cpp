@@ -1,8 +1,7 @@
 #include "figure/point_pairs.h"
 
+#include "figure/data/registry.h"
 #include <algorithm>
-
-#include "figure/registry.h"
 
 namespace figure {
 

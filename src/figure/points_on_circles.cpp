@@ -3,15 +3,15 @@
 #include <cstdlib>
 #include <string>
 
+#include "facts/data/segment_fact_tables.h"
 #include "facts/tables1/angle_relation_store.h"
-#include "facts/tables1/segment_fact_tables.h"
 #include "facts/tables1/segment_stores.h"
 #include "facts/tables1/store_skeleton.h"
 #include "facts/tables2/new_fact_report.h"
 #include "figure/angles.h"
 #include "figure/circles.h"
 #include "figure/concyclic_points.h"
-#include "figure/tables.h"
+#include "figure/data/tables.h"
 #include "prover/reasons.h"
 #include "rules/circle_rules.h"
 

@@ -2,7 +2,7 @@
 // the circle brings to the prover.
 #pragma once
 
-#include "prover/reason_records.h"
+#include "prover/data/reason_records.h"
 
 namespace figure {
 

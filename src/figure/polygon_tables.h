@@ -5,8 +5,8 @@
 #include <array>
 #include <vector>
 
+#include "figure/data/tables.h"
 #include "figure/geometry.h"
-#include "figure/tables.h"
 
 namespace figure {
 

@@ -6,17 +6,17 @@
 #include <numbers>
 #include <utility>
 
-#include "board/tool_state.h"
+#include "board/data/tool_state.h"
+#include "facts/index/figure_predicates.h"
 #include "facts/tables1/perpendicular_lines_store.h"
 #include "facts/tables1/store_skeleton.h"
-#include "facts/index/figure_predicates.h"
+#include "figure/data/registry.h"
+#include "figure/data/tables.h"
 #include "figure/line_order.h"
 #include "figure/lines.h"
 #include "figure/paint.h"
 #include "figure/points.h"
-#include "figure/registry.h"
-#include "figure/table_growth.h"
-#include "figure/tables.h"
+#include "figure/data/table_growth.h"
 #include "statement/point_names.h"
 
 namespace figure {

@@ -4,7 +4,7 @@
 
 #include "figure/geometry.h"
 #include "figure/polygon_tables.h"
-#include "statement/sentence_rec.h"
+#include "statement/data/sentence_rec.h"
 
 namespace board {
 struct transform_shape_rec;

@@ -3,7 +3,7 @@
 #include <tuple>
 #include <utility>
 
-#include "facts/index/bisection.h"
+#include "facts/data/bisection.h"
 #include "facts/index/segment_judgements.h"
 
 namespace figure {

@@ -2,10 +2,10 @@
 
 #include <cstdlib>
 
+#include "figure/data/tables.h"
 #include "figure/flags.h"
 #include "figure/line_order.h"
 #include "figure/paint.h"
-#include "figure/tables.h"
 
 namespace figure {
 

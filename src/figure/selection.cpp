@@ -1,16 +1,16 @@
 #include "figure/selection.h"
 
-#include "app/settings.h"
-#include "board/measure_tables.h"
+#include "app/data/settings.h"
+#include "board/data/measure_tables.h"
+#include "board/data/tool_state.h"
 #include "board/dynamic_figure.h"
-#include "board/tool_state.h"
+#include "figure/data/registry.h"
 #include "figure/deletion.h"
 #include "figure/flags.h"
 #include "figure/lines.h"
 #include "figure/measures.h"
 #include "figure/paint.h"
 #include "figure/points.h"
-#include "figure/registry.h"
 #include "platform/ui.h"
 
 namespace figure {

@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <string>
 
-#include "figure/tables.h"
+#include "figure/data/tables.h"
 #include "platform/canvas.h"
 
 namespace figure {

@@ -4,8 +4,8 @@
 // turns its vertices is equilateral.
 #pragma once
 
-#include "facts/tables1/triangle_tables.h"
-#include "prover/reason_records.h"
+#include "facts/data/triangle_tables.h"
+#include "prover/data/reason_records.h"
 
 namespace figure {
 

@@ -1,11 +1,11 @@
-#include "figure/tables.h"
+#include "figure/data/tables.h"
 
 #include <iterator>
 #include <type_traits>
 
+#include "figure/data/registry.h"
 #include "figure/deletion.h"
-#include "figure/registry.h"
-#include "figure/table_growth.h"
+#include "figure/data/table_growth.h"
 #include "platform/ui.h"
 
 namespace figure {

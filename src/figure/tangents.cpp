@@ -4,9 +4,9 @@
 #include <cstdint>
 #include <utility>
 
+#include "figure/data/tables.h"
 #include "figure/geometry.h"
 #include "figure/lines.h"
-#include "figure/tables.h"
 
 namespace figure {
 

@@ -7,7 +7,7 @@
 #include "arith/subexpressions.h"
 #include "arith/term_products.h"
 #include "facts/tables2/terms.h"
-#include "figure/table_counts.h"
+#include "figure/data/table_counts.h"
 #include "rules/solving_in_x.h"
 
 namespace figure {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "prover/reason_records.h"
+#include "prover/data/reason_records.h"
 
 namespace figure {
 

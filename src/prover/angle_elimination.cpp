@@ -7,7 +7,7 @@
 #include "arith/multiply.h"
 #include "facts/index/angle_normal_form.h"
 #include "facts/tables1/angle_relation_store.h"
-#include "figure/tables.h"
+#include "figure/data/tables.h"
 
 namespace prover {
 

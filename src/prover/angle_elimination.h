@@ -4,7 +4,7 @@
 #include <array>
 #include <string>
 
-#include "prover/reason_records.h"
+#include "prover/data/reason_records.h"
 
 namespace prover {
 

@@ -4,7 +4,7 @@
 // the points of the other line, and perpendiculars that cross at it.
 #pragma once
 
-#include "prover/reason_records.h"
+#include "prover/data/reason_records.h"
 
 namespace prover {
 

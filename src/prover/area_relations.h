@@ -5,9 +5,9 @@
 
 #include <string>
 
+#include "facts/data/area_tables.h"
 #include "facts/tables1/store_skeleton.h"
-#include "facts/tables2/area_tables.h"
-#include "prover/reason_records.h"
+#include "prover/data/reason_records.h"
 
 namespace prover {
 

@@ -4,11 +4,11 @@
 #include <cstdlib>
 
 #include "figure/circles.h"
+#include "figure/data/tables.h"
 #include "figure/deletion.h"
 #include "figure/geometry.h"
 #include "figure/new_circle.h"
 #include "figure/points.h"
-#include "figure/tables.h"
 #include "rules/drawn_circles.h"
 
 namespace prover {

@@ -4,9 +4,10 @@
 #include "arith/divide.h"
 #include "arith/flags.h"
 #include "arith/multiply.h"
+#include "facts/data/segment_fact_tables.h"
 #include "facts/index/segment_judgements.h"
-#include "facts/tables1/segment_fact_tables.h"
 #include "prover/data/fact_kind_rows.h"
+#include "prover/data/fact_kinds.h"
 
 namespace prover {
 

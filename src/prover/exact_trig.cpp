@@ -8,7 +8,7 @@
 #include "arith/flags.h"
 #include "arith/multiply.h"
 #include "arith/square_root.h"
-#include "facts/tables1/segment_fact_tables.h"
+#include "facts/data/segment_fact_tables.h"
 #include "facts/tables1/trig_values.h"
 
 namespace prover {

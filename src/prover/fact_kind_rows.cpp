@@ -26,7 +26,7 @@
 #include "figure/concyclic_points.h"
 #include "prover/area_relations.h"
 #include "prover/combination_helpers.h"
-#include "prover/fact_kinds.h"
+#include "prover/data/fact_kinds.h"
 #include "prover/fact_text.h"
 #include "prover/goal_check_support.h"
 #include "rules/quadratic_equations.h"

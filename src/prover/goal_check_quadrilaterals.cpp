@@ -6,13 +6,13 @@
 #include <algorithm>
 #include <array>
 
+#include "facts/data/polygon_fact_tables.h"
+#include "facts/data/quadrilateral_fact_tables.h"
 #include "facts/index/line_judgements.h"
 #include "facts/index/quadrilateral_judgements.h"
-#include "facts/tables1/polygon_fact_tables.h"
-#include "facts/tables1/quadrilateral_fact_tables.h"
 #include "facts/tables2/trapezoid_store.h"
-#include "figure/table_counts.h"
-#include "prover/fact_kinds.h"
+#include "figure/data/table_counts.h"
+#include "prover/data/fact_kinds.h"
 #include "prover/goal_check_support.h"
 #include "rules/quadrilaterals.h"
 

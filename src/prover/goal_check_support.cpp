@@ -2,10 +2,10 @@
 
 #include "arith/plain_operations.h"
 #include "arith/subexpressions.h"
+#include "facts/data/segment_fact_tables.h"
 #include "facts/index/segment_judgements.h"
-#include "facts/tables1/segment_fact_tables.h"
 #include "figure/lines.h"
-#include "prover/fact_kinds.h"
+#include "prover/data/fact_kinds.h"
 
 namespace prover::goal_tests {
 

@@ -7,10 +7,10 @@
 #include <array>
 #include <string>
 
-#include "construct/goal_registry.h"
-#include "facts/tables1/fact_tables.h"
+#include "construct/data/goal_registry.h"
+#include "facts/data/fact_tables.h"
 #include "facts/tables1/store_skeleton.h"
-#include "prover/reason_records.h"
+#include "prover/data/reason_records.h"
 #include "prover/reasons.h"
 
 namespace prover::goal_tests {

@@ -4,12 +4,12 @@
 #include <array>
 #include <string>
 
+#include "facts/data/angle_relation_tables.h"
+#include "facts/data/triangle_tables.h"
 #include "facts/index/angle_terms.h"
-#include "facts/tables1/angle_relation_tables.h"
-#include "facts/tables1/triangle_tables.h"
 #include "facts/tables2/isosceles_triangles.h"
-#include "figure/table_counts.h"
-#include "prover/fact_kinds.h"
+#include "figure/data/table_counts.h"
+#include "prover/data/fact_kinds.h"
 #include "prover/goal_check_support.h"
 
 namespace prover::goal_tests {

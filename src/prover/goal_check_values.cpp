@@ -7,20 +7,20 @@
 
 #include "arith/flags.h"
 #include "arith/plain_operations.h"
+#include "facts/data/area_tables.h"
+#include "facts/data/segment_fact_tables.h"
+#include "facts/data/triangle_tables.h"
 #include "facts/index/area_judgements.h"
 #include "facts/index/line_judgements.h"
 #include "facts/index/perimeter_judgement.h"
 #include "facts/index/segment_judgements.h"
 #include "facts/index/segment_relation_judgement.h"
 #include "facts/index/segment_sum_judgement.h"
-#include "facts/tables1/segment_fact_tables.h"
-#include "facts/tables1/triangle_tables.h"
-#include "facts/tables2/area_tables.h"
 #include "facts/tables2/triangle_perimeter_store.h"
-#include "figure/table_counts.h"
-#include "prover/fact_kinds.h"
+#include "figure/data/table_counts.h"
+#include "prover/data/fact_kinds.h"
+#include "prover/data/prover_state.h"
 #include "prover/goal_check_support.h"
-#include "prover/prover_state.h"
 
 namespace prover::goal_tests {
 

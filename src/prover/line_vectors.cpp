@@ -1,8 +1,8 @@
 #include "prover/line_vectors.h"
 
-#include "figure/registry.h"
-#include "figure/table_counts.h"
-#include "figure/tables.h"
+#include "figure/data/registry.h"
+#include "figure/data/table_counts.h"
+#include "figure/data/tables.h"
 
 namespace prover {
 

@@ -7,7 +7,7 @@
 #include <array>
 #include <vector>
 
-#include "figure/layers.h"
+#include "figure/data/layers.h"
 
 namespace prover {
 

@@ -1,6 +1,6 @@
 #include "prover/point_letters.h"
 
-#include "figure/tables.h"
+#include "figure/data/tables.h"
 
 namespace prover {
 

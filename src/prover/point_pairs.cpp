@@ -2,9 +2,9 @@
 
 #include <cstdlib>
 
+#include "figure/data/tables.h"
 #include "figure/lines.h"
 #include "figure/point_pairs.h"
-#include "figure/tables.h"
 
 namespace prover {
 

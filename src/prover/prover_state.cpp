@@ -1,6 +1,6 @@
-#include "prover/prover_state.h"
+#include "prover/data/prover_state.h"
 
-#include "figure/registry.h"
+#include "figure/data/registry.h"
 
 namespace prover {
 

@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "auxiliary/auxiliary_elements.h"
+#include "facts/data/fact_tables.h"
 #include "facts/index/reason_comparison.h"
-#include "facts/tables1/fact_tables.h"
-#include "figure/table_counts.h"
-#include "prover/fact_kinds.h"
+#include "figure/data/table_counts.h"
+#include "prover/data/fact_kinds.h"
 #include "prover/shortening.h"
 #include "resources/theorem_list.h"
 

@@ -3,7 +3,7 @@
 // only through `fact_reason`, which knows where each table keeps it.
 #pragma once
 
-#include "prover/reason_records.h"
+#include "prover/data/reason_records.h"
 
 namespace prover {
 

@@ -2,9 +2,10 @@
 
 #include <algorithm>
 
+#include "facts/data/fact_tables.h"
 #include "facts/index/reason_comparison.h"
-#include "facts/tables1/fact_tables.h"
 #include "prover/data/fact_kind_rows.h"
+#include "prover/data/fact_kinds.h"
 #include "prover/reasons.h"
 
 namespace prover {

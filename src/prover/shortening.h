@@ -3,7 +3,7 @@
 // cover a fixed list of fact tables and pass over the ones not built.
 #pragma once
 
-#include "prover/reason_records.h"
+#include "prover/data/reason_records.h"
 
 namespace prover {
 

@@ -9,8 +9,8 @@
 // none); a byte above 1 is handed back at once.
 #pragma once
 
-#include "facts/tables1/triangle_tables.h"
-#include "prover/reason_records.h"
+#include "facts/data/triangle_tables.h"
+#include "prover/data/reason_records.h"
 
 namespace prover {
 

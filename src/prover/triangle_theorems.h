@@ -8,7 +8,7 @@
 // called (0 none); a byte above 1 is handed back at once.
 #pragma once
 
-#include "facts/tables1/triangle_tables.h"
+#include "facts/data/triangle_tables.h"
 
 namespace prover {
 

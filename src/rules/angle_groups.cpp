@@ -3,14 +3,14 @@
 #include <cstdint>
 #include <utility>
 
+#include "facts/data/bisection.h"
 #include "facts/index/angle_index.h"
 #include "facts/index/angle_terms.h"
 #include "facts/tables1/angle_pairs.h"
-#include "facts/index/bisection.h"
-#include "figure/registry.h"
-#include "figure/table_growth.h"
-#include "figure/tables.h"
-#include "prover/fact_kinds.h"
+#include "figure/data/registry.h"
+#include "figure/data/tables.h"
+#include "figure/data/table_growth.h"
+#include "prover/data/fact_kinds.h"
 
 namespace rules {
 

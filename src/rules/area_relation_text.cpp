@@ -1,9 +1,9 @@
 #include "rules/area_relation_text.h"
 
 #include "arith/display_text.h"
-#include "facts/tables1/triangle_tables.h"
+#include "facts/data/triangle_tables.h"
 #include "figure/points.h"
-#include "prover/fact_kinds.h"
+#include "prover/data/fact_kinds.h"
 #include "resources/string_table.h"
 #include "rules/quadrilateral_name.h"
 #include "rules/quadrilaterals.h"

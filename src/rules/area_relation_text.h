@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "facts/tables2/area_tables.h"
+#include "facts/data/area_tables.h"
 
 namespace rules {
 

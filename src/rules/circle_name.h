@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "figure/tables.h"
+#include "figure/data/tables.h"
 
 namespace rules {
 

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "app/settings.h"
+#include "app/data/settings.h"
 #include "figure/circles.h"
 #include "figure/deletion.h"
 #include "figure/new_circle.h"

@@ -1,7 +1,7 @@
 // The record shape of the fact tables this subsystem keeps.
 #pragma once
 
-#include "facts/tables1/fact_table.h"
+#include "facts/data/fact_table.h"
 
 namespace rules {
 

@@ -2,9 +2,9 @@
 
 #include <vector>
 
-#include "facts/tables1/segment_fact_tables.h"
+#include "facts/data/segment_fact_tables.h"
+#include "facts/data/triangle_tables.h"
 #include "facts/tables1/store_skeleton.h"
-#include "facts/tables1/triangle_tables.h"
 #include "facts/tables1/triangles_from_equal_segments.h"
 #include "facts/tables2/length_rules.h"
 #include "facts/tables2/new_fact_report.h"

@@ -1,7 +1,7 @@
 // What a stored midpoint brings to the triangles whose side it halves.
 #pragma once
 
-#include "prover/reason_records.h"
+#include "prover/data/reason_records.h"
 
 namespace rules {
 

@@ -4,7 +4,7 @@
 
 #include <array>
 
-#include "facts/tables1/polygon_fact_tables.h"
+#include "facts/data/polygon_fact_tables.h"
 
 namespace rules {
 

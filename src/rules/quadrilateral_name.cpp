@@ -1,6 +1,6 @@
 #include "rules/quadrilateral_name.h"
 
-#include "figure/tables.h"
+#include "figure/data/tables.h"
 
 namespace rules {
 

@@ -2,12 +2,12 @@
 
 #include <tuple>
 
-#include "facts/index/bisection.h"
+#include "facts/data/bisection.h"
 #include "facts/index/quadrilateral_judgements.h"
 #include "figure/angles.h"
-#include "figure/registry.h"
-#include "figure/table_counts.h"
-#include "figure/table_growth.h"
+#include "figure/data/registry.h"
+#include "figure/data/table_counts.h"
+#include "figure/data/table_growth.h"
 
 namespace rules {
 

@@ -3,7 +3,7 @@
 #include <array>
 
 #include "facts/tables2/angle_relation_text.h"
-#include "figure/tables.h"
+#include "figure/data/tables.h"
 #include "resources/string_table.h"
 
 namespace rules {

@@ -3,12 +3,12 @@
 #include <string>
 
 #include "arith/plain_operations.h"
-#include "facts/tables1/quadrilateral_fact_tables.h"
-#include "facts/tables1/segment_fact_tables.h"
+#include "facts/data/quadrilateral_fact_tables.h"
+#include "facts/data/segment_fact_tables.h"
 #include "facts/tables1/store_skeleton.h"
 #include "facts/tables2/area_stores.h"
 #include "facts/tables2/new_fact_report.h"
-#include "figure/table_counts.h"
+#include "figure/data/table_counts.h"
 #include "prover/reasons.h"
 #include "rules/quadrilaterals.h"
 

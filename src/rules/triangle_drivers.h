@@ -7,7 +7,7 @@
 // below are the vertices at i, i + 1 and i + 2 (mod 3).
 #pragma once
 
-#include "facts/tables1/triangle_tables.h"
+#include "facts/data/triangle_tables.h"
 
 namespace rules {
 

@@ -4,9 +4,9 @@
 
 #include <string>
 
-#include "facts/tables1/triangle_tables.h"
+#include "facts/data/triangle_tables.h"
 #include "facts/tables2/new_fact_report.h"
-#include "figure/tables.h"
+#include "figure/data/tables.h"
 
 namespace rules {
 

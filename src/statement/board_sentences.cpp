@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <array>
 
-#include "construct/counts.h"
+#include "construct/data/counts.h"
+#include "figure/data/tables.h"
 #include "figure/points.h"
-#include "figure/tables.h"
 #include "statement/characters.h"
 #include "statement/sentences.h"
 

@@ -3,8 +3,8 @@
 // a point taken at a given length may carry the length itself.
 #include <string>
 
+#include "figure/data/tables.h"
 #include "figure/points.h"
-#include "figure/tables.h"
 #include "rules/circle_name.h"
 #include "rules/number_text.h"
 #include "statement/characters.h"

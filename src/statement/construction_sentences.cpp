@@ -7,12 +7,12 @@
 
 #include "construct/construction_steps.h"
 #include "figure/circles.h"
+#include "figure/data/tables.h"
 #include "figure/geometry.h"
 #include "figure/line_classes.h"
 #include "figure/line_order.h"
 #include "figure/lines.h"
 #include "figure/points.h"
-#include "figure/tables.h"
 #include "resources/string_table.h"
 #include "rules/circle_name.h"
 #include "statement/board_sentences.h"

@@ -3,14 +3,14 @@
 #include <algorithm>
 #include <vector>
 
-#include "app/settings.h"
-#include "figure/tables.h"
+#include "app/data/settings.h"
+#include "app/data/stored_settings.h"
+#include "figure/data/tables.h"
 #include "platform/ui.h"
 #include "statement/characters.h"
 #include "statement/entry_state.h"
 #include "statement/problem_rows.h"
 #include "statement/sentences.h"
-#include "app/stored_settings.h"
 
 namespace statement {
 

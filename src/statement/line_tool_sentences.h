@@ -11,7 +11,7 @@
 #include <initializer_list>
 #include <string>
 
-#include "statement/sentence_rec.h"
+#include "statement/data/sentence_rec.h"
 
 namespace statement {
 

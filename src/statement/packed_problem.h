@@ -9,8 +9,8 @@
 #include <cstdint>
 #include <string>
 
-#include "figure/tables.h"
-#include "statement/sentence_rec.h"
+#include "figure/data/tables.h"
+#include "statement/data/sentence_rec.h"
 
 namespace statement {
 

@@ -11,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-#include "figure/tables.h"
+#include "figure/data/tables.h"
 #include "statement/characters.h"
 #include "statement/composers.h"
 #include "statement/sentences.h"

@@ -5,8 +5,8 @@
 #include <utility>
 #include <vector>
 
-#include "construct/counts.h"
-#include "figure/tables.h"
+#include "construct/data/counts.h"
+#include "figure/data/tables.h"
 #include "prover/point_letters.h"
 #include "resources/string_table.h"
 #include "statement/board_sentences.h"

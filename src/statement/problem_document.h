@@ -8,9 +8,9 @@
 #include <string>
 #include <utility>
 
-#include "figure/tables.h"
+#include "figure/data/tables.h"
+#include "statement/data/sentence_rec.h"
 #include "statement/packed_problem.h"
-#include "statement/sentence_rec.h"
 
 namespace statement {
 

@@ -2,12 +2,13 @@
 
 #include <algorithm>
 
-#include "app/settings.h"
+#include "app/data/settings.h"
+#include "app/data/stored_settings.h"
 #include "arith/display_text.h"
-#include "construct/counts.h"
+#include "construct/data/counts.h"
 #include "platform/timers.h"
 #include "platform/ui.h"
-#include "prover/prover_state.h"
+#include "prover/data/prover_state.h"
 #include "resources/string_table.h"
 #include "statement/characters.h"
 #include "statement/entry_state.h"
@@ -15,7 +16,6 @@
 #include "statement/rows.h"
 #include "statement/sentences.h"
 #include "statement/slot_positions.h"
-#include "app/stored_settings.h"
 
 namespace statement {
 

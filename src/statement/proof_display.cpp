@@ -8,7 +8,7 @@
 #include "platform/dialogs.h"
 #include "platform/messages.h"
 #include "platform/ui.h"
-#include "prover/prover_state.h"
+#include "prover/data/prover_state.h"
 #include "resources/string_table.h"
 #include "statement/entry_state.h"
 #include "statement/problem_rows.h"

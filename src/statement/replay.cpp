@@ -4,8 +4,8 @@
 
 #include "app/reset.h"
 #include "construct/move_figure.h"
+#include "figure/data/tables.h"
 #include "figure/paint.h"
-#include "figure/tables.h"
 #include "platform/ui.h"
 #include "statement/compose.h"
 #include "statement/entry_state.h"

@@ -1,15 +1,16 @@
 #include "statement/sentence_entry.h"
 
-#include "app/settings.h"
-#include "construct/counts.h"
+#include "app/data/settings.h"
+#include "app/data/stored_settings.h"
+#include "construct/data/counts.h"
 #include "construct/draw_sentence.h"
-#include "figure/tables.h"
+#include "figure/data/tables.h"
 #include "platform/dialogs.h"
 #include "platform/messages.h"
 #include "platform/timers.h"
 #include "platform/ui.h"
+#include "prover/data/prover_state.h"
 #include "prover/problem_intake.h"
-#include "prover/prover_state.h"
 #include "resources/string_table.h"
 #include "statement/characters.h"
 #include "statement/compose.h"
@@ -21,7 +22,6 @@
 #include "statement/sentences.h"
 #include "statement/templates.h"
 #include "statement/value_check.h"
-#include "app/stored_settings.h"
 
 namespace statement {
 

@@ -1,6 +1,6 @@
 #include "statement/sentences.h"
 
-#include "figure/registry.h"
+#include "figure/data/registry.h"
 #include "statement/circle_slots.h"
 #include "statement/entry_state.h"
 #include "statement/point_names.h"

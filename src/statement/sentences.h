@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "statement/data/sentence_rec.h"
 #include "statement/packed_problem.h"
-#include "statement/sentence_rec.h"
 
 namespace statement {
 

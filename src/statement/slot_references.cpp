@@ -3,7 +3,7 @@
 #include <array>
 #include <span>
 
-#include "figure/tables.h"
+#include "figure/data/tables.h"
 #include "statement/characters.h"
 #include "statement/circle_slots.h"
 

@@ -5,7 +5,7 @@
 // what the file holds, so that every file the program writes reads back.
 #pragma once
 
-#include "statement/sentence_rec.h"
+#include "statement/data/sentence_rec.h"
 
 namespace statement {
 

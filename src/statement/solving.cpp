@@ -1,6 +1,6 @@
 #include "statement/solving.h"
 
-#include "figure/registry.h"
+#include "figure/data/registry.h"
 
 namespace statement {
 

@@ -8,8 +8,8 @@
 #include <cmath>
 #include <string>
 
+#include "figure/data/table_counts.h"
 #include "figure/figure.h"
-#include "figure/table_counts.h"
 
 namespace app_test {
 

@@ -2,11 +2,11 @@
 // chooses the tool, and mouse events on the board widget draw.
 // The sentence records name a field "slots", which Qt's headers take as a
 // keyword: they come first.
-#include "board/tool_state.h"
-#include "figure/paint.h"
+#include "board/data/tool_state.h"
+#include "figure/data/tables.h"
 #include "figure/lines.h"
+#include "figure/paint.h"
 #include "figure/points.h"
-#include "figure/tables.h"
 #include "shell_fixture.h"
 #include "statement/sentences.h"
 

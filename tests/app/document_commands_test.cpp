@@ -5,9 +5,9 @@
 #include <string>
 
 #include "app/app.h"
+#include "figure/data/table_counts.h"
+#include "figure/data/tables.h"
 #include "figure/paint.h"
-#include "figure/table_counts.h"
-#include "figure/tables.h"
 #include "platform/platform.h"
 #include "shell_fixture.h"
 #include "statement/problem_document.h"

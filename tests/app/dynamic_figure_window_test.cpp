@@ -6,11 +6,11 @@
 #include <algorithm>
 
 #include "construct/move_figure.h"
+#include "figure/data/tables.h"
 #include "figure/lines.h"
 #include "figure/paint.h"
 #include "figure/points.h"
 #include "figure/selection.h"
-#include "figure/tables.h"
 #include "shell_fixture.h"
 #include "statement/sentences.h"
 

@@ -17,7 +17,7 @@
 #include <memory>
 
 #include "app/windows/main_window.h"
-#include "figure/registry.h"
+#include "figure/data/registry.h"
 
 namespace {
 

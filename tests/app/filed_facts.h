@@ -10,10 +10,10 @@
 #include <vector>
 
 #include "app/fact_texts.h"
-#include "facts/tables1/fact_tables.h"
-#include "facts/tables1/line_fact_tables.h"
-#include "figure/table_counts.h"
-#include "prover/reason_records.h"
+#include "facts/data/fact_tables.h"
+#include "facts/data/line_fact_tables.h"
+#include "figure/data/table_counts.h"
+#include "prover/data/reason_records.h"
 
 namespace app::testing {
 

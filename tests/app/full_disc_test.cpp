@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "app/app.h"
-#include "figure/tables.h"
+#include "figure/data/tables.h"
 #include "platform/platform.h"
 #include "shell_fixture.h"
 #include "statement/sentences.h"

@@ -16,7 +16,7 @@
 #include "app/app.h"
 #include "app/example_library.h"
 #include "app/reset.h"
-#include "figure/tables.h"
+#include "figure/data/tables.h"
 #include "platform/platform.h"
 #include "shell_fixture.h"
 #include "statement/example_record.h"

@@ -1,9 +1,9 @@
 // The sentence records name a field "slots", which Qt's headers take as a
 // keyword: they come first.
-#include "board/tool_state.h"
-#include "construct/counts.h"
-#include "figure/table_counts.h"
-#include "prover/prover_state.h"
+#include "board/data/tool_state.h"
+#include "construct/data/counts.h"
+#include "figure/data/table_counts.h"
+#include "prover/data/prover_state.h"
 #include "shell_fixture.h"
 #include "statement/sentences.h"
 #include "statement/solving.h"
@@ -21,9 +21,9 @@
 #include <functional>
 
 #include "app/windows/main_window.h"
-#include "statement/entry_state.h"
-#include "resources/string_table.h"
 #include "platform/system.h"
+#include "resources/string_table.h"
+#include "statement/entry_state.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "app/menu_commands.h"
-#include "board/measure_tables.h"
-#include "figure/registry.h"
+#include "board/data/measure_tables.h"
+#include "figure/data/registry.h"
 #include "platform/canvas.h"
 #include "platform/platform_state.h"
 #include "platform/ui.h"

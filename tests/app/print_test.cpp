@@ -23,12 +23,12 @@
 #include "app/headless.h"
 #include "app/print_window.h"
 #include "app/windows/main_window.h"
+#include "figure/data/registry.h"
+#include "figure/data/tables.h"
 #include "figure/lines.h"
 #include "figure/point_pairs.h"
 #include "figure/points.h"
-#include "figure/registry.h"
-#include "figure/tables.h"
-#include "prover/prover_state.h"
+#include "prover/data/prover_state.h"
 #include "support/pdf_text.h"
 
 namespace {

@@ -13,11 +13,11 @@
 
 #include "app/app.h"
 #include "board/board_input.h"
-#include "construct/counts.h"
-#include "figure/registry.h"
-#include "figure/tables.h"
+#include "construct/data/counts.h"
+#include "figure/data/registry.h"
+#include "figure/data/tables.h"
 #include "platform/platform.h"
-#include "prover/prover_state.h"
+#include "prover/data/prover_state.h"
 #include "statement/statement.h"
 // Last: Qt's keyword macros would clash with the sentence record's fields.
 #include "app/windows/wenti_form.h"

@@ -1,10 +1,10 @@
 // The problem window once a proof stands below the statement: its "(n)"
 // boxes name their theorems, the guardian lock hides the proof until the
 // password is typed, and the rows scroll.
-#include "problem_window_fixture.h"
-#include "app/stored_settings.h"
+#include "app/data/stored_settings.h"
 #include "app/problem_tree.h"
 #include "figure/paint.h"
+#include "problem_window_fixture.h"
 #include "resources/theorem_list.h"
 
 #include <QScrollBar>

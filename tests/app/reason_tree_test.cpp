@@ -8,14 +8,14 @@
 #include "app/problem_tree.h"
 #include "app/problem_window.h"
 #include "app/reason_tree.h"
-#include "construct/counts.h"
 #include "app/theorems.h"
+#include "construct/data/counts.h"
+#include "construct/data/goal_registry.h"
+#include "figure/data/registry.h"
 #include "filed_facts.h"
-#include "figure/registry.h"
 #include "platform/platform_state.h"
 #include "platform/ui.h"
-#include "construct/goal_registry.h"
-#include "prover/fact_kinds.h"
+#include "prover/data/fact_kinds.h"
 
 namespace app {
 namespace {

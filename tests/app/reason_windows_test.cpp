@@ -12,9 +12,9 @@
 #include "app/problem_tree.h"
 #include "app/reason_tree.h"
 #include "app/windows/inform_window.h"
+#include "construct/data/goal_registry.h"
 #include "filed_facts.h"
-#include "construct/goal_registry.h"
-#include "prover/fact_kinds.h"
+#include "prover/data/fact_kinds.h"
 #include "resources/theorem_selection.h"
 
 namespace app_test {

@@ -1,12 +1,12 @@
-#include "board/tool_state.h"
-#include "construct/counts.h"
+#include "board/data/tool_state.h"
+#include "construct/data/counts.h"
+#include "figure/data/tables.h"
 #include "figure/paint.h"
-#include "figure/tables.h"
-#include "prover/prover_state.h"
+#include "prover/data/prover_state.h"
 #include "resources/theorem_selection.h"
 #include "shell_fixture.h"
-#include "statement/sentences.h"
 #include "statement/entry_state.h"
+#include "statement/sentences.h"
 
 namespace {
 

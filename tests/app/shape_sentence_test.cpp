@@ -2,9 +2,9 @@
 // typed into the problem window and drawn by presses on the board.
 // The sentence records name a field "slots", which Qt's headers take as a
 // keyword: they come first.
-#include "construct/counts.h"
+#include "construct/data/counts.h"
+#include "figure/data/tables.h"
 #include "figure/polygon_tables.h"
-#include "figure/tables.h"
 #include "shell_fixture.h"
 #include "statement/sentences.h"
 

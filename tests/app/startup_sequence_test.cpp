@@ -1,10 +1,11 @@
 #include <QApplication>
 #include <QKeyEvent>
 
+#include "app/stored_settings.h"
 #include "app/windows/main_window.h"
 #include "app/windows/splash.h"
-#include "board/tool_state.h"
-#include "prover/prover_state.h"
+#include "board/data/tool_state.h"
+#include "prover/data/prover_state.h"
 #include "shell_fixture.h"
 
 namespace {

@@ -5,7 +5,7 @@
 
 #include "app/headless.h"
 #include "app/toolbar.h"
-#include "figure/table_counts.h"
+#include "figure/data/table_counts.h"
 #include "platform/platform_state.h"
 #include "platform/ui.h"
 #include "statement/templates.h"

@@ -11,10 +11,10 @@
 
 #include "app/windows/main_window.h"
 #include "construct/move_figure.h"
+#include "figure/data/registry.h"
+#include "figure/data/tables.h"
 #include "figure/lines.h"
 #include "figure/paint.h"
-#include "figure/registry.h"
-#include "figure/tables.h"
 
 namespace {
 

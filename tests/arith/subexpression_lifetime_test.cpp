@@ -5,10 +5,10 @@
 
 #include "arith/arith.h"
 #include "arith/flags.h"
-#include "construct/counts.h"
+#include "construct/data/counts.h"
 #include "facts/index/point_pair_lines.h"
+#include "figure/data/registry.h"
 #include "figure/figure.h"
-#include "figure/registry.h"
 #include "rules/angle_groups.h"
 #include "statement/statement.h"
 

@@ -4,7 +4,7 @@
 #include <functional>
 
 #include "board/board_input.h"
-#include "board/tool_state.h"
+#include "board/data/tool_state.h"
 #include "construct/construct_fixture.h"
 #include "platform/timers.h"
 #include "platform/ui.h"

@@ -2,11 +2,11 @@
 // points or on a diameter, and the tangency a finished circle is asked about.
 #include <gtest/gtest.h>
 
-#include "board/tool_state.h"
+#include "board/data/tool_state.h"
 #include "board_tool_fixture.h"
 #include "figure/circles.h"
 #include "platform/ui.h"
-#include "prover/prover_state.h"
+#include "prover/data/prover_state.h"
 
 namespace board {
 namespace {

@@ -9,10 +9,10 @@
 #include "board/measure_tool.h"
 #include "board/measurements.h"
 #include "board_tool_fixture.h"
+#include "figure/data/tables.h"
 #include "figure/measures.h"
-#include "figure/tables.h"
 #include "platform/ui.h"
-#include "prover/prover_state.h"
+#include "prover/data/prover_state.h"
 
 namespace board {
 namespace {

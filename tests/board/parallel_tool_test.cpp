@@ -1,7 +1,7 @@
 // The parallel-and-perpendicular tool and the perpendicular-bisector tool.
 #include <gtest/gtest.h>
 
-#include "board/tool_state.h"
+#include "board/data/tool_state.h"
 #include "board_tool_fixture.h"
 #include "platform/ui.h"
 

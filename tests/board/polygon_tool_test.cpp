@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "app/menu_commands.h"
-#include "board/tool_state.h"
+#include "board/data/tool_state.h"
 #include "board_tool_fixture.h"
-#include "facts/tables1/line_fact_tables.h"
+#include "facts/data/line_fact_tables.h"
 #include "figure/polygons.h"
 
 namespace board {

@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "board/tool_state.h"
+#include "board/data/tool_state.h"
 #include "board_tool_fixture.h"
 #include "figure/circles.h"
 #include "platform/ui.h"

@@ -4,7 +4,7 @@
 
 #include "app/menu_commands.h"
 #include "board/board_input.h"
-#include "board/tool_state.h"
+#include "board/data/tool_state.h"
 #include "board/transformations.h"
 #include "construct/construct_fixture.h"
 #include "construct/move_figure.h"

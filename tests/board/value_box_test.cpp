@@ -2,7 +2,7 @@
 // segment of given length and the reasoning depth.
 #include <gtest/gtest.h>
 
-#include "app/shell_state.h"
+#include "app/data/shell_state.h"
 #include "board_tool_fixture.h"
 #include "platform/ui.h"
 

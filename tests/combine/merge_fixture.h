@@ -7,14 +7,14 @@
 #include <initializer_list>
 #include <string>
 
+#include "facts/data/angle_relation_tables.h"
+#include "facts/data/line_fact_tables.h"
+#include "facts/data/segment_fact_tables.h"
 #include "facts/index/angle_index.h"
 #include "facts/index/point_pair_lines.h"
-#include "facts/tables1/angle_relation_tables.h"
-#include "facts/tables1/line_fact_tables.h"
-#include "facts/tables1/segment_fact_tables.h"
+#include "figure/data/tables.h"
 #include "figure/line_order.h"
 #include "figure/lines.h"
-#include "figure/tables.h"
 #include "support/index_checker.h"
 
 namespace combine::testing {

@@ -5,8 +5,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "construct/counts.h"
-#include "construct/goal_registry.h"
+#include "construct/data/counts.h"
+#include "construct/data/goal_registry.h"
 #include "facts/index/line_judgements.h"
 #include "facts/index/proportion_judgement.h"
 #include "facts/index/ratio_judgement.h"
@@ -24,7 +24,7 @@
 #include "figure/angles.h"
 #include "figure/circles.h"
 #include "merge_fixture.h"
-#include "prover/fact_kinds.h"
+#include "prover/data/fact_kinds.h"
 #include "prover/reasons.h"
 
 namespace combine::testing {

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "board/board_input.h"
-#include "construct/counts.h"
+#include "construct/data/counts.h"
 #include "construct/input_wait.h"
 #include "figure/painted_figure_fixture.h"
 #include "platform/messages.h"

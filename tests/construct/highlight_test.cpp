@@ -1,7 +1,7 @@
 // The elements of a fact drawn in colour over the figure.
 #include <gtest/gtest.h>
 
-#include "board/tool_state.h"
+#include "board/data/tool_state.h"
 #include "construct/highlight.h"
 #include "construct_fixture.h"
 #include "figure/arcs.h"

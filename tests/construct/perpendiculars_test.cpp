@@ -6,10 +6,10 @@
 
 #include "construct/draw_sentence.h"
 #include "construct_fixture.h"
-#include "facts/tables1/line_fact_tables.h"
+#include "facts/data/line_fact_tables.h"
+#include "figure/data/table_counts.h"
 #include "figure/points.h"
 #include "figure/selection.h"
-#include "figure/table_counts.h"
 
 namespace construct::testing {
 namespace {

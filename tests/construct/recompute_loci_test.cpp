@@ -5,7 +5,7 @@
 
 #include <cmath>
 
-#include "figure/tables.h"
+#include "figure/data/tables.h"
 #include "recompute_fixture.h"
 
 namespace construct::testing {

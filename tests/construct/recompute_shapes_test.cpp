@@ -2,7 +2,7 @@
 // follow their inputs and keep their shape's class.
 #include <gtest/gtest.h>
 
-#include "construct/counts.h"
+#include "construct/data/counts.h"
 #include "figure/circles.h"
 #include "figure/polygons.h"
 #include "recompute_fixture.h"

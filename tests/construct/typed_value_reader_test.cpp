@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "construct/typed_value_reader.h"
-#include "figure/registry.h"
+#include "figure/data/registry.h"
 #include "statement/characters.h"
 #include "statement/sentences.h"
 

@@ -5,10 +5,10 @@
 #include "facts/tables1/perpendicular_lines_store.h"
 
 #include "angle_figure_fixture.h"
+#include "facts/data/angle_relation_tables.h"
 #include "facts/index/angle_index.h"
-#include "facts/tables1/angle_relation_tables.h"
 #include "platform/ui.h"
-#include "prover/prover_state.h"
+#include "prover/data/prover_state.h"
 #include "resources/theorem_list.h"
 #include "rules/angle_groups.h"
 #include "support/index_checker.h"

@@ -3,7 +3,7 @@
 #include "facts/tables2/angle_relation_text.h"
 
 #include "angle_figure_fixture.h"
-#include "facts/tables1/angle_relation_tables.h"
+#include "facts/data/angle_relation_tables.h"
 
 namespace facts::testing {
 namespace {

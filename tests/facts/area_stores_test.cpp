@@ -2,13 +2,13 @@
 // with its value, written into the figure's own area.
 #include <gtest/gtest.h>
 
+#include "facts/data/area_tables.h"
+#include "facts/data/triangle_tables.h"
 #include "facts/index/triangle_judgements.h"
-#include "facts/tables1/triangle_tables.h"
 #include "facts/tables2/area_stores.h"
-#include "facts/tables2/area_tables.h"
 #include "judgement_fixture.h"
 #include "platform/ui.h"
-#include "prover/prover_state.h"
+#include "prover/data/prover_state.h"
 #include "resources/theorem_list.h"
 #include "rule_selection.h"
 #include "rules/quadrilaterals.h"

@@ -7,12 +7,12 @@
 #include <string>
 #include <vector>
 
+#include "facts/data/bisection.h"
+#include "facts/data/segment_fact_tables.h"
 #include "facts/index/angle_terms.h"
-#include "facts/index/bisection.h"
 #include "facts/index/line_judgements.h"
 #include "facts/index/point_pair_lines.h"
 #include "facts/index/ratio_judgement.h"
-#include "facts/tables1/segment_fact_tables.h"
 #include "figure/lines.h"
 #include "prover/reasons.h"
 

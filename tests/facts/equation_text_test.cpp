@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "angle_figure_fixture.h"
-#include "facts/tables2/equations.h"
+#include "facts/data/equations.h"
 
 namespace facts::testing {
 namespace {

@@ -1,9 +1,9 @@
 // Questions about the figure shared by the prover, constructions and board.
 #include <gtest/gtest.h>
 
+#include "facts/data/line_fact_tables.h"
 #include "facts/index/figure_predicates.h"
-#include "facts/tables1/line_fact_tables.h"
-#include "figure/registry.h"
+#include "figure/data/registry.h"
 
 namespace facts {
 namespace {

@@ -7,11 +7,11 @@
 #include <initializer_list>
 #include <string>
 
-#include "facts/tables1/fact_table.h"
+#include "facts/data/fact_table.h"
 #include "facts/tables1/store_skeleton.h"
+#include "figure/data/registry.h"
+#include "figure/data/tables.h"
 #include "figure/lines.h"
-#include "figure/registry.h"
-#include "figure/tables.h"
 
 namespace facts::testing {
 

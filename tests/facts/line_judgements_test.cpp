@@ -4,12 +4,12 @@
 #include "facts/index/line_judgements.h"
 
 #include "combine/line_merges.h"
+#include "facts/data/line_fact_tables.h"
 #include "facts/index/convex_order.h"
-#include "facts/tables1/line_fact_tables.h"
 #include "figure/circles.h"
 #include "figure/intersections.h"
-#include "support/index_checker.h"
 #include "judgement_fixture.h"
+#include "support/index_checker.h"
 
 namespace facts::testing {
 namespace {

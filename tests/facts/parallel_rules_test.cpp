@@ -11,10 +11,10 @@
 #include <vector>
 
 #include "derived_facts.h"
+#include "facts/data/quadrilateral_fact_tables.h"
 #include "facts/index/segment_judgements.h"
 #include "facts/tables1/parallel_lines_store.h"
 #include "facts/tables1/parallelogram_store.h"
-#include "facts/tables1/quadrilateral_fact_tables.h"
 #include "facts/tables2/angles_of_parallel_sides.h"
 #include "facts/tables2/midpoint_steps.h"
 #include "facts/tables2/parallel_intercepts.h"

@@ -5,11 +5,11 @@
 
 #include "angle_figure_fixture.h"
 #include "derived_facts.h"
+#include "facts/data/quadrilateral_fact_tables.h"
 #include "facts/index/segment_judgements.h"
 #include "facts/tables1/parallelogram_store.h"
 #include "facts/tables1/perpendicular_lines_store.h"
-#include "facts/tables1/quadrilateral_fact_tables.h"
-#include "prover/prover_state.h"
+#include "prover/data/prover_state.h"
 #include "resources/theorem_list.h"
 #include "rule_selection.h"
 

@@ -3,12 +3,12 @@
 // is right, and run once.
 #include <gtest/gtest.h>
 
+#include "angle_figure_fixture.h"
 #include "derived_facts.h"
+#include "facts/data/quadrilateral_fact_tables.h"
 #include "facts/tables1/angle_relation_store.h"
 #include "facts/tables1/parallelogram_store.h"
-#include "facts/tables1/quadrilateral_fact_tables.h"
 #include "facts/tables1/segment_stores.h"
-#include "angle_figure_fixture.h"
 #include "platform/ui.h"
 #include "resources/theorem_list.h"
 #include "rule_selection.h"

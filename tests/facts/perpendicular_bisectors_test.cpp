@@ -7,10 +7,10 @@
 
 #include <vector>
 
+#include "facts/data/line_fact_tables.h"
+#include "facts/data/segment_fact_tables.h"
 #include "facts/index/line_judgements.h"
 #include "facts/index/segment_judgements.h"
-#include "facts/tables1/line_fact_tables.h"
-#include "facts/tables1/segment_fact_tables.h"
 #include "facts/tables2/angle_rules.h"
 #include "judgement_fixture.h"
 #include "resources/theorem_list.h"

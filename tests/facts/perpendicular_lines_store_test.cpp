@@ -2,14 +2,14 @@
 // their common point, listed in each line's perpendiculars, and reported.
 #include <gtest/gtest.h>
 
-#include "facts/index/line_judgements.h"
-#include "facts/tables1/line_fact_tables.h"
-#include "facts/tables1/perpendicular_lines_store.h"
-#include "support/index_checker.h"
-#include "judgement_fixture.h"
 #include "auxiliary/aid_state.h"
+#include "facts/data/line_fact_tables.h"
+#include "facts/index/line_judgements.h"
+#include "facts/tables1/perpendicular_lines_store.h"
+#include "judgement_fixture.h"
 #include "platform/ui.h"
-#include "prover/prover_state.h"
+#include "prover/data/prover_state.h"
+#include "support/index_checker.h"
 
 namespace facts {
 namespace {

@@ -5,18 +5,18 @@
 
 #include <string>
 
-#include "construct/counts.h"
-#include "construct/goal_registry.h"
+#include "construct/data/counts.h"
+#include "construct/data/goal_registry.h"
+#include "facts/data/segment_fact_tables.h"
 #include "facts/index/line_judgements.h"
 #include "facts/index/proportion_judgement.h"
 #include "facts/index/segment_candidates.h"
-#include "facts/tables1/segment_fact_tables.h"
 #include "facts/tables1/segment_stores.h"
 #include "figure/fractions.h"
 #include "figure/proportion_records.h"
 #include "judgement_fixture.h"
 #include "platform/platform.h"
-#include "prover/fact_kinds.h"
+#include "prover/data/fact_kinds.h"
 #include "support/index_checker.h"
 
 namespace facts::testing {

@@ -2,7 +2,7 @@
 // status bar, and raising the quadrilateral's class, which never falls.
 #include <gtest/gtest.h>
 
-#include "facts/tables1/quadrilateral_fact_tables.h"
+#include "facts/data/quadrilateral_fact_tables.h"
 #include "facts/tables2/quadrilateral_classes.h"
 #include "judgement_fixture.h"
 #include "platform/ui.h"

@@ -1,8 +1,8 @@
 // Quadrilaterals named by four points in any order, and their classes.
 #include "facts/index/quadrilateral_judgements.h"
 
+#include "facts/data/quadrilateral_fact_tables.h"
 #include "facts/index/line_judgements.h"
-#include "facts/tables1/quadrilateral_fact_tables.h"
 #include "judgement_fixture.h"
 
 namespace facts::testing {

@@ -5,22 +5,22 @@
 
 #include <vector>
 
+#include "facts/data/angle_relation_tables.h"
+#include "facts/data/line_fact_tables.h"
+#include "facts/data/quadrilateral_fact_tables.h"
 #include "facts/index/figure_predicates.h"
 #include "facts/index/line_judgements.h"
 #include "facts/index/segment_judgements.h"
-#include "facts/tables1/angle_relation_tables.h"
-#include "facts/tables1/line_fact_tables.h"
 #include "facts/tables1/parallel_lines_store.h"
-#include "facts/tables1/quadrilateral_fact_tables.h"
 #include "facts/tables1/segment_stores.h"
 #include "facts/tables2/angle_rules.h"
-#include "facts/tables2/quadrilateral_rules.h"
 #include "facts/tables2/quadrilateral_classes.h"
+#include "facts/tables2/quadrilateral_rules.h"
 #include "figure/lines.h"
 #include "judgement_fixture.h"
+#include "platform/ui.h"
 #include "resources/theorem_list.h"
 #include "rule_selection.h"
-#include "platform/ui.h"
 #include "rules/quadrilaterals.h"
 
 namespace facts {

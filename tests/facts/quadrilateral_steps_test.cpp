@@ -10,10 +10,10 @@
 #include <vector>
 
 #include "derived_facts.h"
+#include "facts/data/polygon_fact_tables.h"
+#include "facts/data/quadrilateral_fact_tables.h"
 #include "facts/tables1/angle_relation_store.h"
 #include "facts/tables1/parallelogram_store.h"
-#include "facts/tables1/polygon_fact_tables.h"
-#include "facts/tables1/quadrilateral_fact_tables.h"
 #include "facts/tables1/regular_polygon_store.h"
 #include "facts/tables1/segment_stores.h"
 #include "facts/tables1/segment_sum_store.h"

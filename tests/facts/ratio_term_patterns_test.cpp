@@ -5,10 +5,10 @@
 #include <array>
 #include <string>
 
-#include "facts/tables2/equations.h"
+#include "facts/data/equations.h"
 #include "facts/tables2/terms.h"
-#include "figure/registry.h"
-#include "figure/table_counts.h"
+#include "figure/data/registry.h"
+#include "figure/data/table_counts.h"
 
 namespace facts {
 namespace {

@@ -6,8 +6,8 @@
 
 #include "facts/index/reason_comparison.h"
 #include "facts/tables2/new_fact_report.h"
-#include "prover/fact_kinds.h"
-#include "prover/prover_state.h"
+#include "prover/data/fact_kinds.h"
+#include "prover/data/prover_state.h"
 #include "resources/theorem_list.h"
 #include "statement/sentences.h"
 #include "support/test_fact_kind.h"

@@ -6,16 +6,16 @@
 
 #include <string>
 
+#include "angle_figure_fixture.h"
 #include "derived_facts.h"
-#include "facts/tables1/line_fact_tables.h"
-#include "facts/tables1/perpendicular_lines_store.h"
-#include "facts/tables1/polygon_fact_tables.h"
-#include "facts/tables1/regular_polygon_store.h"
-#include "facts/tables1/segment_stores.h"
-#include "facts/tables1/triangle_tables.h"
+#include "facts/data/line_fact_tables.h"
+#include "facts/data/polygon_fact_tables.h"
+#include "facts/data/triangle_tables.h"
 #include "facts/index/figure_predicates.h"
 #include "facts/index/triangle_judgements.h"
-#include "angle_figure_fixture.h"
+#include "facts/tables1/perpendicular_lines_store.h"
+#include "facts/tables1/regular_polygon_store.h"
+#include "facts/tables1/segment_stores.h"
 #include "figure/lines.h"
 #include "platform/ui.h"
 #include "resources/theorem_list.h"

@@ -6,14 +6,14 @@
 #include <string>
 #include <vector>
 
-#include "facts/tables1/segment_fact_tables.h"
+#include "facts/data/segment_fact_tables.h"
 #include "facts/tables1/segment_stores.h"
 #include "judgement_fixture.h"
+#include "platform/platform.h"
+#include "prover/data/fact_kinds.h"
+#include "prover/reasons.h"
 #include "resources/theorem_list.h"
 #include "support/index_checker.h"
-#include "platform/platform.h"
-#include "prover/fact_kinds.h"
-#include "prover/reasons.h"
 
 namespace facts::testing {
 namespace {

@@ -7,16 +7,16 @@
 #include <tuple>
 
 #include "arith/display_text.h"
+#include "facts/data/segment_fact_tables.h"
 #include "facts/index/line_judgements.h"
 #include "facts/index/midpoint_judgement.h"
 #include "facts/index/proportion_judgement.h"
 #include "facts/index/ratio_judgement.h"
-#include "facts/tables1/segment_fact_tables.h"
 #include "facts/tables1/segment_stores.h"
 #include "judgement_fixture.h"
+#include "prover/data/fact_kinds.h"
+#include "prover/data/prover_state.h"
 #include "support/index_checker.h"
-#include "prover/fact_kinds.h"
-#include "prover/prover_state.h"
 
 namespace facts::testing {
 namespace {

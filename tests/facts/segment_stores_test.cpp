@@ -5,16 +5,16 @@
 
 #include <string>
 
-#include "construct/counts.h"
-#include "construct/goal_registry.h"
+#include "construct/data/counts.h"
+#include "construct/data/goal_registry.h"
+#include "facts/data/segment_fact_tables.h"
 #include "facts/index/line_judgements.h"
 #include "facts/index/midpoint_judgement.h"
-#include "facts/tables1/segment_fact_tables.h"
 #include "facts/tables1/segment_stores.h"
 #include "judgement_fixture.h"
 #include "platform/platform.h"
-#include "prover/fact_kinds.h"
-#include "prover/prover_state.h"
+#include "prover/data/fact_kinds.h"
+#include "prover/data/prover_state.h"
 #include "resources/theorem_selection.h"
 #include "support/index_checker.h"
 

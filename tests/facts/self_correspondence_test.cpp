@@ -8,19 +8,19 @@
 #include <set>
 #include <string>
 
+#include "facts/data/angle_relation_tables.h"
+#include "facts/data/line_fact_tables.h"
+#include "facts/data/polygon_fact_tables.h"
+#include "facts/data/segment_fact_tables.h"
 #include "facts/index/line_judgements.h"
 #include "facts/index/segment_judgements.h"
 #include "facts/index/triangle_judgements.h"
-#include "facts/tables1/angle_relation_tables.h"
-#include "facts/tables1/line_fact_tables.h"
-#include "facts/tables1/polygon_fact_tables.h"
-#include "facts/tables1/segment_fact_tables.h"
 #include "facts/tables2/angle_relation_text.h"
 #include "facts/tables2/new_fact_report.h"
 #include "figure/angles.h"
 #include "judgement_fixture.h"
 #include "platform/platform.h"
-#include "prover/prover_state.h"
+#include "prover/data/prover_state.h"
 #include "prover/reasons.h"
 #include "support/index_checker.h"
 

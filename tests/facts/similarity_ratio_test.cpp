@@ -4,11 +4,11 @@
 
 #include <gtest/gtest.h>
 
-#include "facts/tables1/segment_fact_tables.h"
+#include "facts/data/segment_fact_tables.h"
 #include "facts/tables1/segment_stores.h"
 #include "facts/tables1/triangle_pair_stores.h"
 #include "platform/ui.h"
-#include "prover/fact_kinds.h"
+#include "prover/data/fact_kinds.h"
 #include "resources/theorem_list.h"
 #include "rule_selection.h"
 #include "similar_triangles_fixture.h"

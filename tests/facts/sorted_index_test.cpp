@@ -7,15 +7,15 @@
 #include <string>
 #include <vector>
 
+#include "facts/data/bisection.h"
+#include "facts/data/sorted_tables.h"
 #include "facts/index/angle_index.h"
-#include "facts/index/bisection.h"
 #include "facts/index/point_pair_lines.h"
-#include "facts/index/sorted_tables.h"
 #include "figure/angles.h"
+#include "figure/data/registry.h"
+#include "figure/data/tables.h"
 #include "figure/deletion.h"
 #include "figure/lines.h"
-#include "figure/registry.h"
-#include "figure/tables.h"
 #include "rules/angle_groups.h"
 #include "support/index_checker.h"
 

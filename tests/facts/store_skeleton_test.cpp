@@ -7,12 +7,12 @@
 #include <vector>
 
 #include "auxiliary/aid_state.h"
-#include "facts/index/bisection.h"
+#include "facts/data/bisection.h"
 #include "facts/tables1/store_skeleton.h"
 #include "facts/tables2/new_fact_report.h"
-#include "figure/tables.h"
+#include "figure/data/tables.h"
 #include "platform/platform.h"
-#include "prover/prover_state.h"
+#include "prover/data/prover_state.h"
 #include "prover/reasons.h"
 #include "resources/theorem_list.h"
 #include "support/index_checker.h"

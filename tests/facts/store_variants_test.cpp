@@ -6,12 +6,12 @@
 
 #include <vector>
 
-#include "facts/index/sorted_tables.h"
+#include "facts/data/sorted_tables.h"
 #include "facts/tables1/store_skeleton.h"
 #include "facts/tables2/new_fact_report.h"
 #include "platform/platform.h"
-#include "prover/fact_kinds.h"
-#include "prover/prover_state.h"
+#include "prover/data/fact_kinds.h"
+#include "prover/data/prover_state.h"
 #include "prover/reasons.h"
 #include "resources/theorem_list.h"
 #include "support/index_checker.h"

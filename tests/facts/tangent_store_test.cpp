@@ -7,8 +7,8 @@
 
 #include "angle_figure_fixture.h"
 #include "derived_facts.h"
-#include "facts/tables1/line_fact_tables.h"
-#include "facts/tables1/segment_fact_tables.h"
+#include "facts/data/line_fact_tables.h"
+#include "facts/data/segment_fact_tables.h"
 #include "facts/tables1/tangent_store.h"
 #include "figure/collinear_points.h"
 #include "platform/ui.h"

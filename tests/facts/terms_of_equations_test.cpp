@@ -9,11 +9,11 @@
 #include <string>
 #include <vector>
 
-#include "facts/tables1/segment_fact_tables.h"
+#include "facts/data/equations.h"
+#include "facts/data/segment_fact_tables.h"
 #include "facts/tables1/segment_stores.h"
-#include "facts/tables2/equations.h"
 #include "judgement_fixture.h"
-#include "prover/fact_kinds.h"
+#include "prover/data/fact_kinds.h"
 #include "prover/reasons.h"
 
 namespace facts::testing {

@@ -6,8 +6,8 @@
 
 #include "angle_figure_fixture.h"
 #include "derived_facts.h"
+#include "facts/data/quadrilateral_fact_tables.h"
 #include "facts/tables1/angle_relation_store.h"
-#include "facts/tables1/quadrilateral_fact_tables.h"
 #include "facts/tables1/segment_stores.h"
 #include "facts/tables2/quadrilateral_rules.h"
 #include "facts/tables2/trapezoid_store.h"

@@ -9,13 +9,13 @@
 #include <utility>
 #include <vector>
 
+#include "facts/data/angle_relation_tables.h"
+#include "facts/data/segment_fact_tables.h"
+#include "facts/data/triangle_tables.h"
 #include "facts/tables1/angle_relation_store.h"
-#include "facts/tables1/angle_relation_tables.h"
 #include "facts/tables1/regular_polygon_store.h"
-#include "facts/tables1/segment_fact_tables.h"
 #include "facts/tables1/segment_stores.h"
 #include "facts/tables1/triangle_pair_stores.h"
-#include "facts/tables1/triangle_tables.h"
 #include "facts/tables1/triangles_from_equal_angles.h"
 #include "figure/angles.h"
 #include "judgement_fixture.h"

@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "facts/data/segment_fact_tables.h"
+#include "facts/data/triangle_tables.h"
 #include "facts/tables1/angle_relation_store.h"
-#include "facts/tables1/segment_fact_tables.h"
 #include "facts/tables1/segment_stores.h"
 #include "facts/tables1/triangle_pair_stores.h"
-#include "facts/tables1/triangle_tables.h"
 #include "facts/tables1/triangles_from_equal_segments.h"
 #include "figure/angles.h"
 #include "judgement_fixture.h"

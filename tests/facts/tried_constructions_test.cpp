@@ -4,9 +4,9 @@
 
 #include <vector>
 
-#include "facts/index/bisection.h"
+#include "facts/data/bisection.h"
 #include "facts/index/tried_constructions.h"
-#include "figure/table_counts.h"
+#include "figure/data/table_counts.h"
 
 namespace facts {
 namespace {

@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "figure/table_counts.h"
-#include "prover/fact_kinds.h"
-#include "prover/prover_state.h"
+#include "figure/data/table_counts.h"
+#include "prover/data/fact_kinds.h"
+#include "prover/data/prover_state.h"
 #include "resources/theorem_selection.h"
 #include "rules/quadratic_equations.h"
 

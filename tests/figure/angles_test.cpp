@@ -5,7 +5,7 @@
 
 #include <cstdlib>
 
-#include "board/measure_tables.h"
+#include "board/data/measure_tables.h"
 #include "facts/index/angle_index.h"
 #include "facts/index/point_pair_lines.h"
 #include "figure/figure.h"

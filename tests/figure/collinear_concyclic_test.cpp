@@ -6,14 +6,13 @@
 #include <array>
 #include <string>
 
+#include "facts/data/line_fact_tables.h"
+#include "facts/data/polygon_fact_tables.h"
+#include "facts/data/segment_fact_tables.h"
 #include "facts/index/line_judgements.h"
 #include "facts/index/segment_judgements.h"
-#include "facts/tables1/line_fact_tables.h"
-#include "facts/tables1/segment_fact_tables.h"
-#include "facts/tables1/polygon_fact_tables.h"
 #include "facts/tables1/store_skeleton.h"
 #include "facts/tables2/new_fact_report.h"
-#include "prover/reasons.h"
 #include "figure/circles.h"
 #include "figure/collinear_points.h"
 #include "figure/concyclic_points.h"
@@ -21,6 +20,7 @@
 #include "figure/points_on_circles.h"
 #include "figure_fixture.h"
 #include "platform/platform.h"
+#include "prover/reasons.h"
 #include "resources/theorem_list.h"
 #include "support/index_checker.h"
 

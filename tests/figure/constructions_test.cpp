@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "figure/registry.h"
+#include "figure/data/registry.h"
 #include "painted_figure_fixture.h"
 #include "place_printer.h"
 

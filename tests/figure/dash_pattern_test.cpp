@@ -1,7 +1,7 @@
 // The dashes of a dashed segment: a dash is three pen widths long and the
 // dashes repeat every five pen widths. A wider pen rounds the ends of each
 // dash by at most half its width, as a wide pen does on any stroke.
-#include "figure/registry.h"
+#include "figure/data/registry.h"
 #include "painted_figure_fixture.h"
 
 namespace figure::testing {

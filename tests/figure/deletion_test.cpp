@@ -1,6 +1,6 @@
-#include "facts/tables1/line_fact_tables.h"
+#include "facts/data/line_fact_tables.h"
+#include "facts/data/segment_fact_tables.h"
 #include "facts/tables1/store_skeleton.h"
-#include "facts/tables1/segment_fact_tables.h"
 #include "figure/flags.h"
 #include "painted_figure_fixture.h"
 #include "support/index_checker.h"

@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "figure/registry.h"
-#include "figure/tables.h"
+#include "figure/data/registry.h"
+#include "figure/data/tables.h"
 #include "rules/angle_groups.h"
 
 namespace figure {

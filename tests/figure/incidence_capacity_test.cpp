@@ -2,9 +2,9 @@
 // does: when one of the two lists is full the link is refused whole, the
 // caller is told, and a point that would need the link is not made.
 #include "figure/circles.h"
+#include "figure/data/registry.h"
 #include "figure/hit_test.h"
 #include "figure/intersections.h"
-#include "figure/registry.h"
 
 #include "painted_figure_fixture.h"
 

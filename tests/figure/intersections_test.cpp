@@ -1,8 +1,8 @@
 // Meeting points read from the figure's circle and line records.
-#include "figure/intersections.h"
 #include "figure/hit_test.h"
+#include "figure/intersections.h"
 
-#include "figure/registry.h"
+#include "figure/data/registry.h"
 #include "figure_fixture.h"
 #include "place_printer.h"
 

@@ -1,4 +1,4 @@
-#include "figure/registry.h"
+#include "figure/data/registry.h"
 #include "painted_figure_fixture.h"
 
 namespace figure::testing {

@@ -5,15 +5,15 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "board/tool_state.h"
-#include "construct/counts.h"
-#include "figure/registry.h"
+#include "board/data/tool_state.h"
+#include "construct/data/counts.h"
+#include "figure/data/registry.h"
+#include "painted_figure_fixture.h"
 #include "platform/dialogs.h"
 #include "platform/platform_state.h"
-#include "prover/prover_state.h"
+#include "prover/data/prover_state.h"
 #include "statement/sentences.h"
 #include "statement/templates.h"
-#include "painted_figure_fixture.h"
 
 namespace figure::testing {
 namespace {

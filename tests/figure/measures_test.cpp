@@ -1,8 +1,8 @@
 // Measured lengths, areas and angle texts of the figure.
 #include "figure/measures.h"
 
+#include "figure/data/registry.h"
 #include "figure/geometry.h"
-#include "figure/registry.h"
 #include "platform/canvas.h"
 #include "platform/ui.h"
 #include <vector>

@@ -4,11 +4,11 @@
 
 #include <array>
 
-#include "facts/tables1/line_fact_tables.h"
+#include "facts/data/line_fact_tables.h"
+#include "facts/data/polygon_fact_tables.h"
+#include "facts/data/triangle_tables.h"
 #include "facts/tables1/store_skeleton.h"
-#include "facts/tables1/triangle_tables.h"
 #include "facts/tables2/new_fact_report.h"
-#include "facts/tables1/polygon_fact_tables.h"
 #include "figure/circles.h"
 #include "figure/fractions.h"
 #include "figure/line_order.h"

@@ -11,16 +11,16 @@
 #include <utility>
 #include <vector>
 
-#include "app/settings.h"
-#include "board/tool_state.h"
+#include "app/data/settings.h"
+#include "board/data/tool_state.h"
 #include "facts/index/point_pair_lines.h"
+#include "figure/data/registry.h"
 #include "figure/figure.h"
-#include "figure/registry.h"
+#include "figure_fixture.h"
 #include "platform/canvas.h"
 #include "platform/platform_state.h"
 #include "platform/ui.h"
 #include "statement/sentences.h"
-#include "figure_fixture.h"
 
 namespace figure::testing {
 

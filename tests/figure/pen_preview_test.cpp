@@ -84,7 +84,7 @@ TEST_F(PenPreviewTest, TheWidthIndicatorStandsLowerForWiderPens) {
 }  // namespace
 }  // namespace figure
 
-#include "app/settings.h"
+#include "app/data/settings.h"
 #include "figure/paint.h"
 
 namespace figure {

@@ -66,8 +66,8 @@ TEST_F(PolygonsTest, RecordsGrowByTen) {
 }  // namespace
 }  // namespace figure
 
+#include "figure/data/registry.h"
 #include "figure/line_classes.h"
-#include "figure/registry.h"
 #include "painted_figure_fixture.h"
 #include "place_printer.h"
 

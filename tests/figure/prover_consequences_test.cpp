@@ -9,12 +9,12 @@
 #include <set>
 #include <string>
 
+#include "facts/data/angle_relation_tables.h"
+#include "facts/data/line_fact_tables.h"
+#include "facts/data/polygon_fact_tables.h"
+#include "facts/data/segment_fact_tables.h"
 #include "facts/index/line_judgements.h"
 #include "facts/index/segment_judgements.h"
-#include "facts/tables1/angle_relation_tables.h"
-#include "facts/tables1/line_fact_tables.h"
-#include "facts/tables1/polygon_fact_tables.h"
-#include "facts/tables1/segment_fact_tables.h"
 #include "facts/tables1/store_skeleton.h"
 #include "facts/tables1/tangent_store.h"
 #include "facts/tables2/new_fact_report.h"
@@ -27,8 +27,8 @@
 #include "figure/points_on_circles.h"
 #include "figure_fixture.h"
 #include "platform/platform.h"
-#include "prover/fact_kinds.h"
-#include "prover/prover_state.h"
+#include "prover/data/fact_kinds.h"
+#include "prover/data/prover_state.h"
 #include "resources/theorem_list.h"
 #include "support/index_checker.h"
 #include "support/theorem_choice.h"

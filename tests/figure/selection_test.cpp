@@ -1,7 +1,7 @@
 // Highlighting picked elements and switching the board's tool.
 #include "figure/selection.h"
 
-#include "board/tool_state.h"
+#include "board/data/tool_state.h"
 #include "painted_figure_fixture.h"
 #include "place_printer.h"
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "figure/data/registry.h"
 #include "figure/figure.h"
-#include "figure/registry.h"
 
 namespace figure {
 namespace {

@@ -6,7 +6,7 @@
 
 #include "arith/subexpressions.h"
 #include "facts/tables2/terms.h"
-#include "figure/registry.h"
+#include "figure/data/registry.h"
 #include "figure/term_factors.h"
 
 namespace figure {

@@ -9,11 +9,11 @@
 #include <string>
 #include <vector>
 
+#include "facts/data/angle_relation_tables.h"
+#include "facts/data/line_fact_tables.h"
+#include "facts/data/polygon_fact_tables.h"
+#include "facts/data/segment_fact_tables.h"
 #include "facts/tables1/angle_relation_store.h"
-#include "facts/tables1/angle_relation_tables.h"
-#include "facts/tables1/line_fact_tables.h"
-#include "facts/tables1/polygon_fact_tables.h"
-#include "facts/tables1/segment_fact_tables.h"
 #include "facts/tables1/store_skeleton.h"
 #include "facts/tables2/new_fact_report.h"
 #include "figure/angles.h"
@@ -21,7 +21,7 @@
 #include "figure/line_order.h"
 #include "figure/lines.h"
 #include "figure/new_points.h"
-#include "prover/fact_kinds.h"
+#include "prover/data/fact_kinds.h"
 #include "resources/theorem_selection.h"
 
 namespace prover {

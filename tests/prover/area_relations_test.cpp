@@ -6,16 +6,16 @@
 
 #include <vector>
 
+#include "../facts/judgement_fixture.h"
+#include "../facts/rule_selection.h"
+#include "facts/data/area_tables.h"
+#include "facts/data/segment_fact_tables.h"
 #include "facts/index/area_judgements.h"
 #include "facts/index/segment_judgements.h"
 #include "facts/index/triangle_judgements.h"
-#include "facts/tables1/segment_fact_tables.h"
 #include "facts/tables2/area_stores.h"
-#include "facts/tables2/area_tables.h"
-#include "../facts/judgement_fixture.h"
-#include "../facts/rule_selection.h"
 #include "platform/ui.h"
-#include "prover/prover_state.h"
+#include "prover/data/prover_state.h"
 #include "resources/theorem_list.h"
 
 namespace prover {

@@ -8,15 +8,15 @@
 #include <vector>
 
 #include "app/headless.h"
+#include "figure/data/table_counts.h"
 #include "figure/figure.h"
-#include "figure/table_counts.h"
 #include "platform/platform.h"
-#include "prover/fact_kinds.h"
+#include "prover/data/fact_kinds.h"
 #include "prover/reasons.h"
+#include "rules/quadrilaterals.h"
 #include "statement/solving.h"
 #include "statement/templates.h"
 #include "support/fact_audit.h"
-#include "rules/quadrilaterals.h"
 
 namespace {
 

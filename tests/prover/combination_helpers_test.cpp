@@ -4,9 +4,9 @@
 
 #include <string>
 
-#include "facts/tables1/segment_fact_tables.h"
+#include "facts/data/segment_fact_tables.h"
 #include "prover/combination_helpers.h"
-#include "prover/fact_kinds.h"
+#include "prover/data/fact_kinds.h"
 
 namespace prover {
 namespace {

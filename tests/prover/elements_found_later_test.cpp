@@ -5,11 +5,11 @@
 
 #include <string>
 
+#include "facts/data/area_tables.h"
+#include "facts/data/line_fact_tables.h"
 #include "facts/index/line_judgements.h"
 #include "facts/index/ratio_judgement.h"
 #include "facts/rule_selection.h"
-#include "facts/tables1/line_fact_tables.h"
-#include "facts/tables2/area_tables.h"
 #include "prover/fact_text.h"
 #include "prover/reasons.h"
 #include "resources/theorem_list.h"

@@ -7,12 +7,12 @@
 #include <array>
 #include <string>
 
-#include "construct/goal_registry.h"
+#include "construct/data/goal_registry.h"
 #include "facts/tables1/store_skeleton.h"
-#include "figure/table_counts.h"
+#include "figure/data/table_counts.h"
 #include "prover/combination_helpers.h"
 #include "prover/data/fact_kind_rows.h"
-#include "prover/fact_kinds.h"
+#include "prover/data/fact_kinds.h"
 #include "prover/fact_text.h"
 #include "prover/goal_check.h"
 #include "prover/main_loop.h"

@@ -14,7 +14,7 @@
 
 #include "app/headless.h"
 #include "figure/lines.h"
-#include "figure/tables.h"
+#include "figure/data/tables.h"
 #include "platform/platform_state.h"
 #include "statement/sentences.h"
 #include "statement/templates.h"

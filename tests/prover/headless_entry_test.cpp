@@ -7,12 +7,12 @@
 #include <vector>
 
 #include "app/headless.h"
-#include "facts/tables1/fact_tables.h"
+#include "facts/data/fact_tables.h"
+#include "figure/data/tables.h"
 #include "figure/paint.h"
-#include "figure/tables.h"
 #include "platform/canvas.h"
 #include "platform/platform_state.h"
-#include "prover/fact_kinds.h"
+#include "prover/data/fact_kinds.h"
 #include "prover/fact_text.h"
 #include "resources/theorem_selection.h"
 #include "statement/templates.h"

@@ -5,16 +5,16 @@
 #include <functional>
 #include <vector>
 
-#include "construct/counts.h"
-#include "construct/goal_registry.h"
+#include "construct/data/counts.h"
+#include "construct/data/goal_registry.h"
 #include "facts/tables1/segment_stores.h"
 #include "facts/tables2/new_fact_report.h"
+#include "figure/data/table_counts.h"
+#include "figure/data/tables.h"
 #include "figure/lines.h"
-#include "figure/table_counts.h"
-#include "figure/tables.h"
 #include "platform/platform.h"
-#include "prover/fact_kinds.h"
-#include "prover/prover_state.h"
+#include "prover/data/fact_kinds.h"
+#include "prover/data/prover_state.h"
 #include "statement/solving.h"
 
 namespace {

@@ -7,14 +7,14 @@
 #include <string>
 
 #include "app/headless.h"
+#include "facts/data/line_fact_tables.h"
+#include "facts/data/triangle_tables.h"
 #include "facts/rule_selection.h"
-#include "facts/tables1/line_fact_tables.h"
-#include "facts/tables1/triangle_tables.h"
+#include "figure/data/table_counts.h"
 #include "figure/figure.h"
-#include "figure/table_counts.h"
 #include "platform/platform.h"
 #include "platform/ui.h"
-#include "prover/fact_kinds.h"
+#include "prover/data/fact_kinds.h"
 #include "prover/main_loop.h"
 #include "prover/reasons.h"
 #include "resources/theorem_list.h"

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "prover/fact_kinds.h"
+#include "prover/data/fact_kinds.h"
 #include "prover/reasons.h"
 #include "resources/theorem_list.h"
 #include "support/test_fact_kind.h"

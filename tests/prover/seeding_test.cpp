@@ -8,16 +8,16 @@
 #include <utility>
 #include <vector>
 
+#include "facts/data/segment_fact_tables.h"
 #include "facts/index/line_judgements.h"
-#include "facts/tables1/segment_fact_tables.h"
 #include "figure/circles.h"
+#include "figure/data/registry.h"
+#include "figure/data/table_counts.h"
+#include "figure/data/tables.h"
 #include "figure/lines.h"
-#include "figure/registry.h"
-#include "figure/table_counts.h"
-#include "figure/tables.h"
 #include "platform/platform.h"
+#include "prover/data/fact_kinds.h"
 #include "prover/reasons.h"
-#include "prover/fact_kinds.h"
 #include "prover/seeding.h"
 #include "rules/angle_groups.h"
 #include "support/placed_points.h"

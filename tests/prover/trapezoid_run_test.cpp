@@ -5,7 +5,7 @@
 #include "figure/paint.h"
 #include "platform/canvas.h"
 #include "platform/platform_state.h"
-#include "prover/fact_kinds.h"
+#include "prover/data/fact_kinds.h"
 #include "prover/reasons.h"
 #include "resources/theorem_list.h"
 #include "statement/templates.h"

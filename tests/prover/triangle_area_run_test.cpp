@@ -8,7 +8,7 @@
 
 #include "app/headless.h"
 #include "platform/platform_state.h"
-#include "prover/fact_kinds.h"
+#include "prover/data/fact_kinds.h"
 #include "resources/theorem_list.h"
 #include "statement/templates.h"
 #include "support/fact_audit.h"

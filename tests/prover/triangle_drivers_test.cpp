@@ -9,14 +9,14 @@
 #include <string>
 #include <vector>
 
+#include "facts/data/area_tables.h"
+#include "facts/data/line_fact_tables.h"
+#include "facts/data/polygon_fact_tables.h"
 #include "facts/index/line_judgements.h"
 #include "facts/index/ratio_judgement.h"
 #include "facts/rule_selection.h"
-#include "facts/tables1/line_fact_tables.h"
 #include "facts/tables1/perpendicular_lines_store.h"
-#include "facts/tables1/polygon_fact_tables.h"
 #include "facts/tables2/area_stores.h"
-#include "facts/tables2/area_tables.h"
 #include "facts/tables2/triangle_dispatch.h"
 #include "figure/lines.h"
 #include "prover/fact_text.h"

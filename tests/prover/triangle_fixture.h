@@ -9,16 +9,16 @@
 #include <string>
 #include <vector>
 
+#include "facts/data/angle_relation_tables.h"
+#include "facts/data/segment_fact_tables.h"
+#include "facts/data/triangle_tables.h"
 #include "facts/index/line_judgements.h"
 #include "facts/index/ratio_judgement.h"
 #include "facts/judgement_fixture.h"
 #include "facts/tables1/angle_relation_store.h"
-#include "facts/tables1/angle_relation_tables.h"
-#include "facts/tables1/segment_fact_tables.h"
 #include "facts/tables1/segment_stores.h"
-#include "facts/tables1/triangle_tables.h"
 #include "figure/angles.h"
-#include "prover/fact_kinds.h"
+#include "prover/data/fact_kinds.h"
 
 namespace prover::testing {
 

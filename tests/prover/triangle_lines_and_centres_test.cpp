@@ -5,11 +5,11 @@
 
 #include <string>
 
-#include "facts/tables1/arc_stores.h"
+#include "facts/data/line_fact_tables.h"
 #include "facts/index/line_judgements.h"
 #include "facts/index/ratio_judgement.h"
 #include "facts/rule_selection.h"
-#include "facts/tables1/line_fact_tables.h"
+#include "facts/tables1/arc_stores.h"
 #include "facts/tables1/parallel_lines_store.h"
 #include "facts/tables1/perpendicular_lines_store.h"
 #include "prover/reasons.h"

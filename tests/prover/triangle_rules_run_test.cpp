@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "app/headless.h"
-#include "facts/tables1/angle_relation_tables.h"
+#include "facts/data/angle_relation_tables.h"
 #include "platform/platform_state.h"
-#include "prover/fact_kinds.h"
+#include "prover/data/fact_kinds.h"
 #include "resources/theorem_list.h"
 #include "statement/templates.h"
 #include "support/fact_audit.h"

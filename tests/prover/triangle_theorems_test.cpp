@@ -7,13 +7,13 @@
 
 #include <string>
 
+#include "facts/data/area_tables.h"
+#include "facts/data/equations.h"
+#include "facts/data/line_fact_tables.h"
+#include "facts/data/segment_fact_tables.h"
 #include "facts/rule_selection.h"
-#include "facts/tables1/segment_fact_tables.h"
-#include "facts/tables1/line_fact_tables.h"
 #include "facts/tables1/perpendicular_lines_store.h"
 #include "facts/tables2/area_stores.h"
-#include "facts/tables2/area_tables.h"
-#include "facts/tables2/equations.h"
 #include "facts/tables2/terms.h"
 #include "facts/tables2/triangle_dispatch.h"
 #include "platform/ui.h"

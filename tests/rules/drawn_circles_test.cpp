@@ -4,10 +4,10 @@
 
 #include <string>
 
-#include "app/settings.h"
+#include "app/data/settings.h"
 #include "figure/circles.h"
-#include "figure/registry.h"
-#include "figure/tables.h"
+#include "figure/data/registry.h"
+#include "figure/data/tables.h"
 #include "prover/circle_through_points.h"
 #include "rules/drawn_circles.h"
 

@@ -5,14 +5,14 @@
 
 #include <string>
 
-#include "construct/counts.h"
-#include "construct/goal_registry.h"
-#include "facts/tables1/segment_fact_tables.h"
+#include "construct/data/counts.h"
+#include "construct/data/goal_registry.h"
+#include "facts/data/segment_fact_tables.h"
 #include "facts/tables1/segment_stores.h"
-#include "figure/tables.h"
+#include "figure/data/tables.h"
 #include "platform/ui.h"
-#include "prover/fact_kinds.h"
-#include "prover/prover_state.h"
+#include "prover/data/fact_kinds.h"
+#include "prover/data/prover_state.h"
 #include "rules/quadratic_equations.h"
 #include "rules/solving_in_x.h"
 #include "support/index_checker.h"

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "facts/angle_figure_fixture.h"
-#include "prover/fact_kinds.h"
+#include "prover/data/fact_kinds.h"
 
 namespace rules {
 namespace {

@@ -10,20 +10,20 @@
 #include <string>
 #include <vector>
 
+#include "facts/data/area_tables.h"
+#include "facts/data/line_fact_tables.h"
+#include "facts/data/quadrilateral_fact_tables.h"
 #include "facts/judgement_fixture.h"
-#include "facts/tables1/line_fact_tables.h"
 #include "facts/tables1/parallel_lines_store.h"
 #include "facts/tables1/perpendicular_lines_store.h"
-#include "facts/tables1/quadrilateral_fact_tables.h"
 #include "facts/tables1/segment_stores.h"
 #include "facts/tables1/segment_sum_store.h"
-#include "facts/tables2/area_tables.h"
 #include "facts/tables2/trapezoid_store.h"
+#include "figure/data/registry.h"
+#include "figure/data/tables.h"
 #include "figure/lines.h"
-#include "figure/registry.h"
-#include "figure/tables.h"
 #include "platform/platform.h"
-#include "prover/prover_state.h"
+#include "prover/data/prover_state.h"
 #include "rules/quadrilaterals.h"
 #include "support/theorem_choice.h"
 

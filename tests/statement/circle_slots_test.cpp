@@ -2,7 +2,7 @@
 // figure.
 #include <gtest/gtest.h>
 
-#include "figure/registry.h"
+#include "figure/data/registry.h"
 #include "statement/circle_slots.h"
 #include "statement/sentences.h"
 

@@ -1,6 +1,6 @@
 // What composing a sentence does beyond its text: the letters it writes back,
 // when it calls a sentence complete, backspaces, and the bounds of a row.
-#include "figure/registry.h"
+#include "figure/data/registry.h"
 #include "statement_fixture.h"
 
 namespace statement_test {

@@ -3,7 +3,7 @@
 #include <tuple>
 #include <vector>
 
-#include "app/settings.h"
+#include "app/data/settings.h"
 #include "platform/platform.h"
 #include "resources/theorem_list.h"
 #include "statement_fixture.h"

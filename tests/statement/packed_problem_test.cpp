@@ -1,6 +1,6 @@
 // Packing the current problem into one fixed record, and the history of the
 // problem that composing keeps with it.
-#include "figure/registry.h"
+#include "figure/data/registry.h"
 #include "statement_fixture.h"
 
 namespace statement_test {

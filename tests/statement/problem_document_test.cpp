@@ -9,7 +9,7 @@
 #include <unistd.h>
 
 #include "arith/subexpressions.h"
-#include "figure/table_counts.h"
+#include "figure/data/table_counts.h"
 #include "platform/platform.h"
 #include "resources/theorem_list.h"
 #include "statement/problem_document.h"

@@ -1,11 +1,11 @@
 // Which row a click in the problem window lands on: the band in which
 // the row is drawn, whatever the row kinds and the scroll offset.
-#include "app/settings.h"
-#include "construct/counts.h"
+#include "app/data/settings.h"
+#include "app/data/stored_settings.h"
+#include "construct/data/counts.h"
 #include "platform/platform.h"
-#include "prover/prover_state.h"
+#include "prover/data/prover_state.h"
 #include "statement_fixture.h"
-#include "app/stored_settings.h"
 
 namespace statement_test {
 namespace {

@@ -1,8 +1,8 @@
 #include "statement/replay.h"
 
-#include "app/stored_settings.h"
-#include "statement_fixture.h"
+#include "app/data/stored_settings.h"
 #include "statement/entry_state.h"
+#include "statement_fixture.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // Row kinds, completeness of a shown text, and the start-up template table.
-#include "figure/registry.h"
+#include "figure/data/registry.h"
 #include "statement_fixture.h"
 
 namespace statement_test {

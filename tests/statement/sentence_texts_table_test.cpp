@@ -1,7 +1,7 @@
 // The composed text of every sentence code while its letters are typed one
 // by one, and once its value is typed and closed: what the problem window
 // shows after each key.
-#include "figure/registry.h"
+#include "figure/data/registry.h"
 #include "statement_fixture.h"
 
 namespace statement_test {

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <vector>
 
-#include "construct/counts.h"
+#include "app/data/stored_settings.h"
+#include "construct/data/counts.h"
 #include "typing_fixture.h"
-#include "app/stored_settings.h"
 
 namespace statement_test {
 namespace {

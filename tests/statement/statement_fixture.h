@@ -6,9 +6,9 @@
 
 #include <string>
 
-#include "construct/counts.h"
-#include "figure/registry.h"
-#include "figure/tables.h"
+#include "construct/data/counts.h"
+#include "figure/data/registry.h"
+#include "figure/data/tables.h"
 #include "statement/statement.h"
 
 namespace statement_test {

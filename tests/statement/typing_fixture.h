@@ -5,11 +5,11 @@
 
 #include <string>
 
-#include "app/settings.h"
+#include "app/data/settings.h"
 #include "platform/platform.h"
-#include "prover/prover_state.h"
-#include "statement_fixture.h"
+#include "prover/data/prover_state.h"
 #include "statement/entry_state.h"
+#include "statement_fixture.h"
 
 namespace statement_test {
 

@@ -2,7 +2,7 @@
 // row's 20 letters, and gives well-formed text: random keys into every code.
 #include <random>
 
-#include "figure/registry.h"
+#include "figure/data/registry.h"
 #include "statement_fixture.h"
 
 namespace statement_test {

@@ -13,8 +13,8 @@
 #include <utility>
 #include <vector>
 
-#include "facts/index/sorted_tables.h"
-#include "prover/reason_records.h"
+#include "facts/data/sorted_tables.h"
+#include "prover/data/reason_records.h"
 
 namespace test_support {
 

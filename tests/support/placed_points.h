@@ -2,7 +2,7 @@
 // that need a figure without drawing it.
 #pragma once
 
-#include "figure/tables.h"
+#include "figure/data/tables.h"
 
 namespace test_support {
 

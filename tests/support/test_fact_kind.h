@@ -13,14 +13,14 @@
 #include <tuple>
 #include <vector>
 
-#include "facts/index/bisection.h"
-#include "facts/tables1/fact_tables.h"
+#include "facts/data/bisection.h"
+#include "facts/data/fact_tables.h"
 #include "facts/tables1/store_skeleton.h"
-#include "figure/table_counts.h"
-#include "figure/tables.h"
+#include "figure/data/table_counts.h"
+#include "figure/data/tables.h"
 #include "prover/combination_helpers.h"
 #include "prover/data/fact_kind_rows.h"
-#include "prover/fact_kinds.h"
+#include "prover/data/fact_kinds.h"
 #include "prover/goal_check_support.h"
 
 namespace test_support {

@@ -9,9 +9,9 @@
 #include <string>
 #include <utility>
 
-#include "app/settings.h"
-#include "app/stored_settings.h"
-#include "figure/registry.h"
+#include "app/data/settings.h"
+#include "app/data/stored_settings.h"
+#include "figure/data/registry.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
 #include "platform/platform_state.h"

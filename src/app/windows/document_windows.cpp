@@ -9,9 +9,9 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "app/data/shell_state.h"
 #include "app/example_library.h"
 #include "app/password_window.h"
-#include "app/shell_state.h"
 #include "app/theorem_choice.h"
 #include "platform/ui.h"
 

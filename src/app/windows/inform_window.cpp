@@ -9,8 +9,8 @@
 #include <QScrollBar>
 #include <QTreeWidget>
 
+#include "app/data/shell_state.h"
 #include "app/reason_tree.h"
-#include "app/shell_state.h"
 #include "app/windows/tree_view.h"
 #include "board/windows/picture_view.h"
 #include "platform/canvas.h"

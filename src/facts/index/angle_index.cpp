@@ -2,8 +2,8 @@
 
 #include <tuple>
 
-#include "facts/index/bisection.h"
-#include "figure/registry.h"
+#include "facts/data/bisection.h"
+#include "figure/data/registry.h"
 
 namespace facts {
 

@@ -4,8 +4,8 @@
 // position flag), 0 not found (q the position after which the key belongs).
 #pragma once
 
-#include "facts/index/sorted_tables.h"
-#include "figure/tables.h"
+#include "facts/data/sorted_tables.h"
+#include "figure/data/tables.h"
 #include "rules/angle_groups.h"
 
 namespace facts {

@@ -10,8 +10,8 @@
 #include <cstdint>
 #include <string>
 
-#include "facts/tables1/angle_relation_tables.h"
-#include "prover/reason_records.h"
+#include "facts/data/angle_relation_tables.h"
+#include "prover/data/reason_records.h"
 
 namespace facts {
 

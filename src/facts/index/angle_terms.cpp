@@ -7,8 +7,8 @@
 #include "arith/multiply.h"
 #include "facts/index/angle_normal_form.h"
 #include "facts/index/line_judgements.h"
-#include "figure/tables.h"
-#include "prover/fact_kinds.h"
+#include "figure/data/tables.h"
+#include "prover/data/fact_kinds.h"
 #include "prover/reasons.h"
 #include "rules/angle_groups.h"
 

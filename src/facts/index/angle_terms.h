@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "facts/tables1/angle_relation_tables.h"
-#include "prover/reason_records.h"
+#include "facts/data/angle_relation_tables.h"
+#include "prover/data/reason_records.h"
 
 namespace facts {
 

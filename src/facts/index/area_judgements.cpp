@@ -4,8 +4,8 @@
 
 #include "arith/flags.h"
 #include "arith/plain_operations.h"
-#include "facts/index/bisection.h"
-#include "prover/fact_kinds.h"
+#include "facts/data/bisection.h"
+#include "prover/data/fact_kinds.h"
 
 namespace facts {
 

@@ -5,7 +5,7 @@
 #include <array>
 #include <string>
 
-#include "facts/tables2/area_tables.h"
+#include "facts/data/area_tables.h"
 
 namespace facts {
 

@@ -7,7 +7,7 @@
 #include <cstdint>
 
 #include "figure/polygon_tables.h"
-#include "prover/reason_records.h"
+#include "prover/data/reason_records.h"
 
 namespace facts {
 

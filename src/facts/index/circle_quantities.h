@@ -10,9 +10,9 @@
 #include <tuple>
 #include <vector>
 
-#include "facts/tables1/fact_table.h"
-#include "figure/table_counts.h"
-#include "prover/fact_kinds.h"
+#include "facts/data/fact_table.h"
+#include "figure/data/table_counts.h"
+#include "prover/data/fact_kinds.h"
 
 namespace facts {
 

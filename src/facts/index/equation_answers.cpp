@@ -5,11 +5,11 @@
 
 #include "arith/flags.h"
 #include "arith/plain_operations.h"
-#include "construct/counts.h"
-#include "construct/goal_registry.h"
-#include "facts/tables2/equations.h"
+#include "construct/data/counts.h"
+#include "construct/data/goal_registry.h"
+#include "facts/data/equations.h"
 #include "facts/tables2/new_fact_report.h"
-#include "prover/fact_kinds.h"
+#include "prover/data/fact_kinds.h"
 
 namespace facts {
 

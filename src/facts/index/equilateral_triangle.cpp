@@ -3,12 +3,12 @@
 #include <array>
 #include <string>
 
+#include "facts/data/polygon_fact_tables.h"
+#include "facts/data/triangle_tables.h"
 #include "facts/index/angle_terms.h"
 #include "facts/index/line_judgements.h"
 #include "facts/index/segment_judgements.h"
-#include "facts/tables1/polygon_fact_tables.h"
-#include "facts/tables1/triangle_tables.h"
-#include "figure/tables.h"
+#include "figure/data/tables.h"
 #include "prover/reasons.h"
 
 namespace facts {

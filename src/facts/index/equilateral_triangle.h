@@ -3,7 +3,7 @@
 // quadrilateral stores share.
 #pragma once
 
-#include "prover/reason_records.h"
+#include "prover/data/reason_records.h"
 
 namespace facts {
 

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "facts/tables1/line_fact_tables.h"
+#include "facts/data/line_fact_tables.h"
 #include "figure/geometry.h"
 
 #include "figure/hit_test.h"

@@ -4,7 +4,7 @@
 // other. They read layer 0 and change nothing.
 #pragma once
 
-#include "figure/tables.h"
+#include "figure/data/tables.h"
 
 namespace facts {
 

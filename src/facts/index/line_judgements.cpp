@@ -3,12 +3,12 @@
 #include <algorithm>
 
 #include "combine/line_merges.h"
+#include "facts/data/line_fact_tables.h"
 #include "facts/index/figure_predicates.h"
-#include "facts/tables1/line_fact_tables.h"
+#include "facts/index/point_pair_lines.h"
 #include "figure/circles.h"
 #include "figure/lines.h"
 #include "figure/points.h"
-#include "facts/index/point_pair_lines.h"
 #include "prover/reasons.h"
 
 namespace facts {

@@ -7,8 +7,8 @@
 
 #include <array>
 
-#include "facts/tables1/segment_fact_tables.h"
-#include "prover/reason_records.h"
+#include "facts/data/segment_fact_tables.h"
+#include "prover/data/reason_records.h"
 
 namespace facts {
 

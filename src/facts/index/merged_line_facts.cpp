@@ -6,8 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "construct/counts.h"
-#include "construct/goal_registry.h"
+#include "construct/data/counts.h"
+#include "construct/data/goal_registry.h"
+#include "facts/data/line_fact_tables.h"
+#include "facts/data/segment_fact_tables.h"
+#include "facts/data/sorted_tables.h"
 #include "facts/index/figure_predicates.h"
 #include "facts/index/line_judgements.h"
 #include "facts/index/merged_line_angles.h"
@@ -16,18 +19,15 @@
 #include "facts/index/segment_judgements.h"
 #include "facts/index/segment_relation_judgement.h"
 #include "facts/index/segment_sum_judgement.h"
-#include "facts/index/sorted_tables.h"
-#include "facts/tables1/line_fact_tables.h"
 #include "facts/tables1/perpendicular_lines_store.h"
-#include "facts/tables1/segment_fact_tables.h"
 #include "facts/tables1/segment_relation_store.h"
 #include "facts/tables1/segment_stores.h"
 #include "facts/tables1/segment_sum_store.h"
 #include "facts/tables1/tangent_store.h"
 #include "facts/tables2/terms.h"
+#include "figure/data/tables.h"
 #include "figure/lines.h"
-#include "figure/tables.h"
-#include "prover/fact_kinds.h"
+#include "prover/data/fact_kinds.h"
 #include "prover/reasons.h"
 
 namespace facts {

@@ -4,7 +4,7 @@
 // sort order; of two facts that become one, the shallower stays.
 #pragma once
 
-#include "prover/reason_records.h"
+#include "prover/data/reason_records.h"
 
 namespace facts {
 

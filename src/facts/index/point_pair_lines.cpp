@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <utility>
 
-#include "facts/index/bisection.h"
+#include "facts/data/bisection.h"
+#include "figure/data/registry.h"
+#include "figure/data/tables.h"
 #include "figure/lines.h"
-#include "figure/registry.h"
-#include "figure/table_growth.h"
-#include "figure/tables.h"
+#include "figure/data/table_growth.h"
 
 namespace facts {
 

@@ -7,8 +7,8 @@
 #include <array>
 #include <vector>
 
-#include "facts/index/sorted_tables.h"
-#include "figure/layers.h"
+#include "facts/data/sorted_tables.h"
+#include "figure/data/layers.h"
 
 namespace facts {
 

@@ -6,8 +6,8 @@
 #include "facts/index/line_judgements.h"
 #include "facts/index/ratio_judgement.h"
 #include "figure/lines.h"
-#include "prover/fact_kinds.h"
-#include "prover/prover_state.h"
+#include "prover/data/fact_kinds.h"
+#include "prover/data/prover_state.h"
 #include "prover/reasons.h"
 
 namespace facts {

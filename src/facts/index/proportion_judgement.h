@@ -5,9 +5,9 @@
 #include <array>
 #include <string>
 
-#include "facts/tables1/segment_fact_tables.h"
+#include "facts/data/segment_fact_tables.h"
 #include "figure/proportion_records.h"
-#include "prover/reason_records.h"
+#include "prover/data/reason_records.h"
 
 namespace facts {
 

@@ -2,7 +2,7 @@
 
 #include "arith/quadratic.h"
 #include "arith/unknown_equations.h"
-#include "facts/index/bisection.h"
+#include "facts/data/bisection.h"
 #include "figure/term_factors.h"
 
 namespace facts {

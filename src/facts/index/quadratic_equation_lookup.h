@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "prover/reason_records.h"
+#include "prover/data/reason_records.h"
 #include "rules/quadratic_equations.h"
 
 namespace facts {

@@ -6,11 +6,11 @@
 #include <string>
 #include <tuple>
 
-#include "facts/index/bisection.h"
+#include "facts/data/bisection.h"
+#include "facts/data/quadrilateral_fact_tables.h"
 #include "facts/index/line_judgements.h"
-#include "facts/tables1/quadrilateral_fact_tables.h"
 #include "figure/angles.h"
-#include "figure/table_counts.h"
+#include "figure/data/table_counts.h"
 
 namespace facts {
 

@@ -5,7 +5,7 @@
 #include <array>
 #include <string>
 
-#include "prover/reason_records.h"
+#include "prover/data/reason_records.h"
 #include "rules/quadrilaterals.h"
 
 namespace facts {

@@ -8,7 +8,7 @@
 #include "facts/index/line_judgements.h"
 #include "facts/index/ratio_transforms.h"
 #include "facts/index/segment_judgements.h"
-#include "prover/fact_kinds.h"
+#include "prover/data/fact_kinds.h"
 #include "prover/reasons.h"
 
 namespace facts {

@@ -1,9 +1,9 @@
 #include "facts/index/ratio_term_patterns.h"
 
+#include "facts/data/equations.h"
 #include "facts/index/point_pair_lines.h"
-#include "facts/tables2/equations.h"
 #include "facts/tables2/terms.h"
-#include "figure/table_counts.h"
+#include "figure/data/table_counts.h"
 
 namespace facts {
 

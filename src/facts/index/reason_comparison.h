@@ -5,7 +5,7 @@
 // `prover::fact_reason` and change none, but for the depths they compute.
 #pragma once
 
-#include "prover/reason_records.h"
+#include "prover/data/reason_records.h"
 
 namespace facts {
 

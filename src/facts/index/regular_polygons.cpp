@@ -5,12 +5,12 @@
 #include "arith/add.h"
 #include "arith/divide.h"
 #include "arith/flags.h"
+#include "facts/data/quadrilateral_fact_tables.h"
 #include "facts/index/convex_order.h"
 #include "facts/index/line_judgements.h"
 #include "facts/index/point_pair_lines.h"
 #include "facts/index/segment_judgements.h"
 #include "facts/index/triangle_judgements.h"
-#include "facts/tables1/quadrilateral_fact_tables.h"
 #include "figure/angles.h"
 #include "rules/quadrilaterals.h"
 

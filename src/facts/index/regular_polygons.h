@@ -6,8 +6,8 @@
 #include <array>
 #include <string>
 
+#include "facts/data/polygon_fact_tables.h"
 #include "facts/index/line_judgements.h"
-#include "facts/tables1/polygon_fact_tables.h"
 
 namespace facts {
 

@@ -4,9 +4,9 @@
 
 #include "facts/index/proportion_judgement.h"
 #include "facts/index/segment_judgements.h"
+#include "figure/data/registry.h"
 #include "figure/lines.h"
-#include "figure/registry.h"
-#include "prover/prover_state.h"
+#include "prover/data/prover_state.h"
 
 namespace facts {
 

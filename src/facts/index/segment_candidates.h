@@ -6,8 +6,8 @@
 #include <array>
 #include <vector>
 
-#include "facts/tables1/fact_table.h"
-#include "facts/tables1/segment_fact_tables.h"
+#include "facts/data/fact_table.h"
+#include "facts/data/segment_fact_tables.h"
 
 namespace facts {
 

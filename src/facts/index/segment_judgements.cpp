@@ -4,14 +4,14 @@
 #include <utility>
 
 #include "arith/flags.h"
+#include "arith/multiply.h"
+#include "facts/data/line_fact_tables.h"
 #include "facts/index/line_judgements.h"
 #include "facts/index/point_pair_lines.h"
-#include "facts/tables1/line_fact_tables.h"
 #include "figure/fractions.h"
 #include "figure/lines.h"
-#include "arith/multiply.h"
-#include "prover/fact_kinds.h"
-#include "prover/prover_state.h"
+#include "prover/data/fact_kinds.h"
+#include "prover/data/prover_state.h"
 #include "prover/reasons.h"
 
 namespace facts {

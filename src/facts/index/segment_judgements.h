@@ -8,9 +8,9 @@
 
 #include <string>
 
+#include "facts/data/segment_fact_tables.h"
 #include "facts/index/line_judgements.h"
-#include "facts/tables1/segment_fact_tables.h"
-#include "prover/reason_records.h"
+#include "prover/data/reason_records.h"
 
 namespace facts {
 

@@ -13,7 +13,7 @@
 #include "facts/index/segment_sum_judgement.h"
 #include "facts/tables1/segment_sum_store.h"
 #include "figure/lines.h"
-#include "prover/fact_kinds.h"
+#include "prover/data/fact_kinds.h"
 #include "prover/reasons.h"
 #include "rules/solving_in_x.h"
 

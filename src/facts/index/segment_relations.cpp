@@ -6,10 +6,10 @@
 #include "arith/add.h"
 #include "arith/flags.h"
 #include "arith/multiply.h"
-#include "facts/index/segment_sum_judgement.h"
-#include "facts/index/bisection.h"
+#include "facts/data/bisection.h"
 #include "facts/index/point_pair_lines.h"
-#include "prover/fact_kinds.h"
+#include "facts/index/segment_sum_judgement.h"
+#include "prover/data/fact_kinds.h"
 #include "prover/reasons.h"
 
 namespace facts {

@@ -2,8 +2,8 @@
 // it, handed out as a two-segment sum for the relation normaliser.
 #pragma once
 
-#include "facts/tables1/segment_fact_tables.h"
-#include "prover/reason_records.h"
+#include "facts/data/segment_fact_tables.h"
+#include "prover/data/reason_records.h"
 
 namespace facts {
 

@@ -12,7 +12,7 @@
 #include "facts/index/segment_judgements.h"
 #include "facts/tables1/segment_stores.h"
 #include "figure/lines.h"
-#include "prover/fact_kinds.h"
+#include "prover/data/fact_kinds.h"
 #include "prover/reasons.h"
 #include "rules/solving_in_x.h"
 

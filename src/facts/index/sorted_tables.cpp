@@ -1,14 +1,14 @@
-#include "facts/index/sorted_tables.h"
+#include "facts/data/sorted_tables.h"
 
 #include <algorithm>
 #include <array>
 #include <vector>
 
+#include "facts/data/bisection.h"
+#include "facts/data/fact_tables.h"
 #include "facts/index/angle_index.h"
-#include "facts/index/bisection.h"
 #include "facts/index/point_pair_lines.h"
-#include "facts/tables1/fact_tables.h"
-#include "prover/reason_records.h"
+#include "prover/data/reason_records.h"
 
 namespace facts {
 

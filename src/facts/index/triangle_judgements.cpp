@@ -5,14 +5,14 @@
 #include <cstdlib>
 #include <string>
 
-#include "facts/index/bisection.h"
+#include "facts/data/bisection.h"
 #include "facts/index/line_judgements.h"
 #include "facts/tables1/store_skeleton.h"
 #include "facts/tables1/vertex_codes.h"
 #include "figure/angles.h"
 #include "figure/lines.h"
 #include "figure/self_correspondence.h"
-#include "prover/fact_kinds.h"
+#include "prover/data/fact_kinds.h"
 #include "prover/reasons.h"
 
 namespace facts {

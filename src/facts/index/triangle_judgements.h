@@ -5,8 +5,8 @@
 
 #include <array>
 
-#include "facts/tables1/triangle_tables.h"
-#include "prover/reason_records.h"
+#include "facts/data/triangle_tables.h"
+#include "prover/data/reason_records.h"
 
 namespace facts {
 

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "figure/tables.h"
+#include "figure/data/tables.h"
 
 namespace facts {
 

@@ -7,7 +7,7 @@
 #include "facts/index/figure_predicates.h"
 #include "facts/index/triangle_judgements.h"
 #include "figure/angles.h"
-#include "figure/tables.h"
+#include "figure/data/tables.h"
 
 namespace facts {
 

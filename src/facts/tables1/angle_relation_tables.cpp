@@ -1,8 +1,8 @@
-#include "facts/tables1/angle_relation_tables.h"
+#include "facts/data/angle_relation_tables.h"
 
 #include <algorithm>
 
-#include "figure/table_growth.h"
+#include "figure/data/table_growth.h"
 
 namespace facts {
 

@@ -2,17 +2,17 @@
 
 #include <cstdlib>
 
-#include "facts/index/ratio_judgement.h"
 #include "facts/index/figure_predicates.h"
 #include "facts/index/line_judgements.h"
+#include "facts/index/ratio_judgement.h"
 #include "facts/tables1/angle_relation_store.h"
 #include "facts/tables1/perpendicular_lines_store.h"
 #include "facts/tables1/segment_stores.h"
 #include "facts/tables2/new_fact_report.h"
 #include "figure/angles.h"
 #include "figure/arcs.h"
+#include "figure/data/tables.h"
 #include "figure/lines.h"
-#include "figure/tables.h"
 #include "prover/reasons.h"
 #include "resources/theorem_selection.h"
 

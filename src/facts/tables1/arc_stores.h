@@ -10,11 +10,11 @@
 #include <tuple>
 #include <vector>
 
-#include "facts/tables1/fact_table.h"
+#include "facts/data/fact_table.h"
 #include "facts/tables1/store_skeleton.h"
-#include "figure/table_counts.h"
-#include "prover/fact_kinds.h"
-#include "prover/reason_records.h"
+#include "figure/data/table_counts.h"
+#include "prover/data/fact_kinds.h"
+#include "prover/data/reason_records.h"
 
 namespace facts {
 

@@ -1,7 +1,7 @@
 #include "facts/tables1/double_segment_sum_store.h"
 
-#include "facts/tables1/segment_fact_tables.h"
-#include "figure/table_counts.h"
+#include "facts/data/segment_fact_tables.h"
+#include "figure/data/table_counts.h"
 
 namespace facts {
 

@@ -1,10 +1,10 @@
-#include "facts/tables1/fact_tables.h"
+#include "facts/data/fact_tables.h"
 
 #include <array>
 
-#include "facts/index/sorted_tables.h"
-#include "figure/registry.h"
-#include "prover/fact_kinds.h"
+#include "facts/data/sorted_tables.h"
+#include "figure/data/registry.h"
+#include "prover/data/fact_kinds.h"
 
 namespace facts {
 

@@ -1,8 +1,8 @@
-#include "facts/tables1/line_fact_tables.h"
+#include "facts/data/line_fact_tables.h"
 
 #include <algorithm>
 
-#include "facts/index/bisection.h"
+#include "facts/data/bisection.h"
 
 namespace facts {
 

@@ -3,17 +3,17 @@
 #include <cstdlib>
 #include <string>
 
+#include "facts/data/line_fact_tables.h"
+#include "facts/data/triangle_tables.h"
 #include "facts/index/figure_predicates.h"
 #include "facts/index/segment_judgements.h"
-#include "facts/tables1/line_fact_tables.h"
 #include "facts/index/triangle_judgements.h"
 #include "facts/tables1/segment_stores.h"
-#include "facts/tables1/triangle_tables.h"
-#include "facts/tables2/area_stores.h"
 #include "facts/tables2/angle_rules.h"
+#include "facts/tables2/area_stores.h"
 #include "facts/tables2/new_fact_report.h"
 #include "figure/angles.h"
-#include "figure/tables.h"
+#include "figure/data/tables.h"
 #include "prover/angle_relation_consequences.h"
 #include "prover/area_relations.h"
 #include "prover/reasons.h"

@@ -4,7 +4,7 @@
 // the distance of the lines from a right isosceles triangle standing on one.
 #pragma once
 
-#include "prover/reason_records.h"
+#include "prover/data/reason_records.h"
 
 namespace facts {
 

@@ -3,14 +3,14 @@
 #include <algorithm>
 #include <array>
 
+#include "facts/data/quadrilateral_fact_tables.h"
 #include "facts/index/equilateral_triangle.h"
 #include "facts/index/quadrilateral_judgements.h"
-#include "facts/tables1/quadrilateral_fact_tables.h"
 #include "facts/tables2/new_fact_report.h"
-#include "facts/tables2/quadrilateral_rules.h"
 #include "facts/tables2/quadrilateral_classes.h"
+#include "facts/tables2/quadrilateral_rules.h"
+#include "figure/data/tables.h"
 #include "figure/lines.h"
-#include "figure/tables.h"
 #include "prover/reasons.h"
 #include "resources/string_table.h"
 #include "resources/theorem_selection.h"

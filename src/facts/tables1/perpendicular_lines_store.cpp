@@ -1,13 +1,13 @@
 #include "facts/tables1/perpendicular_lines_store.h"
 
+#include "facts/data/line_fact_tables.h"
 #include "facts/index/figure_predicates.h"
 #include "facts/index/line_judgements.h"
 #include "facts/index/segment_judgements.h"
-#include "facts/tables1/line_fact_tables.h"
 #include "facts/tables1/store_skeleton.h"
 #include "facts/tables2/new_fact_report.h"
+#include "figure/data/tables.h"
 #include "figure/points.h"
-#include "figure/tables.h"
 #include "rules/trapezoid_areas.h"
 
 namespace facts {

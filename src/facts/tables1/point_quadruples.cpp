@@ -1,9 +1,9 @@
 #include "facts/tables1/point_quadruples.h"
 
-#include "facts/index/bisection.h"
+#include "facts/data/bisection.h"
+#include "facts/data/line_fact_tables.h"
 #include "facts/index/line_judgements.h"
-#include "facts/tables1/line_fact_tables.h"
-#include "figure/table_growth.h"
+#include "figure/data/table_growth.h"
 
 namespace facts {
 

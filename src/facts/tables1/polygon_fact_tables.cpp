@@ -1,4 +1,4 @@
-#include "facts/tables1/polygon_fact_tables.h"
+#include "facts/data/polygon_fact_tables.h"
 
 namespace facts {
 

@@ -1,4 +1,4 @@
-#include "facts/tables1/quadrilateral_fact_tables.h"
+#include "facts/data/quadrilateral_fact_tables.h"
 
 namespace facts {
 

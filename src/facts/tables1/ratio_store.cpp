@@ -1,17 +1,17 @@
 #include <algorithm>
 
-#include "construct/goal_registry.h"
+#include "construct/data/goal_registry.h"
+#include "facts/data/segment_fact_tables.h"
 #include "facts/index/line_judgements.h"
 #include "facts/index/ratio_judgement.h"
-#include "facts/tables1/segment_fact_tables.h"
 #include "facts/tables1/segment_stores.h"
 #include "facts/tables1/store_skeleton.h"
 #include "facts/tables2/length_rules.h"
 #include "facts/tables2/new_fact_report.h"
 #include "facts/tables2/segment_texts.h"
 #include "figure/lines.h"
-#include "prover/fact_kinds.h"
-#include "prover/prover_state.h"
+#include "prover/data/fact_kinds.h"
+#include "prover/data/prover_state.h"
 #include "prover/reasons.h"
 
 namespace facts {

@@ -4,9 +4,9 @@
 
 #include <array>
 
-#include "facts/tables1/polygon_fact_tables.h"
+#include "facts/data/polygon_fact_tables.h"
 #include "facts/tables1/store_skeleton.h"
-#include "prover/reason_records.h"
+#include "prover/data/reason_records.h"
 
 namespace facts {
 

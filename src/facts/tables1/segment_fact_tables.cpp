@@ -1,4 +1,4 @@
-#include "facts/tables1/segment_fact_tables.h"
+#include "facts/data/segment_fact_tables.h"
 
 namespace facts {
 

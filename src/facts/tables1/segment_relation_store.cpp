@@ -5,16 +5,16 @@
 #include "arith/divide.h"
 #include "arith/flags.h"
 #include "arith/multiply.h"
+#include "facts/data/segment_fact_tables.h"
+#include "facts/data/triangle_tables.h"
 #include "facts/index/segment_relation_judgement.h"
 #include "facts/index/triangle_judgements.h"
-#include "facts/tables1/triangle_tables.h"
-#include "prover/reasons.h"
-#include "facts/tables1/segment_fact_tables.h"
 #include "facts/tables1/segment_stores.h"
 #include "facts/tables1/segment_sum_store.h"
 #include "facts/tables2/new_fact_report.h"
 #include "facts/tables2/segment_sum_texts.h"
-#include "prover/fact_kinds.h"
+#include "prover/data/fact_kinds.h"
+#include "prover/reasons.h"
 
 namespace facts {
 

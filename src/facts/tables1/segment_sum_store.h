@@ -7,7 +7,7 @@
 #include <string>
 
 #include "facts/tables1/store_skeleton.h"
-#include "prover/reason_records.h"
+#include "prover/data/reason_records.h"
 
 namespace facts {
 

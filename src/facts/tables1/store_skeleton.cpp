@@ -1,11 +1,11 @@
 #include "facts/tables1/store_skeleton.h"
 
-#include "facts/index/bisection.h"
+#include "facts/data/bisection.h"
 #include "facts/index/reason_comparison.h"
 #include "facts/tables2/new_fact_report.h"
-#include "figure/tables.h"
-#include "prover/fact_kinds.h"
-#include "prover/prover_state.h"
+#include "figure/data/tables.h"
+#include "prover/data/fact_kinds.h"
+#include "prover/data/prover_state.h"
 #include "prover/reasons.h"
 #include "prover/shortening.h"
 

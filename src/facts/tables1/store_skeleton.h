@@ -11,9 +11,9 @@
 #include <string>
 
 #include "auxiliary/aid_state.h"
-#include "facts/tables1/fact_tables.h"
+#include "facts/data/fact_tables.h"
 #include "facts/tables1/store_protocol.h"
-#include "prover/reason_records.h"
+#include "prover/data/reason_records.h"
 
 namespace facts {
 

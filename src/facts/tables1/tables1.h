@@ -1,7 +1,7 @@
 // Umbrella header of the fact stores I.
 #pragma once
 
+#include "facts/data/fact_tables.h"
 #include "facts/tables1/angle_descriptor.h"
-#include "facts/tables1/fact_tables.h"
 #include "facts/tables1/store_skeleton.h"
 #include "facts/tables1/vertex_codes.h"

@@ -2,18 +2,18 @@
 
 #include <cstdlib>
 
+#include "facts/data/segment_fact_tables.h"
 #include "facts/index/figure_predicates.h"
 #include "facts/index/line_judgements.h"
 #include "facts/index/point_pair_lines.h"
 #include "facts/tables1/angle_relation_store.h"
 #include "facts/tables1/parallel_lines_store.h"
 #include "facts/tables1/perpendicular_lines_store.h"
-#include "facts/tables1/segment_fact_tables.h"
 #include "facts/tables1/segment_stores.h"
 #include "facts/tables2/new_fact_report.h"
 #include "figure/angles.h"
+#include "figure/data/tables.h"
 #include "figure/lines.h"
-#include "figure/tables.h"
 #include "prover/reasons.h"
 #include "resources/theorem_selection.h"
 

@@ -5,7 +5,7 @@
 // congruent once a pair of their sides is known equal.
 #pragma once
 
-#include "prover/reason_records.h"
+#include "prover/data/reason_records.h"
 
 namespace facts {
 

@@ -3,15 +3,15 @@
 #include <array>
 #include <utility>
 
+#include "facts/data/triangle_tables.h"
 #include "facts/index/angle_terms.h"
 #include "facts/index/line_judgements.h"
 #include "facts/index/point_pair_lines.h"
 #include "facts/index/triangle_judgements.h"
 #include "facts/tables1/triangle_pair_stores.h"
-#include "facts/tables1/triangle_tables.h"
 #include "facts/tables2/angle_rules.h"
 #include "facts/tables2/new_fact_report.h"
-#include "figure/tables.h"
+#include "figure/data/tables.h"
 #include "prover/reasons.h"
 #include "resources/theorem_selection.h"
 #include "statement/solving.h"

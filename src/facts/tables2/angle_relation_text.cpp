@@ -5,8 +5,8 @@
 #include "arith/display_text.h"
 #include "arith/flags.h"
 #include "arith/plain_operations.h"
-#include "facts/tables1/angle_relation_tables.h"
-#include "figure/tables.h"
+#include "facts/data/angle_relation_tables.h"
+#include "figure/data/tables.h"
 
 namespace facts {
 

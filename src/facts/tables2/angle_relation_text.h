@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "facts/tables1/angle_relation_tables.h"
+#include "facts/data/angle_relation_tables.h"
 
 namespace facts {
 

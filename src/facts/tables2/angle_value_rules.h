@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "prover/reason_records.h"
+#include "prover/data/reason_records.h"
 
 namespace facts {
 

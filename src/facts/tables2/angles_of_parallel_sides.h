@@ -2,7 +2,7 @@
 // perpendicular lines, are equal or make 180 together.
 #pragma once
 
-#include "prover/reason_records.h"
+#include "prover/data/reason_records.h"
 
 namespace facts {
 

@@ -1,4 +1,4 @@
-#include "facts/tables2/area_tables.h"
+#include "facts/data/area_tables.h"
 
 #include <vector>
 

@@ -3,8 +3,8 @@
 #include <array>
 
 #include "arith/display_text.h"
-#include "facts/tables2/equations.h"
-#include "figure/tables.h"
+#include "facts/data/equations.h"
+#include "figure/data/tables.h"
 #include "rules/term_text.h"
 
 namespace facts {

@@ -1,4 +1,4 @@
-#include "facts/tables2/equations.h"
+#include "facts/data/equations.h"
 
 namespace facts {
 

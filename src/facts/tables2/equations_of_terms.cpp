@@ -15,7 +15,7 @@
 #include "facts/tables2/term_builder.h"
 #include "figure/geometry.h"
 #include "figure/points.h"
-#include "prover/fact_kinds.h"
+#include "prover/data/fact_kinds.h"
 #include "prover/reasons.h"
 
 namespace facts {

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "facts/tables2/terms.h"
-#include "prover/reason_records.h"
+#include "prover/data/reason_records.h"
 
 namespace facts {
 

@@ -2,7 +2,7 @@
 // the opposite side is its axis.
 #pragma once
 
-#include "prover/reason_records.h"
+#include "prover/data/reason_records.h"
 
 namespace facts {
 

@@ -4,17 +4,17 @@
 
 #include "arith/divide.h"
 #include "arith/flags.h"
+#include "facts/data/segment_fact_tables.h"
+#include "facts/data/triangle_tables.h"
 #include "facts/index/triangle_judgements.h"
-#include "facts/tables1/segment_fact_tables.h"
 #include "facts/tables1/store_skeleton.h"
-#include "facts/tables1/triangle_tables.h"
 #include "facts/tables2/angle_rules.h"
 #include "facts/tables2/new_fact_report.h"
 #include "facts/tables2/triangle_dispatch.h"
+#include "figure/data/tables.h"
 #include "figure/lines.h"
 #include "figure/points_on_circles.h"
-#include "figure/tables.h"
-#include "prover/fact_kinds.h"
+#include "prover/data/fact_kinds.h"
 #include "prover/reasons.h"
 
 namespace facts {

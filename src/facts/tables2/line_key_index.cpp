@@ -3,9 +3,9 @@
 #include <utility>
 
 #include "combine/line_merges.h"
-#include "facts/index/bisection.h"
+#include "facts/data/bisection.h"
 #include "facts/index/point_pair_lines.h"
-#include "figure/tables.h"
+#include "figure/data/tables.h"
 
 namespace facts {
 

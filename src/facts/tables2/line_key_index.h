@@ -1,7 +1,7 @@
 // Keeping the point-pair index up to date when a line gains points.
 #pragma once
 
-#include "prover/reason_records.h"
+#include "prover/data/reason_records.h"
 
 namespace facts {
 

@@ -3,13 +3,13 @@
 #include <span>
 #include <utility>
 
+#include "facts/data/segment_fact_tables.h"
 #include "facts/index/tried_constructions.h"
-#include "facts/tables1/segment_fact_tables.h"
 #include "facts/tables2/terms.h"
-#include "figure/registry.h"
-#include "figure/table_counts.h"
-#include "figure/table_growth.h"
-#include "figure/tables.h"
+#include "figure/data/registry.h"
+#include "figure/data/table_counts.h"
+#include "figure/data/tables.h"
+#include "figure/data/table_growth.h"
 
 namespace facts {
 

@@ -3,7 +3,7 @@
 // segment's line as its midpoint.
 #pragma once
 
-#include "prover/reason_records.h"
+#include "prover/data/reason_records.h"
 
 namespace facts {
 

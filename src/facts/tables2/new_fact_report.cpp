@@ -1,10 +1,10 @@
 #include "facts/tables2/new_fact_report.h"
 
-#include "figure/table_counts.h"
+#include "figure/data/table_counts.h"
 #include "platform/messages.h"
 #include "platform/ui.h"
+#include "prover/data/prover_state.h"
 #include "prover/goal_check.h"
-#include "prover/prover_state.h"
 #include "resources/string_table.h"
 #include "statement/solving.h"
 

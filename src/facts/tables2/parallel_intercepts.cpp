@@ -2,15 +2,15 @@
 
 #include <array>
 
+#include "facts/data/line_fact_tables.h"
+#include "facts/data/polygon_fact_tables.h"
+#include "facts/data/quadrilateral_fact_tables.h"
 #include "facts/index/figure_predicates.h"
-#include "facts/tables1/line_fact_tables.h"
-#include "facts/tables1/polygon_fact_tables.h"
-#include "facts/tables1/quadrilateral_fact_tables.h"
 #include "facts/tables2/midpoint_steps.h"
 #include "facts/tables2/new_fact_report.h"
+#include "figure/data/tables.h"
 #include "figure/lines.h"
-#include "figure/tables.h"
-#include "prover/fact_kinds.h"
+#include "prover/data/fact_kinds.h"
 #include "prover/reasons.h"
 #include "resources/theorem_selection.h"
 #include "rules/quadrilaterals.h"

@@ -2,7 +2,7 @@
 // a triangle, through the midpoint of one leg or side halves the other.
 #pragma once
 
-#include "prover/reason_records.h"
+#include "prover/data/reason_records.h"
 
 namespace facts {
 

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "facts/tables1/polygon_fact_tables.h"
+#include "facts/data/polygon_fact_tables.h"
+#include "figure/data/table_counts.h"
 #include "figure/points.h"
-#include "figure/table_counts.h"
 
 namespace facts {
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <tuple>
 
+#include "facts/data/quadrilateral_fact_tables.h"
 #include "facts/index/figure_predicates.h"
 #include "facts/index/line_judgements.h"
 #include "facts/index/quadrilateral_judgements.h"
@@ -12,12 +13,11 @@
 #include "facts/tables1/parallel_lines_store.h"
 #include "facts/tables1/perpendicular_lines_store.h"
 #include "facts/tables1/segment_stores.h"
-#include "facts/tables2/quadrilateral_rules.h"
-#include "figure/lines.h"
-#include "facts/tables1/quadrilateral_fact_tables.h"
 #include "facts/tables2/new_fact_report.h"
-#include "figure/tables.h"
-#include "prover/fact_kinds.h"
+#include "facts/tables2/quadrilateral_rules.h"
+#include "figure/data/tables.h"
+#include "figure/lines.h"
+#include "prover/data/fact_kinds.h"
 #include "prover/reasons.h"
 #include "resources/string_table.h"
 #include "rules/quadrilateral_name.h"

@@ -6,7 +6,7 @@
 
 #include "facts/tables1/parallelogram_store.h"
 #include "facts/tables1/store_skeleton.h"
-#include "prover/reason_records.h"
+#include "prover/data/reason_records.h"
 
 namespace facts {
 

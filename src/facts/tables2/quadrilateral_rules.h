@@ -3,7 +3,7 @@
 // rules that raise a stored quadrilateral when equal sides turn up.
 #pragma once
 
-#include "prover/reason_records.h"
+#include "prover/data/reason_records.h"
 
 namespace facts {
 

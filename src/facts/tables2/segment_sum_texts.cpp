@@ -3,8 +3,8 @@
 #include <array>
 
 #include "arith/display_text.h"
-#include "facts/tables1/segment_fact_tables.h"
-#include "figure/tables.h"
+#include "facts/data/segment_fact_tables.h"
+#include "figure/data/tables.h"
 
 namespace facts {
 

@@ -1,8 +1,8 @@
 #include "facts/tables2/segment_texts.h"
 
 #include "arith/display_text.h"
-#include "facts/tables1/segment_fact_tables.h"
-#include "figure/tables.h"
+#include "facts/data/segment_fact_tables.h"
+#include "figure/data/tables.h"
 
 namespace facts {
 

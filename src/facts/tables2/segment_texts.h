@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "facts/tables1/segment_fact_tables.h"
+#include "facts/data/segment_fact_tables.h"
 
 namespace facts {
 

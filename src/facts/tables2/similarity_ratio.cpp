@@ -3,10 +3,10 @@
 #include <array>
 #include <optional>
 
-#include "facts/index/ratio_judgement.h"
+#include "facts/data/triangle_tables.h"
 #include "facts/index/line_judgements.h"
-#include "facts/tables1/triangle_tables.h"
-#include "prover/fact_kinds.h"
+#include "facts/index/ratio_judgement.h"
+#include "prover/data/fact_kinds.h"
 #include "prover/reasons.h"
 
 namespace facts {

@@ -8,8 +8,8 @@
 #include "arith/flags.h"
 #include "arith/multiply.h"
 #include "facts/index/segment_judgements.h"
+#include "figure/data/tables.h"
 #include "figure/lines.h"
-#include "figure/tables.h"
 
 namespace facts {
 

@@ -1,8 +1,8 @@
 #include "facts/tables2/terms.h"
 
-#include "figure/registry.h"
-#include "figure/table_counts.h"
-#include "figure/table_growth.h"
+#include "figure/data/registry.h"
+#include "figure/data/table_counts.h"
+#include "figure/data/table_growth.h"
 
 namespace facts {
 

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "figure/layers.h"
-#include "prover/reason_records.h"
+#include "figure/data/layers.h"
+#include "prover/data/reason_records.h"
 
 namespace facts {
 

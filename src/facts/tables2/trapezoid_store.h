@@ -5,7 +5,7 @@
 #pragma once
 
 #include "facts/tables1/store_skeleton.h"
-#include "prover/reason_records.h"
+#include "prover/data/reason_records.h"
 
 namespace facts {
 

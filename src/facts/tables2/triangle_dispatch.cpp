@@ -2,7 +2,7 @@
 
 #include "facts/tables1/store_skeleton.h"
 #include "facts/tables2/new_fact_report.h"
-#include "figure/tables.h"
+#include "figure/data/tables.h"
 #include "prover/triangle_theorems.h"
 #include "rules/triangle_drivers.h"
 

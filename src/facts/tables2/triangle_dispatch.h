@@ -2,7 +2,7 @@
 // play, run on the caller's copy `t` of the triangle's live layer.
 #pragma once
 
-#include "facts/tables1/triangle_tables.h"
+#include "facts/data/triangle_tables.h"
 
 namespace facts {
 

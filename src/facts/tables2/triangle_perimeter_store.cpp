@@ -2,9 +2,10 @@
 
 #include <array>
 
+#include "facts/data/area_tables.h"
 #include "facts/tables1/store_skeleton.h"
-#include "facts/tables2/area_tables.h"
 #include "facts/tables2/new_fact_report.h"
+#include "facts/tables2/triangle_perimeter_text.h"
 #include "prover/reasons.h"
 
 namespace facts {

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "facts/tables1/store_protocol.h"
-#include "prover/reason_records.h"
+#include "prover/data/reason_records.h"
 
 namespace facts {
 

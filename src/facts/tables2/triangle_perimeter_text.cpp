@@ -1,7 +1,7 @@
 #include "facts/tables2/triangle_perimeter_text.h"
 
 #include "arith/display_text.h"
-#include "facts/tables1/triangle_tables.h"
+#include "facts/data/triangle_tables.h"
 #include "figure/points.h"
 #include "resources/string_table.h"
 

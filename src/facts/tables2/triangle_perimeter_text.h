@@ -1,19 +1,12 @@
 // A triangle's perimeter as a fact (kind 118): the triangle and its value.
-// The record its store keeps and the sentence of such a record.
+// The sentence of a record its store keeps.
 #pragma once
 
 #include <string>
 
-#include "prover/reason_records.h"
+#include "facts/data/area_tables.h"
 
 namespace facts {
-
-struct triangle_perimeter_layer_rec {
-  int triangle = 0;  // a record of the triangles
-  std::string value;
-  prover::reason_head_rec head;
-  bool operator==(const triangle_perimeter_layer_rec&) const = default;
-};
 
 // "△ABC的周长=12"; for a proof row "△ABC的周长=!12~", so that the row
 // painter typesets the value.

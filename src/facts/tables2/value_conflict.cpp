@@ -2,7 +2,7 @@
 
 #include "arith/add.h"
 #include "arith/flags.h"
-#include "prover/prover_state.h"
+#include "prover/data/prover_state.h"
 #include "prover/reasons.h"
 #include "resources/theorem_selection.h"
 #include "rules/solving_in_x.h"

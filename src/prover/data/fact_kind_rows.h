@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "figure/table_counts.h"
+#include "figure/data/table_counts.h"
 
 namespace facts {
 struct store_rec;

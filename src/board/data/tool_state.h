@@ -5,8 +5,8 @@
 #include <array>
 #include <string>
 
-#include "figure/geometry.h"
-#include "figure/tables.h"
+#include "figure/data/place.h"
+#include "figure/data/tables.h"
 
 namespace board {
 

@@ -15,8 +15,8 @@
 #include <utility>
 #include <vector>
 
-#include "figure/layers.h"
-#include "figure/table_counts.h"
+#include "figure/data/layers.h"
+#include "figure/data/table_counts.h"
 
 namespace figure {
 

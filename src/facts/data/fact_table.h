@@ -12,13 +12,13 @@
 #include <span>
 #include <vector>
 
-#include "facts/index/bisection.h"
-#include "facts/index/sorted_tables.h"
-#include "facts/tables1/fact_tables.h"
-#include "figure/layers.h"
-#include "figure/registry.h"
-#include "figure/table_growth.h"
-#include "prover/reason_records.h"
+#include "facts/data/bisection.h"
+#include "facts/data/fact_tables.h"
+#include "facts/data/sorted_tables.h"
+#include "figure/data/layers.h"
+#include "figure/data/registry.h"
+#include "figure/data/table_growth.h"
+#include "prover/data/reason_records.h"
 
 namespace facts {
 

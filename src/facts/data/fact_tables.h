@@ -5,8 +5,8 @@
 // them by being declared here.
 #pragma once
 
-#include "facts/index/sorted_tables.h"
-#include "prover/reason_records.h"
+#include "facts/data/sorted_tables.h"
+#include "prover/data/reason_records.h"
 
 namespace facts {
 

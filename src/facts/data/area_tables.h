@@ -9,12 +9,19 @@
 #include <tuple>
 #include <vector>
 
-#include "facts/tables1/fact_table.h"
-#include "facts/tables2/triangle_perimeter_text.h"
-#include "figure/table_counts.h"
-#include "prover/fact_kinds.h"
+#include "facts/data/fact_table.h"
+#include "figure/data/table_counts.h"
+#include "prover/data/fact_kinds.h"
+#include "prover/data/reason_records.h"
 
 namespace facts {
+
+struct triangle_perimeter_layer_rec {
+  int triangle = 0;  // a record of the triangles
+  std::string value;
+  prover::reason_head_rec head;
+  bool operator==(const triangle_perimeter_layer_rec&) const = default;
+};
 
 struct area_component_rec {
   int kind = 0;    // prover::kind_triangle or prover::kind_quadrilateral

@@ -10,13 +10,13 @@
 #include <array>
 #include <string>
 
-#include "facts/tables1/angle_relation_tables.h"
-#include "facts/tables1/line_fact_tables.h"
-#include "facts/tables1/polygon_fact_tables.h"
-#include "facts/tables1/quadrilateral_fact_tables.h"
-#include "facts/tables1/segment_fact_tables.h"
-#include "facts/tables1/triangle_tables.h"
-#include "facts/tables2/area_tables.h"
+#include "facts/data/angle_relation_tables.h"
+#include "facts/data/area_tables.h"
+#include "facts/data/line_fact_tables.h"
+#include "facts/data/polygon_fact_tables.h"
+#include "facts/data/quadrilateral_fact_tables.h"
+#include "facts/data/segment_fact_tables.h"
+#include "facts/data/triangle_tables.h"
 
 namespace construct {
 

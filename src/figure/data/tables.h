@@ -12,9 +12,9 @@
 #include <string>
 #include <vector>
 
-#include "figure/layers.h"
-#include "figure/number_list.h"
-#include "figure/table_counts.h"
+#include "figure/data/layers.h"
+#include "figure/data/number_list.h"
+#include "figure/data/table_counts.h"
 
 namespace figure {
 
