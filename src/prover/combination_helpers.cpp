@@ -6,6 +6,7 @@
 #include "arith/multiply.h"
 #include "facts/data/segment_fact_tables.h"
 #include "facts/index/segment_judgements.h"
+#include "prover/data/fact_kind_rows.h"
 #include "prover/data/fact_kinds.h"
 
 namespace prover {
@@ -36,6 +37,15 @@ void put(const std::array<int, 6>& points, const std::array<int, 6>& positions, 
 
 std::array<int, 3> rotation(int c) { return {c % 3, (c + 1) % 3, (c + 2) % 3}; }
 
+// The two segments of a fact that keeps them as four ends, their positions
+// and two lines.
+template <typename Fact>
+fact_segments_rec two_segments(const Fact& f) {
+  return {{f.points[0], f.points[1], f.points[2], f.points[3], 0, 0},
+          {f.positions[0], f.positions[1], f.positions[2], f.positions[3], 0, 0},
+          {f.lines[0], f.lines[1], 0}};
+}
+
 }  // namespace
 
 void ratio_and_complement_texts(const std::string& r, int case_code, std::string& first, std::string& second,
@@ -63,50 +73,104 @@ void ratio_and_complement_texts(const std::string& r, int case_code, std::string
   }
 }
 
+void read_ratio_operands(int record, fact_operands_rec& out) {
+  const auto& f = facts::segment_ratios_table::live(record);
+  out.shape = operand_shape::ratio;
+  out.segments = two_segments(f);
+  int approximate = 0;
+  const std::string zero(1, '0'), one(1, '1');
+  out.coefficients = {one, arith::multiply_value(f.value, "-1", arith::simplified, approximate), zero};
+  out.constant = zero;
+  out.ratio = f.value;
+  out.whole = f.whole;
+  out.whole_positions = f.whole_positions;
+  out.whole_line = f.whole_line;
+  out.split = f.whole[0] >= 1 && f.whole[1] >= 1;
+  out.relation_code = f.position_code;
+}
+
+void read_midpoint_operands(int record, fact_operands_rec& out) {
+  const auto& f = facts::midpoints_table::live(record);
+  out.shape = operand_shape::ratio;
+  out.segments.points = {f.ends[0], f.ends[1], f.ends[1], f.ends[2], 0, 0};
+  out.segments.positions = {f.positions[0], f.positions[1], f.positions[1], f.positions[2], 0, 0};
+  out.segments.lines = {f.line, f.line, 0};
+  out.coefficients = {"1", "-1", "0"};
+  out.constant = "0";
+  out.ratio = "1";
+  out.whole = {f.ends[0], f.ends[2]};
+  out.whole_positions = {f.positions[0], f.positions[2]};
+  out.whole_line = f.line;
+  out.split = true;
+  out.relation_code = facts::second_follows_first;
+}
+
+void read_equal_segments_operands(int record, fact_operands_rec& out) {
+  const auto& f = facts::equal_segments_table::live(record);
+  out.shape = operand_shape::ratio;
+  out.segments = two_segments(f);
+  out.coefficients = {"1", "-1", "0"};
+  out.constant = "0";
+  out.ratio = "1";
+  out.relation_code = facts::segments_apart;
+}
+
+void read_segment_relation_operands(int record, fact_operands_rec& out) {
+  const auto& f = facts::segment_relations_table::live(record);
+  out.segments = {f.points, f.positions, f.lines};
+  out.coefficients = f.coefficients;
+  out.constant = f.value;
+}
+
+void read_segment_length_operands(int record, fact_operands_rec& out) {
+  const auto& f = facts::segment_lengths_table::live(record);
+  out.shape = operand_shape::length;
+  out.segments.points = {f.points[0], f.points[1], 0, 0, 0, 0};
+  out.coefficients = {"1", "0", "0"};
+  out.constant = f.value;
+}
+
+void read_segment_sum_operands(int record, fact_operands_rec& out) {
+  const auto& f = facts::segment_sums_table::live(record);
+  out.segments = two_segments(f);
+  out.coefficients = {f.coefficients[0], f.coefficients[1], "0"};
+  out.constant = f.value;
+}
+
+namespace {
+
+// The operands of stored fact (kind, record); false for a kind without a
+// reader.
+bool read_operands(int kind, int record, fact_operands_rec& out) {
+  const fact_kind_row* row = fact_kind_row_of(kind);
+  if (row == nullptr || row->operands == nullptr) return false;
+  row->operands(record, out);
+  return true;
+}
+
+}  // namespace
+
 bool unpack_fact_segments(int kind, int record, int case_code, fact_segments_rec& out, std::string& first,
                           std::string& second) {
   if (case_code > 2) return false;
-  std::array<int, 6> points{}, positions{};
-  std::array<int, 3> lines{};
-  switch (kind) {
-    case kind_segment_ratios: {
-      const auto& f = facts::segment_ratios_table::live(record);
-      points = {f.points[0], f.points[1], f.points[2], f.points[3], f.whole[0], f.whole[1]};
-      positions = {f.positions[0], f.positions[1], f.positions[2], f.positions[3], f.whole_positions[0],
-                   f.whole_positions[1]};
-      lines = {f.lines[0], f.lines[1], f.whole_line};
-      ratio_and_complement_texts(f.value, case_code, first, second, f.whole[0] >= 1 && f.whole[1] >= 1,
-                                 f.position_code);
-      break;
-    }
-    case kind_midpoints: {
-      const auto& f = facts::midpoints_table::live(record);
-      const auto& e = f.ends;
-      const auto& s = f.positions;
-      points = {e[0], e[1], e[1], e[2], e[0], e[2]};
-      positions = {s[0], s[1], s[1], s[2], s[0], s[2]};
-      lines = {f.line, f.line, f.line};
-      ratio_and_complement_texts(std::string(1, '1'), case_code, first, second, true, facts::second_follows_first);
-      break;
-    }
-    case kind_equal_segments: {
-      const auto& f = facts::equal_segments_table::live(record);
-      points = {f.points[0], f.points[1], f.points[2], f.points[3], 0, 0};
-      positions = {f.positions[0], f.positions[1], f.positions[2], f.positions[3], 0, 0};
-      lines = {f.lines[0], f.lines[1], 0};
-      ratio_and_complement_texts(std::string(1, '1'), case_code, first, second, false, facts::segments_apart);
-      break;
-    }
-    case kind_segment_lengths: {
-      const auto& f = facts::segment_lengths_table::live(record);
-      out.points[0] = f.points[0];
-      out.points[1] = f.points[1];
-      first = f.value;
+  fact_operands_rec f;
+  if (!read_operands(kind, record, f)) return false;
+  switch (f.shape) {
+    case operand_shape::length:
+      out.points[0] = f.segments.points[0];
+      out.points[1] = f.segments.points[1];
+      first = f.constant;
       second.clear();
       return false;
-    }
-    default: return false;
+    case operand_shape::sum: return false;
+    case operand_shape::ratio: break;
   }
+  const auto& s = f.segments;
+  const std::array<int, 6> points{s.points[0], s.points[1], s.points[2], s.points[3], f.whole[0], f.whole[1]};
+  const std::array<int, 6> positions{s.positions[0],     s.positions[1],     s.positions[2],
+                                     s.positions[3],     f.whole_positions[0], f.whole_positions[1]};
+  const std::array<int, 3> lines{s.lines[0], s.lines[1], f.whole_line};
+  ratio_and_complement_texts(f.ratio, case_code, first, second, f.split, f.relation_code);
   const bool with_whole = points[4] >= 1 && points[5] >= 1;
   const std::array<int, 3> order =
       with_whole ? rotation(case_code) : std::array<int, 3>{case_code % 2, (case_code + 1) % 2, 2};
@@ -116,72 +180,16 @@ bool unpack_fact_segments(int kind, int record, int case_code, fact_segments_rec
 
 void unpack_fact_points_and_values(int kind, int record, int case_code, fact_segments_rec& out,
                                    std::array<std::string, 3>& coefficients, std::string& constant) {
-  std::array<int, 6> points{}, positions{};
-  std::array<int, 3> lines{};
-  std::array<std::string, 3> k;
-  const std::string zero(1, '0'), one(1, '1'), minus_one = "-1";
-  switch (kind) {
-    case kind_segment_ratios: {
-      const auto& f = facts::segment_ratios_table::live(record);
-      points = {f.points[0], f.points[1], f.points[2], f.points[3], 0, 0};
-      positions = {f.positions[0], f.positions[1], f.positions[2], f.positions[3], 0, 0};
-      lines = {f.lines[0], f.lines[1], 0};
-      int approximate = 0;
-      k = {one, arith::multiply_value(f.value, minus_one, arith::simplified, approximate), zero};
-      constant = zero;
-      break;
-    }
-    case kind_midpoints: {
-      const auto& f = facts::midpoints_table::live(record);
-      points = {f.ends[0], f.ends[1], f.ends[1], f.ends[2], 0, 0};
-      positions = {f.positions[0], f.positions[1], f.positions[1], f.positions[2], 0, 0};
-      lines = {f.line, f.line, 0};
-      k = {one, minus_one, zero};
-      constant = zero;
-      break;
-    }
-    case kind_equal_segments: {
-      const auto& f = facts::equal_segments_table::live(record);
-      points = {f.points[0], f.points[1], f.points[2], f.points[3], 0, 0};
-      positions = {f.positions[0], f.positions[1], f.positions[2], f.positions[3], 0, 0};
-      lines = {f.lines[0], f.lines[1], 0};
-      k = {one, minus_one, zero};
-      constant = zero;
-      break;
-    }
-    case kind_segment_relations: {
-      const auto& f = facts::segment_relations_table::live(record);
-      points = f.points;
-      positions = f.positions;
-      lines = f.lines;
-      k = f.coefficients;
-      constant = f.value;
-      break;
-    }
-    case kind_segment_lengths: {
-      const auto& f = facts::segment_lengths_table::live(record);
-      points = {f.points[0], f.points[1], 0, 0, 0, 0};
-      k = {one, zero, zero};
-      constant = f.value;
-      break;
-    }
-    case kind_segment_sums: {
-      const auto& f = facts::segment_sums_table::live(record);
-      points = {f.points[0], f.points[1], f.points[2], f.points[3], 0, 0};
-      positions = {f.positions[0], f.positions[1], f.positions[2], f.positions[3], 0, 0};
-      lines = {f.lines[0], f.lines[1], 0};
-      k = {f.coefficients[0], f.coefficients[1], zero};
-      constant = f.value;
-      break;
-    }
-    default:
-      out = {};
-      coefficients = {};
-      return;
+  fact_operands_rec f;
+  if (!read_operands(kind, record, f)) {
+    out = {};
+    coefficients = {};
+    return;
   }
+  constant = f.constant;
   const auto order = rotation(case_code);
-  put(points, positions, lines, order, out);
-  for (int place = 0; place < 3; ++place) coefficients[place] = k[order[place]];
+  put(f.segments.points, f.segments.positions, f.segments.lines, order, out);
+  for (int place = 0; place < 3; ++place) coefficients[place] = f.coefficients[order[place]];
 }
 
 }  // namespace prover

@@ -23,19 +23,46 @@ struct fact_segments_rec {
 void ratio_and_complement_texts(const std::string& r, int case_code, std::string& first, std::string& second,
                                 bool split, int relation_code);
 
-// A stored ratio (kind 7), midpoint (9) or equal-segments fact (14) as its
-// segments S0, S1 and (when its segments adjoin) S2 = S0 + S1, rotated to
-// start at S_case, with the ratio texts of that case. A length (71) writes
+// A stored fact that reads as a ratio (ratios, midpoints, equal segments) as
+// its segments S0, S1 and (when its segments adjoin) S2 = S0 + S1, rotated
+// to start at S_case, with the ratio texts of that case. A length writes
 // only its two ends and gives its value; false then and for other kinds.
 bool unpack_fact_segments(int kind, int record, int case_code, fact_segments_rec& out, std::string& first,
                           std::string& second);
 
 // A stored segment fact as k0·S0 + k1·S1 + k2·S2 = constant, the segments,
-// positions, lines and coefficients rotated to start at S_case: ratios,
-// midpoints and equal segments as differences of value 0, relations (70),
-// lengths (71) and sums (82) as stored. Other kinds give no segments and
-// leave the constant.
+// positions, lines and coefficients rotated to start at S_case, as its
+// kind's operand reader gives them: ratios, midpoints and equal segments as
+// differences of value 0, relations, lengths and sums as stored. Kinds
+// without a reader give no segments and leave the constant.
 void unpack_fact_points_and_values(int kind, int record, int case_code, fact_segments_rec& out,
                                    std::array<std::string, 3>& coefficients, std::string& constant);
+
+// How a stored segment fact reads: as a sum, as a ratio S0 : S1 (which is
+// also the difference S0 - r·S1 = 0), or as the length of one segment.
+enum class operand_shape { sum, ratio, length };
+
+// A stored segment fact as k0·S0 + k1·S1 + k2·S2 = constant, and for a
+// ratio its value and the whole S0 + S1 where the two adjoin on one line.
+struct fact_operands_rec {
+  operand_shape shape = operand_shape::sum;
+  fact_segments_rec segments;
+  std::array<std::string, 3> coefficients;
+  std::string constant;
+  std::string ratio;
+  std::array<int, 2> whole{};
+  std::array<int, 2> whole_positions{};
+  int whole_line = 0;
+  bool split = false;  // the ratio's segments adjoin when `relation_code` says so
+  int relation_code = 0;
+};
+
+// The operand readers of the segment kinds, as the kinds' rows name them.
+void read_ratio_operands(int record, fact_operands_rec& out);
+void read_midpoint_operands(int record, fact_operands_rec& out);
+void read_equal_segments_operands(int record, fact_operands_rec& out);
+void read_segment_relation_operands(int record, fact_operands_rec& out);
+void read_segment_length_operands(int record, fact_operands_rec& out);
+void read_segment_sum_operands(int record, fact_operands_rec& out);
 
 }  // namespace prover

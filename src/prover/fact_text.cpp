@@ -1,8 +1,6 @@
 #include "prover/fact_text.h"
 
 #include <algorithm>
-#include <functional>
-#include <map>
 #include <set>
 #include <vector>
 
@@ -43,6 +41,7 @@
 #include "figure/data/tables.h"
 #include "figure/flags.h"
 #include "figure/paint.h"
+#include "prover/data/fact_kind_rows.h"
 #include "prover/data/fact_kinds.h"
 #include "prover/data/prover_state.h"
 #include "prover/line_vectors.h"
@@ -478,76 +477,14 @@ bool has_conclusion_sentence(int kind, int conclusion) {
          arith::value_contains_text(stated_angle_relation(conclusion - 1).value, "y", 1) == 0;
 }
 
-// The sentences by kind; a kind without one gives the empty sentence.
-const std::map<int, std::function<std::string(int)>>& sentences() {
-  static const std::map<int, std::function<std::string(int)>> table = {
-      {kind_collinear_points, collinear_sentence},
-      {kind_concyclic_points, concyclic_sentence},
-      {kind_perpendicular_lines, facts::perpendicular_text},
-      {kind_segment_ratios, facts::ratio_text},
-      {kind_proportional_segments, [](int number) { return facts::proportion_text(number); }},
-      {kind_midpoints, facts::midpoint_text},
-      {kind_equal_segments, [](int number) { return facts::equal_segments_text(number); }},
-      {kind_segment_lengths, [](int number) { return facts::length_text(number); }},
-      {kind_angle_relations, [](int number) { return facts::angle_relation_text(number); }},
-      {kind_regular_polygons, regular_polygon_sentence},
-      {kind_equal_arcs, equal_arcs_sentence},
-      {kind_tangents, tangent_sentence},
-      {kind_parallelograms, parallelogram_sentence},
-      {kind_parallel_lines, parallel_sentence},
-      {kind_perpendicular_bisectors, bisector_sentence},
-      {kind_segment_sums, [](int number) { return facts::segment_sum_text(number); }},
-      {kind_quadratic_equations, [](int number) { return rules::quadratic_equation_text(number); }},
-      {kind_congruent_triangles, facts::congruent_text},
-      {kind_similar_triangles, facts::similar_text},
-      {kind_rhombi, [](int number) { return facts::rhombus_store().text(number); }},
-      {kind_rectangles, [](int number) { return facts::rectangle_store().text(number); }},
-      {kind_trapezoids, [](int number) { return facts::trapezoid_store().text(number); }},
-      {kind_areas, facts::area_text},
-      {kind_area_relations, [](int number) { return rules::area_relation_text(number, false); }},
-      {kind_squares, square_sentence},
-      {kind_common_angles, common_angle_sentence},
-      {kind_common_sides, common_side_sentence},
-      {kind_vector_values, vector_value_sentence},
-      {kind_circle_areas, circle_area_sentence},
-      {kind_circle_circumferences, circumference_sentence},
-      {kind_trig_values, rules::trig_value_text},
-      {kind_segment_relations, [](int number) { return facts::segment_relation_text(number); }},
-      {kind_double_segment_sums, double_segment_sum_sentence},
-      {kind_isosceles_triangles,
-       [](int number) { return isosceles_sentence<facts::isosceles_triangles_table>(number, "是等腰三角形."); }},
-      {kind_isosceles_right_triangles,
-       [](int number) {
-         return isosceles_sentence<facts::isosceles_right_triangles_table>(number, "是等腰直角三角形.");
-       }},
-      {kind_terms, [](int number) { return rules::term_text(number); }},
-      {kind_auxiliary_element_texts, auxiliary_text},
-  };
-  return table;
-}
-
-// The sentences whose value a written row marks as a formula.
-const std::map<int, std::function<std::string(int, bool)>>& row_marked_sentences() {
-  static const std::map<int, std::function<std::string(int, bool)>> table = {
-      {kind_sector_areas, sector_area_sentence},
-      {kind_triangle_perimeters,
-       [](int number, bool row) {
-         return facts::triangle_perimeter_text(facts::triangle_perimeters_table::live(number), row);
-       }},
-  };
-  return table;
-}
-
 std::string sentence(int kind, int number, const reason_head_rec& head, bool row) {
   const facts::fact_kind_rec* table = facts::declared_fact_kind(kind);
   if (table != nullptr && !facts::stored_record(*table, number)) return {};
-  const auto marked = row_marked_sentences().find(kind);
-  if (marked != row_marked_sentences().end()) return marked->second(number, row);
-  const auto found = sentences().find(kind);
-  if (found == sentences().end()) return {};
+  const fact_kind_row* kind_row = fact_kind_row_of(kind);
+  if (kind_row == nullptr || kind_row->text == nullptr) return {};
   const int element = resting_on_auxiliary_element(head);
   if (element > 0 && worded_by_auxiliary_element(kind)) return auxiliary_text(element);
-  return found->second(number);
+  return kind_row->text(number, row);
 }
 
 int step_number_of(const premise_rec& premise) {
@@ -757,5 +694,40 @@ std::string fact_text(int kind, int number, int conclusion, const fact_text_targ
   if (kind == kind_regular_polygons) write_construction_row(number, construction, target);
   return {};
 }
+
+namespace sentences {
+
+std::string collinear_points(int record) { return collinear_sentence(record); }
+std::string concyclic_points(int record) { return concyclic_sentence(record); }
+std::string common_angle(int record) { return common_angle_sentence(record); }
+std::string common_side(int record) { return common_side_sentence(record); }
+std::string parallel_lines(int record) { return parallel_sentence(record); }
+std::string perpendicular_bisector(int record) { return bisector_sentence(record); }
+std::string vector_value(int record) { return vector_value_sentence(record); }
+std::string auxiliary_element(int record) { return auxiliary_text(record); }
+std::string equal_arcs(int record) { return equal_arcs_sentence(record); }
+std::string tangent(int record) { return tangent_sentence(record); }
+std::string double_segment_sum(int record) { return double_segment_sum_sentence(record); }
+std::string area_relation(int record) { return rules::area_relation_text(record, false); }
+std::string regular_polygon(int record) { return regular_polygon_sentence(record); }
+std::string parallelogram(int record) { return parallelogram_sentence(record); }
+std::string square(int record) { return square_sentence(record); }
+std::string circle_area(int record) { return circle_area_sentence(record); }
+std::string circumference(int record) { return circumference_sentence(record); }
+std::string sector_area(int record, bool row) { return sector_area_sentence(record, row); }
+
+std::string triangle_perimeter(int record, bool row) {
+  return facts::triangle_perimeter_text(facts::triangle_perimeters_table::live(record), row);
+}
+
+std::string isosceles_triangle(int record) {
+  return isosceles_sentence<facts::isosceles_triangles_table>(record, "是等腰三角形.");
+}
+
+std::string isosceles_right_triangle(int record) {
+  return isosceles_sentence<facts::isosceles_right_triangles_table>(record, "是等腰直角三角形.");
+}
+
+}  // namespace sentences
 
 }  // namespace prover

@@ -26,4 +26,30 @@ std::string fact_text(int kind, int number, int conclusion, const fact_text_targ
 // "(3 、5)", "（已知）", "（辅助量、点、线）".
 std::string citation_text(const reason_head_rec& head);
 
+// The sentences of the kinds worded here, as the kinds' rows name them.
+namespace sentences {
+std::string collinear_points(int record);
+std::string concyclic_points(int record);
+std::string common_angle(int record);
+std::string common_side(int record);
+std::string parallel_lines(int record);
+std::string perpendicular_bisector(int record);
+std::string vector_value(int record);
+std::string auxiliary_element(int record);
+std::string equal_arcs(int record);
+std::string tangent(int record);
+std::string double_segment_sum(int record);
+std::string area_relation(int record);
+std::string regular_polygon(int record);
+std::string parallelogram(int record);
+std::string square(int record);
+std::string circle_area(int record);
+std::string circumference(int record);
+std::string isosceles_triangle(int record);
+std::string isosceles_right_triangle(int record);
+// The value is closed as a formula only in a written row.
+std::string sector_area(int record, bool row);
+std::string triangle_perimeter(int record, bool row);
+}  // namespace sentences
+
 }  // namespace prover

@@ -34,6 +34,7 @@
 #include "figure/angles.h"
 #include "figure/data/table_counts.h"
 #include "figure/lines.h"
+#include "prover/data/fact_kind_rows.h"
 #include "prover/data/fact_kinds.h"
 #include "prover/data/prover_state.h"
 #include "prover/goal_check_support.h"
@@ -44,39 +45,14 @@
 
 namespace prover {
 
-namespace {
+namespace goal_tests {
 
-using namespace goal_tests;
+namespace {
 
 // The ratio judgement writes its own unknown into the value of a ratio that
 // is asked for.
 bool asked_ratio(const std::string& value) {
   return value.empty() || arith::value_contains_text(value, "y", 1) != 0;
-}
-
-int test_collinear_points(int goal, int kind) {
-  if (kind != kind_collinear_points) return 0;
-  const auto& p = goal_registry.conclusion_collinear_points[goal][goal_normal_layer].fact_points;
-  int record = 0, position = facts::position_test_only, line = 0, p1 = 0, p2 = 0, p3 = 0;
-  std::array<int, 2> positions{};
-  reason_head_rec reason;
-  if (facts::judge_collinear_points(p[0], p[1], p[2], record, position, positions, line, reason, p1, p2, p3) != -1 ||
-      record <= 0)
-    return 0;
-  return record_fact_proof(goal, kind_collinear_points, record);
-}
-
-int test_concyclic_points(int goal, int kind) {
-  if (kind != 0 && kind != kind_concyclic_points) return 0;
-  const auto& p = goal_registry.conclusion_concyclic_points[goal][goal_normal_layer].points;
-  int record = 0, position = facts::position_test_only;
-  std::array<int, 5> positions{};
-  std::array<int, 4> ordered{};
-  facts::concyclic_points_layer_rec key;
-  if (facts::judge_concyclic_points(p[0], p[1], p[2], p[3], record, position, positions, ordered, key, 0) != -1 ||
-      record <= 0)
-    return 0;
-  return record_fact_proof(goal, kind_concyclic_points, record);
 }
 
 // A right angle between the goal's two lines, stored as a size of 90, is
@@ -147,6 +123,54 @@ int test_triangle_pair(int goal, int kind, int goal_kind) {
   similar.head = {};
   const int added = file_goal_fact<facts::similar_triangles_table>(similar, premises);
   return added > 0 ? record_proof(goal, added, nullptr) : 0;
+}
+
+bool same_relation(const facts::angle_relation_layer_rec& a, const facts::angle_relation_layer_rec& b) {
+  return a.angle1 == b.angle1 && a.angle2 == b.angle2 && a.angle3 == b.angle3 && a.coefficients == b.coefficients &&
+         a.value == b.value;
+}
+
+}  // namespace
+
+int test_parallel_lines(int goal, int kind, int record) {
+  return test_line_pair(goal, kind, record, kind_parallel_lines);
+}
+
+int test_perpendicular_lines(int goal, int kind, int record) {
+  return test_line_pair(goal, kind, record, kind_perpendicular_lines);
+}
+
+int test_congruent_triangles(int goal, int kind, int) {
+  return test_triangle_pair(goal, kind, kind_congruent_triangles);
+}
+
+int test_similar_triangles(int goal, int kind, int) {
+  return test_triangle_pair(goal, kind, kind_similar_triangles);
+}
+
+int test_collinear_points(int goal, int kind, int) {
+  if (kind != kind_collinear_points) return 0;
+  const auto& p = goal_registry.conclusion_collinear_points[goal][goal_normal_layer].fact_points;
+  int record = 0, position = facts::position_test_only, line = 0, p1 = 0, p2 = 0, p3 = 0;
+  std::array<int, 2> positions{};
+  reason_head_rec reason;
+  if (facts::judge_collinear_points(p[0], p[1], p[2], record, position, positions, line, reason, p1, p2, p3) != -1 ||
+      record <= 0)
+    return 0;
+  return record_fact_proof(goal, kind_collinear_points, record);
+}
+
+int test_concyclic_points(int goal, int kind, int) {
+  if (kind != 0 && kind != kind_concyclic_points) return 0;
+  const auto& p = goal_registry.conclusion_concyclic_points[goal][goal_normal_layer].points;
+  int record = 0, position = facts::position_test_only;
+  std::array<int, 5> positions{};
+  std::array<int, 4> ordered{};
+  facts::concyclic_points_layer_rec key;
+  if (facts::judge_concyclic_points(p[0], p[1], p[2], p[3], record, position, positions, ordered, key, 0) != -1 ||
+      record <= 0)
+    return 0;
+  return record_fact_proof(goal, kind_concyclic_points, record);
 }
 
 // A length asked for or stated: its fact, once its value holds no unknown;
@@ -224,7 +248,7 @@ int test_midpoint(int goal, int kind, int record) {
 
 // AB : CD = EF : GH, for new proportions, ratios, midpoints, equal segments
 // and lengths, and the sweep; only a stored proportion proves it.
-int test_proportion(int goal, int kind) {
+int test_proportion(int goal, int kind, int) {
   if (kind != 0 && kind != kind_segment_ratios && kind != kind_proportional_segments && kind != kind_midpoints &&
       kind != kind_equal_segments && kind != kind_segment_lengths)
     return 0;
@@ -266,7 +290,7 @@ int test_proportion(int goal, int kind) {
 }
 
 // AB = CD, for new facts that can make two segments equal.
-int test_equal_segments(int goal, int kind) {
+int test_equal_segments(int goal, int kind, int) {
   if (kind != kind_midpoints && kind != kind_equal_segments && kind != kind_segment_lengths &&
       kind != kind_regular_polygons)
     return 0;
@@ -309,7 +333,7 @@ int test_equal_segments(int goal, int kind) {
 }
 
 // AB : CD as the goal states it, for new facts that can give a ratio.
-int test_segment_ratio(int goal, int kind) {
+int test_segment_ratio(int goal, int kind, int) {
   if (kind != kind_segment_ratios && kind != kind_midpoints && kind != kind_equal_segments &&
       kind != kind_segment_lengths)
     return 0;
@@ -396,13 +420,8 @@ int test_segment_relation(int goal, int kind, int record) {
   return added > 0 ? record_proof(goal, added, nullptr) : 0;
 }
 
-bool same_relation(const facts::angle_relation_layer_rec& a, const facts::angle_relation_layer_rec& b) {
-  return a.angle1 == b.angle1 && a.angle2 == b.angle2 && a.angle3 == b.angle3 && a.coefficients == b.coefficients &&
-         a.value == b.value;
-}
-
 // An angle relation, for new relations and the sweep.
-int test_angle_relation(int goal, int kind) {
+int test_angle_relation(int goal, int kind, int) {
   if (kind != 0 && kind != kind_angle_relations) return 0;
   const auto& g = goal_registry.conclusion_angle_relations[goal][goal_normal_layer];
   const bool asked = asks_value(g.value);
@@ -473,7 +492,7 @@ int test_equation(int goal, int kind, int record) {
 
 // A rhombus or rectangle goal: the class judgement of its quadrilateral,
 // closed by a fact of the goal's own class.
-int test_quadrilateral_class(int goal, int kind) {
+int test_quadrilateral_class(int goal, int kind, int) {
   const int goal_kind = goal_registry.conclusion_kinds[goal];
   if (kind != goal_kind && kind != 0) return 0;
   const int quadrilateral = goal_kind == kind_rhombi
@@ -510,7 +529,7 @@ int test_tangent(int goal, int kind, int record) {
 // A regular polygon goal: the polygon stored, or a triangle shown
 // equilateral by its sides and angles, which then becomes a stored polygon
 // with the facts that show it.
-int test_regular_polygon(int goal, int kind) {
+int test_regular_polygon(int goal, int kind, int) {
   if (kind != kind_regular_polygons && kind != kind_equal_segments && kind != kind_segment_lengths &&
       kind != kind_angle_relations)
     return 0;
@@ -534,7 +553,7 @@ int test_regular_polygon(int goal, int kind) {
 
 // A parallelogram goal: its own fact, or a parallelogram fact made for a
 // quadrilateral known to be of a more special class.
-int test_parallelogram(int goal, int kind) {
+int test_parallelogram(int goal, int kind, int) {
   if (kind != kind_regular_polygons && kind != kind_parallelograms && kind != kind_rhombi && kind != kind_rectangles)
     return 0;
   const auto& v = goal_registry.conclusion_parallelograms[goal][goal_normal_layer].vertices;
@@ -555,41 +574,13 @@ int test_parallelogram(int goal, int kind) {
   return added > 0 ? record_proof(goal, added, nullptr) : 0;
 }
 
-}  // namespace
+}  // namespace goal_tests
+
+using goal_tests::proving_fact;
 
 int test_conclusion(int goal, int kind, int record) {
-  switch (goal_registry.conclusion_kinds[goal]) {
-    case kind_collinear_points: return test_collinear_points(goal, kind);
-    case kind_concyclic_points: return test_concyclic_points(goal, kind);
-    case kind_parallel_lines:
-    case kind_perpendicular_lines: return test_line_pair(goal, kind, record, goal_registry.conclusion_kinds[goal]);
-    case kind_segment_lengths: return test_segment_length(goal, kind, record);
-    case kind_midpoints: return test_midpoint(goal, kind, record);
-    case kind_proportional_segments: return test_proportion(goal, kind);
-    case kind_equal_segments: return test_equal_segments(goal, kind);
-    case kind_segment_ratios: return test_segment_ratio(goal, kind);
-    case kind_angle_relations: return test_angle_relation(goal, kind);
-    case kind_tangents: return test_tangent(goal, kind, record);
-    case kind_regular_polygons: return test_regular_polygon(goal, kind);
-    case kind_parallelograms: return test_parallelogram(goal, kind);
-    case kind_equations: return test_equation(goal, kind, record);
-    case kind_congruent_triangles:
-    case kind_similar_triangles: return test_triangle_pair(goal, kind, goal_registry.conclusion_kinds[goal]);
-    case kind_segment_relations: return test_segment_relation(goal, kind, record);
-    case kind_rhombi:
-    case kind_rectangles: return test_quadrilateral_class(goal, kind);
-    case kind_isosceles_triangles: return test_isosceles_triangle(goal, kind, record);
-    case kind_isosceles_right_triangles: return test_isosceles_right_triangle(goal, kind);
-    case kind_trapezoids: return test_trapezoid(goal);
-    case rules::class_isosceles_trapezoid: return test_isosceles_trapezoid(goal);
-    case kind_squares: return test_square(goal, kind, record);
-    case kind_segment_sums: return test_segment_sum(goal, kind, record);
-    case kind_area_relations: return test_area_relation(goal);
-    case kind_areas: return test_area(goal, kind, record);
-    case kind_triangle_perimeters: return test_triangle_perimeter(goal, kind, record);
-    case kind_perpendicular_bisectors: return test_perpendicular_bisector(goal, kind);
-    default: return 0;
-  }
+  const fact_kind_row* row = fact_kind_row_of(construct::goal_registry.conclusion_kinds[goal]);
+  return row != nullptr && row->goal != nullptr ? row->goal(goal, kind, record) : 0;
 }
 
 int check_conclusions(int kind, int record) {

@@ -36,14 +36,14 @@ int trapezoid_of_goal(const construct::trapezoid_goal_rec& g, int& quadrilateral
 
 }  // namespace
 
-int test_trapezoid(int goal) {
+int test_trapezoid(int goal, int, int) {
   int quadrilateral = 0;
   const int record = trapezoid_of_goal(goal_registry.conclusion_trapezoids[goal][goal_normal_layer], quadrilateral);
   if (record == 0) return 0;
   return record_fact_proof(goal, kind_trapezoids, record);
 }
 
-int test_isosceles_trapezoid(int goal) {
+int test_isosceles_trapezoid(int goal, int, int) {
   const auto& g = goal_registry.conclusion_trapezoids[goal][goal_normal_layer];
   int quadrilateral = 0;
   const int record = trapezoid_of_goal(g, quadrilateral);

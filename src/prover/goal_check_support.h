@@ -74,19 +74,39 @@ segment_place place_of(int a, int b);
 // not known or rests on a length still unknown.
 bool equal_segments_premises(int a, int b, int c, int d, reason_head_rec& premises);
 
-// The tests of goals on triangles, quadrilaterals and values; each gives 1
-// when the goal is reached (or a diagnosis set), else 0.
+// The test of a goal of each kind, as the kinds' rows name them: 1 when
+// goal `goal` is reached by the new fact (kind, record), or in the sweep
+// (kind 0) by the tables, its proving fact recorded, or when the test set a
+// diagnosis; else 0. Trapezoid and area-relation goals are tested on every
+// new fact and in the sweep.
+int test_collinear_points(int goal, int kind, int record);
+int test_concyclic_points(int goal, int kind, int record);
+int test_parallel_lines(int goal, int kind, int record);
+int test_perpendicular_lines(int goal, int kind, int record);
+int test_congruent_triangles(int goal, int kind, int record);
+int test_similar_triangles(int goal, int kind, int record);
+int test_segment_length(int goal, int kind, int record);
+int test_midpoint(int goal, int kind, int record);
+int test_proportion(int goal, int kind, int record);
+int test_equal_segments(int goal, int kind, int record);
+int test_segment_ratio(int goal, int kind, int record);
+int test_segment_relation(int goal, int kind, int record);
+int test_angle_relation(int goal, int kind, int record);
+int test_equation(int goal, int kind, int record);
+// A rhombus or rectangle goal, by the class the goal names.
+int test_quadrilateral_class(int goal, int kind, int record);
+int test_tangent(int goal, int kind, int record);
+int test_regular_polygon(int goal, int kind, int record);
+int test_parallelogram(int goal, int kind, int record);
 int test_isosceles_triangle(int goal, int kind, int record);
-int test_isosceles_right_triangle(int goal, int kind);
-// Trapezoid and area-relation goals are tested on every new fact and in
-// the sweep.
-int test_trapezoid(int goal);
-int test_isosceles_trapezoid(int goal);
+int test_isosceles_right_triangle(int goal, int kind, int record);
+int test_trapezoid(int goal, int kind, int record);
+int test_isosceles_trapezoid(int goal, int kind, int record);
 int test_square(int goal, int kind, int record);
-int test_area_relation(int goal);
+int test_area_relation(int goal, int kind, int record);
 int test_segment_sum(int goal, int kind, int record);
 int test_area(int goal, int kind, int record);
 int test_triangle_perimeter(int goal, int kind, int record);
-int test_perpendicular_bisector(int goal, int kind);
+int test_perpendicular_bisector(int goal, int kind, int record);
 
 }  // namespace prover::goal_tests

@@ -81,7 +81,7 @@ int test_isosceles_triangle(int goal, int kind, int record) {
   return 0;
 }
 
-int test_isosceles_right_triangle(int goal, int kind) {
+int test_isosceles_right_triangle(int goal, int kind, int) {
   if (kind != kind_equal_segments && kind != kind_segment_lengths && kind != kind_angle_relations) return 0;
   const auto& entry = goal_registry.conclusion_isosceles_right_triangles[goal][goal_normal_layer];
   if (!valid_triangle(entry.triangle)) return 0;

@@ -89,7 +89,7 @@ int test_segment_sum(int goal, int kind, int record) {
   return added > 0 ? record_proof(goal, added, nullptr) : 0;
 }
 
-int test_area_relation(int goal) {
+int test_area_relation(int goal, int, int) {
   const auto& g = goal_registry.conclusion_area_relations[goal][goal_normal_layer];
   std::string ratio = g.value;
   facts::area_relation_judgement_rec found;
@@ -177,7 +177,7 @@ int test_triangle_perimeter(int goal, int kind, int record) {
   return proved_by(added);
 }
 
-int test_perpendicular_bisector(int goal, int kind) {
+int test_perpendicular_bisector(int goal, int kind, int) {
   if (kind != 0 && kind != kind_perpendicular_bisectors) return 0;
   const auto& g = goal_registry.conclusion_perpendicular_bisectors[goal][goal_normal_layer];
   int record = 0, position = 0, position1 = 0;

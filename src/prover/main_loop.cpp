@@ -1,32 +1,16 @@
 #include "prover/main_loop.h"
 
-#include <array>
+#include <vector>
 
 #include "construct/data/counts.h"
 #include "construct/data/goal_registry.h"
 #include "facts/data/equations.h"
-#include "facts/tables1/angle_relation_store.h"
-#include "facts/tables1/arc_stores.h"
-#include "facts/tables1/double_segment_sum_store.h"
-#include "facts/tables1/parallel_lines_store.h"
-#include "facts/tables1/parallelogram_store.h"
-#include "facts/tables1/perpendicular_lines_store.h"
-#include "facts/tables1/regular_polygon_store.h"
-#include "facts/tables1/segment_stores.h"
-#include "facts/tables1/segment_sum_store.h"
-#include "facts/tables1/tangent_store.h"
-#include "facts/tables1/triangle_pair_stores.h"
-#include "facts/tables2/equation_store.h"
-#include "facts/tables2/perpendicular_bisectors.h"
-#include "facts/tables2/quadrilateral_classes.h"
+#include "facts/tables1/store_skeleton.h"
 #include "facts/tables2/terms.h"
-#include "facts/tables2/trapezoid_store.h"
-#include "figure/collinear_points.h"
-#include "figure/concyclic_points.h"
 #include "figure/data/table_counts.h"
 #include "platform/dialogs.h"
 #include "platform/timers.h"
-#include "prover/area_relations.h"
+#include "prover/data/fact_kind_rows.h"
 #include "prover/data/fact_kinds.h"
 #include "prover/data/prover_state.h"
 #include "prover/goal_check.h"
@@ -43,46 +27,6 @@ namespace {
 // Results from here on end every loop.
 constexpr int unwind = facts::result_conclusions_reached;
 constexpr int ask_approximate = 3017;  // "作近似计算?"
-
-using figure::table_counts_rec;
-
-// One kind of a pass: the count of its table in a copy of the counts, and
-// its store, whose expand runs the pending consequences of record j.
-struct pass_kind_rec {
-  int kind;
-  int table_counts_rec::*count;
-  const facts::store_rec* store;
-};
-
-// The fixed order of a pass, for the kinds whose stores exist.
-const std::array<pass_kind_rec, 24> pass_kinds{{
-    {kind_perpendicular_bisectors, &table_counts_rec::perpendicular_bisectors_count,
-     &facts::perpendicular_bisector_store()},
-    {kind_concyclic_points, &table_counts_rec::concyclic_points_count, &figure::concyclic_points_store()},
-    {kind_perpendicular_lines, &table_counts_rec::perpendicular_lines_count, &facts::perpendicular_lines_store()},
-    {kind_regular_polygons, &table_counts_rec::regular_polygons_count, &facts::regular_polygon_store()},
-    {kind_trapezoids, &table_counts_rec::trapezoids_count, &facts::trapezoid_store()},
-    {kind_rhombi, &table_counts_rec::rhombi_count, &facts::rhombus_store()},
-    {kind_rectangles, &table_counts_rec::rectangles_count, &facts::rectangle_store()},
-    {kind_proportional_segments, &table_counts_rec::proportional_segments_count, &facts::proportion_store()},
-    {kind_area_relations, &table_counts_rec::area_relations_count, &area_relation_store()},
-    {kind_double_segment_sums, &table_counts_rec::double_segment_sums_count, &facts::double_segment_sum_store()},
-    {kind_equal_segments, &table_counts_rec::equal_segments_count, &facts::equal_segments_store()},
-    {kind_midpoints, &table_counts_rec::midpoints_count, &facts::midpoint_store()},
-    {kind_parallel_lines, &table_counts_rec::parallel_lines_count, &facts::parallel_lines_store()},
-    {kind_parallelograms, &table_counts_rec::parallelograms_count, &facts::parallelogram_store()},
-    {kind_segment_ratios, &table_counts_rec::segment_ratios_count, &facts::segment_ratio_store()},
-    {kind_similar_triangles, &table_counts_rec::similar_triangles_count, &facts::similar_triangles_store()},
-    {kind_congruent_triangles, &table_counts_rec::congruent_triangles_count, &facts::congruent_triangles_store()},
-    {kind_collinear_points, &table_counts_rec::collinear_points_count, &figure::collinear_points_store()},
-    {kind_segment_sums, &table_counts_rec::segment_sums_count, &facts::segment_sum_store()},
-    {kind_angle_relations, &table_counts_rec::angle_relations_count, &facts::angle_relation_store()},
-    {kind_equal_arcs, &table_counts_rec::equal_arcs_count, &facts::equal_arcs_store()},
-    {kind_segment_lengths, &table_counts_rec::segment_lengths_count, &facts::segment_length_store()},
-    {kind_tangents, &table_counts_rec::tangents_count, &facts::tangent_store()},
-    // An equation runs on with the budget the problem's goals call for.
-    {kind_equations, &table_counts_rec::equations_count, &facts::equation_store()},
-}};
 
 // Goals that ask for or state a value.
 bool value_goal(int kind) {
@@ -137,11 +81,12 @@ int prepare() {
   return 0;
 }
 
-// Expands records from..to of each kind from `first` on; the cursors name
-// the record being expanded, so a run stopped here resumes on it.
-int expand_kinds(size_t first, int from_record, int budget) {
-  for (size_t i = first; i < pass_kinds.size(); ++i) {
-    const pass_kind_rec& k = pass_kinds[i];
+// Expands records from..to of each kind of the pass from `first` on; the
+// cursors name the record being expanded, so a run stopped here resumes on
+// it.
+int expand_kinds(const std::vector<const fact_kind_row*>& kinds, size_t first, int from_record, int budget) {
+  for (size_t i = first; i < kinds.size(); ++i) {
+    const fact_kind_row& k = *kinds[i];
     state.round_kind_cursor = k.kind;
     const int from = i == first && from_record > 0 ? from_record : figure::previous_round_counts.*k.count + 1;
     const int to = figure::round_start_counts.*k.count;
@@ -149,7 +94,7 @@ int expand_kinds(size_t first, int from_record, int budget) {
       state.round_record_cursor = j;
       reason_rec reason;
       fact_reason(k.kind, j, reason, false, reason_access::read);
-      const int result = k.store->expand(j, reason, budget);
+      const int result = k.store().expand(j, reason, budget);
       if (result >= unwind) return result;
     }
   }
@@ -158,10 +103,10 @@ int expand_kinds(size_t first, int from_record, int budget) {
   return 0;
 }
 
-size_t kind_place(int kind) {
-  for (size_t i = 0; i < pass_kinds.size(); ++i)
-    if (pass_kinds[i].kind == kind) return i;
-  return pass_kinds.size();
+size_t kind_place(const std::vector<const fact_kind_row*>& kinds, int kind) {
+  for (size_t i = 0; i < kinds.size(); ++i)
+    if (kinds[i]->kind == kind) return i;
+  return kinds.size();
 }
 
 }  // namespace
@@ -191,13 +136,14 @@ int run_prover(int resume, int budget, int prepared) {
   bool first_pass_done = false;
   auto& solving = statement::solving;
   for (;;) {
+    const std::vector<const fact_kind_row*>& kinds = pass_rows();
     if (resumed) {
       resumed = false;
-      result = expand_kinds(kind_place(state.round_kind_cursor), state.round_record_cursor, pass_budget);
+      result = expand_kinds(kinds, kind_place(kinds, state.round_kind_cursor), state.round_record_cursor, pass_budget);
     } else {
       figure::previous_round_counts = figure::round_start_counts;
       figure::round_start_counts = figure::table_counts;
-      result = expand_kinds(0, 0, pass_budget);
+      result = expand_kinds(kinds, 0, 0, pass_budget);
     }
     if (result >= unwind) return result;
     if (!first_pass_done) {

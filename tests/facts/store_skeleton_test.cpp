@@ -68,7 +68,7 @@ TEST_F(StoreSkeletonTest, RefusalsChangeNothing) {
     EXPECT_EQ(refused.result, result_nothing) << c.what;
     EXPECT_EQ(refused.record, 0) << c.what;
   }
-  EXPECT_EQ(test_facts.count, 0);
+  EXPECT_EQ(test_support::two_point_count(), 0);
   EXPECT_EQ(figure::table_counts.reported_facts_count, 0);
   EXPECT_EQ(platform::status_text(1), "");
 }
@@ -86,7 +86,7 @@ TEST_F(StoreSkeletonTest, DepthLimitOfThirty) {
   const store_result too_deep = add_two_points(1, 4, reason, 0);
   EXPECT_EQ(too_deep.result, result_nothing);
   EXPECT_EQ(too_deep.record, 0);
-  EXPECT_EQ(test_facts.count, 2);
+  EXPECT_EQ(test_support::two_point_count(), 2);
 }
 
 TEST_F(StoreSkeletonTest, TableGrowsByTenAndKeepsItsOrders) {
@@ -100,14 +100,14 @@ TEST_F(StoreSkeletonTest, TableGrowsByTenAndKeepsItsOrders) {
 }
 
 TEST_F(StoreSkeletonTest, FullTableRefuses) {
-  test_facts.count = max_table_records;
+  test_support::two_point_count() = max_table_records;
   store_call call;
   call.judge = [](reason_rec&) { return judgement_rec{}; };  // new, filed first
   call.write = [](int) { FAIL() << "nothing is written"; };
   const store_result refused = run_store(test_support::two_point_store, call, {}, 0);
   EXPECT_EQ(refused.result, result_nothing);
   EXPECT_EQ(refused.record, 0);
-  EXPECT_EQ(test_facts.count, max_table_records);
+  EXPECT_EQ(test_support::two_point_count(), max_table_records);
   EXPECT_EQ(figure::table_counts.reported_facts_count, 0);
 }
 
@@ -121,7 +121,7 @@ TEST_F(StoreSkeletonTest, KnownFactNotShallowerKeepsItsReason) {
     EXPECT_EQ(known.record, budget == 0 ? 0 : stored) << "budget " << budget;
   }
   EXPECT_EQ(two_points(stored).head.premise_count, 0);
-  EXPECT_EQ(test_facts.count, 2);
+  EXPECT_EQ(test_support::two_point_count(), 2);
   EXPECT_TRUE(test_facts.calls.empty());
 }
 
@@ -212,7 +212,7 @@ TEST_F(StoreSkeletonTest, StopDuringTheReportRunsNothing) {
   const store_result stopped = add_two_points(1, 2, {}, 2);
   EXPECT_EQ(stopped.result, result_stopped);
   EXPECT_EQ(stopped.record, 1);
-  EXPECT_EQ(test_facts.count, 1);
+  EXPECT_EQ(test_support::two_point_count(), 1);
   EXPECT_TRUE(test_facts.calls.empty());
   EXPECT_EQ(status(1), 0);
 }
@@ -225,7 +225,7 @@ TEST_F(StoreSkeletonTest, ConsequencesKeepWhatTheyStored) {
   };
   test_facts.results[0] = result_stopped;
   EXPECT_EQ(add_two_points(1, 2, {}, 2).result, result_stopped);
-  EXPECT_EQ(test_facts.count, 2);
+  EXPECT_EQ(test_support::two_point_count(), 2);
   int q = 0;
   test_support::two_point_layer_rec key;
   key.point1 = 3;

@@ -115,7 +115,7 @@ TEST_F(StoreVariantsTest, HiddenRecordsStandInFrontOfTheLaterOrders) {
   EXPECT_EQ(hidden.result, result_stored);
   const int number = hidden.record;
   EXPECT_EQ(status(number), prover::status_deleted);
-  EXPECT_EQ(test_facts.unindexed, 1);
+  EXPECT_EQ(test_support::two_point_unindexed(), 1);
   EXPECT_TRUE(calls().empty()) << "a hidden record has no consequences";
   EXPECT_EQ(two_points(2).head.sort_slots[0], number) << "order 0 files it by its key";
   EXPECT_EQ(two_points(1).head.sort_slots[1], number) << "order 1 in front";
@@ -170,7 +170,7 @@ TEST_F(StoreVariantsTest, FactTablesAreTakenOutByTheirKind) {
   const auto selector = static_cast<index_selector>(test_support::test_kind);
   delete_fact_from_indexes(selector, first, keep_record::no);
   EXPECT_EQ(status(first), prover::status_deleted);
-  EXPECT_EQ(test_facts.unindexed, 1);
+  EXPECT_EQ(test_support::two_point_unindexed(), 1);
   EXPECT_TRUE(test_support::index_is_sound(test_support::two_point_table.index));
   // A new fact is filed behind the empty front.
   int third = 0;
@@ -180,7 +180,7 @@ TEST_F(StoreVariantsTest, FactTablesAreTakenOutByTheirKind) {
   EXPECT_TRUE(test_support::index_is_sound(test_support::two_point_table.index));
 
   insert_fact_into_indexes(selector, first);
-  EXPECT_EQ(test_facts.unindexed, 0);
+  EXPECT_EQ(test_support::two_point_unindexed(), 0);
   EXPECT_EQ(status(first), prover::status_deleted) << "putting back leaves the status";
   EXPECT_TRUE(test_support::index_is_sound(test_support::two_point_table.index));
 }

@@ -1,7 +1,10 @@
-// A fact kind of the tests' own, declared in place of a built kind for the
-// run of a test: facts about two points, two sort orders (the points as
-// given, then swapped), one rule that records its calls and three combiners
-// whose results a test sets. Its store runs through the shared skeleton.
+// A fact kind of the tests' own, added for the run of a test the way a new
+// kind is added to the program: its table, its store (through the shared
+// skeleton) and its row, which gives the main loop its count and its place
+// in the pass, the fact texts its sentence, the goal check its goal test,
+// the combiner its operands and the depth walks its places. Facts about two points, two sort orders
+// (the points as given, then swapped), one rule that records its calls and
+// three combiners whose results a test sets.
 #pragma once
 
 #include <array>
@@ -13,13 +16,21 @@
 #include "facts/data/bisection.h"
 #include "facts/data/fact_tables.h"
 #include "facts/tables1/store_skeleton.h"
+#include "figure/data/table_counts.h"
 #include "figure/data/tables.h"
+#include "prover/combination_helpers.h"
+#include "prover/data/fact_kind_rows.h"
 #include "prover/data/fact_kinds.h"
+#include "prover/goal_check_support.h"
 
 namespace test_support {
 
-// The code the test kind borrows: a sorted table the depth walks read.
-constexpr int test_kind = prover::kind_segment_ratios;
+// A code and a count no built kind uses.
+constexpr int test_kind = 92;
+constexpr int figure::table_counts_rec::*test_kind_count = &figure::table_counts_rec::kind92_facts_count;
+// The kind's place in the main loop's pass and in the depth walks: after
+// every built kind.
+constexpr int test_kind_place = 100;
 
 struct two_point_layer_rec {
   int point1 = 0;
@@ -41,15 +52,19 @@ struct consequence_call {
 
 struct test_kind_state {
   std::vector<two_point_rec> records = std::vector<two_point_rec>(1);
-  int count = 0;
-  int unindexed = 0;
   std::vector<consequence_call> calls;
+  // The points a goal of the kind names.
+  std::array<int, 2> goal_points{};
   std::array<int, 4> results{0, 1, 1, 1};  // what the rule and each combiner give
   // Run by the rule after it recorded its call, when set.
   std::function<void(int record)> rule_action;
 };
 
 inline test_kind_state test_facts;
+
+// The kind's count and its unindexed front, where every table keeps them.
+inline int& two_point_count() { return figure::table_counts.*test_kind_count; }
+inline int& two_point_unindexed() { return figure::unindexed_counts.*test_kind_count; }
 
 inline two_point_layer_rec& two_points(int record) { return test_facts.records[record].layers[0]; }
 
@@ -64,13 +79,13 @@ inline int find_in_two_points(const two_point_layer_rec& key, int order, int& q,
   const auto compare = [&key, order](int record) {
     return facts::compare_keys(two_point_key(key, order), two_point_key(two_points(record), order));
   };
-  const int low = order == 0 ? 1 : test_facts.unindexed + 1;
-  return facts::bisect_sort_column(test_facts.count, low, false, record_at, compare, q, position_flag);
+  const int low = order == 0 ? 1 : two_point_unindexed() + 1;
+  return facts::bisect_sort_column(two_point_count(), low, false, record_at, compare, q, position_flag);
 }
 
 inline const facts::fact_kind_rec two_point_table{
     test_kind,
-    {"two_points", 2, 0b11u, []() -> int& { return test_facts.count; }, []() -> int& { return test_facts.unindexed; },
+    {"two_points", 2, 0b11u, two_point_count, two_point_unindexed,
      [](int record, int order) -> int& { return two_points(record).head.sort_slots[order]; },
      [](int record) -> int& { return test_facts.records[record].tail.status; },
      [](int record, int order, int& q) { return find_in_two_points(two_points(record), order, q, 1); },
@@ -140,21 +155,65 @@ inline facts::store_result add_two_points(int a, int b, const prover::reason_rec
   return facts::run_store(store, call, reason, budget);
 }
 
+inline const facts::store_rec& two_point_store_description() { return two_point_store; }
+
+// A goal that the two points of `goal_points` are a fact: reached by the new
+// fact or, in the sweep, by the table.
+inline int test_two_point_goal(int goal, int kind, int) {
+  if (kind != 0 && kind != test_kind) return 0;
+  two_point_layer_rec key;
+  key.point1 = std::min(test_facts.goal_points[0], test_facts.goal_points[1]);
+  key.point2 = std::max(test_facts.goal_points[0], test_facts.goal_points[1]);
+  int record = 0;
+  if (!find_in_two_points(key, 0, record, 0) || record <= 0) return 0;
+  return prover::goal_tests::record_fact_proof(goal, test_kind, record);
+}
+
+// The fact read as the segment between its points, of unit length.
+inline void read_two_point_operands(int record, prover::fact_operands_rec& out) {
+  out.shape = prover::operand_shape::length;
+  out.segments.points = {two_points(record).point1, two_points(record).point2, 0, 0, 0, 0};
+  out.coefficients = {"1", "0", "0"};
+  out.constant = "1";
+}
+
+inline const prover::fact_kind_row two_point_row{
+    test_kind,
+    test_kind_count,
+    test_kind_place,
+    two_point_store_description,
+    [](int record, bool) { return two_point_store.text(record); },
+    test_two_point_goal,
+    read_two_point_operands,
+    {test_kind_place, true},
+    test_kind_place,
+};
+
 // Declares the test kind for the life of the object.
 class test_kind_declared {
  public:
-  test_kind_declared() : previous_(facts::declare_fact_kind(test_kind, &two_point_table)) {
-    test_facts = test_kind_state{};
+  test_kind_declared()
+      : previous_(facts::declare_fact_kind(test_kind, &two_point_table)),
+        previous_row_(prover::declare_fact_kind_row(test_kind, &two_point_row)) {
+    clear();
   }
   ~test_kind_declared() {
     facts::declare_fact_kind(test_kind, previous_);
-    test_facts = test_kind_state{};
+    prover::declare_fact_kind_row(test_kind, previous_row_);
+    clear();
   }
   test_kind_declared(const test_kind_declared&) = delete;
   test_kind_declared& operator=(const test_kind_declared&) = delete;
 
  private:
+  static void clear() {
+    test_facts = test_kind_state{};
+    two_point_count() = 0;
+    two_point_unindexed() = 0;
+  }
+
   const facts::fact_kind_rec* previous_;
+  const prover::fact_kind_row* previous_row_;
 };
 
 }  // namespace test_support

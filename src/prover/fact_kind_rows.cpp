@@ -1,0 +1,130 @@
+#include "prover/data/fact_kind_rows.h"
+
+#include <algorithm>
+#include <array>
+
+#include "facts/tables1/angle_relation_store.h"
+#include "facts/tables1/arc_stores.h"
+#include "facts/tables1/double_segment_sum_store.h"
+#include "facts/tables1/parallel_lines_store.h"
+#include "facts/tables1/parallelogram_store.h"
+#include "facts/tables1/perpendicular_lines_store.h"
+#include "facts/tables1/regular_polygon_store.h"
+#include "facts/tables1/segment_stores.h"
+#include "facts/tables1/segment_sum_store.h"
+#include "facts/tables1/tangent_store.h"
+#include "facts/tables1/triangle_pair_stores.h"
+#include "facts/tables2/angle_relation_text.h"
+#include "facts/tables2/area_stores.h"
+#include "facts/tables2/equation_store.h"
+#include "facts/tables2/perpendicular_bisectors.h"
+#include "facts/tables2/quadrilateral_classes.h"
+#include "facts/tables2/segment_sum_texts.h"
+#include "facts/tables2/segment_texts.h"
+#include "facts/tables2/trapezoid_store.h"
+#include "figure/collinear_points.h"
+#include "figure/concyclic_points.h"
+#include "prover/area_relations.h"
+#include "prover/combination_helpers.h"
+#include "prover/data/fact_kinds.h"
+#include "prover/fact_text.h"
+#include "prover/goal_check_support.h"
+#include "rules/quadratic_equations.h"
+#include "rules/quadrilaterals.h"
+#include "rules/term_text.h"
+#include "rules/trig_value_facts.h"
+
+namespace prover {
+
+namespace {
+
+using counts = figure::table_counts_rec;
+
+// A sentence that reads the same in a proof row and elsewhere.
+template <std::string (*Sentence)(int)>
+std::string plain(int record, bool) {
+  return Sentence(record);
+}
+
+// A sentence its store words.
+template <auto Store>
+std::string store_text(int record, bool) {
+  return Store().text(record);
+}
+
+// The store column: some stores give their description for change.
+template <auto Store>
+constexpr const facts::store_rec& (*store_of)() = []() -> const facts::store_rec& { return Store(); };
+template <>
+constexpr const facts::store_rec& (*store_of<nullptr>)() = nullptr;
+
+constexpr walk_place walk_all(int place) { return {place, false}; }
+constexpr walk_place walk_sorted(int place) { return {place, true}; }
+constexpr walk_place no_walk{};
+
+#define FACT_KIND(code, count, pass, store, text, goal, operands, shorter, dependents) \
+  fact_kind_row{code, count, pass, store_of<store>, text, goal, operands, shorter, dependents},
+const fact_kind_row built_rows[] = {
+#include "prover/data/fact_kind_list.def"
+};
+#undef FACT_KIND
+
+std::array<const fact_kind_row*, kind_code_count>& declared_rows() {
+  static std::array<const fact_kind_row*, kind_code_count> rows = [] {
+    std::array<const fact_kind_row*, kind_code_count> built{};
+    for (const fact_kind_row& row : built_rows) built[row.kind] = &row;
+    return built;
+  }();
+  return rows;
+}
+
+bool valid_kind(int kind) { return kind >= 0 && kind < kind_code_count; }
+
+// The declared rows with a place given by `place`, in the order of their
+// places.
+template <typename Place>
+std::vector<const fact_kind_row*> rows_in_place_order(Place place) {
+  std::vector<const fact_kind_row*> rows;
+  for (const fact_kind_row* row : declared_rows())
+    if (row != nullptr && place(*row) > 0) rows.push_back(row);
+  std::stable_sort(rows.begin(), rows.end(),
+                   [&place](const fact_kind_row* a, const fact_kind_row* b) { return place(*a) < place(*b); });
+  return rows;
+}
+
+// The orders of the walks, kept as the rows are declared: the depth walks
+// run for every shorter reason.
+struct walk_orders {
+  std::vector<const fact_kind_row*> pass;
+  std::vector<const fact_kind_row*> shorter;
+  std::vector<const fact_kind_row*> dependents;
+};
+
+walk_orders ordered_now() {
+  return {rows_in_place_order([](const fact_kind_row& row) { return row.pass; }),
+          rows_in_place_order([](const fact_kind_row& row) { return row.shorter.place; }),
+          rows_in_place_order([](const fact_kind_row& row) { return row.dependents; })};
+}
+
+walk_orders& orders() {
+  static walk_orders kept = ordered_now();
+  return kept;
+}
+
+}  // namespace
+
+const fact_kind_row* fact_kind_row_of(int kind) { return valid_kind(kind) ? declared_rows()[kind] : nullptr; }
+
+const fact_kind_row* declare_fact_kind_row(int kind, const fact_kind_row* row) {
+  if (!valid_kind(kind)) return nullptr;
+  const fact_kind_row* previous = declared_rows()[kind];
+  declared_rows()[kind] = row;
+  orders() = ordered_now();
+  return previous;
+}
+
+const std::vector<const fact_kind_row*>& pass_rows() { return orders().pass; }
+const std::vector<const fact_kind_row*>& shorter_walk_rows() { return orders().shorter; }
+const std::vector<const fact_kind_row*>& dependent_walk_rows() { return orders().dependents; }
+
+}  // namespace prover
