@@ -58,10 +58,13 @@ int run_single(int triangle, const triangle_layer_rec& t, const selectors& s, in
 
 int triangle_rules_dispatch(int triangle, const triangle_layer_rec& t, int b, int c, int d, int e, int f, int g, int h,
                             int m, int single, int budget) {
-  // A right triangle goes to rules of its own.
+  // A right triangle goes to rules of its own, the median to the
+  // hypotenuse first whatever element brought it here: a midpoint known
+  // before the right angle is met only this way.
+  constexpr int with_median = 0;
   for (int k = 0; k < 3; ++k)
     if (is_right_angle(t.vertex_angles[k]))
-      return rules::right_triangle_consequences(triangle, t, k, (k + 1) % 3, single, budget_store_only);
+      return rules::right_triangle_consequences(triangle, t, k, (k + 1) % 3, with_median, budget_store_only);
   if (single == single_mode) return run_single(triangle, t, {b, c, d, e, f, g, h, m}, budget);
 
   int result = result_nothing;
