@@ -25,8 +25,11 @@ TEST(ProductOfSidesRun, TheAreaAndTheAngleAtAGiveTheSideAsked) {
   EXPECT_EQ(solved.result, 2);
   EXPECT_EQ(platform::status_text(1),
             "推理完成，共推出" + std::to_string(solved.reported_facts_count) + "条信息。");
-  ASSERT_FALSE(solved.proof_rows.empty());
-  EXPECT_EQ(solved.proof_rows.back().text.rfind("AC=6", 0), 0u) << solved.proof_rows.back().text;
+  const app::proof_row* goal = nullptr;
+  for (const auto& row : solved.proof_rows)
+    if (row.conclusion == 1) goal = &row;
+  ASSERT_NE(goal, nullptr);
+  EXPECT_EQ(goal->text.rfind("AC=6", 0), 0u) << goal->text;
   int product = 0;
   for (int t = 1; facts::valid_term(t); ++t)
     if (facts::term_at(t).operator_char == facts::term_product && facts::term_at(t).value == "24") product = t;
