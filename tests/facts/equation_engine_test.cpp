@@ -221,9 +221,11 @@ TEST_F(EquationEngineTest, AStepFromAnExpressionIsReportedWithItsFactor) {
     prover::reason_rec from;
     from.head.premise_count = 1;
     from.head.premises[0] = {prover::kind_equations, expression};
-    const std::string two = arith::multiply(c.factor, "2");
-    const int derived =
-        add_equation({{ab_cd, ef_gh, 0, 0}, {c.factor, two, "0", "0"}, "", 1}, from, budget_store_only).record;
+    const auto times = [&c](const char* k) { return arith::multiply(c.factor, k); };
+    const int derived = add_equation({{ab_cd, term(A, B, term_product, E, F), 0, 0}, {c.factor, times("2"), "0", "0"},
+                                      times("7"), 1},
+                                     from, budget_store_only)
+                            .record;
     ASSERT_GT(derived, expression);
     const std::string before = equation_text(expression, true), after = equation_text(derived, true);
     EXPECT_EQ(platform::status_text(1).substr(platform::status_text(1).find(before)),
