@@ -256,10 +256,11 @@ TEST(DropZeroTerms, EntriesOfCoefficientZeroLeaveTheLists) {
   }
 }
 
-TEST(WrittenNegative, AMinusOrAUnaryAtLeadsTheText) {
-  for (const auto& [text, negative] : {std::pair{"-3", true}, std::pair{"@'2", true}, std::pair{"5", false},
-                                       std::pair{"'2-1", false}, std::pair{"", false}})
-    EXPECT_EQ(arith::written_negative(text), negative) << text;
+TEST(NegativeValue, AMinusOrAUnaryAtLeadsTheTextOrTheSumIsBelowZero) {
+  for (const auto& [text, negative] :
+       {std::pair{"-3", true}, std::pair{"@'2", true}, std::pair{"'3@2", true}, std::pair{"'3-2", true},
+        std::pair{"5", false}, std::pair{"'2-1", false}, std::pair{"2@'3", false}, std::pair{"", false}})
+    EXPECT_EQ(arith::negative_value(text), negative) << text;
 }
 
 }  // namespace

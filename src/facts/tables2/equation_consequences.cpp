@@ -164,7 +164,7 @@ std::vector<std::string> roots_for(int term, const std::string& a, const std::st
   std::vector<std::string> roots;
   for (const std::string& r : {r1, r2}) {
     if (r.empty() || r.find('F') != std::string::npos) continue;
-    if (lengths_term(term) && arith::written_negative(r)) continue;
+    if (lengths_term(term) && arith::negative_value(r)) continue;
     roots.push_back(r);
   }
   return roots;
