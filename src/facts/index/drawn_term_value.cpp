@@ -1,6 +1,8 @@
 #include "facts/index/drawn_term_value.h"
 
+#include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "arith/numeric.h"
 #include "facts/data/segment_fact_tables.h"
@@ -78,8 +80,6 @@ std::optional<drawn_rec> drawn_term(int term, int depth) {
 
 bool near(double a, double b) { return std::abs(a - b) <= drawing_tolerance * std::max(std::abs(a), std::abs(b)); }
 
-}  // namespace
-
 std::optional<double> drawn_term_value(int term) {
   const auto drawn = drawn_term(term, 0);
   if (!drawn) return std::nullopt;
@@ -88,6 +88,8 @@ std::optional<double> drawn_term_value(int term) {
   if (scale <= 0) return std::nullopt;
   return drawn->value / std::pow(scale, drawn->dimension);
 }
+
+}  // namespace
 
 const std::string* root_fitting_drawing(int term, const std::vector<std::string>& roots) {
   if (roots.size() == 1) return &roots[0];
