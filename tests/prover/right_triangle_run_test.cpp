@@ -17,22 +17,12 @@
 #include "resources/theorem_selection.h"
 #include "statement/templates.h"
 #include "support/fact_audit.h"
+#include "support/solve_run.h"
 
 namespace {
 
-class RightTriangleRun : public ::testing::Test {
+class RightTriangleRun : public test_support::HeadlessRunTest {
  protected:
-  void SetUp() override { reset(); }
-  void TearDown() override { platform::reset_platform(); }
-  static void reset() {
-    platform::reset_platform();
-    statement::load_sentence_templates();
-  }
-  static const app::proof_row* goal_row(const app::solve_outcome& solved) {
-    for (const auto& row : solved.proof_rows)
-      if (row.conclusion == 1) return &row;
-    return nullptr;
-  }
   static std::string angle_value(const char* name) {
     const auto at = [](char c) { return figure::find_point_by_letter(std::string(1, c)); };
     std::string text;
