@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "arith/flags.h"
 #include "arith/multiply.h"
@@ -18,6 +19,7 @@
 #include "facts/tables1/segment_stores.h"
 #include "facts/tables1/store_protocol.h"
 #include "facts/tables1/triangles_from_equal_angles.h"
+#include "facts/tables2/angles_with_common_side.h"
 #include "figure/angles.h"
 #include "figure/concyclic_points.h"
 #include "figure/data/tables.h"
@@ -175,6 +177,53 @@ int by_configuration(const configuration& c, int a, int b, const reason_rec& rea
   }
 }
 
+// 5. Every two other angles of equal known size, taken with the pair.
+int pairs_of_equal_sizes(int code, const configuration& c, const reason_rec& reason) {
+  if (reason.head.premise_count == 0 || reason.head.premises[0].kind != prover::kind_angle_relations)
+    return result_nothing;
+  std::vector<int> sized;
+  for (int position = figure::unindexed_counts.angles_count + 1; position <= figure::table_counts.angles_count;
+       ++position) {
+    const int x = figure::angle_at(position).sort_slots[0];
+    if (x <= 0 || x == c.w1 || x == c.w2 || figure::angle_at(x).value.empty()) continue;
+    sized.push_back(x);
+  }
+  int result = result_nothing;
+  for (std::size_t i = 0; i < sized.size(); ++i)
+    for (std::size_t j = 0; j < i; ++j) {
+      // Copies: relating the pair may add angles.
+      const angle_layer_rec x = figure::angle_at(sized[i]);
+      const angle_layer_rec y = figure::angle_at(sized[j]);
+      if (x.value != y.value) continue;
+      reason_rec work = reason;
+      prover::add_premise(prover::kind_angle_relations, x.value_relation, y.value_relation, 0, work.head);
+      angle_pair_rec pair;
+      relate_angle_pair(x.number, y.number, pair);
+      result = relate_angles_with_common_side(pair.code, code, x.number, y.number, pair.sum_third, c.w1, c.w2,
+                                              c.third, work, budget_store_only);
+      if (stops(result)) return result;
+    }
+  return result;
+}
+
+// 6. Every other stored pair of equal angles, taken with this one.
+int other_equal_pairs(int code, const configuration& c, const reason_rec& reason) {
+  int result = result_nothing;
+  const std::vector<int> equal = angle_relation_list_entries(angle_relation_list::equal);
+  const int n = angle_relation_list_count(angle_relation_list::equal);
+  for (int i = 0; i < n; ++i) {
+    const angle_relation_layer_rec r = angle_relation_at(equal[i]);
+    if (r.angle_count != 2 || r.value != "0") continue;
+    if (r.angle1 == c.w1 && r.angle2 == c.w2) continue;
+    const reason_rec work = with_relation(reason, equal[i], resources::rule_none);
+    result = relate_angles_with_common_side(r.pair_raw_codes[0], code, r.angle1, r.angle2,
+                                            r.pair_raw_third_angles[0], c.w1, c.w2, c.third, work,
+                                            budget_store_only);
+    if (stops(result)) return result;
+  }
+  return result;
+}
+
 int line_of(const angle_layer_rec& a, int role) { return role == 0 ? a.first_line : a.second_line; }
 int forward_of(const angle_layer_rec& a, int role) { return role == 0 ? a.first_forward : a.second_forward; }
 
@@ -313,6 +362,10 @@ int equal_angles_consequences(int code, int a, int b, int third, int derived1, i
     if (stops(result)) return result;
   }
   if (c.w1 <= 0 || c.w2 <= 0) return result;
+  result = pairs_of_equal_sizes(code, c, reason);
+  if (stops(result)) return result;
+  result = other_equal_pairs(code, c, reason);
+  if (stops(result)) return result;
   const angle_layer_rec w1 = figure::angle_at(c.w1);
   const angle_layer_rec w2 = figure::angle_at(c.w2);
   result = common_and_related_lines(w1, w2, reason);
