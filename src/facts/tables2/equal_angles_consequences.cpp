@@ -50,6 +50,20 @@ int give_value(int angle, const std::string& size, const reason_rec& reason) {
   return add_angle_value(angle, size, reason, budget_store_only).result;
 }
 
+// Which side of vertex `vertex` point `point` lies on along `line`, seen
+// in the direction of a ray with flag `forward`: +1 on the ray, -1 behind
+// it, 0 when either is missing from the line.
+int side_on_ray(int point, int vertex, int line, int forward) {
+  const auto& on = figure::line_at(line).points_on;
+  int p = 0, v = 0;
+  for (int k = 1; k <= on.count; ++k) {
+    if (std::abs(on.at(k)) == point) p = k;
+    if (std::abs(on.at(k)) == vertex) v = k;
+  }
+  if (p == 0 || v == 0 || p == v) return 0;
+  return (p > v) == (forward == 1) ? 1 : -1;
+}
+
 // 1. One of the two has a size: the other takes it.
 int carry_value(const angle_layer_rec& a, const angle_layer_rec& b, const reason_rec& reason) {
   if (a.value.empty() == b.value.empty()) return result_nothing;
@@ -206,6 +220,78 @@ int pairs_of_equal_sizes(int code, const configuration& c, const reason_rec& rea
   return result;
 }
 
+bool sum_code(int code) { return code == 3 || code == 5; }
+
+// The halves h of T1 and k of T2 in every combination: h + k = value.
+int halves_relation(const configuration& c, const angle_relation_layer_rec& r, const std::string& value,
+                    const reason_rec& reason) {
+  int result = result_nothing;
+  for (int h : {c.w1, c.w2})
+    for (int k : {r.angle1, r.angle2}) {
+      result = add_angle_relation({{h, k, 0}, {"1", "1", "0"}, value}, reason, budget_store_only).result;
+      if (stops(result)) return result;
+    }
+  return result;
+}
+
+// The pair halves angle T1 and the stored pair R halves T2: halves of two
+// supplementary angles make 90, halves of two adjacent ones half their
+// outer angle, and the bisectors of two angles of a triangle meet on the
+// third one's.
+int two_bisected_angles(const configuration& c, const angle_relation_layer_rec& r, int record,
+                        const reason_rec& reason) {
+  // Copies: relating the angles may add angles.
+  const angle_layer_rec t1 = figure::angle_at(c.third);
+  const angle_layer_rec t2 = figure::angle_at(r.pair_raw_third_angles[0]);
+  const angle_layer_rec w1 = figure::angle_at(c.w1), w2 = figure::angle_at(c.w2);
+  const angle_layer_rec r1 = figure::angle_at(r.angle1), r2 = figure::angle_at(r.angle2);
+  int result = result_nothing;
+  reason_rec work = with_relation(reason, record, resources::rule_substitution);
+  if (t1.first_line == t2.second_line && t1.second_line == t2.first_line) {
+    if (sum_code(r.pair_raw_codes[0])) {
+      result = halves_relation(c, r, "90", work);
+      if (stops(result)) return result;
+    }
+  } else {
+    angle_pair_rec pair;
+    relate_angle_pair(t1.number, t2.number, pair);
+    const int outer = pair.sum_third;
+    if (sum_code(pair.code) && outer > 0 && !figure::angle_at(outer).value.empty()) {
+      const angle_layer_rec w = figure::angle_at(outer);
+      reason_rec sized = work;
+      prover::add_premise(prover::kind_angle_relations, w.value_relation, 0, 0, sized.head);
+      result = halves_relation(c, r, arith::divide(w.value, "2", arith::simplified), sized);
+      if (stops(result)) return result;
+    }
+  }
+  if (!resources::rule_selected(resources::rule_incentre)) return result;
+  const int l1 = w1.first_line == w2.second_line ? w1.first_line : w1.second_line;
+  const int l2 = r1.second_line == r2.first_line ? r1.second_line : r1.first_line;
+  const int incentre = common_point_of_lines(l1, l2);
+  if (incentre <= 0 || t1.first_line != t2.second_line) return result;
+  const int v1 = t1.vertex, v2 = t2.vertex;
+  const int v3 = common_point_of_lines(t1.second_line, t2.first_line);
+  // Only the angles of the triangle V1 V2 V3 itself: their bisectors meet
+  // in its incentre.
+  if (v3 <= 0 || side_on_ray(v2, v1, t1.first_line, t1.first_forward) != 1 ||
+      side_on_ray(v3, v1, t1.second_line, t1.second_forward) != 1 ||
+      side_on_ray(v1, v2, t2.second_line, t2.second_forward) != 1 ||
+      side_on_ray(v3, v2, t2.first_line, t2.first_forward) != 1)
+    return result;
+  std::string text;
+  const int a3 = std::abs(figure::angle_number(v1, v3, incentre, text, 0));
+  const int a4 = std::abs(figure::angle_number(v2, v3, incentre, text, 0));
+  work.head.rule = resources::rule_incentre;
+  if (a3 > 0 && a4 > 0) {
+    result = add_angle_relation({{a3, a4, 0}, {"1", "-1", "0"}, "0"}, work, budget_store_only).result;
+    if (stops(result)) return result;
+  }
+  // The three halves that make 90 about the incentre are left out: the
+  // normal form folds two of them into the angle they compose with the
+  // wrong sign.
+  return result;
+}
+
 // 6. Every other stored pair of equal angles, taken with this one.
 int other_equal_pairs(int code, const configuration& c, const reason_rec& reason) {
   int result = result_nothing;
@@ -220,6 +306,10 @@ int other_equal_pairs(int code, const configuration& c, const reason_rec& reason
                                             r.pair_raw_third_angles[0], c.w1, c.w2, c.third, work,
                                             budget_store_only);
     if (stops(result)) return result;
+    if (c.third > 0 && r.pair_raw_third_angles[0] > 0 && sum_code(c.code) && sum_code(r.pair_codes[0])) {
+      result = two_bisected_angles(c, r, equal[i], reason);
+      if (stops(result)) return result;
+    }
   }
   return result;
 }
@@ -277,20 +367,6 @@ bool triangle_rules_selected() {
   return rule_selected(rule_sas) || (rule_selected(rule_asa) && rule_selected(rule_aas)) || rule_selected(rule_sss) ||
          rule_selected(rule_hl) || rule_selected(rule_isosceles_trapezoid_by_angles) ||
          rule_selected(rule_equal_intercepts);
-}
-
-// Which side of vertex `vertex` point `point` lies on along `line`, seen
-// in the direction of a ray with flag `forward`: +1 on the ray, -1 behind
-// it, 0 when either is missing from the line.
-int side_on_ray(int point, int vertex, int line, int forward) {
-  const auto& on = figure::line_at(line).points_on;
-  int p = 0, v = 0;
-  for (int k = 1; k <= on.count; ++k) {
-    if (std::abs(on.at(k)) == point) p = k;
-    if (std::abs(on.at(k)) == vertex) v = k;
-  }
-  if (p == 0 || v == 0 || p == v) return 0;
-  return (p > v) == (forward == 1) ? 1 : -1;
 }
 
 int both_sides(int s1, int s2) {
