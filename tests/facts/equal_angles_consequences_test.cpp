@@ -114,6 +114,37 @@ TEST_F(EqualAnglesConsequencesTest, EqualAnglesOnACommonLineAtOneVertexPutTheirO
   EXPECT_EQ(figure::table_counts.angle_relations_count, 0);
 }
 
+TEST_F(EqualAnglesConsequencesTest, TheBisectorsOfTwoAnglesOfATriangleMeetOnTheThirdOnes) {
+  a = add_point("A", 326, 143);
+  b = add_point("B", 150, 450);
+  c = add_point("C", 600, 430);
+  const int i = add_point("I", 349, 329);  // the incentre
+  for (const auto& [p, q] : {std::pair{a, b}, std::pair{a, c}, std::pair{b, c}, std::pair{a, i}, std::pair{b, i},
+                             std::pair{c, i}})
+    line(p, q);
+  test_support::theorem_choice incentre{{resources::rule_incentre, true}};
+  ASSERT_EQ(add_angle_relation({{angle(a, b, i), angle(i, b, c), 0}, {"1", "-1", "0"}, "0"}, {}, budget_store_only)
+                .result,
+            result_stored);
+  const int relations = figure::table_counts.angle_relations_count;
+  // The halves at A taken with the stored halves at B: side AB is the
+  // first line of the whole angle at A and the second of the one at B.
+  equal_angles_consequences(0, angle(b, a, i), angle(i, a, c), 0, 0, 0, 0, given(), 0);
+  bool found = false;
+  for (int r = relations + 1; r <= figure::table_counts.angle_relations_count; ++r) {
+    const auto& relation = angle_relation_at(r);
+    const std::pair at_c{angle(a, c, i), angle(b, c, i)};
+    if (relation.angle_count != 2 || relation.value != "0") continue;
+    if (std::pair{relation.angle1, relation.angle2} != at_c && std::pair{relation.angle2, relation.angle1} != at_c)
+      continue;
+    prover::reason_rec stored;
+    prover::fact_reason(prover::kind_angle_relations, r, stored, false, prover::reason_access::read);
+    EXPECT_EQ(stored.head.rule, resources::rule_incentre);
+    found = true;
+  }
+  EXPECT_TRUE(found);
+}
+
 // B, C and E left to right on a transversal; A above B, D below C (the
 // alternate angles ABC and BCD), F above C (the corresponding angles ABC
 // and FCE).
