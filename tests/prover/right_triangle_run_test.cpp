@@ -78,20 +78,21 @@ TEST_F(RightTriangleRun, TwoLinesPerpendicularToAThirdAreParallel) {
   // taken in by the statement today.
   const std::vector<app::typed_row> rows{{-20, U"ABC"}, {3, U"ABBC"}, {3, U"DCBC"}, {27, U"ABDC"}};
   const std::vector<app::point_place> places{{"B", 200, 400}, {"C", 500, 400}, {"A", 200, 150}, {"D", 500, 200}};
-  ASSERT_TRUE(app::state_problem(rows, places));
-  const app::solve_outcome solved = app::solve_stated_problem();
-  EXPECT_TRUE(test_support::stored_facts_hold());
-  EXPECT_EQ(solved.result, 2);
-  const app::proof_row* goal = goal_row(solved);
-  ASSERT_NE(goal, nullptr);
-  EXPECT_EQ(goal->rule, resources::rule_unique_perpendicular);
-
-  reset();
-  ASSERT_TRUE(app::state_problem(rows, places));
-  resources::rule(resources::rule_unique_perpendicular).selected = 0;
-  const app::solve_outcome without = app::solve_stated_problem();
-  EXPECT_TRUE(test_support::stored_facts_hold());
-  EXPECT_NE(without.result, 2);
+  // The angles at B and C prove it too; the theorem alone is chosen.
+  for (bool selected : {true, false}) {
+    SCOPED_TRACE(selected ? "rule 15 chosen" : "no theorem chosen");
+    reset();
+    ASSERT_TRUE(app::state_problem(rows, places));
+    const facts::testing::only_rules rules(selected ? std::vector<int>{resources::rule_unique_perpendicular}
+                                                    : std::vector<int>{});
+    const app::solve_outcome solved = app::solve_stated_problem();
+    EXPECT_TRUE(test_support::stored_facts_hold());
+    EXPECT_EQ(solved.result == 2, selected);
+    if (!selected) continue;
+    const app::proof_row* goal = goal_row(solved);
+    ASSERT_NE(goal, nullptr);
+    EXPECT_EQ(goal->rule, resources::rule_unique_perpendicular);
+  }
 }
 
 }  // namespace
