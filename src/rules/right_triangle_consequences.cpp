@@ -23,6 +23,8 @@
 #include "prover/reasons.h"
 #include "prover/triangle_lines_and_centres.h"
 #include "resources/theorem_selection.h"
+#include "rules/trig_value_facts.h"
+#include "rules/trig_values_store.h"
 #include "rules/vertex_positions.h"
 
 namespace rules {
@@ -103,7 +105,14 @@ bool angle_trig(const facts::triangle_layer_rec& t, int k, reason_rec& reason, t
   const int angle = t.vertex_angles[k];
   if (angle <= 0) return false;
   const auto& record = figure::angle_at(angle);
-  if (record.value.empty()) return false;
+  if (record.value.empty()) {
+    if (t.angle_trig[k] <= 0) return false;
+    const trig_value_layer_rec& values = trig_values_table::live(t.angle_trig[k]);
+    if (values.tangent.empty() || values.sine.empty() || values.cosine.empty()) return false;
+    out = {values.tangent, values.sine, values.cosine};
+    prover::merge_premises(values.head, reason.head);
+    return true;
+  }
   std::uint8_t flag = 0;
   out = {facts::tan_text(record.value, flag), facts::sin_text(record.value, flag), facts::cos_text(record.value, flag)};
   add(reason, prover::kind_angle_relations, record.value_relation);
@@ -111,7 +120,14 @@ bool angle_trig(const facts::triangle_layer_rec& t, int k, reason_rec& reason, t
 }
 
 bool angle_known(const facts::triangle_layer_rec& t, int k) {
-  return t.vertex_angles[k] > 0 && !figure::angle_at(t.vertex_angles[k]).value.empty();
+  return t.vertex_angles[k] > 0 && (!figure::angle_at(t.vertex_angles[k]).value.empty() || t.angle_trig[k] > 0);
+}
+
+// The trigonometric values of the angle at k, written into the triangle.
+int store_trig(int triangle, int k, const trig_values_operands& values, const reason_rec& reason, int budget) {
+  const facts::store_result stored = add_trig_values(values, reason, budget);
+  if (stored.record > 0 && stored.kind == prover::kind_trig_values) live(triangle).angle_trig[k] = stored.record;
+  return stored.result;
 }
 
 // 1·P1Q1² + k·P2Q2² = constant, once per triangle and the side whose
@@ -135,7 +151,8 @@ int pythagorean_equation(int triangle, std::array<int, 4> ends, const std::strin
 
 // Equal legs, or legs in a known ratio: the tangent of the acute angles,
 // their sizes when special, and the ratios of the legs to the hypotenuse.
-int legs_in_ratio(int triangle, const facts::triangle_layer_rec& t, int b, int c, int d, reason_rec reason) {
+int legs_in_ratio(int triangle, const facts::triangle_layer_rec& t, int b, int c, int d, reason_rec reason,
+                  int budget) {
   int result = result_nothing;
   for (const auto& premise : t.ratio_premises[b]) add(reason, premise.kind, premise.record);
   const std::string tangent = ratio_towards(t, b, d);  // BD : BC, tan C
@@ -144,6 +161,8 @@ int legs_in_ratio(int triangle, const facts::triangle_layer_rec& t, int b, int c
       "1", arith::multiply_value(tangent, tangent, arith::unsimplified, approximate), arith::unsimplified, approximate);
   const std::string root = arith::square_root_value(one_plus, arith::simplified, approximate);
   if (approximate != 0) return result;
+  if (t.vertex_angles[c] > 0) STEP(store_trig(triangle, c, {t.vertex_angles[c], "", "", tangent, ""}, reason, budget));
+  if (t.vertex_angles[d] > 0) STEP(store_trig(triangle, d, {t.vertex_angles[d], "", "", "", tangent}, reason, budget));
   if (t.side_ratio_texts[c].empty())
     STEP(record_ratio(triangle, c, b, d, arith::divide_value("1", root, arith::simplified, approximate), reason));
   if (t.side_ratio_texts[d].empty())
@@ -190,7 +209,8 @@ int no_hypotenuse_no_leg(int triangle, const facts::triangle_layer_rec& t, int b
 
 }  // namespace
 
-int right_triangle_consequences(int triangle, const facts::triangle_layer_rec& t, int b, int c, int mode, int) {
+int right_triangle_consequences(int triangle, const facts::triangle_layer_rec& t, int b, int c, int mode,
+                                int budget) {
   int result = result_nothing;
   if (triangle <= 0 || b < 0 || b > 2 || c < 0 || c > 2 || b == c) return result;
   const int d = side_code_of_vertex_pair(b, c);
@@ -206,7 +226,7 @@ int right_triangle_consequences(int triangle, const facts::triangle_layer_rec& t
   add(base, prover::kind_angle_relations, figure::angle_at(right_angle).value_relation);
   const bool pythagoras = resources::rule_selected(resources::rule_pythagoras);
   const facts::triangle_layer_rec now = live(triangle);
-  if (!now.side_ratio_texts[b].empty()) return legs_in_ratio(triangle, now, b, c, d, base);
+  if (!now.side_ratio_texts[b].empty()) return legs_in_ratio(triangle, now, b, c, d, base, budget);
   const int hypotenuse = now.side_lengths[b], leg_bd = now.side_lengths[c];
   if (hypotenuse == 0 && leg_bd == 0) return no_hypotenuse_no_leg(triangle, now, b, c, d, base);
   int approximate = 0;

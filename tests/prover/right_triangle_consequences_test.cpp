@@ -9,6 +9,7 @@
 #include "facts/rule_selection.h"
 #include "resources/theorem_list.h"
 #include "rules/right_triangle_consequences.h"
+#include "rules/trig_value_facts.h"
 #include "triangle_fixture.h"
 
 namespace prover::testing {
@@ -45,6 +46,13 @@ TEST_F(RightTriangleConsequences, EqualLegsMakeBothAcuteAngles45) {
   EXPECT_EQ(ratio_of(c, a, c, b).value, "'2/2");
   EXPECT_FALSE(live().side_ratio_texts[1].empty());
   EXPECT_FALSE(live().side_ratio_texts[2].empty());
+  // tan B and ctan C are 1, each kept in its angle's slot.
+  for (int k : {1, 2}) {
+    ASSERT_GT(live().angle_trig[k], 0) << k;
+    const auto& values = rules::trig_values_table::live(live().angle_trig[k]);
+    EXPECT_EQ(values.tangent, "1") << k;
+    EXPECT_EQ(values.cotangent, "1") << k;
+  }
 }
 
 TEST_F(RightTriangleConsequences, AKnownAcuteAngleGivesTheThreeSideRatios) {
