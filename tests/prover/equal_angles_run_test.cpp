@@ -7,6 +7,8 @@
 #include <string>
 
 #include "app/headless.h"
+#include "facts/data/angle_relation_tables.h"
+#include "figure/data/table_counts.h"
 #include "figure/angles.h"
 #include "figure/data/tables.h"
 #include "figure/points.h"
@@ -16,6 +18,7 @@
 #include "resources/theorem_list.h"
 #include "resources/theorem_selection.h"
 #include "statement/templates.h"
+#include "support/fact_audit.h"
 
 namespace {
 
@@ -89,6 +92,21 @@ TEST_F(EqualAnglesRun, SupplementaryInteriorAnglesMakeTheLinesParallel) {
   const app::solve_outcome solved = app::solve_stated_problem();
   EXPECT_EQ(solved.result, 2);
   EXPECT_EQ(goal_rule(solved), resources::rule_parallel_alternate);
+}
+
+TEST_F(EqualAnglesRun, TheHalvesOfATrianglesAnglesAboutItsIncentreMakeNinety) {
+  // Two bisected angles of a triangle meet in its incentre: a half of the
+  // third angle and one half of each of the others make 90.
+  ASSERT_TRUE(app::state_problem({{-20, U"ABC"}, {-5, U"BAC70\r"}, {21, U"IABC"}, {36, U"BIC"}},
+                                 {{"A", 326, 43}, {"B", 90, 500}, {"C", 720, 470}}));
+  EXPECT_EQ(app::solve_stated_problem().result, 2);
+  int halves = 0;
+  for (int n = 1; n <= figure::table_counts.angle_relations_count; ++n) {
+    const facts::angle_relation_layer_rec& r = facts::angle_relation_at(n);
+    if (r.head.rule == resources::rule_incentre && r.angle_count == 3 && r.value == "90") ++halves;
+  }
+  EXPECT_GT(halves, 0);
+  EXPECT_TRUE(test_support::stored_facts_hold());
 }
 
 }  // namespace

@@ -286,9 +286,15 @@ int two_bisected_angles(const configuration& c, const angle_relation_layer_rec& 
     result = add_angle_relation({{a3, a4, 0}, {"1", "-1", "0"}, "0"}, work, budget_store_only).result;
     if (stops(result)) return result;
   }
-  // The three halves that make 90 about the incentre are left out: the
-  // normal form folds two of them into the angle they compose with the
-  // wrong sign.
+  // A half of each angle of the triangle: the three make 90.
+  for (const int third_half : {a3, a4}) {
+    if (third_half <= 0) continue;
+    for (const int h : {c.w1, c.w2})
+      for (const int k : {r.angle1, r.angle2}) {
+        result = add_angle_relation({{third_half, h, k}, {"1", "1", "1"}, "90"}, work, budget_store_only).result;
+        if (stops(result)) return result;
+      }
+  }
   return result;
 }
 
