@@ -5,11 +5,10 @@
 // equal.
 #include <benchmark/benchmark.h>
 
-#include <cmath>
 #include <cstdlib>
-#include <numbers>
 #include <string>
 
+#include "circle_points.h"
 #include "facts/tables1/angle_relation_store.h"
 #include "facts/tables1/store_protocol.h"
 #include "facts/tables2/equal_angles_consequences.h"
@@ -30,15 +29,7 @@ int angle(int p, int q, int r) {
 }
 
 void place_figure() {
-  figure::reset_for_new_problem();
-  for (int i = 0; i < point_count; ++i) {
-    const int p = figure::append_point();
-    auto& point = figure::point_at(p);
-    point.name = std::string(1, static_cast<char>('A' + i));
-    const double turn = 2 * std::numbers::pi * i / point_count;
-    point.x = static_cast<int>(std::lround(400 + 280 * std::cos(turn)));
-    point.y = static_cast<int>(std::lround(300 + 280 * std::sin(turn)));
-  }
+  bench_support::place_points_round_circle(point_count, 280, 400, 300);
   for (int q = 2; q <= point_count; ++q) {
     int p1 = 0, p2 = 0;
     figure::line_of_two_points(1, q, p1, p2);
