@@ -209,8 +209,7 @@ int no_hypotenuse_no_leg(int triangle, const facts::triangle_layer_rec& t, int b
 
 }  // namespace
 
-int right_triangle_consequences(int triangle, const facts::triangle_layer_rec& t, int b, int c, int mode,
-                                int budget) {
+int right_triangle_consequences(int triangle, facts::triangle_layer_rec t, int b, int c, int mode, int budget) {
   int result = result_nothing;
   if (triangle <= 0 || b < 0 || b > 2 || c < 0 || c > 2 || b == c) return result;
   const int d = side_code_of_vertex_pair(b, c);
@@ -239,7 +238,7 @@ int right_triangle_consequences(int triangle, const facts::triangle_layer_rec& t
       r.head.rule = resources::rule_pythagoras;
       STEP(pythagorean_equation(triangle, {v[c], v[d], v[b], v[c]}, "-1", c, length_at(leg_bd).squared_value, r));
     }
-    const std::string& bd = length_at(leg_bd).value;
+    const std::string bd = length_at(leg_bd).value;
     if (angle_trig(now, c, reason, trig)) {
       STEP(record_length(triangle, b, c, d, arith::divide_value(bd, trig.sine, arith::simplified, approximate),
                          reason));
@@ -259,7 +258,7 @@ int right_triangle_consequences(int triangle, const facts::triangle_layer_rec& t
     r.head.rule = resources::rule_pythagoras;
     STEP(pythagorean_equation(triangle, {v[b], v[c], v[b], v[d]}, "1", b, length_at(hypotenuse).squared_value, r));
   }
-  const std::string& cd = length_at(hypotenuse).value;
+  const std::string cd = length_at(hypotenuse).value;
   if (angle_trig(now, c, reason, trig)) {
     if (now.side_lengths[c] == 0)
       STEP(record_length(triangle, c, b, d, arith::multiply_value(cd, trig.sine, arith::simplified, approximate),

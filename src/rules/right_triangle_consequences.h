@@ -13,7 +13,7 @@ namespace rules {
 // the hypotenuse, 1 leaves it. Every side, ratio and mark learnt is written
 // into the stored triangle. Gives the result byte of the last store; a
 // result above 1 returns at once.
-int right_triangle_consequences(int triangle, const facts::triangle_layer_rec& t, int b, int c, int mode,
-                                int budget);
+// `t` is taken as a copy: the stores it calls may move the triangle table.
+int right_triangle_consequences(int triangle, facts::triangle_layer_rec t, int b, int c, int mode, int budget);
 
 }  // namespace rules
