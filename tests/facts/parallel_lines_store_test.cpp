@@ -161,9 +161,7 @@ TEST_F(ParallelLinesStore, ThreeParallelsCutProportionalSegmentsOnTwoTransversal
     line({a, c, e});
     line({b, d, f});
     for (const auto& [p, q, s] : {std::array{a, c, e}, std::array{b, d, f}}) {
-      prover::reason_rec given;
-      int record = 0;
-      ASSERT_EQ(figure::add_collinear_points(p, q, s, given, record, budget_store_only, 0), 1);
+      ASSERT_EQ(figure::add_collinear_points({p, q, s}, prover::reason_rec{}, budget_store_only).result, 1);
     }
     only_rules rules(r.rules);
     ASSERT_EQ(given_parallel(ab, cd), 1);
@@ -389,9 +387,7 @@ class ParallelChords : public JudgementTest {
     d = point("D", 260, 280);
     ab = line({a, b});
     cd = line({c, d});
-    prover::reason_rec given;
-    int q = 0;
-    ASSERT_EQ(figure::add_concyclic_points(a, b, c, d, 0, given, q, budget_store_only), 1);
+    ASSERT_EQ(figure::add_concyclic_points({a, b, c, d}, prover::reason_rec{}, budget_store_only).result, 1);
     ASSERT_EQ(given_parallel(ab, cd), 1);
   }
   static int equal_arcs_record(int p, int q, int r, int s) {

@@ -12,7 +12,7 @@
 #include "facts/data/sorted_tables.h"
 #include "facts/index/angle_index.h"
 #include "facts/index/triangle_judgements.h"
-#include "facts/tables1/store_protocol.h"
+#include "facts/data/store_protocol.h"
 #include "facts/tables1/triangles_from_equal_angles.h"
 #include "facts/tables2/line_refs.h"
 #include "figure/data/tables.h"

@@ -108,8 +108,7 @@ int apply_inscribed_quadrilateral_rules(int angle1, int angle2, const reason_rec
   if (!quadrilateral_corners(a, b, p1, p2)) return result_nothing;
   reason_rec work = reason;
   work.head.rule = resources::rule_concyclic_supplementary;
-  int fact_number = 0;
-  return figure::add_concyclic_points(a.vertex, p1, b.vertex, p2, 0, work, fact_number, budget_store_only);
+  return figure::add_concyclic_points({a.vertex, p1, b.vertex, p2}, work, budget_store_only).result;
 }
 
 // The other two angles of the quadrilateral two angles span make up the
