@@ -452,9 +452,7 @@ class AreasBetweenParallels : public JudgementTest {
     la = line({a, b});
     lb = line({p, q, r});
     ASSERT_EQ(given_parallel(la, lb), 1);
-    prover::reason_rec given;
-    int mode = 0;
-    ASSERT_EQ(add_triangle_area(triangle(a, q, b), "100", given, mode, budget_store_only), 1);
+    ASSERT_EQ(add_triangle_area({triangle(a, q, b), "100"}, prover::reason_rec{}, budget_store_only).result, 1);
   }
   static int triangle(int x, int y, int z) {
     int code = 0;
