@@ -367,6 +367,10 @@ void largest_square_factor(int32_t n, int32_t& q, int32_t& r) {
   }
 }
 
-bool written_negative(const std::string& value) { return begins_negative(value); }
+bool negative_value(const std::string& value) {
+  if (begins_negative(value)) return true;
+  double number = 0;
+  return value_to_number(value, number) != 0 && number < 0;
+}
 
 }  // namespace arith

@@ -37,9 +37,10 @@ void split_term(const std::string& term, std::string& coefficient, std::string& 
 int split_fraction_parts(const std::string& group, std::string& first_root_term,
                          std::string& coefficient, std::string& radicand, std::string& rest);
 
-// A value written with a leading minus, "-" or the unary "@": a root that
-// no length, area or ratio of them can take.
-bool written_negative(const std::string& value);
+// A value below zero: written with a leading minus, "-" or the unary "@",
+// or a sum of roots that comes to less than 0 ("'3@2"). A root that no
+// length, area or ratio of them can take.
+bool negative_value(const std::string& value);
 
 std::string join_terms(const std::string& sum, const std::string& term, join_mode mode);
 std::string join_root_terms(const term_list_rec& list);

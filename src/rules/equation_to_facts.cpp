@@ -347,15 +347,26 @@ bool equation_to_facts(facts::equation_layer_rec& equation, const reason_rec& re
     return true;
   }
   const auto single = [](int term) { return op_of(term) == facts::term_single; };
+  // Single quantities of kinds that meet in no fact (a segment and an
+  // angle) stay the equation they are.
+  const auto related = [&](int n) {
+    bool lengths = true, angles = true;
+    for (int i = 0; i < n; ++i) {
+      const quantity_rec q = q_of(t[i], 0);
+      lengths = lengths && (q.segment() || q.code == facts::quantity_other_term);
+      angles = angles && q.code == facts::quantity_angle;
+    }
+    return lengths || angles;
+  };
   if (zero(c[1]) && single(t[0])) {
     result = solve_term_value(t[0], 0, arith::divide(k, c[0]), reason, 0);
     return true;
   }
-  if (zero(c[2]) && single(t[0]) && single(t[1])) {
+  if (zero(c[2]) && single(t[0]) && single(t[1]) && related(2)) {
     result = store_quantity_relation({{{t[0], 0}, {t[1], 0}, {}}}, {c[0], c[1], "0"}, k, reason);
     return true;
   }
-  if (zero(c[3]) && single(t[0]) && single(t[1]) && single(t[2])) {
+  if (zero(c[3]) && single(t[0]) && single(t[1]) && single(t[2]) && related(3)) {
     result = store_quantity_relation({{{t[0], 0}, {t[1], 0}, {t[2], 0}}}, {c[0], c[1], c[2]}, k, reason);
     return true;
   }

@@ -73,7 +73,7 @@ int solve_for_x(const std::string& text, int& number, const prover::reason_rec& 
   const int found = facts::find_quadratic_equation(numerator_of(text), key, number, position, r);
   if (found > 0) return found;
   const bool all_zero = key.a == "0" && key.b == "0" && key.c == "0";
-  if (all_zero || key.root1.empty() || arith::written_negative(key.root1) || undefined(key.root1) || undefined(key.root2))
+  if (all_zero || key.root1.empty() || arith::negative_value(key.root1) || undefined(key.root1) || undefined(key.root2))
     return facts::result_nothing;
   std::array<int, prover::sort_slot_capacity> after{};
   after[0] = position;

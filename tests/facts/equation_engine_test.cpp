@@ -2,10 +2,17 @@
 // their values and alternatives, and the compaction of coefficient lists.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <cstdlib>
 #include <string>
 
+#include "arith/plain_operations.h"
 #include "arith/value_string.h"
+#include "construct/data/goal_registry.h"
+#include "facts/tables2/equation_text.h"
+#include "figure/angles.h"
+#include "platform/ui.h"
 #include "facts/index/segment_judgements.h"
 #include "facts/data/segment_fact_tables.h"
 #include "facts/tables1/segment_stores.h"
@@ -14,49 +21,13 @@
 #include "facts/tables2/equations_of_terms.h"
 #include "facts/tables2/terms.h"
 #include "figure/data/table_counts.h"
-#include "judgement_fixture.h"
+#include "equation_engine_fixture.h"
 #include "prover/data/fact_kinds.h"
 #include "rules/equation_to_facts.h"
 #include "rules/term_values.h"
 
 namespace facts::testing {
 namespace {
-
-class EquationEngineTest : public JudgementTest {
- protected:
-  void SetUp() override {
-    JudgementTest::SetUp();
-    A = point("A", 100, 100);
-    B = point("B", 200, 100);
-    C = point("C", 100, 300);
-    D = point("D", 250, 320);
-    E = point("E", 400, 120);
-    F = point("F", 480, 200);
-    G = point("G", 380, 380);
-    H = point("H", 520, 420);
-    line({A, B});
-    line({C, D});
-    line({E, F});
-    line({G, H});
-    line({A, C});
-  }
-  static int term(int a, int b, char op, int c = 0, int d = 0) {
-    std::string factor;
-    int t = 0;
-    add_equation_of_terms(a, b, c, d, op, {}, 0, 0, "1", "1", factor, t);
-    return t;
-  }
-  static std::string length(int p, int q) {
-    std::string value;
-    known_segment_length(p, q, value);
-    return value;
-  }
-  static int given_length(int p, int q, const std::string& v) {
-    prover::reason_rec given;
-    return add_segment_length({p, q, v}, given, budget_store_only).record;
-  }
-  int A = 0, B = 0, C = 0, D = 0, E = 0, F = 0, G = 0, H = 0;
-};
 
 TEST_F(EquationEngineTest, AProductEqualToANumberBecomesTheValueOfItsTerm) {
   const int ab_cd = term(A, B, term_product, C, D);
@@ -161,23 +132,105 @@ TEST_F(EquationEngineTest, ATermIsFiledOnceAndKeepsItsAlternativesAndValue) {
   ASSERT_GT(cd, 0);
   // Again, and as itself: no second alternative.
   combine_new_term({cd_key, "2", "", 0, ab}, given);
-  combine_new_term({term_at(ab), "1", "", 0, ab}, given);
+  EXPECT_EQ(combine_new_term({term_at(ab), "1", "", 0, ab}, given).record, ab);
   ASSERT_EQ(term_at(ab).alternatives.size(), 1u);
   EXPECT_EQ(term_at(ab).alternatives[0].other_term, cd);
   EXPECT_EQ(term_at(ab).alternatives[0].factor, "2");
+  EXPECT_EQ(term_at(ab).alternatives[0].premises.premises[0], given.head.premises[0]);
+  EXPECT_TRUE(term_at(cd).alternatives.empty());
 
-  // A new term whose equal term has the value 6, factor 2: value 3 on both
-  // premise lists.
+  // A term standing second in an alternative is not appended either.
+  term_layer_rec ef_key = term_at(ab);
+  ef_key.factor1 = {E, F};
+  const int ef = term(E, F, term_single);
+  term_at(ab).alternatives[0].second_term = ef;
+  term_at(ab).alternatives[0].second_factor = "1";
+  combine_new_term({ef_key, "3", "", 0, ab}, given);
+  EXPECT_EQ(term_at(ab).alternatives.size(), 1u);
+}
+
+// A new term whose equal term has the value 6, factor 2: value 3 on the
+// equal term's premises and the new reason's.
+TEST_F(EquationEngineTest, ANewTermTakesItsEqualTermsValueDividedByTheFactor) {
+  const int ab = term(A, B, term_single);
   term_at(ab).value = "6";
   term_at(ab).value_premises.premise_count = 1;
   term_at(ab).value_premises.premises[0] = {prover::kind_segment_lengths, 7};
+  prover::reason_rec given;
+  given.head.premise_count = 1;
+  given.head.premises[0] = {prover::kind_segment_ratios, 4};
   term_layer_rec ef_key = term_at(ab);
   ef_key.factor1 = {E, F};
   ef_key.value.clear();
+  ef_key.value_premises = {};
   ef_key.alternatives.clear();
   const int ef = combine_new_term({ef_key, "2", "", 0, ab}, given).record;
   EXPECT_EQ(term_at(ef).value, "3");
-  EXPECT_EQ(term_at(ef).value_premises.premise_count, 2);
+  const auto& p = term_at(ef).value_premises;
+  ASSERT_EQ(p.premise_count, 2);
+  const auto cites = [&p](prover::premise_rec premise) {
+    return std::find(p.premises.begin(), p.premises.begin() + 2, premise) != p.premises.begin() + 2;
+  };
+  EXPECT_TRUE(cites({prover::kind_segment_lengths, 7}));
+  EXPECT_TRUE(cites({prover::kind_segment_ratios, 4}));
+}
+
+// A valued sum of a segment and an angle is kept as an equation over the
+// two quantities' own single terms.
+TEST_F(EquationEngineTest, ASegmentAndAnAngleMeetInAnEquationOfTheirOwnTerms) {
+  std::string text;
+  const int angle = std::abs(figure::angle_number(B, A, C, text, 0));
+  ASSERT_GT(angle, 0);
+  const int sum = term(A, B, term_sum, angle, quantity_angle);
+  ASSERT_GT(sum, 0);
+  prover::reason_rec given;
+  combine_new_term({term_at(sum), "1", "7", 0, 0}, given);
+  ASSERT_EQ(figure::table_counts.equations_count, 1);
+  const auto& e = equations_table::live(1);
+  EXPECT_EQ(e.constant, "7");
+  int segments = 0, angles = 0;
+  for (int i = 0; i < 2; ++i) {
+    ASSERT_TRUE(valid_term(e.term_numbers[i]));
+    const term_layer_rec& t = term_at(e.term_numbers[i]);
+    EXPECT_EQ(t.operator_char, term_single);
+    segments += t.factor1 == std::array<int, 2>{A, B};
+    angles += t.factor1 == std::array<int, 2>{angle, quantity_angle};
+  }
+  EXPECT_EQ(segments, 1);
+  EXPECT_EQ(angles, 1);
+}
+
+// An equation derived from conclusion 1's expression is reported as the
+// step from it: the expression, "=", and the new equation times the factor
+// taken out of it.
+TEST_F(EquationEngineTest, AStepFromAnExpressionIsReportedWithItsFactor) {
+  struct case_rec {
+    const char* factor;
+    const char* shown;
+  };
+  for (const case_rec& c : {case_rec{"2", "=2("}, case_rec{"1+'2", "=(1+\u221a2)("}}) {
+    SCOPED_TRACE(c.factor);
+    SetUp();
+    const int ab_cd = term(A, B, term_product, C, D), ef_gh = term(E, F, term_product, G, H);
+    auto& goals = construct::goal_registry;
+    goals.conclusion_kinds[0] = prover::kind_equations;
+    figure::table_counts.conclusions_count = 1;
+    const int expression =
+        add_equation({{ab_cd, ef_gh, 0, 0}, {"1", "1", "0", "0"}, "", 1}, {}, budget_store_only).record;
+    ASSERT_GT(expression, 0);
+    prover::reason_rec from;
+    from.head.premise_count = 1;
+    from.head.premises[0] = {prover::kind_equations, expression};
+    const auto times = [&c](const char* k) { return arith::multiply(c.factor, k); };
+    const int derived = add_equation({{ab_cd, term(A, B, term_product, E, F), 0, 0}, {c.factor, times("2"), "0", "0"},
+                                      times("7"), 1},
+                                     from, budget_store_only)
+                            .record;
+    ASSERT_GT(derived, expression);
+    const std::string before = equation_text(expression, true), after = equation_text(derived, true);
+    EXPECT_EQ(platform::status_text(1).substr(platform::status_text(1).find(before)),
+              before + c.shown + after + ")");
+  }
 }
 
 TEST(DropZeroTerms, EntriesOfCoefficientZeroLeaveTheLists) {
@@ -203,10 +256,11 @@ TEST(DropZeroTerms, EntriesOfCoefficientZeroLeaveTheLists) {
   }
 }
 
-TEST(WrittenNegative, AMinusOrAUnaryAtLeadsTheText) {
-  for (const auto& [text, negative] : {std::pair{"-3", true}, std::pair{"@'2", true}, std::pair{"5", false},
-                                       std::pair{"'2-1", false}, std::pair{"", false}})
-    EXPECT_EQ(arith::written_negative(text), negative) << text;
+TEST(NegativeValue, AMinusOrAUnaryAtLeadsTheTextOrTheSumIsBelowZero) {
+  for (const auto& [text, negative] :
+       {std::pair{"-3", true}, std::pair{"@'2", true}, std::pair{"'3@2", true}, std::pair{"'3-2", true},
+        std::pair{"5", false}, std::pair{"'2-1", false}, std::pair{"2@'3", false}, std::pair{"", false}})
+    EXPECT_EQ(arith::negative_value(text), negative) << text;
 }
 
 }  // namespace

@@ -53,6 +53,17 @@ TEST(SolvingInX, AnEquationInXIsRecordedWithItsFirstRootAndReported) {
   }
 }
 
+// A first root below zero is no length, however the arithmetic writes it
+// ("-3", "-'2@1", "(-'2@1)/2", "'3@2"): nothing is recorded.
+TEST(SolvingInX, ANegativeFirstRootRecordsNothing) {
+  for (const char* text : {"x+3", "x+'2", "2x+1+'2", "xx+2'2x+1", "xx+4x+1"}) {
+    SCOPED_TRACE(text);
+    figure::reset_for_new_problem();
+    EXPECT_EQ(solve(text), 0);
+    EXPECT_EQ(figure::table_counts.quadratic_equations_count, 0);
+  }
+}
+
 TEST(SolvingInX, AKnownEquationIsNotRecordedTwice) {
   prover::reason_rec reason;
   reason.head.premise_count = 1;

@@ -8,6 +8,7 @@
 #include "arith/plain_operations.h"
 #include "arith/unknown_equations.h"
 #include "arith/value_string.h"
+#include "facts/index/drawn_term_value.h"
 #include "facts/index/equation_answers.h"
 #include "facts/tables2/equation_store.h"
 #include "facts/data/equations.h"
@@ -163,18 +164,10 @@ std::vector<std::string> roots_for(int term, const std::string& a, const std::st
   std::vector<std::string> roots;
   for (const std::string& r : {r1, r2}) {
     if (r.empty() || r.find('F') != std::string::npos) continue;
-    if (lengths_term(term) && arith::written_negative(r)) continue;
+    if (lengths_term(term) && arith::negative_value(r)) continue;
     roots.push_back(r);
   }
   return roots;
-}
-
-// The root the term's flag chooses: the second when its lengths were
-// substituted, else the first, of the roots left.
-const std::string* flagged_root(const std::vector<std::string>& roots, int flag_term) {
-  if (roots.empty()) return nullptr;
-  const bool second = valid_term(flag_term) && term_at(flag_term).lengths_substituted != 0;
-  return second && roots.size() > 1 ? &roots[1] : &roots[0];
 }
 
 int set_value(int term, const std::string& value, const reason_rec& r) {
@@ -201,7 +194,8 @@ int compound_shape(int c_term, int other, const std::string& c_c, const std::str
   const int a = t.factor1[0], b = t.factor2[0];
   if (!zero(k)) {
     if (a != other || b != other) return result_nothing;
-    const std::string* root = flagged_root(roots_for(other, c_c, c_o, k), other);
+    const std::vector<std::string> roots = roots_for(other, c_c, c_o, k);
+    const std::string* root = root_fitting_drawing(other, roots);
     return root ? set_value(other, *root, quadratic_reason(r)) : result_nothing;
   }
   const std::string value = arith::divide(arith::multiply("-1", c_o), c_c);
@@ -217,10 +211,9 @@ int single_and_product(int single, int product, const std::string& c_s, const st
   const quantity_rec p0 = term_quantity(product, 0), p1 = term_quantity(product, 1);
   if (!zero(k)) {
     if (!p0.same(x) || !p1.same(x)) return result_nothing;
+    // Of two roots left only the one the drawing shows is true of the figure.
     const std::vector<std::string> roots = roots_for(single, c_p, c_s, k);
-    // With the single term first, of two roots left the drawing would
-    // choose; without that choice nothing is recorded.
-    const std::string* root = single_first ? (roots.size() == 1 ? &roots[0] : nullptr) : flagged_root(roots, single);
+    const std::string* root = root_fitting_drawing(single, roots);
     if (root == nullptr) return result_nothing;
     if (single_first) equations_table::kind.tail(record).status = prover::status_deleted;
     return rules::solve_term_value(product, 0, *root, quadratic_reason(r), budget_store_only);

@@ -1,0 +1,109 @@
+#include "facts/index/drawn_term_value.h"
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
+#include "arith/numeric.h"
+#include "facts/data/segment_fact_tables.h"
+#include "facts/data/terms_table.h"
+#include "facts/data/triangle_tables.h"
+#include "facts/tables2/terms.h"
+#include "figure/data/table_counts.h"
+#include "figure/geometry.h"
+#include "figure/points.h"
+#include "prover/data/fact_kinds.h"
+
+namespace facts {
+
+namespace {
+
+// Two roots this close to each other, relatively, are not told apart by a
+// hand-drawn figure; a root is near the drawn value within the same share.
+constexpr double drawing_tolerance = 0.15;
+
+double drawn_distance(int p, int q) { return std::sqrt(figure::squared_distance(figure::place_of(p), figure::place_of(q))); }
+
+// Pixels per unit of length: a stored length of a plain positive number
+// against its drawn segment; 0 when none is known.
+double drawing_scale() {
+  for (int r = 1; r <= figure::table_counts.segment_lengths_count; ++r) {
+    if (segment_lengths_table::kind.tail(r).status == prover::status_deleted) continue;
+    const auto& s = segment_lengths_table::live(r);
+    double units = 0;
+    if (arith::value_to_number(s.current_value.empty() ? s.value : s.current_value, units) == 0 || units <= 0)
+      continue;
+    const double pixels = drawn_distance(s.points[0], s.points[1]);
+    if (pixels > 0) return pixels / units;
+  }
+  return 0;
+}
+
+// The drawn value of one quantity of a term and the power of the scale it
+// is measured in (1 a length, 2 an area, 0 a pure number).
+struct drawn_rec {
+  double value = 0;
+  int dimension = 0;
+};
+
+std::optional<drawn_rec> drawn_term(int term, int depth);
+
+std::optional<drawn_rec> drawn_quantity(const std::array<int, 2>& q, int depth) {
+  const auto [number, code] = q;
+  if (number > 0 && code > 0) return drawn_rec{drawn_distance(number, code), 1};
+  if (code == quantity_triangle_area) {
+    if (number <= 0 || number > figure::table_counts.triangles_count) return std::nullopt;
+    const auto& v = triangles_table::live(number).vertices;
+    const figure::place a = figure::place_of(v[0]), b = figure::place_of(v[1]), c = figure::place_of(v[2]);
+    const double twice = static_cast<double>(b.x - a.x) * (c.y - a.y) - static_cast<double>(c.x - a.x) * (b.y - a.y);
+    return drawn_rec{std::abs(twice) / 2, 2};
+  }
+  if (code == quantity_other_term) return drawn_term(number, depth + 1);
+  return std::nullopt;
+}
+
+// `depth` guards a term that holds itself.
+std::optional<drawn_rec> drawn_term(int term, int depth) {
+  if (!valid_term(term) || depth > 8) return std::nullopt;
+  const term_layer_rec& t = term_at(term);
+  const auto first = drawn_quantity(t.factor1, depth);
+  if (!first) return std::nullopt;
+  if (t.operator_char == term_single) return first;
+  const auto second = drawn_quantity(t.factor2, depth);
+  if (!second) return std::nullopt;
+  if (t.operator_char == term_product)
+    return drawn_rec{first->value * second->value, first->dimension + second->dimension};
+  if (t.operator_char == term_quotient && second->value > 0)
+    return drawn_rec{first->value / second->value, first->dimension - second->dimension};
+  return std::nullopt;
+}
+
+bool near(double a, double b) { return std::abs(a - b) <= drawing_tolerance * std::max(std::abs(a), std::abs(b)); }
+
+std::optional<double> drawn_term_value(int term) {
+  const auto drawn = drawn_term(term, 0);
+  if (!drawn) return std::nullopt;
+  if (drawn->dimension == 0) return drawn->value;
+  const double scale = drawing_scale();
+  if (scale <= 0) return std::nullopt;
+  return drawn->value / std::pow(scale, drawn->dimension);
+}
+
+}  // namespace
+
+const std::string* root_fitting_drawing(int term, const std::vector<std::string>& roots) {
+  if (roots.size() == 1) return &roots[0];
+  const auto drawn = drawn_term_value(term);
+  if (!drawn) return nullptr;
+  const std::string* fitting = nullptr;
+  for (const std::string& r : roots) {
+    double value = 0;
+    if (arith::value_to_number(r, value) == 0) return nullptr;
+    if (!near(value, *drawn)) continue;
+    if (fitting != nullptr) return nullptr;
+    fitting = &r;
+  }
+  return fitting;
+}
+
+}  // namespace facts
