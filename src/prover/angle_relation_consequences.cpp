@@ -12,6 +12,7 @@
 #include "facts/data/line_fact_tables.h"
 #include "facts/index/figure_predicates.h"
 #include "facts/tables1/angle_relation_store.h"
+#include "facts/tables1/angle_relation_tables.h"
 #include "facts/tables1/parallel_lines_store.h"
 #include "facts/tables1/segment_stores.h"
 #include "facts/tables1/store_skeleton.h"
