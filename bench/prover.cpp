@@ -34,6 +34,9 @@ const std::vector<fixed_problem>& problems() {
       {"AB＝AC ⇒ ∠ABC=∠ACB",
        {{-1, U"ABAC"}, {30, U"ABCACB"}},
        {{"A", 200, 100}, {"B", 100, 300}, {"C", 300, 300}}},
+      {"∠BAC=30°, △ABC的面积=6, AB=4 ⇒ AC=?",
+       {{-5, U"BAC30\r"}, {-47, U"ABC6\r"}, {-6, U"AB4\r"}, {35, U"AC"}},
+       {{"A", 100, 400}, {"B", 273, 300}, {"C", 400, 400}}},
   };
   return list;
 }
@@ -53,7 +56,7 @@ void SolveProblem(benchmark::State& state) {
   }
   state.counters["reported_facts"] = reported;
 }
-BENCHMARK(SolveProblem)->DenseRange(0, 2)->Unit(benchmark::kMicrosecond);
+BENCHMARK(SolveProblem)->DenseRange(0, 3)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

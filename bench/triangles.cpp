@@ -5,10 +5,9 @@
 #include <benchmark/benchmark.h>
 
 #include <array>
-#include <cmath>
-#include <numbers>
 #include <string>
 
+#include "circle_points.h"
 #include "facts/data/triangle_tables.h"
 #include "figure/data/registry.h"
 #include "figure/data/tables.h"
@@ -17,25 +16,11 @@ namespace {
 
 constexpr int point_count = 20;
 
-// Points evenly round a circle of radius 300: no three on one line, nor
-// within the angles' tolerance of one.
-void place_points() {
-  figure::reset_for_new_problem();
-  for (int i = 0; i < point_count; ++i) {
-    const int p = figure::append_point();
-    auto& point = figure::point_at(p);
-    point.name = std::string(1, static_cast<char>('A' + i));
-    const double turn = 2 * std::numbers::pi * i / point_count;
-    point.x = static_cast<int>(std::lround(400 + 300 * std::cos(turn)));
-    point.y = static_cast<int>(std::lround(400 + 300 * std::sin(turn)));
-  }
-}
-
 void BM_add_triangle_every_triple(benchmark::State& state) {
   int added = 0;
   for (auto _ : state) {
     state.PauseTiming();
-    place_points();
+    bench_support::place_points_round_circle(point_count, 300, 400, 400);
     state.ResumeTiming();
     const prover::reason_rec given;
     for (int a = 1; a <= point_count; ++a)

@@ -61,6 +61,7 @@ bool draw_by_kind(int row, int budget, int kind) {
     case 19:
     case 20:
     case 21: return draw_triangle_centre(row, budget);
+    case -21: draw_right_triangle_condition(row, budget); break;
     case -20: draw_any_triangle_condition(row, budget); break;
     case -48:
     case -47: draw_triangle_measure_condition(row, budget); break;

@@ -116,6 +116,47 @@ void draw_triangle_measure_condition(int row, int) { draw_outline(row, 3); }
 void draw_any_quadrilateral_condition(int row, int) { draw_outline(row, 4); }
 void draw_quadrilateral_measure_condition(int row, int) { draw_outline(row, 4); }
 
+void draw_right_triangle_condition(int row, int) {
+  auto& sentence = sentence_of(row);
+  auto& s = sentence.slots;
+  if (place_input_points(sentence, {0, 1})) return;
+  auto& picks = figure::tool_picks;
+  if (s[2] == 0) {
+    // C is taken on the perpendicular to AB at A, which the helper point
+    // (B turned by a right angle about A) shows.
+    const figure::place pa = figure::place_of(s[0]), pb = figure::place_of(s[1]);
+    const int ux = pb.y - pa.y, uy = pa.x - pb.x;
+    const int helper = new_helper_point({pa.x + ux, pa.y + uy});
+    picks.picked_points[6] = helper;
+    const int perpendicular = helper_line(s[0], helper);
+    picks.picked_lines[1] = perpendicular;
+    if (perpendicular == 0) return;
+    click_rec click;
+    const auto on_perpendicular = [&](const click_rec& k) {
+      return k.click_class == figure::click_line && k.first == perpendicular;
+    };
+    if (!constrained_click(sentence.letters[2], picks.picked_points[0], on_perpendicular, click)) return;
+    for (int k = 0; k < 2; ++k)
+      if (figure::figure_data.guide_segments[k].state == figure::mark_on_board) figure::paint_measure_mark(k);
+    figure::delete_point(helper, figure::show_on_board, figure::take_point_off_lines);
+    const int c = click.point;
+    picks.picked_lines[1] = draw_line(s[0], c);
+    figure::point_at(c).name = letter_name(sentence.letters[2]);
+    figure::point_at(c).freedom = figure::freedom_on_curve;
+    bind_to_line(c, picks.picked_lines[1]);
+    s[2] = c;
+    const figure::place pc = figure::place_of(c);
+    s[7] = std::abs(pa.x - pb.x) < 5 ? thousandths_floor(pc.x - pa.x, ux) : thousandths_floor(pa.y - pc.y, pb.x - pa.x);
+    figure::paint_point_letter(c);
+  }
+  const int ba = draw_line(s[1], s[0]);
+  const int ac = draw_line(s[0], s[2]);
+  picks.picked_lines[0] = ba;
+  picks.picked_lines[1] = ac;
+  picks.picked_lines[2] = draw_line(s[1], s[2]);
+  figure::mark_lines_perpendicular(ba, ac, -1);
+}
+
 int draw_isosceles_triangle_condition(int row, int) {
   auto& sentence = sentence_of(row);
   auto& s = sentence.slots;

@@ -14,6 +14,7 @@ void draw_any_triangle_condition(int row, int budget);                 // "任�
 void draw_triangle_measure_condition(int row, int budget);             // "△□□□的周长=_", "△□□□的面积=_"
 void draw_any_quadrilateral_condition(int row, int budget);            // "任意四边形□□□□"
 void draw_quadrilateral_measure_condition(int row, int budget);        // "四边形□□□□的周长=_", ...
+void draw_right_triangle_condition(int row, int budget);               // "△□□□是直角三角形"
 // "△□□□是等腰三角形", "△□□□是等腰直角三角形": -1 when a wait was cancelled.
 int draw_isosceles_triangle_condition(int row, int budget);
 void draw_regular_polygon_condition(int row, int budget);              // "□□□□□□是正六边形", ...

@@ -30,6 +30,7 @@
 #include "prover/fact_text.h"
 #include "prover/goal_check_support.h"
 #include "rules/quadratic_equations.h"
+#include "rules/trig_values_store.h"
 #include "rules/quadrilaterals.h"
 #include "rules/term_text.h"
 #include "rules/trig_value_facts.h"

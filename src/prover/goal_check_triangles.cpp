@@ -82,7 +82,10 @@ int test_isosceles_triangle(int goal, int kind, int record) {
 }
 
 int test_isosceles_right_triangle(int goal, int kind, int) {
-  if (kind != kind_equal_segments && kind != kind_segment_lengths && kind != kind_angle_relations) return 0;
+  // The sweep (kind 0) too: the sizes of the base angles may be known before
+  // the run begins, and then no later fact brings the goal up.
+  if (kind != 0 && kind != kind_equal_segments && kind != kind_segment_lengths && kind != kind_angle_relations)
+    return 0;
   const auto& entry = goal_registry.conclusion_isosceles_right_triangles[goal][goal_normal_layer];
   if (!valid_triangle(entry.triangle)) return 0;
   // The vertex named first in the goal is the apex, with the right angle.

@@ -29,6 +29,7 @@
 #include "prover/exact_trig.h"
 #include "prover/reasons.h"
 #include "resources/theorem_selection.h"
+#include "rules/right_triangle_consequences.h"
 #include "rules/vertex_positions.h"
 
 namespace prover {
@@ -239,9 +240,10 @@ int angle_sum_180_in_triangle(int, const facts::triangle_layer_rec& t, int a, in
   return store_angle(t.vertex_angles[c], arith::subtract(arith::subtract("180", first), second), reason, budget);
 }
 
-int apply_sine_law(int, const facts::triangle_layer_rec& t, int c, int d, int f, int budget) {
-  // A right triangle has rules of its own, which are not built yet.
-  if (t.right_vertex >= 0 && t.right_vertex <= 2) return facts::result_nothing;
+int apply_sine_law(int tri, const facts::triangle_layer_rec& t, int c, int d, int f, int budget) {
+  // A right triangle has rules of its own.
+  const int r = t.right_vertex;
+  if (r >= 0 && r <= 2) return rules::right_triangle_consequences(tri, t, r, r == c ? d : c, 0, budget);
   const auto& v = t.vertices;
   int first = 0, second = 0;
   if (facts::judge_equal_angles(t.vertex_angles[c], t.vertex_angles[d], first, second) != 0) {

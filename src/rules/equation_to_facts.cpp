@@ -210,13 +210,7 @@ int store_ratio(const quantity_rec& f, const quantity_rec& g, const std::string&
 // The proportion a : b = c : d of four segments.
 int store_proportion(const std::array<quantity_rec, 4>& s, int product_form, const reason_rec& reason) {
   facts::proportion_operands p;
-  for (int i = 0; i < 4; ++i) {
-    p.points[2 * i] = s[i].a;
-    p.points[2 * i + 1] = s[i].code;
-    p.positions[2 * i] = s[i].pos_a;
-    p.positions[2 * i + 1] = s[i].pos_b;
-    p.lines[i] = s[i].line;
-  }
+  put_segments(p, s);
   p.product_form = product_form;
   return facts::add_proportional_segments(p, reason, facts::budget_store_only).result;
 }

@@ -52,13 +52,7 @@ int store_segment_relation(const std::array<quantity_rec, 3>& s, const std::arra
   for (const quantity_rec& q : s)
     if (!q.segment()) return facts::result_nothing;
   facts::segment_relation_operands r;
-  for (int i = 0; i < 3; ++i) {
-    r.points[2 * i] = s[i].a;
-    r.points[2 * i + 1] = s[i].code;
-    r.positions[2 * i] = s[i].pos_a;
-    r.positions[2 * i + 1] = s[i].pos_b;
-    r.lines[i] = s[i].line;
-  }
+  put_segments(r, s);
   r.coefficients = k;
   r.value = constant;
   return facts::add_segment_relation(r, reason, facts::budget_store_only).result;

@@ -4,8 +4,10 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <string>
 
+#include "facts/tables2/terms.h"
 #include "prover/data/reason_records.h"
 
 namespace rules {
@@ -15,6 +17,19 @@ struct quantity_ref {
   int term = 0;
   int selector = 0;
 };
+
+// Puts segments `s` into a store's operands as its ends, places and lines,
+// one segment after another.
+template <typename Operands, std::size_t N>
+void put_segments(Operands& operands, const std::array<facts::quantity_rec, N>& s) {
+  for (std::size_t i = 0; i < N; ++i) {
+    operands.points[2 * i] = s[i].a;
+    operands.points[2 * i + 1] = s[i].code;
+    operands.positions[2 * i] = s[i].pos_a;
+    operands.positions[2 * i + 1] = s[i].pos_b;
+    operands.lines[i] = s[i].line;
+  }
+}
 
 // Stores k[0]·A + k[1]·B + k[2]·C = constant for the quantities A, B, C
 // (absent ones last) on `reason`; a quantity that is another term's sum or

@@ -30,6 +30,7 @@
 #include "prover/triangle_lines_and_centres.h"
 #include "prover/triangle_theorems.h"
 #include "resources/theorem_selection.h"
+#include "rules/right_triangle_consequences.h"
 #include "rules/triangle_steps.h"
 
 namespace rules {
@@ -307,7 +308,11 @@ int triangle_driver_lengths(int tri, triangle_layer_rec& t, int i, int budget) {
                      [&] { return prover::apply_isosceles_rules(tri, t, p.i2, p.i0, p.i1, budget); });
   };
   // A right triangle's own rules take the place of the general ones.
-  if (t.right_vertex != -1) return isosceles();
+  const int r = t.right_vertex;
+  if (r != -1)
+    return run_steps(isosceles, [&] {
+      return right_triangle_consequences(tri, t, r == p.i0 ? p.i0 : r, r == p.i0 ? p.i1 : p.i0, 1, budget);
+    });
   return run_steps(isosceles,
                    [&] { return t.area_record == 0 ? prover::apply_heron_formula(t, tri, budget) : result_nothing; },
                    [&] { return prover::apply_triangle_area_formula(tri, t, p.i0, p.i1, p.i2, budget); },

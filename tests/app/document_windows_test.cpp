@@ -61,7 +61,8 @@ TEST_F(DocumentWindows, ExamplesOpenedFromTheListSolveAsTheirFilesSay) {
   app::menu_opened("examp");
   auto* list = child<QListWidget>("exam_form.List1");
   const std::vector<std::pair<std::string, std::string>> cases{
-      {"3-isosceles-01.txt", "proved"}, {"2-congruence-02.txt", "∠ACB=70°"}, {"4-right-01.txt", "open"}};
+      {"3-isosceles-01.txt", "proved"}, {"2-congruence-02.txt", "∠ACB=70°"}, {"4-right-01.txt", "proved"},
+      {"1-parallels-11.txt", "open"}};
   for (const auto& [name, outcome] : cases) {
     SCOPED_TRACE(name);
     const app::read_result read = app::read_problem_source(std::string(PROBLEM_COLLECTION) + "/" + name);

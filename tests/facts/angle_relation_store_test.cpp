@@ -5,6 +5,9 @@
 #include "facts/tables1/angle_relation_tables.h"
 #include "facts/tables1/perpendicular_lines_store.h"
 
+#include <array>
+#include <map>
+
 #include "angle_figure_fixture.h"
 #include "facts/data/angle_relation_tables.h"
 #include "facts/index/angle_index.h"
@@ -12,6 +15,7 @@
 #include "prover/data/prover_state.h"
 #include "resources/theorem_list.h"
 #include "rules/angle_groups.h"
+#include "support/fact_audit.h"
 #include "support/index_checker.h"
 
 namespace facts::testing {
@@ -280,6 +284,61 @@ TEST_F(AngleRelationStoreTest, TwoRelationsOverTheSameThreeAnglesGiveTheirDiffer
   EXPECT_EQ(figure::table_counts.angle_relations_count, 3);
   EXPECT_EQ(prover::state.diagnosis, 1);
   EXPECT_TRUE(sound());
+}
+
+// The right triangle ABC (right angle at C, legs 300 and 400) with its
+// incentre I = (200, 300) and D on BC beyond C. Half of A plus half of B
+// is 45, C's halves are 45, and every relation below holds in the figure.
+// Two of the angles compose a third (two angles of a triangle, or angles
+// at one vertex); whatever the store folds them into, what it keeps must
+// still hold.
+TEST_F(AngleRelationStoreTest, ARelationFoldedOverTheAngleTwoOfItsAnglesComposeStillHolds) {
+  struct relation_case {
+    const char* text;
+    std::array<std::array<char, 3>, 3> angles;  // point names; all blank for none
+    coefficients k;
+    const char* value;
+  };
+  const relation_case cases[] = {
+      // Two angles of triangle IBC with a third angle beside them.
+      {"BAI+IBC+ICB=90", {{{'B', 'A', 'I'}, {'I', 'B', 'C'}, {'I', 'C', 'B'}}}, {"1", "1", "1"}, "90"},
+      {"ICB+IAB+IBA=90", {{{'I', 'C', 'B'}, {'I', 'A', 'B'}, {'I', 'B', 'A'}}}, {"1", "1", "1"}, "90"},
+      {"2IAB+2IBA+ICB=135", {{{'I', 'A', 'B'}, {'I', 'B', 'A'}, {'I', 'C', 'B'}}}, {"2", "2", "1"}, "135"},
+      {"IAB+IBA-ICB=0", {{{'I', 'A', 'B'}, {'I', 'B', 'A'}, {'I', 'C', 'B'}}}, {"1", "1", "-1"}, "0"},
+      // Two angles at C that leave ACI of the straight angle, and AIB.
+      {"DCA+ICB-AIB=0", {{{'D', 'C', 'A'}, {'I', 'C', 'B'}, {'A', 'I', 'B'}}}, {"1", "1", "-1"}, "0"},
+      // Two angles alone, of one sign and of opposite signs.
+      {"IAB+IBA=45", {{{'I', 'A', 'B'}, {'I', 'B', 'A'}, {}}}, {"1", "1", "0"}, "45"},
+      {"BCA-ICB=45", {{{'B', 'C', 'A'}, {'I', 'C', 'B'}, {}}}, {"1", "-1", "0"}, "45"},
+      {"ICB-BCA=-45", {{{'I', 'C', 'B'}, {'B', 'C', 'A'}, {}}}, {"1", "-1", "0"}, "-45"},
+      {"DCI-ACB=45", {{{'D', 'C', 'I'}, {'A', 'C', 'B'}, {}}}, {"1", "-1", "0"}, "45"},
+      {"DCA-ICB=45", {{{'D', 'C', 'A'}, {'I', 'C', 'B'}, {}}}, {"1", "-1", "0"}, "45"},
+      {"ACI-DCI=-90", {{{'A', 'C', 'I'}, {'D', 'C', 'I'}, {}}}, {"1", "-1", "0"}, "-90"},
+      {"2DCA-2ICB=90", {{{'D', 'C', 'A'}, {'I', 'C', 'B'}, {}}}, {"2", "-2", "0"}, "90"},
+      {"BCA-ICB-AIB=-90", {{{'B', 'C', 'A'}, {'I', 'C', 'B'}, {'A', 'I', 'B'}}}, {"1", "-1", "-1"}, "-90"},
+  };
+  for (const relation_case& c : cases) {
+    SCOPED_TRACE(c.text);
+    figure::reset_for_new_problem();
+    std::map<char, int> at;
+    at['A'] = point("A", 100, 100);
+    at['C'] = point("C", 100, 400);
+    at['B'] = point("B", 500, 400);
+    at['I'] = point("I", 200, 300);
+    at['D'] = point("D", 0, 400);
+    line({at['C'], at['A']});
+    line({at['A'], at['B']});
+    line({at['D'], at['C'], at['B']});
+    line({at['A'], at['I']});
+    line({at['I'], at['B']});
+    line({at['C'], at['I']});
+    std::array<int, 3> angles{};
+    for (int i = 0; i < 3; ++i)
+      if (c.angles[i][0] != 0) angles[i] = angle(at[c.angles[i][0]], at[c.angles[i][1]], at[c.angles[i][2]]);
+    add_angle_relation({angles, c.k, c.value}, {}, budget_store_only);
+    EXPECT_GT(figure::table_counts.angle_relations_count, 0);
+    EXPECT_TRUE(test_support::stored_facts_hold());
+  }
 }
 
 }  // namespace

@@ -270,8 +270,12 @@ class RightIsoscelesBetweenParallels : public JudgementTest {
 TEST_F(RightIsoscelesBetweenParallels, TheBaseIsTwiceTheDistance) {
   only_rules rules({});
   angles_of_the_pair();
-  ASSERT_EQ(figure::table_counts.segment_ratios_count, 1);
-  const auto& ratio = segment_ratios_table::live(1);
+  // The right angle's own rules add the ratios of the legs to the base.
+  int twice = 0;
+  for (int r = 1; r <= figure::table_counts.segment_ratios_count; ++r)
+    if (segment_ratios_table::live(r).value == "2") twice = r;
+  ASSERT_GT(twice, 0);
+  const auto& ratio = segment_ratios_table::live(twice);
   EXPECT_EQ(ratio.value, "2");
   auto ends = ratio.points;
   std::sort(ends.begin(), ends.begin() + 2);
@@ -291,7 +295,8 @@ TEST_F(RightIsoscelesBetweenParallels, AKnownMidpointOfTheBaseGivesNothing) {
   prover::reason_rec given;
   ASSERT_EQ(add_midpoint({a, x, b}, given, budget_store_only).result, 1);
   angles_of_the_pair();
-  EXPECT_EQ(figure::table_counts.segment_ratios_count, 0);
+  for (int r = 1; r <= figure::table_counts.segment_ratios_count; ++r)
+    EXPECT_NE(segment_ratios_table::live(r).value, "2") << r;
   EXPECT_TRUE(test_support::index_is_sound(segment_ratios_table::kind.index));
 }
 

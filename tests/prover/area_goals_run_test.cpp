@@ -22,6 +22,7 @@
 #include "rules/quadrilaterals.h"
 #include "statement/templates.h"
 #include "support/fact_audit.h"
+#include "support/solve_run.h"
 #include "support/loaded_rows.h"
 
 namespace {
@@ -29,20 +30,8 @@ namespace {
 using construct::goal_normal_layer;
 using construct::goal_registry;
 
-class AreaGoalsRun : public ::testing::Test {
+class AreaGoalsRun : public test_support::HeadlessRunTest {
  protected:
-  void SetUp() override { reset(); }
-  void TearDown() override { platform::reset_platform(); }
-  static void reset() {
-    platform::reset_platform();
-    statement::load_sentence_templates();
-    platform::resize_canvas(figure::board(), 500, 400);
-  }
-  static const app::proof_row* goal_row(const app::solve_outcome& solved) {
-    for (const auto& row : solved.proof_rows)
-      if (row.conclusion == 1) return &row;
-    return nullptr;
-  }
   // The statement starts from the default choice, which leaves the area
   // rules out; the problem selects them.
   static bool selected(int r) { return resources::rule_selected(r); }

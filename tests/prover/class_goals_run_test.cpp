@@ -17,25 +17,11 @@
 #include "statement/solving.h"
 #include "statement/templates.h"
 #include "support/fact_audit.h"
+#include "support/solve_run.h"
 
 namespace {
 
-class ClassGoalsRun : public ::testing::Test {
- protected:
-  void SetUp() override { reset(); }
-  void TearDown() override { platform::reset_platform(); }
-  static void reset() {
-    platform::reset_platform();
-    statement::load_sentence_templates();
-    platform::resize_canvas(figure::board(), 500, 400);
-  }
-  // The proof row of the fact that proves the first goal.
-  static const app::proof_row* goal_row(const app::solve_outcome& solved) {
-    for (const auto& row : solved.proof_rows)
-      if (row.conclusion == 1) return &row;
-    return nullptr;
-  }
-};
+class ClassGoalsRun : public test_support::HeadlessRunTest {};
 
 // A at the apex of a right angle, AB = AC.
 const std::vector<app::point_place> right_isosceles{{"A", 200, 100}, {"B", 100, 200}, {"C", 300, 200}};

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "facts/data/area_tables.h"
 #include "facts/data/equations.h"
@@ -64,7 +65,10 @@ TEST_F(TriangleTest, AKnownRightAngleKeepsTheCosineLawFromAnAddedTriangle) {
   given_length(a, b, "3");
   given_length(a, c, "4");
   add_abc();
-  EXPECT_EQ(figure::table_counts.segment_lengths_count, 2);
+  // The right triangle's own rules may find the hypotenuse; the cosine law
+  // is never cited.
+  for (int r = 1; r <= figure::table_counts.segment_lengths_count; ++r)
+    EXPECT_NE(facts::segment_lengths_table::live(r).head.rule, resources::rule_cosine_law) << r;
   EXPECT_EQ(figure::table_counts.angle_relations_count, 1);
 }
 
@@ -400,15 +404,23 @@ TEST_F(TriangleTest, DispatchRunsTheCosineLawForItsSelectorsUnlessTheTriangleIsR
 }
 
 TEST_F(TriangleTest, DispatchLeavesARightTriangleToItsOwnRules) {
-  only_rules chosen({resources::rule_cosine_law});
-  triangle_t();
-  add_abc();
-  given_angle(angle(a, c, b), "90");
-  given_angle(angle(b, a, c), "60");
-  t.side_lengths[2] = given_length(a, b, "1");
-  t.side_lengths[1] = given_length(a, c, "2");
-  EXPECT_EQ(facts::triangle_rules_dispatch(1, t, -1, -1, -1, 0, -1, -1, -1, 0, 1, 0), 0);
-  EXPECT_EQ(length_fact(b, c), 0);
+  for (bool pythagoras : {false, true}) {
+    SCOPED_TRACE(pythagoras ? "with Pythagoras" : "the cosine law alone");
+    figure::reset_for_new_problem();
+    only_rules chosen(pythagoras ? std::vector<int>{resources::rule_cosine_law, resources::rule_pythagoras}
+                                 : std::vector<int>{resources::rule_cosine_law});
+    triangle_r();
+    add_abc();
+    given_angle(angle(b, a, c), "90");
+    t.side_lengths[2] = given_length(a, b, "3");
+    t.side_lengths[1] = given_length(a, c, "4");
+    facts::triangles_table::live(1).side_lengths = t.side_lengths;
+    EXPECT_LE(facts::triangle_rules_dispatch(1, t, -1, -1, -1, 0, -1, -1, -1, 0, 1, 0), 1);
+    // The cosine law gives no third side; the right triangle's rules give
+    // the Pythagorean equation when chosen.
+    EXPECT_EQ(length_fact(b, c), 0);
+    EXPECT_EQ(figure::table_counts.equations_count, pythagoras ? 1 : 0);
+  }
 }
 
 }  // namespace

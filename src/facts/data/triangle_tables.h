@@ -40,6 +40,9 @@ struct triangle_layer_rec {
   int right_vertex = -1;  // vertex of the right angle, -1 none
   // The trigonometric-values fact (kind 129) of each angle; 0 none.
   std::array<int, 3> angle_trig{};
+  // 1 once the Pythagorean equation whose constant is the square of the
+  // side opposite vertex k is stored for the triangle.
+  std::array<int, 3> pythagoras_marks{};
   std::string perimeter;  // "" unknown
   prover::reason_head_rec perimeter_premises;  // only its premises are kept
   int elements_mark = 0;  // -1 while the triangle rules have yet to run on it

@@ -333,11 +333,13 @@ void normalize_angle_relation(int& f, int& s, int& third, int& raw_third, std::s
       break;
     }
     case 15: case 17: {
+      // k*(F + S) = k*(180 - T): T takes -k and the other angles of the
+      // relation keep theirs; the coefficients are put in order later.
       if (!same) return;
       const std::string k = kf;
-      v = sub(mul("180", k), v);
-      v2 = sub(mul("180", k), v2);
-      becomes_third(f, s, t, kf, ks, k);
+      v = sub(v, mul("180", k));
+      v2 = sub(v2, mul("180", k));
+      becomes_third(f, s, t, kf, ks, mul("-1", k));
       break;
     }
     case 16: case 18: {

@@ -18,6 +18,7 @@
 #include "facts/tables1/perpendicular_lines_store.h"
 #include "facts/tables2/angle_relation_text.h"
 #include "facts/tables2/angle_value_rules.h"
+#include "facts/tables2/equal_angles_consequences.h"
 #include "facts/tables2/new_fact_report.h"
 #include "facts/tables2/value_conflict.h"
 #include "figure/data/tables.h"
@@ -156,6 +157,7 @@ const store_rec angle_relation_description = [] {
   store.rules[0] = equal_angles_of_a_triangle;
   store.rules[1] = angle_size_rule_step;
   store.rules[2] = angle_sum_rule_step;
+  store.rules[3] = equal_angles_rule_step;
   return store;
 }();
 

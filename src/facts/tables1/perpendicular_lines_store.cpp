@@ -8,6 +8,7 @@
 #include "facts/tables2/new_fact_report.h"
 #include "figure/data/tables.h"
 #include "figure/points.h"
+#include "rules/perpendicular_consequences.h"
 #include "rules/trapezoid_areas.h"
 
 namespace facts {
@@ -91,6 +92,7 @@ const store_rec perpendicular_store = [] {
   store.consequences = consequence_style::single_pass;
   store.text = perpendicular_text;
   store.after_report = heights_of_trapezoids;
+  store.rules[0] = rules::perpendicular_consequences;
   // A pair of lines that stood before the trial shows the trial helped.
   store.uses_older_objects = [](int record, const auxiliary::aid_snapshot_rec& level) {
     const auto& lines = pair(record).lines;

@@ -16,6 +16,7 @@
 #include "facts/tables1/perpendicular_lines_store.h"
 #include "facts/tables1/store_skeleton.h"
 #include "facts/tables2/angle_rules.h"
+#include "facts/tables2/equal_angles_consequences.h"
 #include "facts/tables2/length_rules.h"
 #include "facts/tables2/new_fact_report.h"
 #include "facts/tables2/quadrilateral_classes.h"
@@ -28,6 +29,7 @@
 #include "resources/theorem_selection.h"
 #include "rules/angle_groups.h"
 #include "rules/quadrilaterals.h"
+#include "rules/supplementary_angles.h"
 
 namespace facts {
 
@@ -96,19 +98,6 @@ bool quadrilateral_corners(const figure::angle_layer_rec& a, const figure::angle
   p2 = figure::common_point_of_rays(a.vertex, a.second_line, a.second_forward, b.vertex, b.first_line,
                                     b.first_forward);
   return p1 > 0 && p2 > 0;
-}
-
-// Opposite angles of a quadrilateral that make 180: its corners lie on one
-// circle.
-int apply_inscribed_quadrilateral_rules(int angle1, int angle2, const reason_rec& reason) {
-  if (!resources::rule_selected(resources::rule_concyclic_supplementary)) return result_nothing;
-  const auto a = figure::angle_at(angle1);
-  const auto b = figure::angle_at(angle2);
-  int p1 = 0, p2 = 0;
-  if (!quadrilateral_corners(a, b, p1, p2)) return result_nothing;
-  reason_rec work = reason;
-  work.head.rule = resources::rule_concyclic_supplementary;
-  return figure::add_concyclic_points({a.vertex, p1, b.vertex, p2}, work, budget_store_only).result;
 }
 
 // The other two angles of the quadrilateral two angles span make up the
@@ -230,6 +219,10 @@ int angle_perpendicular_rules(int angle, const std::string& value, const reason_
       const bool vertical = (i - alpha.angle_case == 2) || (alpha.angle_case - i == 2);
       result = angle_perpendicular_rules(beta, vertical ? value : difference("180", value), reason, 1, budget);
       if (result > result_stored) return result;
+      if (figure::angle_at(angle).value == "90") {
+        result = equal_angles_consequences(0, angle, beta, 0, 0, 0, 0, reason, 1);
+        if (result > result_stored) return result;
+      }
     }
   }
   result = angle_in_triangles(angle, value);
@@ -249,8 +242,14 @@ int angle_perpendicular_rules(int angle, const std::string& value, const reason_
     reason_rec work;
     work.head = reason.head;
     prover::add_premise(prover::kind_angle_relations, m, 0, 0, work.head);
-    result = angle_sum_180(relation.angle1, angle, "1", "1", sum(relation.value, value), work, budget_store_only);
+    const int gamma = relation.angle1;
+    const std::string w = relation.value;
+    result = angle_sum_180(gamma, angle, "1", "1", sum(w, value), work, budget_store_only);
     if (result > result_stored) return result;
+    if (w == value) {
+      result = equal_angles_consequences(0, gamma, angle, 0, 0, 0, 0, work, 0);
+      if (result > result_stored) return result;
+    }
   }
   return result;
 }
@@ -266,7 +265,7 @@ int angle_sum_180(int angle1, int angle2, const std::string& k1, const std::stri
   }
   int result = result_nothing;
   if (value == "180") {
-    result = apply_inscribed_quadrilateral_rules(angle1, angle2, reason);
+    result = rules::supplementary_angles_consequences(angle1, angle2, reason, 0);
     if (result > result_stored) return result;
   }
   if (budget == budget_store_only) {

@@ -1,6 +1,7 @@
 #include "facts/tables2/trapezoid_store.h"
 
 #include <array>
+#include <cmath>
 #include <cstdlib>
 #include <string>
 
@@ -243,10 +244,32 @@ store_result run_trapezoid_store(const std::function<judgement_rec(reason_rec&)>
 
 store_rec& trapezoid_store() { return trapezoid_description; }
 
+namespace {
+
+// Whether angle p-l-n is acute (+1) or obtuse (-1), read from whole-pixel
+// points; 0 when it is so near a right angle that rounding each point
+// could turn the answer.
+int acute_or_obtuse(int p, int l, int n) {
+  const figure::place P = figure::place_of(p), L = figure::place_of(l), N = figure::place_of(n);
+  const double sign = static_cast<double>(angle_sign_at_vertex(p, l, n));
+  // The sign is twice LP.LN; moving each point by up to 0.75 px in x and y
+  // moves it by at most about 3 (|LP| + |LN|) + 9.
+  const double margin = 3.0 * (std::hypot(P.x - L.x, P.y - L.y) + std::hypot(N.x - L.x, N.y - L.y)) + 9.0;
+  if (sign > margin) return 1;
+  if (sign < -margin) return -1;
+  return 0;
+}
+
+}  // namespace
+
 bool base_angles_alike(int a, int b, int c, int d) {
-  const long long at_d = angle_sign_at_vertex(a, d, c);
-  const long long at_c = angle_sign_at_vertex(b, c, d);
-  return (at_d > 0 && at_c > 0) || (at_d < 0 && at_c < 0);
+  const int at_d = acute_or_obtuse(a, d, c);
+  return at_d != 0 && at_d == acute_or_obtuse(b, c, d);
+}
+
+bool base_angles_unlike(int a, int b, int c, int d) {
+  const int at_d = acute_or_obtuse(a, d, c);
+  return at_d != 0 && at_d == -acute_or_obtuse(b, c, d);
 }
 
 store_result add_trapezoid(const trapezoid_operands& trapezoid, const reason_rec& reason, int budget) {
@@ -333,7 +356,7 @@ store_result add_trapezoid(const trapezoid_operands& trapezoid, const reason_rec
       work.head.rule = resources::rule_isosceles_trapezoid_definition;
       return add_trapezoid({v[0], v[1], v[2], v[3], rules::class_isosceles_trapezoid}, work, budget);
     }
-    parallelogram = true;
+    parallelogram = base_angles_unlike(v[0], v[1], v[2], v[3]);
   } else {
     parallelogram = with_parallel(v[0], v[3], v[1], v[2], reason, work);
   }

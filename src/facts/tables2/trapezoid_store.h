@@ -13,7 +13,11 @@ store_rec& trapezoid_store();
 
 // The angles at D (between A and C) and at C (between B and D) are both
 // acute or both obtuse: equal legs or diagonals then make ABCD isosceles.
+// Angles too near a right angle to tell from the drawing are neither alike
+// nor unlike.
 bool base_angles_alike(int a, int b, int c, int d);
+// One of them acute, the other obtuse: equal legs make ABCD a parallelogram.
+bool base_angles_unlike(int a, int b, int c, int d);
 
 // ABCD a trapezoid of class `class_code` (20 or 108) with bases AB and CD.
 struct trapezoid_operands {

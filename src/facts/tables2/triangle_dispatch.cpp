@@ -4,6 +4,8 @@
 #include "facts/tables2/new_fact_report.h"
 #include "figure/data/tables.h"
 #include "prover/triangle_theorems.h"
+#include "rules/product_of_sides.h"
+#include "rules/right_triangle_consequences.h"
 #include "rules/triangle_drivers.h"
 
 namespace facts {
@@ -20,13 +22,24 @@ struct selectors {
 
 bool is_right_angle(int angle) { return angle > 0 && figure::angle_at(angle).value == "90"; }
 
+// The first position whose angle has a size or trigonometric values; -1
+// none.
+int angle_known_at(const triangle_layer_rec& t) {
+  for (int k = 0; k < 3; ++k)
+    if (t.angle_trig[k] > 0 || (t.vertex_angles[k] > 0 && !figure::angle_at(t.vertex_angles[k]).value.empty()))
+      return k;
+  return none;
+}
+
 // The rules of the first selector set, each driver on its own copy of the
-// record. The area's sine-law step is not built yet; its selector runs
-// nothing.
+// record.
 int run_single(int triangle, const triangle_layer_rec& t, const selectors& s, int budget) {
   int approximate = 0;
   triangle_layer_rec copy = t;
-  if (s.f != none) return result_nothing;
+  if (s.f != none) {
+    const int at = angle_known_at(t);
+    return at == none ? result_nothing : rules::product_of_sides_from_area(triangle, copy, at, budget);
+  }
   if (s.m != none) return prover::apply_cosine_law(triangle, t, s.m, budget_store_only, approximate);
   if (s.d != none) return rules::triangle_driver_midline_median(triangle, copy, s.d, budget);
   if (s.g != none) return rules::triangle_driver_area_orthocentre(triangle, copy, s.g, budget);
@@ -45,9 +58,13 @@ int run_single(int triangle, const triangle_layer_rec& t, const selectors& s, in
 
 int triangle_rules_dispatch(int triangle, const triangle_layer_rec& t, int b, int c, int d, int e, int f, int g, int h,
                             int m, int single, int budget) {
-  // A right triangle goes to rules of its own, which are not built yet.
+  // A right triangle goes to rules of its own, the median to the
+  // hypotenuse first whatever element brought it here: a midpoint known
+  // before the right angle is met only this way.
+  constexpr int with_median = 0;
   for (int k = 0; k < 3; ++k)
-    if (is_right_angle(t.vertex_angles[k])) return result_nothing;
+    if (is_right_angle(t.vertex_angles[k]))
+      return rules::right_triangle_consequences(triangle, t, k, (k + 1) % 3, with_median, budget_store_only);
   if (single == single_mode) return run_single(triangle, t, {b, c, d, e, f, g, h, m}, budget);
 
   int result = result_nothing;

@@ -1,0 +1,127 @@
+#include "facts/tables2/angles_with_common_side.h"
+
+#include <string>
+
+#include "facts/index/point_pair_lines.h"
+#include "facts/tables1/angle_pairs.h"
+#include "facts/tables1/angle_relation_store.h"
+#include "facts/data/store_protocol.h"
+#include "resources/theorem_list.h"
+
+namespace facts {
+
+namespace {
+
+using prover::reason_rec;
+
+bool sum_code(int code) { return code == 3 || code == 5; }
+
+// kx * x + ky * y = 0.
+int relate(int x, const char* kx, int y, const char* ky, const reason_rec& reason, int budget) {
+  return add_angle_relation({{x, y, 0}, {kx, ky, "0"}, "0"}, reason, budget).result;
+}
+
+// The angle a pair composes, by the code of how it lies; 0 for a code
+// that composes none.
+int composed(int code, const int (&outputs)[4]) {
+  switch (code) {
+    case 3:
+    case 5: return outputs[2];
+    case 4:
+    case 6: return outputs[0];
+    case 7:
+    case 8: return outputs[1];
+    case 15:
+    case 17: return outputs[3];
+    default: return 0;
+  }
+}
+
+bool in(int code, int x, int y) { return code == x || code == y; }
+
+// One pair halves the angle e: the members of the other pair, which equal
+// a half or share one, stand to e and to the other's whole as 1 : 2 : 4.
+int halves_and_wholes(int code1, int code2, int c, int d, int e, int f, int g, int h, bool shared,
+                      const reason_rec& reason, int budget) {
+  if (!sum_code(code1) || e <= 0) return result_nothing;
+  int result = result_nothing;
+  const auto store = [&](int x, int y, const char* ky) {
+    if (x <= 0 || y <= 0) return false;
+    result = relate(x, "1", y, ky, reason, budget);
+    return result > result_stored;
+  };
+  if (shared) {
+    if (store(e, f, "-2") || store(e, g, "-2")) return result;
+    return result;
+  }
+  if (e != f && e != g) return result;
+  if (store(f, c, "-2") || store(g, c, "-2") || store(f, d, "-2") || store(g, d, "-2")) return result;
+  if (sum_code(code2) && (store(h, c, "-4") || store(h, d, "-4"))) return result;
+  return result;
+}
+
+void outputs_of(int x, int y, int& code, int (&outputs)[4]) {
+  angle_pair_rec pair;
+  relate_angle_pair(x, y, pair);
+  code = pair.code;
+  outputs[0] = pair.first;
+  outputs[1] = pair.second;
+  outputs[2] = pair.sum_third;
+  outputs[3] = pair.straight_third;
+}
+
+int cross_pairs(int c, int d, int f, int g, const reason_rec& reason, int budget) {
+  int code1 = 0, code2 = 0;
+  int outputs1[4]{}, outputs2[4]{};
+  outputs_of(c, f, code1, outputs1);
+  outputs_of(d, g, code2, outputs2);
+  const int result = equate_composed_angles(code1, code2, outputs1, outputs2, reason, budget);
+  if (result > result_stored) return result;
+  outputs_of(c, g, code1, outputs1);
+  outputs_of(d, f, code2, outputs2);
+  return equate_composed_angles(code1, code2, outputs1, outputs2, reason, budget);
+}
+
+}  // namespace
+
+int equate_composed_angles(int code1, int code2, const int (&pair1)[4], const int (&pair2)[4],
+                           const reason_rec& reason, int budget) {
+  if (code1 <= 2 || code2 <= 2) return result_nothing;
+  const int g1 = composed(code1, pair1), g2 = composed(code2, pair2);
+  if (g1 <= 0 || g2 <= 0) return result_nothing;
+  reason_rec work = reason;
+  work.head.rule = resources::rule_substitution;
+  const bool alike = (sum_code(code1) && sum_code(code2)) || (in(code1, 4, 8) && in(code2, 4, 8)) ||
+                     (in(code1, 6, 7) && in(code2, 6, 7));
+  if (alike) return g1 == g2 ? result_nothing : relate(g1, "1", g2, "-1", work, budget);
+  if ((sum_code(code1) && in(code2, 15, 17)) || (in(code1, 15, 17) && sum_code(code2)))
+    return add_angle_relation({{g1, g2, 0}, {"1", "1", "0"}, "180"}, work, budget).result;
+  return result_nothing;
+}
+
+int relate_angles_with_common_side(int code1, int code2, int c, int d, int e, int f, int g, int h,
+                                   const reason_rec& reason, int budget) {
+  if (c <= 0 || d <= 0 || f <= 0 || g <= 0 || same_pair(c, d, f, g) != 0) return result_nothing;
+  reason_rec work = reason;
+  work.head.rule = resources::rule_substitution;
+  int result = result_nothing;
+  // Transitivity: the two angles the pairs do not share are equal. (The
+  // trisected angles such a chain may make join with their table.)
+  int x = 0, y = 0;
+  if (c == f) x = d, y = g;
+  else if (c == g) x = d, y = f;
+  else if (d == f) x = c, y = g;
+  else if (d == g) x = c, y = f;
+  const bool shared = x != 0;
+  if (shared && x != y) {
+    result = relate(x, "1", y, "-1", work, budget);
+    if (result > result_stored) return result;
+  }
+  result = halves_and_wholes(code1, code2, c, d, e, f, g, h, shared, work, budget);
+  if (result > result_stored) return result;
+  result = halves_and_wholes(code2, code1, f, g, h, c, d, e, shared, work, budget);
+  if (result > result_stored) return result;
+  return cross_pairs(c, d, f, g, work, budget);
+}
+
+}  // namespace facts

@@ -1,0 +1,278 @@
+#include "rules/right_triangle_consequences.h"
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "arith/add.h"
+#include "arith/divide.h"
+#include "arith/flags.h"
+#include "arith/multiply.h"
+#include "arith/square_root.h"
+#include "facts/data/segment_fact_tables.h"
+#include "facts/data/terms_table.h"
+#include "facts/tables1/angle_relation_store.h"
+#include "facts/tables1/segment_stores.h"
+#include "facts/tables1/trig_values.h"
+#include "facts/tables2/equation_store.h"
+#include "facts/tables2/equations_of_terms.h"
+#include "figure/angles.h"
+#include "figure/data/tables.h"
+#include "prover/data/fact_kinds.h"
+#include "prover/exact_trig.h"
+#include "prover/reasons.h"
+#include "prover/triangle_lines_and_centres.h"
+#include "resources/theorem_selection.h"
+#include "rules/trig_value_facts.h"
+#include "rules/trig_values_store.h"
+#include "rules/vertex_positions.h"
+
+namespace rules {
+
+namespace {
+
+using facts::result_nothing;
+using facts::result_stored;
+using facts::triangles_table;
+using prover::reason_rec;
+
+constexpr int skip_median = 1;
+
+#define STEP(call)                             \
+  do {                                         \
+    result = (call);                           \
+    if (result > result_stored) return result; \
+  } while (false)
+
+bool undefined(const std::string& value) { return value.empty() || value.find('F') != std::string::npos; }
+
+const facts::segment_length_layer_rec& length_at(int record) { return facts::segment_lengths_table::live(record); }
+
+void add(reason_rec& reason, int kind, int record) {
+  if (kind != 0 && record > 0) prover::add_premise(kind, record, 0, 0, reason.head);
+}
+
+// The triangle as the stores left it.
+facts::triangle_layer_rec& live(int triangle) { return triangles_table::live(triangle); }
+
+// The ratio text at vertex position k read as |Vk Vp| : |Vk Vq|.
+std::string ratio_towards(const facts::triangle_layer_rec& t, int k, int p) {
+  const std::string& text = t.side_ratio_texts[k];
+  if (text.empty()) return text;
+  int approximate = 0;
+  return p == (k + 1) % 3 ? text : arith::divide_value("1", text, arith::simplified, approximate);
+}
+
+// |Vk Vp| : |Vk Vq| = value stored as a ratio and written into the
+// triangle at k, in its direction, with the facts that carry it.
+int record_ratio(int triangle, int k, int p, int q, const std::string& value, const reason_rec& reason) {
+  if (undefined(value)) return result_nothing;
+  const auto& v = live(triangle).vertices;
+  const facts::segment_store_result stored =
+      facts::add_segment_ratio({v[k], v[p], v[k], v[q], value}, reason, facts::budget_store_only);
+  if (stored.result > result_stored) return stored.result;
+  auto& t = live(triangle);
+  const int kind = stored.kind != 0 ? stored.kind : prover::kind_segment_lengths;
+  if (stored.record > 0) {
+    t.ratio_premises[k][0] = {kind, stored.record};
+  } else if (stored.lengths.first > 0 && stored.lengths.second > 0) {
+    t.ratio_premises[k] = {prover::premise_rec{prover::kind_segment_lengths, stored.lengths.first},
+                           prover::premise_rec{prover::kind_segment_lengths, stored.lengths.second}};
+  } else {
+    return stored.result;
+  }
+  int approximate = 0;
+  t.side_ratio_texts[k] = p == (k + 1) % 3 ? value : arith::divide_value("1", value, arith::simplified, approximate);
+  return stored.result;
+}
+
+// The side PQ of length `value`, written as the side opposite position k.
+int record_length(int triangle, int k, int p, int q, const std::string& value, const reason_rec& reason) {
+  if (undefined(value)) return result_nothing;
+  const auto& v = live(triangle).vertices;
+  const facts::store_result stored =
+      facts::add_segment_length({v[p], v[q], value}, reason, facts::budget_store_only);
+  if (stored.record > 0 && stored.kind == prover::kind_segment_lengths) live(triangle).side_lengths[k] = stored.record;
+  return stored.result;
+}
+
+// An acute angle's tangent, sine and cosine from its size, the relation
+// that gives the size added to `reason`; false for an angle without one.
+struct trig_of_angle {
+  std::string tangent, sine, cosine;
+};
+bool angle_trig(const facts::triangle_layer_rec& t, int k, reason_rec& reason, trig_of_angle& out) {
+  const int angle = t.vertex_angles[k];
+  if (angle <= 0) return false;
+  const auto& record = figure::angle_at(angle);
+  if (record.value.empty()) {
+    if (t.angle_trig[k] <= 0) return false;
+    const trig_value_layer_rec& values = trig_values_table::live(t.angle_trig[k]);
+    if (values.tangent.empty() || values.sine.empty() || values.cosine.empty()) return false;
+    out = {values.tangent, values.sine, values.cosine};
+    prover::merge_premises(values.head, reason.head);
+    return true;
+  }
+  std::uint8_t flag = 0;
+  out = {facts::tan_text(record.value, flag), facts::sin_text(record.value, flag), facts::cos_text(record.value, flag)};
+  add(reason, prover::kind_angle_relations, record.value_relation);
+  return true;
+}
+
+bool angle_known(const facts::triangle_layer_rec& t, int k) {
+  return t.vertex_angles[k] > 0 && (!figure::angle_at(t.vertex_angles[k]).value.empty() || t.angle_trig[k] > 0);
+}
+
+// The trigonometric values of the angle at k, written into the triangle.
+int store_trig(int triangle, int k, const trig_values_operands& values, const reason_rec& reason, int budget) {
+  const facts::store_result stored = add_trig_values(values, reason, budget);
+  if (stored.record > 0 && stored.kind == prover::kind_trig_values) live(triangle).angle_trig[k] = stored.record;
+  return stored.result;
+}
+
+// 1·P1Q1² + k·P2Q2² = constant, once per triangle and the side whose
+// square is the constant.
+int pythagorean_equation(int triangle, std::array<int, 4> ends, const std::string& second, int mark,
+                         const std::string& constant, const reason_rec& reason) {
+  auto& marks = live(triangle).pythagoras_marks;
+  if (marks[mark] != 0 || undefined(constant)) return result_nothing;
+  std::string factor;
+  int first_term = 0, second_term = 0;
+  char op = facts::term_product;
+  facts::add_equation_of_terms(ends[0], ends[1], ends[0], ends[1], op, {}, 0, 0, "1", "1", factor, first_term);
+  op = facts::term_product;
+  facts::add_equation_of_terms(ends[2], ends[3], ends[2], ends[3], op, {}, 0, 0, "1", "1", factor, second_term);
+  if (first_term == 0 || second_term == 0) return result_nothing;
+  live(triangle).pythagoras_marks[mark] = 1;
+  return facts::add_equation({{first_term, second_term, 0, 0}, {"1", second, "0", "0"}, constant}, reason,
+                             facts::budget_store_only)
+      .result;
+}
+
+// Equal legs, or legs in a known ratio: the tangent of the acute angles,
+// their sizes when special, and the ratios of the legs to the hypotenuse.
+int legs_in_ratio(int triangle, const facts::triangle_layer_rec& t, int b, int c, int d, reason_rec reason,
+                  int budget) {
+  int result = result_nothing;
+  for (const auto& premise : t.ratio_premises[b]) add(reason, premise.kind, premise.record);
+  const std::string tangent = ratio_towards(t, b, d);  // BD : BC, tan C
+  int approximate = 0;
+  const std::string one_plus = arith::add_value(
+      "1", arith::multiply_value(tangent, tangent, arith::unsimplified, approximate), arith::unsimplified, approximate);
+  const std::string root = arith::square_root_value(one_plus, arith::simplified, approximate);
+  if (approximate != 0) return result;
+  if (t.vertex_angles[c] > 0) STEP(store_trig(triangle, c, {t.vertex_angles[c], "", "", tangent, ""}, reason, budget));
+  if (t.vertex_angles[d] > 0) STEP(store_trig(triangle, d, {t.vertex_angles[d], "", "", "", tangent}, reason, budget));
+  if (t.side_ratio_texts[c].empty())
+    STEP(record_ratio(triangle, c, b, d, arith::divide_value("1", root, arith::simplified, approximate), reason));
+  if (t.side_ratio_texts[d].empty())
+    STEP(record_ratio(triangle, d, c, b, arith::divide_value(root, tangent, arith::simplified, approximate), reason));
+  const std::string size = prover::angle_of_tangent_text(tangent);
+  if (!undefined(size) && t.vertex_angles[c] > 0)
+    STEP(facts::add_angle_value(t.vertex_angles[c], size, reason, facts::budget_store_only).result);
+  if (tangent == "1" && t.vertex_angles[d] > 0)
+    STEP(facts::add_angle_value(t.vertex_angles[d], "45", reason, facts::budget_store_only).result);
+  return result;
+}
+
+// Neither the hypotenuse nor the leg BD known: the ratios of a known acute
+// angle, or the median to the hypotenuse.
+int no_hypotenuse_no_leg(int triangle, const facts::triangle_layer_rec& t, int b, int c, int d,
+                         const reason_rec& base) {
+  int result = result_nothing;
+  reason_rec reason = base;
+  trig_of_angle trig;
+  if (angle_trig(t, c, reason, trig)) {
+    STEP(record_ratio(triangle, b, d, c, trig.tangent, reason));
+    STEP(record_ratio(triangle, d, b, c, trig.sine, reason));
+    return record_ratio(triangle, c, b, d, trig.cosine, reason);
+  }
+  if (angle_known(t, d)) return right_triangle_consequences(triangle, live(triangle), b, d, skip_median, 0);
+  if (t.side_midpoints[b] == 0 || !resources::rule_selected(resources::rule_median_to_hypotenuse)) return result;
+  const auto& v = t.vertices;
+  const int m = live(triangle).side_midpoints[b] > 0 ? facts::midpoints_table::live(t.side_midpoints[b]).ends[1] : 0;
+  if (m == 0) return result;
+  reason_rec median = base;
+  median.head.rule = resources::rule_median_to_hypotenuse;
+  add(median, prover::kind_midpoints, t.side_midpoints[b]);
+  STEP(facts::add_segment_ratio({v[c], v[d], v[b], m, "2"}, median, facts::budget_store_only).result);
+  for (int e : {c, d}) {
+    std::string text;
+    const int at_b = figure::angle_number(m, v[b], v[e], text, 0);
+    if (at_b == 0 || t.vertex_angles[e] <= 0) continue;
+    STEP(facts::add_angle_relation({{t.vertex_angles[e], at_b < 0 ? -at_b : at_b, 0}, {"1", "-1", "0"}, "0"}, median,
+                                   facts::budget_store_only)
+             .result);
+  }
+  return result;
+}
+
+}  // namespace
+
+int right_triangle_consequences(int triangle, const facts::triangle_layer_rec& t, int b, int c, int mode,
+                                int budget) {
+  int result = result_nothing;
+  if (triangle <= 0 || b < 0 || b > 2 || c < 0 || c > 2 || b == c) return result;
+  const int d = side_code_of_vertex_pair(b, c);
+  const auto& v = t.vertices;
+  if (mode == 0) {
+    facts::triangle_layer_rec copy = t;
+    copy.right_vertex = b;
+    STEP(prover::apply_median_to_hypotenuse(triangle, copy, b, facts::budget_store_only));
+  }
+  const int right_angle = t.vertex_angles[b];
+  if (right_angle <= 0) return result;
+  reason_rec base;
+  add(base, prover::kind_angle_relations, figure::angle_at(right_angle).value_relation);
+  const bool pythagoras = resources::rule_selected(resources::rule_pythagoras);
+  const facts::triangle_layer_rec now = live(triangle);
+  if (!now.side_ratio_texts[b].empty()) return legs_in_ratio(triangle, now, b, c, d, base, budget);
+  const int hypotenuse = now.side_lengths[b], leg_bd = now.side_lengths[c];
+  if (hypotenuse == 0 && leg_bd == 0) return no_hypotenuse_no_leg(triangle, now, b, c, d, base);
+  int approximate = 0;
+  reason_rec reason = base;
+  trig_of_angle trig;
+  if (hypotenuse == 0) {
+    add(reason, prover::kind_segment_lengths, leg_bd);
+    if (pythagoras) {
+      reason_rec r = reason;
+      r.head.rule = resources::rule_pythagoras;
+      STEP(pythagorean_equation(triangle, {v[c], v[d], v[b], v[c]}, "-1", c, length_at(leg_bd).squared_value, r));
+    }
+    const std::string& bd = length_at(leg_bd).value;
+    if (angle_trig(now, c, reason, trig)) {
+      STEP(record_length(triangle, b, c, d, arith::divide_value(bd, trig.sine, arith::simplified, approximate),
+                         reason));
+      if (now.side_lengths[d] == 0)
+        STEP(record_length(triangle, d, b, c, arith::divide_value(bd, trig.tangent, arith::simplified, approximate),
+                           reason));
+      return result;
+    }
+    if (angle_trig(now, d, reason, trig))
+      return record_length(triangle, b, c, d, arith::divide_value(bd, trig.cosine, arith::simplified, approximate),
+                           reason);
+    return result;
+  }
+  add(reason, prover::kind_segment_lengths, hypotenuse);
+  if (pythagoras) {
+    reason_rec r = reason;
+    r.head.rule = resources::rule_pythagoras;
+    STEP(pythagorean_equation(triangle, {v[b], v[c], v[b], v[d]}, "1", b, length_at(hypotenuse).squared_value, r));
+  }
+  const std::string& cd = length_at(hypotenuse).value;
+  if (angle_trig(now, c, reason, trig)) {
+    if (now.side_lengths[c] == 0)
+      STEP(record_length(triangle, c, b, d, arith::multiply_value(cd, trig.sine, arith::simplified, approximate),
+                         reason));
+    if (now.side_lengths[d] == 0)
+      STEP(record_length(triangle, d, b, c, arith::multiply_value(cd, trig.cosine, arith::simplified, approximate),
+                         reason));
+    return result;
+  }
+  if (angle_known(now, d)) return right_triangle_consequences(triangle, live(triangle), b, d, skip_median, 0);
+  return result;
+}
+
+#undef STEP
+
+}  // namespace rules

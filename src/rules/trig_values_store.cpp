@@ -1,0 +1,152 @@
+#include "rules/trig_values_store.h"
+
+#include <string>
+
+#include "arith/add.h"
+#include "arith/divide.h"
+#include "arith/flags.h"
+#include "arith/multiply.h"
+#include "arith/square_root.h"
+#include "facts/data/bisection.h"
+#include "facts/tables1/angle_relation_store.h"
+#include "figure/data/tables.h"
+#include "prover/data/fact_kinds.h"
+#include "prover/reasons.h"
+#include "rules/trig_value_facts.h"
+
+namespace rules {
+
+namespace {
+
+using facts::result_nothing;
+
+trig_value_layer_rec& record_at(int record) { return trig_values_table::live(record); }
+
+std::string root_of(const std::string& value) {
+  int approximate = 0;
+  return arith::square_root_value(value, arith::simplified, approximate);
+}
+std::string times(const std::string& a, const std::string& b) {
+  int approximate = 0;
+  return arith::multiply_value(a, b, arith::simplified, approximate);
+}
+std::string over(const std::string& a, const std::string& b) {
+  int approximate = 0;
+  return arith::divide_value(a, b, arith::simplified, approximate);
+}
+std::string plus(const std::string& a, const std::string& b) {
+  int approximate = 0;
+  return arith::add_value(a, b, arith::simplified, approximate);
+}
+// 1 - v², and 1 + v².
+std::string one_less_square(const std::string& v) { return plus("1", times("-1", times(v, v))); }
+std::string one_more_square(const std::string& v) { return plus("1", times(v, v)); }
+
+// The angle as drawn is wider than a right angle.
+bool drawn_obtuse(int angle) {
+  const auto& a = figure::angle_at(angle);
+  if (!figure::valid_point(a.vertex) || !figure::valid_point(a.first_point) || !figure::valid_point(a.second_point))
+    return false;
+  const auto& v = figure::point_at(a.vertex);
+  const auto& p = figure::point_at(a.first_point);
+  const auto& q = figure::point_at(a.second_point);
+  const long long dot = (long long)(p.x - v.x) * (q.x - v.x) + (long long)(p.y - v.y) * (q.y - v.y);
+  return dot < 0;
+}
+
+// The missing values from the first given in the order sine, cosine,
+// tangent, cotangent.
+void complete(trig_value_layer_rec& r) {
+  if (!r.sine.empty()) {
+    r.source = trig_source_sine;
+    // √(1 − s²) is the cosine of an acute angle only: an obtuse angle keeps
+    // its sine alone.
+    if (drawn_obtuse(r.angle)) return;
+    if (r.cosine.empty()) r.cosine = root_of(one_less_square(r.sine));
+    if (r.tangent.empty() && r.cosine != "0") r.tangent = over(r.sine, r.cosine);
+    if (r.cotangent.empty() && r.sine != "0") r.cotangent = over(r.cosine, r.sine);
+    return;
+  }
+  if (!r.cosine.empty()) {
+    r.source = trig_source_cosine;
+    r.sine = root_of(one_less_square(r.cosine));
+    if (r.tangent.empty() && r.cosine != "0") r.tangent = over(r.sine, r.cosine);
+    if (r.cotangent.empty() && r.sine != "0") r.cotangent = over(r.cosine, r.sine);
+    return;
+  }
+  if (!r.tangent.empty()) {
+    r.source = trig_source_tangent;
+    if (r.cotangent.empty()) r.cotangent = over("1", r.tangent);
+    r.sine = over(r.tangent, root_of(one_more_square(r.tangent)));
+    r.cosine = over(r.cotangent, root_of(one_more_square(r.cotangent)));
+    return;
+  }
+  r.source = trig_source_cotangent;
+  r.tangent = over("1", r.cotangent);
+  r.sine = over(r.tangent, root_of(one_more_square(r.tangent)));
+  r.cosine = over(r.cotangent, root_of(one_more_square(r.cotangent)));
+}
+
+// A sine of 1 is a right angle.
+int trig_consequences(int record, const prover::reason_rec& premise, int&) {
+  const trig_value_layer_rec r = record_at(record);
+  if (r.sine != "1" || figure::angle_at(r.angle).value == "90") return result_nothing;
+  return facts::add_angle_value(r.angle, "90", premise, facts::budget_store_only).result;
+}
+
+const facts::store_rec store_description = [] {
+  facts::store_rec store;
+  store.table = &trig_values_table::kind;
+  store.depth_limit = 0;
+  store.consequences = facts::consequence_style::single_pass;
+  // A second call answers the record the angle has.
+  store.known.record_at_store_only = true;
+  store.text = trig_value_text;
+  store.rules[0] = trig_consequences;
+  return store;
+}();
+
+}  // namespace
+
+const facts::store_rec& trig_values_store() { return store_description; }
+
+facts::store_result add_trig_values(const trig_values_operands& values, const prover::reason_rec& reason,
+                                    int budget) {
+  trig_value_layer_rec key;
+  key.angle = values.angle;
+  key.sine = values.sine;
+  key.cosine = values.cosine;
+  key.tangent = values.tangent;
+  key.cotangent = values.cotangent;
+  facts::store_call call;
+  call.refuse = [&key]() -> facts::store_result {
+    if (key.angle <= 0 || !figure::angle_at(key.angle).value.empty()) return {result_nothing};
+    for (const std::string* v : {&key.sine, &key.cosine, &key.tangent, &key.cotangent})
+      if (!v->empty() && v->find('F') != std::string::npos) return {result_nothing};
+    if (key.sine.empty() && key.cosine.empty() && key.tangent.empty() && key.cotangent.empty())
+      return {result_nothing};
+    return {facts::go_on};
+  };
+  call.judge = [&key](prover::reason_rec&) {
+    facts::judgement_rec judgement;
+    int q = 0;
+    if (trig_values_table::find(key, 0, q, facts::give_record) == -1 && q > 0) {
+      judgement.verdict = facts::judged::known;
+      judgement.found_record = q;
+      judgement.found_kind = prover::kind_trig_values;
+      return judgement;
+    }
+    trig_values_table::find(key, 0, judgement.after[0], facts::give_position);
+    return judgement;
+  };
+  call.write = [&key](int record) {
+    complete(key);
+    trig_value_layer_rec& r = record_at(record);
+    const prover::reason_head_rec head = r.head;
+    r = key;
+    r.head = head;
+  };
+  return facts::run_store(store_description, call, reason, budget);
+}
+
+}  // namespace rules

@@ -1,0 +1,88 @@
+// Two equalities of adjacent angles at one vertex taken together.
+#include "facts/tables2/angles_with_common_side.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "facts/data/angle_relation_tables.h"
+#include "facts/tables1/angle_pairs.h"
+#include "facts/data/store_protocol.h"
+#include "facts/tables2/angle_relation_text.h"
+#include "figure/angles.h"
+#include "figure/data/table_counts.h"
+#include "figure/figure_fixture.h"
+#include "figure/lines.h"
+#include "prover/data/fact_kinds.h"
+#include "prover/reasons.h"
+#include "resources/theorem_list.h"
+
+namespace facts {
+namespace {
+
+// Rays AB, AD, AE and AC at 0, 20, 40 and 60 degrees: BAD, DAE and EAC
+// are equal.
+class AnglesWithCommonSideTest : public figure::FigureTest {
+ protected:
+  void SetUp() override {
+    FigureTest::SetUp();
+    a = add_point("A", 100, 300);
+    b = add_point("B", 300, 300);
+    d = add_point("D", 288, 232);
+    e = add_point("E", 253, 171);
+    c = add_point("C", 200, 127);
+    for (int p : {b, d, e, c}) {
+      int p1 = 0, p2 = 0;
+      figure::line_of_two_points(a, p, p1, p2);
+    }
+  }
+  static int angle(int p, int q, int r) {
+    std::string text;
+    return std::abs(figure::angle_number(p, q, r, text, 0));
+  }
+  // The pair's code and the angle it composes.
+  static std::pair<int, int> composed(int x, int y) {
+    angle_pair_rec pair;
+    relate_angle_pair(x, y, pair);
+    return {pair.code, pair.sum_third};
+  }
+  static std::vector<std::string> stored_texts() {
+    std::vector<std::string> texts;
+    for (int r = 1; r <= figure::table_counts.angle_relations_count; ++r) texts.push_back(angle_relation_text(r));
+    return texts;
+  }
+  int a = 0, b = 0, c = 0, d = 0, e = 0;
+};
+
+TEST_F(AnglesWithCommonSideTest, TwoEqualitiesSharingAnAngleGiveTheThirdAndTheHalves) {
+  const int bad = angle(b, a, d), dae = angle(d, a, e), eac = angle(e, a, c);
+  const auto [code1, bae] = composed(bad, dae);
+  const auto [code2, dac] = composed(dae, eac);
+  ASSERT_GT(bae, 0);
+  ASSERT_GT(dac, 0);
+  prover::reason_rec reason;
+  prover::add_premise(prover::kind_angle_relations, 1, 2, 0, reason.head);
+  relate_angles_with_common_side(code1, code2, bad, dae, bae, dae, eac, dac, reason, budget_store_only);
+  const std::vector<std::string> texts = stored_texts();
+  ASSERT_FALSE(texts.empty());
+  // BAD = EAC; BAE twice DAE and EAC, DAC twice BAD and DAE; and the
+  // angles the cross pairs (BAD, DAE) and (DAE, EAC) compose.
+  EXPECT_EQ(texts, (std::vector<std::string>{"∠BAD=∠EAC", "∠DAE/∠BAE=1/2", "∠EAC/∠BAE=1/2", "∠BAD/∠DAC=1/2",
+                                              "∠DAE/∠DAC=1/2", "∠BAE=∠DAC"}));
+  prover::reason_rec stored;
+  prover::fact_reason(prover::kind_angle_relations, 1, stored, false, prover::reason_access::read);
+  EXPECT_EQ(stored.head.rule, resources::rule_substitution);
+}
+
+TEST_F(AnglesWithCommonSideTest, OnePairTakenTwiceGivesNothing) {
+  const int bad = angle(b, a, d), dae = angle(d, a, e);
+  const auto [code, bae] = composed(bad, dae);
+  EXPECT_EQ(relate_angles_with_common_side(code, code, bad, dae, bae, dae, bad, bae, {}, budget_store_only),
+            result_nothing);
+  EXPECT_EQ(figure::table_counts.angle_relations_count, 0);
+}
+
+}  // namespace
+}  // namespace facts

@@ -1,0 +1,112 @@
+// Stated problems whose proofs rest on what two equal or two supplementary
+// angles bring: the isosceles triangle, right angles of a linear pair, the
+// halves of a bisected angle and parallel lines on a transversal.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "app/headless.h"
+#include "facts/data/angle_relation_tables.h"
+#include "figure/data/table_counts.h"
+#include "figure/angles.h"
+#include "figure/data/tables.h"
+#include "figure/points.h"
+#include "platform/platform_state.h"
+#include "platform/ui.h"
+#include "prover/data/fact_kinds.h"
+#include "resources/theorem_list.h"
+#include "resources/theorem_selection.h"
+#include "statement/templates.h"
+#include "support/fact_audit.h"
+
+namespace {
+
+class EqualAnglesRun : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    platform::reset_platform();
+    statement::load_sentence_templates();
+  }
+  void TearDown() override { platform::reset_platform(); }
+
+  static std::string size_of(const char* name) {
+    std::string text;
+    const int angle = std::abs(figure::angle_number(figure::find_point_by_letter(std::string(1, name[0])),
+                                                    figure::find_point_by_letter(std::string(1, name[1])),
+                                                    figure::find_point_by_letter(std::string(1, name[2])), text, 0));
+    return angle > 0 ? figure::angle_at(angle).value : "no angle";
+  }
+  static int goal_rule(const app::solve_outcome& solved) {
+    for (const auto& row : solved.proof_rows)
+      if (row.conclusion != 0) return row.rule;
+    return -1;
+  }
+};
+
+TEST_F(EqualAnglesRun, EqualBaseAnglesMakeTheSidesFromTheApexEqual) {
+  const std::vector<app::typed_row> rows{{-4, U"ABCACB"}, {25, U"ABAC"}};
+  const std::vector<app::point_place> places{{"A", 300, 100}, {"B", 200, 400}, {"C", 400, 400}};
+  ASSERT_TRUE(app::state_problem(rows, places));
+  const app::solve_outcome solved = app::solve_stated_problem();
+  EXPECT_EQ(solved.result, 2);
+  EXPECT_EQ(platform::status_text(1).rfind("推理完成，共推出", 0), 0u) << platform::status_text(1);
+  EXPECT_EQ(goal_rule(solved), resources::rule_isosceles_from_angles);
+
+  ASSERT_TRUE(app::state_problem(rows, places));
+  resources::rule(resources::rule_isosceles_from_angles).selected = 0;
+  EXPECT_NE(app::solve_stated_problem().result, 2);
+}
+
+TEST_F(EqualAnglesRun, EqualAnglesOfALinearPairMakeTheLinesPerpendicular) {
+  ASSERT_TRUE(app::state_problem({{1, U"BCD"}, {-4, U"ADBADC"}, {28, U"ADBC"}},
+                                 {{"B", 150, 300}, {"C", 450, 300}, {"D", 250, 300}, {"A", 250, 100}}));
+  EXPECT_EQ(app::solve_stated_problem().result, 2);
+}
+
+TEST_F(EqualAnglesRun, TheHalvesOfABisectedAngleTakeHalfItsSizeOrEachOthers) {
+  const std::vector<app::point_place> places{{"A", 250, 100}, {"B", 150, 300}, {"C", 450, 300}, {"D", 282, 300}};
+  ASSERT_TRUE(app::state_problem({{1, U"BCD"}, {-4, U"BADDAC"}, {-5, U"BAC70\r"}, {36, U"BAD"}}, places));
+  EXPECT_EQ(app::solve_stated_problem().result, 2);
+  EXPECT_EQ(size_of("BAD"), "35");
+
+  // A figure whose halves measure 20 degrees.
+  ASSERT_TRUE(app::state_problem({{1, U"BCD"}, {-4, U"BADDAC"}, {-5, U"BAD20\r"}, {36, U"BAC"}},
+                                 {{"A", 250, 100}, {"B", 177, 300}, {"C", 323, 300}, {"D", 250, 300}}));
+  EXPECT_EQ(app::solve_stated_problem().result, 2);
+  EXPECT_EQ(size_of("DAC"), "20");
+  EXPECT_EQ(size_of("BAC"), "40");
+}
+
+TEST_F(EqualAnglesRun, EqualAlternateAnglesMakeTheLinesParallel) {
+  ASSERT_TRUE(app::state_problem({{-4, U"ABCBCD"}, {27, U"ABCD"}},
+                                 {{"B", 200, 300}, {"C", 500, 300}, {"A", 100, 150}, {"D", 600, 450}}));
+  const app::solve_outcome solved = app::solve_stated_problem();
+  EXPECT_EQ(solved.result, 2);
+  EXPECT_EQ(goal_rule(solved), resources::rule_parallel_alternate);
+}
+
+TEST_F(EqualAnglesRun, SupplementaryInteriorAnglesMakeTheLinesParallel) {
+  ASSERT_TRUE(app::state_problem({{-38, U"ABCBCD180\r"}, {27, U"ABCD"}},
+                                 {{"B", 200, 300}, {"C", 500, 300}, {"A", 100, 150}, {"D", 400, 150}}));
+  const app::solve_outcome solved = app::solve_stated_problem();
+  EXPECT_EQ(solved.result, 2);
+  EXPECT_EQ(goal_rule(solved), resources::rule_parallel_alternate);
+}
+
+TEST_F(EqualAnglesRun, TheHalvesOfATrianglesAnglesAboutItsIncentreMakeNinety) {
+  // Two bisected angles of a triangle meet in its incentre: a half of the
+  // third angle and one half of each of the others make 90.
+  ASSERT_TRUE(app::state_problem({{-20, U"ABC"}, {-5, U"BAC70\r"}, {21, U"IABC"}, {36, U"BIC"}},
+                                 {{"A", 326, 43}, {"B", 90, 500}, {"C", 720, 470}}));
+  EXPECT_EQ(app::solve_stated_problem().result, 2);
+  int halves = 0;
+  for (int n = 1; n <= figure::table_counts.angle_relations_count; ++n) {
+    const facts::angle_relation_layer_rec& r = facts::angle_relation_at(n);
+    if (r.head.rule == resources::rule_incentre && r.angle_count == 3 && r.value == "90") ++halves;
+  }
+  EXPECT_GT(halves, 0);
+  EXPECT_TRUE(test_support::stored_facts_hold());
+}
+
+}  // namespace

@@ -1,0 +1,45 @@
+// A computation through the product of two sides: the area and the angle
+// between two sides give their product, which is kept as the value of the
+// product term, and the known side gives the other.
+#include <gtest/gtest.h>
+
+#include "app/headless.h"
+#include "facts/data/equations.h"
+#include "facts/tables2/terms.h"
+#include "figure/figure.h"
+#include "figure/data/table_counts.h"
+#include "platform/platform.h"
+#include "platform/ui.h"
+#include "statement/templates.h"
+#include "support/fact_audit.h"
+
+namespace {
+
+TEST(ProductOfSidesRun, TheAreaAndTheAngleAtAGiveTheSideAsked) {
+  platform::reset_platform();
+  statement::load_sentence_templates();
+  platform::resize_canvas(figure::board(), 800, 600);
+  ASSERT_TRUE(app::state_problem({{-5, U"BAC30\r"}, {-47, U"ABC6\r"}, {-6, U"AB4\r"}, {35, U"AC"}},
+                                 {{"A", 100, 400}, {"B", 273, 300}, {"C", 400, 400}}));
+  const app::solve_outcome solved = app::solve_stated_problem();
+  EXPECT_EQ(solved.result, 2);
+  EXPECT_EQ(platform::status_text(1),
+            "推理完成，共推出" + std::to_string(solved.reported_facts_count) + "条信息。");
+  const app::proof_row* goal = nullptr;
+  for (const auto& row : solved.proof_rows)
+    if (row.conclusion == 1) goal = &row;
+  ASSERT_NE(goal, nullptr);
+  EXPECT_EQ(goal->text.rfind("AC=6", 0), 0u) << goal->text;
+  int product = 0;
+  for (int t = 1; facts::valid_term(t); ++t)
+    if (facts::term_at(t).operator_char == facts::term_product && facts::term_at(t).value == "24") product = t;
+  ASSERT_GT(product, 0);
+  EXPECT_EQ(facts::term_at(product).progress_mark, facts::progress_passed_on);
+  for (int e = 1; e <= figure::table_counts.equations_count; ++e)
+    for (int t : facts::equations_table::live(e).term_numbers) EXPECT_NE(t, product);
+  EXPECT_TRUE(test_support::stored_facts_hold());
+  platform::reset_platform();
+}
+
+}  // namespace
+
