@@ -10,7 +10,7 @@
 
 #include "circle_points.h"
 #include "facts/tables1/angle_relation_store.h"
-#include "facts/tables1/store_protocol.h"
+#include "facts/data/store_protocol.h"
 #include "facts/tables2/equal_angles_consequences.h"
 #include "figure/angles.h"
 #include "figure/data/registry.h"

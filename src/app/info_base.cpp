@@ -11,6 +11,7 @@
 #include "facts/data/polygon_fact_tables.h"
 #include "facts/data/quadrilateral_fact_tables.h"
 #include "facts/data/segment_fact_tables.h"
+#include "facts/tables1/angle_relation_tables.h"
 #include "figure/data/registry.h"
 #include "figure/data/table_counts.h"
 #include "figure/paint.h"

@@ -7,7 +7,7 @@
 #include "app/solve_driver.h"
 #include "construct/data/counts.h"
 #include "construct/data/goal_registry.h"
-#include "facts/tables1/store_protocol.h"
+#include "facts/data/store_protocol.h"
 #include "figure/data/table_counts.h"
 #include "platform/ui.h"
 #include "prover/data/fact_kinds.h"

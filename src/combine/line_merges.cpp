@@ -10,7 +10,7 @@
 #include "facts/index/merged_line_facts.h"
 #include "facts/index/point_pair_lines.h"
 #include "facts/data/fact_table.h"
-#include "facts/tables1/store_protocol.h"
+#include "facts/data/store_protocol.h"
 #include "figure/collinear_points.h"
 #include "figure/data/registry.h"
 #include "figure/data/table_counts.h"
@@ -298,10 +298,8 @@ int merge_lines(int a, int b, int /*point*/, const prover::reason_rec& reason, i
     for (int idx = 1; idx < e; ++idx) {
       index_pair(points.at(e), points.at(idx), e, idx, m);
       for (int d = 1; d < idx; ++d) {
-        prover::reason_rec copy = r;
-        int q = 0;
-        result = std::max(result, figure::add_collinear_points(points.at(e), points.at(idx), points.at(d), copy, q,
-                                                               budget, 1));
+        result = std::max(
+            result, figure::add_collinear_points({points.at(e), points.at(idx), points.at(d), 1}, r, budget).result);
         if (result > facts::result_stored) return result;
       }
     }

@@ -25,8 +25,6 @@ using facts::collinear_points_table;
 constexpr int list_separator = 828;     // "、"
 constexpr int collinear_ending = 1206;  // "三点共线。"
 
-int store_collinear(int a, int b, int c, prover::reason_rec& reason, int& q, int budget, int marked);
-
 // Two facts that share two neighbouring points of their ascending triples,
 // S1 and S2, with third points T and U, put T and U on the line of S1 and
 // S2: S1, T, U and S2, T, U are collinear too.
@@ -49,8 +47,7 @@ int collinear_transitivity(int record, const prover::reason_rec& reason, int& bu
         prover::add_premise(prover::kind_collinear_points, t, 0, 0, local.head);
         local.head.rule = resources::rule_substitution;
         for (int s : {s1, s2}) {
-          int fact = 0;
-          result = store_collinear(s, own_third, their_third, local, fact, budget, marked);
+          result = add_collinear_points({s, own_third, their_third, marked}, local, budget).result;
           if (result > facts::result_stored) return result;
         }
       }
@@ -92,7 +89,13 @@ const facts::store_rec collinear_store = [] {
   return store;
 }();
 
-int store_collinear(int a, int b, int c, prover::reason_rec& reason, int& q, int budget, int marked) {
+}  // namespace
+
+const facts::store_rec& collinear_points_store() { return collinear_store; }
+
+facts::store_result add_collinear_points(const collinear_operands& points, const prover::reason_rec& reason,
+                                         int budget) {
+  const int a = points.a, b = points.b, c = points.c, marked = points.marked;
   facts::collinear_points_layer_rec key;
   facts::store_call call;
   call.refuse = [a, b, c]() -> facts::store_result {
@@ -132,18 +135,7 @@ int store_collinear(int a, int b, int c, prover::reason_rec& reason, int& q, int
     stored.line = key.line;
     stored.derived_flag = marked;
   };
-  if (q >= 1) return collinear_store.expand(q, reason, budget);
-  const facts::store_result stored = facts::run_store(collinear_store, call, reason, budget);
-  q = stored.record;
-  return stored.result;
-}
-
-}  // namespace
-
-const facts::store_rec& collinear_points_store() { return collinear_store; }
-
-int add_collinear_points(int a, int b, int c, prover::reason_rec& reason, int& q, int budget, int marked) {
-  return store_collinear(a, b, c, reason, q, budget, marked);
+  return facts::run_store(collinear_store, call, reason, budget);
 }
 
 std::string collinear_points_text(int record) {

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "facts/data/store_protocol.h"
 #include "prover/data/reason_records.h"
 
 namespace facts {
@@ -15,12 +16,18 @@ namespace figure {
 // The store of collinear facts, for the prover's passes.
 const facts::store_rec& collinear_points_store();
 
-// Stores a, b, c collinear with `reason`. `q` 0 finds or adds (on return
-// the fact's record), above 0 runs the consequences of stored fact q (the
-// points are not read then); `marked` 1 for a fact a rule derived. Refuses
-// (0) a point kept out of facts (exclusion 2 or more) and reasons deeper
-// than the limit. Gives the result byte of the store protocol.
-int add_collinear_points(int a, int b, int c, prover::reason_rec& reason, int& q, int budget, int marked);
+// A, B, C on one line; `marked` 1 for a fact a rule derived.
+struct collinear_operands {
+  int a = 0, b = 0, c = 0;
+  int marked = 0;
+};
+
+// Finds or adds the fact with `reason`. Refuses (result_nothing) a point
+// kept out of facts (exclusion 2 or more) and reasons deeper than the
+// limit. The consequences of a stored record run through the store's
+// `expand`.
+facts::store_result add_collinear_points(const collinear_operands& points, const prover::reason_rec& reason,
+                                         int budget);
 
 // "A、B、C三点共线。", the points in ascending order.
 std::string collinear_points_text(int record);

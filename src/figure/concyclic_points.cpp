@@ -160,7 +160,9 @@ int circle_of(const std::array<int, 4>& points, int circle) {
 
 const facts::store_rec& concyclic_points_store() { return concyclic_store; }
 
-int add_concyclic_points(int a, int b, int c, int d, int circle, prover::reason_rec& reason, int& q, int budget) {
+facts::store_result add_concyclic_points(const concyclic_operands& points, const prover::reason_rec& reason,
+                                         int budget) {
+  const int a = points.a, b = points.b, c = points.c, d = points.d, circle = points.circle;
   facts::concyclic_points_layer_rec key;
   facts::store_call call;
   call.refuse = [a, b, c, d]() -> facts::store_result {
@@ -194,10 +196,7 @@ int add_concyclic_points(int a, int b, int c, int d, int circle, prover::reason_
     return judgement;
   };
   call.write = [&key](int record) { concyclic_points_table::live(record) = key; };
-  if (q >= 1) return concyclic_store.expand(q, reason, budget);
-  const facts::store_result stored = facts::run_store(concyclic_store, call, reason, budget);
-  q = stored.record;
-  return stored.result;
+  return facts::run_store(concyclic_store, call, reason, budget);
 }
 
 std::string concyclic_points_text(int record) {

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "facts/data/store_protocol.h"
 #include "prover/data/reason_records.h"
 
 namespace facts {
@@ -15,12 +16,17 @@ namespace figure {
 // The store of concyclic facts, for the prover's passes.
 const facts::store_rec& concyclic_points_store();
 
-// Stores a, b, c, d concyclic on `circle` (0: the circle through the
-// first three in their order round the circle, found or added, with the
-// fourth put on it) with `reason`. `q` 0 finds or adds (on return the
-// fact's record), above 0 runs the consequences of stored fact q. Gives the
-// result byte of the store protocol.
-int add_concyclic_points(int a, int b, int c, int d, int circle, prover::reason_rec& reason, int& q, int budget);
+// A, B, C, D on `circle` (0: the circle through the first three in their
+// order round the circle, found or added, with the fourth put on it).
+struct concyclic_operands {
+  int a = 0, b = 0, c = 0, d = 0;
+  int circle = 0;
+};
+
+// Finds or adds the fact with `reason`. The consequences of a stored
+// record run through the store's `expand`.
+facts::store_result add_concyclic_points(const concyclic_operands& points, const prover::reason_rec& reason,
+                                         int budget);
 
 // "A、D、C、B四点共圆", the points in the record's order round the circle.
 std::string concyclic_points_text(int record);

@@ -49,9 +49,7 @@ int collinear_on_line(int a, int l, const prover::reason_rec& reason, int budget
   for (int i = 2; i <= on.count; ++i)
     for (int k = 1; k < i; ++k) {
       if (on.at(i) == a || on.at(k) == a) continue;
-      prover::reason_rec local = reason;
-      int q = 0;
-      result = add_collinear_points(a, on.at(i), on.at(k), local, q, budget, marked);
+      result = add_collinear_points({a, on.at(i), on.at(k), marked}, reason, budget).result;
       if (result > facts::result_stored) return result;
     }
   return result;

@@ -28,9 +28,7 @@ int concyclic_with_older_triples(int a, int b, const number_list<circle_points_c
       for (int g = h + 1; g <= on.count; ++g) {
         const int pl = on.at(l), ph = on.at(h), pg = on.at(g);
         if (pl >= a || ph >= a || pg >= a) continue;
-        prover::reason_rec local = reason;
-        int q = 0;
-        result = add_concyclic_points(pl, ph, pg, a, b, local, q, facts::budget_store_only);
+        result = add_concyclic_points({pl, ph, pg, a, b}, reason, facts::budget_store_only).result;
         if (result > facts::result_stored) return result;
       }
   return result;

@@ -6,6 +6,7 @@
 #include "arith/parentheses.h"
 #include "arith/subexpressions.h"
 #include "arith/term_products.h"
+#include "facts/data/store_protocol.h"
 #include "facts/tables2/terms.h"
 #include "figure/data/table_counts.h"
 #include "rules/solving_in_x.h"
@@ -85,11 +86,11 @@ int solve_expression_in_x(const std::string& expression, const prover::reason_re
     // The first factor in x is made ready here for the caller to solve; the
     // solver takes each further one.
     int result = solve_expression_in_x(factors[in_x[0]], reason, result_text);
-    if (result > 1) return result;
+    if (result > facts::result_stored) return result;
     for (size_t i = 1; i < in_x.size(); ++i) {
       int number = 0;
       result = rules::solve_for_x(factors[in_x[i]], number, reason);
-      if (result > 1) return result;
+      if (result > facts::result_stored) return result;
     }
     return result;
   }

@@ -12,6 +12,7 @@
 #include "facts/data/line_fact_tables.h"
 #include "facts/index/figure_predicates.h"
 #include "facts/tables1/angle_relation_store.h"
+#include "facts/tables1/angle_relation_tables.h"
 #include "facts/tables1/parallel_lines_store.h"
 #include "facts/tables1/segment_stores.h"
 #include "facts/tables1/store_skeleton.h"
@@ -78,8 +79,7 @@ bool extended(const reason_rec& incoming, int kind, std::initializer_list<int> p
 
 int concyclic(int point, int q, int vertex1, int vertex2, reason_rec& work, int rule, int budget) {
   work.head.rule = rule;
-  int fact_number = 0;
-  return figure::add_concyclic_points(point, q, vertex1, vertex2, 0, work, fact_number, budget);
+  return figure::add_concyclic_points({point, q, vertex1, vertex2}, work, budget).result;
 }
 
 // Sentinel of a ray loop that stored nothing.

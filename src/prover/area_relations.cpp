@@ -48,13 +48,14 @@ int areas_from_relation(int record, const reason_rec& reason, int& budget) {
     reason_rec work = reason;
     add_premise(kind_areas, u, 0, 0, work.head);
     work.head.rule = resources::rule_substitution;
-    int mode = 0;
     if (of == second && is_triangle(first))
-      result = facts::add_triangle_area(first.number, arith::multiply(area.value, relation.value, arith::unsimplified),
-                                        work, mode, budget);
+      result = facts::add_triangle_area(
+                   {first.number, arith::multiply(area.value, relation.value, arith::unsimplified)}, work, budget)
+                   .result;
     else if (of == first && is_triangle(first) && is_triangle(second))
-      result = facts::add_triangle_area(second.number, arith::divide(area.value, relation.value, arith::unsimplified),
-                                        work, mode, budget);
+      result = facts::add_triangle_area(
+                   {second.number, arith::divide(area.value, relation.value, arith::unsimplified)}, work, budget)
+                   .result;
     if (result > facts::result_stored) return result;
   }
   return result;

@@ -28,6 +28,7 @@
 #include "facts/index/segment_judgements.h"
 #include "facts/index/segment_relation_judgement.h"
 #include "facts/index/triangle_judgements.h"
+#include "facts/tables1/angle_relation_tables.h"
 #include "facts/tables1/perpendicular_lines_store.h"
 #include "facts/tables1/segment_stores.h"
 #include "facts/tables1/store_skeleton.h"

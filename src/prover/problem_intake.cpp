@@ -336,15 +336,15 @@ bool apply_relation(intake& in, int code) {
       return true;
     case -34: segment_sum(in, s(0), s(1), s(2), s(3), in.typed_value(4)); return true;
     case -47: {
-      int code_of_order = 0, q = 0;
+      int code_of_order = 0;
       const int triangle = facts::find_or_add_triangle(s(0), s(1), s(2), code_of_order);
-      facts::add_triangle_area(triangle, in.typed_value(3), in.given(), q, 0);
+      facts::add_triangle_area({triangle, in.typed_value(3)}, in.given(), facts::budget_store_only);
       state.areas_in_problem = 1;
       return true;
     }
     case -45: {
-      int q = 0;
-      facts::add_quadrilateral_area_fact(s(0), s(1), s(2), s(3), in.typed_value(4), in.given(), q, 0);
+      facts::add_quadrilateral_area_fact({s(0), s(1), s(2), s(3), in.typed_value(4)}, in.given(),
+                                         facts::budget_store_only);
       state.areas_in_problem = 1;
       state.derive_areas = -1;
       return true;

@@ -37,9 +37,7 @@ int seed_lines() {
     for (int j = 3; j <= on.count; ++j)
       for (int k = 2; k < j; ++k)
         for (int l = 1; l < k; ++l) {
-          reason_rec given;
-          int q = 0;
-          const int result = figure::add_collinear_points(on.at(j), on.at(k), on.at(l), given, q, 0, 0);
+          const int result = figure::add_collinear_points({on.at(j), on.at(k), on.at(l)}, reason_rec{}, 0).result;
           if (result >= stop_result) return result;
         }
     for (int earlier = 1; earlier < line; ++earlier)
@@ -98,9 +96,8 @@ int seed_circles() {
             if (result >= stop_result) return result;
           }
           for (int m = 1; m < l; ++m) {
-            reason_rec given;
-            int q = 0;
-            const int result = figure::add_concyclic_points(on.at(j), on.at(k), on.at(l), on.at(m), circle, given, q, 0);
+            const int result =
+                figure::add_concyclic_points({on.at(j), on.at(k), on.at(l), on.at(m), circle}, reason_rec{}, 0).result;
             if (result >= stop_result) return result;
           }
         }

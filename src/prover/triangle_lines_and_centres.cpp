@@ -158,9 +158,7 @@ int complete_median_through_centroid(int, const facts::triangle_layer_rec& t, in
                                      reason_rec& reason, int budget) {
   const auto& v = t.vertices;
   if (t.side_midpoints[q] != 0) {
-    int fact = 0;
-    return figure::add_collinear_points(v[q], g, midpoint_of_side(t, q), reason, fact, budget,
-                                        resources::rule_substitution);
+    return figure::add_collinear_points({v[q], g, midpoint_of_side(t, q), 1}, reason, budget).result;
   }
   const int p = common_point_of_lines(line_through(v[r], v[s]), line_through(v[q], g));
   if (p == 0) return result_nothing;

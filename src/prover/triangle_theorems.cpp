@@ -74,8 +74,7 @@ void add_angle_premise(reason_rec& reason, const facts::triangle_layer_rec& t, i
 
 int store_area(int tri, const std::string& value, const reason_rec& reason, int budget) {
   if (value.empty() || undefined(value)) return facts::result_nothing;
-  int mode = 0;
-  return facts::add_triangle_area(tri, value, reason, mode, budget);
+  return facts::add_triangle_area({tri, value}, reason, budget).result;
 }
 
 // The area fact stored for triangle tri; 0 none.

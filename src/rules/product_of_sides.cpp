@@ -7,7 +7,7 @@
 #include "arith/flags.h"
 #include "arith/multiply.h"
 #include "facts/data/terms_table.h"
-#include "facts/tables1/store_protocol.h"
+#include "facts/data/store_protocol.h"
 #include "facts/tables1/trig_values.h"
 #include "facts/tables2/equations_of_terms.h"
 #include "figure/data/tables.h"

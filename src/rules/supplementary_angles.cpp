@@ -3,7 +3,7 @@
 #include "facts/index/figure_predicates.h"
 #include "facts/tables1/angle_relation_store.h"
 #include "facts/tables1/parallel_lines_store.h"
-#include "facts/tables1/store_protocol.h"
+#include "facts/data/store_protocol.h"
 #include "facts/tables2/equal_angles_consequences.h"
 #include "figure/concyclic_points.h"
 #include "figure/data/tables.h"
@@ -58,8 +58,7 @@ int concyclic_corners(const angle_layer_rec& a, const angle_layer_rec& b, const 
     if (p == a.vertex || p == b.vertex) return facts::result_nothing;
   reason_rec work = reason;
   work.head.rule = rule_concyclic_supplementary;
-  int fact_number = 0;
-  return figure::add_concyclic_points(a.vertex, p1, p2, b.vertex, 0, work, fact_number, facts::budget_store_only);
+  return figure::add_concyclic_points({a.vertex, p1, p2, b.vertex}, work, facts::budget_store_only).result;
 }
 
 }  // namespace

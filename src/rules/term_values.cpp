@@ -15,10 +15,7 @@ int solve_term_value(int term, int selector, const std::string& value, const pro
     return facts::add_segment_length({q.a, q.code, value, q.pos_a, q.pos_b, q.line}, reason, facts::budget_store_only)
         .result;
   switch (q.code) {
-    case facts::quantity_triangle_area: {
-      int mode = 0;
-      return facts::add_triangle_area(q.a, value, reason, mode, budget);
-    }
+    case facts::quantity_triangle_area: return facts::add_triangle_area({q.a, value}, reason, budget).result;
     case facts::quantity_angle: return facts::add_angle_value(q.a, value, reason, budget).result;
     case facts::quantity_other_term: {
       std::string given = value;

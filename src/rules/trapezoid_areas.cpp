@@ -54,8 +54,7 @@ int trapezoid_area_consequences(int t) {
     add({prover::kind_segment_lengths, trapezoid.midline_length}, reason);
     area = arith::multiply(length_value(trapezoid.midline_length), height);
   }
-  int q = 0;
-  return facts::add_quadrilateral_area(trapezoid.quadrilateral, area, reason, q, facts::budget_store_only);
+  return facts::add_quadrilateral_area({trapezoid.quadrilateral, area}, reason, facts::budget_store_only).result;
 }
 
 int update_trapezoids_of_line(int parallel, int length) {

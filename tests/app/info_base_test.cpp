@@ -22,6 +22,7 @@
 #include "facts/data/segment_fact_tables.h"
 #include "facts/index/circle_quantities.h"
 #include "facts/tables1/angle_relation_store.h"
+#include "facts/tables1/angle_relation_tables.h"
 #include "facts/tables1/common_parts.h"
 #include "facts/tables2/terms.h"
 #include "figure/angles.h"

@@ -251,13 +251,12 @@ TEST_F(ProofOnScreenTest, ARowEndsItsSentenceWithABraceUnlessPlain) {
   figure::point_at(c).name = "C";
   prover::reason_rec cited;
   cited.head = reason({{given, given_fact(resources::rule_none)}}, resources::rule_none);
-  int record = 0;
   // Stored with a premise so that it cites; its premise is shown at row 4.
   const int at_four = given_kind::file(reason({}, 0));
   given_kind::records[at_four].tail.step_number = 4;
   cited.head = reason({{given, at_four}}, resources::rule_none);
   cited.head.depth = 2;
-  figure::add_collinear_points(a, b, c, cited, record, facts::budget_store_only, 1);
+  const int record = figure::add_collinear_points({a, b, c, 1}, cited, facts::budget_store_only).record;
   ASSERT_GT(record, 0);
   for (bool plain : {false, true}) {
     prover::fact_text_target target;

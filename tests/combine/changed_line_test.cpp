@@ -6,6 +6,7 @@
 #include <string>
 
 #include "facts/tables1/angle_relation_store.h"
+#include "facts/tables1/angle_relation_tables.h"
 #include "facts/tables1/segment_stores.h"
 #include "figure/angles.h"
 #include "merge_fixture.h"

@@ -2,6 +2,7 @@
 // into the figure's angles and groups, what is refused, and the
 // consequences of two equal angles of one triangle.
 #include "facts/tables1/angle_relation_store.h"
+#include "facts/tables1/angle_relation_tables.h"
 #include "facts/tables1/perpendicular_lines_store.h"
 
 #include <array>

@@ -9,7 +9,7 @@
 
 #include "facts/data/angle_relation_tables.h"
 #include "facts/tables1/angle_pairs.h"
-#include "facts/tables1/store_protocol.h"
+#include "facts/data/store_protocol.h"
 #include "facts/tables2/angle_relation_text.h"
 #include "figure/angles.h"
 #include "figure/data/table_counts.h"

@@ -37,15 +37,15 @@ class AreaStores : public testing::JudgementTest {
 
 TEST_F(AreaStores, ATriangleAreaIsStoredOnceAndWrittenIntoItsTriangle) {
   const int t = triangle();
-  int record = 0;
-  EXPECT_EQ(add_triangle_area(t, "6", given, record, budget_store_only), 1);
-  ASSERT_EQ(record, 1);
+  const store_result first = add_triangle_area({t, "6"}, given, budget_store_only);
+  EXPECT_EQ(first.result, 1);
+  ASSERT_EQ(first.record, 1);
   EXPECT_EQ(reported(), "共推出 1条信息.新增信息:△ABC=6");
   EXPECT_EQ(triangles_table::live(t).area, "6");
   EXPECT_EQ(triangles_table::live(t).area_record, 1);
-  int again = 0;
-  EXPECT_EQ(add_triangle_area(t, "6", given, again, budget_store_only), 0);
-  EXPECT_EQ(again, 0);
+  const store_result again = add_triangle_area({t, "6"}, given, budget_store_only);
+  EXPECT_EQ(again.result, 0);
+  EXPECT_EQ(again.record, 0);
   EXPECT_EQ(figure::table_counts.areas_count, 1);
   EXPECT_EQ(prover::state.diagnosis, 0);
   EXPECT_TRUE(test_support::index_is_sound(areas_table::kind.index));
@@ -53,19 +53,17 @@ TEST_F(AreaStores, ATriangleAreaIsStoredOnceAndWrittenIntoItsTriangle) {
 
 TEST_F(AreaStores, AnotherValueOfAKnownAreaIsAContradiction) {
   const int t = triangle();
-  int record = 0;
-  add_triangle_area(t, "6", given, record, budget_store_only);
-  record = 0;
-  EXPECT_EQ(add_triangle_area(t, "7", given, record, budget_store_only), 0);
+  add_triangle_area({t, "6"}, given, budget_store_only);
+  EXPECT_EQ(add_triangle_area({t, "7"}, given, budget_store_only).result, 0);
   EXPECT_EQ(prover::state.diagnosis, prover::diagnosis_contradiction);
   EXPECT_EQ(areas_table::live(1).value, "6");
 }
 
 TEST_F(AreaStores, AnAskedAreaLeavesTheTrianglesAreaUnknown) {
   const int t = triangle();
-  int record = 0;
-  EXPECT_EQ(add_triangle_area(t, "x", given, record, budget_store_only), 1);
-  EXPECT_EQ(areas_table::live(record).value, "x");
+  const store_result asked = add_triangle_area({t, "x"}, given, budget_store_only);
+  EXPECT_EQ(asked.result, 1);
+  EXPECT_EQ(areas_table::live(asked.record).value, "x");
   EXPECT_EQ(triangles_table::live(t).area, "");
 }
 
@@ -79,8 +77,7 @@ TEST_F(AreaStores, RefusedAreasStoreNothing) {
   };
   for (const case_rec x : {case_rec{"undefined", t, "F", budget_store_only}, case_rec{"no triangle", 0, "6", 0},
                            case_rec{"budget 255", t, "6", budget_nothing}}) {
-    int record = 0;
-    EXPECT_EQ(add_triangle_area(x.triangle, x.value, given, record, x.budget), 0) << x.what;
+    EXPECT_EQ(add_triangle_area({x.triangle, x.value}, given, x.budget).result, 0) << x.what;
   }
   EXPECT_EQ(figure::table_counts.areas_count, 0);
 }
@@ -89,19 +86,19 @@ TEST_F(AreaStores, AQuadrilateralAreaIsKeptWhileAnAreaRuleIsSelected) {
   const int q = rules::find_or_add_quadrilateral(a, b, c, d);
   {
     testing::only_rules none({});
-    int record = 0;
-    EXPECT_EQ(add_quadrilateral_area(q, "12", given, record, budget_store_only), 0);
+    EXPECT_EQ(add_quadrilateral_area({q, "12"}, given, budget_store_only).result, 0);
     EXPECT_EQ(rules::quadrilateral_at(q).area, "12");
     EXPECT_EQ(figure::table_counts.areas_count, 0);
   }
   testing::only_rules area_rules({resources::rule_triangle_area});
-  int record = 0;
-  EXPECT_EQ(add_quadrilateral_area(q, "12", given, record, budget_store_only), 1);
-  EXPECT_EQ(record, 1);
+  const store_result filed = add_quadrilateral_area({q, "12"}, given, budget_store_only);
+  EXPECT_EQ(filed.result, 1);
+  EXPECT_EQ(filed.record, 1);
   EXPECT_EQ(reported(), "共推出 1条信息.新增信息:四边形ABCD的面积=12");
-  int again = 0;
-  EXPECT_EQ(add_quadrilateral_area(q, "13", given, again, budget_store_only), 0);
-  EXPECT_EQ(again, 1);
+  // Known: nothing filed, the stored area's record given back.
+  const store_result again = add_quadrilateral_area({q, "13"}, given, budget_store_only);
+  EXPECT_EQ(again.result, 0);
+  EXPECT_EQ(again.record, 1);
   EXPECT_EQ(figure::table_counts.areas_count, 1);
   EXPECT_EQ(rules::quadrilateral_at(q).area, "12");
 }

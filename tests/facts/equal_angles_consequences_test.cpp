@@ -8,7 +8,7 @@
 
 #include "facts/data/angle_relation_tables.h"
 #include "facts/tables1/angle_relation_store.h"
-#include "facts/tables1/store_protocol.h"
+#include "facts/data/store_protocol.h"
 #include "figure/angles.h"
 #include "figure/data/table_counts.h"
 #include "figure/data/tables.h"

@@ -161,9 +161,7 @@ TEST_F(ParallelLinesStore, ThreeParallelsCutProportionalSegmentsOnTwoTransversal
     line({a, c, e});
     line({b, d, f});
     for (const auto& [p, q, s] : {std::array{a, c, e}, std::array{b, d, f}}) {
-      prover::reason_rec given;
-      int record = 0;
-      ASSERT_EQ(figure::add_collinear_points(p, q, s, given, record, budget_store_only, 0), 1);
+      ASSERT_EQ(figure::add_collinear_points({p, q, s}, prover::reason_rec{}, budget_store_only).result, 1);
     }
     only_rules rules(r.rules);
     ASSERT_EQ(given_parallel(ab, cd), 1);
@@ -394,9 +392,7 @@ class ParallelChords : public JudgementTest {
     d = point("D", 260, 280);
     ab = line({a, b});
     cd = line({c, d});
-    prover::reason_rec given;
-    int q = 0;
-    ASSERT_EQ(figure::add_concyclic_points(a, b, c, d, 0, given, q, budget_store_only), 1);
+    ASSERT_EQ(figure::add_concyclic_points({a, b, c, d}, prover::reason_rec{}, budget_store_only).result, 1);
     ASSERT_EQ(given_parallel(ab, cd), 1);
   }
   static int equal_arcs_record(int p, int q, int r, int s) {
@@ -461,9 +457,7 @@ class AreasBetweenParallels : public JudgementTest {
     la = line({a, b});
     lb = line({p, q, r});
     ASSERT_EQ(given_parallel(la, lb), 1);
-    prover::reason_rec given;
-    int mode = 0;
-    ASSERT_EQ(add_triangle_area(triangle(a, q, b), "100", given, mode, budget_store_only), 1);
+    ASSERT_EQ(add_triangle_area({triangle(a, q, b), "100"}, prover::reason_rec{}, budget_store_only).result, 1);
   }
   static int triangle(int x, int y, int z) {
     int code = 0;

@@ -1,4 +1,5 @@
 // Point quadruples kept once whatever their rotation or direction.
+#include "facts/tables1/line_fact_tables.h"
 #include "facts/tables1/point_quadruples.h"
 
 #include "facts/data/line_fact_tables.h"

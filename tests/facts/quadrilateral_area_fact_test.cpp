@@ -25,8 +25,7 @@ class QuadrilateralAreaFact : public testing::JudgementTest {
     d = point("D", 100, 200);
   }
   int state(int p, int q, int r, int s, const std::string& value) const {
-    int record = 0;
-    return add_quadrilateral_area_fact(p, q, r, s, value, given, record, budget_store_only);
+    return add_quadrilateral_area_fact({p, q, r, s, value}, given, budget_store_only).result;
   }
   prover::reason_rec given;
   int a = 0, b = 0, c = 0, d = 0;

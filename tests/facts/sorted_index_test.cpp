@@ -11,6 +11,7 @@
 #include "facts/data/sorted_tables.h"
 #include "facts/index/angle_index.h"
 #include "facts/index/point_pair_lines.h"
+#include "facts/index/sorted_tables.h"
 #include "figure/angles.h"
 #include "figure/data/registry.h"
 #include "figure/data/tables.h"

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "facts/data/sorted_tables.h"
+#include "facts/index/sorted_tables.h"
 #include "facts/tables1/store_skeleton.h"
 #include "facts/tables2/new_fact_report.h"
 #include "platform/platform.h"

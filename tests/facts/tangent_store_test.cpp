@@ -54,8 +54,9 @@ class TangentAtAPoint : public TangentStore {
     c1 = circle(o, 200, 200, {t, u, v});
     tangent_line = line({s, t, p});
     prover::reason_rec given;
-    collinear = 0;
-    ASSERT_EQ(figure::add_collinear_points(s, u, v, given, collinear, 0, 0), 1);
+    const facts::store_result stored = figure::add_collinear_points({s, u, v}, given, 0);
+    ASSERT_EQ(stored.result, 1);
+    collinear = stored.record;
   }
   int o = 0, t = 0, u = 0, v = 0, s = 0, p = 0, c1 = 0, tangent_line = 0, collinear = 0;
 };

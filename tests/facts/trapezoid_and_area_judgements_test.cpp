@@ -113,11 +113,11 @@ TEST_F(ParallelogramArea, BaseTimesHeight) {
 TEST_F(ParallelogramArea, AStoredAreaIsFoundAndKeepsItsValue) {
   const int quadrilateral = rules::find_or_add_quadrilateral(a, b, c, d);
   prover::reason_rec given;
-  int stored = 0;
-  ASSERT_EQ(add_quadrilateral_area(quadrilateral, "6", given, stored, 0), 1);
+  const store_result filed = add_quadrilateral_area({quadrilateral, "6"}, given, budget_store_only);
+  ASSERT_EQ(filed.result, 1);
   int record = 0, found = 0;
   EXPECT_EQ(judge_quadrilateral_area(a, b, c, d, record, "7", found), 1);
-  EXPECT_EQ(record, stored);
+  EXPECT_EQ(record, filed.record);
   EXPECT_EQ(rules::quadrilateral_at(quadrilateral).area, "6");
 }
 

@@ -169,8 +169,8 @@ TEST_F(CongruentTriangles, WhereAreasCountTheKnownAreaOfOneIsTheOthers) {
     const int known = find_or_add_triangle(a, b, k.first_known ? c : d, code);
     const int other = find_or_add_triangle(a, b, k.first_known ? d : c, code);
     prover::reason_rec reason;
-    int area = 0;
-    ASSERT_EQ(add_triangle_area(known, "6", reason, area, budget_store_only), 1);
+    const store_result area = add_triangle_area({known, "6"}, reason, budget_store_only);
+    ASSERT_EQ(area.result, 1);
     run(1);
     if (!k.areas_count) {
       EXPECT_EQ(triangles_table::live(other).area, "");
@@ -181,7 +181,7 @@ TEST_F(CongruentTriangles, WhereAreasCountTheKnownAreaOfOneIsTheOthers) {
     EXPECT_EQ(head.rule, resources::rule_none);
     ASSERT_EQ(head.premise_count, 2);
     EXPECT_EQ(head.premises[0], (prover::premise_rec{prover::kind_congruent_triangles, 1}));
-    EXPECT_EQ(head.premises[1], (prover::premise_rec{prover::kind_areas, area}));
+    EXPECT_EQ(head.premises[1], (prover::premise_rec{prover::kind_areas, area.record}));
     EXPECT_TRUE(test_support::index_is_sound(areas_table::kind.index));
   }
   prover::state.areas_in_problem = 0;
@@ -237,8 +237,7 @@ class SimilarMeasures : public SimilarTriangles {
   }
   void given_area(int p, int q, int r, const char* value) {
     prover::reason_rec reason;
-    int mode = 0;
-    ASSERT_EQ(add_triangle_area(triangle_of(p, q, r), value, reason, mode, budget_store_only), 1);
+    ASSERT_EQ(add_triangle_area({triangle_of(p, q, r), value}, reason, budget_store_only).result, 1);
   }
   void run_pair() { similar_triangles_store().expand(1, {}, 1); }
   static bool cites(const prover::reason_head_rec& head, int kind, int record) {

@@ -36,9 +36,8 @@ class FigureFactsTest : public FigureTest {
     FigureTest::SetUp();
     platform::set_status(1, "");
   }
-  static int collinear(int a, int b, int c, prover::reason_rec reason = {}, int budget = 0) {
-    int q = 0;
-    return add_collinear_points(a, b, c, reason, q, budget, 0);
+  static int collinear(int a, int b, int c, const prover::reason_rec& reason = {}, int budget = 0) {
+    return add_collinear_points({a, b, c}, reason, budget).result;
   }
   // A(150,100), B(100,50), C(50,100), D(100,150): round (100,100), radius 50.
   void circle_points() {
@@ -64,10 +63,9 @@ class FigureFactsTest : public FigureTest {
 
 TEST_F(FigureFactsTest, CollinearPointsStoredOnceAscendingAndReported) {
   const int pa = add_point("A", 0, 0), pb = add_point("B", 50, 0), pc = add_point("C", 100, 0);
-  int q = 0;
-  prover::reason_rec given;
-  EXPECT_EQ(add_collinear_points(pc, pa, pb, given, q, 0, 0), facts::result_stored);
-  ASSERT_EQ(q, 1);
+  const facts::store_result fact = add_collinear_points({pc, pa, pb}, prover::reason_rec{}, 0);
+  EXPECT_EQ(fact.result, facts::result_stored);
+  ASSERT_EQ(fact.record, 1);
   const auto& stored = collinear_points_table::live(1);
   EXPECT_EQ(stored.fact_points, (std::array<int, 3>{pa, pb, pc}));
   int p1 = 0, p2 = 0;
@@ -93,13 +91,11 @@ TEST_F(FigureFactsTest, KnownCollinearFactKeepsTheShorterReason) {
   prover::reason_rec derived;
   prover::add_premise(prover::kind_collinear_points, cited, 0, 0, derived.head);
   derived.head.rule = resources::rule_substitution;
-  int q = 0;
-  ASSERT_EQ(add_collinear_points(pa, pb, pc, derived, q, 0, 1), facts::result_stored);
-  EXPECT_EQ(collinear_points_table::live(q).head.depth, 6);
-  const int stored = q;
-  q = 0;
-  prover::reason_rec given;
-  EXPECT_EQ(add_collinear_points(pb, pa, pc, given, q, 0, 0), facts::result_nothing);
+  const facts::store_result fact = add_collinear_points({pa, pb, pc, 1}, derived, 0);
+  ASSERT_EQ(fact.result, facts::result_stored);
+  const int stored = fact.record;
+  EXPECT_EQ(collinear_points_table::live(stored).head.depth, 6);
+  EXPECT_EQ(collinear(pb, pa, pc), facts::result_nothing);
   EXPECT_EQ(collinear_points_table::live(stored).head.depth, 1);
   EXPECT_EQ(collinear_points_table::live(stored).head.premise_count, 0);
   EXPECT_EQ(table_counts.collinear_points_count, 2);
@@ -137,13 +133,12 @@ TEST_F(FigureFactsTest, CollinearTransitivityByRecordNumber) {
   const int pa = add_point("A", 0, 0), pb = add_point("B", 50, 0), pc = add_point("C", 100, 0);
   const int pd = add_point("D", 150, 0);
   prover::reason_rec given;
-  int first = 0, second = 0;
-  ASSERT_EQ(add_collinear_points(pa, pb, pc, given, first, 0, 0), facts::result_stored);
-  ASSERT_EQ(add_collinear_points(pa, pb, pd, given, second, 0, 1), facts::result_stored);
-  int q = first;
-  prover::reason_rec none;
-  EXPECT_EQ(add_collinear_points(0, 0, 0, none, q, 1, 0), facts::result_stored);
-  EXPECT_EQ(collinear_points_table::kind.tail(first).status & prover::status_rules_applied, prover::status_rules_applied);
+  const facts::store_result first = add_collinear_points({pa, pb, pc}, given, 0);
+  ASSERT_EQ(first.result, facts::result_stored);
+  ASSERT_EQ(add_collinear_points({pa, pb, pd, 1}, given, 0).result, facts::result_stored);
+  EXPECT_EQ(collinear_points_store().expand(first.record, prover::reason_rec{}, 1), facts::result_stored);
+  EXPECT_EQ(collinear_points_table::kind.tail(first.record).status & prover::status_rules_applied,
+            prover::status_rules_applied);
   ASSERT_EQ(table_counts.collinear_points_count, 4);
   // (B, C, D) from A and B shared; (A, C, D) follows from the first.
   const std::array<std::array<int, 3>, 2> expected{{{pa, pc, pd}, {pb, pc, pd}}};
@@ -160,9 +155,9 @@ TEST_F(FigureFactsTest, CollinearTransitivityByRecordNumber) {
 TEST_F(FigureFactsTest, ConcyclicPointsMakeTheirCircle) {
   circle_points();
   prover::reason_rec given;
-  int q = 0;
-  EXPECT_EQ(add_concyclic_points(a, b, c, d, 0, given, q, 0), facts::result_stored);
-  ASSERT_EQ(q, 1);
+  const facts::store_result fact = add_concyclic_points({a, b, c, d}, given, 0);
+  EXPECT_EQ(fact.result, facts::result_stored);
+  ASSERT_EQ(fact.record, 1);
   ASSERT_EQ(table_counts.circles_count, 1);
   const auto& circle = circle_at(1);
   EXPECT_EQ(circle.centre, 0);
@@ -174,8 +169,7 @@ TEST_F(FigureFactsTest, ConcyclicPointsMakeTheirCircle) {
   EXPECT_EQ(platform::status_text(1), "共推出 1条信息.新增信息:A、D、C、B四点共圆");
 
   // Known in another naming: nothing more.
-  q = 0;
-  EXPECT_EQ(add_concyclic_points(d, c, b, a, 0, given, q, 0), facts::result_nothing);
+  EXPECT_EQ(add_concyclic_points({d, c, b, a}, given, 0).result, facts::result_nothing);
   EXPECT_EQ(table_counts.concyclic_points_count, 1);
   EXPECT_EQ(table_counts.circles_count, 1);
   EXPECT_TRUE(test_support::index_is_sound(concyclic_points_table::kind.index));
@@ -191,11 +185,10 @@ TEST_F(FigureFactsTest, ConcyclicRefusals) {
   platform::set_status(1, "");
   prover::reason_rec too_deep;
   prover::add_premise(prover::kind_concyclic_points, record, 0, 0, too_deep.head);
-  int q = 0;
-  EXPECT_EQ(add_concyclic_points(a, b, c, d, 0, too_deep, q, 0), facts::result_nothing);
+  EXPECT_EQ(add_concyclic_points({a, b, c, d}, too_deep, 0).result, facts::result_nothing);
   prover::reason_rec given;
-  EXPECT_EQ(add_concyclic_points(a, b, c, d, 0, given, q, facts::budget_nothing), facts::result_nothing);
-  EXPECT_EQ(add_concyclic_points(a, b, c, c, 0, given, q, 0), facts::result_nothing);
+  EXPECT_EQ(add_concyclic_points({a, b, c, d}, given, facts::budget_nothing).result, facts::result_nothing);
+  EXPECT_EQ(add_concyclic_points({a, b, c, c}, given, 0).result, facts::result_nothing);
   EXPECT_EQ(table_counts.concyclic_points_count, 1);
   EXPECT_EQ(table_counts.circles_count, 0);
   EXPECT_EQ(platform::status_text(1), "");

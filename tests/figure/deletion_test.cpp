@@ -1,5 +1,6 @@
 #include "facts/data/line_fact_tables.h"
 #include "facts/data/segment_fact_tables.h"
+#include "facts/index/sorted_tables.h"
 #include "facts/tables1/store_skeleton.h"
 #include "figure/flags.h"
 #include "painted_figure_fixture.h"

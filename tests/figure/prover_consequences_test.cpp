@@ -125,11 +125,11 @@ TEST_F(ProverConsequencesTest, ConcyclicPointsGiveEqualAnglesAndSupplementaryOpp
     test_support::theorem_choice rules{{resources::rule_inscribed_quadrilateral, opposites},
                                        {resources::rule_concyclic_exterior_angle, true}};
     prover::reason_rec given;
-    int q = 0;
-    ASSERT_EQ(add_concyclic_points(a, b, c, d, 0, given, q, 0), facts::result_stored);
-    ASSERT_EQ(q, 1);
+    const facts::store_result fact = add_concyclic_points({a, b, c, d}, given, 0);
+    ASSERT_EQ(fact.result, facts::result_stored);
+    ASSERT_EQ(fact.record, 1);
     EXPECT_EQ(table_counts.angle_relations_count, 0);  // budget 0: stored and reported only
-    EXPECT_LE(add_concyclic_points(a, b, c, d, 0, given, q, 1), facts::result_stored);
+    EXPECT_LE(concyclic_points_store().expand(fact.record, given, 1), facts::result_stored);
     EXPECT_EQ(table_counts.angle_relations_count, opposites ? 6 : 4);
     for (const angle_pair& pair : equal_pairs) {
       const int r = relation_of(angle_named(pair.first), angle_named(pair.second));
@@ -148,7 +148,7 @@ TEST_F(ProverConsequencesTest, ConcyclicPointsGiveEqualAnglesAndSupplementaryOpp
       EXPECT_EQ(relation_reason(r).rule, resources::rule_inscribed_quadrilateral);
     }
     // Run once: the rules are marked applied.
-    EXPECT_EQ(add_concyclic_points(a, b, c, d, 0, given, q, 1), facts::result_nothing);
+    EXPECT_EQ(concyclic_points_store().expand(fact.record, given, 1), facts::result_nothing);
     EXPECT_EQ(table_counts.angle_relations_count, opposites ? 6 : 4);
     EXPECT_TRUE(test_support::index_is_sound(facts::angle_relations_table::kind.index));
   }
@@ -160,10 +160,10 @@ TEST_F(ProverConsequencesTest, AStopEndsTheConcyclicConsequences) {
   test_support::theorem_choice rules{{resources::rule_inscribed_quadrilateral, true},
                                      {resources::rule_concyclic_exterior_angle, true}};
   prover::reason_rec given;
-  int q = 0;
-  ASSERT_EQ(add_concyclic_points(a, b, c, d, 0, given, q, 0), facts::result_stored);
+  const facts::store_result fact = add_concyclic_points({a, b, c, d}, given, 0);
+  ASSERT_EQ(fact.result, facts::result_stored);
   prover::state.pause_request = prover::stop_requested;
-  const int result = add_concyclic_points(a, b, c, d, 0, given, q, 1);
+  const int result = concyclic_points_store().expand(fact.record, given, 1);
   prover::state.pause_request = prover::pause_none;
   EXPECT_EQ(result, facts::result_stopped);
   EXPECT_EQ(table_counts.angle_relations_count, 1);
@@ -179,9 +179,9 @@ TEST_F(ProverConsequencesTest, ConcyclicConsequencesWaitForTheirTheorems) {
                                      {resources::rule_concyclic_exterior_angle, false},
                                      {resources::rule_intersecting_chords, false}};
   prover::reason_rec given;
-  int q = 0;
-  EXPECT_LE(add_concyclic_points(a, b, c, d, 0, given, q, 1), facts::result_stored);
-  ASSERT_EQ(q, 1);
+  const facts::store_result fact = add_concyclic_points({a, b, c, d}, given, 1);
+  EXPECT_LE(fact.result, facts::result_stored);
+  ASSERT_EQ(fact.record, 1);
   EXPECT_EQ(table_counts.angle_relations_count, 0);
   EXPECT_EQ(table_counts.proportional_segments_count + table_counts.segment_ratios_count, 0);
   EXPECT_EQ(table_counts.reported_facts_count, 1);
@@ -197,8 +197,7 @@ TEST_F(ProverConsequencesTest, CrossingChordsGiveTheirProportion) {
                                      {resources::rule_concyclic_exterior_angle, false},
                                      {resources::rule_intersecting_chords, true}};
   prover::reason_rec given;
-  int q = 0;
-  ASSERT_EQ(add_concyclic_points(a, b, c, d, 0, given, q, 1), facts::result_stored);
+  ASSERT_EQ(add_concyclic_points({a, b, c, d}, given, 1).result, facts::result_stored);
   ASSERT_EQ(table_counts.proportional_segments_count, 1);
   const auto& stored = facts::proportional_segments_table::live(1);
   EXPECT_EQ(stored.head.premises[0], (premise_rec{prover::kind_concyclic_points, 1}));
@@ -222,12 +221,12 @@ TEST_F(ProverConsequencesTest, ParallelChordsCutOffEqualSides) {
                                      {resources::rule_concyclic_exterior_angle, false},
                                      {resources::rule_intersecting_chords, true}};
   prover::reason_rec given;
-  int q = 0;
-  ASSERT_EQ(add_concyclic_points(a, b, c, d, 0, given, q, 1), facts::result_stored);
+  const facts::store_result fact = add_concyclic_points({a, b, c, d}, given, 1);
+  ASSERT_EQ(fact.result, facts::result_stored);
   const int equal = equal_segments(a, b, d, c);
   ASSERT_NE(equal, 0);
   EXPECT_EQ(equal_reason(equal).premise_count, 2);
-  EXPECT_EQ(equal_reason(equal).premises[0], (premise_rec{prover::kind_concyclic_points, q}));
+  EXPECT_EQ(equal_reason(equal).premises[0], (premise_rec{prover::kind_concyclic_points, fact.record}));
   EXPECT_EQ(equal_reason(equal).premises[1], (premise_rec{prover::kind_parallel_lines, parallel}));
   EXPECT_EQ(equal_segments(a, d, b, c), 0);  // the parallel sides themselves
 }
@@ -338,8 +337,8 @@ TEST_F(ProverConsequencesTest, NewPointWhereChordsCrossGivesTheirProportion) {
   circle_points();
   test_support::theorem_choice rules{{resources::rule_intersecting_chords, true}};
   prover::reason_rec given;
-  int q = 0;
-  ASSERT_EQ(add_concyclic_points(a, b, c, d, 0, given, q, 0), facts::result_stored);
+  const facts::store_result fact = add_concyclic_points({a, b, c, d}, given, 0);
+  ASSERT_EQ(fact.result, facts::result_stored);
   const int ac = line_through({c, a}), bd = line_through({b, d});
   const int x = add_point("X", 100, 100);
   int on_ac = 0, on_bd = 0;
@@ -349,7 +348,7 @@ TEST_F(ProverConsequencesTest, NewPointWhereChordsCrossGivesTheirProportion) {
   EXPECT_LE(register_new_point(x, given, ac, bd, 0, 0, on_ac, on_bd, budget, marked), facts::result_stored);
   ASSERT_EQ(table_counts.proportional_segments_count, 1);
   const auto& stored = facts::proportional_segments_table::live(1);
-  EXPECT_EQ(stored.head.premises[0], (premise_rec{prover::kind_concyclic_points, q}));
+  EXPECT_EQ(stored.head.premises[0], (premise_rec{prover::kind_concyclic_points, fact.record}));
   EXPECT_EQ(stored.head.rule, resources::rule_intersecting_chords);
 }
 

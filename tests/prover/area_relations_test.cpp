@@ -74,8 +74,7 @@ TEST_F(AreaRelations, EqualAreasAreStoredOnceWhicheverWayRound) {
 TEST_F(AreaRelations, AKnownAreaGivesTheOtherFiguresArea) {
   store_equal_areas(gab, gbc);
   state.areas_in_problem = 1;
-  int area = 0;
-  ASSERT_EQ(facts::add_triangle_area(gbc, "6", given, area, facts::budget_store_only), 1);
+  ASSERT_EQ(facts::add_triangle_area({gbc, "6"}, given, facts::budget_store_only).result, 1);
   run_relation({1});
   int position = 0;
   const int found = facts::find_area_record({kind_triangle, gab}, position);

@@ -258,8 +258,7 @@ TEST_F(FactTextTest, CollinearPointsOnACircleCentredAtTheMiddleOneAreADiameter) 
   line({a, b, mirror});
   reason_rec given;
   given.head.depth = 1;
-  int record = 0;
-  figure::add_collinear_points(a, b, mirror, given, record, facts::budget_store_only, 0);
+  const int record = figure::add_collinear_points({a, b, mirror}, given, facts::budget_store_only).record;
   ASSERT_EQ(record, 1);
   EXPECT_EQ(sentence(kind_collinear_points), "A、B、K三点共线.");
 

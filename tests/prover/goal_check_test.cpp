@@ -134,8 +134,9 @@ void one_goal(int kind) {
 TEST_F(GoalCheckTest, ACollinearGoalIsTestedOnlyWhenACollinearFactArrives) {
   const int e = placed("E", 50, 0);
   prover::reason_rec given;
-  int record = 0;
-  ASSERT_EQ(figure::add_collinear_points(a, e, b, given, record, 0, 0), 1);
+  const facts::store_result collinear = figure::add_collinear_points({a, e, b}, given, 0);
+  ASSERT_EQ(collinear.result, 1);
+  const int record = collinear.record;
   one_goal(prover::kind_collinear_points);
   construct::goal_registry.conclusion_collinear_points[0][construct::goal_normal_layer].fact_points = {b, a, e};
   EXPECT_EQ(prover::check_conclusions(0, 0), 0);
@@ -296,8 +297,9 @@ TEST_F(GoalCheckTest, ConcyclicAndProportionGoalsAreFoundAtTheSweep) {
   figure::reset_for_new_problem();
   const int p = placed("P", 0, 0), q = placed("Q", 100, 0), r = placed("R", 100, 100), t = placed("T", 0, 100);
   prover::reason_rec given;
-  int concyclic = 0;
-  ASSERT_EQ(figure::add_concyclic_points(p, q, r, t, 0, given, concyclic, 0), 1);
+  const facts::store_result added = figure::add_concyclic_points({p, q, r, t}, given, 0);
+  ASSERT_EQ(added.result, 1);
+  const int concyclic = added.record;
   one_goal(prover::kind_concyclic_points);
   construct::goal_registry.conclusion_concyclic_points[0][construct::goal_normal_layer].points = {t, r, q, p};
   EXPECT_EQ(prover::check_conclusions(0, 0), 2);

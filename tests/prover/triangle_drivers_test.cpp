@@ -295,8 +295,7 @@ TEST_F(TriangleDriversTest, TheAreaAndAnAngleGiveTheProductOfTheSidesBesideIt) {
     triangle_t();
     add_abc();
     if (!row.angle_at_a.empty()) given_angle(angle(b, a, c), row.angle_at_a);
-    int area = 0;
-    facts::add_triangle_area(1, "6", reason_rec{}, area, facts::budget_store_only);
+    const int area = facts::add_triangle_area({1, "6"}, reason_rec{}, facts::budget_store_only).record;
     t.area = "6";
     t.area_record = area;
     rules::triangle_driver_isosceles_special(1, t, 0, facts::budget_store_only);

@@ -334,9 +334,7 @@ TEST_F(TriangleTest, AreaAndOneSideGiveTheOtherByTheSine) {
   add_abc();
   given_angle(angle(c, b, a), "30");
   t.side_lengths[2] = given_length(a, b, "3");
-  int mode = 0;
-  facts::add_triangle_area(1, "3", reason_rec{}, mode, facts::budget_store_only);
-  t.area_record = mode;
+  t.area_record = facts::add_triangle_area({1, "3"}, reason_rec{}, facts::budget_store_only).record;
   ASSERT_EQ(t.area_record, 1);
   apply_area_formula_sine(1, t, 0, 2, 1, 0);
   const int bc = length_fact(b, c);
@@ -368,9 +366,7 @@ TEST_F(TriangleTest, AreaFromBaseAndHeightAndBack) {
     if (row.height) given_length(b, a, "3");
     if (row.base) t.side_lengths[1] = given_length(a, c, "4");
     if (row.area) {
-      int mode = 0;
-      facts::add_triangle_area(1, "6", reason_rec{}, mode, facts::budget_store_only);
-      t.area_record = mode;
+      t.area_record = facts::add_triangle_area({1, "6"}, reason_rec{}, facts::budget_store_only).record;
     }
     apply_triangle_area_formula(1, t, 1, 0, 2, 0);
     if (!row.area) {

@@ -203,10 +203,8 @@ TEST_F(ValueGoals, AnAreaRelationByItsFactOrByTwoKnownAreas) {
     prover::reason_rec given;
     int relation = 0;
     if (t.abd != nullptr) {
-      int mode = 0;
-      facts::add_triangle_area(abd, t.abd, given, mode, 0);
-      mode = 0;
-      facts::add_triangle_area(acd, t.acd, given, mode, 0);
+      facts::add_triangle_area({abd, t.abd}, given, facts::budget_store_only);
+      facts::add_triangle_area({acd, t.acd}, given, facts::budget_store_only);
     } else {
       relation = prover::add_area_relation({first, second, "1"}, given, facts::budget_store_only).record;
       ASSERT_GT(relation, 0);
@@ -259,8 +257,7 @@ TEST_F(ValueGoals, AnAreaIsAnsweredByItsFactOnceItsValueIsKnown) {
     SetUp();
     const int abc = triangle(a, b, c);
     prover::reason_rec given;
-    int record = 0;
-    facts::add_triangle_area(abc, t.stored, given, record, 0);
+    const int record = facts::add_triangle_area({abc, t.stored}, given, facts::budget_store_only).record;
     ASSERT_EQ(record, 1);
     if (t.computed != nullptr) facts::areas_table::live(record).value = t.computed;
     one_goal(prover::kind_areas);

@@ -79,8 +79,7 @@ TEST_F(CircleRulesTest, TheAngleInASemicircleIsRight) {
   const int a = placed("A", 100, 200), c = placed("C", 300, 200), b = placed("B", 200, 100);
   const int circle = circle_through({a, b, c});
   prover::reason_rec given;
-  int diameter = 0;
-  ASSERT_EQ(figure::add_collinear_points(a, o, c, given, diameter, 0, 0), 1);
+  ASSERT_EQ(figure::add_collinear_points({a, o, c}, given, 0).result, 1);
   EXPECT_GE(rules::inscribed_angle_rules(a, b, c, circle), 1);
   EXPECT_EQ(figure::angle_at(angle(a, b, c)).value, "90");
   int pa = 0, pb = 0, record = 0;

@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "facts/tables1/store_protocol.h"
+#include "facts/data/store_protocol.h"
 #include "figure/angles.h"
 #include "figure/data/registry.h"
 #include "figure/data/table_counts.h"

@@ -109,10 +109,7 @@ using angle_relations_table = fact_table_of<angle_relations_traits>;
 
 inline angle_relation_layer_rec& angle_relation_at(int record) { return angle_relations_table::live(record); }
 
-// The look-up protocol of the sorted tables over order `order` (0-7).
-int find_in_angle_relations(const angle_relation_layer_rec& key, int order, int& q, int position_flag);
-
-// Which category list, for `add_to_angle_relation_list`.
+// The category lists of the angle relations.
 enum class angle_relation_list {
   known,
   right,
@@ -125,15 +122,5 @@ enum class angle_relation_list {
   supplementary,
   two_angle_sums,
 };
-
-// Appends the relation to the list and counts it.
-void add_to_angle_relation_list(angle_relation_list list, int record);
-
-// Takes the relation out of the list; the entries behind it move up.
-void remove_from_angle_relation_list(angle_relation_list list, int record);
-
-// The relations of a list, `count` of them from the list's count.
-const std::vector<int>& angle_relation_list_entries(angle_relation_list list);
-int angle_relation_list_count(angle_relation_list list);
 
 }  // namespace facts

@@ -150,8 +150,4 @@ using parallel_lines_table = fact_table_of<parallel_lines_traits>;
 using perpendicular_lines_table = fact_table_of<perpendicular_lines_traits>;
 using collinear_points_table = fact_table_of<collinear_points_traits>;
 
-// Order `order` (0-3) of the point quadruples from position 1, past the
-// empty entries; the look-up protocol of the sorted tables.
-int find_in_point_quadruples(const point_quadruple_layer_rec& key, int order, int& q, int position_flag);
-
 }  // namespace facts

@@ -73,25 +73,10 @@ enum class index_selector : int {
 // Whether the record deleted from the index stays a fact.
 enum class keep_record { no = 0, yes = 1 };
 
-// Takes `record` out of every sort order of its table: its entries leave,
-// a zero enters at the front of each order and u rises by one. Without
-// keep the record's status becomes deleted (255). A record that does not
-// stand in every searched order changes nothing.
-void delete_fact_from_indexes(index_selector selector, int record, keep_record keep);
-
-// Files a record that is out of the index under the key it holds now: in
-// every order it goes directly in front of an equal key, and u falls by
-// one. A record already in an order, or a table with no record out, changes
-// nothing.
-void insert_fact_into_indexes(index_selector selector, int record);
-
-// The same two by a table's own description.
+// Takes `record` out of every sort order of `table`, or files it again, as
+// `delete_fact_from_indexes` and `insert_fact_into_indexes` do for a
+// table by its selector; the fact tables' own templates call these two.
 void delete_from_indexes(const sorted_table_rec& table, int record, keep_record keep);
 void insert_into_indexes(const sorted_table_rec& table, int record);
-
-// Every column of the table written anew in key order from the records that
-// are indexed now, after keys changed in place; records out of the index
-// stay out, behind the zeros of the front.
-void rebuild_sort_columns(const sorted_table_rec& table);
 
 }  // namespace facts

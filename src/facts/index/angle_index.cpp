@@ -3,6 +3,7 @@
 #include <tuple>
 
 #include "facts/data/bisection.h"
+#include "facts/index/sorted_tables.h"
 #include "figure/data/registry.h"
 
 namespace facts {

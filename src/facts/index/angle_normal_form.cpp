@@ -11,6 +11,7 @@
 #include "facts/data/bisection.h"
 #include "facts/index/angle_terms.h"
 #include "facts/index/line_judgements.h"
+#include "facts/tables1/angle_relation_tables.h"
 #include "figure/data/tables.h"
 #include "prover/angle_elimination.h"
 #include "prover/data/fact_kinds.h"

@@ -6,6 +6,7 @@
 #include "facts/data/line_fact_tables.h"
 #include "facts/index/figure_predicates.h"
 #include "facts/index/point_pair_lines.h"
+#include "facts/tables1/line_fact_tables.h"
 #include "figure/circles.h"
 #include "figure/lines.h"
 #include "figure/points.h"

@@ -12,6 +12,7 @@
 #include "facts/index/angle_index.h"
 #include "facts/index/angle_normal_form.h"
 #include "facts/index/changed_line_relations.h"
+#include "facts/index/sorted_tables.h"
 #include "facts/tables1/angle_relation_store.h"
 #include "facts/tables1/triangles_from_equal_angles.h"
 #include "figure/angles.h"

@@ -19,6 +19,7 @@
 #include "facts/index/segment_judgements.h"
 #include "facts/index/segment_relation_judgement.h"
 #include "facts/index/segment_sum_judgement.h"
+#include "facts/index/sorted_tables.h"
 #include "facts/tables1/perpendicular_lines_store.h"
 #include "facts/tables1/segment_relation_store.h"
 #include "facts/tables1/segment_stores.h"

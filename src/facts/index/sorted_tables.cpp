@@ -1,4 +1,4 @@
-#include "facts/data/sorted_tables.h"
+#include "facts/index/sorted_tables.h"
 
 #include <algorithm>
 #include <array>

@@ -138,6 +138,15 @@ bool triangle_areas(int p, int q, int r, int s, std::array<int, 2>& triangles) {
   return true;
 }
 
+// Files a quadrilateral's area without its consequences; `record` takes
+// the record the store gives back, which it gives even when nothing is
+// filed.
+int file_area(int quadrilateral, const std::string& value, const reason_rec& reason, int& record) {
+  const store_result filed = add_quadrilateral_area({quadrilateral, value}, reason, budget_store_only);
+  record = filed.record;
+  return filed.result;
+}
+
 // A rhombus: side squared times the sine of an angle, or half the product
 // of its diagonals. -1 when neither is known.
 int rhombus_area(int quadrilateral, int rhombus, int& record) {
@@ -160,9 +169,8 @@ int rhombus_area(int quadrilateral, int rhombus, int& record) {
       const std::string s = sin_text(size, flag);
       if (s.find('F') != std::string::npos) break;
       prover::merge_premises(evidence, with_side.head);
-      record = 0;
       const std::string area = arith::multiply(arith::multiply(side, side, arith::unsimplified), s, arith::simplified);
-      return add_quadrilateral_area(quadrilateral, area, with_side, record, 0);
+      return file_area(quadrilateral, area, with_side, record);
     }
     break;
   }
@@ -170,10 +178,9 @@ int rhombus_area(int quadrilateral, int rhombus, int& record) {
   int r1 = 0, r2 = 0;
   if (!known_length(v[0], v[2], d1, r1) || !known_length(v[1], v[3], d2, r2)) return go_on;
   prover::add_premise(prover::kind_segment_lengths, r1, r2, 0, reason.head);
-  record = 0;
-  return add_quadrilateral_area(quadrilateral,
-                                arith::divide(arith::multiply(d1, d2, arith::unsimplified), "2", arith::simplified),
-                                reason, record, 0);
+  return file_area(quadrilateral,
+                   arith::divide(arith::multiply(d1, d2, arith::unsimplified), "2", arith::simplified), reason,
+                   record);
 }
 
 // The record of a stored sum W0W1 + W2W3 of the two bases, 0 when none:
@@ -221,10 +228,9 @@ int isosceles_trapezoid_area(int quadrilateral, int trapezoid_record, const std:
       if (!known_length(p, q, h, length)) return go_on;
       prover::add_premise(prover::kind_perpendicular_lines, perpendicular, 0, 0, reason.head);
       prover::add_premise(prover::kind_segment_lengths, length, 0, 0, reason.head);
-      record = 0;
-      return add_quadrilateral_area(quadrilateral,
-                                    arith::multiply(h, arith::divide(sum, "2", arith::unsimplified), arith::simplified),
-                                    reason, record, 0);
+      return file_area(quadrilateral,
+                       arith::multiply(h, arith::divide(sum, "2", arith::unsimplified), arith::simplified), reason,
+                       record);
     }
   }
   return go_on;
@@ -315,9 +321,7 @@ int parallelogram_area_known(int parallelogram, const reason_head_rec& reason, i
       prover::add_premise(prover::kind_segment_lengths, height_length, 0, 0, working.head);
       prover::add_premise(prover::kind_perpendicular_lines, perpendicular, 0, 0, working.head);
       prover::reason_depth(working.head);
-      record = 0;
-      return add_quadrilateral_area(quadrilateral, arith::multiply(base, height, arith::simplified), working, record,
-                                    0);
+      return file_area(quadrilateral, arith::multiply(base, height, arith::simplified), working, record);
     }
   }
   return 0;
@@ -361,8 +365,7 @@ int judge_quadrilateral_area(int a, int b, int c, int d, int& record, const std:
   const auto& t1 = triangles_table::live(triangles[0]);
   const auto& t2 = triangles_table::live(triangles[1]);
   prover::add_premise(prover::kind_areas, t1.area_record, t2.area_record, 0, reason.head);
-  record = 0;
-  return add_quadrilateral_area(quadrilateral, arith::add(t1.area, t2.area, arith::simplified), reason, record, 0);
+  return file_area(quadrilateral, arith::add(t1.area, t2.area, arith::simplified), reason, record);
 }
 
 }  // namespace facts

@@ -14,6 +14,7 @@
 #include "facts/index/angle_normal_form.h"
 #include "facts/index/angle_terms.h"
 #include "facts/tables1/angle_pairs.h"
+#include "facts/tables1/angle_relation_tables.h"
 #include "facts/tables1/perpendicular_lines_store.h"
 #include "facts/tables2/angle_relation_text.h"
 #include "facts/tables2/angle_value_rules.h"

@@ -1,4 +1,4 @@
-#include "facts/data/line_fact_tables.h"
+#include "facts/tables1/line_fact_tables.h"
 
 #include <algorithm>
 

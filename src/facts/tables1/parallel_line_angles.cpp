@@ -89,9 +89,9 @@ int area_to_apexes_on_b(int i, int j, int k, const figure::line_layer_rec& a, co
   int result = result_nothing;
   for (int l = 1; l <= b.points_on.count; ++l) {
     if (l == k) continue;
-    int fact = 0;
-    result = add_triangle_area(triangle_of(a.points_on.at(i), b.points_on.at(l), a.points_on.at(j)), area, r, fact,
-                               budget_store_only);
+    result = add_triangle_area({triangle_of(a.points_on.at(i), b.points_on.at(l), a.points_on.at(j)), area}, r,
+                               budget_store_only)
+                 .result;
     if (result > result_stored) return result;
   }
   return result;
@@ -108,10 +108,9 @@ int equal_areas(int t1, int t2, const reason_rec& reason) {
   if (!first && !second) return prover::add_area_relation_of_two_triangles(t1, t2, r, budget_store_only).result;
   const int from = first ? t1 : t2;
   prover::add_premise(prover::kind_areas, triangles_table::live(from).area_record, 0, 0, r.head);
-  int fact = 0;
   // A copy: the store may add triangles.
   const std::string area = triangles_table::live(from).area;
-  return add_triangle_area(first ? t2 : t1, area, r, fact, budget_store_only);
+  return add_triangle_area({first ? t2 : t1, area}, r, budget_store_only).result;
 }
 
 // The pairs of triangles with base b[i]b[j] whose apexes lie on a, and

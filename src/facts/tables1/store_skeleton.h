@@ -12,7 +12,7 @@
 
 #include "auxiliary/aid_state.h"
 #include "facts/data/fact_tables.h"
-#include "facts/tables1/store_protocol.h"
+#include "facts/data/store_protocol.h"
 #include "prover/data/reason_records.h"
 
 namespace facts {

@@ -106,10 +106,9 @@ int area_of_the_other(int record, const reason_rec& reason, int budget, int resu
     reason_rec local = reason;
     local.head.rule = resources::rule_none;
     prover::add_premise(prover::kind_areas, known.area_record, 0, 0, local.head);
-    int fact = 0;
     // A copy: the store appends to the table that holds it.
     const std::string area = areas_table::live(known.area_record).value;
-    return add_triangle_area(pair.triangles[1 - side], area, local, fact, budget);
+    return add_triangle_area({pair.triangles[1 - side], area}, local, budget).result;
   }
   return result;
 }
@@ -255,8 +254,7 @@ int area_from_ratio(const triangle_pair_layer_rec& pair, const std::string& k, c
   local.head.rule = resources::rule_similar_areas;
   const std::string square = arith::multiply(k, k);
   const std::string value = from_first ? arith::divide(first.area, square) : arith::multiply(second.area, square);
-  int fact = 0;
-  return add_triangle_area(pair.triangles[from_first ? 1 : 0], value, local, fact, budget);
+  return add_triangle_area({pair.triangles[from_first ? 1 : 0], value}, local, budget).result;
 }
 
 // A known ratio of corresponding sides carries a perimeter or an area from

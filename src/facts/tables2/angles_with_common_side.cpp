@@ -5,7 +5,7 @@
 #include "facts/index/point_pair_lines.h"
 #include "facts/tables1/angle_pairs.h"
 #include "facts/tables1/angle_relation_store.h"
-#include "facts/tables1/store_protocol.h"
+#include "facts/data/store_protocol.h"
 #include "resources/theorem_list.h"
 
 namespace facts {

@@ -102,8 +102,10 @@ std::string area_text(int record) {
   return text + "=" + value;
 }
 
-int add_triangle_area(int triangle, const std::string& value, const reason_rec& reason, int& mode, int budget) {
-  if (areas_held_back()) return result_nothing;
+store_result add_triangle_area(const triangle_area_operands& area, const reason_rec& reason, int budget) {
+  const int triangle = area.triangle;
+  const std::string& value = area.value;
+  if (areas_held_back()) return {result_nothing};
   store_call call;
   call.refuse = [&]() -> store_result {
     if (refused_value(value) || triangle <= 0 || triangle > figure::table_counts.triangles_count)
@@ -147,27 +149,27 @@ int add_triangle_area(int triangle, const std::string& value, const reason_rec& 
     if (!holds(value, 'x')) t.area = value;
     t.area_record = record;
   };
-  if (mode >= 1) return triangle_area_description.expand(mode, reason, budget);
-  const store_result stored = run_store(triangle_area_description, call, reason, budget);
-  mode = stored.record;
-  return stored.result;
+  return run_store(triangle_area_description, call, reason, budget);
 }
 
-int add_quadrilateral_area(int quadrilateral, const std::string& value, const reason_rec& reason, int& q,
-                           int budget) {
-  if (quadrilateral <= 0 || quadrilateral > figure::table_counts.quadrilaterals_count) return result_nothing;
+store_result add_quadrilateral_area(const quadrilateral_area_operands& area, const reason_rec& reason, int budget) {
+  const int quadrilateral = area.quadrilateral;
+  const std::string& value = area.value;
+  if (quadrilateral <= 0 || quadrilateral > figure::table_counts.quadrilaterals_count) return {result_nothing};
   area_layer_rec key;
   key.component_kind = prover::kind_quadrilateral;
   key.component = quadrilateral;
-  if (areas_table::find(key, 0, q, give_record)) return result_nothing;
+  // The stored area's record, or the sort position of a new one.
+  int q = 0;
+  if (areas_table::find(key, 0, q, give_record)) return {result_nothing, q, prover::kind_areas};
   auto& figure_quadrilateral = rules::quadrilateral_at(quadrilateral);
   figure_quadrilateral.area = value;
   const bool wanted = budget != budget_nothing &&
                       (prover::state.derive_areas != 0 || reason.head.premise_count == 0) && an_area_rule_selected();
-  if (!wanted) return result_nothing;
+  if (!wanted) return {result_nothing, q, prover::kind_areas};
   reason_rec local = reason;
   prover::reason_depth(local.head);
-  if (local.head.depth > prover::max_fact_depth) return result_nothing;
+  if (local.head.depth > prover::max_fact_depth) return {result_nothing, q, prover::kind_areas};
   const prover::premise_rec& source = figure_quadrilateral.source;
   if (source.record > 0) prover::add_premise(source.kind, source.record, 0, 0, local.head);
   std::array<int, prover::sort_slot_capacity> after{};
@@ -178,8 +180,7 @@ int add_quadrilateral_area(int quadrilateral, const std::string& value, const re
     area.component = quadrilateral;
     area.value = area.initial_value = value;
   });
-  if (record == 0) return result_nothing;
-  q = record;
+  if (record == 0) return {result_nothing, q, prover::kind_areas};
   auto& aid = auxiliary::aid_state;
   if (prover::state.prover_phase == construction_phase && aid.aid_level > 0) {
     auto& level = aid.aid_snapshots[aid.aid_level];
@@ -187,23 +188,21 @@ int add_quadrilateral_area(int quadrilateral, const std::string& value, const re
     if (level.useful == 0 && std::all_of(v.begin(), v.end(), [&level](int p) { return p <= level.points_count; }))
       level.useful = -1;
   }
-  return report_new_fact(area_text(record), prover::kind_areas, record);
+  return {report_new_fact(area_text(record), prover::kind_areas, record), record, prover::kind_areas};
 }
 
-int add_quadrilateral_area_fact(int a, int b, int c, int d, const std::string& value, const reason_rec& reason,
-                                int& q, int budget) {
-  if (refused_value(value) || holds(value, 'F') || budget == budget_nothing || areas_held_back()) return result_nothing;
-  // The consequences of a stored quadrilateral area spread it to triangles,
-  // which no store here does yet.
-  if (q >= 1) return result_nothing;
+store_result add_quadrilateral_area_fact(const quadrilateral_area_fact_operands& area, const reason_rec& reason,
+                                         int budget) {
+  const std::string& value = area.value;
+  if (refused_value(value) || holds(value, 'F') || budget == budget_nothing || areas_held_back())
+    return {result_nothing};
   int quadrilateral = 0, found = 0;
-  const int judged = judge_quadrilateral_area(a, b, c, d, found, value, quadrilateral);
-  q = 0;
+  const int judged = judge_quadrilateral_area(area.a, area.b, area.c, area.d, found, value, quadrilateral);
   // Repeated, collinear or crossed points: no quadrilateral, nothing stored.
-  if (quadrilateral == 0) return result_nothing;
-  if (judged == 0) return add_quadrilateral_area(quadrilateral, value, reason, q, budget_store_only);
-  if (judged > result_stored) return judged;
-  if (found <= 0 || prover::state.prover_phase >= construction_phase) return result_nothing;
+  if (quadrilateral == 0) return {result_nothing};
+  if (judged == 0) return add_quadrilateral_area({quadrilateral, value}, reason, budget_store_only);
+  if (judged > result_stored) return {judged};
+  if (found <= 0 || prover::state.prover_phase >= construction_phase) return {result_nothing};
   store_call call;
   call.judge = [found](reason_rec&) {
     judgement_rec judgement;
@@ -218,9 +217,7 @@ int add_quadrilateral_area_fact(int a, int b, int c, int d, const std::string& v
     return check_value_conflict(areas_table::live(record).value, value, prover::kind_areas, record, reason.head,
                                 checked_budget);
   };
-  const store_result stored = run_store(quadrilateral_area_description, call, reason, budget);
-  q = stored.record;
-  return stored.result;
+  return run_store(quadrilateral_area_description, call, reason, budget);
 }
 
 }  // namespace facts

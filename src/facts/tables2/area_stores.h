@@ -19,25 +19,43 @@ bool areas_held_back();
 // quadrilateral's.
 std::string area_text(int record);
 
-// The area of triangle `triangle` is `value`. `mode` 0 finds or adds (on
-// return the record, or 0 when a known fact kept its reason at budget 0),
-// 1 or more runs that record's consequences. Gives a result byte; 0 for an
-// undefined value or no triangle.
-int add_triangle_area(int triangle, const std::string& value, const prover::reason_rec& reason, int& mode,
-                      int budget);
+// The area of triangle `triangle` is `value`.
+struct triangle_area_operands {
+  int triangle = 0;
+  std::string value;
+};
 
-// Files the area `value` of quadrilateral `quadrilateral` without judging
-// it: a stored area gives 0 with its record in `q`. The quadrilateral's
-// area text takes the value; the fact itself is kept only while an area
-// rule is selected. Gives a result byte, `q` the new record.
-int add_quadrilateral_area(int quadrilateral, const std::string& value, const prover::reason_rec& reason, int& q,
-                           int budget);
+// Finds or adds the fact: the record, or 0 when a known fact kept its
+// reason at budget 0. Nothing for an undefined value or no triangle. The
+// consequences of a stored record run through the store's `expand`.
+store_result add_triangle_area(const triangle_area_operands& area, const prover::reason_rec& reason, int budget);
 
-// The area of quadrilateral ABCD is `value`, as a fact: stored through
-// `add_quadrilateral_area` when new, its value compared when known. `q` 0
-// finds or adds (on return the record, or 0). Gives a result byte; 0 for an
-// undefined value or points that make no quadrilateral.
-int add_quadrilateral_area_fact(int a, int b, int c, int d, const std::string& value, const prover::reason_rec& reason,
-                                int& q, int budget);
+// The area of quadrilateral `quadrilateral` is `value`.
+struct quadrilateral_area_operands {
+  int quadrilateral = 0;
+  std::string value;
+};
+
+// Files the area without judging it. The quadrilateral's area text takes
+// the value; the fact itself is kept only while an area rule is selected.
+// The record comes back even when nothing is filed: a stored area of the
+// quadrilateral gives result_nothing with its record, and an area not
+// filed for want of a rule, budget or depth gives result_nothing with the
+// sort position a new one would take.
+store_result add_quadrilateral_area(const quadrilateral_area_operands& area, const prover::reason_rec& reason,
+                                    int budget);
+
+// The area of quadrilateral ABCD is `value`.
+struct quadrilateral_area_fact_operands {
+  int a = 0, b = 0, c = 0, d = 0;
+  std::string value;
+};
+
+// The area as a fact: stored through `add_quadrilateral_area` when new,
+// whose result and record it gives, its value compared when known.
+// Nothing, record 0, for an undefined value or points that make no
+// quadrilateral.
+store_result add_quadrilateral_area_fact(const quadrilateral_area_fact_operands& area,
+                                         const prover::reason_rec& reason, int budget);
 
 }  // namespace facts

@@ -14,10 +14,11 @@
 #include "facts/index/line_judgements.h"
 #include "facts/tables1/angle_pairs.h"
 #include "facts/tables1/angle_relation_store.h"
+#include "facts/tables1/angle_relation_tables.h"
 #include "facts/tables1/parallel_lines_store.h"
 #include "facts/tables1/perpendicular_lines_store.h"
 #include "facts/tables1/segment_stores.h"
-#include "facts/tables1/store_protocol.h"
+#include "facts/data/store_protocol.h"
 #include "facts/tables1/triangles_from_equal_angles.h"
 #include "facts/tables2/angles_with_common_side.h"
 #include "figure/angles.h"
@@ -403,8 +404,7 @@ int concyclic_corners(const angle_layer_rec& w1, const angle_layer_rec& w2, cons
   if (rule == rule_none || !rule_selected(rule)) return result_nothing;
   reason_rec work = reason;
   work.head.rule = rule;
-  int fact_number = 0;
-  return figure::add_concyclic_points(w1.vertex, p0, p1, w2.vertex, 0, work, fact_number, budget_store_only);
+  return figure::add_concyclic_points({w1.vertex, p0, p1, w2.vertex}, work, budget_store_only).result;
 }
 
 }  // namespace

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "facts/tables1/store_protocol.h"
+#include "facts/data/store_protocol.h"
 
 namespace facts {
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "facts/data/terms_table.h"
-#include "facts/tables1/store_protocol.h"
+#include "facts/data/store_protocol.h"
 #include "prover/data/reason_records.h"
 
 namespace facts {

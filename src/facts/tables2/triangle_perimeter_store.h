@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "facts/tables1/store_protocol.h"
+#include "facts/data/store_protocol.h"
 #include "prover/data/reason_records.h"
 
 namespace facts {

@@ -1,0 +1,23 @@
+// The look-up and the category lists of the angle relations (kind 72).
+#pragma once
+
+#include <vector>
+
+#include "facts/data/angle_relation_tables.h"
+
+namespace facts {
+
+// The look-up protocol of the sorted tables over order `order` (0-7).
+int find_in_angle_relations(const angle_relation_layer_rec& key, int order, int& q, int position_flag);
+
+// Appends the relation to the list and counts it.
+void add_to_angle_relation_list(angle_relation_list list, int record);
+
+// Takes the relation out of the list; the entries behind it move up.
+void remove_from_angle_relation_list(angle_relation_list list, int record);
+
+// The relations of a list, `count` of them from the list's count.
+const std::vector<int>& angle_relation_list_entries(angle_relation_list list);
+int angle_relation_list_count(angle_relation_list list);
+
+}  // namespace facts
