@@ -62,10 +62,11 @@ std::vector<int> first_order() {
 int right_angles_at_foot(std::array<int, 2> lines, int foot, const reason_rec& reason, int budget) {
   int result = result_nothing;
   if (foot <= 0) return result;
-  const auto& a = figure::line_at(lines[0]);
-  const auto& b = figure::line_at(lines[1]);
-  for (int e : {a.end1, a.end2})
-    for (int f : {b.end1, b.end2}) {
+  // The ends are read once: the stores may move the line table.
+  const std::array<int, 2> a{figure::line_at(lines[0]).end1, figure::line_at(lines[0]).end2};
+  const std::array<int, 2> b{figure::line_at(lines[1]).end1, figure::line_at(lines[1]).end2};
+  for (int e : a)
+    for (int f : b) {
       std::string text;
       const int angle = figure::angle_number(e, foot, f, text, 0);
       if (angle == 0) continue;
