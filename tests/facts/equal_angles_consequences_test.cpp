@@ -18,6 +18,8 @@
 #include "prover/data/fact_kinds.h"
 #include "prover/reasons.h"
 #include "resources/theorem_list.h"
+#include "rules/trig_value_facts.h"
+#include "rules/trig_values_store.h"
 #include "support/theorem_choice.h"
 
 namespace facts {
@@ -73,6 +75,28 @@ TEST_F(EqualAnglesConsequencesTest, EqualAnglesOfALinearPairAreRightAndTheirSize
   // Stored with budget 0: their own consequences have not run.
   for (int r = 1; r <= figure::table_counts.angle_relations_count; ++r)
     EXPECT_EQ(angle_relations_table::kind.tail(r).status, prover::status_new) << r;
+}
+
+TEST_F(EqualAnglesConsequencesTest, TheTrigonometricValuesOfOneAngleAreTheOthers) {
+  // Two angles apart, each with sine 3/5 in the drawing.
+  const int p = add_point("P", 100, 300), q = add_point("Q", 500, 300), r = add_point("R", 500, 0);
+  const int s = add_point("S", 100, 500), t = add_point("T", 500, 500), u = add_point("U", 500, 200);
+  for (const auto& [x, y] : {std::pair{p, q}, std::pair{p, r}, std::pair{s, t}, std::pair{s, u}}) line(x, y);
+  const int qpr = angle(q, p, r), tsu = angle(t, s, u);
+  const store_result known = rules::add_trig_values({qpr, "3/5", "", "", ""}, given(), budget_store_only);
+  ASSERT_GT(known.record, 0);
+  equal_angles_consequences(0, tsu, qpr, 0, 0, 0, 0, given(), 1);
+  int carried = 0;
+  for (int n = 1; n <= figure::table_counts.trig_values_count; ++n)
+    if (rules::trig_values_table::live(n).angle == tsu) carried = n;
+  ASSERT_GT(carried, 0);
+  const rules::trig_value_layer_rec& values = rules::trig_values_table::live(carried);
+  EXPECT_EQ(values.sine, "3/5");
+  EXPECT_EQ(values.cosine, rules::trig_values_table::live(known.record).cosine);
+  bool from_known = false;
+  for (const auto& premise : values.head.premises)
+    from_known = from_known || (premise.kind == prover::kind_trig_values && premise.record == known.record);
+  EXPECT_TRUE(from_known);
 }
 
 TEST_F(EqualAnglesConsequencesTest, InReducedModeTheConfigurationOfThePairIsNotLookedAt) {

@@ -23,6 +23,7 @@
 #include "facts/tables2/angles_with_common_side.h"
 #include "figure/angles.h"
 #include "figure/concyclic_points.h"
+#include "figure/data/table_counts.h"
 #include "figure/data/tables.h"
 #include "prover/data/fact_kinds.h"
 #include "prover/reasons.h"
@@ -30,6 +31,8 @@
 #include "resources/theorem_selection.h"
 #include "rules/angle_groups.h"
 #include "rules/supplementary_angles.h"
+#include "rules/trig_value_facts.h"
+#include "rules/trig_values_store.h"
 
 namespace facts {
 
@@ -407,6 +410,25 @@ int concyclic_corners(const angle_layer_rec& w1, const angle_layer_rec& w2, cons
   return figure::add_concyclic_points({w1.vertex, p0, p1, w2.vertex}, work, budget_store_only).result;
 }
 
+// 2. The trigonometric values known of either angle are the other's; the
+// premises gather over the records taken.
+int carry_trig_values(int a, int b, const reason_rec& reason) {
+  int result = result_nothing;
+  reason_rec work = reason;
+  for (int n = 1; n <= figure::table_counts.trig_values_count; ++n) {
+    // A copy: the store may add records.
+    const rules::trig_value_layer_rec values = rules::trig_values_table::live(n);
+    if (values.angle != a && values.angle != b) continue;
+    prover::add_premise(prover::kind_trig_values, n, 0, 0, work.head);
+    const int other = values.angle == a ? b : a;
+    result = rules::add_trig_values({other, values.sine, values.cosine, values.tangent, values.cotangent}, work,
+                                    budget_store_only)
+                 .result;
+    if (stops(result)) return result;
+  }
+  return result;
+}
+
 }  // namespace
 
 int equal_angles_consequences(int code, int a, int b, int third, int derived1, int derived2, int extra,
@@ -417,8 +439,8 @@ int equal_angles_consequences(int code, int a, int b, int third, int derived1, i
   const angle_layer_rec second = figure::angle_at(b);
   int result = carry_value(first, second, reason);
   if (stops(result)) return result;
-  // The trigonometric values of one pass to the other once the store of
-  // those values lands.
+  result = carry_trig_values(a, b, reason);
+  if (stops(result)) return result;
   int merged = result_nothing;
   if (common_line_at_vertex(first, second, reason, merged)) return merged;
 
