@@ -130,12 +130,13 @@ int store_trig(int triangle, int k, const trig_values_operands& values, const re
   return stored.result;
 }
 
-// 1·P1Q1² + k·P2Q2² = constant, once per triangle and the side whose
-// square is the constant.
+// 1·P1Q1² + k·P2Q2² = constant by the Pythagorean theorem when it is
+// chosen, once per triangle and the side whose square is the constant.
 int pythagorean_equation(int triangle, std::array<int, 4> ends, const std::string& second, int mark,
-                         const std::string& constant, const reason_rec& reason) {
-  auto& marks = live(triangle).pythagoras_marks;
-  if (marks[mark] != 0 || undefined(constant)) return result_nothing;
+                         const std::string& constant, reason_rec reason) {
+  if (!resources::rule_selected(resources::rule_pythagoras)) return result_nothing;
+  if (live(triangle).pythagoras_marks[mark] != 0 || undefined(constant)) return result_nothing;
+  reason.head.rule = resources::rule_pythagoras;
   std::string factor;
   int first_term = 0, second_term = 0;
   char op = facts::term_product;
@@ -223,7 +224,6 @@ int right_triangle_consequences(int triangle, facts::triangle_layer_rec t, int b
   if (right_angle <= 0) return result;
   reason_rec base;
   add(base, prover::kind_angle_relations, figure::angle_at(right_angle).value_relation);
-  const bool pythagoras = resources::rule_selected(resources::rule_pythagoras);
   const facts::triangle_layer_rec now = live(triangle);
   if (!now.side_ratio_texts[b].empty()) return legs_in_ratio(triangle, now, b, c, d, base, budget);
   const int hypotenuse = now.side_lengths[b], leg_bd = now.side_lengths[c];
@@ -233,11 +233,7 @@ int right_triangle_consequences(int triangle, facts::triangle_layer_rec t, int b
   trig_of_angle trig;
   if (hypotenuse == 0) {
     add(reason, prover::kind_segment_lengths, leg_bd);
-    if (pythagoras) {
-      reason_rec r = reason;
-      r.head.rule = resources::rule_pythagoras;
-      STEP(pythagorean_equation(triangle, {v[c], v[d], v[b], v[c]}, "-1", c, length_at(leg_bd).squared_value, r));
-    }
+    STEP(pythagorean_equation(triangle, {v[c], v[d], v[b], v[c]}, "-1", c, length_at(leg_bd).squared_value, reason));
     const std::string bd = length_at(leg_bd).value;
     if (angle_trig(now, c, reason, trig)) {
       STEP(record_length(triangle, b, c, d, arith::divide_value(bd, trig.sine, arith::simplified, approximate),
@@ -253,11 +249,7 @@ int right_triangle_consequences(int triangle, facts::triangle_layer_rec t, int b
     return result;
   }
   add(reason, prover::kind_segment_lengths, hypotenuse);
-  if (pythagoras) {
-    reason_rec r = reason;
-    r.head.rule = resources::rule_pythagoras;
-    STEP(pythagorean_equation(triangle, {v[b], v[c], v[b], v[d]}, "1", b, length_at(hypotenuse).squared_value, r));
-  }
+  STEP(pythagorean_equation(triangle, {v[b], v[c], v[b], v[d]}, "1", b, length_at(hypotenuse).squared_value, reason));
   const std::string cd = length_at(hypotenuse).value;
   if (angle_trig(now, c, reason, trig)) {
     if (now.side_lengths[c] == 0)
