@@ -8,6 +8,7 @@
 #include "arith/multiply.h"
 #include "arith/square_root.h"
 #include "facts/data/bisection.h"
+#include "facts/index/figure_predicates.h"
 #include "facts/tables1/angle_relation_store.h"
 #include "figure/data/tables.h"
 #include "prover/data/fact_kinds.h"
@@ -47,11 +48,7 @@ bool drawn_obtuse(int angle) {
   const auto& a = figure::angle_at(angle);
   if (!figure::valid_point(a.vertex) || !figure::valid_point(a.first_point) || !figure::valid_point(a.second_point))
     return false;
-  const auto& v = figure::point_at(a.vertex);
-  const auto& p = figure::point_at(a.first_point);
-  const auto& q = figure::point_at(a.second_point);
-  const long long dot = (long long)(p.x - v.x) * (q.x - v.x) + (long long)(p.y - v.y) * (q.y - v.y);
-  return dot < 0;
+  return facts::angle_sign_at_vertex(a.first_point, a.vertex, a.second_point) < 0;
 }
 
 // The missing values from the first given in the order sine, cosine,
