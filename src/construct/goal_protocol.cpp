@@ -52,6 +52,10 @@ void count_filed_goal() {
     mark.relation_lines_count = figure::table_counts.relation_lines_count;
     mark.conclusions_count = figure::table_counts.conclusions_count;
   }
+  open_solving_commands();
+}
+
+void open_solving_commands() {
   platform::set_enabled("method", true);
   platform::set_enabled("method2", true);
   platform::set_checked("method", true);

@@ -31,6 +31,9 @@ int draw_figure_segment(int p, int q);
 // the solving commands and shows the run button.
 void count_filed_goal();
 
+// Enables the solving commands and shows the run button.
+void open_solving_commands();
+
 // A reason of a fact the problem gives: no premises.
 prover::reason_rec given_reason();
 

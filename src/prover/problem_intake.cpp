@@ -7,6 +7,8 @@
 #include "arith/typed_expression.h"
 #include "construct/data/counts.h"
 #include "construct/draw_sentence.h"
+#include "construct/expression_sentences.h"
+#include "construct/quadratic_roots.h"
 #include "construct/typed_value_reader.h"
 #include "facts/index/figure_predicates.h"
 #include "facts/index/triangle_judgements.h"
@@ -402,6 +404,10 @@ bool apply_relation(intake& in, int code) {
     case -5: angle_value(in, angle_of(s(0), s(1), s(2)), in.typed_value(3)); return true;
     case -4: equal_angles(in, angle_of(s(0), s(1), s(2)), angle_of(s(3), s(4), s(5))); return true;
     case -1: equal_segments(in, s(0), s(1), s(2), s(3)); return true;
+    case -49:
+      construct::enter_segment_expression(in.row, 0, statement::sentence_slot_count - 1, facts::budget_store_only);
+      return true;
+    case 22: construct::enter_quadratic_roots_condition(in.row); return true;
     case 2: parallel_lines(in, line_through(s(0), s(1)), line_through(s(2), s(3))); return true;
     case 3: {
       const int ab = line_through(s(0), s(1));
@@ -730,8 +736,8 @@ bool asks_for_value(int code) {
 // A conclusion is drawn like any row, which hands it to its goal handler;
 // the handler files and counts the goal and refuses a fifth itself.
 void apply_conclusion(int row, int code) {
-  construct::draw_condition_step(row, 0);
   if (asks_for_value(code)) resources::rule(resources::rule_approximate_computation).selected = 1;
+  construct::draw_condition_step(row, 0);
 }
 
 }  // namespace
