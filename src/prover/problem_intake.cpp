@@ -407,7 +407,6 @@ bool apply_relation(intake& in, int code) {
     case -49:
       construct::enter_segment_expression(in.row, 0, statement::sentence_slot_count - 1, facts::budget_store_only);
       return true;
-    case 22: construct::enter_quadratic_roots_condition(in.row); return true;
     case 2: parallel_lines(in, line_through(s(0), s(1)), line_through(s(2), s(3))); return true;
     case 3: {
       const int ab = line_through(s(0), s(1));
@@ -727,6 +726,9 @@ bool apply_construction(intake& in, int code) {
   }
 }
 
+// The roots of a quadratic: a condition, drawn as nothing.
+constexpr int quadratic_roots_code = 22;
+
 // Conclusions that ask for a value switch approximate computation on.
 bool asks_for_value(int code) {
   return code == 35 || code == 36 || code == 37 || code == 50 || (code >= 56 && code <= 61) || code == 66 ||
@@ -767,7 +769,9 @@ void apply_problem_record(int row, int budget, int flag) {
     const auto& sentence = statement::statement_data.sentences[row];
     intake in(row, sentence);
     const int code = sentence.kind;
-    if (code >= statement::first_conclusion_code - 1 && code <= 69) {
+    if (code == quadratic_roots_code) {
+      construct::enter_quadratic_roots_condition(row);
+    } else if (code >= statement::first_conclusion_code - 1 && code <= 69) {
       apply_conclusion(row, code);
     } else if (!apply_relation(in, code)) {
       apply_construction(in, code);
