@@ -57,7 +57,9 @@ int points_on_circle_consequences(int a, int b, int c, int centre, int circle, c
     if (!stops(result)) result = inscribed_angle_rules(c, a, b, circle);
     return result;
   }
-  if (!figure::valid_point(centre)) return facts::result_nothing;
+  if (!figure::valid_point(centre) || a == b || b == c || c == a) return facts::result_nothing;
+  for (const int p : {a, b, c})
+    if (!figure::valid_point(p) || p == centre) return facts::result_nothing;
   for (int k = 1; k <= figure::table_counts.circles_count; ++k) {
     if (!figure::valid_circle(k) || figure::circle_at(k).centre != centre || !lists_any(k, a, b, c)) continue;
     int result = facts::result_nothing;

@@ -109,4 +109,21 @@ TEST_F(EqualAnglesRun, TheHalvesOfATrianglesAnglesAboutItsIncentreMakeNinety) {
   EXPECT_TRUE(test_support::stored_facts_hold());
 }
 
+TEST_F(EqualAnglesRun, ALineMakingTheInscribedAngleWithAChordIsTangentAtItsEnd) {
+  // A, X and B on the circle about O; T on the line through A that makes
+  // with chord AX the angle ABX: AT stands perpendicular on the radius OA.
+  const std::vector<app::typed_row> rows{{7, U"OAX"}, {7, U"OAB"}, {0, U"T"}, {-4, U"TAXABX"}, {28, U"ATOA"}};
+  const std::vector<app::point_place> places{
+      {"O", 300, 300}, {"A", 300, 400}, {"X", 400, 300}, {"B", 200, 300}, {"T", 400, 400}};
+  ASSERT_TRUE(app::state_problem(rows, places));
+  const app::solve_outcome solved = app::solve_stated_problem();
+  EXPECT_EQ(solved.result, 2);
+  EXPECT_EQ(goal_rule(solved), resources::rule_tangent_chord_angle_converse);
+  EXPECT_TRUE(test_support::stored_facts_hold());
+
+  ASSERT_TRUE(app::state_problem(rows, places));
+  resources::rule(resources::rule_tangent_chord_angle_converse).selected = 0;
+  EXPECT_NE(app::solve_stated_problem().result, 2);
+}
+
 }  // namespace
