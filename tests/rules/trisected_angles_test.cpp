@@ -17,6 +17,8 @@
 #include "facts/tables1/angle_relation_tables.h"
 #include "figure/angles.h"
 #include "figure/data/registry.h"
+#include "figure/deletion.h"
+#include "figure/flags.h"
 #include "figure/data/table_counts.h"
 #include "figure/data/tables.h"
 #include "figure/geometry.h"
@@ -172,6 +174,24 @@ TEST_F(TrisectedTriangleTest, WithoutThePointsWhereTheTrisectorsMeetNothingIsSto
   divide(c, a, mca, mbc, b);
   EXPECT_EQ(figure::table_counts.angle_list_count, 3);
   EXPECT_EQ(figure::table_counts.angle_relations_count, 0);
+}
+
+TEST_F(TrisectedTriangleTest, ADivisionThatLosesATrisectorIsEmptiedAndTheOthersFollowTheRenumbering) {
+  divide(a, b, mab, mca, c);
+  divide(b, c, mbc, mab, a);
+  divide(c, a, mca, mbc, b);
+  figure::delete_point(mbc, figure::tables_only, figure::take_point_off_lines);
+  // Z moved down into Y's number.
+  const int z = figure::find_point_by_letter("Z");
+  ASSERT_GT(z, 0);
+  ASSERT_EQ(figure::table_counts.angle_list_count, 3);
+  const rules::trisected_angle_layer_rec& at_a = rules::trisected_angle_at(1);
+  EXPECT_EQ(at_a.vertex_point, a);
+  EXPECT_EQ(at_a.ray_lines, (std::array<int, 4>{figure::line_through(a, b), figure::line_through(a, mab),
+                                                figure::line_through(a, z), figure::line_through(a, c)}));
+  // The trisectors at B and C through Y went.
+  EXPECT_EQ(rules::trisected_angle_at(2).vertex_point, 0);
+  EXPECT_EQ(rules::trisected_angle_at(3).vertex_point, 0);
 }
 
 }  // namespace
