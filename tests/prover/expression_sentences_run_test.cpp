@@ -284,4 +284,14 @@ TEST_F(ExpressionSentencesRun, TheEquationWithTwoGivenRootsIsAnswered) {
   EXPECT_NE(row->text.find("x^2-5x+6"), std::string::npos) << row->text;
 }
 
+TEST_F(ExpressionSentencesRun, TheEquationOfTwoKnownLengthsIsAnswered) {
+  const std::vector<app::point_place> three_to_two{{"A", 100, 100}, {"B", 400, 100}, {"C", 300, 300}, {"D", 100, 300}};
+  ASSERT_TRUE(stated({{-49, U"AB=3\r"}, {-49, U"CD=2\r"}, {67, U"AB;CD\r"}}, three_to_two));
+  const app::solve_outcome solved = app::solve_stated_problem();
+  EXPECT_EQ(solved.result, 2);
+  const app::proof_row* row = goal_row(solved);
+  ASSERT_NE(row, nullptr);
+  EXPECT_NE(row->text.find("x^2-5x+6"), std::string::npos) << row->text;
+}
+
 }  // namespace
