@@ -4,6 +4,7 @@
 // lengths of a sum's segments, and the answer of an expression conclusion.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 
 #include "construct/data/counts.h"
@@ -13,13 +14,17 @@
 #include "facts/index/drawn_term_value.h"
 #include "facts/index/equation_answers.h"
 #include "facts/index/line_judgements.h"
+#include "facts/index/term_factor_values.h"
 #include "facts/index/term_judgement.h"
 #include "facts/index/term_shapes.h"
+#include "facts/tables1/segment_stores.h"
 #include "facts/tables1/segment_sum_store.h"
 #include "facts/tables2/equation_store.h"
 #include "facts/tables2/equations_of_terms.h"
 #include "facts/tables2/terms.h"
+#include "figure/angles.h"
 #include "figure/lines.h"
+#include "rules/trig_values_store.h"
 #include "judgement_fixture.h"
 
 namespace facts::testing {
@@ -151,6 +156,46 @@ TEST_F(TermShapes, AnExpressionConclusionTakesItsFirstAnswer) {
   EXPECT_EQ(construct::goal_registry.conclusion_equations[0], "7");
   EXPECT_EQ(construct::goal_registry.conclusion_status[0][0], first);
   EXPECT_EQ(all_conclusions_proved(), result_conclusions_reached);
+}
+
+TEST_F(TermShapes, AFactorIsKnownByItsLengthOrItsAnglesTrigonometricValues) {
+  line({A, Y});
+  std::string text;
+  const int angle = std::abs(figure::angle_number(B, A, Y, text, 0));
+  ASSERT_GT(angle, 0);
+  const int sine = term(angle, quantity_sine, '~');
+  const int ab = term(A, B, '~');
+  int record = 0, kind = 0;
+  std::string value = "untouched";
+  EXPECT_FALSE(term_factor_value(sine, 0, record, kind, value));
+  EXPECT_EQ(kind, prover::kind_trig_values);
+  EXPECT_FALSE(term_factor_value(ab, 0, record, kind, value));
+  EXPECT_EQ(kind, prover::kind_segment_lengths);
+
+  // ∠BAY is drawn 45°.
+  rules::add_trig_values({angle, "'2/2", "", "", ""}, {}, budget_store_only);
+  int after = 0;
+  ASSERT_TRUE(find_trig_values_of_angle(angle, record, after));
+  ASSERT_TRUE(term_factor_value(sine, 0, record, kind, value));
+  EXPECT_EQ(value, "'2/2");
+  EXPECT_FALSE(find_trig_values_of_angle(angle + 1, record, after));
+
+  int pa = 0, pb = 0;
+  const int l = figure::line_of_two_points(A, B, pa, pb);
+  add_segment_length({A, B, "5", pa, pb, l}, {}, budget_store_only);
+  ASSERT_TRUE(term_factor_value(ab, 0, record, kind, value));
+  EXPECT_EQ(value, "5");
+}
+
+TEST_F(TermShapes, ATermBuiltFromItsPartsIsJudgedInItsCanonicalForm) {
+  const int product = term(A, B, '*', X, Y);
+  term_judgement_rec out;
+  term_layer_rec key;
+  // The same product named the other way round.
+  EXPECT_TRUE(judge_built_term(Y, X, B, A, '*', {}, 0, 0, out, key));
+  EXPECT_EQ(out.record, product);
+  EXPECT_FALSE(judge_built_term(A, C, X, Y, '*', {}, 0, 0, out, key));
+  EXPECT_EQ(key.operator_char, '*');
 }
 
 }  // namespace
