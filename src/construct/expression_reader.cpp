@@ -2,9 +2,7 @@
 
 #include <cstdlib>
 
-#include "arith/divide.h"
-#include "arith/flags.h"
-#include "arith/multiply.h"
+#include "arith/plain_operations.h"
 #include "construct/typed_value_reader.h"
 #include "figure/angles.h"
 #include "statement/sentences.h"
@@ -25,16 +23,6 @@ int point_at_field(int row, int i) {
   if (!is_capital(letter(row, i))) return 0;
   const int point = statement::statement_data.sentences[row].slots[i];
   return point > 0 ? point : 0;
-}
-
-std::string times(const std::string& a, const std::string& b) {
-  int approximate = 0;
-  return arith::multiply_value(a, b, arith::simplified, approximate);
-}
-
-std::string over(const std::string& a, const std::string& b) {
-  int approximate = 0;
-  return arith::divide_value(a, b, arith::simplified, approximate);
 }
 
 // The angle of the points in fields i, i + 1, i + 2; 0 when they name none.
@@ -93,13 +81,13 @@ bool read_angle_or_constant(int row, int first, int last, facts::term_layer_rec&
     std::string text = "1";
     if (k > first) text = split_condition_terms(row, first, letter(row, k - 1) == U'*' ? k - 2 : k - 1);
     read = angle != 0 && reads_as_number(text);
-    coefficient = top ? text : times(coefficient, text);
+    coefficient = top ? text : arith::multiply(coefficient, text);
     term = single_term({angle, facts::quantity_angle}, facts::term_single);
     return true;
   }
   const std::string text = split_condition_terms(row, first, last);
   read = reads_as_number(text);
-  coefficient = top ? text : times(coefficient, text);
+  coefficient = top ? text : arith::multiply(coefficient, text);
   term = single_term({}, term_constant);
   return true;
 }
@@ -164,14 +152,14 @@ bool read_term(int row, int first, int last, facts::term_layer_rec& term, std::s
     int k = first;
     std::string run;
     for (; k <= last && is_digit(letter(row, k)); ++k) run += static_cast<char>(letter(row, k));
-    coefficient = times(coefficient, run);
+    coefficient = arith::multiply(coefficient, run);
     if (k <= last && letter(row, k) == U'*') ++k;
     return read_term(row, k, last, term, coefficient, false);
   }
 
   std::string divisor;
   if (const int bar = trailing_divisor(row, first, last, divisor); bar >= 0) {
-    coefficient = over(coefficient, divisor);
+    coefficient = arith::divide(coefficient, divisor);
     return read_term(row, first, bar - 1, term, coefficient, false);
   }
 
@@ -230,7 +218,7 @@ int read_expression_terms(int row, int first, int last, const std::string& sign,
       out.unreadable = true;
       return 0;
     }
-    const int inside = read_expression_terms(row, opening + 1, closing - 1, times(sign, group), out);
+    const int inside = read_expression_terms(row, opening + 1, closing - 1, arith::multiply(sign, group), out);
     return inside + read_expression_terms(row, closing + 1, last, sign, out);
   }
 
@@ -244,8 +232,8 @@ int read_expression_terms(int row, int first, int last, const std::string& sign,
     out.unreadable = true;
     return 0;
   }
-  coefficient = times(sign, coefficient);
-  if (negated) coefficient = times("-1", coefficient);
+  coefficient = arith::multiply(sign, coefficient);
+  if (negated) coefficient = arith::multiply("-1", coefficient);
   out.coefficients.push_back(coefficient);
   out.terms.push_back(term);
   if (signs.empty()) return 1;

@@ -3,9 +3,7 @@
 #include <array>
 #include <vector>
 
-#include "arith/divide.h"
 #include "arith/flags.h"
-#include "arith/multiply.h"
 #include "arith/plain_operations.h"
 #include "construct/data/counts.h"
 #include "construct/data/goal_registry.h"
@@ -119,15 +117,7 @@ bool read_row(int row, int first, int last, std::vector<relation_rec>& relations
   return true;
 }
 
-std::string negated(const std::string& k) {
-  int approximate = 0;
-  return arith::multiply_value("-1", k, arith::simplified, approximate);
-}
-
-std::string quotient(const std::string& a, const std::string& b) {
-  int approximate = 0;
-  return arith::divide_value(a, b, arith::simplified, approximate);
-}
+std::string negated(const std::string& k) { return arith::multiply("-1", k); }
 
 bool is_segment(const std::array<int, 2>& f) { return f[0] > 0 && f[1] > 0; }
 bool segment_term(const term_rec& t) { return t.operator_char == facts::term_single && is_segment(t.factor1); }
@@ -290,6 +280,15 @@ void store_segment_sum(const relation_rec& r, const std::vector<int>& which, con
                          given.reason, given.budget);
 }
 
+// x = y for opposite coefficients, else x : y = -c1/c0.
+void store_equal_or_ratio(const std::array<int, 2>& x, const std::array<int, 2>& y, const relation_rec& r,
+                          const given_rec& given) {
+  if (opposite(r))
+    store_equal_segments(x, y, given);
+  else
+    store_ratio(x, y, arith::divide(negated(r.c[1]), r.c[0]), given);
+}
+
 // The term of a pair that is not the constant.
 int other_of(const census_rec& census) { return census.constants.front() == 0 ? 1 : 0; }
 
@@ -300,11 +299,9 @@ bool store_pair(const relation_rec& r, const census_rec& census, const given_rec
     store_proportion({t0.factor1, t1.factor1, t1.factor2, t0.factor2}, 1, given);
     return true;
   }
+  // c0/X + c1/Y = 0: Y : X = -c1/c0.
   if (census.reciprocals.size() == 2) {
-    if (opposite(r))
-      store_equal_segments(t0.factor2, t1.factor2, given);
-    else
-      store_ratio(t1.factor2, t0.factor2, quotient(negated(r.c[1]), r.c[0]), given);
+    store_equal_or_ratio(t1.factor2, t0.factor2, r, given);
     return true;
   }
   if (segment_ratio_term(t0) && segment_ratio_term(t1) && opposite(r)) {
@@ -316,10 +313,7 @@ bool store_pair(const relation_rec& r, const census_rec& census, const given_rec
     return true;
   }
   if (census.segments.size() == 2) {
-    if (opposite(r))
-      store_equal_segments(t0.factor1, t1.factor1, given);
-    else
-      store_ratio(t0.factor1, t1.factor1, quotient(negated(r.c[1]), r.c[0]), given);
+    store_equal_or_ratio(t0.factor1, t1.factor1, r, given);
     return true;
   }
   if (census.constants.size() != 1) return false;
@@ -327,16 +321,16 @@ bool store_pair(const relation_rec& r, const census_rec& census, const given_rec
   const std::string& k = r.c[census.constants.front()];
   const term_rec& t = r.t[i];
   if (quantity_term(t)) {
-    enter_quantity_value(t, quotient(negated(k), r.c[i]), given.reason);
+    enter_quantity_value(t, arith::divide(negated(k), r.c[i]), given.reason);
     return true;
   }
   if (segment_ratio_term(t)) {
-    store_ratio(t.factor1, t.factor2, quotient(negated(k), r.c[i]), given);
+    store_ratio(t.factor1, t.factor2, arith::divide(negated(k), r.c[i]), given);
     return true;
   }
   if (reciprocal_term(t)) {
     const segment_place place = place_of(t.factor2);
-    facts::add_segment_length({t.factor2[0], t.factor2[1], quotient(negated(r.c[i]), k), place.positions[0],
+    facts::add_segment_length({t.factor2[0], t.factor2[1], arith::divide(negated(r.c[i]), k), place.positions[0],
                                place.positions[1], place.line},
                               given.reason, given.budget);
     return true;
@@ -429,6 +423,14 @@ bool file_single_goal(int g, const relation_rec& r, const census_rec& census) {
   return false;
 }
 
+// x = y for opposite coefficients, else x : y = -c1/c0.
+void file_equal_or_ratio_goal(int g, const std::array<int, 2>& x, const std::array<int, 2>& y, const relation_rec& r) {
+  if (opposite(r))
+    enter_equal_segments_goal(g, x[0], x[1], y[0], y[1]);
+  else
+    enter_segment_ratio_goal(g, pair_points(x, y), arith::divide(negated(r.c[1]), r.c[0]));
+}
+
 bool file_pair_goal(int g, const relation_rec& r, const census_rec& census) {
   const term_rec& t0 = r.t[0];
   const term_rec& t1 = r.t[1];
@@ -443,18 +445,13 @@ bool file_pair_goal(int g, const relation_rec& r, const census_rec& census) {
                               t1.factor2[0], t1.factor2[1]});
     return true;
   }
+  // c0/X + c1/Y = 0: Y : X = -c1/c0.
   if (stated && census.reciprocals.size() == 2) {
-    if (opposite(r))
-      enter_equal_segments_goal(g, t0.factor2[0], t0.factor2[1], t1.factor2[0], t1.factor2[1]);
-    else
-      enter_segment_ratio_goal(g, pair_points(t0.factor2, t1.factor2), quotient(negated(r.c[0]), r.c[1]));
+    file_equal_or_ratio_goal(g, t1.factor2, t0.factor2, r);
     return true;
   }
   if (stated && census.segments.size() == 2) {
-    if (opposite(r))
-      enter_equal_segments_goal(g, t0.factor1[0], t0.factor1[1], t1.factor1[0], t1.factor1[1]);
-    else
-      enter_segment_ratio_goal(g, pair_points(t0.factor1, t1.factor1), quotient(negated(r.c[1]), r.c[0]));
+    file_equal_or_ratio_goal(g, t0.factor1, t1.factor1, r);
     return true;
   }
   if (census.angles.size() == 2) {
@@ -463,7 +460,7 @@ bool file_pair_goal(int g, const relation_rec& r, const census_rec& census) {
   }
   if (census.constants.size() != 1) return false;
   const int i = other_of(census);
-  const std::string value = quotient(negated(r.c[census.constants.front()]), r.c[i]);
+  const std::string value = arith::divide(negated(r.c[census.constants.front()]), r.c[i]);
   const term_rec& t = r.t[i];
   if (segment_term(t) && r.c[i] == "1") {
     enter_segment_length_goal(g, t.factor1[0], t.factor1[1], value);

@@ -4,9 +4,8 @@
 #include <array>
 #include <string>
 
-#include "arith/divide.h"
 #include "arith/flags.h"
-#include "arith/multiply.h"
+#include "arith/plain_operations.h"
 #include "arith/numeric.h"
 #include "arith/typed_expression.h"
 #include "arith/unknown_equations.h"
@@ -115,9 +114,7 @@ void enter_quadratic_roots_condition(int row) {
       condition_cannot_hold();
       return;
     }
-    int unused = 0;
-    const std::string sum = arith::divide_value(arith::multiply_value("-1", b, arith::simplified, unused), a,
-                                                arith::simplified, unused);
+    const std::string sum = arith::divide(arith::multiply("-1", b), a);
     int p1 = 0, p2 = 0, p3 = 0, p4 = 0;
     const int line1 = figure::line_of_two_points(first[0], first[1], p1, p2);
     const int line2 = figure::line_of_two_points(second[0], second[1], p3, p4);
