@@ -99,7 +99,10 @@ bool read_relation(int row, const part_rec& part, relation_rec& relation) {
     relation.t[relation.n] = read.terms[relation.n];
     ++relation.n;
   }
-  return relation.n > 0;
+  // Numbers alone name no quantity.
+  for (int i = 0; i < relation.n; ++i)
+    if (relation.t[i].operator_char != term_constant) return true;
+  return false;
 }
 
 bool read_row(int row, int first, int last, std::vector<relation_rec>& relations) {

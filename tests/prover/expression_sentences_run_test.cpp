@@ -207,6 +207,7 @@ TEST_F(ExpressionSentencesRun, ARowThatCannotBeReadIsRefused) {
                                                                   {-49, U"AB=EF\r"},
                                                                   {-49, U"AB^3=8\r"},
                                                                   {-49, U"AB=\r"},
+                                                                  {-49, U"ab=5\r"},
                                                                   {38, U"AB^2/CD^2=4\r"},
                                                                   {50, U"?AB}\r"}}) {
     reset();
