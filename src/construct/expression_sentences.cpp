@@ -382,6 +382,10 @@ void file_equation_goal(int g, relation_rec r, int code) {
   prover::state.equation_add_option = equation_goal_option;
 }
 
+// The value of a goal's terms without a constant: 0 when the row states a
+// relation, asked when it only names the expression.
+std::string unstated_value(const relation_rec& r) { return r.right_side_present ? "0" : ""; }
+
 std::array<int, 4> pair_points(const std::array<int, 2>& x, const std::array<int, 2>& y) {
   return {x[0], x[1], y[0], y[1]};
 }
@@ -458,7 +462,7 @@ bool file_pair_goal(int g, const relation_rec& r, const census_rec& census) {
     return true;
   }
   if (census.angles.size() == 2) {
-    file_angle_goal(g, r, census.angles, "0");
+    file_angle_goal(g, r, census.angles, unstated_value(r));
     return true;
   }
   if (census.constants.size() != 1) return false;
@@ -484,7 +488,7 @@ void file_goal(int g, relation_rec r, int code) {
   const census_rec census = census_of(r);
   const std::size_t n = static_cast<std::size_t>(r.n);
   const bool one_constant = census.constants.size() == 1;
-  const std::string rest = one_constant ? negated(r.c[census.constants.front()]) : "0";
+  const std::string rest = one_constant ? negated(r.c[census.constants.front()]) : unstated_value(r);
   if (n == 1 && file_single_goal(g, r, census)) return;
   if (n == 2 && file_pair_goal(g, r, census)) return;
   if (n == 3 && census.segments.size() == 2 && one_constant) {

@@ -193,7 +193,14 @@ TEST_F(ExpressionSentencesRun, GoalsAreFiledOnePerEqualsSign) {
   reset();
   ASSERT_TRUE(stated({{38, U",ABC=,BCD\r"}}));
   EXPECT_EQ(goal_registry.conclusion_kinds[0], prover::kind_angle_relations);
+  EXPECT_EQ(goal_registry.conclusion_angle_relations[0][construct::goal_stated_layer].value, "0");
   EXPECT_EQ(figure::table_counts.segment_ratios_count + figure::table_counts.equal_segments_count, 0);
+
+  // The sum of two angles asked for.
+  reset();
+  ASSERT_TRUE(stated({{50, U",ABC+,BCD\r"}}));
+  EXPECT_EQ(goal_registry.conclusion_kinds[0], prover::kind_angle_relations);
+  EXPECT_EQ(goal_registry.conclusion_angle_relations[0][construct::goal_stated_layer].value, "");
 
   reset();
   ASSERT_TRUE(stated({{38, U"AB+CD=7\r"}}));
@@ -273,6 +280,14 @@ TEST_F(ExpressionSentencesRun, RootsThatCannotBeLengthsStoreNothingAndTheRunSays
   ASSERT_TRUE(stated({{22, U"2\r3\r1\r-5\r6\r"}, find_ab}));
   EXPECT_EQ(figure::table_counts.segment_lengths_count, 0);
   EXPECT_EQ(prover::state.diagnosis, 0);
+}
+
+TEST_F(ExpressionSentencesRun, RootsWithAnUnknownAreStoredAsTheyComeOut) {
+  // x² − k·x + 6 = 0: the root with the root sign added goes to AB, drawn
+  // longer.
+  ASSERT_TRUE(stated({roots_of(U"1\r-k\r6\r"), find_ab}));
+  EXPECT_EQ(length_of("AB"), "(√(-24+kk)+k)/2");
+  EXPECT_EQ(length_of("DC"), "(-√(-24+kk)+k)/2");
 }
 
 TEST_F(ExpressionSentencesRun, TheEquationWithTwoGivenRootsIsAnswered) {
