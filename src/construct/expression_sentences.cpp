@@ -92,11 +92,12 @@ bool read_relation(int row, const part_rec& part, relation_rec& relation) {
     read_expression_terms(row, part.first, part.last, "1", read);
   }
   if (read.unreadable || read.terms.size() > term_capacity) return false;
-  // A coefficient 0 ends the terms.
+  // A term of coefficient 0 adds nothing.
   relation.n = 0;
-  while (relation.n < static_cast<int>(read.terms.size()) && read.coefficients[relation.n] != "0") {
-    relation.c[relation.n] = read.coefficients[relation.n];
-    relation.t[relation.n] = read.terms[relation.n];
+  for (std::size_t i = 0; i < read.terms.size(); ++i) {
+    if (read.coefficients[i] == "0") continue;
+    relation.c[relation.n] = read.coefficients[i];
+    relation.t[relation.n] = read.terms[i];
     ++relation.n;
   }
   // Numbers alone name no quantity.
