@@ -4,9 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "arith/add.h"
-#include "arith/flags.h"
-#include "arith/multiply.h"
+#include "arith/plain_operations.h"
 #include "combine/combination_protocol.h"
 #include "facts/data/bisection.h"
 #include "facts/data/store_protocol.h"
@@ -23,18 +21,9 @@ using facts::angle_relation_layer_rec;
 using prover::angle_terms_rec;
 using prover::reason_head_rec;
 
-std::string times(const std::string& a, const std::string& b) {
-  int approximate = 0;
-  return arith::multiply_value(a, b, arith::simplified, approximate);
-}
-std::string plus(const std::string& a, const std::string& b) {
-  int approximate = 0;
-  return arith::add_value(a, b, arith::simplified, approximate);
-}
-std::string minus(const std::string& a, const std::string& b) {
-  int approximate = 0;
-  return arith::subtract_value(a, b, arith::simplified, approximate);
-}
+std::string times(const std::string& a, const std::string& b) { return arith::multiply(a, b); }
+std::string plus(const std::string& a, const std::string& b) { return arith::add(a, b); }
+std::string minus(const std::string& a, const std::string& b) { return arith::subtract(a, b); }
 
 std::array<int, 3> angles_of(const angle_relation_layer_rec& r) { return {r.angle1, r.angle2, r.angle3}; }
 

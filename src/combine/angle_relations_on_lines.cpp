@@ -2,9 +2,7 @@
 
 #include <cstdint>
 
-#include "arith/add.h"
-#include "arith/flags.h"
-#include "arith/multiply.h"
+#include "arith/plain_operations.h"
 #include "combine/combination_protocol.h"
 #include "facts/data/angle_relation_tables.h"
 #include "facts/data/store_protocol.h"
@@ -18,18 +16,9 @@ namespace combine {
 
 namespace {
 
-std::string times(const std::string& a, const std::string& b) {
-  int approximate = 0;
-  return arith::multiply_value(a, b, arith::simplified, approximate);
-}
-std::string plus(const std::string& a, const std::string& b) {
-  int approximate = 0;
-  return arith::add_value(a, b, arith::simplified, approximate);
-}
-std::string minus(const std::string& a, const std::string& b) {
-  int approximate = 0;
-  return arith::subtract_value(a, b, arith::simplified, approximate);
-}
+std::string times(const std::string& a, const std::string& b) { return arith::multiply(a, b); }
+std::string plus(const std::string& a, const std::string& b) { return arith::add(a, b); }
+std::string minus(const std::string& a, const std::string& b) { return arith::subtract(a, b); }
 
 bool zero(const std::string& k) { return k.empty() || k == "0"; }
 

@@ -3,9 +3,9 @@
 #include <vector>
 
 #include "arith/add.h"
-#include "arith/divide.h"
 #include "arith/flags.h"
 #include "arith/multiply.h"
+#include "arith/plain_operations.h"
 #include "facts/index/angle_normal_form.h"
 #include "facts/tables1/angle_pairs.h"
 #include "facts/tables1/angle_relation_store.h"
@@ -40,35 +40,25 @@ int join_other_angles(const angle_terms_rec& first, const angle_terms_rec& secon
   if (!single_other_angle(first, x) || !single_other_angle(second, y)) return facts::result_nothing;
   facts::angle_pair_rec pair;
   if (facts::relate_angle_pair(x.angle, y.angle, pair) == 0) return facts::result_nothing;
-  int approximate = 0;
-  const auto over = [&approximate](const std::string& a, const std::string& b) {
-    return arith::divide_value(a, b, arith::simplified, approximate);
-  };
-  const auto sum = [&approximate](const std::string& a, const std::string& b) {
-    return arith::add_value(a, b, arith::simplified, approximate);
-  };
-  const auto difference = [&approximate](const std::string& a, const std::string& b) {
-    return arith::subtract_value(a, b, arith::simplified, approximate);
-  };
-  const std::string k1 = over(first.coefficients[0], x.k), v1 = over(first.value, x.k);
-  const std::string k2 = over(second.coefficients[0], y.k), v2 = over(second.value, y.k);
+  const std::string k1 = arith::divide(first.coefficients[0], x.k), v1 = arith::divide(first.value, x.k);
+  const std::string k2 = arith::divide(second.coefficients[0], y.k), v2 = arith::divide(second.value, y.k);
   int z = 0;
   std::string k, v;
   switch (pair.code) {
     case 3: case 5:
       z = pair.sum_third;
-      k = sum(k1, k2);
-      v = sum(v1, v2);
+      k = arith::add(k1, k2);
+      v = arith::add(v1, v2);
       break;
     case 4: case 8:
       z = pair.code == 4 ? pair.first : pair.second;
-      k = difference(k1, k2);
-      v = difference(v1, v2);
+      k = arith::subtract(k1, k2);
+      v = arith::subtract(v1, v2);
       break;
     case 6: case 7:
       z = pair.code == 6 ? pair.first : pair.second;
-      k = difference(k2, k1);
-      v = difference(v2, v1);
+      k = arith::subtract(k2, k1);
+      v = arith::subtract(v2, v1);
       break;
     default:
       return facts::result_nothing;

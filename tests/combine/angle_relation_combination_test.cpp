@@ -188,6 +188,29 @@ TEST_F(AngleCombinationTest, AThreeAngleResultOfTwoParentsTakesOnlyOlderEqualiti
   }
 }
 
+TEST_F(AngleCombinationTest, TheEmptyPassCombinesTheDeepRelationsStoredSinceItLastRanOnce) {
+  relate(abc, pqr, "1", "1", "60");
+  const int deep = relate(pqr, xyz, "1", "1", "60");
+  const int shallow = relate(abc, jkl, "1", "1", "70");
+  const auto status = [](int r) -> int& { return facts::angle_relation_data.angle_relations[r].tail.status; };
+  facts::angle_relations_table::live(deep).head.depth = 4;
+  facts::angle_relations_table::live(shallow).head.depth = 3;
+
+  EXPECT_EQ(hand_over_angle_relations(0), facts::result_stored);
+  EXPECT_TRUE(holds(relation_over({abc, xyz}))) << "the deep sum, combined with the older one";
+  EXPECT_EQ(status(deep) & prover::status_combined, prover::status_combined);
+  EXPECT_EQ(status(shallow), prover::status_new);
+  EXPECT_EQ(relation_over({pqr, jkl}), 0);
+
+  // The next pass takes only what was stored since: the relation just
+  // derived (deep on its deep parent), not the earlier ones again.
+  status(deep) = prover::status_new;
+  const int derived = count();
+  hand_over_angle_relations(0);
+  EXPECT_EQ(status(derived) & prover::status_combined, prover::status_combined);
+  EXPECT_EQ(status(deep), prover::status_new);
+}
+
 // A relation written through its related angle, by pair code.
 TEST(RewriteAngleRelation, ThroughTheRelatedAngleByPairCode) {
   struct row {
