@@ -14,6 +14,8 @@
 #include "facts/index/circle_quantities.h"
 #include "facts/tables1/segment_stores.h"
 #include "figure/angles.h"
+#include "figure/circles.h"
+#include "figure/data/registry.h"
 #include "figure/data/table_counts.h"
 #include "figure/figure.h"
 #include "platform/platform.h"
@@ -237,6 +239,34 @@ TEST_F(CircleGoalsRun, TheProofWritesTheRadiusFoundBeforeTheAreaOnIt) {
   EXPECT_LT(length_row, area_row);
   EXPECT_EQ(solved.proof_rows[length_row].text.rfind("BC=5", 0), 0u) << solved.proof_rows[length_row].text;
   EXPECT_EQ(solved.proof_rows[area_row].text.rfind("⊙B(C)的面积=!25π~", 0), 0u) << solved.proof_rows[area_row].text;
+}
+
+// The goal lists are the problem's, not a level's: an auxiliary level
+// saved and taken back leaves them as they were, and a new problem empties
+// them.
+TEST_F(CircleGoalsRun, TheCircleGoalListsOutlastALevelAndEndWithTheProblem) {
+  ASSERT_TRUE(app::state_problem(
+      {triangle_abc, ba_three, {-5, U"ABC60\r"}, circle_b_through_a, {58, U"BA"}, {59, U"CBA"}, {61, U"BA"}}, sixty));
+  ASSERT_EQ(figure::table_counts.conclusions_count, 3);
+  const construct::goal_registry_rec filed = goal_registry;
+  EXPECT_EQ(filed.conclusion_circle_areas[0][goal_normal_layer].circle, circle_about_b());
+  EXPECT_EQ(filed.conclusion_sector_areas[1][goal_normal_layer].points, (std::array<int, 3>{1, 2, 3}));
+  EXPECT_EQ(filed.conclusion_circle_circumferences[2][goal_normal_layer].circle, circle_about_b());
+  for (const int level : {figure::first_aid_level, figure::last_aid_level}) {
+    SCOPED_TRACE(level);
+    figure::save_layer(level);
+    // The level finds the answers and a circle of its own.
+    figure::find_or_add_circle_by_centre(3, 1, 0);
+    app::solve_stated_problem();
+    figure::restore_layer(level);
+    EXPECT_EQ(goal_registry.conclusion_circle_areas, filed.conclusion_circle_areas);
+    EXPECT_EQ(goal_registry.conclusion_sector_areas, filed.conclusion_sector_areas);
+    EXPECT_EQ(goal_registry.conclusion_circle_circumferences, filed.conclusion_circle_circumferences);
+  }
+  figure::reset_for_new_problem();
+  EXPECT_EQ(goal_registry.conclusion_circle_areas, decltype(filed.conclusion_circle_areas){});
+  EXPECT_EQ(goal_registry.conclusion_sector_areas, decltype(filed.conclusion_sector_areas){});
+  EXPECT_EQ(goal_registry.conclusion_circle_circumferences, decltype(filed.conclusion_circle_circumferences){});
 }
 
 }  // namespace
