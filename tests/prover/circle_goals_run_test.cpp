@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -239,6 +240,9 @@ TEST_F(CircleGoalsRun, TheProofWritesTheRadiusFoundBeforeTheAreaOnIt) {
   EXPECT_LT(length_row, area_row);
   EXPECT_EQ(solved.proof_rows[length_row].text.rfind("BC=5", 0), 0u) << solved.proof_rows[length_row].text;
   EXPECT_EQ(solved.proof_rows[area_row].text.rfind("⊙B(C)的面积=!25π~", 0), 0u) << solved.proof_rows[area_row].text;
+  // The area cites one row, the radius's, not the given facts.
+  EXPECT_TRUE(std::regex_match(solved.proof_rows[area_row].text, std::regex(".*~\\{\\([0-9]+\\)")))
+      << solved.proof_rows[area_row].text;
 }
 
 // The goal lists are the problem's, not a level's: an auxiliary level
