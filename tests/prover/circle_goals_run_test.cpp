@@ -21,6 +21,7 @@
 #include "figure/figure.h"
 #include "platform/platform.h"
 #include "prover/data/fact_kinds.h"
+#include "prover/data/prover_state.h"
 #include "prover/goal_check.h"
 #include "prover/reasons.h"
 #include "statement/solving.h"
@@ -175,6 +176,13 @@ TEST_F(CircleGoalsRun, WithoutTheRadiusNoCircleGoalIsReached) {
     // Shown as "系统未能推出结论".
     EXPECT_EQ(solved.diagnosis, 0);
   }
+  // A statement holding no value at all has nothing to compute from.
+  reset();
+  ASSERT_TRUE(app::state_problem({triangle_abc, circle_b_through_a, {58, U"BA"}}, places));
+  const app::solve_outcome solved = app::solve_stated_problem();
+  EXPECT_EQ(solved.conclusion_status[0], 0);
+  EXPECT_EQ(figure::table_counts.circle_areas_count, 0);
+  EXPECT_EQ(solved.diagnosis, prover::diagnosis_insufficient);
 }
 
 TEST_F(CircleGoalsRun, ASectorOfThreePointsWithoutACentreIsFiledButNeverJudged) {
