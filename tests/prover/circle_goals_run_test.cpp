@@ -77,6 +77,8 @@ TEST_F(CircleGoalsRun, ACircleAreaAskedIsFiledOnItsCircleAndAnsweredFromTheGiven
   const app::solve_outcome solved = app::solve_stated_problem();
   EXPECT_TRUE(test_support::stored_facts_hold());
   EXPECT_EQ(solved.result, 2);
+  // Answered by the check before the run: the prover never started.
+  EXPECT_EQ(prover::state.seeding_done, 0);
   ASSERT_EQ(figure::table_counts.circle_areas_count, 1);
   const auto& area = facts::circle_areas_table::live(1);
   EXPECT_EQ(area.circle, circle);
@@ -241,6 +243,7 @@ TEST_F(CircleGoalsRun, TheProofWritesTheRadiusFoundBeforeTheAreaOnIt) {
   const app::solve_outcome solved = app::solve_stated_problem();
   EXPECT_TRUE(test_support::stored_facts_hold());
   ASSERT_EQ(solved.solve_state, statement::solve_proof_shown);
+  EXPECT_EQ(prover::state.seeding_done, 1);
   const int area_row = row_of(solved, prover::kind_circle_areas);
   const int length_row = row_of(solved, prover::kind_segment_lengths);
   ASSERT_GE(area_row, 0);
