@@ -524,13 +524,13 @@ void enter_segment_expression(int row, int first, int last, int budget) {
     // The parts of a chain are stored with no consequences run.
     const given_rec given{reason, relations.size() > 1 ? facts::budget_store_only : budget};
     for (const relation_rec& relation : relations) store_given_relation(relation, given);
-    open_solving_commands();
+    open_solving_commands(true);
     return;
   }
   for (const relation_rec& relation : relations) {
     if (refuse_goal_beyond_capacity()) return;
     file_goal(next_goal_index(), relation, code);
-    count_filed_goal();
+    count_filed_goal(true);
   }
 }
 
