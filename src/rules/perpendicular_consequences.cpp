@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "facts/data/angle_relation_tables.h"
 #include "facts/data/line_fact_tables.h"
 #include "facts/index/figure_predicates.h"
 #include "facts/tables1/angle_relation_store.h"
@@ -18,6 +19,7 @@
 #include "prover/triangle_lines_and_centres.h"
 #include "resources/theorem_list.h"
 #include "resources/theorem_selection.h"
+#include "rules/side_length_rules.h"
 
 namespace rules {
 
@@ -55,6 +57,20 @@ std::vector<int> first_order() {
   for (int position = index.unindexed() + 1; position <= index.count(); ++position)
     records.push_back(index.sort_slot(position, 0));
   return records;
+}
+
+// A line perpendicular to an angle's bisector at its vertex halves the
+// angles beside it, and divides the opposite sides in the same ratio.
+int external_bisector(std::array<int, 2> lines, int foot, const reason_rec& premise, int budget) {
+  const int first = figure::line_at(lines[0]).angle_relation, second = figure::line_at(lines[1]).angle_relation;
+  if (foot <= 0 || (first >= 1) == (second >= 1)) return result_nothing;
+  const int relation = first >= 1 ? first : second;
+  const auto r = facts::angle_relation_at(relation);
+  if (r.angle1 <= 0 || figure::angle_at(r.angle1).vertex != foot) return result_nothing;
+  reason_rec reason = premise;
+  prover::add_premise(prover::kind_angle_relations, relation, 0, 0, reason.head);
+  return apply_angle_bisector_proportion_rule(r.pair_raw_third_angles[0], first >= 1 ? lines[1] : lines[0], reason,
+                                              0, budget);
 }
 
 // The angles between the defining points of the two lines at their foot
@@ -143,6 +159,7 @@ int perpendicular_consequences(int record, const reason_rec& premise, int& budge
   const perpendicular_lines_layer_rec fact = perpendicular_lines_table::live(record);
   const std::array<int, 2> lines = fact.lines;
   if (!figure::valid_line(lines[0]) || !figure::valid_line(lines[1])) return result;
+  STEP(external_bisector(lines, fact.foot, premise, budget));
   STEP(right_angles_at_foot(lines, fact.foot, premise, budget));
   STEP(tangents_at_foot(lines, premise, budget));
   STEP(perpendicular_to_a_parallel(lines, premise, budget));
