@@ -8,24 +8,24 @@
 #include "arith/flags.h"
 #include "arith/multiply.h"
 #include "facts/data/angle_relation_tables.h"
+#include "facts/data/line_fact_tables.h"
 #include "facts/data/terms_table.h"
 #include "facts/data/triangle_tables.h"
+#include "facts/index/figure_predicates.h"
 #include "facts/index/point_pair_lines.h"
 #include "facts/index/segment_judgements.h"
 #include "facts/index/triangle_judgements.h"
+#include "facts/tables1/angle_relation_store.h"
+#include "facts/tables1/parallel_lines_store.h"
+#include "facts/tables1/perpendicular_lines_store.h"
 #include "facts/tables1/segment_stores.h"
+#include "facts/tables1/tangent_store.h"
 #include "facts/tables2/angle_rules.h"
+#include "facts/tables2/angles_of_parallel_sides.h"
 #include "facts/tables2/equation_store.h"
 #include "facts/tables2/equations_of_terms.h"
 #include "facts/tables2/length_rules.h"
 #include "facts/tables2/triangle_dispatch.h"
-#include "facts/data/line_fact_tables.h"
-#include "facts/index/figure_predicates.h"
-#include "facts/tables1/angle_relation_store.h"
-#include "facts/tables1/parallel_lines_store.h"
-#include "facts/tables1/perpendicular_lines_store.h"
-#include "facts/tables1/tangent_store.h"
-#include "facts/tables2/angles_of_parallel_sides.h"
 #include "figure/angles.h"
 #include "figure/circles.h"
 #include "figure/data/tables.h"
@@ -51,6 +51,9 @@ using facts::result_nothing;
 using facts::result_stored;
 using prover::reason_rec;
 
+constexpr int no_element = -1;
+constexpr int single_element = 1;
+
 #define STEP(call)                             \
   do {                                         \
     result = (call);                           \
@@ -73,9 +76,6 @@ std::vector<int> first_order() {
     records.push_back(index.sort_slot(position, 0));
   return records;
 }
-
-constexpr int no_element = -1;
-constexpr int single_element = 1;
 
 // Base B1B2 times height AP is twice the known area of triangle A B1 B2.
 int area_equation(int triangle, std::array<int, 4> ends, const reason_rec& premise) {
@@ -111,32 +111,37 @@ int external_bisector(std::array<int, 2> lines, int foot, const reason_rec& prem
                                               0, budget);
 }
 
+// Every point of `apex_line` with every pair of points of `base_line`, the
+// later point of a pair first, until `step` gives a result above 1.
+template <typename apex_and_base_step>
+int over_apexes_and_bases(int apex_line, int base_line, apex_and_base_step step) {
+  int result = result_nothing;
+  const auto apexes = figure::line_at(apex_line).points_on;
+  const auto base = figure::line_at(base_line).points_on;
+  for (int i = 1; i <= apexes.count; ++i)
+    for (int j = 2; j <= base.count; ++j)
+      for (int k = 1; k < j; ++k) STEP(step(std::abs(apexes.at(i)), std::abs(base.at(j)), std::abs(base.at(k))));
+  return result;
+}
+
 // The triangles with the apex on line `apex_line` and the base on line
 // `base_line`: the perpendicular is their altitude, and a known area gives
 // base times height.
 int altitudes(int record, int apex_line, int base_line, int foot, const reason_rec& premise, int budget) {
-  int result = result_nothing;
-  const auto apexes = figure::line_at(apex_line).points_on;
-  const auto base = figure::line_at(base_line).points_on;
-  for (int i = 1; i <= apexes.count; ++i) {
-    const int apex = std::abs(apexes.at(i));
-    for (int j = 2; j <= base.count; ++j)
-      for (int k = 1; k < j; ++k) {
-        const int bj = std::abs(base.at(j)), bk = std::abs(base.at(k));
-        int code = 0;
-        const int triangle = facts::find_or_add_triangle(apex, bj, bk, code);
-        if (triangle <= 0) continue;
-        STEP(area_equation(triangle, {bj, bk, apex, foot}, premise));
-        const int at = facts::combine_orientation_codes(code, 0);
-        auto& live = facts::triangles_table::live(triangle);
-        live.altitude_facts[at] = record;
-        live.altitudes[at] = apex_line;
-        const facts::triangle_layer_rec copy = live;
-        STEP(facts::triangle_rules_dispatch(triangle, copy, no_element, no_element, no_element, no_element, no_element,
-                                            at, no_element, no_element, single_element, budget));
-      }
-  }
-  return result;
+  return over_apexes_and_bases(apex_line, base_line, [&](int apex, int bj, int bk) {
+    int result = result_nothing;
+    int code = 0;
+    const int triangle = facts::find_or_add_triangle(apex, bj, bk, code);
+    if (triangle <= 0) return result;
+    STEP(area_equation(triangle, {bj, bk, apex, foot}, premise));
+    const int at = facts::combine_orientation_codes(code, 0);
+    auto& live = facts::triangles_table::live(triangle);
+    live.altitude_facts[at] = record;
+    live.altitudes[at] = apex_line;
+    const facts::triangle_layer_rec copy = live;
+    return facts::triangle_rules_dispatch(triangle, copy, no_element, no_element, no_element, no_element, no_element,
+                                          at, no_element, no_element, single_element, budget);
+  });
 }
 
 // The angles between the defining points of the two lines at their foot
@@ -246,34 +251,25 @@ struct parallel_strip {
   int foot, other_foot, across;  // P, Q and the perpendicular U
 };
 int isosceles_right_on(int apex_line, int base_line, const parallel_strip& strip, const reason_rec& start) {
-  int result = result_nothing;
-  const auto apexes = figure::line_at(apex_line).points_on;
-  const auto base = figure::line_at(base_line).points_on;
-  for (int m = 1; m <= apexes.count; ++m) {
-    const int apex = std::abs(apexes.at(m));
-    for (int j = 2; j <= base.count; ++j)
-      for (int k = 1; k < j; ++k) {
-        const int sj = std::abs(base.at(j)), sk = std::abs(base.at(k));
-        std::string text;
-        const int angle = std::abs(figure::angle_number(sj, apex, sk, text, 0));
-        if (angle == 0 || figure::angle_at(angle).value != "90") continue;
-        reason_rec reason = start;
-        prover::add_premise(prover::kind_angle_relations, figure::angle_at(angle).value_relation, 0, 0, reason.head);
-        if (!facts::equal_segments_known(sj, apex, apex, sk, reason)) continue;
-        int pa = 0, pm = 0, pb = 0, line = 0, midpoint = 0;
-        if (facts::find_midpoint(sk, 0, sj, pa, pm, pb, line, midpoint) != 0) continue;
-        int at_j = 0, at_k = 0, at_p = 0, at_q = 0;
-        facts::point_position_on_line(sj, figure::line_at(base_line), at_j);
-        facts::point_position_on_line(sk, figure::line_at(base_line), at_k);
-        facts::point_position_on_line(strip.foot, figure::line_at(strip.across), at_p);
-        facts::point_position_on_line(strip.other_foot, figure::line_at(strip.across), at_q);
-        STEP(facts::add_segment_ratio({sj, sk, strip.foot, strip.other_foot, "2", {at_j, at_k, at_p, at_q},
-                                       {base_line, strip.across}},
-                                      reason, facts::budget_store_only)
-                 .result);
-      }
-  }
-  return result;
+  return over_apexes_and_bases(apex_line, base_line, [&](int apex, int sj, int sk) {
+    std::string text;
+    const int angle = std::abs(figure::angle_number(sj, apex, sk, text, 0));
+    if (angle == 0 || figure::angle_at(angle).value != "90") return result_nothing;
+    reason_rec reason = start;
+    prover::add_premise(prover::kind_angle_relations, figure::angle_at(angle).value_relation, 0, 0, reason.head);
+    if (!facts::equal_segments_known(sj, apex, apex, sk, reason)) return result_nothing;
+    int pa = 0, pm = 0, pb = 0, line = 0, midpoint = 0;
+    if (facts::find_midpoint(sk, 0, sj, pa, pm, pb, line, midpoint) != 0) return result_nothing;
+    int at_j = 0, at_k = 0, at_p = 0, at_q = 0;
+    facts::point_position_on_line(sj, figure::line_at(base_line), at_j);
+    facts::point_position_on_line(sk, figure::line_at(base_line), at_k);
+    facts::point_position_on_line(strip.foot, figure::line_at(strip.across), at_p);
+    facts::point_position_on_line(strip.other_foot, figure::line_at(strip.across), at_q);
+    return facts::add_segment_ratio({sj, sk, strip.foot, strip.other_foot, "2", {at_j, at_k, at_p, at_q},
+                                     {base_line, strip.across}},
+                                    reason, facts::budget_store_only)
+        .result;
+  });
 }
 
 // A perpendicular across two parallels, and an isosceles triangle right-

@@ -16,12 +16,13 @@ namespace rules {
 int apply_triangle_side_length_rules(int a, int b, int c, const prover::reason_rec& premises,
                                      const std::string& ratio);
 
-// Line `line` through the vertex of angle `angle` halves it (or, as the
-// reason says, is perpendicular to the line that does). In every triangle
-// V P1 P2 the angle's rays form, a point D where the line meets P1P2 gives
-// VP1 : VP2 = DP1 : DP2, and so do the angles of one ray and the other's
-// opposite. `mode` 1 takes the lines perpendicular to `line` at the vertex
-// too. The result byte of the last proportion stored.
+// Line `line` through the vertex V of angle `angle` halves it or the angle
+// beside it, as `reason` says. In every triangle V P1 P2 the angle's rays
+// form, the point D where the line meets P1P2 (inside or outside the side)
+// gives VP1 : VP2 = DP1 : DP2 by the bisector theorem when it is chosen;
+// so do the two angles of one ray with the other's opposite. `mode` 1 also
+// takes the lines perpendicular to `line` at V. The result byte of the last
+// proportion stored.
 int apply_angle_bisector_proportion_rule(int angle, int line, const prover::reason_rec& reason, int mode, int budget);
 
 }  // namespace rules

@@ -7,10 +7,10 @@
 
 #include "facts/data/equations.h"
 #include "facts/data/terms_table.h"
+#include "facts/rule_selection.h"
 #include "facts/tables2/equation_store.h"
 #include "facts/tables2/equations_of_terms.h"
 #include "prover/reasons.h"
-#include "facts/rule_selection.h"
 #include "resources/theorem_list.h"
 #include "rules/right_triangle_consequences.h"
 #include "rules/trig_value_facts.h"

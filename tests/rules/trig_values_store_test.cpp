@@ -8,16 +8,16 @@
 #include <string>
 #include <vector>
 
-#include "facts/judgement_fixture.h"
 #include "facts/data/segment_fact_tables.h"
+#include "facts/data/terms_table.h"
 #include "facts/index/line_judgements.h"
 #include "facts/index/ratio_judgement.h"
+#include "facts/judgement_fixture.h"
 #include "facts/tables1/angle_relation_store.h"
+#include "facts/tables2/equations_of_terms.h"
 #include "figure/angles.h"
 #include "prover/data/fact_kinds.h"
 #include "prover/reasons.h"
-#include "facts/data/terms_table.h"
-#include "facts/tables2/equations_of_terms.h"
 #include "rules/term_values.h"
 #include "rules/trig_value_facts.h"
 #include "rules/trig_values_store.h"
