@@ -47,12 +47,11 @@ using facts::add_tangent;
 using facts::parallel_lines_table;
 using facts::perpendicular_lines_layer_rec;
 using facts::perpendicular_lines_table;
+using facts::no_element;
 using facts::result_nothing;
 using facts::result_stored;
+using facts::single_element;
 using prover::reason_rec;
-
-constexpr int no_element = -1;
-constexpr int single_element = 1;
 
 #define STEP(call)                             \
   do {                                         \

@@ -252,8 +252,8 @@ int right_triangle_ratio_rules(int triangle, int h, int c, int d, const reason_r
 
 // A stored equation that asks for the value of an expression in the square
 // of a side: the Pythagorean theorem as an equation of the three squares.
-int pythagoras_for_an_expression(const facts::triangle_layer_rec& t, int b, int c, int d, const reason_rec& reason) {
-  const auto& v = t.vertices;
+// `v` is a copy: the terms it files may move the triangle table.
+int pythagoras_for_an_expression(std::array<int, 3> v, int b, int c, int d, const reason_rec& reason) {
   const auto is_side_square = [&v](int term) {
     if (term <= 0) return false;
     const auto& k = facts::term_at(term);
@@ -360,7 +360,7 @@ int right_triangle_consequences(int triangle, facts::triangle_layer_rec t, int b
   if (resources::rule_selected(resources::rule_pythagoras)) {
     reason_rec pythagoras = base;
     pythagoras.head.rule = resources::rule_pythagoras;
-    STEP(pythagoras_for_an_expression(live(triangle), b, c, d, pythagoras));
+    STEP(pythagoras_for_an_expression(live(triangle).vertices, b, c, d, pythagoras));
     // The hypotenuse and a leg known: their ratio at the leg's far end,
     // then the other leg and the acute angles.
     const facts::triangle_layer_rec known = live(triangle);

@@ -30,13 +30,12 @@ namespace rules {
 
 namespace {
 
+using facts::no_element;
 using facts::result_nothing;
 using facts::result_stored;
+using facts::single_element;
 using facts::triangles_table;
 using prover::reason_rec;
-
-constexpr int no_element = -1;
-constexpr int single_element = 1;
 
 // The position of b in the stored triangle named a, b, c with `code`.
 int position_of_middle(int code) {

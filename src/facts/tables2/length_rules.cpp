@@ -34,9 +34,6 @@ int circle_about_through(int centre, int point) {
   return 0;
 }
 
-constexpr int no_element = -1;
-constexpr int single_element = 1;
-
 // Segment a enters every triangle X, P1, P2 as the side opposite X, and a
 // side whose length was unknown runs the rules of a known side.
 int enter_length_into_triangles(int a, int budget) {
