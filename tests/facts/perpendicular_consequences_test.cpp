@@ -97,10 +97,13 @@ TEST_F(PerpendicularConsequences, ADiameterPerpendicularToAChordHalvesIt) {
   const int fact = perpendicular(diameter, chord);
   ASSERT_GT(fact, 0);
   EXPECT_LE(consequences(fact), 1);
-  bool halved = false;
+  int halved = 0;
   for (int m = 1; m <= figure::table_counts.midpoints_count; ++m)
-    if (midpoints_table::live(m).ends[1] == p) halved = true;
-  EXPECT_TRUE(halved);
+    if (midpoints_table::live(m).ends[1] == p) halved = m;
+  ASSERT_GT(halved, 0);
+  prover::reason_rec reason;
+  prover::fact_reason(prover::kind_midpoints, halved, reason, false, prover::reason_access::read);
+  EXPECT_EQ(reason.head.rule, resources::rule_diameter_chord);
   // The chords from X and Y to T, where the diameter meets the circle.
   bool equal_chords = false;
   for (int e = 1; e <= figure::table_counts.equal_segments_count; ++e) {
