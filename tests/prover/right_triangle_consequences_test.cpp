@@ -29,6 +29,11 @@ class RightTriangleConsequences : public TriangleTest {
     return rules::right_triangle_consequences(1, t, 0, c, 1, facts::budget_store_only);
   }
   static facts::triangle_layer_rec& live() { return facts::triangles_table::live(1); }
+  // The triangle keeps the side ratio `text` at position k on one fact.
+  static void keep_ratio(int k, const std::string& text, const premise_rec& fact) {
+    live().side_ratio_texts[k] = text;
+    live().ratio_premises[k][0] = fact;
+  }
   std::string length(int p, int q) const {
     const int r = length_fact(p, q);
     return r == 0 ? "none" : facts::segment_lengths_table::live(r).value;
@@ -41,8 +46,7 @@ TEST_F(RightTriangleConsequences, EqualLegsMakeBothAcuteAngles45) {
   add_abc();
   given_angle(angle(b, a, c), "90");
   const int equal = given_equal_segments(a, b, a, c);
-  live().side_ratio_texts[0] = "1";
-  live().ratio_premises[0][0] = {kind_equal_segments, equal};
+  keep_ratio(0, "1", {kind_equal_segments, equal});
   EXPECT_LE(run(1), 1);
   EXPECT_EQ(size_of(angle(a, b, c)), "45");
   EXPECT_EQ(size_of(angle(a, c, b)), "45");
@@ -139,8 +143,7 @@ TEST_F(RightTriangleConsequences, ARatioAtAnAcuteVertexGivesItsAnglesAndTheOther
   add_abc();
   given_angle(angle(b, a, c), "90");
   const int ratio = given_ratio(c, a, c, b, "'3/2");
-  live().side_ratio_texts[2] = "'3/2";
-  live().ratio_premises[2][0] = {kind_segment_ratios, ratio};
+  keep_ratio(2, "'3/2", {kind_segment_ratios, ratio});
   EXPECT_LE(run(1), 1);
   EXPECT_EQ(size_of(angle(a, b, c)), "60");
   EXPECT_EQ(size_of(angle(a, c, b)), "30");
