@@ -29,6 +29,7 @@
 #include "resources/theorem_selection.h"
 #include "rules/angle_groups.h"
 #include "rules/quadrilaterals.h"
+#include "rules/square_consequences.h"
 #include "rules/supplementary_angles.h"
 
 namespace facts {
@@ -120,18 +121,34 @@ int other_angles_of_quadrilateral(int angle1, int angle2, const std::string& val
   return add_angle_relation({{g1, g2, 0}, {"1", "1", "0"}, difference("360", value)}, work, budget_store_only).result;
 }
 
-// A right angle at a corner of a stored parallelogram makes it a rectangle.
+// A right angle at a corner of a stored parallelogram makes it a
+// rectangle, at a corner of a stored rhombus a square.
 int rectangles_with_right_angle(int angle, const reason_rec& reason) {
   int result = result_nothing;
+  const auto at_corner = [angle](const rules::quadrilateral_layer_rec& quadrilateral) {
+    const auto& corners = quadrilateral.vertex_angles;
+    return std::any_of(corners.begin(), corners.end(), [angle](int a) { return std::abs(a) == std::abs(angle); });
+  };
   for (int j = 1; j <= figure::table_counts.parallelograms_count; ++j) {
     const auto quadrilateral = rules::quadrilateral_at(parallelograms_table::live(j).quadrilateral);
-    const auto& corners = quadrilateral.vertex_angles;
-    const auto at_corner = [angle](int a) { return std::abs(a) == std::abs(angle); };
-    if (std::none_of(corners.begin(), corners.end(), at_corner)) continue;
+    if (!at_corner(quadrilateral)) continue;
     reason_rec work = reason;
     prover::add_premise(prover::kind_parallelograms, j, 0, 0, work.head);
     const auto [a, b, c, d] = quadrilateral.vertices;
     result = add_rectangle({a, b, c, d}, work, budget_store_only).result;
+    if (result > result_stored) return result;
+  }
+  constexpr int square_budget = 1;
+  // Every stored rhombus is looked at: its single pass of consequences
+  // leaves no status to tell the ones still open.
+  for (int j = 1; j <= figure::table_counts.rhombi_count; ++j) {
+    const auto quadrilateral = rules::quadrilateral_at(rhombi_table::live(j).quadrilateral);
+    if (!at_corner(quadrilateral)) continue;
+    reason_rec work = reason;
+    prover::add_premise(prover::kind_rhombi, j, 0, 0, work.head);
+    const auto [a, b, c, d] = quadrilateral.vertices;
+    int stored = 0;
+    result = rules::square_consequences(a, b, c, d, stored, work, square_budget);
     if (result > result_stored) return result;
   }
   return result;

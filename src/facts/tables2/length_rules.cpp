@@ -16,6 +16,7 @@
 #include "figure/points_on_circles.h"
 #include "prover/data/fact_kinds.h"
 #include "prover/reasons.h"
+#include "rules/regular_polygon_lengths.h"
 
 namespace facts {
 
@@ -140,7 +141,12 @@ int length_consequences(int a, int& budget) {
   return result;
 }
 
-int length_rule_step(int record, const reason_rec&, int& budget) { return length_consequences(record, budget); }
+int length_rule_step(int record, const reason_rec&, int& budget) {
+  const int polygons = rules::regular_polygon_lengths(record);
+  if (polygons > result_stored) return polygons;
+  const int result = length_consequences(record, budget);
+  return result != result_nothing ? result : polygons;
+}
 
 int ratio_rule_step(int record, const reason_rec& reason, int& budget) {
   const auto r = segment_ratios_table::live(record);

@@ -37,7 +37,8 @@ int combine_orientation_codes(int code, int position);
 // those rules.
 int record_side_ratio(int v, int e1, int e2, const std::string& value, const prover::premise_rec& premise);
 
-// The store steps of lengths and ratios.
+// The store steps of lengths (the regular polygons holding the segment
+// first) and ratios.
 int length_rule_step(int record, const prover::reason_rec& reason, int& budget);
 int ratio_rule_step(int record, const prover::reason_rec& reason, int& budget);
 
