@@ -7,7 +7,9 @@
 #include "arith/plain_operations.h"
 #include "combine/line_merges.h"
 #include "facts/data/line_fact_tables.h"
+#include "facts/data/segment_fact_tables.h"
 #include "facts/data/quadrilateral_fact_tables.h"
+#include "facts/index/point_pair_lines.h"
 #include "facts/index/quadrilateral_judgements.h"
 #include "facts/index/segment_judgements.h"
 #include "facts/index/triangle_judgements.h"
@@ -165,6 +167,15 @@ int from_a_length(const corners& s, int quadrilateral, const std::string& side, 
   return result;
 }
 
+// All of square ABCD's lengths and areas from a known side or diagonal of
+// length `value`.
+int lengths_of_square(const corners& s, int quadrilateral, const std::string& value, bool diagonal,
+                      const reason_rec& r) {
+  const std::string squared = arith::multiply(value, value);
+  return diagonal ? from_a_length(s, quadrilateral, arith::divide(value, "'2"), value, arith::divide(squared, "2"), r)
+                  : from_a_length(s, quadrilateral, value, arith::multiply(value, "'2"), squared, r);
+}
+
 // A perpendicularity stated between lines of the square's sides was used.
 void mark_stated_right_angles(const corners& s) {
   const int last = statement::statement_data.first_conclusion_row;
@@ -212,12 +223,33 @@ int square_consequences(int a, int b, int c, int d, int& record, const reason_re
   } else {
     reason_rec r = own;
     prover::add_premise(prover::kind_segment_lengths, length, 0, 0, r.head);
-    const std::string squared = arith::multiply(value, value);
-    result = diagonal ? from_a_length(s, quadrilateral, arith::divide(value, "'2"), value, arith::divide(squared, "2"), r)
-                      : from_a_length(s, quadrilateral, value, arith::multiply(value, "'2"), squared, r);
+    result = lengths_of_square(s, quadrilateral, value, diagonal, r);
   }
   if (result > result_stored) return result;
   mark_stated_right_angles(s);
+  return result;
+}
+
+int square_lengths_from_length(int length) {
+  const facts::segment_length_layer_rec known = facts::segment_lengths_table::live(length);
+  int result = result_nothing;
+  for (int n = 1; n <= figure::table_counts.squares_count; ++n) {
+    const int quadrilateral = facts::squares_table::live(n).quadrilateral;
+    const corners s = corners_of(quadrilateral);
+    const auto holds = [&s, &known](int i, int step) {
+      return facts::same_pair(s.at(i), s.at(i + step), known.points[0], known.points[1]) != 0;
+    };
+    bool side = false, diagonal = false;
+    for (int i = 0; i < 4; ++i) side = side || holds(i, 1);
+    for (int i = 0; i < 2; ++i) diagonal = diagonal || holds(i, 2);
+    if (!side && !diagonal) continue;
+    reason_rec r;
+    prover::add_premise(prover::kind_squares, n, 0, 0, r.head);
+    prover::add_premise(prover::kind_segment_lengths, length, 0, 0, r.head);
+    const int outcome = lengths_of_square(s, quadrilateral, known.value, diagonal, r);
+    if (outcome != result_nothing) result = outcome;
+    if (result > result_stored) return result;
+  }
   return result;
 }
 
