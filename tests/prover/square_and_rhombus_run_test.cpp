@@ -98,4 +98,16 @@ TEST_F(SquareAndRhombusRun, ARhombusDiagonalsGiveItsSides) {
   }
 }
 
+TEST_F(SquareAndRhombusRun, ARhombusWithARightAngleIsProvedASquare) {
+  ASSERT_TRUE(app::state_problem({{-10, U"ABCD"}, {-5, U"DAB90\r"}, {44, U"ABCD"}},
+                                 {{"A", 200, 200}, {"B", 400, 200}, {"C", 400, 400}, {"D", 200, 400}}));
+  const app::solve_outcome solved = app::solve_stated_problem();
+  EXPECT_TRUE(test_support::stored_facts_hold());
+  EXPECT_EQ(solved.result, 2);
+  const app::proof_row* goal = goal_row(solved);
+  ASSERT_NE(goal, nullptr);
+  EXPECT_EQ(goal->fact_kind, prover::kind_squares);
+  EXPECT_EQ(goal->text.rfind("ABCD是正方形", 0), 0u) << goal->text;
+}
+
 }  // namespace
