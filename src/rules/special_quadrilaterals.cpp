@@ -37,11 +37,6 @@ using facts::result_stored;
 using prover::reason_rec;
 constexpr int no_budget = facts::budget_store_only;
 
-int positive_angle(int p, int v, int q) {
-  std::string text;
-  return std::abs(figure::angle_number(p, v, q, text, 0));
-}
-
 // The two angles equal: 1·α − 1·β = 0.
 int equal_angles(int alpha, int beta, const reason_rec& reason) {
   if (alpha <= 0 || beta <= 0) return result_nothing;
@@ -109,22 +104,10 @@ bool adjacent_sides(const std::array<int, 4>& corners, int x, int v, int y) {
   return px >= 0 && pv >= 0 && py >= 0 && std::abs(px - py) == 2;
 }
 
-// The quadrilateral of each record of a class table, in table order, with
-// the reason plus the class fact under `rule`.
-template <typename Table, typename Visit>
-int each_of_class(int kind, int rule, const reason_rec& reason, Visit visit) {
-  int result = result_nothing;
-  for (int r = 1; r <= Table::kind.index.count(); ++r) {
-    const int quadrilateral = Table::live(r).quadrilateral;
-    reason_rec work = reason;
-    prover::add_premise(kind, r, 0, 0, work.head);
-    work.head.rule = rule;
-    const int outcome = visit(quadrilateral, work);
-    if (outcome == result_nothing) continue;
-    result = outcome;
-    if (result > result_stored) return result;
-  }
-  return result;
+reason_rec with_rule(const reason_rec& reason, int rule) {
+  reason_rec work = reason;
+  work.head.rule = rule;
+  return work;
 }
 
 }  // namespace
@@ -171,8 +154,8 @@ int apply_special_quadrilateral_properties(int quadrilateral, int class_code, co
       stop(equal_angles(q.vertex_angles[1], q.vertex_angles[3], r)))
     return result;
   if (ac > 0 && bd > 0 && stop(facts::add_perpendicular_lines({ac, bd}, r, no_budget).result)) return result;
-  if (stop(equal_angles(positive_angle(c, d, b), positive_angle(a, d, b), r)) ||
-      stop(equal_angles(positive_angle(d, a, c), positive_angle(b, a, c), r)))
+  if (stop(equal_angles(figure::positive_angle_number(c, d, b), figure::positive_angle_number(a, d, b), r)) ||
+      stop(equal_angles(figure::positive_angle_number(d, a, c), figure::positive_angle_number(b, a, c), r)))
     return result;
   if (o > 0 || !resources::rule_selected(resources::rule_pythagoras)) return result;
   const int lengths = lengths_by_pythagoras(q.vertices, r);
@@ -191,44 +174,43 @@ int equal_segments_in_parallelograms(int a, int b, int c, int d, const reason_re
     v = b, x = a, y = c;
   }
   int result = result_nothing;
-  const auto keep = [&result](int outcome) {
+  const auto kept = [&result](int outcome) {
     if (outcome != result_nothing) result = outcome;
     return outcome > result_stored;
   };
+  using facts::walk_class_records;
   if (v == 0) {
-    const auto diagonals = [a, b, c, d](int quadrilateral) {
-      const auto& v = quadrilateral_at(quadrilateral).vertices;
-      return same_segments({v[0], v[2], v[1], v[3]}, a, b, c, d);
+    // Equal diagonals.
+    const auto diagonals = [a, b, c, d](const std::array<int, 4>& p) {
+      return same_segments({p[0], p[2], p[1], p[3]}, a, b, c, d);
     };
-    if (keep(each_of_class<facts::parallelograms_table>(
-            prover::kind_parallelograms, resources::rule_rectangle_by_diagonals, reason,
-            [&diagonals](int quadrilateral, const reason_rec& work) {
-              if (!diagonals(quadrilateral)) return result_nothing;
-              return facts::mark_quadrilateral_rectangle(quadrilateral, work, 1).result;
+    if (kept(walk_class_records<facts::parallelograms_table>(
+            prover::kind_parallelograms, with_rule(reason, resources::rule_rectangle_by_diagonals),
+            [&diagonals](int q, const std::array<int, 4>& corners, const reason_rec& work) {
+              return diagonals(corners) ? facts::mark_quadrilateral_rectangle(q, work, 1).result : result_nothing;
             })))
       return result;
-    keep(each_of_class<facts::rhombi_table>(prover::kind_rhombi, resources::rule_square_by_rhombus_diagonals, reason,
-                                            [&diagonals](int quadrilateral, const reason_rec& work) {
-                                              if (!diagonals(quadrilateral)) return result_nothing;
-                                              return facts::add_square(quadrilateral, work).result;
-                                            }));
+    kept(walk_class_records<facts::rhombi_table>(
+        prover::kind_rhombi, with_rule(reason, resources::rule_square_by_rhombus_diagonals),
+        [&diagonals](int q, const std::array<int, 4>& corners, const reason_rec& work) {
+          return diagonals(corners) ? facts::add_square(q, work).result : result_nothing;
+        }));
     return result;
   }
-  const auto adjacent = [x, v, y](int quadrilateral) {
-    return adjacent_sides(quadrilateral_at(quadrilateral).vertices, x, v, y);
-  };
-  if (keep(each_of_class<facts::parallelograms_table>(
-          prover::kind_parallelograms, resources::rule_rhombus_definition, reason,
-          [&adjacent](int quadrilateral, const reason_rec& work) {
-            if (!adjacent(quadrilateral)) return result_nothing;
-            return facts::mark_quadrilateral_rhombus(quadrilateral, work).result;
+  // Two adjacent sides XV and VY equal.
+  const auto adjacent = [x, v, y](const std::array<int, 4>& p) { return adjacent_sides(p, x, v, y); };
+  if (kept(walk_class_records<facts::parallelograms_table>(
+          prover::kind_parallelograms, with_rule(reason, resources::rule_rhombus_definition),
+          [&adjacent](int q, const std::array<int, 4>& corners, const reason_rec& work) {
+            return adjacent(corners) ? facts::mark_quadrilateral_rhombus(q, work).result
+                               : result_nothing;
           })))
     return result;
-  keep(each_of_class<facts::rectangles_table>(prover::kind_rectangles, resources::rule_square_by_rhombus_angle, reason,
-                                              [&adjacent](int quadrilateral, const reason_rec& work) {
-                                                if (!adjacent(quadrilateral)) return result_nothing;
-                                                return facts::add_square(quadrilateral, work).result;
-                                              }));
+  kept(walk_class_records<facts::rectangles_table>(
+      prover::kind_rectangles, with_rule(reason, resources::rule_square_by_rhombus_angle),
+      [&adjacent](int q, const std::array<int, 4>& corners, const reason_rec& work) {
+        return adjacent(corners) ? facts::add_square(q, work).result : result_nothing;
+      }));
   return result;
 }
 

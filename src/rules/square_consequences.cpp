@@ -81,11 +81,6 @@ int merge_with_earlier_squares(int record, const reason_rec& reason, int budget)
   return result;
 }
 
-int positive_angle(int p, int v, int q) {
-  std::string text;
-  return std::abs(figure::angle_number(p, v, q, text, 0));
-}
-
 // What every square gives: perpendicular diagonals, parallel opposite
 // sides, congruent corner triangles, right angles at the corners and 45°
 // between each side and diagonal.
@@ -112,7 +107,7 @@ int square_properties(const corners& s, const quadrilateral_layer_rec q, const r
     if (stop(facts::add_perpendicular_lines({s.side_line(j), s.side_line(j + 1)}, r, no_budget).result))
       return result;
     for (const int neighbour : {s.at(j - 1), s.at(j + 1)})
-      if (stop(facts::add_angle_value(positive_angle(neighbour, s.at(j), s.at(j + 2)), "45", r, no_budget).result))
+      if (stop(facts::add_angle_value(figure::positive_angle_number(neighbour, s.at(j), s.at(j + 2)), "45", r, no_budget).result))
         return result;
   }
   return result;

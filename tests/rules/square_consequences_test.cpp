@@ -25,6 +25,7 @@
 #include "statement/sentences.h"
 #include "statement/templates.h"
 #include "support/placed_points.h"
+#include "support/problem_rows.h"
 #include "support/theorem_choice.h"
 
 namespace {
@@ -63,14 +64,7 @@ class SquareConsequences : public ::testing::Test {
 
   // A problem row of code `kind` with these slots, applied as a given.
   static void apply(int kind, std::initializer_list<int> slots) {
-    auto& st = statement::statement_data;
-    const int row = figure::table_counts.problem_rows_count++;
-    auto& sentence = st.sentences[row];
-    sentence = statement::sentence_rec{};
-    sentence.kind = kind;
-    int i = 0;
-    for (const int s : slots) sentence.slots[i++] = s;
-    prover::apply_problem_record(row, 0, -1);
+    prover::apply_problem_record(test_support::write_problem_row(kind, slots), 0, -1);
   }
   int square(int p, int q, int r, int s) const {
     int record = 0;

@@ -19,6 +19,7 @@
 #include "statement/sentences.h"
 #include "statement/templates.h"
 #include "support/placed_points.h"
+#include "support/problem_rows.h"
 
 namespace {
 
@@ -33,16 +34,8 @@ class StatementScan : public ::testing::Test {
   }
   void TearDown() override { platform::reset_platform(); }
   // A problem row of code `kind` naming `points` by their letters.
-  static int row(int kind, const std::vector<int>& points) {
-    const int r = figure::table_counts.problem_rows_count++;
-    auto& sentence = statement::statement_data.sentences[r];
-    sentence = statement::sentence_rec{};
-    sentence.kind = kind;
-    for (size_t i = 0; i < points.size(); ++i) {
-      sentence.slots[i] = points[i];
-      sentence.letters[i] = static_cast<char32_t>(figure::point_at(points[i]).name[0]);
-    }
-    return r;
+  static int row(int kind, std::initializer_list<int> points) {
+    return test_support::write_problem_row(kind, points, true);
   }
   static bool hidden(int point) {
     return figure::point_at(point).exclusion == figure::exclusion_unnamed && figure::point_at(point).drawn == 0;

@@ -4,11 +4,14 @@
 // and number while the record of the lower class stays in its table.
 #pragma once
 
+#include <array>
 #include <string>
 
 #include "facts/tables1/parallelogram_store.h"
 #include "facts/tables1/store_skeleton.h"
 #include "prover/data/reason_records.h"
+#include "prover/reasons.h"
+#include "rules/quadrilaterals.h"
 
 namespace facts {
 
@@ -43,5 +46,26 @@ store_result add_square(int quadrilateral, const prover::reason_rec& reason);
 
 // "ABCD是正方形": the square's vertices in record order.
 std::string square_fact_text(int quadrilateral);
+
+// Walks the records of class table `Table` (fact kind `kind`) in record
+// order: `visit(quadrilateral, vertices, reason)` with the record's
+// quadrilateral, a copy of its vertices and `reason` plus the record's
+// fact. A visit's result above 1 ends the walk; gives the last result that
+// was not 0.
+template <typename Table, typename Visit>
+int walk_class_records(int kind, const prover::reason_rec& reason, Visit visit) {
+  int result = result_nothing;
+  for (int r = 1; r <= Table::kind.index.count(); ++r) {
+    const int quadrilateral = Table::live(r).quadrilateral;
+    const std::array<int, 4> vertices = rules::quadrilateral_at(quadrilateral).vertices;
+    prover::reason_rec work = reason;
+    prover::add_premise(kind, r, 0, 0, work.head);
+    const int outcome = visit(quadrilateral, vertices, work);
+    if (outcome == result_nothing) continue;
+    result = outcome;
+    if (result > result_stored) return result;
+  }
+  return result;
+}
 
 }  // namespace facts
