@@ -115,8 +115,9 @@ reason_rec with_rule(const reason_rec& reason, int rule) {
 int apply_special_quadrilateral_properties(int quadrilateral, int class_code, const reason_rec& reason) {
   if (class_code == 0 || quadrilateral <= 0) return result_nothing;
   auto& record = quadrilateral_at(quadrilateral);
-  // A class only rises: a square stays one.
-  if (record.class_code < class_code) {
+  // A class only rises: a square stays one. The class fact is the reason's
+  // first premise.
+  if (record.class_code < class_code && reason.head.premise_count > 0) {
     record.class_code = class_code;
     record.class_number = reason.head.premises[0].record;
   }

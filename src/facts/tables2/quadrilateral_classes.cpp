@@ -144,7 +144,6 @@ store_rec rhombus_description = [] {
 store_rec square_description = [] {
   store_rec store = class_store<squares_table>(
       [](int record) { return square_fact_text(squares_table::live(record).quadrilateral); });
-  store.consequences = consequence_style::single_pass;
   store.own_expansion = [](int record, const reason_rec& reason, int) {
     const auto [a, b, c, d] = rules::quadrilateral_at(squares_table::live(record).quadrilateral).vertices;
     int stored = record;
