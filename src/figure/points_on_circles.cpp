@@ -13,7 +13,7 @@
 #include "figure/concyclic_points.h"
 #include "figure/data/tables.h"
 #include "prover/reasons.h"
-#include "rules/circle_rules.h"
+#include "rules/points_on_circle.h"
 
 namespace figure {
 
@@ -97,7 +97,7 @@ int new_point_on_circle_consequences(int a, int b, const prover::reason_rec& rea
       if (result > facts::result_stored) return result;
       for (int j = 1; j < i; ++j) {
         if (on.at(j) == a) continue;
-        result = rules::points_on_circle_consequences(p, on.at(j), a, b);
+        result = rules::points_on_circle_consequences(p, on.at(j), a, centre, b, reason);
         if (result > facts::result_stored) return result;
       }
     }

@@ -17,7 +17,7 @@
 #include "figure/new_points.h"
 #include "prover/data/prover_state.h"
 #include "rules/angle_groups.h"
-#include "rules/circle_rules.h"
+#include "rules/points_on_circle.h"
 #include "statement/point_names.h"
 
 namespace prover {
@@ -92,7 +92,8 @@ int seed_circles() {
         }
         for (int l = 1; l < k; ++l) {
           if (radii) {
-            const int result = rules::points_on_circle_consequences(on.at(j), on.at(k), on.at(l), circle);
+            const int result =
+                rules::points_on_circle_consequences(on.at(j), on.at(k), on.at(l), o, circle, reason_rec{});
             if (result >= stop_result) return result;
           }
           for (int m = 1; m < l; ++m) {

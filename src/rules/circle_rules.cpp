@@ -4,7 +4,9 @@
 #include <cstdlib>
 #include <string>
 
+#include "facts/index/figure_predicates.h"
 #include "facts/index/line_judgements.h"
+#include "figure/circles.h"
 #include "facts/tables1/angle_relation_store.h"
 #include "facts/tables1/perpendicular_lines_store.h"
 #include "figure/angles.h"
@@ -64,11 +66,15 @@ int inscribed_angle_rules(int a, int b, int c, int circle) {
   return facts::add_angle_relation(central, reason, facts::budget_store_only).result;
 }
 
-int points_on_circle_consequences(int a, int b, int c, int circle) {
-  int result = inscribed_angle_rules(a, b, c, circle);
-  if (result <= facts::result_stored) result = inscribed_angle_rules(b, c, a, circle);
-  if (result <= facts::result_stored) result = inscribed_angle_rules(c, a, b, circle);
-  return result;
+int perpendicular_to_radius_at_point(int a, int b, int line_c, int line_d, int line_e,
+                                     const prover::reason_rec& reason) {
+  const int x = facts::common_point_of_lines(line_c, line_d);
+  if (x <= 0 || x == a || x == b) return facts::result_nothing;
+  const int circle = figure::circle_holding_three_points(a, b, x);
+  if (circle <= 0) return facts::result_nothing;
+  const int o = figure::circle_at(circle).centre;
+  if (!figure::valid_point(o) || o == a) return facts::result_nothing;
+  return facts::add_perpendicular_lines({line_e, line_through(o, a)}, reason, facts::budget_store_only).result;
 }
 
 }  // namespace rules

@@ -3,6 +3,8 @@
 // central angle on the same chord.
 #pragma once
 
+#include "prover/data/reason_records.h"
+
 namespace rules {
 
 // For the angle abc at b on circle `circle`: with ac a diameter (a, the
@@ -12,8 +14,11 @@ namespace rules {
 // circle whose centre is no point gives nothing. A result byte.
 int inscribed_angle_rules(int a, int b, int c, int circle);
 
-// The inscribed-angle rules of three points of `circle`, each point taken
-// once as the vertex; a result above 1 ends them.
-int points_on_circle_consequences(int a, int b, int c, int circle);
+// Line e through a makes with chord aX the angle the circle through a, b and
+// X (X where lines c and d meet) has at b on that chord: e touches the
+// circle at a and stands perpendicular on the radius Oa. Stored with
+// `reason`, budget 0; 0 when X, the circle or its centre point is missing.
+int perpendicular_to_radius_at_point(int a, int b, int line_c, int line_d, int line_e,
+                                     const prover::reason_rec& reason);
 
 }  // namespace rules

@@ -18,6 +18,7 @@
 #include "prover/data/fact_kinds.h"
 #include "prover/reasons.h"
 #include "resources/theorem_list.h"
+#include "rules/trisected_angles.h"
 
 namespace facts {
 namespace {
@@ -74,6 +75,12 @@ TEST_F(AnglesWithCommonSideTest, TwoEqualitiesSharingAnAngleGiveTheThirdAndTheHa
   prover::reason_rec stored;
   prover::fact_reason(prover::kind_angle_relations, 1, stored, false, prover::reason_access::read);
   EXPECT_EQ(stored.head.rule, resources::rule_substitution);
+  // The three equal angles follow one another round A: BAC is trisected.
+  ASSERT_EQ(figure::table_counts.angle_list_count, 1);
+  const rules::trisected_angle_layer_rec& division = rules::trisected_angle_at(1);
+  EXPECT_EQ(division.whole_angle, angle(b, a, c));
+  EXPECT_EQ(division.vertex_point, a);
+  EXPECT_EQ(division.head.rule, resources::rule_substitution);
 }
 
 TEST_F(AnglesWithCommonSideTest, OnePairTakenTwiceGivesNothing) {

@@ -7,9 +7,11 @@
 #include <string>
 
 #include "facts/data/angle_relation_tables.h"
+#include "facts/index/line_judgements.h"
 #include "facts/tables1/angle_relation_store.h"
 #include "facts/data/store_protocol.h"
 #include "figure/angles.h"
+#include "figure/circles.h"
 #include "figure/data/table_counts.h"
 #include "figure/data/tables.h"
 #include "figure/figure_fixture.h"
@@ -215,6 +217,42 @@ TEST_F(TransversalTest, AnEqualityThatRestsOnParallelLinesGivesNoParallelBack) {
   prover::add_premise(prover::kind_parallel_lines, 1, 0, 0, from_parallels.head);
   equal_angles_consequences(0, angle(a, b, c), angle(b, c, d), 0, 0, 0, 0, from_parallels, 1);
   EXPECT_EQ(figure::table_counts.parallel_lines_count, 0);
+}
+
+// O the centre of a circle of radius 100 through A (bottom), X (right) and
+// B (left); T to the right of A on the tangent at A. The angle TAX between
+// the tangent and the chord AX equals the inscribed angle ABX on that chord.
+class TangentChordTest : public EqualAnglesConsequencesTest {
+ protected:
+  void SetUp() override {
+    EqualAnglesConsequencesTest::SetUp();
+    o = add_point("O", 300, 300);
+    a = add_point("A", 300, 400);
+    x = add_point("X", 400, 300);
+    b = add_point("B", 200, 300);
+    t = add_point("T", 400, 400);
+    const int circle = figure::find_or_add_circle_by_centre(o, a, 0);
+    for (int p : {x, b}) figure::add_point_to_circle(p, circle);
+    for (const auto& [p, q] : {std::pair{a, t}, std::pair{a, x}, std::pair{b, a}, std::pair{b, x}}) line(p, q);
+  }
+  // Whether the tangent AT is stored perpendicular to OA, and with which rule.
+  int tangent_rule() {
+    int record = 0;
+    if (lines_known_perpendicular(line(a, t), line(o, a), record) != -1 || record <= 0) return -1;
+    prover::reason_rec stored;
+    prover::fact_reason(prover::kind_perpendicular_lines, record, stored, false, prover::reason_access::read);
+    return stored.head.rule;
+  }
+  int o = 0, x = 0, t = 0;
+};
+
+TEST_F(TangentChordTest, ALineMakingTheInscribedAngleWithAChordStandsPerpendicularOnTheRadius) {
+  for (const bool selected : {true, false}) {
+    SetUp();
+    const test_support::theorem_choice choice{{resources::rule_tangent_chord_angle_converse, selected}};
+    equal_angles_consequences(0, angle(t, a, x), angle(a, b, x), 0, 0, 0, 0, given(), 1);
+    EXPECT_EQ(tangent_rule(), selected ? resources::rule_tangent_chord_angle_converse : -1) << selected;
+  }
 }
 
 }  // namespace

@@ -41,9 +41,11 @@
 #include "prover/data/prover_state.h"
 #include "prover/line_vectors.h"
 #include "rules/angle_groups.h"
+#include "rules/circumcircle_facts.h"
 #include "rules/quadratic_equations.h"
 #include "rules/quadrilaterals.h"
 #include "rules/trig_value_facts.h"
+#include "rules/trisected_angles.h"
 #include "rules/vector_values.h"
 #include "statement/sentences.h"
 
@@ -77,6 +79,8 @@ struct program_image {
   facts::circle_quantity_tables circle_quantities = facts::circle_quantities;
   std::vector<facts::fact_rec<rules::trig_value_layer_rec>> trig_values = rules::trig_values;
   std::vector<facts::fact_rec<rules::vector_value_layer_rec>> vector_values = rules::vector_values;
+  std::vector<facts::fact_rec<rules::circumcircle_layer_rec>> circumcircles = rules::circumcircles;
+  std::vector<rules::trisected_angle_rec> trisected_angles = rules::trisected_angles;
   std::vector<prover::line_vector_rec> line_vectors = prover::line_vectors;
   table_counts_rec counts = table_counts;
   table_counts_rec unindexed = unindexed_counts;
@@ -240,6 +244,9 @@ const std::map<std::string, differ>& layered_tables() {
        }},
       {"trig_values", [](auto& a, auto& b, const layer_set& l) { return differences(a.trig_values, b.trig_values, l); }},
       {"vector_values", [](auto& a, auto& b, const layer_set& l) { return differences(a.vector_values, b.vector_values, l); }},
+      {"circumcircles", [](auto& a, auto& b, const layer_set& l) { return differences(a.circumcircles, b.circumcircles, l); }},
+      {"trisected_angles",
+       [](auto& a, auto& b, const layer_set& l) { return differences(a.trisected_angles, b.trisected_angles, l); }},
       {"line_vectors", [](auto& a, auto& b, const layer_set& l) { return differences(a.line_vectors, b.line_vectors, l); }},
   };
   return tables;

@@ -109,4 +109,48 @@ TEST_F(EqualAnglesRun, TheHalvesOfATrianglesAnglesAboutItsIncentreMakeNinety) {
   EXPECT_TRUE(test_support::stored_facts_hold());
 }
 
+TEST_F(EqualAnglesRun, ALineMakingTheInscribedAngleWithAChordIsTangentAtItsEnd) {
+  // A, X and B on the circle about O; T on the line through A that makes
+  // with chord AX the angle ABX: AT stands perpendicular on the radius OA.
+  const std::vector<app::typed_row> rows{{7, U"OAX"}, {7, U"OAB"}, {0, U"T"}, {-4, U"TAXABX"}, {28, U"ATOA"}};
+  const std::vector<app::point_place> places{
+      {"O", 300, 300}, {"A", 300, 400}, {"X", 400, 300}, {"B", 200, 300}, {"T", 400, 400}};
+  ASSERT_TRUE(app::state_problem(rows, places));
+  const app::solve_outcome solved = app::solve_stated_problem();
+  EXPECT_EQ(solved.result, 2);
+  EXPECT_EQ(goal_rule(solved), resources::rule_tangent_chord_angle_converse);
+  EXPECT_TRUE(test_support::stored_facts_hold());
+
+  ASSERT_TRUE(app::state_problem(rows, places));
+  resources::rule(resources::rule_tangent_chord_angle_converse).selected = 0;
+  EXPECT_NE(app::solve_stated_problem().result, 2);
+}
+
+TEST_F(EqualAnglesRun, TheTrisectedAnglesOfATriangleGiveOnePartOfEachMakingSixty) {
+  // Each angle of the equilateral triangle ABC divided by two trisectors;
+  // those next to each side meet in X, Y and Z.
+  ASSERT_TRUE(app::state_problem({{-4, U"BAXXAZ"},
+                                  {-4, U"XAZZAC"},
+                                  {-4, U"CBYYBX"},
+                                  {-4, U"YBXXBA"},
+                                  {-4, U"ACZZCY"},
+                                  {-4, U"ZCYYCB"},
+                                  {25, U"AXAY"}},
+                                 {{"A", 100, 500},
+                                  {"B", 500, 500},
+                                  {"C", 300, 154},
+                                  {"X", 300, 427},
+                                  {"Y", 337, 363},
+                                  {"Z", 263, 363}}));
+  app::solve_stated_problem();
+  EXPECT_EQ(figure::table_counts.angle_list_count, 3);
+  int sums = 0;
+  for (int n = 1; n <= figure::table_counts.angle_relations_count; ++n) {
+    const facts::angle_relation_layer_rec& r = facts::angle_relation_at(n);
+    if (r.angle_count == 3 && r.value == "60" && r.head.rule == resources::rule_none) ++sums;
+  }
+  EXPECT_GT(sums, 0);
+  EXPECT_TRUE(test_support::stored_facts_hold());
+}
+
 }  // namespace

@@ -18,6 +18,7 @@
 #include "platform/platform.h"
 #include "resources/theorem_list.h"
 #include "rules/circle_rules.h"
+#include "rules/points_on_circle.h"
 #include "support/placed_points.h"
 #include "support/theorem_choice.h"
 
@@ -91,7 +92,7 @@ TEST_F(CircleRulesTest, ACircleWithoutACentrePointGivesNothing) {
   const int a = placed("A", 300, 200), c = placed("C", 200, 100), b = placed("B", 100, 200);
   const int circle = circle_through({a, b, c});
   figure::circle_at(circle).centre = 0;
-  EXPECT_EQ(rules::points_on_circle_consequences(a, b, c, circle), 0);
+  EXPECT_EQ(rules::points_on_circle_consequences(a, b, c, 0, circle, prover::reason_rec{}), 0);
   EXPECT_EQ(figure::table_counts.angle_relations_count, 0);
 }
 

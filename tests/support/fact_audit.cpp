@@ -36,6 +36,8 @@
 #include "prover/data/reason_records.h"
 #include "prover/fact_text.h"
 #include "rules/angle_groups.h"
+#include "rules/circumcircle_facts.h"
+#include "rules/trisected_angles.h"
 #include "rules/quadrilaterals.h"
 #include "rules/trig_value_facts.h"
 
@@ -569,6 +571,16 @@ claim equal_arcs_claim(int r) {
   return {{[=](const geometry& g) { return relative_measure(arc_length(g, first), arc_length(g, second)); }}};
 }
 
+// The circle's centre point lies as far from each of the three points.
+claim circumcircle_claim(int r) {
+  const auto& f = rules::circumcircles_table::live(r);
+  if (!figure::valid_circle(f.circle)) return cannot("no circle");
+  const int o = figure::circle_at(f.circle).centre;
+  if (o <= 0) return cannot("no centre");
+  const auto p = f.points;
+  return {{equal_lengths(o, p[0], o, p[1]), equal_lengths(o, p[0], o, p[2])}};
+}
+
 claim tangent_claim(int r) {
   const auto& f = facts::tangents_table::live(r);
   const auto line = line_ends(f.line);
@@ -894,6 +906,7 @@ const std::map<int, kind_claim>& kind_claims() {
       {kind_angle_relations, claim_of<angle_relations_table>(angle_relation_claim)},
       {kind_equal_arcs, claim_of<equal_arcs_table>(equal_arcs_claim)},
       {kind_tangents, claim_of<tangents_table>(tangent_claim)},
+      {kind_circumcircles, claim_of<rules::circumcircles_table>(circumcircle_claim)},
       {kind_segment_sums, claim_of<segment_sums_table>(segment_sum_claim)},
       {kind_area_relations, claim_of<area_relations_table>(area_relation_claim)},
       {kind_regular_polygons, claim_of<regular_polygons_table>(regular_polygon_claim)},
@@ -980,6 +993,19 @@ struct auditor {
 
   // The fact tables that keep no sort order and are not declared as kinds.
   void undeclared_tables() {
+    // A division of an angle into three equal parts: each part a third of
+    // the whole.
+    for (int r = 1; r <= figure::table_counts.angle_list_count; ++r) {
+      const rules::trisected_angle_layer_rec& division = rules::trisected_angle_at(r);
+      if (division.vertex_point == 0) continue;
+      claim thirds;
+      for (const int part : division.part_angles)
+        thirds.checks.push_back([whole = division.whole_angle, part](const geometry& g) {
+          return degree_measure(3 * angle_of(g, part) - angle_of(g, whole), 3 * angle_floor);
+        });
+      judge_claim("trisected_angles", thirds,
+                  [&division] { return facts::angle_name(division.whole_angle) + " trisected"; }, division.head.rule);
+    }
     auto& squares = facts::quadrilateral_facts.squares;
     for (int r = 1; r <= figure::table_counts.squares_count; ++r) {
       if (squares[r].tail.status == prover::status_deleted) continue;
@@ -1172,7 +1198,8 @@ audit_result audit_stored_facts() {
 
 bool audit_covers_table(const std::string& name) {
   static const std::set<std::string> walked = {"squares", "double_segment_sums", "angles", "triangles", "terms",
-                                               "angle_groups", "lines", "circles", "coincidences"};
+                                               "angle_groups", "lines", "circles", "coincidences",
+                                               "trisected_angles"};
   // State of the statement, the board, the windows and the search, the
   // indexes and lists over the facts, and the steps that follow a
   // deletion through them.

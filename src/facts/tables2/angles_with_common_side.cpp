@@ -7,6 +7,7 @@
 #include "facts/tables1/angle_relation_store.h"
 #include "facts/data/store_protocol.h"
 #include "resources/theorem_list.h"
+#include "rules/trisected_angles.h"
 
 namespace facts {
 
@@ -105,8 +106,8 @@ int relate_angles_with_common_side(int code1, int code2, int c, int d, int e, in
   reason_rec work = reason;
   work.head.rule = resources::rule_substitution;
   int result = result_nothing;
-  // Transitivity: the two angles the pairs do not share are equal. (The
-  // trisected angles such a chain may make join with their table.)
+  // Transitivity: the two angles the pairs do not share are equal, and the
+  // three may divide an angle into three equal parts.
   int x = 0, y = 0;
   if (c == f) x = d, y = g;
   else if (c == g) x = d, y = f;
@@ -115,6 +116,8 @@ int relate_angles_with_common_side(int code1, int code2, int c, int d, int e, in
   const bool shared = x != 0;
   if (shared && x != y) {
     result = relate(x, "1", y, "-1", work, budget);
+    if (result > result_stored) return result;
+    result = rules::register_trisected_angle(c, d, c == f || d == f ? g : f, work);
     if (result > result_stored) return result;
   }
   result = halves_and_wholes(code1, code2, c, d, e, f, g, h, shared, work, budget);

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "arith/flags.h"
@@ -30,6 +31,7 @@
 #include "resources/theorem_list.h"
 #include "resources/theorem_selection.h"
 #include "rules/angle_groups.h"
+#include "rules/circle_rules.h"
 #include "rules/supplementary_angles.h"
 #include "rules/trig_value_facts.h"
 #include "rules/trig_values_store.h"
@@ -327,6 +329,35 @@ int other_equal_pairs(int code, const configuration& c, const reason_rec& reason
 int line_of(const angle_layer_rec& a, int role) { return role == 0 ? a.first_line : a.second_line; }
 int forward_of(const angle_layer_rec& a, int role) { return role == 0 ? a.first_forward : a.second_forward; }
 
+bool on_line(int point, int line) {
+  int position = 0;
+  return figure::valid_line(line) && point_position_on_line(point, figure::line_at(line), position) != 0;
+}
+
+// 7. Equal angles at two vertices with no line in common, one vertex on a
+// line of the other's angle: the angle between a line and a chord equals the
+// inscribed angle on that chord, so the line touches the circle and stands
+// perpendicular on the radius. The first candidate that stores ends it.
+int tangent_at_vertex(const angle_layer_rec& w1, const angle_layer_rec& w2, const reason_rec& reason) {
+  using namespace resources;
+  if (!rule_selected(rule_tangent_chord_angle_converse) || w1.vertex == w2.vertex) return result_nothing;
+  for (int i = 0; i < 2; ++i)
+    for (int j = 0; j < 2; ++j)
+      if (line_of(w1, i) == line_of(w2, j)) return result_nothing;
+  reason_rec work = reason;
+  work.head.rule = rule_tangent_chord_angle_converse;
+  int result = result_nothing;
+  // The vertex of one on the other's line of role j: the chord runs there.
+  for (const auto& [at, other] : {std::pair{&w1, &w2}, std::pair{&w2, &w1}})
+    for (int j = 0; j < 2; ++j) {
+      if (!on_line(at->vertex, line_of(*other, j))) continue;
+      result = rules::perpendicular_to_radius_at_point(at->vertex, other->vertex, line_of(*at, 1 - j),
+                                                       line_of(*other, 1 - j), line_of(*at, j), work);
+      if (result >= result_stored) return result;
+    }
+  return result;
+}
+
 // 8. A line the two angles share, or two lines known parallel or
 // perpendicular: what that makes of their other lines; and equal angles at
 // the two ends of a common side.
@@ -472,6 +503,8 @@ int equal_angles_consequences(int code, int a, int b, int third, int derived1, i
   if (stops(result)) return result;
   const angle_layer_rec w1 = figure::angle_at(c.w1);
   const angle_layer_rec w2 = figure::angle_at(c.w2);
+  result = tangent_at_vertex(w1, w2, reason);
+  if (stops(result)) return result;
   result = common_and_related_lines(w1, w2, reason);
   if (stops(result)) return result;
   if (triangle_rules_selected()) {
