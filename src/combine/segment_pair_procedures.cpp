@@ -143,9 +143,9 @@ int combine_equal_segments_with_segment_length(int equality, int) {
     }
     const int line = fact_segment(kind_equal_segments, equality, i).line;
     for (int l = 1; l <= facts::segment_lengths_table::kind.index.count(); ++l) {
-      if (status_of(kind_segment_lengths, l) == prover::status_deleted ||
-          facts::segment_lengths_table::live(l).line != line)
-        continue;
+      if (status_of(kind_segment_lengths, l) == prover::status_deleted) continue;
+      const auto ends = facts::segment_lengths_table::live(l).points;
+      if (segment_between(ends[0], ends[1]).line != line) continue;
       result = combine_equal_segment_with_length_on_line(equality, l, i);
       if (result > result_stored) return result;
     }
@@ -201,26 +201,30 @@ int combine_midpoint_with_equal_segments(int midpoint, int) {
 }
 
 int combine_equal_segment_with_length_on_line(int equality, int length, int index) {
-  const segment_rec pq = fact_segment(kind_equal_segments, equality, index);
+  const auto in_order = [](segment_rec s) {
+    if (s.pos_q < s.pos_p) s = {s.q, s.p, s.pos_q, s.pos_p, s.line};
+    return s;
+  };
+  const segment_rec pq = in_order(fact_segment(kind_equal_segments, equality, index));
   const segment_rec rs = fact_segment(kind_equal_segments, equality, 1 - index);
   const facts::segment_length_layer_rec l = facts::segment_lengths_table::live(length);
-  const auto [l0, l1] = l.points;
-  const auto [x0, x1] = l.positions;
+  const segment_rec along = in_order(segment_between(l.points[0], l.points[1]));
+  if (along.line != pq.line || pq.line == 0) return result_nothing;
   // The rest of the length beyond PQ is added to RS; the rest of PQ beyond
   // the length is taken from it.
   segment_rec rest;
   std::string sign;
-  if (l0 == pq.p && pq.pos_q < x1) {
-    rest = {pq.q, l1, pq.pos_q, x1, l.line};
+  if (along.p == pq.p && pq.pos_q < along.pos_q) {
+    rest = {pq.q, along.q, pq.pos_q, along.pos_q, pq.line};
     sign = "1";
-  } else if (l0 == pq.p && x1 < pq.pos_q) {
-    rest = {l1, pq.q, x1, pq.pos_q, l.line};
+  } else if (along.p == pq.p && along.pos_q < pq.pos_q) {
+    rest = {along.q, pq.q, along.pos_q, pq.pos_q, pq.line};
     sign = "-1";
-  } else if (l1 == pq.q && x0 < pq.pos_p) {
-    rest = {l0, pq.p, x0, pq.pos_p, l.line};
+  } else if (along.q == pq.q && along.pos_p < pq.pos_p) {
+    rest = {along.p, pq.p, along.pos_p, pq.pos_p, pq.line};
     sign = "1";
-  } else if (l1 == pq.q && pq.pos_p < x0) {
-    rest = {pq.p, l0, pq.pos_p, x0, l.line};
+  } else if (along.q == pq.q && pq.pos_p < along.pos_p) {
+    rest = {pq.p, along.p, pq.pos_p, along.pos_p, pq.line};
     sign = "-1";
   } else {
     return result_nothing;

@@ -52,7 +52,10 @@ constexpr goal_handler_rec goal_handlers[] = {
     {55, enter_angle_ratio_conclusion},
     {56, enter_find_triangle_area_conclusion},
     {57, enter_find_quadrilateral_area_conclusion},
+    {58, enter_find_circle_area_conclusion},
+    {59, enter_find_sector_area_conclusion},
     {60, enter_find_triangle_perimeter_conclusion},
+    {61, enter_find_circle_perimeter_conclusion},
     {62, enter_triangle_perimeter_equals_conclusion},
     {63, enter_triangle_area_equals_conclusion},
     {64, enter_quadrilateral_perimeter_conclusion},
@@ -70,6 +73,10 @@ goal_handler handler_of(int kind) {
 
 // Below this code a character ends a typed value.
 constexpr char32_t value_terminator_limit = 14;
+
+// The one conclusion that leaves the automatic solving unchecked: a
+// circumference is asked.
+constexpr int find_circle_perimeter_kind = 61;
 
 bool conclusion_names_missing_point(int row, int kind) {
   for (int slot = 0; slot <= statement::last_point_slot(kind); ++slot)
@@ -93,7 +100,7 @@ void enter_conclusion(int row) {
   } else {
     handler(row);
   }
-  count_filed_goal();
+  count_filed_goal(kind != find_circle_perimeter_kind);
 }
 
 std::string typed_letters_text(const statement::sentence_rec& sentence, int first) {

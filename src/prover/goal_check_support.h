@@ -107,6 +107,9 @@ int test_area_relation(int goal, int kind, int record);
 int test_segment_sum(int goal, int kind, int record);
 int test_area(int goal, int kind, int record);
 int test_triangle_perimeter(int goal, int kind, int record);
+int test_circle_area(int goal, int kind, int record);
+int test_sector_area(int goal, int kind, int record);
+int test_circle_circumference(int goal, int kind, int record);
 int test_perpendicular_bisector(int goal, int kind, int record);
 
 }  // namespace prover::goal_tests

@@ -12,6 +12,7 @@
 
 #include "facts/data/angle_relation_tables.h"
 #include "facts/data/area_tables.h"
+#include "facts/data/circle_quantity_tables.h"
 #include "facts/data/line_fact_tables.h"
 #include "facts/data/polygon_fact_tables.h"
 #include "facts/data/quadrilateral_fact_tables.h"
@@ -87,6 +88,12 @@ struct goal_registry_rec {
   goal_list<facts::segment_sum_layer_rec> conclusion_segment_sums{};
   goal_list<facts::area_relation_layer_rec> conclusion_area_relations{};
   goal_list<facts::area_layer_rec> conclusion_areas{};
+  // A circle's area or circumference asked: the circle.
+  goal_list<facts::circle_quantity_layer_rec> conclusion_circle_areas{};
+  goal_list<facts::circle_quantity_layer_rec> conclusion_circle_circumferences{};
+  // A sector's area asked: its outer points ascending, the centre between
+  // them; no points when none of the three is a circle's centre.
+  goal_list<facts::sector_area_layer_rec> conclusion_sector_areas{};
   goal_list<facts::triangle_perimeter_layer_rec> conclusion_triangle_perimeters{};
   goal_list<facts::perpendicular_bisector_layer_rec> conclusion_perpendicular_bisectors{};
   // 1 once a conclusion about a triangle's perimeter was entered: sums of
