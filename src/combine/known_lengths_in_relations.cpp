@@ -132,19 +132,17 @@ namespace {
 // `budget`; a relation that gave a stored or known fact is consumed.
 int equality_into_relations(int equality, int kind, int budget) {
   if (starts_nothing(status_of(kind_equal_segments, equality))) return result_nothing;
-  int result = result_nothing;
-  for (int i = 0; i < 2; ++i) {
-    const segment_rec s = fact_segment(kind_equal_segments, equality, i);
-    const segment_rec equal = fact_segment(kind_equal_segments, equality, 1 - i);
-    if (s.p == 0) continue;
-    for (int column = 0; column < linear_places(kind); ++column) {
-      std::vector<int> records = linear_relations_leading_with(kind, s.p, s.q, column);
-      // Sums are taken whatever their status: a sum consumed by another
-      // equality still reaches this one.
-      if (kind == kind_segment_relations) records = usable_partners(records, kind, 0);
-      for (int record : records) {
+  return combine_through_shared_segments(
+      2, [equality](int i) { return fact_segment(kind_equal_segments, equality, i); }, linear_places(kind),
+      [kind](const segment_rec& s, int column) {
+        const std::vector<int> records = linear_relations_leading_with(kind, s.p, s.q, column);
+        // Sums are taken whatever their status: a sum consumed by another
+        // equality still reaches this one.
+        return kind == kind_segment_sums ? records : usable_partners(records, kind, 0);
+      },
+      [=](int record, int i, int column) {
         linear_relation_rec r = unpack_linear_relation(kind, record, column);
-        r.terms[0].segment = equal;
+        r.terms[0].segment = fact_segment(kind_equal_segments, equality, 1 - i);
         const prover::reason_rec reason = pair_reason(kind_equal_segments, equality, kind, record);
         const facts::store_result stored =
             kind == kind_segment_sums
@@ -152,12 +150,8 @@ int equality_into_relations(int equality, int kind, int budget) {
                                    r.value, reason, budget)
                 : store_linear_relation(r.terms, r.value, reason, budget);
         if (carried_over(stored)) consume_fact(kind, record);
-        result = stored.result;
-        if (result > result_stored) return result;
-      }
-    }
-  }
-  return result;
+        return stored.result;
+      });
 }
 
 }  // namespace

@@ -87,22 +87,17 @@ namespace {
 int sum_and_relations(int record, bool sum_new) {
   const int kind = sum_new ? kind_segment_sums : kind_segment_relations;
   const int partner_kind = sum_new ? kind_segment_relations : kind_segment_sums;
-  int result = result_nothing;
-  for (int i = 0; i < linear_places(kind); ++i) {
-    const segment_rec s = linear_segment(kind, record, i);
-    if (s.p == 0) continue;
-    for (int column = 0; column < linear_places(partner_kind); ++column) {
-      for (int partner : usable_partners(linear_relations_leading_with(partner_kind, s.p, s.q, column), partner_kind,
-                                         0)) {
-        result = sum_new ? combine_segment_relations_by_value(kind_segment_sums, record, kind_segment_relations,
-                                                              partner, i, column, facts::budget_store_only)
-                         : combine_segment_relations_by_value(kind_segment_sums, partner, kind_segment_relations,
-                                                              record, column, i, facts::budget_store_only);
-        if (result > result_stored) return result;
-      }
-    }
-  }
-  return result;
+  return combine_through_shared_segments(
+      linear_places(kind), [=](int i) { return linear_segment(kind, record, i); }, linear_places(partner_kind),
+      [partner_kind](const segment_rec& s, int column) {
+        return usable_partners(linear_relations_leading_with(partner_kind, s.p, s.q, column), partner_kind, 0);
+      },
+      [=](int partner, int i, int column) {
+        return sum_new ? combine_segment_relations_by_value(kind_segment_sums, record, kind_segment_relations,
+                                                            partner, i, column, facts::budget_store_only)
+                       : combine_segment_relations_by_value(kind_segment_sums, partner, kind_segment_relations,
+                                                            record, column, i, facts::budget_store_only);
+      });
 }
 
 }  // namespace

@@ -53,6 +53,29 @@ std::vector<int> linear_relations_leading_with(int kind, int p, int q, int colum
 
 bool same_segment(const segment_rec& a, const segment_rec& b);
 
+// For each place i < `places` of a new fact (its segment `segment_at(i)`,
+// skipped without ends) and each column j < `columns` of the partner
+// table: the partners `partners_of(segment, j)`, collected before any is
+// combined, each with `combine_pair(partner, i, j)`. Stops at the first
+// result above 1 and gives it, else the last result.
+template <typename SegmentAt, typename PartnersOf, typename Combine>
+int combine_through_shared_segments(int places, SegmentAt segment_at, int columns, PartnersOf partners_of,
+                                    Combine combine_pair) {
+  int result = facts::result_nothing;
+  for (int i = 0; i < places; ++i) {
+    const segment_rec s = segment_at(i);
+    if (s.p == 0) continue;
+    for (int j = 0; j < columns; ++j) {
+      const std::vector<int> partners = partners_of(s, j);
+      for (int partner : partners) {
+        result = combine_pair(partner, i, j);
+        if (result > facts::result_stored) return result;
+      }
+    }
+  }
+  return result;
+}
+
 // Marks stored fact (kind, record) consumed: its content was carried over.
 void consume_fact(int kind, int record);
 

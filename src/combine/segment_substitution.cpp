@@ -46,36 +46,28 @@ std::vector<int> fact_partners(int kind, int p, int q, int column) {
 // share one of its segments, each pair to the core with the fact as source.
 int relation_with_facts(int kind, int record, int fact_kind, bool guarded) {
   if (guarded && starts_nothing(status_of(kind, record))) return result_nothing;
-  int result = result_nothing;
-  for (int slot = 0; slot < linear_places(kind); ++slot) {
-    const segment_rec s = linear_segment(kind, record, slot);
-    if (s.p == 0) continue;
-    for (int column = 0; column < fact_sides(fact_kind); ++column) {
-      for (int fact : usable_partners(fact_partners(fact_kind, s.p, s.q, column), fact_kind, 0)) {
-        result = combine_segment_relation_core(fact_kind, fact, kind, record, column, slot);
-        if (result > result_stored) return result;
-      }
-    }
-  }
-  return result;
+  return combine_through_shared_segments(
+      linear_places(kind), [=](int slot) { return linear_segment(kind, record, slot); }, fact_sides(fact_kind),
+      [fact_kind](const segment_rec& s, int column) {
+        return usable_partners(fact_partners(fact_kind, s.p, s.q, column), fact_kind, 0);
+      },
+      [=](int fact, int slot, int column) {
+        return combine_segment_relation_core(fact_kind, fact, kind, record, column, slot);
+      });
 }
 
 // New ratio or midpoint (fact_kind, fact) with the linear relations of
 // `kind` that share one of its segments.
 int fact_with_relations(int fact_kind, int fact, int kind) {
   if (starts_nothing(status_of(fact_kind, fact))) return result_nothing;
-  int result = result_nothing;
-  for (int side = 0; side < fact_sides(fact_kind); ++side) {
-    const segment_rec s = fact_segment(fact_kind, fact, side);
-    if (s.p == 0) continue;
-    for (int column = 0; column < linear_places(kind); ++column) {
-      for (int record : usable_partners(linear_relations_leading_with(kind, s.p, s.q, column), kind, 0)) {
-        result = combine_segment_relation_core(fact_kind, fact, kind, record, side, column);
-        if (result > result_stored) return result;
-      }
-    }
-  }
-  return result;
+  return combine_through_shared_segments(
+      fact_sides(fact_kind), [=](int side) { return fact_segment(fact_kind, fact, side); }, linear_places(kind),
+      [kind](const segment_rec& s, int column) {
+        return usable_partners(linear_relations_leading_with(kind, s.p, s.q, column), kind, 0);
+      },
+      [=](int record, int side, int column) {
+        return combine_segment_relation_core(fact_kind, fact, kind, record, side, column);
+      });
 }
 
 }  // namespace

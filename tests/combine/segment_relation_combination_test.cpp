@@ -81,6 +81,38 @@ TEST_F(SegmentSubstitutionTest, AWholeOfTwoPiecesIsReplacedByEachPieceTimesItsSh
   EXPECT_EQ(reason_of(kind_segment_relations, 3).premises[1], (premise_rec{kind_segment_relations, r}));
 }
 
+TEST_F(SegmentSubstitutionTest, ARatioOfTwoPiecesOfALinePutsEachPieceForTheirWhole) {
+  const auto row = on_line("IJK", 700);  // IJ : JK = 2
+  const int q = ratio(row[0], row[1], row[1], row[2], "2");
+  const int s = sum(row[0], row[2], P('D'), P('E'), "1", "1", "7");
+  combine_ratio_with_segment_sums(q, 0);
+  EXPECT_EQ(sums(), (texts{"DE+IK=7", "2DE+3IJ=14", "DE+3JK=7"}));
+  EXPECT_EQ(reason_of(kind_segment_sums, 3).premises[0], (premise_rec{kind_segment_ratios, q}));
+  EXPECT_EQ(reason_of(kind_segment_sums, 3).premises[1], (premise_rec{kind_segment_sums, s}));
+}
+
+TEST_F(SegmentSubstitutionTest, ASumConsumedAfterItsRulesStillTakesMidpointsAndRatiosButNotEqualSegments) {
+  struct Case {
+    int (*combiner)(int, int);
+    bool combines;
+  };
+  const Case cases[] = {{combine_segment_sum_with_midpoint, true},
+                        {combine_segment_sum_with_ratio, true},
+                        {combine_segment_sum_with_equal_segments, false}};
+  for (const Case& c : cases) {
+    figure::reset_for_new_problem();
+    SegmentRelationTest::SetUp();
+    const auto row = on_line("IMJ", 700);
+    midpoint(row[0], row[1], row[2]);
+    ratio(row[0], row[1], P('A'), P('B'), "3");
+    equal(row[0], row[1], P('C'), P('E'));
+    const int s = sum(row[0], row[1], P('C'), P('D'), "1", "1", "5");
+    facts::segment_facts.segment_sums[s].tail.status = prover::status_rules_applied | prover::status_consumed;
+    c.combiner(s, 0);
+    EXPECT_EQ(figure::table_counts.segment_sums_count > 1, c.combines);
+  }
+}
+
 class SegmentEliminationTest : public SegmentRelationTest {};
 
 TEST_F(SegmentEliminationTest, AKnownLengthLeavesTheRelationOfTheOtherTwoAsASum) {
