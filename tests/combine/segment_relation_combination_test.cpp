@@ -307,5 +307,17 @@ TEST_F(KnownLengthsTest, ALengthWrittenWithXRewritesAPlainSumOnItsLine) {
   }
 }
 
+TEST_F(KnownLengthsTest, ANewPlainRelationTakesTheLengthsWrittenWithX) {
+  const auto row = on_line("IJK", 700);
+  const int x = length(row[0], row[1], "x");
+  const int r = relation({row[0], row[2], P('D'), P('E'), P('F'), P('G')}, {"1", "1", "1"}, "9");
+  combine_segment_relation_with_segment_length(r, 0);
+  EXPECT_EQ(relations().back(), "DE+GF+JK=9-x");
+  const prover::reason_head_rec reason = reason_of(kind_segment_relations, 2);
+  EXPECT_EQ(reason.premises[0], (premise_rec{kind_segment_relations, r}));
+  EXPECT_EQ(reason.premises[1], (premise_rec{kind_segment_lengths, x}));
+  EXPECT_EQ(reason.rule, resources::rule_none);
+}
+
 }  // namespace
 }  // namespace combine::testing
