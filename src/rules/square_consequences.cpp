@@ -225,27 +225,4 @@ int square_consequences(int a, int b, int c, int d, int& record, const reason_re
   return result;
 }
 
-int square_lengths_from_length(int length) {
-  const facts::segment_length_layer_rec known = facts::segment_lengths_table::live(length);
-  int result = result_nothing;
-  for (int n = 1; n <= figure::table_counts.squares_count; ++n) {
-    const int quadrilateral = facts::squares_table::live(n).quadrilateral;
-    const corners s = corners_of(quadrilateral);
-    const auto holds = [&s, &known](int i, int step) {
-      return facts::same_pair(s.at(i), s.at(i + step), known.points[0], known.points[1]) != 0;
-    };
-    bool side = false, diagonal = false;
-    for (int i = 0; i < 4; ++i) side = side || holds(i, 1);
-    for (int i = 0; i < 2; ++i) diagonal = diagonal || holds(i, 2);
-    if (!side && !diagonal) continue;
-    reason_rec r;
-    prover::add_premise(prover::kind_squares, n, 0, 0, r.head);
-    prover::add_premise(prover::kind_segment_lengths, length, 0, 0, r.head);
-    const int outcome = lengths_of_square(s, quadrilateral, known.value, diagonal, r);
-    if (outcome != result_nothing) result = outcome;
-    if (result > result_stored) return result;
-  }
-  return result;
-}
-
 }  // namespace rules

@@ -19,10 +19,4 @@ namespace rules {
 // quadrilateral; a store's result above 1 at once.
 int square_consequences(int a, int b, int c, int d, int& record, const prover::reason_rec& reason, int budget);
 
-// Length fact `length` on a side or diagonal of stored squares known
-// before the length: every side and diagonal of each, its area and its
-// corner triangles' areas, resting on the square and the length. Gives the
-// last store's result, above 1 at once.
-int square_lengths_from_length(int length);
-
 }  // namespace rules

@@ -50,9 +50,15 @@ TEST_F(SquareAndRhombusRun, ASquaresSideGivesItsDiagonal) {
   prover::reason_rec reason;
   ASSERT_GT(length_of("AC", value, reason), 0);
   EXPECT_EQ(value, "2'2");
+  // AC rests on AB's length and on the diagonal-to-side ratio the square gives.
   ASSERT_EQ(reason.head.premise_count, 2);
-  EXPECT_EQ(reason.head.premises[0], (prover::premise_rec{prover::kind_segment_lengths, length_record("AB")}));
-  EXPECT_EQ(reason.head.premises[1], (prover::premise_rec{prover::kind_squares, 1}));
+  EXPECT_EQ(reason.head.premises[0], (prover::premise_rec{prover::kind_segment_ratios, reason.head.premises[0].record}));
+  EXPECT_EQ(reason.head.premises[1], (prover::premise_rec{prover::kind_segment_lengths, length_record("AB")}));
+  prover::reason_rec ratio_reason;
+  prover::fact_reason(prover::kind_segment_ratios, reason.head.premises[0].record, ratio_reason, false,
+                      prover::reason_access::read);
+  ASSERT_GE(ratio_reason.head.premise_count, 1);
+  EXPECT_EQ(ratio_reason.head.premises[0], (prover::premise_rec{prover::kind_squares, 1}));
   // D stands in the square's row alone: the prover forms no triangle with it.
   EXPECT_EQ(figure::point_at(at('D')).exclusion, figure::exclusion_unnamed);
   EXPECT_NE(figure::point_at(at('A')).exclusion, figure::exclusion_unnamed);
