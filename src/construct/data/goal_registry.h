@@ -96,6 +96,9 @@ struct goal_registry_rec {
   goal_list<facts::sector_area_layer_rec> conclusion_sector_areas{};
   goal_list<facts::triangle_perimeter_layer_rec> conclusion_triangle_perimeters{};
   goal_list<facts::perpendicular_bisector_layer_rec> conclusion_perpendicular_bisectors{};
+  // 1 once a conclusion about a triangle's perimeter was entered: sums of
+  // equal segments on two lines are then kept as three-segment relations.
+  int triangle_perimeter_asked = 0;
 
   bool operator==(const goal_registry_rec&) const = default;
 };
