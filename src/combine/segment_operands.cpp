@@ -6,13 +6,19 @@
 #include "facts/index/line_judgements.h"
 #include "facts/index/segment_judgements.h"
 #include "facts/tables1/segment_stores.h"
+#include "figure/lines.h"
 #include "prover/reasons.h"
 
 namespace combine {
 
+segment_rec segment_between(int p, int q) {
+  segment_rec s{p, q};
+  if (p >= 1 && q >= 1 && p != q) s.line = figure::line_of_two_points(p, q, s.pos_p, s.pos_q);
+  return s;
+}
+
 segment_rec segment_of(const prover::fact_segments_rec& segments, int k) {
-  return {segments.points[2 * k], segments.points[2 * k + 1], segments.positions[2 * k],
-          segments.positions[2 * k + 1], segments.lines[k]};
+  return segment_between(segments.points[2 * k], segments.points[2 * k + 1]);
 }
 
 segment_rec fact_segment(int kind, int record, int k) {

@@ -18,7 +18,12 @@ struct segment_rec {
   int line = 0;
 };
 
-// Segment k (0 to 2) of unpacked segments.
+// Segment PQ on the figure's line through P and Q, with their positions on
+// it. The combiners read a fact's segments so, not as the fact keeps them:
+// what they compare along a line must stand on the line the figure has.
+segment_rec segment_between(int p, int q);
+
+// Segment k (0 to 2) of unpacked segments, on its figure line.
 segment_rec segment_of(const prover::fact_segments_rec& segments, int k);
 
 // Raw segment k of a stored ratio, midpoint or equal-segments fact (0 A-B,

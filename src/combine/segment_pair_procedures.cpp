@@ -53,29 +53,6 @@ int combine_with_lengths_of_segments(int kind, int record) {
   return result;
 }
 
-using look_up = std::vector<int> (*)(int p, int q, int column);
-
-// For each segment i of new fact (kind, record) and each column j of the
-// partner table: the usable partners whose segment j is segment i, each
-// with `combine_pair(partner, i, j)`. Stops at a result above 1, or at any
-// result other than 0 when `first_store_ends` is set.
-template <typename Combine>
-int combine_by_shared_segment(int kind, int record, int partner_kind, look_up partners, bool first_store_ends,
-                              Combine combine_pair) {
-  int result = result_nothing;
-  for (int i = 0; i < segment_count(kind); ++i) {
-    const segment_rec s = fact_segment(kind, record, i);
-    if (s.p == 0) continue;
-    for (int j = 0; j < segment_count(partner_kind); ++j) {
-      for (int partner : usable_partners(partners(s.p, s.q, j), partner_kind, 0)) {
-        result = combine_pair(partner, i, j);
-        if (result > result_stored || (first_store_ends && result != result_nothing)) return result;
-      }
-    }
-  }
-  return result;
-}
-
 // M the midpoint of AB and an equality whose segment `index` is AM or MB:
 // when its other segment runs from M to a point X other than A and B, X
 // lies on the circle with diameter AB, so AX stands perpendicular on BX.
@@ -95,6 +72,40 @@ int right_angle_in_semicircle(int midpoint, int equality, int index) {
   return facts::add_perpendicular_lines({ax, bx}, reason, facts::budget_store_only).result;
 }
 
+using look_up = std::vector<int> (*)(int p, int q, int column);
+
+// For each segment i of new fact (kind, record) and each column j of the
+// partner table: the usable partners whose segment j is segment i, each
+// pair to the core; between a midpoint and an equality sharing a half of
+// the midpoint's segment, first the right angle in a semicircle. Stops at a
+// result above 1, or at any result other than 0 when `first_store_ends`.
+// A `guarded` operation starts nothing for a new fact consumed after its
+// rules.
+int combine_by_shared_segment(int kind, int record, int partner_kind, look_up partners, bool first_store_ends,
+                              bool guarded = true) {
+  if (guarded && starts_nothing_for(kind, record)) return result_nothing;
+  const bool semicircle = (kind == kind_midpoints && partner_kind == kind_equal_segments) ||
+                          (kind == kind_equal_segments && partner_kind == kind_midpoints);
+  int result = result_nothing;
+  for (int i = 0; i < segment_count(kind); ++i) {
+    const segment_rec s = fact_segment(kind, record, i);
+    if (s.p == 0) continue;
+    for (int j = 0; j < segment_count(partner_kind); ++j) {
+      for (int partner : usable_partners(partners(s.p, s.q, j), partner_kind, 0)) {
+        const bool new_midpoint = kind == kind_midpoints;
+        if (semicircle && (new_midpoint ? i : j) < 2) {
+          result = new_midpoint ? right_angle_in_semicircle(record, partner, j)
+                                : right_angle_in_semicircle(partner, record, i);
+          if (result > result_stored) return result;
+        }
+        result = combine_segment_relations(kind, record, partner_kind, partner, i, j);
+        if (result > result_stored || (first_store_ends && result != result_nothing)) return result;
+      }
+    }
+  }
+  return result;
+}
+
 }  // namespace
 
 int combine_ratio_with_segment_length(int ratio, int) {
@@ -102,29 +113,15 @@ int combine_ratio_with_segment_length(int ratio, int) {
 }
 
 int combine_ratio_with_equal_segments(int ratio, int) {
-  if (starts_nothing_for(kind_segment_ratios, ratio)) return result_nothing;
-  return combine_by_shared_segment(kind_segment_ratios, ratio, kind_equal_segments, equal_segments_leading_with, true,
-                                   [ratio](int partner, int i, int j) {
-                                     return combine_segment_relations(kind_segment_ratios, ratio, kind_equal_segments,
-                                                                      partner, i, j);
-                                   });
+  return combine_by_shared_segment(kind_segment_ratios, ratio, kind_equal_segments, equal_segments_leading_with, true);
 }
 
 int combine_ratio_with_midpoint(int ratio, int) {
-  return combine_by_shared_segment(kind_segment_ratios, ratio, kind_midpoints, midpoints_leading_with, false,
-                                   [ratio](int partner, int i, int j) {
-                                     return combine_segment_relations(kind_segment_ratios, ratio, kind_midpoints,
-                                                                      partner, i, j);
-                                   });
+  return combine_by_shared_segment(kind_segment_ratios, ratio, kind_midpoints, midpoints_leading_with, false, false);
 }
 
 int combine_midpoint_with_ratio(int midpoint, int) {
-  if (starts_nothing_for(kind_midpoints, midpoint)) return result_nothing;
-  return combine_by_shared_segment(kind_midpoints, midpoint, kind_segment_ratios, ratios_leading_with, false,
-                                   [midpoint](int partner, int i, int j) {
-                                     return combine_segment_relations(kind_midpoints, midpoint, kind_segment_ratios,
-                                                                      partner, i, j);
-                                   });
+  return combine_by_shared_segment(kind_midpoints, midpoint, kind_segment_ratios, ratios_leading_with, false);
 }
 
 int combine_midpoint_with_segment_length(int midpoint, int) {
@@ -143,9 +140,9 @@ int combine_equal_segments_with_segment_length(int equality, int) {
     }
     const int line = fact_segment(kind_equal_segments, equality, i).line;
     for (int l = 1; l <= facts::segment_lengths_table::kind.index.count(); ++l) {
-      if (status_of(kind_segment_lengths, l) == prover::status_deleted ||
-          facts::segment_lengths_table::live(l).line != line)
-        continue;
+      if (status_of(kind_segment_lengths, l) == prover::status_deleted) continue;
+      const auto ends = facts::segment_lengths_table::live(l).points;
+      if (segment_between(ends[0], ends[1]).line != line) continue;
       result = combine_equal_segment_with_length_on_line(equality, l, i);
       if (result > result_stored) return result;
     }
@@ -154,16 +151,7 @@ int combine_equal_segments_with_segment_length(int equality, int) {
 }
 
 int combine_equal_segments_with_midpoint(int equality, int) {
-  if (starts_nothing_for(kind_equal_segments, equality)) return result_nothing;
-  return combine_by_shared_segment(kind_equal_segments, equality, kind_midpoints, midpoints_leading_with, false,
-                                   [equality](int partner, int e, int g) {
-                                     if (g < 2) {
-                                       const int result = right_angle_in_semicircle(partner, equality, e);
-                                       if (result > result_stored) return result;
-                                     }
-                                     return combine_segment_relations(kind_equal_segments, equality, kind_midpoints,
-                                                                      partner, e, g);
-                                   });
+  return combine_by_shared_segment(kind_equal_segments, equality, kind_midpoints, midpoints_leading_with, false);
 }
 
 int combine_segment_length_with_ratio(int length, int) {
@@ -179,48 +167,38 @@ int combine_segment_length_with_ratio(int length, int) {
 }
 
 int combine_equal_segments_with_ratio(int equality, int) {
-  if (starts_nothing_for(kind_equal_segments, equality)) return result_nothing;
-  return combine_by_shared_segment(kind_equal_segments, equality, kind_segment_ratios, ratios_leading_with, false,
-                                   [equality](int partner, int d, int f) {
-                                     return combine_segment_relations(kind_equal_segments, equality,
-                                                                      kind_segment_ratios, partner, d, f);
-                                   });
+  return combine_by_shared_segment(kind_equal_segments, equality, kind_segment_ratios, ratios_leading_with, false);
 }
 
 int combine_midpoint_with_equal_segments(int midpoint, int) {
-  if (starts_nothing_for(kind_midpoints, midpoint)) return result_nothing;
-  return combine_by_shared_segment(kind_midpoints, midpoint, kind_equal_segments, equal_segments_leading_with, false,
-                                   [midpoint](int partner, int i, int j) {
-                                     if (i < 2) {
-                                       const int result = right_angle_in_semicircle(midpoint, partner, j);
-                                       if (result > result_stored) return result;
-                                     }
-                                     return combine_segment_relations(kind_midpoints, midpoint, kind_equal_segments,
-                                                                      partner, i, j);
-                                   });
+  return combine_by_shared_segment(kind_midpoints, midpoint, kind_equal_segments, equal_segments_leading_with, false);
 }
 
 int combine_equal_segment_with_length_on_line(int equality, int length, int index) {
-  const segment_rec pq = fact_segment(kind_equal_segments, equality, index);
+  const auto in_order = [](segment_rec s) {
+    if (s.pos_q < s.pos_p) s = {s.q, s.p, s.pos_q, s.pos_p, s.line};
+    return s;
+  };
+  const segment_rec pq = in_order(fact_segment(kind_equal_segments, equality, index));
   const segment_rec rs = fact_segment(kind_equal_segments, equality, 1 - index);
   const facts::segment_length_layer_rec l = facts::segment_lengths_table::live(length);
-  const auto [l0, l1] = l.points;
-  const auto [x0, x1] = l.positions;
+  const segment_rec along = in_order(segment_between(l.points[0], l.points[1]));
+  if (along.line != pq.line || pq.line == 0) return result_nothing;
   // The rest of the length beyond PQ is added to RS; the rest of PQ beyond
   // the length is taken from it.
   segment_rec rest;
   std::string sign;
-  if (l0 == pq.p && pq.pos_q < x1) {
-    rest = {pq.q, l1, pq.pos_q, x1, l.line};
+  if (along.p == pq.p && pq.pos_q < along.pos_q) {
+    rest = {pq.q, along.q, pq.pos_q, along.pos_q, pq.line};
     sign = "1";
-  } else if (l0 == pq.p && x1 < pq.pos_q) {
-    rest = {l1, pq.q, x1, pq.pos_q, l.line};
+  } else if (along.p == pq.p && along.pos_q < pq.pos_q) {
+    rest = {along.q, pq.q, along.pos_q, pq.pos_q, pq.line};
     sign = "-1";
-  } else if (l1 == pq.q && x0 < pq.pos_p) {
-    rest = {l0, pq.p, x0, pq.pos_p, l.line};
+  } else if (along.q == pq.q && along.pos_p < pq.pos_p) {
+    rest = {along.p, pq.p, along.pos_p, pq.pos_p, pq.line};
     sign = "1";
-  } else if (l1 == pq.q && pq.pos_p < x0) {
-    rest = {pq.p, l0, pq.pos_p, x0, l.line};
+  } else if (along.q == pq.q && pq.pos_p < along.pos_p) {
+    rest = {pq.p, along.p, pq.pos_p, along.pos_p, pq.line};
     sign = "-1";
   } else {
     return result_nothing;

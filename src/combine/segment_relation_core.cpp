@@ -114,7 +114,16 @@ three_points_rec three_points_of(int kind, int record) {
   prover::fact_segments_rec s;
   std::string r, unused;
   prover::unpack_fact_segments(kind, record, 0, s, r, unused);
-  return {{s.points[0], s.points[1], s.points[3]}, {s.positions[0], s.positions[1], s.positions[3]}, s.lines[0], r};
+  const int a = s.points[0], b = s.points[1], c = s.points[3];
+  three_points_rec f{{a, b, c}, {}, 0, r};
+  const segment_rec ab = segment_between(a, b);
+  const segment_rec ac = segment_between(a, c);
+  // Read on the figure's line through all three, in their order along it;
+  // none when the figure keeps them otherwise.
+  if (ab.line != ac.line || ab.line == 0 || !(ac.pos_p < ab.pos_q && ab.pos_q < ac.pos_q)) return f;
+  f.positions = {ac.pos_p, ab.pos_q, ac.pos_q};
+  f.line = ac.line;
+  return f;
 }
 
 // The ratios of the pieces into which the points of two three-point facts
