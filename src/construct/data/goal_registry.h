@@ -55,6 +55,15 @@ struct parallelogram_goal_rec {
   bool operator==(const parallelogram_goal_rec&) const = default;
 };
 
+// An equation to find from its two roots: each root a number (its value
+// text) or a segment (its two points, the text empty).
+struct roots_goal_rec {
+  std::array<std::string, 2> values;
+  std::array<std::array<int, 2>, 2> segments{};
+
+  bool operator==(const roots_goal_rec&) const = default;
+};
+
 struct goal_registry_rec {
   std::array<int, goal_capacity> conclusion_kinds{};
   // Row 0: the fact that proves goal i, 0 while open; row 1: the goal
@@ -99,6 +108,7 @@ struct goal_registry_rec {
   // 1 once a conclusion about a triangle's perimeter was entered: sums of
   // equal segments on two lines are then kept as three-segment relations.
   int triangle_perimeter_asked = 0;
+  goal_list<roots_goal_rec> conclusion_quadratic_roots{};
 
   bool operator==(const goal_registry_rec&) const = default;
 };
