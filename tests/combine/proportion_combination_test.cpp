@@ -14,7 +14,9 @@
 #include "facts/tables1/segment_stores.h"
 #include "facts/tables2/equation_text.h"
 #include "facts/index/segment_judgements.h"
+#include "facts/tables2/equations_of_terms.h"
 #include "facts/tables2/terms.h"
+#include "combine/terms_with_proportions.h"
 #include "figure/data/registry.h"
 #include "merge_fixture.h"
 #include "prover/data/fact_kinds.h"
@@ -178,7 +180,7 @@ TEST_F(ProportionCombinationTest, KnownLengthsCarryThroughAProportion) {
     length("GH", "2");
     combine_proportion_with_segment_length(pr, budget_store_only);
     // The equation of the one product is kept as the product's value.
-    ASSERT_EQ(figure::table_counts.terms_count, 1);
+    ASSERT_GE(figure::table_counts.terms_count, 1) << "CD·EF, and AB·GH its form";
     EXPECT_EQ(facts::term_at(1).operator_char, facts::term_product);
     EXPECT_EQ(facts::term_at(1).value, "12");
     EXPECT_TRUE(consumed(pr));
@@ -211,7 +213,7 @@ TEST_F(ProportionCombinationTest, ANewLengthTurnsAProportionHoldingItTwiceIntoTh
   const int ab = length("AB", "5");
   EXPECT_LE(combine_segment_length_with_proportion(ab, budget_store_only), 1);
   // CD·EF = AB², kept as the product's value.
-  ASSERT_EQ(figure::table_counts.terms_count, 1);
+  ASSERT_GE(figure::table_counts.terms_count, 1);
   EXPECT_EQ(facts::term_at(1).operator_char, facts::term_product);
   EXPECT_EQ(facts::term_at(1).value, "25");
   EXPECT_TRUE(consumed(pr));
@@ -274,6 +276,66 @@ TEST_F(ProportionCombinationTest, AMidpointOfASegmentOfAProportionPutsTheOtherHa
              std::count(x.begin(), x.begin() + 8, m) == 1 && std::count(x.begin(), x.begin() + 8, b) == 1;
   }
   EXPECT_TRUE(found) << "MB/CD = EF/GH";
+}
+
+// Term AB `op` XY filed as an equation's term; its number.
+int file_term(int a, int b, char op, int c, int d) {
+  std::string factor;
+  int term = 0;
+  facts::add_equation_of_terms(a, b, c, d, op, {}, 0, 0, "1", "1", factor, term);
+  return term;
+}
+
+bool has_form(int term, int a, int b, char op, int c, int d) {
+  for (const auto& alternative : facts::term_at(term).alternatives) {
+    const facts::term_layer_rec& t = facts::term_at(alternative.other_term);
+    const auto is = [](const std::array<int, 2>& f, int x, int y) { return (f[0] == x && f[1] == y) || (f[0] == y && f[1] == x); };
+    if (t.operator_char != op) continue;
+    if (is(t.factor1, a, b) && is(t.factor2, c, d)) return true;
+    if (op == facts::term_product && is(t.factor1, c, d) && is(t.factor2, a, b)) return true;
+  }
+  return false;
+}
+
+TEST_F(ProportionCombinationTest, ProductsAndQuotientsOfSegmentsGetTheFormsAProportionGives) {
+  const auto ab = seg("AB"), cd = seg("CD"), ef = seg("EF"), gh = seg("GH");
+  struct Case {
+    const char* what;
+    std::array<int, 2> x;
+    char op;
+    std::array<int, 2> y;
+    std::array<int, 2> u;
+    std::array<int, 2> v;
+  };
+  const Case cases[] = {
+      {"AB·GH gives CD·EF", ab, facts::term_product, gh, cd, ef},
+      {"AB/CD gives EF/GH", ab, facts::term_quotient, cd, ef, gh},
+      {"AB/EF gives CD/GH", ab, facts::term_quotient, ef, cd, gh},
+      {"CD/AB gives GH/EF", cd, facts::term_quotient, ab, gh, ef},
+  };
+  for (const Case& c : cases)
+    for (bool term_first : {true, false}) {
+      SCOPED_TRACE(std::string(c.what) + (term_first ? ", term first" : ", proportion first"));
+      SetUp();
+      int term = 0, pr = 0;
+      if (term_first) {
+        term = file_term(c.x[0], c.x[1], c.op, c.y[0], c.y[1]);
+        pr = proportion("ABCDEFGH");
+        combine_proportion_with_terms(pr, budget_store_only);
+      } else {
+        pr = proportion("ABCDEFGH");
+        term = file_term(c.x[0], c.x[1], c.op, c.y[0], c.y[1]);
+      }
+      ASSERT_NE(term, 0);
+      EXPECT_TRUE(has_form(term, c.u[0], c.u[1], c.op, c.v[0], c.v[1]));
+      const auto& list = facts::term_at(term).alternatives;
+      ASSERT_FALSE(list.empty());
+      EXPECT_EQ(list[0].premises.premises[0], (prover::premise_rec{prover::kind_proportional_segments, pr}));
+    }
+  SetUp();
+  const int sum = file_term(ab[0], ab[1], facts::term_sum, cd[0], cd[1]);
+  combine_proportion_with_terms(proportion("ABCDEFGH"), budget_store_only);
+  EXPECT_TRUE(facts::term_at(sum).alternatives.empty()) << "a sum is never matched";
 }
 
 }  // namespace

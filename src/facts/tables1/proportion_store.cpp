@@ -2,6 +2,7 @@
 
 #include "combine/proportion_chain.h"
 #include "combine/proportion_pair_procedures.h"
+#include "combine/terms_with_proportions.h"
 #include "construct/data/goal_registry.h"
 #include "facts/data/segment_fact_tables.h"
 #include "facts/index/line_judgements.h"
@@ -29,7 +30,7 @@ store_rec proportion_store_description = [] {
   store.text = proportion_text;
   store.combiners = {combine::combine_proportion_with_midpoint, combine::combine_proportion_with_segment_length,
                      combine::combine_proportion_with_equal_segments, combine::combine_proportion_with_ratio,
-                     combine::combine_proportion_chain};
+                     combine::combine_proportion_chain, combine::combine_proportion_with_terms};
   store.uses_older_objects = [](int record, const auxiliary::aid_snapshot_rec& level) {
     const auto& e = proportional_segments_table::live(record).ends;
     return std::all_of(e.begin(), e.begin() + 8, [&level](int point) { return point <= level.points_count; });
