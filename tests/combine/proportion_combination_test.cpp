@@ -278,6 +278,31 @@ TEST_F(ProportionCombinationTest, AMidpointOfASegmentOfAProportionPutsTheOtherHa
   EXPECT_TRUE(found) << "MB/CD = EF/GH";
 }
 
+TEST_F(ProportionCombinationTest, TheSpecialOneLineArrangementAddsTheRatioOfItsOtherTwoSegments) {
+  const int pr = proportion("ABCDEFGH");
+  facts::segment_facts.proportional_segments[pr].layers[0].form = 1;
+  EXPECT_LE(apply_form1_proportion_ratio("1/3", pr, {0, 2, 1, 3}, {}), 1);
+  const segment_rec s1 = proportion_segment(pr, 1), s3 = proportion_segment(pr, 3);
+  ASSERT_EQ(figure::table_counts.segment_ratios_count, 1);
+  const auto& r = facts::segment_ratios_table::live(1);
+  EXPECT_TRUE(same({r.points[0], r.points[1]}, s1.p, s1.q) && same({r.points[2], r.points[3]}, s3.p, s3.q));
+  EXPECT_EQ(r.value, "1/2");
+  facts::segment_facts.proportional_segments[pr].layers[0].form = 0;
+  EXPECT_EQ(apply_form1_proportion_ratio("1/3", pr, {0, 2, 1, 3}, {}), 0) << "only that arrangement";
+}
+
+TEST_F(ProportionCombinationTest, AProportionCarryingAKnownLengthIsConsumedBeforeItsEqualSegmentsStepButStillChained) {
+  proportion("ABCDEFKL");
+  length("CD", "3");
+  facts::add_equal_segments({at('A'), at('B'), at('M'), at('N')}, {}, budget_store_only);
+  const int pr = proportion("ABCDEFGH");
+  EXPECT_LE(facts::run_pending_consequences(facts::proportion_store(), pr, budget_store_only), 1);
+  EXPECT_TRUE(consumed(pr));
+  EXPECT_EQ(figure::table_counts.equations_count, 1) << "3·EF = AB·GH";
+  EXPECT_EQ(proportion_record("MNCDEFGH"), 0) << "the equal-segments step passes it over";
+  EXPECT_NE(equal_record("GH", "KL"), 0) << "the chain still runs";
+}
+
 // Term AB `op` XY filed as an equation's term; its number.
 int file_term(int a, int b, char op, int c, int d) {
   std::string factor;
