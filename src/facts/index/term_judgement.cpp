@@ -43,4 +43,27 @@ bool judge_term(const term_layer_rec& key, term_judgement_rec& out) {
   return false;
 }
 
+std::vector<int> find_in_terms(const std::array<int, 2>& quantity, int slot) {
+  const int n = figure::table_counts.terms_count;
+  // The range between the quantity followed by the lowest and by the
+  // highest next quantity.
+  const auto position_of = [&](int bound) {
+    term_layer_rec key;
+    std::array<std::array<int, 2>*, 3> q{&key.factor1, &key.factor2, &key.third};
+    *q[slot] = quantity;
+    *q[(slot + 1) % 3] = {bound, 0};
+    const auto wanted = order_key(key, slot);
+    int position = 0;
+    bisect_sort_column(
+        n, 1, false, [slot](int p) { return term_at(p).sort_slots[slot]; },
+        [&](int record) { return compare_keys(wanted, order_key(term_at(record), slot)); }, position, give_position);
+    return position;
+  };
+  std::vector<int> found;
+  const int last = position_of(sort_key_high);
+  for (int p = position_of(sort_key_low) + 1; p <= last; ++p)
+    if (const int t = term_at(p).sort_slots[slot]; t >= 1) found.push_back(t);
+  return found;
+}
+
 }  // namespace facts

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <array>
+#include <vector>
 
 #include "facts/data/terms_table.h"
 
@@ -23,5 +24,9 @@ struct term_judgement_rec {
 // True when a term with the key's quantities and operator is stored (its
 // coefficients, places and value aside).
 bool judge_term(const term_layer_rec& key, term_judgement_rec& out);
+
+// The terms whose quantity `slot` (0 the first, 1 the second, 2 the third)
+// is `quantity`, in the order of sort order `slot`.
+std::vector<int> find_in_terms(const std::array<int, 2>& quantity, int slot);
 
 }  // namespace facts

@@ -3,6 +3,7 @@
 #include "combine/equal_segment_chains.h"
 #include "combine/known_lengths_in_relations.h"
 #include "combine/segment_pair_procedures.h"
+#include "combine/proportion_pair_procedures.h"
 #include "construct/data/goal_registry.h"
 #include "facts/data/segment_fact_tables.h"
 #include "facts/index/line_judgements.h"
@@ -39,7 +40,8 @@ store_rec equal_segments_store_description = [] {
   store.combiners = {combine::combine_equal_segments_with_segment_length, combine::combine_equal_segments_chain,
                      combine::combine_equal_segments_with_midpoint, combine::combine_equal_segments_with_ratio,
                      combine::combine_equal_segments_with_segment_sums,
-                     combine::combine_equal_segments_with_segment_relations};
+                     combine::combine_equal_segments_with_segment_relations,
+                     combine::combine_equal_segments_with_proportion};
   store.uses_older_objects = [](int record, const auxiliary::aid_snapshot_rec& level) {
     const auto& p = equal_segments_table::live(record).points;
     return std::all_of(p.begin(), p.end(), [&level](int point) { return point <= level.points_count; });

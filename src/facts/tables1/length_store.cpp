@@ -6,6 +6,7 @@
 #include "combine/coincidences.h"
 #include "combine/known_lengths_in_relations.h"
 #include "combine/length_transfers.h"
+#include "combine/proportion_known_values.h"
 #include "combine/segment_pair_procedures.h"
 #include "facts/data/segment_fact_tables.h"
 #include "facts/index/line_judgements.h"
@@ -68,7 +69,8 @@ store_rec length_store_description = [] {
   store.after_report = record_coincidence;
   store.rules[0] = length_rule_step;
   store.combiners = {combine::combine_segment_lengths_on_line, combine::combine_segment_length_with_midpoint,
-                     combine::combine_segment_length_with_ratio, combine::combine_segment_length_with_equal_segments,
+                     combine::combine_segment_length_with_ratio, combine::combine_segment_length_with_proportion,
+                     combine::combine_segment_length_with_equal_segments,
                      combine::combine_segment_length_with_segment_relations,
                      combine::combine_segment_length_with_segment_sums};
   return store;

@@ -2,6 +2,7 @@
 
 #include "combine/midpoint_chain.h"
 #include "combine/segment_pair_procedures.h"
+#include "combine/proportion_pair_procedures.h"
 #include "combine/segment_substitution.h"
 #include "facts/data/segment_fact_tables.h"
 #include "facts/index/line_judgements.h"
@@ -34,8 +35,8 @@ store_rec midpoint_store_description = [] {
   store.rules[0] = rules::midpoint_rule_step;
   store.combiners = {midpoint_consequences_in_quadrilaterals, combine::combine_midpoint_chain,
                      combine::combine_midpoint_with_equal_segments, combine::combine_midpoint_with_ratio,
-                     combine::combine_midpoint_with_segment_sums, combine::combine_midpoint_with_segment_relations,
-                     combine::combine_midpoint_with_segment_length};
+                     combine::combine_midpoint_with_proportion, combine::combine_midpoint_with_segment_sums,
+                     combine::combine_midpoint_with_segment_relations, combine::combine_midpoint_with_segment_length};
   store.uses_older_objects = [](int record, const auxiliary::aid_snapshot_rec& level) {
     const auto& e = midpoints_table::live(record).ends;
     return std::all_of(e.begin(), e.end(), [&level](int p) { return p <= level.points_count; });

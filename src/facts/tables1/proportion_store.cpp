@@ -1,5 +1,8 @@
 #include <algorithm>
 
+#include "combine/proportion_chain.h"
+#include "combine/proportion_pair_procedures.h"
+#include "combine/terms_with_proportions.h"
 #include "construct/data/goal_registry.h"
 #include "facts/data/segment_fact_tables.h"
 #include "facts/index/line_judgements.h"
@@ -16,15 +19,18 @@ namespace facts {
 namespace {
 
 // The consequences of a new proportion: its terms and equations
-// (`proportion_to_equations`), then the combiners with midpoints, lengths,
-// equal segments, ratios, proportions and terms, join the lists below as
-// they are built.
+// (`proportion_to_equations`, which joins the rules below once built),
+// then the combiners with midpoints, lengths, equal segments, ratios,
+// proportions and terms, in this order.
 store_rec proportion_store_description = [] {
   store_rec store;
   store.table = &proportional_segments_table::kind;
   store.known.rerun = rerun_after_shorter::rules_again;
   store.known.record_at_store_only = true;
   store.text = proportion_text;
+  store.combiners = {combine::combine_proportion_with_midpoint, combine::combine_proportion_with_segment_length,
+                     combine::combine_proportion_with_equal_segments, combine::combine_proportion_with_ratio,
+                     combine::combine_proportion_chain, combine::combine_proportion_with_terms};
   store.uses_older_objects = [](int record, const auxiliary::aid_snapshot_rec& level) {
     const auto& e = proportional_segments_table::live(record).ends;
     return std::all_of(e.begin(), e.begin() + 8, [&level](int point) { return point <= level.points_count; });

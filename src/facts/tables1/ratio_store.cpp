@@ -2,6 +2,7 @@
 
 #include "combine/ratio_with_ratio.h"
 #include "combine/segment_pair_procedures.h"
+#include "combine/proportion_pair_procedures.h"
 #include "combine/segment_substitution.h"
 #include "construct/data/goal_registry.h"
 #include "facts/data/segment_fact_tables.h"
@@ -35,8 +36,9 @@ store_rec ratio_store_description = [] {
   store.text = ratio_text;
   store.rules[0] = ratio_rule_step;
   store.combiners = {combine::combine_ratio_with_segment_length, combine::combine_ratio_with_midpoint,
-                     combine::combine_ratio_with_ratio, combine::combine_ratio_with_equal_segments,
-                     combine::combine_ratio_with_segment_sums, combine::combine_ratio_with_segment_relations};
+                     combine::combine_ratio_with_ratio, combine::combine_ratio_with_proportion,
+                     combine::combine_ratio_with_equal_segments, combine::combine_ratio_with_segment_sums,
+                     combine::combine_ratio_with_segment_relations};
   store.uses_older_objects = [](int record, const auxiliary::aid_snapshot_rec& level) {
     const auto& p = segment_ratios_table::live(record).points;
     return std::all_of(p.begin(), p.end(), [&level](int point) { return point <= level.points_count; });

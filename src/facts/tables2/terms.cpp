@@ -1,6 +1,7 @@
 #include "facts/tables2/terms.h"
 
 #include "arith/plain_operations.h"
+#include "combine/terms_with_proportions.h"
 #include "facts/data/bisection.h"
 #include "facts/index/term_judgement.h"
 #include "figure/data/registry.h"
@@ -170,6 +171,9 @@ store_result combine_new_term(const new_term_operands& operands, const prover::r
     const int result = take_value(n, own, premises);
     if (result > result_stored) return {result, n, prover::kind_terms};
   }
+  // The forms the stored proportions give the new term.
+  const int result = combine::combine_term_with_proportion(n, budget_store_only);
+  if (result > result_stored) return {result, n, prover::kind_terms};
   return {result_stored, n, prover::kind_terms};
 }
 

@@ -1,0 +1,165 @@
+#include "combine/proportion_chain.h"
+
+#include <array>
+#include <vector>
+
+#include "combine/combination_protocol.h"
+#include "combine/proportion_readings.h"
+#include "combine/segment_partners.h"
+#include "facts/index/line_judgements.h"
+#include "facts/index/segment_judgements.h"
+#include "prover/data/fact_kinds.h"
+#include "prover/reasons.h"
+
+namespace combine {
+
+namespace {
+
+using prover::kind_proportional_segments;
+
+// A proportion read as s0/s1 = s2/s3, with the whole segments of its two
+// ratios when each is two adjoining parts of one line.
+struct reading_rec {
+  std::array<segment_rec, 4> s;
+  std::array<segment_rec, 2> whole;
+  bool has_whole = false;
+};
+
+constexpr int whole_first = 4;
+constexpr int whole_second = 5;
+
+bool is_whole(int k) { return k >= whole_first; }
+
+reading_rec read_proportion(int proportion, const arrangement& a) {
+  reading_rec r;
+  for (int i = 0; i < 4; ++i) r.s[i] = proportion_segment(proportion, a[i]);
+  if (is_whole(a[0]) || !in_three_point_form(proportion)) return r;
+  // Read from the second ratio first, the wholes change places.
+  const bool turned = a[0] >= 2;
+  r.whole = {proportion_segment(proportion, turned ? whole_second : whole_first),
+             proportion_segment(proportion, turned ? whole_first : whole_second)};
+  r.has_whole = true;
+  return r;
+}
+
+// x ≡ y: the same segment or known equal; what the equality rests on joins
+// `reason`.
+bool known_equal(const segment_rec& x, const segment_rec& y, prover::reason_rec& reason) {
+  if (same_segment(x, y)) return true;
+  int record = 0, position = facts::position_test_only, length1 = 0, length2 = 0, kind = 0;
+  std::array<int, 3> positions{};
+  facts::equal_segments_layer_rec key;
+  prover::reason_head_rec premises;
+  if (facts::judge_equal_segments(x.p, x.q, y.p, y.q, x.pos_p, x.pos_q, y.pos_p, y.pos_q, x.line, y.line, record,
+                                  position, positions, key, length1, length2, kind, premises) != -1)
+    return false;
+  prover::merge_premises(premises, reason.head);
+  if ((kind == prover::kind_equal_segments || kind == prover::kind_midpoints) && record >= 1)
+    prover::add_premise(kind, record, 0, 0, reason.head);
+  return true;
+}
+
+int equal_pair(const segment_rec& x, const segment_rec& y, const prover::reason_rec& reason) {
+  return store_equal_segments(x, y, reason, facts::budget_store_only);
+}
+
+int proportion_of(const segment_rec& a, const segment_rec& b, const segment_rec& c, const segment_rec& d,
+                  const prover::reason_rec& reason) {
+  return store_proportion({a, b, c, d}, reason, 0, facts::budget_store_only);
+}
+
+// s0/s1 = s2/s3 and s0/t1 = t2/t3 (the same s0): what they give together.
+int match_proportion_terms(const reading_rec& k0, const reading_rec& k1, const prover::reason_rec& given) {
+  const auto& [s0, s1, s2, s3] = k0.s;
+  const auto& t1 = k1.s[1];
+  const auto& t2 = k1.s[2];
+  const auto& t3 = k1.s[3];
+  prover::reason_rec r = given;
+  if (known_equal(s1, t1, r)) {
+    if (known_equal(s2, t2, r)) return equal_pair(s3, t3, r);
+    if (known_equal(s3, t3, r)) return equal_pair(s2, t2, r);
+    return proportion_of(s2, s3, t2, t3, r);
+  }
+  if (known_equal(s1, t2, r)) {
+    if (known_equal(s2, t1, r)) return equal_pair(s3, t3, r);
+    if (known_equal(s3, t3, r)) return equal_pair(s2, t1, r);
+    return proportion_of(s2, s3, t1, t3, r);
+  }
+  if (known_equal(s2, t1, r)) {
+    if (known_equal(s3, t3, r)) return equal_pair(s1, t2, r);
+    return proportion_of(s1, s3, t2, t3, r);
+  }
+  if (known_equal(s2, t2, r)) {
+    if (known_equal(s3, t3, r)) return equal_pair(s1, t1, r);
+    return proportion_of(s1, s3, t1, t3, r);
+  }
+  if (known_equal(s3, t3, r)) return proportion_of(s1, t1, t2, s2, r);
+  return facts::result_nothing;
+}
+
+// s0/s1 = s2/s3 of two adjoining pairs also reads s0/(s0 + s1) =
+// s2/(s2 + s3).
+reading_rec over_wholes(reading_rec k) {
+  k.s[1] = k.whole[0];
+  k.s[3] = k.whole[1];
+  k.has_whole = false;
+  return k;
+}
+
+int chain_two_proportions(int proportion, const arrangement& a, int stored, const arrangement& b) {
+  if (stored == proportion) return facts::result_nothing;
+  const prover::reason_rec reason =
+      pair_reason(kind_proportional_segments, proportion, kind_proportional_segments, stored);
+  const reading_rec k0 = read_proportion(proportion, a);
+  const reading_rec k1 = read_proportion(stored, b);
+  int result = match_proportion_terms(k0, k1, reason);
+  if (result > facts::result_stored) return result;
+  if (k0.has_whole) {
+    result = match_proportion_terms(over_wholes(k0), k1, reason);
+    if (result > facts::result_stored) return result;
+  }
+  if (k1.has_whole) result = match_proportion_terms(k0, over_wholes(k1), reason);
+  return result;
+}
+
+// The readings of a proportion led by one of its wholes against a real
+// segment: the whole over each part of its ratio.
+std::array<arrangement, 2> whole_readings(int whole) {
+  if (whole == whole_first) return {{{4, 0, 5, 2}, {4, 1, 5, 3}}};
+  return {{{5, 2, 4, 0}, {5, 3, 4, 1}}};
+}
+
+}  // namespace
+
+int combine_proportion_chain(int proportion, int) {
+  int result = facts::result_nothing;
+  const bool has_whole = in_three_point_form(proportion);
+  for (int lead = 0; lead < 6; ++lead) {
+    if (is_whole(lead) && !has_whole) continue;
+    const segment_rec s = proportion_segment(proportion, lead);
+    if (s.p < 1 || s.q < 1) continue;
+    for (int column = 0; column < 6; ++column) {
+      if (is_whole(lead) && is_whole(column)) continue;
+      std::vector<int> found = proportions_leading_with(s.p, s.q, column);
+      for (int record : proportions_leading_with(s.q, s.p, column)) found.push_back(record);
+      const std::vector<int> older = usable_partners(found, kind_proportional_segments, proportion);
+      for (int stored : older) {
+        std::vector<std::pair<arrangement, arrangement>> joins;
+        if (is_whole(lead)) {
+          for (const arrangement& a : whole_readings(lead)) joins.push_back({a, arrangement_led_by(column)});
+        } else if (is_whole(column)) {
+          for (const arrangement& b : whole_readings(column)) joins.push_back({arrangement_led_by(lead), b});
+        } else {
+          joins.push_back({arrangement_led_by(lead), arrangement_led_by(column)});
+        }
+        for (const auto& [a, b] : joins) {
+          result = chain_two_proportions(proportion, a, stored, b);
+          if (result > facts::result_stored) return result;
+        }
+      }
+    }
+  }
+  return result;
+}
+
+}  // namespace combine
