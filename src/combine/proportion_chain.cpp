@@ -45,7 +45,7 @@ reading_rec read_proportion(int proportion, const arrangement& a) {
 // x ≡ y: the same segment or known equal; what the equality rests on joins
 // `reason`.
 bool known_equal(const segment_rec& x, const segment_rec& y, prover::reason_rec& reason) {
-  if (same_segment(x, y)) return true;
+  if (same_segment_either_way(x, y)) return true;
   int record = 0, position = facts::position_test_only, length1 = 0, length2 = 0, kind = 0;
   std::array<int, 3> positions{};
   facts::equal_segments_layer_rec key;

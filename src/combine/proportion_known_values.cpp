@@ -137,7 +137,7 @@ int combine_segment_length_with_proportion(int length, int budget) {
   for (int column = 0; column < 4; ++column) {
     const arrangement a = arrangement_led_by(column);
     for (int p : usable_partners(proportions_leading_with(own.p, own.q, column), kind_proportional_segments, 0)) {
-      if (!same_segment(proportion_segment(p, a[3]), own))
+      if (!same_segment_either_way(proportion_segment(p, a[3]), own))
         list_a.push_back({p, a});
       else if (column <= 1)
         list_b.push_back({p, a});

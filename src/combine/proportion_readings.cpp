@@ -24,7 +24,7 @@ arrangement arrangement_led_by(int q) {
   return readings[q];
 }
 
-bool same_segment(const segment_rec& a, const segment_rec& b) {
+bool same_segment_either_way(const segment_rec& a, const segment_rec& b) {
   return a.p >= 1 && ((a.p == b.p && a.q == b.q) || (a.p == b.q && a.q == b.p));
 }
 

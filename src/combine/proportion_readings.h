@@ -28,7 +28,7 @@ using arrangement = std::array<int, 4>;
 arrangement arrangement_led_by(int q);
 
 // The same segment, its ends in either order.
-bool same_segment(const segment_rec& a, const segment_rec& b);
+bool same_segment_either_way(const segment_rec& a, const segment_rec& b);
 
 // The stored length of `s`, tested only: its record (0 when none) and value.
 int known_length(const segment_rec& s, std::string& value);

@@ -41,10 +41,10 @@ int through_whole_segment(const segment_rec& o0, const segment_rec& o1, int prop
   // seg 0 + seg 1 = whole 4, seg 2 + seg 3 = whole 5, seg 0 · seg 3 =
   // seg 1 · seg 2: a segment equal to one whole is the mean proportional of
   // the part in the same place of the other ratio and the other whole.
-  if (same_segment(o0, seg(4)) && a[0] == 2) return proportion_of(seg(0), o1, o1, seg(5), reason);
-  if (same_segment(o0, seg(4)) && a[0] == 3) return proportion_of(seg(1), o1, o1, seg(5), reason);
-  if (same_segment(o0, seg(5)) && a[0] == 0) return proportion_of(seg(4), o1, o1, seg(2), reason);
-  if (same_segment(o0, seg(5)) && a[0] == 1) return proportion_of(seg(4), o1, o1, seg(3), reason);
+  if (same_segment_either_way(o0, seg(4)) && a[0] == 2) return proportion_of(seg(0), o1, o1, seg(5), reason);
+  if (same_segment_either_way(o0, seg(4)) && a[0] == 3) return proportion_of(seg(1), o1, o1, seg(5), reason);
+  if (same_segment_either_way(o0, seg(5)) && a[0] == 0) return proportion_of(seg(4), o1, o1, seg(2), reason);
+  if (same_segment_either_way(o0, seg(5)) && a[0] == 1) return proportion_of(seg(4), o1, o1, seg(3), reason);
   return facts::result_nothing;
 }
 
@@ -56,30 +56,30 @@ int combine_proportions_core(const std::array<segment_rec, 3>& o, const std::str
   for (int k = 0; k < 4; ++k) s[k] = proportion_segment(proportion, a[k]);
   int result = facts::result_nothing;
   if (!t1.empty()) {
-    if (same_segment(s[1], o[1])) {
+    if (same_segment_either_way(s[1], o[1])) {
       result = known_ratio_through(proportion, a, false, t1, reason);
-    } else if (same_segment(s[2], o[1])) {
+    } else if (same_segment_either_way(s[2], o[1])) {
       result = known_ratio_through(proportion, a, true, t1, reason);
-    } else if (same_segment(s[3], o[1])) {
+    } else if (same_segment_either_way(s[3], o[1])) {
       if (t1 != "1") {
-        if (same_segment(s[1], s[2])) result = store_ratio(s[1], o[1], square_root(t1), reason, facts::budget_store_only);
+        if (same_segment_either_way(s[1], s[2])) result = store_ratio(s[1], o[1], square_root(t1), reason, facts::budget_store_only);
       } else {
         result = proportion_of(o[1], s[1], s[2], o[1], reason);
       }
     } else if (t1 == "1") {
-      result = proportion_of(o[1], s[1], s[2], same_segment(s[3], o[0]) ? o[1] : s[3], reason);
+      result = proportion_of(o[1], s[1], s[2], same_segment_either_way(s[3], o[0]) ? o[1] : s[3], reason);
       if (result > facts::result_stored) return result;
       result = through_whole_segment(o[0], o[1], proportion, a, reason);
     }
     if (result > facts::result_stored) return result;
   }
   if (t2.empty() || o[2].p < 1) return result;
-  if (same_segment(s[1], o[2])) return known_ratio_through(proportion, a, false, t2, reason);
-  if (same_segment(s[2], o[2])) return known_ratio_through(proportion, a, true, t2, reason);
-  if (same_segment(s[3], o[0])) {
+  if (same_segment_either_way(s[1], o[2])) return known_ratio_through(proportion, a, false, t2, reason);
+  if (same_segment_either_way(s[2], o[2])) return known_ratio_through(proportion, a, true, t2, reason);
+  if (same_segment_either_way(s[3], o[0])) {
     if (t2 != "1") return result;
     result = proportion_of(o[2], s[1], s[2], o[2], reason);
-    if (result < 2 && same_segment(s[1], s[2]))
+    if (result < 2 && same_segment_either_way(s[1], s[2]))
       result = store_ratio(s[1], o[2], square_root(t2), reason, facts::budget_store_only);
     return result;
   }

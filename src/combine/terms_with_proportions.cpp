@@ -40,18 +40,18 @@ int combine_term_with_proportion_core(int term, int proportion, int slot, int sh
   const segment_rec y{other_factor.a, other_factor.code, 0, 0, 0};
   const char op = facts::term_at(term).operator_char;
   if (op == facts::term_product)
-    return same_segment(y, s[3]) ? register_form(term, s[1], facts::term_product, s[2], proportion)
+    return same_segment_either_way(y, s[3]) ? register_form(term, s[1], facts::term_product, s[2], proportion)
                                  : facts::result_nothing;
   if (op != facts::term_quotient) return facts::result_nothing;
   if (slot == 0) {
     // s0 / Y.
-    if (same_segment(y, s[1])) return register_form(term, s[2], facts::term_quotient, s[3], proportion);
-    if (same_segment(y, s[2])) return register_form(term, s[1], facts::term_quotient, s[3], proportion);
+    if (same_segment_either_way(y, s[1])) return register_form(term, s[2], facts::term_quotient, s[3], proportion);
+    if (same_segment_either_way(y, s[2])) return register_form(term, s[1], facts::term_quotient, s[3], proportion);
     return facts::result_nothing;
   }
   // X / s0.
-  if (same_segment(y, s[1])) return register_form(term, s[3], facts::term_quotient, s[2], proportion);
-  if (same_segment(y, s[2])) return register_form(term, s[3], facts::term_quotient, s[1], proportion);
+  if (same_segment_either_way(y, s[1])) return register_form(term, s[3], facts::term_quotient, s[2], proportion);
+  if (same_segment_either_way(y, s[2])) return register_form(term, s[3], facts::term_quotient, s[1], proportion);
   return facts::result_nothing;
 }
 
