@@ -15,6 +15,7 @@
 #include "facts/tables2/segment_sum_texts.h"
 #include "prover/data/fact_kinds.h"
 #include "prover/reasons.h"
+#include "rules/triangle_pairs.h"
 
 namespace facts {
 
@@ -77,7 +78,8 @@ int perimeter_of_sides(int record, int) {
   if (!triangle.perimeter.empty()) return result_stored;
   triangle.perimeter = r.value;
   prover::add_premise(prover::kind_segment_relations, record, 0, 0, triangle.perimeter_premises);
-  return result_stored;
+  const int carried = rules::apply_corresponding_parts_rules(t);
+  return carried > result_stored ? carried : result_stored;
 }
 
 // The combiners of relations join the list below as they are built.
