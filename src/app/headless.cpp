@@ -8,6 +8,7 @@
 #include "construct/data/counts.h"
 #include "construct/data/goal_registry.h"
 #include "construct/draw_sentence.h"
+#include "construct/expression_sentences.h"
 #include "figure/data/registry.h"
 #include "figure/data/table_counts.h"
 #include "figure/paint.h"
@@ -108,7 +109,9 @@ bool state_problem(const std::vector<typed_row>& rows, const std::vector<point_p
     figure::table_counts.problem_rows_count += 1;
     // A letter typing refuses leaves the row unentered, its reason shown
     // under the row as typing shows it.
-    if (statement::first_refused_letter(row) >= 0) {
+    const bool refused = statement::first_refused_letter(row) >= 0;
+    if (!refused) st.clash_message = construct::expression_refusal(row);
+    if (refused || !st.clash_message.empty()) {
       statement::show_clash_label();
       sentence = statement::sentence_rec{};
       figure::table_counts.problem_rows_count -= 1;

@@ -5,8 +5,10 @@
 
 #include "app/fact_texts.h"
 #include "app/reason_tree.h"
+#include "arith/display_text.h"
 #include "construct/highlight.h"
 #include "facts/data/angle_relation_tables.h"
+#include "facts/data/circle_quantity_tables.h"
 #include "facts/data/line_fact_tables.h"
 #include "facts/data/polygon_fact_tables.h"
 #include "facts/data/quadrilateral_fact_tables.h"
@@ -101,6 +103,20 @@ std::vector<info_row_rec> concyclic_rows() {
   for (int r = 1; r <= stored(records, counts().concyclic_points_count); ++r)
     rows.push_back({{kind_concyclic_points, r}, names(records[r].layers[0].points.data(), 4,
                                                       resources::string_text(828)) + resources::string_text(1106)});
+  return rows;
+}
+
+// "⊙", the centre's name, "面积=" and the area as it is shown.
+std::vector<info_row_rec> circle_area_rows() {
+  const auto& records = facts::circle_quantities.circle_areas;
+  std::vector<info_row_rec> rows;
+  for (int r = 1; r <= stored(records, counts().circle_areas_count); ++r) {
+    const auto& area = records[r].layers[0];
+    const int centre = figure::valid_circle(area.circle) ? figure::circle_at(area.circle).centre : 0;
+    rows.push_back({{kind_circle_areas, r}, resources::string_text(192) + figure::point_name(centre) +
+                                                resources::string_text(1116) +
+                                                arith::value_to_display_text(area.value)});
+  }
   return rows;
 }
 
@@ -210,6 +226,8 @@ const std::vector<info_category_rec>& categories() {
        [] { return text_rows(kind_similar_triangles, counts().similar_triangles_count); }},
       {"four_point_on_circle", "inform_circle", kind_concyclic_points, caption(1105),
        [] { return counts().concyclic_points_count > 0; }, concyclic_rows},
+      {"area_of_circle", "inform_circle", kind_circle_areas, caption(1117),
+       [] { return counts().circle_areas_count > 0; }, circle_area_rows},
       {"sp_four_sides", "infrom_polygon", kind_quadrilateral, caption(1121),
        [] {
          const auto& c = counts();

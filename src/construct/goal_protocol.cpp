@@ -44,7 +44,7 @@ int draw_relation_segment(int p, int q) {
 
 int draw_figure_segment(int p, int q) { return figure::draw_shown_line(p, q); }
 
-void count_filed_goal() {
+void count_filed_goal(bool check_method) {
   ++figure::table_counts.conclusions_count;
   auto& statement = statement::statement_data;
   if (figure::table_counts.problem_rows_count >= 0 && figure::table_counts.problem_rows_count < statement::undo_mark_capacity) {
@@ -52,9 +52,13 @@ void count_filed_goal() {
     mark.relation_lines_count = figure::table_counts.relation_lines_count;
     mark.conclusions_count = figure::table_counts.conclusions_count;
   }
+  open_solving_commands(check_method);
+}
+
+void open_solving_commands(bool check_method) {
   platform::set_enabled("method", true);
   platform::set_enabled("method2", true);
-  platform::set_checked("method", true);
+  if (check_method) platform::set_checked("method", true);
   platform::set_visible("run", true);
 }
 

@@ -28,8 +28,13 @@ int draw_relation_segment(int p, int q);
 int draw_figure_segment(int p, int q);
 
 // Counts the goal just filed, marks it for the undo of the row, enables
-// the solving commands and shows the run button.
-void count_filed_goal();
+// the solving commands (checking the automatic one when `check_method`)
+// and shows the run button.
+void count_filed_goal(bool check_method);
+
+// Enables the solving commands (checking the automatic one when
+// `check_method`) and shows the run button.
+void open_solving_commands(bool check_method);
 
 // A reason of a fact the problem gives: no premises.
 prover::reason_rec given_reason();

@@ -37,12 +37,19 @@ void follow_deletion(const figure::deleted_element& gone) {
   follow<facts::regular_polygons_traits>(g.conclusion_regular_polygons, gone);
   follow<facts::segment_sums_traits>(g.conclusion_segment_sums, gone);
   follow<facts::perpendicular_bisectors_traits>(g.conclusion_perpendicular_bisectors, gone);
+  follow<facts::circle_areas_traits>(g.conclusion_circle_areas, gone);
+  follow<facts::circle_circumferences_traits>(g.conclusion_circle_circumferences, gone);
+  follow<facts::sector_areas_traits>(g.conclusion_sector_areas, gone);
   for (auto& layers : g.conclusion_trapezoids)
     for (auto& goal : layers)
       for (int& point : goal.points) point = gone.follow(figure::element_kind::point, point);
   for (auto& layers : g.conclusion_parallelograms)
     for (auto& goal : layers)
       for (int& point : goal.vertices) point = gone.follow(figure::element_kind::point, point);
+  for (auto& layers : g.conclusion_quadratic_roots)
+    for (auto& goal : layers)
+      for (auto& segment : goal.segments)
+        for (int& point : segment) point = gone.follow(figure::element_kind::point, point);
 }
 
 // A conclusion reached by a fact the deletion took is open again.

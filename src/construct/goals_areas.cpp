@@ -1,10 +1,11 @@
 // Goals on areas and perimeters: they name figure records (triangles,
-// quadrilaterals), found or added here, and draw nothing but the sides of
-// two triangles whose areas are compared.
+// quadrilaterals, circles), found or added here, and draw nothing but the
+// sides of two triangles whose areas are compared.
 #include <algorithm>
 #include <array>
 #include <string>
 
+#include "app/data/settings.h"
 #include "arith/plain_operations.h"
 #include "arith/subexpressions.h"
 #include "construct/data/goal_registry.h"
@@ -19,6 +20,9 @@
 #include "facts/tables1/store_skeleton.h"
 #include "facts/tables2/equations_of_terms.h"
 #include "facts/tables2/terms.h"
+#include "figure/data/tables.h"
+#include "figure/points.h"
+#include "prover/circle_through_points.h"
 #include "prover/data/fact_kinds.h"
 #include "prover/data/prover_state.h"
 #include "resources/theorem_selection.h"
@@ -97,7 +101,51 @@ void select_triangle_area_rules() {
   select_rule(resources::rule_heron);
 }
 
+// The circle a circle goal names by its centre (slot 0) and a point on it
+// (slot 1): found, or added through that point.
+int named_circle(int row) {
+  const auto& s = sentence_of(row);
+  return prover::find_or_add_circle(s.slots[0], figure::place_of(s.slots[0]), s.slots[1], 0, 0, 0, 1,
+                                    app::settings.condition_colour);
+}
+
 }  // namespace
+
+void enter_find_circle_area_conclusion(int row) {
+  const int g = next_goal_index();
+  goal_registry.conclusion_kinds[g] = prover::kind_circle_areas;
+  auto& normal = goal_registry.conclusion_circle_areas[g][goal_normal_layer];
+  normal = {};
+  normal.circle = named_circle(row);
+}
+
+void enter_find_circle_perimeter_conclusion(int row) {
+  const int g = next_goal_index();
+  goal_registry.conclusion_kinds[g] = prover::kind_circle_circumferences;
+  auto& normal = goal_registry.conclusion_circle_circumferences[g][goal_normal_layer];
+  normal = {};
+  normal.circle = named_circle(row);
+}
+
+// The sector's centre is the first of B, A, C that is a circle's centre;
+// its outer points go in ascending order, as the sector facts keep them.
+// When none is a centre the entry keeps no points and is never judged.
+void enter_find_sector_area_conclusion(int row) {
+  const auto& s = sentence_of(row);
+  const int a = s.slots[0], b = s.slots[1], c = s.slots[2];
+  const int g = next_goal_index();
+  goal_registry.conclusion_kinds[g] = prover::kind_sector_areas;
+  auto& normal = goal_registry.conclusion_sector_areas[g][goal_normal_layer];
+  normal = {};
+  const auto sector = [&normal](int p, int centre, int q) { normal.points = {std::min(p, q), centre, std::max(p, q)}; };
+  for (int k = 1; k <= figure::table_counts.circles_count; ++k) {
+    if (!figure::valid_circle(k)) continue;
+    const int centre = figure::circle_at(k).centre;
+    if (centre == b) return sector(a, b, c);
+    if (centre == a) return sector(b, a, c);
+    if (centre == c) return sector(b, c, a);
+  }
+}
 
 void enter_find_triangle_area_conclusion(int row) {
   const auto& s = sentence_of(row);

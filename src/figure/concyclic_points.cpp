@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "combine/circle_combinations.h"
 #include "facts/data/polygon_fact_tables.h"
 #include "facts/index/figure_predicates.h"
 #include "facts/index/line_judgements.h"
@@ -144,6 +145,7 @@ const facts::store_rec concyclic_store = [] {
   store.text = concyclic_points_text;
   store.uses_older_objects = uses_older_points;
   store.rules = {opposite_angles_supplementary, equal_angles_on_a_chord, intersecting_chords};
+  store.combiners[0] = combine::combine_concyclic_points;
   return store;
 }();
 

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "combine/common_chord.h"
 #include "facts/data/triangle_tables.h"
 #include "facts/index/figure_predicates.h"
 #include "facts/index/line_judgements.h"
@@ -179,6 +180,11 @@ int register_new_point(int a, const prover::reason_rec& reason, int l1, int l2, 
   }
   if (l1 != 0 && l2 != 0) {
     result = crossing_chord_parts(a, l1, l2, reason, budget);
+    if (result > facts::result_stored) return result;
+  }
+  // On two circles: the chord their common points make.
+  if (c1 != 0 && c2 != 0) {
+    result = combine::common_chord_perpendicular(c1, c2, budget);
     if (result > facts::result_stored) return result;
   }
   // Facts stored before the point existed may now meet at it.

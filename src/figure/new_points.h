@@ -11,7 +11,9 @@ namespace figure {
 // lines l1 and l2 it was put on, the right angles where l1 and l2 are
 // stored perpendicular, the facts of lying on the circles c1 and c2 (0 for
 // none), the right angles in a semicircle when l1 is a diameter of c1, and
-// the proportions of chords of l1 and l2 crossing at a. Every fact keeps
+// the proportions of chords of l1 and l2 crossing at a, and on both
+// circles the common chord perpendicular to the centres' line (with no
+// premises). Every fact keeps
 // a copy of `reason`, but for the right angles at the foot, which rest on
 // the perpendicular fact alone. `position1`
 // and `position2` are the point's positions on l1 and l2. With budget 255

@@ -19,7 +19,10 @@ struct angle_terms_rec {
 // coefficient of the shared angle, less relation 2 times the first's: the
 // shared angle drops, an angle of both relations is merged, and when at
 // most three angles remain the result is stored (store only) on the
-// premises given. A deleted angle stores nothing. Gives a result byte.
+// premises and under the rule given. When each relation holds one angle besides the shared
+// one and those two make a third angle together, the relation of the
+// shared angle and that third angle is stored as well. A deleted angle
+// stores nothing. Gives a result byte.
 int eliminate_common_angle(int relation1, int relation2, const angle_terms_rec& first, const angle_terms_rec& second,
                            const reason_head_rec& premises);
 

@@ -1,6 +1,7 @@
 // Goals on values: a sum of two segments, a relation of two areas, the
-// area of a triangle or quadrilateral, a triangle's perimeter, and a point
-// on a perpendicular bisector. A value still holding the unknown proves
+// area of a triangle or quadrilateral, a triangle's perimeter, a circle's
+// area and circumference, a sector's area, and a point on a perpendicular
+// bisector. A value still holding the unknown proves
 // nothing; a goal stating a value the facts contradict is a diagnosis.
 #include <array>
 #include <string>
@@ -11,6 +12,7 @@
 #include "facts/data/segment_fact_tables.h"
 #include "facts/data/triangle_tables.h"
 #include "facts/index/area_judgements.h"
+#include "facts/index/circle_quantities.h"
 #include "facts/index/line_judgements.h"
 #include "facts/index/perimeter_judgement.h"
 #include "facts/index/segment_judgements.h"
@@ -34,20 +36,6 @@ bool contradicts(const std::string& stated, const std::string& value) {
 int wrong_conclusion() {
   state.diagnosis = diagnosis_wrong_conclusion;
   return 1;
-}
-
-// The known length of AB (no unknown in it): its record, else 0.
-int known_length(int a, int b, std::string& value) {
-  const segment_place s = place_of(a, b);
-  int record = 0, position = facts::position_test_only;
-  std::array<int, 3> positions{};
-  facts::segment_length_layer_rec key;
-  value.clear();
-  if (facts::judge_segment_length(a, b, s.pos_a, s.pos_b, s.line, value, record, position, positions, key) != 1 ||
-      record <= 0)
-    return 0;
-  value = facts::segment_lengths_table::live(record).current_value;
-  return unknown_value(value) ? 0 : record;
 }
 
 }  // namespace
@@ -175,6 +163,60 @@ int test_triangle_perimeter(int goal, int kind, int record) {
   // The report of the new perimeter may have closed the goal already.
   if (proving_fact(goal) != 0) return 1;
   return proved_by(added);
+}
+
+namespace {
+
+// A circle's or a sector's value goal: the new fact of the goal's own kind
+// about the goal's figure (`names_goal`), or in the sweep the judgement,
+// which stores the value once its parts are known; a value holding the
+// unknown proves nothing.
+template <typename Table, typename Names, typename Judge>
+int test_circle_value(int goal, int kind, int record, Names names_goal, Judge judge) {
+  const auto proved_by = [goal, &names_goal](int r) {
+    if (r <= 0 || r > Table::kind.index.count()) return 0;
+    auto& fact = Table::live(r);
+    if (!names_goal(fact) || unknown_value(fact.value)) return 0;
+    return record_proof(goal, r, &fact.head);
+  };
+  if (kind == Table::kind.kind) return proved_by(record);
+  if (kind != 0) return 0;
+  int found = 0;
+  if (!judge(found)) return 0;
+  // A value stored just now was reported, and its report may have closed
+  // the goal already.
+  return proving_fact(goal) != 0 ? 1 : proved_by(found);
+}
+
+template <typename Table>
+int test_circle_quantity(int goal, int kind, int record,
+                         const construct::goal_list<facts::circle_quantity_layer_rec>& goals, bool (*judge)(int, int&)) {
+  const int circle = goals[goal][goal_normal_layer].circle;
+  if (circle <= 0) return 0;
+  return test_circle_value<Table>(
+      goal, kind, record, [circle](const facts::circle_quantity_layer_rec& fact) { return fact.circle == circle; },
+      [circle, judge](int& found) { return judge(circle, found); });
+}
+
+}  // namespace
+
+int test_circle_area(int goal, int kind, int record) {
+  return test_circle_quantity<facts::circle_areas_table>(goal, kind, record, goal_registry.conclusion_circle_areas,
+                                                         facts::judge_circle_area);
+}
+
+int test_circle_circumference(int goal, int kind, int record) {
+  return test_circle_quantity<facts::circle_circumferences_table>(
+      goal, kind, record, goal_registry.conclusion_circle_circumferences, facts::judge_circle_circumference);
+}
+
+// A sector whose three points hold no circle's centre is never judged.
+int test_sector_area(int goal, int kind, int record) {
+  const auto p = goal_registry.conclusion_sector_areas[goal][goal_normal_layer].points;
+  if (p[0] <= 0 || p[1] <= 0 || p[2] <= 0) return 0;
+  return test_circle_value<facts::sector_areas_table>(
+      goal, kind, record, [p](const facts::sector_area_layer_rec& fact) { return fact.points == p; },
+      [p](int& found) { return facts::judge_sector_area(p[0], p[1], p[2], found); });
 }
 
 int test_perpendicular_bisector(int goal, int kind, int) {

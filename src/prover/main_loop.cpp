@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "combine/angle_relation_combination.h"
 #include "construct/data/counts.h"
 #include "construct/data/goal_registry.h"
 #include "facts/data/equations.h"
@@ -69,6 +70,9 @@ int prepare() {
   platform::set_timer_enabled("MDIForm1.Timer1", false);
   platform::set_timer_enabled("MDIForm1.Timer2", false);
   platform::set_timer_enabled("Draw_form.Timer1", false);
+  // A condition the statement found unable to hold ends the run with that
+  // finding.
+  if (state.diagnosis == diagnosis_contradiction) return unwind;
   auto& approximate = resources::rule(resources::rule_approximate_computation).selected;
   if (approximate != 0) {
     const auto reply = platform::message_box(resources::string_text(ask_approximate), platform::box_buttons::yes_no);
@@ -112,9 +116,13 @@ size_t kind_place(const std::vector<const fact_kind_row*>& kinds, int kind) {
 }  // namespace
 
 int final_theorem_pass(int budget) {
-  (void)budget;
   if (state.prover_phase == 0) state.prover_phase = first_running_phase;
-  return 0;
+  // What the passes held back goes to the combiner until it adds nothing.
+  for (;;) {
+    const int reported = figure::table_counts.reported_facts_count;
+    const int result = combine::hand_over_angle_relations(budget);
+    if (result >= unwind || figure::table_counts.reported_facts_count == reported) return result;
+  }
 }
 
 int run_prover(int resume, int budget, int prepared) {

@@ -1,15 +1,31 @@
 #include "rules/perpendicular_consequences.h"
 
 #include <array>
+#include <cstdlib>
 #include <string>
+#include <vector>
 
+#include "arith/flags.h"
+#include "arith/multiply.h"
+#include "facts/data/angle_relation_tables.h"
 #include "facts/data/line_fact_tables.h"
+#include "facts/data/terms_table.h"
+#include "facts/data/triangle_tables.h"
 #include "facts/index/figure_predicates.h"
+#include "facts/index/point_pair_lines.h"
+#include "facts/index/segment_judgements.h"
+#include "facts/index/triangle_judgements.h"
 #include "facts/tables1/angle_relation_store.h"
 #include "facts/tables1/parallel_lines_store.h"
 #include "facts/tables1/perpendicular_lines_store.h"
+#include "facts/tables1/segment_stores.h"
 #include "facts/tables1/tangent_store.h"
+#include "facts/tables2/angle_rules.h"
 #include "facts/tables2/angles_of_parallel_sides.h"
+#include "facts/tables2/equation_store.h"
+#include "facts/tables2/equations_of_terms.h"
+#include "facts/tables2/length_rules.h"
+#include "facts/tables2/triangle_dispatch.h"
 #include "figure/angles.h"
 #include "figure/circles.h"
 #include "figure/data/tables.h"
@@ -18,6 +34,7 @@
 #include "prover/triangle_lines_and_centres.h"
 #include "resources/theorem_list.h"
 #include "resources/theorem_selection.h"
+#include "rules/side_length_rules.h"
 
 namespace rules {
 
@@ -30,8 +47,10 @@ using facts::add_tangent;
 using facts::parallel_lines_table;
 using facts::perpendicular_lines_layer_rec;
 using facts::perpendicular_lines_table;
+using facts::no_element;
 using facts::result_nothing;
 using facts::result_stored;
+using facts::single_element;
 using prover::reason_rec;
 
 #define STEP(call)                             \
@@ -55,6 +74,73 @@ std::vector<int> first_order() {
   for (int position = index.unindexed() + 1; position <= index.count(); ++position)
     records.push_back(index.sort_slot(position, 0));
   return records;
+}
+
+// Base B1B2 times height AP is twice the known area of triangle A B1 B2.
+int area_equation(int triangle, std::array<int, 4> ends, const reason_rec& premise) {
+  const facts::triangle_layer_rec t = facts::triangles_table::live(triangle);
+  const int foot = ends[3];
+  if (foot <= 0 || foot == ends[2] || t.area.empty() || t.area_record <= 0) return result_nothing;
+  int approximate = 0;
+  const std::string twice = arith::multiply_value("2", t.area, arith::simplified, approximate);
+  if (twice.find('F') != std::string::npos || approximate != 0) return result_nothing;
+  char op = facts::term_product;
+  std::string factor;
+  int term = 0;
+  const int made = facts::add_equation_of_terms(ends[0], ends[1], ends[2], foot, op, {}, 0, 0, "1", "1", factor, term);
+  if (made > result_stored) return made;
+  if (term == 0) return result_nothing;
+  const reason_rec reason = with_rule(premise, resources::rule_none, prover::kind_areas, t.area_record);
+  return facts::add_equation({{term, 0, 0, 0}, {factor.empty() ? "1" : factor, "0", "0", "0"}, twice}, reason,
+                             facts::budget_store_only)
+      .result;
+}
+
+// A line perpendicular to an angle's bisector at its vertex halves the
+// angles beside it, and divides the opposite sides in the same ratio.
+int external_bisector(std::array<int, 2> lines, int foot, const reason_rec& premise, int budget) {
+  const int first = figure::line_at(lines[0]).angle_relation, second = figure::line_at(lines[1]).angle_relation;
+  if (foot <= 0 || (first >= 1) == (second >= 1)) return result_nothing;
+  const int relation = first >= 1 ? first : second;
+  const auto r = facts::angle_relation_at(relation);
+  if (r.angle1 <= 0 || figure::angle_at(r.angle1).vertex != foot) return result_nothing;
+  reason_rec reason = premise;
+  prover::add_premise(prover::kind_angle_relations, relation, 0, 0, reason.head);
+  return apply_angle_bisector_proportion_rule(r.pair_raw_third_angles[0], first >= 1 ? lines[1] : lines[0], reason,
+                                              0, budget);
+}
+
+// Every point of `apex_line` with every pair of points of `base_line`, the
+// later point of a pair first, until `step` gives a result above 1.
+template <typename apex_and_base_step>
+int over_apexes_and_bases(int apex_line, int base_line, apex_and_base_step step) {
+  int result = result_nothing;
+  const auto apexes = figure::line_at(apex_line).points_on;
+  const auto base = figure::line_at(base_line).points_on;
+  for (int i = 1; i <= apexes.count; ++i)
+    for (int j = 2; j <= base.count; ++j)
+      for (int k = 1; k < j; ++k) STEP(step(std::abs(apexes.at(i)), std::abs(base.at(j)), std::abs(base.at(k))));
+  return result;
+}
+
+// The triangles with the apex on line `apex_line` and the base on line
+// `base_line`: the perpendicular is their altitude, and a known area gives
+// base times height.
+int altitudes(int record, int apex_line, int base_line, int foot, const reason_rec& premise, int budget) {
+  return over_apexes_and_bases(apex_line, base_line, [&](int apex, int bj, int bk) {
+    int result = result_nothing;
+    int code = 0;
+    const int triangle = facts::find_or_add_triangle(apex, bj, bk, code);
+    if (triangle <= 0) return result;
+    STEP(area_equation(triangle, {bj, bk, apex, foot}, premise));
+    const int at = facts::combine_orientation_codes(code, 0);
+    auto& live = facts::triangles_table::live(triangle);
+    live.altitude_facts[at] = record;
+    live.altitudes[at] = apex_line;
+    const facts::triangle_layer_rec copy = live;
+    return facts::triangle_rules_dispatch(triangle, copy, no_element, no_element, no_element, no_element, no_element,
+                                          at, no_element, no_element, single_element, budget);
+  });
 }
 
 // The angles between the defining points of the two lines at their foot
@@ -136,6 +222,78 @@ int perpendiculars_to_one_line(int record, std::array<int, 2> lines, const reaso
   return result;
 }
 
+// Equal angles one pair of whose sides is this pair of perpendiculars have
+// their other sides perpendicular too.
+int perpendicular_sides_of_equal_angles(std::array<int, 2> lines, const reason_rec& premise, int budget) {
+  int result = result_nothing;
+  if (!resources::rule_selected(resources::rule_equal_directed_angles)) return result;
+  const std::vector<int> relations = facts::angle_relation_data.lists.equal_angle_relations;
+  const int count = figure::table_counts.equal_angle_relations_count;
+  for (int n = 0; n < count && n < static_cast<int>(relations.size()); ++n) {
+    const auto r = facts::angle_relation_at(relations[n]);
+    const auto u = figure::angle_at(r.angle1), v = figure::angle_at(r.angle2);
+    const std::array<int, 2> u_lines{u.first_line, u.second_line}, v_lines{v.first_line, v.second_line};
+    for (int side = 0; side < 2; ++side) {
+      if (facts::same_pair(lines[0], lines[1], v_lines[side], u_lines[side]) == 0) continue;
+      const reason_rec reason = with_rule(premise, resources::rule_equal_directed_angles,
+                                          prover::kind_angle_relations, relations[n]);
+      STEP(add_perpendicular_lines({v_lines[1 - side], u_lines[1 - side]}, reason, budget).result);
+    }
+  }
+  return result;
+}
+
+// The right angle at `apex` on `apex_line` of an isosceles triangle whose
+// base `base` lies on the parallel `base_line`: the base is twice the
+// distance PQ between the parallels.
+struct parallel_strip {
+  int foot, other_foot, across;  // P, Q and the perpendicular U
+};
+int isosceles_right_on(int apex_line, int base_line, const parallel_strip& strip, const reason_rec& start) {
+  return over_apexes_and_bases(apex_line, base_line, [&](int apex, int sj, int sk) {
+    std::string text;
+    const int angle = std::abs(figure::angle_number(sj, apex, sk, text, 0));
+    if (angle == 0 || figure::angle_at(angle).value != "90") return result_nothing;
+    reason_rec reason = start;
+    prover::add_premise(prover::kind_angle_relations, figure::angle_at(angle).value_relation, 0, 0, reason.head);
+    if (!facts::equal_segments_known(sj, apex, apex, sk, reason)) return result_nothing;
+    int pa = 0, pm = 0, pb = 0, line = 0, midpoint = 0;
+    if (facts::find_midpoint(sk, 0, sj, pa, pm, pb, line, midpoint) != 0) return result_nothing;
+    int at_j = 0, at_k = 0, at_p = 0, at_q = 0;
+    facts::point_position_on_line(sj, figure::line_at(base_line), at_j);
+    facts::point_position_on_line(sk, figure::line_at(base_line), at_k);
+    facts::point_position_on_line(strip.foot, figure::line_at(strip.across), at_p);
+    facts::point_position_on_line(strip.other_foot, figure::line_at(strip.across), at_q);
+    return facts::add_segment_ratio({sj, sk, strip.foot, strip.other_foot, "2", {at_j, at_k, at_p, at_q},
+                                     {base_line, strip.across}},
+                                    reason, facts::budget_store_only)
+        .result;
+  });
+}
+
+// A perpendicular across two parallels, and an isosceles triangle right-
+// angled on one of them with its base on the other.
+int isosceles_right_between_parallels(std::array<int, 2> lines, int foot, const reason_rec& premise) {
+  int result = result_nothing;
+  if (foot <= 0) return result;
+  for (int f : first_order<parallel_lines_table>()) {
+    const auto parallel = parallel_lines_table::live(f).lines;
+    for (int side = 0; side < 2; ++side) {
+      const int s = parallel[side], t = parallel[1 - side];
+      if (s != lines[0] && s != lines[1]) continue;
+      const int u = s == lines[0] ? lines[1] : lines[0];
+      const int q = facts::common_point_of_lines(u, t);
+      if (q <= 0 || q == foot) break;
+      const reason_rec reason = with_rule(premise, resources::rule_none, prover::kind_parallel_lines, f);
+      const parallel_strip strip{foot, q, u};
+      STEP(isosceles_right_on(t, s, strip, reason));
+      STEP(isosceles_right_on(s, t, strip, reason));
+      break;
+    }
+  }
+  return result;
+}
+
 }  // namespace
 
 int perpendicular_consequences(int record, const reason_rec& premise, int& budget) {
@@ -143,10 +301,15 @@ int perpendicular_consequences(int record, const reason_rec& premise, int& budge
   const perpendicular_lines_layer_rec fact = perpendicular_lines_table::live(record);
   const std::array<int, 2> lines = fact.lines;
   if (!figure::valid_line(lines[0]) || !figure::valid_line(lines[1])) return result;
+  STEP(external_bisector(lines, fact.foot, premise, budget));
+  STEP(altitudes(record, lines[0], lines[1], fact.foot, premise, budget));
+  STEP(altitudes(record, lines[1], lines[0], fact.foot, premise, budget));
   STEP(right_angles_at_foot(lines, fact.foot, premise, budget));
   STEP(tangents_at_foot(lines, premise, budget));
   STEP(perpendicular_to_a_parallel(lines, premise, budget));
   STEP(perpendiculars_to_one_line(record, lines, premise, budget));
+  STEP(perpendicular_sides_of_equal_angles(lines, premise, budget));
+  STEP(isosceles_right_between_parallels(lines, fact.foot, premise));
   return prover::apply_diameter_chord_rule(record, budget);
 }
 

@@ -1,7 +1,9 @@
-// What a new pair of perpendicular lines gives: the right angles at its
-// foot, the tangents at the foot, the perpendicular to a parallel, the
-// parallel of two perpendiculars to one line, and the diameter that halves
-// a chord.
+// What a new pair of perpendicular lines gives: the external bisector of a
+// bisected angle, the altitudes of the triangles between the two lines, the
+// right angles and tangents at the foot, the perpendicular to a parallel,
+// the parallel of two perpendiculars to one line, the perpendicular sides
+// of equal angles, the isosceles right triangle between parallels, and the
+// diameter that halves a chord.
 #pragma once
 
 #include "prover/data/reason_records.h"

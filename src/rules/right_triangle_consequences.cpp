@@ -3,19 +3,23 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <utility>
 
 #include "arith/add.h"
 #include "arith/divide.h"
 #include "arith/flags.h"
 #include "arith/multiply.h"
 #include "arith/square_root.h"
+#include "facts/data/equations.h"
 #include "facts/data/segment_fact_tables.h"
 #include "facts/data/terms_table.h"
+#include "facts/index/point_pair_lines.h"
 #include "facts/tables1/angle_relation_store.h"
 #include "facts/tables1/segment_stores.h"
 #include "facts/tables1/trig_values.h"
 #include "facts/tables2/equation_store.h"
 #include "facts/tables2/equations_of_terms.h"
+#include "facts/tables2/terms.h"
 #include "figure/angles.h"
 #include "figure/data/tables.h"
 #include "prover/data/fact_kinds.h"
@@ -150,6 +154,135 @@ int pythagorean_equation(int triangle, std::array<int, 4> ends, const std::strin
       .result;
 }
 
+// The ratio at k of the two sides whose lengths are the records `toward_p`
+// (side kp) and `toward_q` (side kq), written in k's direction with the two
+// lengths as its premises; no ratio fact is stored.
+void write_length_ratio(int triangle, int k, int p, int toward_p, int toward_q) {
+  const std::string kp = length_at(toward_p).value, kq = length_at(toward_q).value;
+  int approximate = 0;
+  const std::string value = p == (k + 1) % 3 ? arith::divide_value(kp, kq, arith::simplified, approximate)
+                                             : arith::divide_value(kq, kp, arith::simplified, approximate);
+  if (undefined(value) || approximate != 0) return;
+  auto& t = live(triangle);
+  t.side_ratio_texts[k] = value;
+  t.ratio_premises[k] = {prover::premise_rec{prover::kind_segment_lengths, toward_p},
+                         prover::premise_rec{prover::kind_segment_lengths, toward_q}};
+}
+
+// The right angle at position h, the hypotenuse and the leg opposite a
+// known: the third side by the Pythagorean theorem, and the sine of the
+// angle at a and the cosine of the angle at b (the side ratio leg :
+// hypotenuse), their sizes when special.
+int right_triangle_leg_rules(int triangle, int h, int a, int b, const reason_rec& base, int budget) {
+  int result = result_nothing;
+  const facts::triangle_layer_rec t = live(triangle);
+  const int hypotenuse = t.side_lengths[h], leg = t.side_lengths[a];
+  if (hypotenuse <= 0 || leg <= 0) return result;
+  reason_rec reason = base;
+  add(reason, prover::kind_segment_lengths, hypotenuse);
+  add(reason, prover::kind_segment_lengths, leg);
+  const facts::segment_length_layer_rec hyp = length_at(hypotenuse), known = length_at(leg);
+  int approximate = 0;
+  if (t.side_lengths[b] == 0 && resources::rule_selected(resources::rule_pythagoras)) {
+    reason_rec pythagoras = reason;
+    pythagoras.head.rule = resources::rule_pythagoras;
+    const std::string square = arith::subtract_value(hyp.squared_value, known.squared_value, arith::unsimplified,
+                                                     approximate);
+    STEP(record_length(triangle, b, h, a, arith::square_root_value(square, arith::simplified, approximate),
+                       pythagoras));
+  }
+  if (!resources::rule_selected(resources::rule_right_triangle_trig)) return result;
+  reason.head.rule = resources::rule_right_triangle_trig;
+  const std::string s = arith::divide_value(known.value, hyp.value, arith::simplified, approximate);
+  if (undefined(s)) return result;
+  if (!angle_known(live(triangle), a)) {
+    const std::string size = prover::angle_of_sine_text(s);
+    if (!undefined(size)) STEP(facts::add_angle_value(t.vertex_angles[a], size, reason, facts::budget_store_only).result);
+    STEP(store_trig(triangle, a, {t.vertex_angles[a], s, "", "", ""}, reason, budget));
+    STEP(store_trig(triangle, b, {t.vertex_angles[b], "", s, "", ""}, reason, budget));
+  }
+  if (!angle_known(live(triangle), b)) {
+    const std::string size = prover::angle_of_cosine_text(s);
+    if (!undefined(size)) STEP(facts::add_angle_value(t.vertex_angles[b], size, reason, facts::budget_store_only).result);
+    STEP(store_trig(triangle, b, {t.vertex_angles[b], "", s, "", ""}, reason, budget));
+    STEP(store_trig(triangle, a, {t.vertex_angles[a], s, "", "", ""}, reason, budget));
+  }
+  return result;
+}
+
+// The right angle at position h and a side ratio kept at c (d the third
+// position): the sine of the angle at d and the cosine of the angle at c,
+// their sizes when special, and the ratios of the hypotenuse to the leg at
+// d and of the two legs.
+int right_triangle_ratio_rules(int triangle, int h, int c, int d, const reason_rec& base, int budget) {
+  int result = result_nothing;
+  if (!resources::rule_selected(resources::rule_sine_law)) return result;
+  const facts::triangle_layer_rec t = live(triangle);
+  reason_rec reason = base;
+  reason.head.rule = resources::rule_sine_law;
+  for (const auto& premise : t.ratio_premises[c]) add(reason, premise.kind, premise.record);
+  const std::string s = ratio_towards(t, c, h);  // CH : CD, sin D
+  int approximate = 0;
+  const std::string cosine = arith::square_root_value(
+      arith::subtract_value("1", arith::multiply_value(s, s, arith::unsimplified, approximate), arith::unsimplified,
+                            approximate),
+      arith::simplified, approximate);
+  if (undefined(s) || undefined(cosine) || approximate != 0) return result;
+  STEP(store_trig(triangle, d, {t.vertex_angles[d], s, "", "", ""}, reason, budget));
+  STEP(store_trig(triangle, c, {t.vertex_angles[c], "", s, "", ""}, reason, budget));
+  const std::string size = prover::angle_of_sine_text(s);
+  if (!undefined(size) && figure::angle_at(t.vertex_angles[d]).value.empty()) {
+    const facts::store_result stored = facts::add_angle_value(t.vertex_angles[d], size, reason, facts::budget_store_only);
+    STEP(stored.result);
+    if (figure::angle_at(t.vertex_angles[d]).value == size) {
+      reason_rec rest = reason;
+      add(rest, prover::kind_angle_relations, figure::angle_at(t.vertex_angles[d]).value_relation);
+      STEP(facts::add_angle_value(t.vertex_angles[c],
+                                  arith::subtract_value("90", size, arith::simplified, approximate), rest,
+                                  facts::budget_store_only)
+               .result);
+    }
+  }
+  if (live(triangle).side_ratio_texts[d].empty())
+    STEP(record_ratio(triangle, d, c, h, arith::divide_value("1", cosine, arith::simplified, approximate), reason));
+  if (live(triangle).side_ratio_texts[h].empty())
+    STEP(record_ratio(triangle, h, d, c, arith::divide_value(cosine, s, arith::simplified, approximate), reason));
+  return result;
+}
+
+// A stored equation that asks for the value of an expression in the square
+// of a side: the Pythagorean theorem as an equation of the three squares.
+// `v` is a copy: the terms it files may move the triangle table.
+int pythagoras_for_an_expression(std::array<int, 3> v, int b, int c, int d, const reason_rec& reason) {
+  const auto is_side_square = [&v](int term) {
+    if (term <= 0) return false;
+    const auto& k = facts::term_at(term);
+    if (k.operator_char != facts::term_product || k.factor1 != k.factor2) return false;
+    for (const auto& [p, q] : {std::pair{0, 1}, std::pair{1, 2}, std::pair{0, 2}})
+      if (facts::same_pair(k.factor1[0], k.factor1[1], v[p], v[q]) != 0) return true;
+    return false;
+  };
+  bool asked = false;
+  for (int e = 1; e <= figure::table_counts.equations_count && !asked; ++e) {
+    const auto& equation = facts::equations_table::live(e);
+    if (!equation.constant.empty() && equation.constant != "0") continue;
+    for (int term : equation.term_numbers) asked = asked || is_side_square(term);
+  }
+  if (!asked) return result_nothing;
+  std::array<int, 3> terms{};
+  const std::array<std::array<int, 2>, 3> sides{{{v[c], v[d]}, {v[b], v[d]}, {v[b], v[c]}}};
+  for (int k = 0; k < 3; ++k) {
+    char op = facts::term_product;
+    std::string factor;
+    const auto [p, q] = sides[k];
+    facts::add_equation_of_terms(p, q, p, q, op, {}, 0, 0, "1", "1", factor, terms[k]);
+    if (terms[k] == 0) return result_nothing;
+  }
+  return facts::add_equation({{terms[0], terms[1], terms[2], 0}, {"1", "-1", "-1", "0"}, "0"}, reason,
+                             facts::budget_store_only)
+      .result;
+}
+
 // Equal legs, or legs in a known ratio: the tangent of the acute angles,
 // their sizes when special, and the ratios of the legs to the hypotenuse.
 int legs_in_ratio(int triangle, const facts::triangle_layer_rec& t, int b, int c, int d, reason_rec reason,
@@ -224,8 +357,25 @@ int right_triangle_consequences(int triangle, facts::triangle_layer_rec t, int b
   if (right_angle <= 0) return result;
   reason_rec base;
   add(base, prover::kind_angle_relations, figure::angle_at(right_angle).value_relation);
+  if (resources::rule_selected(resources::rule_pythagoras)) {
+    reason_rec pythagoras = base;
+    pythagoras.head.rule = resources::rule_pythagoras;
+    STEP(pythagoras_for_an_expression(live(triangle).vertices, b, c, d, pythagoras));
+    // The hypotenuse and a leg known: their ratio at the leg's far end,
+    // then the other leg and the acute angles.
+    const facts::triangle_layer_rec known = live(triangle);
+    if (known.side_lengths[b] > 0 && known.side_lengths[c] > 0) {
+      if (known.side_ratio_texts[d].empty()) write_length_ratio(triangle, d, c, known.side_lengths[b], known.side_lengths[c]);
+      STEP(right_triangle_leg_rules(triangle, b, c, d, pythagoras, budget));
+    } else if (known.side_lengths[b] > 0 && known.side_lengths[d] > 0) {
+      if (known.side_ratio_texts[c].empty()) write_length_ratio(triangle, c, d, known.side_lengths[b], known.side_lengths[d]);
+      STEP(right_triangle_leg_rules(triangle, b, d, c, pythagoras, budget));
+    }
+  }
   const facts::triangle_layer_rec now = live(triangle);
   if (!now.side_ratio_texts[b].empty()) return legs_in_ratio(triangle, now, b, c, d, base, budget);
+  if (!now.side_ratio_texts[c].empty()) return right_triangle_ratio_rules(triangle, b, c, d, base, budget);
+  if (!now.side_ratio_texts[d].empty()) return right_triangle_ratio_rules(triangle, b, d, c, base, budget);
   const int hypotenuse = now.side_lengths[b], leg_bd = now.side_lengths[c];
   if (hypotenuse == 0 && leg_bd == 0) return no_hypotenuse_no_leg(triangle, now, b, c, d, base);
   int approximate = 0;

@@ -5,6 +5,7 @@
 #include "facts/tables2/area_stores.h"
 #include "facts/tables2/equations_of_terms.h"
 #include "facts/tables2/terms.h"
+#include "rules/trig_values_store.h"
 
 namespace rules {
 
@@ -17,6 +18,10 @@ int solve_term_value(int term, int selector, const std::string& value, const pro
   switch (q.code) {
     case facts::quantity_triangle_area: return facts::add_triangle_area({q.a, value}, reason, budget).result;
     case facts::quantity_angle: return facts::add_angle_value(q.a, value, reason, budget).result;
+    case facts::quantity_sine:
+    case facts::quantity_cosine:
+    case facts::quantity_tangent:
+    case facts::quantity_cotangent: return add_one_trig_value(q.a, q.code, value, reason, budget);
     case facts::quantity_other_term: {
       std::string given = value;
       return facts::length_to_quantities(q.a, 0, 0, "", "", given, 0, reason.head);

@@ -1,15 +1,20 @@
 #include "rules/trig_values_store.h"
 
 #include <string>
+#include <vector>
 
 #include "arith/add.h"
 #include "arith/divide.h"
 #include "arith/flags.h"
 #include "arith/multiply.h"
 #include "arith/square_root.h"
+#include "combine/trig_values_along_angles.h"
 #include "facts/data/bisection.h"
+#include "facts/data/terms_table.h"
 #include "facts/index/figure_predicates.h"
+#include "facts/tables1/angle_pairs.h"
 #include "facts/tables1/angle_relation_store.h"
+#include "facts/tables1/segment_stores.h"
 #include "figure/data/tables.h"
 #include "prover/data/fact_kinds.h"
 #include "prover/reasons.h"
@@ -84,11 +89,44 @@ void complete(trig_value_layer_rec& r) {
   r.cosine = over(r.cotangent, root_of(one_more_square(r.cotangent)));
 }
 
-// A sine of 1 is a right angle.
+bool right_angle(int angle) { return angle > 0 && figure::angle_at(angle).value == "90"; }
+
+// A sine of 1 is a right angle. In a triangle right-angled at R beside the
+// angle at V, the first value given is a ratio of the sides: sine RX : VX,
+// cosine VR : VX, tangent RX : VR, cotangent VR : RX.
 int trig_consequences(int record, const prover::reason_rec& premise, int&) {
   const trig_value_layer_rec r = record_at(record);
-  if (r.sine != "1" || figure::angle_at(r.angle).value == "90") return result_nothing;
-  return facts::add_angle_value(r.angle, "90", premise, facts::budget_store_only).result;
+  if (r.sine == "1") {
+    if (figure::angle_at(r.angle).value == "90") return result_nothing;
+    return facts::add_angle_value(r.angle, "90", premise, facts::budget_store_only).result;
+  }
+  int result = result_nothing;
+  std::vector<facts::angle_representative_rec> list;
+  facts::angle_representatives(r.angle, 0, list, false);
+  for (const auto& t : list) {
+    int right = 0, far = 0, at_right = 0;
+    if (right_angle(t.angle_at_first)) {
+      right = t.first_point, far = t.second_point, at_right = t.angle_at_first;
+    } else if (right_angle(t.angle_at_second)) {
+      right = t.second_point, far = t.first_point, at_right = t.angle_at_second;
+    } else {
+      continue;
+    }
+    const int v = t.vertex;
+    facts::ratio_operands ratio;
+    switch (r.source) {
+      case trig_source_sine: ratio = {right, far, v, far, r.sine}; break;
+      case trig_source_cosine: ratio = {v, right, v, far, r.cosine}; break;
+      case trig_source_tangent: ratio = {right, far, v, right, r.tangent}; break;
+      case trig_source_cotangent: ratio = {v, right, right, far, r.cotangent}; break;
+      default: return result;
+    }
+    prover::reason_rec reason = premise;
+    prover::add_premise(prover::kind_angle_relations, figure::angle_at(at_right).value_relation, 0, 0, reason.head);
+    result = facts::add_segment_ratio(ratio, reason, facts::budget_store_only).result;
+    if (result > facts::result_stored) return result;
+  }
+  return result;
 }
 
 const facts::store_rec store_description = [] {
@@ -100,6 +138,12 @@ const facts::store_rec store_description = [] {
   store.known.record_at_store_only = true;
   store.text = trig_value_text;
   store.rules[0] = trig_consequences;
+  // A new record's last step: equal angles share it. The record itself was
+  // stored, whatever the sharing stores.
+  store.after_report = [](int record, int) {
+    const int shared = combine::combine_trig_values_with_angle_relations(record);
+    return shared == result_nothing ? int{facts::result_stored} : shared;
+  };
   return store;
 }();
 
@@ -144,6 +188,19 @@ facts::store_result add_trig_values(const trig_values_operands& values, const pr
     r.head = head;
   };
   return facts::run_store(store_description, call, reason, budget);
+}
+
+int add_one_trig_value(int angle, int code, const std::string& value, const prover::reason_rec& reason, int budget) {
+  trig_values_operands values;
+  values.angle = angle;
+  switch (code) {
+    case facts::quantity_sine: values.sine = value; break;
+    case facts::quantity_cosine: values.cosine = value; break;
+    case facts::quantity_tangent: values.tangent = value; break;
+    case facts::quantity_cotangent: values.cotangent = value; break;
+    default: return result_nothing;
+  }
+  return add_trig_values(values, reason, budget).result;
 }
 
 }  // namespace rules

@@ -25,4 +25,9 @@ struct trig_values_operands {
 // other value.
 facts::store_result add_trig_values(const trig_values_operands& values, const prover::reason_rec& reason, int budget);
 
+// One value of the angle by its quantity code (-1 sine, -2 cosine, -3
+// tangent, -4 cotangent) through `add_trig_values`; any other code
+// stores nothing. The store's result byte.
+int add_one_trig_value(int angle, int code, const std::string& value, const prover::reason_rec& reason, int budget);
+
 }  // namespace rules

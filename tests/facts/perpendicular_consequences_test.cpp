@@ -4,11 +4,22 @@
 // nothing at a foot.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include "facts/tables2/terms.h"
 #include <string>
+#include <vector>
 
 #include "facts/data/line_fact_tables.h"
 #include "facts/data/segment_fact_tables.h"
+#include "facts/data/triangle_tables.h"
+#include "facts/index/line_judgements.h"
+#include "facts/index/triangle_judgements.h"
+#include "facts/tables1/angle_relation_store.h"
+#include "facts/tables1/parallel_lines_store.h"
 #include "facts/tables1/perpendicular_lines_store.h"
+#include "facts/tables1/segment_stores.h"
+#include "facts/tables2/area_stores.h"
+#include "facts/tables2/length_rules.h"
 #include "figure/angles.h"
 #include "figure/circles.h"
 #include "judgement_fixture.h"
@@ -86,10 +97,13 @@ TEST_F(PerpendicularConsequences, ADiameterPerpendicularToAChordHalvesIt) {
   const int fact = perpendicular(diameter, chord);
   ASSERT_GT(fact, 0);
   EXPECT_LE(consequences(fact), 1);
-  bool halved = false;
+  int halved = 0;
   for (int m = 1; m <= figure::table_counts.midpoints_count; ++m)
-    if (midpoints_table::live(m).ends[1] == p) halved = true;
-  EXPECT_TRUE(halved);
+    if (midpoints_table::live(m).ends[1] == p) halved = m;
+  ASSERT_GT(halved, 0);
+  prover::reason_rec reason;
+  prover::fact_reason(prover::kind_midpoints, halved, reason, false, prover::reason_access::read);
+  EXPECT_EQ(reason.head.rule, resources::rule_diameter_chord);
   // The chords from X and Y to T, where the diameter meets the circle.
   bool equal_chords = false;
   for (int e = 1; e <= figure::table_counts.equal_segments_count; ++e) {
@@ -105,12 +119,108 @@ TEST_F(PerpendicularConsequences, LinesWithoutACommonPointGiveNothingAtAFoot) {
   const facts::testing::only_rules rules({resources::rule_diameter_chord});
   const int a = point("A", 100, 100), b = point("B", 200, 100);
   const int d = point("D", 300, 150), e = point("E", 300, 250);
-  const int fact = perpendicular(line({a, b}), line({d, e}));
+  const int ab = line({a, b}), de = line({d, e});
+  // A triangle with its apex on AB and its base on DE, of known area.
+  line({a, d});
+  line({a, e});
+  int code = 0;
+  const int triangle = find_or_add_triangle(a, d, e, code);
+  ASSERT_GT(triangle, 0);
+  ASSERT_EQ(add_triangle_area({triangle, "5"}, prover::reason_rec{}, budget_store_only).result, 1);
+  const int fact = perpendicular(ab, de);
   ASSERT_GT(fact, 0);
   EXPECT_EQ(consequences(fact), 0);
   EXPECT_EQ(figure::table_counts.angle_relations_count, 0);
   EXPECT_EQ(figure::table_counts.midpoints_count, 0);
   EXPECT_EQ(figure::table_counts.tangents_count, 0);
+  EXPECT_EQ(figure::table_counts.equations_count, 0);
+  EXPECT_EQ(figure::table_counts.segment_ratios_count, 0);
+  // The altitude from A is still the triangle's.
+  EXPECT_EQ(triangles_table::live(triangle).altitude_facts[combine_orientation_codes(code, 0)], fact);
+}
+
+TEST_F(PerpendicularConsequences, AKnownAreaGivesBaseTimesHeightAtTheFoot) {
+  const facts::testing::only_rules rules({});
+  const int a = point("A", 150, 150), b = point("B", 100, 300), c = point("C", 300, 300), d = point("D", 150, 300);
+  const int ad = line({a, d}), bc = line({b, d, c});
+  line({a, b});
+  line({a, c});
+  int code = 0;
+  const int triangle = find_or_add_triangle(a, b, c, code);
+  ASSERT_GT(triangle, 0);
+  const int area = add_triangle_area({triangle, "6"}, prover::reason_rec{}, budget_store_only).record;
+  ASSERT_GT(area, 0);
+  const int fact = perpendicular(ad, bc);
+  EXPECT_LE(consequences(fact), 1);
+  // BC·AD = 12 through the equation engine: the product's value, on the
+  // area and the perpendicular.
+  ASSERT_EQ(figure::table_counts.terms_count, 1);
+  const term_layer_rec& product = term_at(1);
+  EXPECT_EQ(product.operator_char, term_product);
+  EXPECT_EQ(product.value, "12");
+  const prover::reason_head_rec& on = product.value_premises;
+  ASSERT_EQ(on.premise_count, 2);
+  EXPECT_EQ(on.premises[0], (prover::premise_rec{prover::kind_perpendicular_lines, fact}));
+  EXPECT_EQ(on.premises[1], (prover::premise_rec{prover::kind_areas, area}));
+}
+
+// PVQ and RWS are both 45 degrees, the second turned a right angle from
+// the first: VP is perpendicular to WR, so VQ is to WS.
+TEST_F(PerpendicularConsequences, EqualAnglesWithOnePairOfSidesPerpendicularHaveTheOtherPairToo) {
+  for (bool selected : {true, false}) {
+    SCOPED_TRACE(selected ? "rule 159 selected" : "rule 159 deselected");
+    figure::reset_for_new_problem();
+    const facts::testing::only_rules rules(selected ? std::vector<int>{resources::rule_equal_directed_angles}
+                                                    : std::vector<int>{});
+    const int v = point("V", 100, 300), p = point("P", 200, 300), q = point("Q", 200, 200);
+    const int w = point("W", 400, 300), r = point("R", 400, 200), s = point("S", 300, 200);
+    const int vp = line({v, p}), vq = line({v, q}), wr = line({w, r}), ws = line({w, s});
+    std::string text;
+    const int pvq = std::abs(figure::angle_number(p, v, q, text, 0));
+    const int rws = std::abs(figure::angle_number(r, w, s, text, 0));
+    const int equal = add_angle_relation({{pvq, rws, 0}, {"1", "-1", "0"}, "0"}, {}, budget_store_only).record;
+    ASSERT_GT(equal, 0);
+    const int fact = perpendicular(vp, wr);
+    EXPECT_LE(consequences(fact), 1);
+    int record = 0;
+    EXPECT_EQ(lines_known_perpendicular(vq, ws, record) != 0, selected);
+    if (!selected) continue;
+    prover::reason_rec reason;
+    prover::fact_reason(prover::kind_perpendicular_lines, record, reason, false, prover::reason_access::read);
+    EXPECT_EQ(reason.head.rule, resources::rule_equal_directed_angles);
+    EXPECT_EQ(reason.head.premises[0], (prover::premise_rec{prover::kind_perpendicular_lines, fact}));
+    EXPECT_EQ(reason.head.premises[1], (prover::premise_rec{prover::kind_angle_relations, equal}));
+  }
+}
+
+// S1 T S2 is right-angled at T with equal legs, T on a parallel to S1S2;
+// the perpendicular TP across the two parallels is half the base.
+TEST_F(PerpendicularConsequences, AnIsoscelesRightTriangleBetweenParallelsHasTwiceTheirDistanceAsBase) {
+  const facts::testing::only_rules rules({});
+  const int s1 = point("S", 100, 300), p = point("P", 200, 300), s2 = point("U", 300, 300);
+  const int t = point("T", 200, 200), t2 = point("X", 350, 200);
+  const int base = line({s1, p, s2}), top = line({t, t2}), across = line({t, p});
+  line({s1, t});
+  line({s2, t});
+  prover::reason_rec given;
+  given.head.depth = 1;
+  ASSERT_EQ(add_parallel_lines({base, top}, given, budget_store_only).result, 1);
+  std::string text;
+  const int right = std::abs(figure::angle_number(s1, t, s2, text, 0));
+  ASSERT_EQ(add_angle_value(right, "90", given, budget_store_only).result, 1);
+  ASSERT_EQ(add_equal_segments({s1, t, t, s2}, given, budget_store_only).result, 1);
+  const int fact = perpendicular(across, base);
+  EXPECT_LE(consequences(fact), 1);
+  bool twice = false;
+  for (int r = 1; r <= figure::table_counts.segment_ratios_count; ++r) {
+    const auto& ratio = segment_ratios_table::live(r);
+    const auto& q = ratio.points;
+    const bool base_first = (q[0] == s1 && q[1] == s2) || (q[0] == s2 && q[1] == s1);
+    const bool height_second = (q[2] == p && q[3] == t) || (q[2] == t && q[3] == p);
+    if (base_first && height_second && ratio.value == "2") twice = true;
+    if ((q[0] == p || q[0] == t) && (q[2] == s1 || q[2] == s2) && ratio.value == "1/2") twice = true;
+  }
+  EXPECT_TRUE(twice);
 }
 
 }  // namespace

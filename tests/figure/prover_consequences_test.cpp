@@ -197,7 +197,8 @@ TEST_F(ProverConsequencesTest, CrossingChordsGiveTheirProportion) {
                                      {resources::rule_concyclic_exterior_angle, false},
                                      {resources::rule_intersecting_chords, true}};
   prover::reason_rec given;
-  ASSERT_EQ(add_concyclic_points({a, b, c, d}, given, 1).result, facts::result_stored);
+  // Stored, and run at once: the result is the last consequence's.
+  ASSERT_GT(add_concyclic_points({a, b, c, d}, given, 1).record, 0);
   ASSERT_EQ(table_counts.proportional_segments_count, 1);
   const auto& stored = facts::proportional_segments_table::live(1);
   EXPECT_EQ(stored.head.premises[0], (premise_rec{prover::kind_concyclic_points, 1}));
@@ -222,7 +223,7 @@ TEST_F(ProverConsequencesTest, ParallelChordsCutOffEqualSides) {
                                      {resources::rule_intersecting_chords, true}};
   prover::reason_rec given;
   const facts::store_result fact = add_concyclic_points({a, b, c, d}, given, 1);
-  ASSERT_EQ(fact.result, facts::result_stored);
+  ASSERT_GT(fact.record, 0);
   const int equal = equal_segments(a, b, d, c);
   ASSERT_NE(equal, 0);
   EXPECT_EQ(equal_reason(equal).premise_count, 2);

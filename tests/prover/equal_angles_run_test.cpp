@@ -121,9 +121,13 @@ TEST_F(EqualAnglesRun, ALineMakingTheInscribedAngleWithAChordIsTangentAtItsEnd) 
   EXPECT_EQ(goal_rule(solved), resources::rule_tangent_chord_angle_converse);
   EXPECT_TRUE(test_support::stored_facts_hold());
 
+  // Deselected, the theorem is never cited: the angle chains may still
+  // reach the right angle at A another way.
   ASSERT_TRUE(app::state_problem(rows, places));
   resources::rule(resources::rule_tangent_chord_angle_converse).selected = 0;
-  EXPECT_NE(app::solve_stated_problem().result, 2);
+  for (const auto& row : app::solve_stated_problem().proof_rows)
+    EXPECT_NE(row.rule, resources::rule_tangent_chord_angle_converse);
+  EXPECT_TRUE(test_support::stored_facts_hold());
 }
 
 TEST_F(EqualAnglesRun, TheTrisectedAnglesOfATriangleGiveOnePartOfEachMakingSixty) {

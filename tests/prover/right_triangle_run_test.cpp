@@ -95,4 +95,17 @@ TEST_F(RightTriangleRun, TwoLinesPerpendicularToAThirdAreParallel) {
   }
 }
 
+// BC 4 and the height AD 3 at 50 pixels.
+TEST_F(RightTriangleRun, AKnownAreaAndBaseGiveTheHeightOnThePerpendicular) {
+  ASSERT_TRUE(app::state_problem({{-20, U"ABC"}, {1, U"BCD"}, {3, U"ADBC"}, {-6, U"BC4\r"}, {-47, U"ABC6\r"},
+                                  {35, U"AD"}},
+                                 {{"B", 100, 300}, {"C", 300, 300}, {"A", 150, 150}, {"D", 150, 300}}));
+  const app::solve_outcome solved = app::solve_stated_problem();
+  EXPECT_TRUE(test_support::stored_facts_hold());
+  EXPECT_EQ(solved.result, 2);
+  const app::proof_row* goal = goal_row(solved);
+  ASSERT_NE(goal, nullptr);
+  EXPECT_EQ(goal->text.rfind("DA=3", 0), 0u) << goal->text;
+}
+
 }  // namespace

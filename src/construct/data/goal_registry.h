@@ -12,6 +12,7 @@
 
 #include "facts/data/angle_relation_tables.h"
 #include "facts/data/area_tables.h"
+#include "facts/data/circle_quantity_tables.h"
 #include "facts/data/line_fact_tables.h"
 #include "facts/data/polygon_fact_tables.h"
 #include "facts/data/quadrilateral_fact_tables.h"
@@ -54,6 +55,15 @@ struct parallelogram_goal_rec {
   bool operator==(const parallelogram_goal_rec&) const = default;
 };
 
+// An equation to find from its two roots: each root a number (its value
+// text) or a segment (its two points, the text empty).
+struct roots_goal_rec {
+  std::array<std::string, 2> values;
+  std::array<std::array<int, 2>, 2> segments{};
+
+  bool operator==(const roots_goal_rec&) const = default;
+};
+
 struct goal_registry_rec {
   std::array<int, goal_capacity> conclusion_kinds{};
   // Row 0: the fact that proves goal i, 0 while open; row 1: the goal
@@ -87,8 +97,15 @@ struct goal_registry_rec {
   goal_list<facts::segment_sum_layer_rec> conclusion_segment_sums{};
   goal_list<facts::area_relation_layer_rec> conclusion_area_relations{};
   goal_list<facts::area_layer_rec> conclusion_areas{};
+  // A circle's area or circumference asked: the circle.
+  goal_list<facts::circle_quantity_layer_rec> conclusion_circle_areas{};
+  goal_list<facts::circle_quantity_layer_rec> conclusion_circle_circumferences{};
+  // A sector's area asked: its outer points ascending, the centre between
+  // them; no points when none of the three is a circle's centre.
+  goal_list<facts::sector_area_layer_rec> conclusion_sector_areas{};
   goal_list<facts::triangle_perimeter_layer_rec> conclusion_triangle_perimeters{};
   goal_list<facts::perpendicular_bisector_layer_rec> conclusion_perpendicular_bisectors{};
+  goal_list<roots_goal_rec> conclusion_quadratic_roots{};
 
   bool operator==(const goal_registry_rec&) const = default;
 };

@@ -17,6 +17,7 @@
 #include "prover/data/fact_kinds.h"
 #include "prover/data/prover_state.h"
 #include "prover/reasons.h"
+#include "resources/theorem_list.h"
 #include "resources/theorem_selection.h"
 #include "rules/angle_groups.h"
 #include "rules/solving_in_x.h"
@@ -478,7 +479,11 @@ int judge_angle_relation(int a1, int a2, int a3, const std::string& k1, const st
       records[0] = r;
       prover::add_premise(prover::kind_angle_relations, r, 0, 0, reason.head);
       // Two relations over the same angles give a third without them.
-      if (differs) prover::eliminate_common_angle(r, 0, relation_terms(stored), relation_terms(w), reason.head);
+      if (differs) {
+        reason_head_rec premises = reason.head;
+        premises.rule = resources::rule_none;
+        prover::eliminate_common_angle(r, 0, relation_terms(stored), relation_terms(w), premises);
+      }
       return -1;
     }
     value = arith::solve_linear_for_unknown(w.value, stored.value, "y");

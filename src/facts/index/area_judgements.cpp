@@ -9,7 +9,9 @@
 
 namespace facts {
 
-int find_area_record(const area_component_rec& component, int& position) {
+namespace {
+
+int find_component_area(const area_component_rec& component, int& position) {
   area_layer_rec key;
   key.component_kind = component.kind;
   key.component = component.number;
@@ -17,6 +19,24 @@ int find_area_record(const area_component_rec& component, int& position) {
   if (areas_table::find(key, 0, q, give_record)) return q;
   position = q;
   return 0;
+}
+
+}  // namespace
+
+int find_triangle_area_record(int triangle, int& position) {
+  return find_component_area({prover::kind_triangle, triangle}, position);
+}
+
+int find_area_record(const area_component_rec& component, int& position) {
+  if (component.kind == prover::kind_triangle) return find_triangle_area_record(component.number, position);
+  return find_component_area(component, position);
+}
+
+bool find_area_record_of_component(const area_component_rec& component, int& record) {
+  if (component.kind != prover::kind_triangle && component.kind != prover::kind_quadrilateral) return false;
+  int position = 0;
+  record = find_area_record(component, position);
+  return record > 0;
 }
 
 bool judge_area_relation(const area_component_rec& c1, const area_component_rec& c2, std::string& x,

@@ -9,9 +9,17 @@
 
 namespace facts {
 
+// The record of `areas` holding the area of triangle `triangle`; 0 when
+// none (`position` then the place after which it belongs).
+int find_triangle_area_record(int triangle, int& position);
+
 // The record of `areas` holding the area of the component; 0 when none
 // (`position` then the place after which it belongs).
 int find_area_record(const area_component_rec& component, int& position);
+
+// True with the area's record in `record` when `areas` holds the area of
+// the component, a triangle or a quadrilateral; false for any other kind.
+bool find_area_record_of_component(const area_component_rec& component, int& record);
 
 struct area_relation_judgement_rec {
   std::array<area_component_rec, 3> components{};  // the normal form

@@ -1,98 +1,31 @@
-// The area (kind 115) and circumference (kind 119) of a circle, and the
-// area of a sector (kind 117): what a computation problem about a circle
-// asks. The look-ups that compute such a quantity from its known parts are
-// still to come; the records they append are here. Each table is read from
-// record 1 up and keeps no sort order.
+// The judgements of a circle's area and circumference and of a sector's
+// area: each is found stored or, once the radius (and for a sector the
+// angle) is known, worked out and stored on the spot.
 #pragma once
 
-#include <array>
 #include <string>
-#include <tuple>
-#include <vector>
 
-#include "facts/data/fact_table.h"
-#include "figure/data/table_counts.h"
-#include "prover/data/fact_kinds.h"
+#include "facts/data/circle_quantity_tables.h"
 
 namespace facts {
 
-// The area or the circumference of one circle.
-struct circle_quantity_layer_rec {
-  int circle = 0;
-  prover::reason_head_rec head;
-  std::string value;
+// True with the record of the circle's area (circumference) in `record`:
+// the one stored, or one stored now from the known length of the radius
+// from the centre to the circle's first point. False when the circle has
+// no centre point, when the radius is not known (or still holds the
+// unknown), or when the fact would be too deep. The area is an exact
+// multiple of pi; the circumference a decimal, pi taken as 3.141592654.
+bool judge_circle_area(int circle, int& record);
+bool judge_circle_circumference(int circle, int& record);
 
-  bool operator==(const circle_quantity_layer_rec&) const = default;
-};
+// True with the record of the area of the sector a-b-c (b the centre) in
+// `record`: the one stored, or one stored now from the known size of the
+// angle a-b-c and the known radius. The radius is ba, or bc when a and c
+// lie on one circle about b. The outer points may come in either order.
+bool judge_sector_area(int a, int b, int c, int& record);
 
-struct sector_area_layer_rec {
-  // The first outer point, the centre, the second outer point; the outer
-  // points in ascending order.
-  std::array<int, 3> points{};
-  prover::reason_head_rec head;
-  std::string value;
-
-  bool operator==(const sector_area_layer_rec&) const = default;
-};
-
-struct circle_quantity_tables {
-  std::vector<fact_rec<circle_quantity_layer_rec>> circle_areas = std::vector<fact_rec<circle_quantity_layer_rec>>(1);
-  std::vector<fact_rec<sector_area_layer_rec>> sector_areas = std::vector<fact_rec<sector_area_layer_rec>>(1);
-  std::vector<fact_rec<circle_quantity_layer_rec>> circle_circumferences =
-      std::vector<fact_rec<circle_quantity_layer_rec>>(1);
-
-  bool operator==(const circle_quantity_tables&) const = default;
-};
-
-extern circle_quantity_tables circle_quantities;
-
-struct circle_areas_traits {
-  using layer = circle_quantity_layer_rec;
-  static constexpr int kind = prover::kind_circle_areas;
-  static constexpr const char* name = "circle_areas";
-  static constexpr int orders = 0;
-  static constexpr unsigned searched = 0;
-  static auto& records() { return circle_quantities.circle_areas; }
-  static int& count() { return figure::table_counts.circle_areas_count; }
-  static int& unindexed() { return figure::unindexed_counts.circle_areas_count; }
-  static int count_in(const figure::table_counts_rec& c) { return c.circle_areas_count; }
-  static auto key(const layer& r, int) { return std::tuple(r.circle); }
-  static search_start start(int) { return {1, false}; }
-  static void references(layer& r, record_walk& walk) { walk.circle(r.circle); }
-};
-
-struct sector_areas_traits {
-  using layer = sector_area_layer_rec;
-  static constexpr int kind = prover::kind_sector_areas;
-  static constexpr const char* name = "sector_areas";
-  static constexpr int orders = 0;
-  static constexpr unsigned searched = 0;
-  static auto& records() { return circle_quantities.sector_areas; }
-  static int& count() { return figure::table_counts.sector_areas_count; }
-  static int& unindexed() { return figure::unindexed_counts.sector_areas_count; }
-  static int count_in(const figure::table_counts_rec& c) { return c.sector_areas_count; }
-  static auto key(const layer& r, int) { return std::tuple(r.points[0], r.points[1], r.points[2]); }
-  static search_start start(int) { return {1, false}; }
-  static void references(layer& r, record_walk& walk) { walk.points(r.points); }
-};
-
-struct circle_circumferences_traits {
-  using layer = circle_quantity_layer_rec;
-  static constexpr int kind = prover::kind_circle_circumferences;
-  static constexpr const char* name = "circle_circumferences";
-  static constexpr int orders = 0;
-  static constexpr unsigned searched = 0;
-  static auto& records() { return circle_quantities.circle_circumferences; }
-  static int& count() { return figure::table_counts.circle_circumferences_count; }
-  static int& unindexed() { return figure::unindexed_counts.circle_circumferences_count; }
-  static int count_in(const figure::table_counts_rec& c) { return c.circle_circumferences_count; }
-  static auto key(const layer& r, int) { return std::tuple(r.circle); }
-  static search_start start(int) { return {1, false}; }
-  static void references(layer& r, record_walk& walk) { walk.circle(r.circle); }
-};
-
-using circle_areas_table = fact_table_of<circle_areas_traits>;
-using sector_areas_table = fact_table_of<sector_areas_traits>;
-using circle_circumferences_table = fact_table_of<circle_circumferences_traits>;
+// The area of a sector of `angle` degrees and radius `radius`: an exact
+// multiple of pi, or a decimal when the angle is one.
+std::string sector_area_value(const std::string& angle, const std::string& radius);
 
 }  // namespace facts

@@ -7,6 +7,7 @@
 #include "arith/flags.h"
 #include "arith/multiply.h"
 #include "arith/plain_operations.h"
+#include "combine/angle_relation_combination.h"
 #include "combine/line_merges.h"
 #include "facts/data/angle_relation_tables.h"
 #include "facts/data/bisection.h"
@@ -158,6 +159,7 @@ const store_rec angle_relation_description = [] {
   store.rules[1] = angle_size_rule_step;
   store.rules[2] = angle_sum_rule_step;
   store.rules[3] = equal_angles_rule_step;
+  store.combiners[0] = combine::combine_pending_angle_relation;
   return store;
 }();
 
@@ -260,8 +262,13 @@ store_result add_angle_relation(const angle_relation_operands& relation, const r
         }
       }
       // The result of eliminating a common angle that still holds three
-      // angles is for the combiner, not for the table.
-      if (source == source_eliminated && normal.angle_count == 3) return judgement;
+      // angles is for the combiner, not for the table: one of few premises
+      // is combined at once.
+      if (source == source_eliminated && normal.angle_count == 3) {
+        if (local.head.premise_count < 3)
+          judgement.passed.result = combine::combine_angle_relations_core(normal, local.head);
+        return judgement;
+      }
       // Every angle folded away: what is left (0 = 0, or a contradiction
       // the judgement has diagnosed) names nothing to store.
       if (normal.angle_count == 0 || normal.angle1 == 0) return judgement;

@@ -138,7 +138,9 @@ store_result add_segment_relation(const segment_relation_operands& relation, con
     const auto& key = judged_relation.key;
     if (key.coefficients[0] == "0" || key.points[0] == 0) return {result_nothing};
     if (key.coefficients[2] == "0" || key.coefficients[1] == "0") return store_fewer_terms(key, working, budget);
-    return {kept_shape(key) ? go_on : result_nothing};
+    // A relation the problem gives is kept whatever its shape.
+    const bool given = working.tail.step_number < 0;
+    return {given || kept_shape(key) ? go_on : result_nothing};
   };
   call.write = [&](int record) {
     auto& r = segment_relations_table::live(record);

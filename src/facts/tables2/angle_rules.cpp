@@ -28,6 +28,7 @@
 #include "prover/data/fact_kinds.h"
 #include "prover/reasons.h"
 #include "resources/theorem_selection.h"
+#include "rules/side_length_rules.h"
 
 namespace facts {
 
@@ -108,10 +109,8 @@ int equilateral_from_a_leg(int p0, int p1, int p3, const reason_rec& reason, int
 int isosceles_triangle(int p0, int p1, int p3, const reason_rec& reason, int budget) {
   int result = put_point_on_radius_circle(p0, p1, p3, reason, budget);
   if (result > result_stored) return result;
-  if (reason.head.premise_count >= 1) {
-    result = record_side_ratio(p1, p0, p3, "1", reason.head.premises[0]);
-    if (result > result_stored) return result;
-  }
+  result = rules::apply_triangle_side_length_rules(p0, p1, p3, reason, "1");
+  if (result > result_stored) return result;
   const std::array<int, 3> angles{positive_angle(p1, p0, p3), positive_angle(p0, p1, p3), positive_angle(p1, p3, p0)};
 
   if (!resources::rule_selected(resources::rule_isosceles_base_angles) &&

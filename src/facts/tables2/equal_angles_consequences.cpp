@@ -32,6 +32,7 @@
 #include "resources/theorem_selection.h"
 #include "rules/angle_groups.h"
 #include "rules/circle_rules.h"
+#include "rules/side_length_rules.h"
 #include "rules/supplementary_angles.h"
 #include "rules/trig_value_facts.h"
 #include "rules/trig_values_store.h"
@@ -171,10 +172,14 @@ int by_configuration(const configuration& c, int a, int b, const reason_rec& rea
       return give_value(b, "90", reason);
     }
     case 3:
-    case 5:
-      // The bisector's proportion of the sides joins when the rules of a
-      // right angle land.
-      return c.third > 0 ? halves_of_bisected_angle(c, reason) : result_nothing;
+    case 5: {
+      if (c.third <= 0) return result_nothing;
+      const int result = halves_of_bisected_angle(c, reason);
+      if (stops(result)) return result;
+      const angle_layer_rec w1 = figure::angle_at(c.w1), w2 = figure::angle_at(c.w2);
+      if (w1.vertex != w2.vertex) return result;
+      return rules::apply_angle_bisector_proportion_rule(c.third, shared_line(w1, w2), reason, 1, budget_store_only);
+    }
     case 11:
     case 12:
     case 13:

@@ -17,6 +17,7 @@
 #include "figure/points.h"
 #include "prover/data/fact_kinds.h"
 #include "prover/reasons.h"
+#include "rules/trig_values_store.h"
 
 namespace facts {
 
@@ -113,8 +114,8 @@ int facts_of_value(const term_layer_rec& t, const std::string& value, prover::re
   switch (t.operator_char) {
     case term_single: {
       if (is_segment(t.factor1)) return store_length(segment(t, 0), value, reason);
-      if (t.factor1[1] != quantity_angle) return result_nothing;
-      return add_angle_value(t.factor1[0], value, reason, budget_store_only).result;
+      if (t.factor1[1] == quantity_angle) return add_angle_value(t.factor1[0], value, reason, budget_store_only).result;
+      return rules::add_one_trig_value(t.factor1[0], t.factor1[1], value, reason, budget_store_only);
     }
     case term_quotient: {
       if (!is_segment(t.factor1) || !is_segment(t.factor2)) return result_nothing;

@@ -16,6 +16,7 @@
 #include "figure/points_on_circles.h"
 #include "prover/data/fact_kinds.h"
 #include "prover/reasons.h"
+#include "rules/side_length_rules.h"
 
 namespace facts {
 
@@ -32,9 +33,6 @@ int circle_about_through(int centre, int point) {
   }
   return 0;
 }
-
-constexpr int no_element = -1;
-constexpr int single_element = 1;
 
 // Segment a enters every triangle X, P1, P2 as the side opposite X, and a
 // side whose length was unknown runs the rules of a known side.
@@ -69,21 +67,6 @@ int combine_orientation_codes(int code, int position) {
   return 0;
 }
 
-int record_side_ratio(int v, int e1, int e2, const std::string& value, const prover::premise_rec& premise) {
-  int code = 0;
-  const int t = find_or_add_triangle(v, e2, e1, code);
-  if (t <= 0 || code == 0) return result_nothing;
-  const int at = std::abs(code) - 1;
-  auto& triangle = triangles_table::live(t);
-  if (!triangle.side_ratio_texts[at].empty()) return result_nothing;
-  int approximate = 0;
-  triangle.side_ratio_texts[at] = code < 0 ? value : arith::divide_value("1", value, arith::simplified, approximate);
-  triangle.ratio_premises[at] = {premise, prover::premise_rec{}};
-  const triangle_layer_rec copy = triangle;
-  return triangle_rules_dispatch(t, copy, no_element, no_element, no_element, at, no_element, no_element,
-                                 no_element, no_element, single_element, budget_store_only);
-}
-
 int put_point_on_radius_circle(int a, int b, int c, const reason_rec& reason, int budget) {
   const int through_a = circle_about_through(b, a);
   const int through_c = circle_about_through(b, c);
@@ -108,7 +91,7 @@ int ratio_consequences_in_triangle(int a, int b, int c, int d, const std::string
     } else if (b == d) {
       v = b, e1 = a, e2 = c;
     }
-    if (v != 0) result = record_side_ratio(v, e1, e2, value, reason.head.premises[0]);
+    if (v != 0) result = rules::apply_triangle_side_length_rules(e1, v, e2, reason, value);
     if (result > result_stored) return result;
   }
   if (value == "1") {

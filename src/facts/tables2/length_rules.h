@@ -31,12 +31,6 @@ int put_point_on_radius_circle(int a, int b, int c, const prover::reason_rec& re
 // other code.
 int combine_orientation_codes(int code, int position);
 
-// Triangle V, E1, E2 learns the ratio |V E1| : |V E2| = `value` at its
-// vertex V, resting on `premise`, unless that ratio is known already; a
-// ratio it learns runs the rules of a known side ratio. The result byte of
-// those rules.
-int record_side_ratio(int v, int e1, int e2, const std::string& value, const prover::premise_rec& premise);
-
 // The store steps of lengths and ratios.
 int length_rule_step(int record, const prover::reason_rec& reason, int& budget);
 int ratio_rule_step(int record, const prover::reason_rec& reason, int& budget);

@@ -6,6 +6,10 @@
 
 namespace facts {
 
+// A selector that names no element, and the `single` mode that runs one.
+constexpr int no_element = -1;
+constexpr int single_element = 1;
+
 // The theorems chosen by the selectors, each a vertex position (f: 3) or
 // -1 for none: b trigonometric values, c side lengths, d midpoints, e side
 // ratios, f area, g altitudes, h bisectors, m the cosine law. A right angle

@@ -1,0 +1,256 @@
+#include "combine/angle_relation_combination.h"
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "arith/plain_operations.h"
+#include "combine/combination_protocol.h"
+#include "facts/data/bisection.h"
+#include "facts/data/store_protocol.h"
+#include "figure/data/table_counts.h"
+#include "prover/data/fact_kinds.h"
+#include "prover/reasons.h"
+#include "resources/theorem_list.h"
+
+namespace combine {
+
+namespace {
+
+using facts::angle_relation_layer_rec;
+using prover::angle_terms_rec;
+using prover::reason_head_rec;
+
+std::string times(const std::string& a, const std::string& b) { return arith::multiply(a, b); }
+std::string plus(const std::string& a, const std::string& b) { return arith::add(a, b); }
+std::string minus(const std::string& a, const std::string& b) { return arith::subtract(a, b); }
+
+std::array<int, 3> angles_of(const angle_relation_layer_rec& r) { return {r.angle1, r.angle2, r.angle3}; }
+
+int item_of(const angle_relation_layer_rec& r, int item) {
+  return item == related_angle_item ? r.pair_third_angles[0] : angles_of(r)[item];
+}
+
+int& status_of(int record) { return facts::angle_relation_data.angle_relations[record].tail.status; }
+
+// The range of sort column `column` (0-2: the angles rotated to start at
+// that place; 3: the related angle, then the angles) whose leading item is
+// `angle`, taking the records `take` accepts.
+template <typename Take>
+std::vector<int> relations_leading_with(int angle, int column, Take take) {
+  angle_relation_layer_rec low, high;
+  if (column == related_angle_item) {
+    low.pair_third_angles[0] = high.pair_third_angles[0] = angle;
+    low.angle1 = facts::sort_key_low;
+    high.angle1 = facts::sort_key_high;
+  } else {
+    std::array<int*, 3> l{&low.angle1, &low.angle2, &low.angle3}, h{&high.angle1, &high.angle2, &high.angle3};
+    *l[column] = *h[column] = angle;
+    *l[(column + 1) % 3] = facts::sort_key_low;
+    *h[(column + 1) % 3] = facts::sort_key_high;
+  }
+  return records_in_range<facts::angle_relations_table>(low, high, column, take);
+}
+
+// Whose parents a relation has: the first premise E and, when the second
+// premise is a relation of three angles, that one (F); else F = E.
+struct parents_rec {
+  int first = 0;
+  int second = 0;
+};
+
+parents_rec parents_of(const reason_head_rec& head) {
+  parents_rec parents;
+  if (head.premise_count >= 1) parents.first = parents.second = head.premises[0].record;
+  if (head.premise_count < 2) return parents;
+  const prover::premise_rec& second = head.premises[1];
+  if (second.kind == prover::kind_angle_relations && second.record > 0 &&
+      second.record <= figure::table_counts.angle_relations_count &&
+      facts::angle_relation_at(second.record).coefficients[2] != "0")
+    parents.second = second.record;
+  return parents;
+}
+
+// Form 0 or 1 of the relation through its related angle, by pair code:
+// the coefficients of the related angle and of the kept angle, and the
+// value.
+struct related_form {
+  std::string related, kept, value;
+};
+
+bool related_form_of(int code, int form, const std::string& k1, const std::string& k2, const std::string& v,
+                     related_form& out) {
+  const std::string neg1 = times("-1", k1), neg2 = times("-1", k2);
+  const std::string sum = plus(k1, k2);
+  const std::string k1_less_k2 = minus(k1, k2), k2_less_k1 = minus(k2, k1);
+  const auto less = [&v](const char* straight, const std::string& k) { return minus(v, times(straight, k)); };
+  const auto more = [&v](const char* straight, const std::string& k) { return plus(v, times(straight, k)); };
+  switch (code) {
+    case 3: case 5:  // R = A1 + A2
+      out = form == 0 ? related_form{k2, k1_less_k2, v} : related_form{k1, k2_less_k1, v};
+      return true;
+    case 4: case 8:  // R = A1 - A2
+      out = form == 0 ? related_form{neg2, sum, v} : related_form{k1, sum, v};
+      return true;
+    case 6: case 7:  // R = A2 - A1
+      out = form == 0 ? related_form{k2, sum, v} : related_form{neg1, sum, v};
+      return true;
+    case 15: case 17:  // R = 180 - A1 - A2
+      out = form == 0 ? related_form{neg2, k1_less_k2, less("180", k2)} : related_form{neg1, k2_less_k1, less("180", k1)};
+      return true;
+    case 16: case 18:  // R = A1 + A2 - 180
+      out = form == 0 ? related_form{k2, k1_less_k2, less("180", k2)} : related_form{k1, k2_less_k1, less("180", k1)};
+      return true;
+    case 23:  // R = A2 - A1 + 180
+      out = form == 0 ? related_form{k2, sum, more("180", k2)} : related_form{neg1, sum, less("180", k1)};
+      return true;
+    case 24:  // R = A1 - A2 + 180
+      out = form == 0 ? related_form{neg2, sum, less("180", k2)} : related_form{k1, sum, more("180", k1)};
+      return true;
+    case 9: case 10:  // R = 360 - A1 - A2
+      out = form == 0 ? related_form{neg2, k1_less_k2, less("360", k2)} : related_form{neg1, k2_less_k1, less("360", k1)};
+      return true;
+  }
+  return false;
+}
+
+// One of the lists of partners: which item of each relation is the shared
+// one and how many rewritings through the related angle each side takes.
+struct pairing {
+  int new_item = 0;
+  int partner_item = 0;
+};
+
+// The forms (new, partner) in which a pair is handed over: through an
+// angle the rotation alone, through a related angle both forms, and
+// through two related angles the four combinations.
+std::vector<std::array<int, 2>> forms_of(const pairing& p) {
+  const bool new_related = p.new_item == related_angle_item;
+  const bool partner_related = p.partner_item == related_angle_item;
+  if (new_related && partner_related) return {{0, 0}, {0, 1}, {1, 1}, {1, 0}};
+  if (new_related) return {{0, 0}, {1, 0}};
+  if (partner_related) return {{0, 0}, {0, 1}};
+  return {{0, 0}};
+}
+
+int combine_pair(const angle_relation_layer_rec& relation, int first_parent, const pairing& p, int partner,
+                 const reason_head_rec& head) {
+  const angle_relation_layer_rec stored = facts::angle_relation_at(partner);
+  const int shared = item_of(relation, p.new_item);
+  reason_head_rec premises = head;
+  premises.rule = resources::rule_substitution;
+  prover::add_premise(prover::kind_angle_relations, partner, 0, 0, premises);
+  int result = facts::result_nothing;
+  for (const auto& [new_form, partner_form] : forms_of(p)) {
+    angle_terms_rec first, second;
+    if (!rewrite_angle_relation(relation, p.new_item, new_form, first) ||
+        !rewrite_angle_relation(stored, p.partner_item, partner_form, second))
+      continue;
+    first.angles[0] = second.angles[0] = shared;
+    result = prover::eliminate_common_angle(first_parent, partner, first, second, premises);
+    if (result > facts::result_stored) return result;
+  }
+  return result;
+}
+
+}  // namespace
+
+bool rewrite_angle_relation(const angle_relation_layer_rec& relation, int item, int form, angle_terms_rec& rewritten) {
+  const std::array<int, 3> a = angles_of(relation);
+  const auto& k = relation.coefficients;
+  if (item >= 0 && item < related_angle_item) {
+    for (int n = 0; n < 3; ++n) {
+      rewritten.angles[n] = a[(item + n) % 3];
+      rewritten.coefficients[n] = k[(item + n) % 3];
+    }
+    rewritten.value = relation.value;
+    return true;
+  }
+  if (item != related_angle_item) return false;
+  related_form f;
+  if (!related_form_of(relation.pair_codes[0], form, k[0], k[1], relation.value, f)) return false;
+  const int kept = form == 0 ? a[0] : a[1];
+  rewritten.angles = {form == 0 ? relation.pair_third_angles[0] : relation.pair_raw_third_angles[0],
+                      f.kept == "0" ? 0 : kept, a[2]};
+  rewritten.coefficients = {f.related, f.kept, k[2]};
+  rewritten.value = f.value;
+  return true;
+}
+
+int combine_angle_relations_core(const angle_relation_layer_rec& relation, const reason_head_rec& head) {
+  const parents_rec parents = parents_of(head);
+  const int e = parents.first, f = parents.second;
+  const int second_premise = head.premise_count >= 2 ? head.premises[1].record : 0;
+  int result = facts::result_nothing;
+  for (int i = 0; i <= related_angle_item; ++i) {
+    const int angle = item_of(relation, i);
+    if (angle <= 0) continue;
+    for (int j = 0; j <= related_angle_item; ++j) {
+      const bool through_angles = i < related_angle_item && j < related_angle_item;
+      const auto take = [&](int c) {
+        const angle_relation_layer_rec& partner = facts::angle_relation_at(c);
+        if (through_angles && (partner.sub_kind == facts::sub_kind_angle_size ||
+                               (relation.sub_kind == facts::sub_kind_equal_angles &&
+                                partner.sub_kind == facts::sub_kind_equal_angles)))
+          return false;
+        // Partners are older than the relation's parents.
+        if (c == e || c >= f || c >= e) return false;
+        if (partner.combine_pending != -1 || status_of(c) == prover::status_deleted) return false;
+        // A relation that two others just gave takes only equalities of two
+        // angles that are no newer than its second parent.
+        if (head.premise_count == 2 &&
+            (partner.value != "0" || partner.coefficients[2] != "0" || c > second_premise))
+          return false;
+        return true;
+      };
+      const std::vector<int> partners = relations_leading_with(angle, j, take);
+      const pairing p{i, j};
+      for (int partner : partners) {
+        result = combine_pair(relation, f, p, partner, head);
+        if (result > facts::result_stored) return result;
+      }
+    }
+  }
+  return result;
+}
+
+int combine_angle_relation(int record, int /*budget*/) {
+  const angle_relation_layer_rec relation = facts::angle_relation_at(record);
+  reason_head_rec head;
+  prover::add_premise(prover::kind_angle_relations, record, 0, 0, head);
+  head.rule = resources::rule_substitution;
+  return combine_angle_relations_core(relation, head);
+}
+
+int combine_pending_angle_relation(int record, int budget) {
+  if (facts::angle_relation_at(record).combine_pending != -1) return facts::result_nothing;
+  return combine_angle_relation(record, budget);
+}
+
+int hand_over_angle_relations(int budget) {
+  int& mark = figure::unindexed_counts.angle_relations_handover_mark;
+  const int from = mark + 1;
+  const int to = figure::table_counts.angle_relations_count;
+  mark = to;
+  int result = facts::result_nothing;
+  for (int r = from; r <= to; ++r) {
+    int& status = status_of(r);
+    const angle_relation_layer_rec& relation = facts::angle_relation_at(r);
+    if (status >= prover::status_combined || relation.combine_pending != -1 || relation.head.depth <= 3) continue;
+    prover::set_fact_status(status, prover::status_flag::combined);
+    switch (relation.sub_kind) {
+      case facts::sub_kind_angle_size:
+      case facts::sub_kind_equal_angles:
+      case facts::sub_kind_angle_ratio:
+      case facts::sub_kind_angle_sum:
+        result = combine_angle_relation(r, budget);
+        if (result > facts::result_stored) return result;
+        break;
+      default:
+        break;
+    }
+  }
+  return result;
+}
+
+}  // namespace combine
