@@ -66,10 +66,6 @@ bool proportion_known(const std::array<int, 8>& points) {
   return facts::judge_proportional_segments(points, {}, {}, out, scratch);
 }
 
-int angle_flag_of(int angle) {
-  return angle > 0 && figure::angle_at(angle).value == "90" ? angles_known_equal_right : angles_known_equal;
-}
-
 correspondences& table_of(int kind) {
   return kind == prover::kind_congruence_correspondences ? triangle_pair_records.congruence_correspondences
                                                          : triangle_pair_records.similarity_correspondences;
@@ -183,6 +179,18 @@ int congruent_pair_equal_segments(view a, view b, int b0, int b1, int c, int d, 
   return facts::add_equal_segments({p, q, r, s}, derived, facts::budget_store_only).result;
 }
 
+int congruent_pair_by_two_angles(const view& a, const view& b, int b0, int b1, int c, int d, int& record,
+                                 const reason_rec& found, const reason_head_rec& given) {
+  reason_rec reason = found;
+  reason.head.rule = resources::rule_aas;
+  record = 0;
+  return congruent_pair_equal_segments(a, b, b0, b1, c, d, record, reason, given);
+}
+
+int equal_angle_flag(int angle) {
+  return angle > 0 && figure::angle_at(angle).value == "90" ? angles_known_equal_right : angles_known_equal;
+}
+
 int similar_pair_proportions(view a, view b, int b0, int b1, int c, int d, int& record, const reason_rec& reason,
                              const reason_head_rec& given) {
   constexpr int kind = prover::kind_similarity_correspondences;
@@ -233,10 +241,9 @@ struct supplementary_pair {
   int store_congruence(const reason_head_rec& found, const congruence_case& k, bool& stored) {
     reason_rec r;
     r.head = found;
-    r.head.rule = resources::rule_aas;
     int record = 0;
     const int before = figure::table_counts.congruence_correspondences_count;
-    const int result = congruent_pair_equal_segments(t, u, k.b0, k.b1, k.c, k.d, record, r, given);
+    const int result = congruent_pair_by_two_angles(t, u, k.b0, k.b1, k.c, k.d, record, r, given);
     if (figure::table_counts.congruence_correspondences_count > before)
       triangle_pair_records.congruence_correspondences[record].layers[figure::live_layer].direct = k.direct ? 1 : 0;
     stored = true;
@@ -246,7 +253,7 @@ struct supplementary_pair {
   // The equal angle at position k, its flag and premises taken.
   bool angle_at(int k, reason_head_rec& work) {
     if (!angles_equal(t.vertex_angles[k], u.vertex_angles[k], work)) return false;
-    angle_flags[k] = angle_flag_of(t.vertex_angles[k]);
+    angle_flags[k] = equal_angle_flag(t.vertex_angles[k]);
     return true;
   }
 

@@ -51,6 +51,15 @@ int find_congruent_or_similar_pair(int a, int b, int mode, int filter, const pro
 int congruent_pair_equal_segments(view a, view b, int b0, int b1, int c, int d, int& record,
                                   const prover::reason_rec& reason, const prover::reason_head_rec& given);
 
+// The congruence of views a and b through an auxiliary point under two
+// angles and a side: `found` (their premises) takes the rule AAS.
+int congruent_pair_by_two_angles(const view& a, const view& b, int b0, int b1, int c, int d, int& record,
+                                 const prover::reason_rec& found, const prover::reason_head_rec& given);
+
+// How two angles known equal are flagged: as right angles when `angle` is
+// known right.
+int equal_angle_flag(int angle);
+
 // The same for a similarity; what it derives is the proportion
 // (c-d of a) : (1-2 of a) = (c-d of b) : (1-2 of b). The store's result.
 int similar_pair_proportions(view a, view b, int b0, int b1, int c, int d, int& record,

@@ -3,6 +3,7 @@
 #include "arith/display_text.h"
 #include "arith/flags.h"
 #include "arith/multiply.h"
+#include "combine/circle_combinations.h"
 #include "facts/tables1/store_skeleton.h"
 #include "figure/data/tables.h"
 #include "prover/line_vectors.h"
@@ -22,13 +23,20 @@ std::string vector_value_text(int record) {
          arith::value_to_display_text(value.value);
 }
 
-// The values of vectors combine with each other once the combiner of
-// vector values joins the list; until then a value has no consequences.
+// A value's consequences are its combinations with the other values, run
+// as soon as it is stored: the main loop does not expand vector values.
 const facts::store_rec vector_value_description = [] {
   facts::store_rec store;
   store.table = &vector_values_table::kind;
   store.consequences = facts::consequence_style::combiners_only;
+  store.consequences_at_once = true;
   store.text = vector_value_text;
+  // A new value is stored (1) whatever its combinations give, unless they
+  // end the run.
+  store.combiners[0] = [](int record, int) {
+    const int result = combine::combine_vector_values(record);
+    return result > facts::result_stored ? result : facts::result_stored;
+  };
   return store;
 }();
 

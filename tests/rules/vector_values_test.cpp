@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "facts/data/segment_fact_tables.h"
 #include "facts/data/store_protocol.h"
 #include "figure/data/registry.h"
 #include "figure/data/tables.h"
@@ -55,6 +56,20 @@ TEST_F(VectorValuesTest, AVectorValueIsKeptWithItsSquareAndReportedAsAVectorValu
   const facts::store_result again = rules::add_vector_value({b, a, "-3"}, given(), facts::budget_store_only);
   EXPECT_EQ(again.result, facts::result_nothing);
   EXPECT_EQ(figure::table_counts.vector_values_count, 1);
+}
+
+TEST_F(VectorValuesTest, TwoValuesOfOneSquareMakeTheirSegmentsEqual) {
+  const int c = placed("C", 100, 300), d = placed("D", 300, 300);
+  int pc = 0, pd = 0;
+  figure::line_at(figure::line_of_two_points(c, d, pc, pd)).arrow = 1;
+  rules::add_vector_value({a, b, "3"}, given(), facts::budget_store_only);
+  const int equalities = figure::table_counts.equal_segments_count;
+  rules::add_vector_value({d, c, "3"}, given(), facts::budget_store_only);
+  ASSERT_EQ(figure::table_counts.equal_segments_count, equalities + 1);
+  prover::reason_rec stored;
+  prover::fact_reason(prover::kind_equal_segments, equalities + 1, stored, false, prover::reason_access::read);
+  ASSERT_EQ(stored.head.premise_count, 2);
+  EXPECT_EQ(stored.head.premises[0].kind, prover::kind_vector_values);
 }
 
 TEST_F(VectorValuesTest, OnePointTwiceAnUndefinedValueAndADeepReasonAreRefused) {

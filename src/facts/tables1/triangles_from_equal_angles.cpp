@@ -118,17 +118,14 @@ struct pair_test {
   }
   bool equal_at(int k, reason_rec& work) {
     if (!angles_equal(e.vertex_angles[k], f.vertex_angles[k], work)) return false;
-    angles_known[k] = figure::angle_at(e.vertex_angles[k]).value == "90" ? rules::angles_known_equal_right
-                                                                         : rules::angles_known_equal;
+    angles_known[k] = rules::equal_angle_flag(e.vertex_angles[k]);
     return true;
   }
   // The pair holds through an auxiliary point: recorded for the side
   // equality from position c to d, and the pair leaves.
   outcome correspond(const reason_rec& r, int a, int b, int c, int d) {
-    reason_rec work = r;
-    work.head.rule = resources::rule_aas;
     int record = 0;
-    result = rules::congruent_pair_equal_segments(e, f, a, b, c, d, record, work, supplementary);
+    result = rules::congruent_pair_by_two_angles(e, f, a, b, c, d, record, r, supplementary);
     return outcome::next_pair;
   }
 

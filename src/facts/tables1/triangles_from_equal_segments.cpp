@@ -83,8 +83,7 @@ struct pair_test {
 
   bool equal_at(int k, reason_rec& work) {
     if (!angles_equal(t1.vertex_angles[k], t2.vertex_angles[k], work)) return false;
-    angles_known[k] = figure::angle_at(t1.vertex_angles[k]).value == "90" ? rules::angles_known_equal_right
-                                                                          : rules::angles_known_equal;
+    angles_known[k] = rules::equal_angle_flag(t1.vertex_angles[k]);
     return true;
   }
   bool supplementary_at(int k) {
@@ -95,10 +94,8 @@ struct pair_test {
   // The pair holds through an auxiliary point: recorded for the equality of
   // the sides from place c to place d, and the pair leaves.
   bool correspond(const reason_rec& r, int a, int b, int c, int d) {
-    reason_rec work = r;
-    work.head.rule = resources::rule_aas;
     int record = 0;
-    result = rules::congruent_pair_equal_segments(t1, t2, a, b, c, d, record, work, evidence);
+    result = rules::congruent_pair_by_two_angles(t1, t2, a, b, c, d, record, r, evidence);
     return false;
   }
 
