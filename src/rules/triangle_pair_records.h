@@ -11,6 +11,7 @@
 #include "facts/data/triangle_tables.h"
 #include "figure/data/layers.h"
 #include "prover/data/reason_records.h"
+#include "rules/fact_records.h"
 
 namespace rules {
 
@@ -41,7 +42,7 @@ struct triangle_correspondence_layer_rec {
   bool operator==(const triangle_correspondence_layer_rec&) const = default;
 };
 
-using triangle_correspondence_rec = facts::fact_rec<triangle_correspondence_layer_rec>;
+using triangle_correspondence_rec = fact_rec<triangle_correspondence_layer_rec>;
 
 // Two views per layer; in lists 1 and 2 each ordered (the vertex off the
 // equal side, the vertex of the equal angle, the other end of the equal
@@ -56,8 +57,10 @@ struct candidate_pair_rec {
 struct triangle_pair_record_tables {
   // Counted by table_counts.congruence_correspondences_count and
   // similarity_correspondences_count; found by a linear scan.
-  std::vector<triangle_correspondence_rec> congruence_correspondences = std::vector<triangle_correspondence_rec>(1);
-  std::vector<triangle_correspondence_rec> similarity_correspondences = std::vector<triangle_correspondence_rec>(1);
+  std::vector<fact_rec<triangle_correspondence_layer_rec>> congruence_correspondences =
+      std::vector<triangle_correspondence_rec>(1);
+  std::vector<fact_rec<triangle_correspondence_layer_rec>> similarity_correspondences =
+      std::vector<triangle_correspondence_rec>(1);
   // Counted by candidate_list1_count .. candidate_list3_count.
   std::vector<candidate_pair_rec> candidate_list1 = std::vector<candidate_pair_rec>(1);
   std::vector<candidate_pair_rec> candidate_list2 = std::vector<candidate_pair_rec>(1);
