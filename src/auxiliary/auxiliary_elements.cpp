@@ -58,7 +58,9 @@ const bool declared = facts::declare_fact_kind(prover::kind_auxiliary_elements, 
 
 }  // namespace
 
-int add_meeting_point_element(int point, const std::string& text) {
+namespace {
+
+int add_element(int point, int line, const std::string& text) {
   auto& data = auxiliary_element_data;
   const int n = ++figure::table_counts.auxiliary_elements_count;
   figure::make_room(data.auxiliary_elements, n + 1, n + 1);
@@ -67,13 +69,28 @@ int add_meeting_point_element(int point, const std::string& text) {
   element = {};
   auto& live = element.layers[figure::live_layer];
   live.element_points[0] = point;
+  live.element_lines[0] = line;
   prover::add_premise(prover::kind_auxiliary_element_texts, n, 0, 0, live.reason);
   auto& entry = data.auxiliary_element_texts[n];
   entry = {};
   entry.text = text;
+  entry.element_number = n;
+  return n;
+}
+
+}  // namespace
+
+int add_meeting_point_element(int point, const std::string& text) {
+  const int n = add_element(point, 0, text);
+  auto& entry = auxiliary_element_data.auxiliary_element_texts[n];
   entry.kind = prover::kind_auxiliary_elements;
   entry.fact_number = n;
-  entry.element_number = n;
+  return n;
+}
+
+int add_point_on_line_element(int point, int line, const std::string& text, int kind) {
+  const int n = add_element(point, line, text);
+  auxiliary_element_data.auxiliary_element_texts[n].kind = kind;
   return n;
 }
 

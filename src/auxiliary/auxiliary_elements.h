@@ -57,4 +57,10 @@ extern auxiliary_element_tables auxiliary_element_data;
 // its reason (69, n), its text record of kind 126 numbered n. Gives n.
 int add_meeting_point_element(int point, const std::string& text);
 
+// Appends point `point` taken on line `line` as element n with the sentence
+// `text`, its reason (69, n); the text record names the fact of kind
+// `kind` that the construction states, whose number the caller writes once
+// it is stored. Gives n.
+int add_point_on_line_element(int point, int line, const std::string& text, int kind);
+
 }  // namespace auxiliary

@@ -2,7 +2,9 @@
 
 #include "figure/data/registry.h"
 #include "figure/data/table_counts.h"
+#include "figure/data/table_growth.h"
 #include "figure/data/tables.h"
+#include "figure/lines.h"
 
 namespace prover {
 
@@ -41,5 +43,41 @@ const bool registered = figure::register_table(
      [] { line_vectors.assign(1, {}); }, follow_deletion, figure::follow_stage::parts});
 
 }  // namespace
+
+int find_or_add_line_vector(int a, int b, int& sign) {
+  int pos_a = 0, pos_b = 0;
+  const int line = figure::line_of_two_points(a, b, pos_a, pos_b);
+  if (line == 0 || figure::line_at(line).arrow == 0) return 0;
+  int& count = figure::table_counts.line_vectors_count;
+  for (int v = 1; v <= count; ++v) {
+    const auto& points = line_vectors[v].layers[figure::live_layer].points;
+    if (points == std::array{a, b}) {
+      sign = 1;
+      return v;
+    }
+    if (points == std::array{b, a}) {
+      sign = -1;
+      return v;
+    }
+  }
+  const int direction = figure::line_at(line).arrow;
+  ++count;
+  figure::make_room(line_vectors, count + 1, count + 10);
+  auto& added = line_vectors[count].layers[figure::live_layer];
+  added = {};
+  added.line = line;
+  if (pos_a < pos_b) {
+    added.points = {a, b};
+    added.positions = {pos_a, pos_b};
+    added.orientation = direction;
+    sign = 1;
+  } else {
+    added.points = {b, a};
+    added.positions = {pos_b, pos_a};
+    added.orientation = -direction;
+    sign = -1;
+  }
+  return count;
+}
 
 }  // namespace prover

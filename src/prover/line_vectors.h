@@ -1,7 +1,6 @@
 // The vector method's signed point pairs: one entry per pair of points on a
 // line that carries a vector direction, the two points in the order of
-// their positions along the line. The vector method that fills them is
-// still to come.
+// their positions along the line.
 #pragma once
 
 #include <array>
@@ -30,5 +29,10 @@ struct line_vector_rec {
 
 // Records 1 .. table_counts.line_vectors_count.
 extern std::vector<line_vector_rec> line_vectors;
+
+// The line vector of the points a and b, found or added; `sign` 1 when it
+// runs from a to b, -1 when from b to a. 0 (sign untouched) when the two
+// lie on no line or their line carries no vector direction.
+int find_or_add_line_vector(int a, int b, int& sign);
 
 }  // namespace prover

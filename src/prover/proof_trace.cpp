@@ -15,6 +15,7 @@
 #include "prover/data/fact_kinds.h"
 #include "prover/fact_text.h"
 #include "prover/reasons.h"
+#include "rules/intermediate_premises.h"
 #include "statement/entry_state.h"
 #include "statement/sentences.h"
 #include "statement/solving.h"
@@ -160,6 +161,21 @@ void write_pending_constructions(const fact_text_target& target) {
   }
 }
 
+// A fact resting on a triangle pair through an auxiliary point is shown
+// through the point: the pair premise is expanded and the fact keeps its
+// new premises.
+void expand_pair_premise(int kind, int number, reason_rec& reason) {
+  const reason_head_rec& head = reason.head;
+  if (head.premise_count < 1 || head.premise_count > premise_capacity) return;
+  for (int i = 0; i < head.premise_count; ++i) {
+    const int k = head.premises[i].kind;
+    if (k != kind_congruence_correspondences && k != kind_similarity_correspondences) continue;
+    rules::expand_intermediate_premises(reason, i);
+    fact_reason(kind, number, reason, false, reason_access::write_head);
+    return;
+  }
+}
+
 }  // namespace
 
 void trace_proof_steps(int kind, int number, int& conclusion) {
@@ -172,6 +188,7 @@ void trace_proof_steps(int kind, int number, int& conclusion) {
     if (conclusion != 0) proof_steps.push_back(step_of(kind, number, conclusion, reason.head));
     return;
   }
+  expand_pair_premise(kind, number, reason);
   append_derived(kind, number, conclusion, reason);
   if (!traces_premises(reason.head)) return;
   trace_path().push_back({kind, number});

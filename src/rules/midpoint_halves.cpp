@@ -21,12 +21,12 @@ constexpr int single_element = 1;
 
 int halve_side_in_triangles(int midpoint, int budget) {
   const auto ends = facts::midpoints_table::live(midpoint).ends;
-  std::vector<facts::segment_triangle_rec> on_side;
+  std::vector<facts::triangle_view_rec> on_side;
   facts::triangles_on_segment(ends[0], ends[2], 0, on_side, false);
   int result = facts::result_nothing;
   for (const auto& entry : on_side) {
     // The apex names the position of the side it faces.
-    const int side = facts::combine_orientation_codes(entry.code, 0);
+    const int side = facts::combine_orientation_codes(entry.orientation, 0);
     auto& live = facts::triangles_table::live(entry.triangle);
     live.side_midpoints[side] = midpoint;
     const facts::triangle_layer_rec scratch = live;

@@ -88,10 +88,10 @@ int unsigned_angle(int p, int vertex, int q) {
 // also those of the lines perpendicular to `line` at the vertex.
 int proportions_of_angle(int angle, int line, const reason_rec& reason, bool perpendiculars, int budget) {
   int result = result_nothing;
-  std::vector<facts::angle_representative_rec> list;
+  std::vector<facts::triangle_view_rec> list;
   facts::angle_representatives(angle, 0, list, false);
   for (const auto& r : list) {
-    result = proportion_on_opposite_side(r.vertex, r.first_point, r.second_point, line, reason, budget);
+    result = proportion_on_opposite_side(r.vertices[0], r.vertices[1], r.vertices[2], line, reason, budget);
     if (result > result_stored) return result;
     if (!perpendiculars) continue;
     const auto across = figure::line_at(line).perpendiculars;
@@ -100,10 +100,10 @@ int proportions_of_angle(int angle, int line, const reason_rec& reason, bool per
       int record = 0;
       if (!figure::valid_line(other) || facts::lines_known_perpendicular(line, other, record) == 0 || record <= 0)
         continue;
-      if (facts::perpendicular_lines_table::live(record).foot != r.vertex) continue;
+      if (facts::perpendicular_lines_table::live(record).foot != r.vertices[0]) continue;
       reason_rec work = reason;
       prover::add_premise(prover::kind_perpendicular_lines, record, 0, 0, work.head);
-      result = proportion_on_opposite_side(r.vertex, r.first_point, r.second_point, other, work, budget);
+      result = proportion_on_opposite_side(r.vertices[0], r.vertices[1], r.vertices[2], other, work, budget);
       if (result > result_stored) return result;
     }
   }

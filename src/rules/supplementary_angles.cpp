@@ -11,6 +11,7 @@
 #include "resources/theorem_list.h"
 #include "resources/theorem_selection.h"
 #include "rules/angle_groups.h"
+#include "rules/triangle_pairs.h"
 
 namespace rules {
 
@@ -75,8 +76,12 @@ int supplementary_angles_consequences(int a, int b, const reason_rec& reason, in
     result = spread_over_groups(first, second, reason);
     if (result > facts::result_stored) return result;
   }
-  // The triangle pairs these two angles settle join with the search for
-  // congruent and similar pairs.
+  // The triangle pairs these two angles make congruent or similar once an
+  // auxiliary point is added.
+  if (first.value != "90") {
+    const int pairs = find_congruent_or_similar_pair(a, b, pair_search_supplementary, 0, reason);
+    if (pairs > facts::result_stored) return pairs;
+  }
   if (rule_selected(rule_parallel_alternate)) {
     int l1 = 0, l2 = 0;
     if (first.first_line == second.second_line) {

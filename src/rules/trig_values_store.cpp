@@ -101,18 +101,18 @@ int trig_consequences(int record, const prover::reason_rec& premise, int&) {
     return facts::add_angle_value(r.angle, "90", premise, facts::budget_store_only).result;
   }
   int result = result_nothing;
-  std::vector<facts::angle_representative_rec> list;
+  std::vector<facts::triangle_view_rec> list;
   facts::angle_representatives(r.angle, 0, list, false);
   for (const auto& t : list) {
     int right = 0, far = 0, at_right = 0;
-    if (right_angle(t.angle_at_first)) {
-      right = t.first_point, far = t.second_point, at_right = t.angle_at_first;
-    } else if (right_angle(t.angle_at_second)) {
-      right = t.second_point, far = t.first_point, at_right = t.angle_at_second;
+    if (right_angle(t.vertex_angles[1])) {
+      right = t.vertices[1], far = t.vertices[2], at_right = t.vertex_angles[1];
+    } else if (right_angle(t.vertex_angles[2])) {
+      right = t.vertices[2], far = t.vertices[1], at_right = t.vertex_angles[2];
     } else {
       continue;
     }
-    const int v = t.vertex;
+    const int v = t.vertices[0];
     facts::ratio_operands ratio;
     switch (r.source) {
       case trig_source_sine: ratio = {right, far, v, far, r.sine}; break;

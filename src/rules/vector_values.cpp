@@ -1,11 +1,76 @@
 #include "rules/vector_values.h"
 
+#include "arith/display_text.h"
+#include "arith/flags.h"
+#include "arith/multiply.h"
+#include "combine/circle_combinations.h"
+#include "facts/tables1/store_skeleton.h"
+#include "figure/data/tables.h"
+#include "prover/line_vectors.h"
+
 namespace rules {
 
 std::vector<fact_rec<vector_value_layer_rec>> vector_values(1);
 
 namespace {
+
 const bool declared = vector_values_table::declare();
+
+std::string vector_value_text(int record) {
+  const auto& value = vector_values_table::live(record);
+  const auto& points = prover::line_vectors[value.vector].layers[figure::live_layer].points;
+  return figure::point_at(points[0]).name + figure::point_at(points[1]).name + "=" +
+         arith::value_to_display_text(value.value);
+}
+
+// A value's consequences are its combinations with the other values, run
+// as soon as it is stored: the main loop does not expand vector values.
+const facts::store_rec vector_value_description = [] {
+  facts::store_rec store;
+  store.table = &vector_values_table::kind;
+  store.consequences = facts::consequence_style::combiners_only;
+  store.consequences_at_once = true;
+  store.text = vector_value_text;
+  // A new value is stored (1) whatever its combinations give, unless they
+  // end the run.
+  store.combiners[0] = [](int record, int) {
+    const int result = combine::combine_vector_values(record);
+    return result > facts::result_stored ? result : facts::result_stored;
+  };
+  return store;
+}();
+
 }  // namespace
+
+facts::store_result add_vector_value(const vector_value_operands& vector, const prover::reason_rec& reason,
+                                     int budget) {
+  vector_value_layer_rec key;
+  facts::store_call call;
+  call.refuse = [&]() -> facts::store_result {
+    if (facts::refused_value(vector.value) || vector.a == vector.b || vector.a <= 0 || vector.b <= 0)
+      return {facts::result_nothing};
+    return {facts::go_on};
+  };
+  call.judge = [&](prover::reason_rec&) {
+    facts::judgement_rec judgement;
+    int sign = 0;
+    key.vector = prover::find_or_add_line_vector(vector.a, vector.b, sign);
+    if (key.vector == 0) return facts::pass_up({facts::result_nothing});
+    int approximate = 0;
+    key.value = sign == 1 ? vector.value : arith::multiply_value("-1", vector.value, arith::simplified, approximate);
+    key.squared_value = arith::multiply_value(key.value, key.value, arith::simplified, approximate);
+    int q = 0;
+    if (vector_values_table::find(key, 0, q, facts::give_record)) {
+      judgement.verdict = facts::judged::known;
+      judgement.found_record = q;
+      judgement.found_kind = prover::kind_vector_values;
+      return judgement;
+    }
+    judgement.after[0] = q;
+    return judgement;
+  };
+  call.write = [&](int record) { vector_values_table::live(record) = key; };
+  return facts::run_store(vector_value_description, call, reason, budget);
+}
 
 }  // namespace rules

@@ -1,6 +1,5 @@
 // The value of a line vector for the vector method (kind 46): the vector,
-// its value and the value's square. Its store is still to come; the record
-// it keeps is here.
+// its value and the value's square, and the store that keeps them.
 #pragma once
 
 #include <string>
@@ -8,6 +7,7 @@
 #include <vector>
 
 #include "facts/data/fact_table.h"
+#include "facts/data/store_protocol.h"
 #include "figure/data/table_counts.h"
 #include "prover/data/fact_kinds.h"
 #include "rules/fact_records.h"
@@ -41,5 +41,19 @@ struct vector_values_traits {
 };
 
 using vector_values_table = facts::fact_table_of<vector_values_traits>;
+
+// The vector from point a to point b has the value `value`.
+struct vector_value_operands {
+  int a = 0, b = 0;
+  std::string value;
+};
+
+// Stores the vector's value, kept on its line vector (the value negated
+// when the vector runs against it), with the value's square. Refused (0):
+// an empty or undefined value, a = b, a reason deeper than 30, points on no
+// line that carries a vector direction. A known value gives 0 and its
+// record.
+facts::store_result add_vector_value(const vector_value_operands& vector, const prover::reason_rec& reason,
+                                      int budget);
 
 }  // namespace rules

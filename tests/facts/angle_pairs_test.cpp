@@ -63,27 +63,27 @@ TEST_F(AnglePairTest, ClassifiedOverTheThirdAngle) {
 
 TEST_F(AnglePairTest, TrianglesHoldingAnAngle) {
   const int acb = angle(a, c, b);
-  std::vector<angle_representative_rec> list;
+  std::vector<triangle_view_rec> list;
   angle_representatives(acb, 0, list, false);
   ASSERT_EQ(list.size(), 4u);
   const int expected[4][3] = {{c, f, m}, {c, f, b}, {c, a, m}, {c, a, b}};
   for (int i = 0; i < 4; ++i) {
-    EXPECT_EQ(list[i].vertex, expected[i][0]);
-    EXPECT_EQ(list[i].first_point, expected[i][1]);
-    EXPECT_EQ(list[i].second_point, expected[i][2]);
+    EXPECT_EQ(list[i].vertices[0], expected[i][0]);
+    EXPECT_EQ(list[i].vertices[1], expected[i][1]);
+    EXPECT_EQ(list[i].vertices[2], expected[i][2]);
     EXPECT_NE(list[i].triangle, 0);
-    EXPECT_EQ(list[i].angle_at_vertex, acb);
+    EXPECT_EQ(list[i].vertex_angles[0], acb);
   }
   angle_representatives(acb, f, list, true);
   ASSERT_EQ(list.size(), 8u);
   for (int i = 0; i < 4; ++i) {
-    EXPECT_EQ(list[2 * i].first_point, expected[i][1]);
-    EXPECT_EQ(list[2 * i + 1].first_point, expected[i][2]);  // the mirror follows its entry
-    EXPECT_EQ(list[2 * i + 1].second_point, expected[i][1]);
+    EXPECT_EQ(list[2 * i].vertices[1], expected[i][1]);
+    EXPECT_EQ(list[2 * i + 1].vertices[1], expected[i][2]);  // the mirror follows its entry
+    EXPECT_EQ(list[2 * i + 1].vertices[2], expected[i][1]);
     EXPECT_EQ(list[2 * i + 1].triangle, list[2 * i].triangle);
   }
-  EXPECT_EQ(list[0].mark, -1);  // F is one of the points
-  EXPECT_EQ(list[4].mark, 0);
+  EXPECT_EQ(list[0].marked, -1);  // F is one of the points
+  EXPECT_EQ(list[4].marked, 0);
 }
 
 }  // namespace

@@ -261,13 +261,14 @@ TEST_F(SimilarMeasures, AKnownRatioCarriesThePerimeterAndTheAreaToTheOtherTriang
   int pair = 0;
   ASSERT_EQ(given(pair), 1);
   ASSERT_EQ(add_segment_ratio({a, b, d, e, "2"}, {}, budget_store_only).result, 1);
+  // The perimeter goes to the partner as soon as it is known.
+  const int relations_before = figure::table_counts.segment_relations_count;
   ASSERT_EQ(add_segment_relation({{a, b, b, c, c, a}, {"1", "1", "1"}, "12"}, {}, budget_store_only).result, 1);
   given_area(a, b, c, "8");
-  const int relations_before = figure::table_counts.segment_relations_count;
   run_pair();
 
-  ASSERT_EQ(figure::table_counts.segment_relations_count, relations_before + 1);
-  const auto& perimeter = segment_relations_table::live(relations_before + 1);
+  ASSERT_EQ(figure::table_counts.segment_relations_count, relations_before + 2);
+  const auto& perimeter = segment_relations_table::live(relations_before + 2);
   EXPECT_EQ(perimeter.value, "6");
   EXPECT_EQ(perimeter.head.rule, resources::rule_similar_perimeters);
   EXPECT_EQ(triangles_table::live(triangle_of(d, e, f)).perimeter, "6");

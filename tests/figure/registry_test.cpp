@@ -32,6 +32,7 @@
 #include "facts/index/circle_quantities.h"
 #include "facts/index/point_pair_lines.h"
 #include "facts/index/segment_candidates.h"
+#include "facts/index/tried_constructions.h"
 #include "facts/tables1/arc_stores.h"
 #include "facts/tables1/common_parts.h"
 #include "facts/tables2/isosceles_triangles.h"
@@ -46,6 +47,7 @@
 #include "rules/quadrilaterals.h"
 #include "rules/trig_value_facts.h"
 #include "rules/trisected_angles.h"
+#include "rules/triangle_pair_records.h"
 #include "rules/vector_values.h"
 #include "statement/sentences.h"
 
@@ -82,6 +84,8 @@ struct program_image {
   std::vector<facts::fact_rec<rules::circumcircle_layer_rec>> circumcircles = rules::circumcircles;
   std::vector<rules::trisected_angle_rec> trisected_angles = rules::trisected_angles;
   std::vector<prover::line_vector_rec> line_vectors = prover::line_vectors;
+  rules::triangle_pair_record_tables triangle_pair_records = rules::triangle_pair_records;
+  int midpoint_candidate_recorded = facts::tried_constructions.midpoint_candidate_recorded;
   table_counts_rec counts = table_counts;
   table_counts_rec unindexed = unindexed_counts;
 };
@@ -248,6 +252,40 @@ const std::map<std::string, differ>& layered_tables() {
       {"trisected_angles",
        [](auto& a, auto& b, const layer_set& l) { return differences(a.trisected_angles, b.trisected_angles, l); }},
       {"line_vectors", [](auto& a, auto& b, const layer_set& l) { return differences(a.line_vectors, b.line_vectors, l); }},
+      {"midpoint_candidates",
+       [](auto& a, auto& b, const layer_set& l) {
+         return differences(a.segment_candidates.midpoint_candidates, b.segment_candidates.midpoint_candidates, l);
+       }},
+      {"congruence_correspondences",
+       [](auto& a, auto& b, const layer_set& l) {
+         return differences(a.triangle_pair_records.congruence_correspondences,
+                            b.triangle_pair_records.congruence_correspondences, l);
+       }},
+      {"similarity_correspondences",
+       [](auto& a, auto& b, const layer_set& l) {
+         return differences(a.triangle_pair_records.similarity_correspondences,
+                            b.triangle_pair_records.similarity_correspondences, l);
+       }},
+      {"candidate_list1",
+       [](auto& a, auto& b, const layer_set& l) {
+         return differences(a.triangle_pair_records.candidate_list1, b.triangle_pair_records.candidate_list1, l);
+       }},
+      {"candidate_list2",
+       [](auto& a, auto& b, const layer_set& l) {
+         return differences(a.triangle_pair_records.candidate_list2, b.triangle_pair_records.candidate_list2, l);
+       }},
+      {"candidate_list3",
+       [](auto& a, auto& b, const layer_set& l) {
+         return differences(a.triangle_pair_records.candidate_list3, b.triangle_pair_records.candidate_list3, l);
+       }},
+      // The registries keep no layers; only the mark of a recorded midpoint
+      // candidate comes back with a level.
+      {"tried_constructions",
+       [](auto& a, auto& b, const layer_set&) {
+         return a.midpoint_candidate_recorded == b.midpoint_candidate_recorded
+                    ? std::vector<std::string>{}
+                    : std::vector<std::string>{"midpoint_candidate_recorded"};
+       }},
   };
   return tables;
 }
@@ -491,6 +529,9 @@ TEST(Registry, EveryTableWithLayersIsRegistered) {
   // A board tool's two temporary circles: scratch records of one tool step,
   // never part of the figure or of a level.
   declared.erase("rubber_circles");
+  // The registries of tried constructions keep no layers, but the mark of a
+  // recorded midpoint candidate comes back with a level.
+  declared.insert("tried_constructions");
   ASSERT_TRUE(declared.contains("points"));
   EXPECT_EQ(declared, registered_layered_names());
 }

@@ -1200,16 +1200,17 @@ bool audit_covers_table(const std::string& name) {
   static const std::set<std::string> walked = {"squares", "double_segment_sums", "angles", "triangles", "terms",
                                                "angle_groups", "lines", "circles", "coincidences",
                                                "trisected_angles"};
-  // State of the statement, the board, the windows and the search, the
-  // indexes and lists over the facts, and the steps that follow a
-  // deletion through them.
+  // State of the statement, the board, the windows and the search (its
+  // candidates too: what it may try, not facts), the indexes and lists over
+  // the facts, and the steps that follow a deletion through them.
   static const std::set<std::string> no_claims = {
       "arcs", "registered_point_pairs", "polygon_table", "tool_picks", "points", "relation_lines",
       "figure_marks", "statement_data", "solving", "construct_data", "goal_registry", "point_pair_lines",
       "angle_relation_lists", "point_quadruples", "area_components", "tried_constructions", "line_vectors",
       "proof_steps", "prover_state", "quadrilaterals", "line_merges", "aid_state", "dynamic_figure", "move_state",
       "board_state", "measures", "quad_preview", "tool_state", "measure_tool", "info_state", "printing", "guardian_entry",
-      "reason_trees", "angle_orders", "fact_positions", "fact_premises"};
+      "reason_trees", "angle_orders", "fact_positions", "fact_premises", "proportion_candidates",
+      "equal_segment_candidates", "midpoint_candidates", "candidate_list1", "candidate_list2", "candidate_list3"};
   if (walked.count(name) || no_claims.count(name)) return true;
   for (int kind = 0; kind < prover::kind_code_count; ++kind)
     if (const facts::fact_kind_rec* table = facts::declared_fact_kind(kind); table && table->index.name == name)

@@ -14,6 +14,22 @@
 
 namespace facts {
 
+// A triangle seen from a chosen order of its vertices: position 0 the
+// vertex of the angle the view was made for, 1 and 2 a point on its first
+// and second ray. Angles and side lengths (the segment-length facts of the
+// side opposite each position) follow the vertices; `orientation` is the
+// code of this order against the triangle's stored one.
+struct triangle_view_rec {
+  std::array<int, 3> vertices{};
+  std::array<int, 3> vertex_angles{};
+  std::array<int, 3> side_lengths{};
+  int triangle = 0;
+  int orientation = 0;
+  int marked = 0;  // -1 when the view holds the point it was asked about
+
+  bool operator==(const triangle_view_rec&) const = default;
+};
+
 // A triangle with what is known of its elements. Entry k of a per-vertex
 // field belongs to vertex k; a side k is the side opposite vertex k; 0 is
 // "none" or "unknown".

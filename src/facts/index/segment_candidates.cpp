@@ -1,10 +1,13 @@
 #include "facts/index/segment_candidates.h"
 
 #include <algorithm>
+#include <utility>
 
+#include "facts/index/midpoint_judgement.h"
 #include "facts/index/proportion_judgement.h"
 #include "facts/index/segment_judgements.h"
 #include "figure/data/registry.h"
+#include "figure/data/table_growth.h"
 #include "figure/lines.h"
 #include "prover/data/prover_state.h"
 
@@ -18,6 +21,7 @@ using prover::construction_phase;
 
 auto& proportions() { return segment_candidates.proportion_candidates; }
 auto& equalities() { return segment_candidates.equal_segment_candidates; }
+auto& midpoints() { return segment_candidates.midpoint_candidates; }
 
 // Candidates are found by walking the list: one that names the deleted
 // element leaves it and the later ones close up on the live layer; the
@@ -66,6 +70,17 @@ const bool registered =
          [](const figure::deleted_element& gone) {
            drop_candidates<equal_segments_traits>(equalities(), figure::table_counts.equal_segment_candidates_count,
                                                   gone);
+         }}) &&
+    figure::register_table(
+        {"midpoint_candidates",
+         [](int layer) { figure::save_records(midpoints(), figure::table_counts.midpoint_candidates_count, layer); },
+         [](int layer, const figure::table_counts_rec& saved) {
+           figure::restore_records(midpoints(), saved.midpoint_candidates_count,
+                                   figure::table_counts.midpoint_candidates_count, layer);
+         },
+         [] { midpoints().assign(1, {}); },
+         [](const figure::deleted_element& gone) {
+           drop_candidates<midpoints_traits>(midpoints(), figure::table_counts.midpoint_candidates_count, gone);
          }});
 
 }  // namespace
@@ -111,6 +126,22 @@ int find_equal_segment_candidate(int a, int b, int c, int d, int& entry, equal_s
     return -1;
   }
   return 0;
+}
+
+void add_midpoint_candidate(int a, int m, int b) {
+  midpoint_judgement_rec out;
+  out.mode = position_test_only;
+  prover::reason_head_rec premises;
+  int middle = m;
+  if (judge_midpoint(a, middle, b, 0, 0, 0, 0, out, premises)) return;
+  if (a > 0 && b > 0 && b < a) std::swap(a, b);
+  const std::array<int, 3> ends{a, m, b};
+  int& count = figure::table_counts.midpoint_candidates_count;
+  for (int e = 1; e <= count; ++e)
+    if (midpoints()[e].layers[figure::live_layer].ends == ends) return;
+  ++count;
+  figure::make_room(midpoints(), count + 1, count + 10);
+  midpoints()[count].layers[figure::live_layer].ends = ends;
 }
 
 }  // namespace facts

@@ -18,6 +18,10 @@ struct segment_candidate_tables {
       std::vector<fact_rec<proportion_layer_rec>>(1);
   std::vector<fact_rec<equal_segments_layer_rec>> equal_segment_candidates =
       std::vector<fact_rec<equal_segments_layer_rec>>(1);
+  // Counted by midpoint_candidates_count: midpoints the relation combiner
+  // found missing, as (end, midpoint, end) with the point to be made 0;
+  // only the ends of the live layer are used.
+  std::vector<fact_rec<midpoint_layer_rec>> midpoint_candidates = std::vector<fact_rec<midpoint_layer_rec>>(1);
 
   bool operator==(const segment_candidate_tables&) const = default;
 };
@@ -37,5 +41,10 @@ int find_proportion_candidate(const std::array<int, 8>& points, int& entry, prop
 // -1 and the entry when AB = CD in normal form is put aside, else 0 and
 // entry 0.
 int find_equal_segment_candidate(int a, int b, int c, int d, int& entry, equal_segments_layer_rec& key);
+
+// Puts aside the midpoint construction (a, m, b), one of the three 0, unless
+// the midpoint is known or the same construction is put aside already; the
+// two ends go smaller first.
+void add_midpoint_candidate(int a, int m, int b);
 
 }  // namespace facts

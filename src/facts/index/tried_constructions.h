@@ -7,7 +7,10 @@
 // layers, no reasons; emptied for a new problem.
 #pragma once
 
+#include <array>
 #include <vector>
+
+#include "figure/data/layers.h"
 
 namespace facts {
 
@@ -59,8 +62,12 @@ struct tried_constructions_tables {
   std::vector<tried_construction3_rec> tried_constructions3 = std::vector<tried_construction3_rec>(1);
   std::vector<tried_construction4_rec> tried_constructions4 = std::vector<tried_construction4_rec>(1);
   std::vector<tried_construction5_rec> tried_constructions5 = std::vector<tried_construction5_rec>(1);
-  // Above 0 while an entry found present counts as new all the same.
+  // Above 0 once the relation combiner recorded a midpoint candidate: until
+  // a level takes it back, no other is recorded, and a key found already
+  // filed counts as new. Unlike the registries it comes back with a popped
+  // level.
   int midpoint_candidate_recorded = 0;
+  std::array<int, figure::layer_count> saved_midpoint_candidate_recorded{};
 };
 
 // Emptied for a new problem through the table registry.
@@ -80,5 +87,30 @@ int find_in_tried_constructions3(const tried_construction3_rec& key, int& q);
 int find_in_tried_constructions4(const tried_construction4_rec& key, int& q);
 // Sorted by a, b, n1, n2, f.
 int find_in_tried_constructions5(const tried_construction5_rec& key, int& q);
+
+// The find-or-insert of each registry: true when the key was new and is now
+// filed, false when it was there already -- true all the same while
+// midpoint_candidate_recorded is above 0. `entry`
+// receives the key's entry.
+bool register_tried_construction5(const tried_construction5_rec& key, int& entry);
+
+// The pair (x, y), smaller first.
+bool register_point_pair(int x, int y, int& entry);
+
+// The key (a, flag, b, d); with a 0 the flag is not part of the key.
+bool register_point_quadruple(int a, int b, int flag, int d, int& entry);
+
+// A triple of points along a line, one of them possibly 0 (the point to be
+// made), or three numbers such as (A, B, 2) for the extension of AB beyond
+// B. The triple is put in the order of its line first. False without
+// registering when a stored midpoint fact already gives the missing point,
+// unless that point is the newest of the figure.
+bool register_point_triple(int a, int b, int c);
+
+// A line through `point` parallel (kind tried_parallel) or perpendicular
+// (tried_perpendicular) to `line`, meeting `other`; with point 0 the two
+// lines extended until they meet. True when the construction is new and is
+// now filed; false when it was tried or what it would give is known.
+bool register_line_relation_candidate(int point, int line, int kind, int other, int& entry);
 
 }  // namespace facts

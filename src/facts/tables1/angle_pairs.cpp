@@ -245,7 +245,7 @@ int relate_angle_pair(int a, int b, angle_pair_rec& pair) {
   return two_vertices(first, second, pair);
 }
 
-void angle_representatives(int angle, int d, std::vector<angle_representative_rec>& list, bool mirror) {
+void angle_representatives(int angle, int d, std::vector<triangle_view_rec>& list, bool mirror) {
   if (angle <= 0) return;
   const angle_layer_rec a = angle_at(angle);
   if (a.first_line == a.second_line) return;
@@ -271,23 +271,20 @@ void angle_representatives(int angle, int d, std::vector<angle_representative_re
   const std::vector<int> second_ray = ray_points(second_line, second_vertex, a.second_forward);
 
   const auto entry = [&a, d](int p, int q) {
-    angle_representative_rec e;
-    e.vertex = a.vertex;
-    e.first_point = p;
-    e.second_point = q;
-    e.triangle = find_or_add_triangle(a.vertex, p, q, e.code);
+    triangle_view_rec e;
+    e.vertices = {a.vertex, p, q};
+    e.triangle = find_or_add_triangle(a.vertex, p, q, e.side_lengths, e.vertex_angles, e.orientation);
     if (e.triangle != 0) {
-      e.angle_at_vertex = std::abs(angle_of(p, a.vertex, q));
-      e.angle_at_first = std::abs(angle_of(a.vertex, p, q));
-      e.angle_at_second = std::abs(angle_of(p, q, a.vertex));
+      e.vertex_angles = {std::abs(angle_of(p, a.vertex, q)), std::abs(angle_of(a.vertex, p, q)),
+                         std::abs(angle_of(p, q, a.vertex))};
     }
-    if (d == a.vertex || d == p || d == q) e.mark = -1;
+    if (d == a.vertex || d == p || d == q) e.marked = -1;
     return e;
   };
   list.clear();
   for (int p : first_ray) {
     for (int q : second_ray) {
-      const angle_representative_rec e = entry(p, q);
+      const triangle_view_rec e = entry(p, q);
       if (e.triangle == 0) continue;
       list.push_back(e);
       if (mirror) list.push_back(entry(q, p));

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "facts/data/triangle_tables.h"
+
 namespace facts {
 
 // Relation codes of two angles: `first` P and `second` S stand to a third
@@ -34,26 +36,11 @@ struct angle_pair_rec {
 // of the two. May add angle records for the third angles.
 int relate_angle_pair(int a, int b, angle_pair_rec& pair);
 
-// A triangle that contains an angle: the vertex V and one point on each
-// ray, the angles of the triangle at them, its record and the code of the
-// naming (V, P, Q).
-struct angle_representative_rec {
-  int vertex = 0;
-  int first_point = 0;
-  int second_point = 0;
-  int angle_at_vertex = 0;
-  int angle_at_first = 0;
-  int angle_at_second = 0;
-  int triangle = 0;
-  int code = 0;
-  int mark = 0;  // -1 when the given point is one of the three
-};
-
-// Every triangle of the angle's vertex with a point of each ray, first ray
-// point in order, then second; with `mirror` each entry is followed by the
+// Every triangle of the angle's vertex with a point of each ray, seen from
+// the vertex (a view), first ray point in order, then second; with `mirror` each entry is followed by the
 // same points with the rays' points exchanged. The list is left alone for
 // angle 0, an angle whose two lines are one, or a vertex missing from a
 // line. May add triangles and angles.
-void angle_representatives(int angle, int d, std::vector<angle_representative_rec>& list, bool mirror);
+void angle_representatives(int angle, int d, std::vector<triangle_view_rec>& list, bool mirror);
 
 }  // namespace facts

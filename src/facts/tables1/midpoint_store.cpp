@@ -7,6 +7,7 @@
 #include "facts/data/segment_fact_tables.h"
 #include "facts/index/line_judgements.h"
 #include "facts/index/midpoint_judgement.h"
+#include "facts/index/tried_constructions.h"
 #include "facts/index/ratio_judgement.h"
 #include "facts/tables1/segment_stores.h"
 #include "facts/tables1/store_skeleton.h"
@@ -98,7 +99,13 @@ segment_store_result add_midpoint(const midpoint_operands& midpoint, const prove
     return judgement;
   };
   call.write = [&](int record) { midpoints_table::live(record) = out.key; };
-  return {run_store(midpoint_store_description, call, reason, budget), lengths};
+  const store_result stored = run_store(midpoint_store_description, call, reason, budget);
+  // The midpoint is known now: its construction is not tried again.
+  if (stored.result >= result_stored && stored.kind == prover::kind_midpoints && stored.record >= 1) {
+    const auto ends = midpoints_table::live(stored.record).ends;
+    register_point_triple(ends[0], ends[1], ends[2]);
+  }
+  return {stored, lengths};
 }
 
 }  // namespace facts

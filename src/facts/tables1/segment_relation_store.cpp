@@ -19,6 +19,7 @@
 #include "figure/data/table_counts.h"
 #include "prover/data/fact_kinds.h"
 #include "prover/reasons.h"
+#include "rules/triangle_pairs.h"
 
 namespace facts {
 
@@ -81,7 +82,8 @@ int perimeter_of_sides(int record, int) {
   if (!triangle.perimeter.empty()) return result_stored;
   triangle.perimeter = r.value;
   prover::add_premise(prover::kind_segment_relations, record, 0, 0, triangle.perimeter_premises);
-  return result_stored;
+  const int carried = rules::apply_corresponding_parts_rules(t);
+  return carried > result_stored ? carried : result_stored;
 }
 
 // The consequences of a new relation are its combiners: with lengths,

@@ -24,6 +24,7 @@
 #include "prover/reasons.h"
 #include "rules/quadrilaterals.h"
 #include "rules/trapezoid_areas.h"
+#include "rules/triangle_pairs.h"
 
 namespace facts {
 
@@ -74,7 +75,8 @@ int perimeter_of_two_sides(int record, int) {
   prover::add_premise(prover::kind_segment_lengths, length_record, 0, 0, triangle.perimeter_premises);
   prover::add_premise(prover::kind_segment_sums, record, 0, 0, triangle.perimeter_premises);
   prover::merge_premises(r.head, triangle.perimeter_premises);
-  return result_stored;
+  const int carried = rules::apply_corresponding_parts_rules(t);
+  return carried > result_stored ? carried : result_stored;
 }
 
 // A plain sum of a trapezoid's two bases stands for both base lengths in

@@ -18,6 +18,7 @@
 #include "figure/data/tables.h"
 #include "prover/reasons.h"
 #include "resources/theorem_selection.h"
+#include "rules/triangle_pairs.h"
 #include "rules/polygon_vertices.h"
 #include "statement/solving.h"
 
@@ -26,7 +27,7 @@ namespace facts {
 namespace {
 
 using prover::reason_rec;
-using entry = angle_representative_rec;
+using entry = triangle_view_rec;
 
 constexpr int first_solving_run = 1;
 
@@ -56,8 +57,8 @@ bool angles_equal(int a, int b, reason_rec& work) {
 
 // Supplementary angles; two adjacent angles on one line also set
 // `same_vertex`, which stays set for the pair.
-bool angles_supplementary(int a, int b, bool& same_vertex) {
-  prover::reason_head_rec premises;
+bool angles_supplementary(int a, int b, bool& same_vertex, prover::reason_head_rec& premises) {
+  premises = {};
   int adjacent = 0;
   if (judge_supplementary_angles(a, b, premises, adjacent) == 0) return false;
   if (adjacent != 0) same_vertex = true;
@@ -101,13 +102,39 @@ struct pair_test {
   int result = result_nothing;
   // Set once a supplementary test met two adjacent angles on one line.
   bool same_vertex = false;
+  // Per position, whether the opposite sides are known equal, and how the
+  // angles there are known (rules::angles_known_equal ...), for the
+  // candidate lists of the auxiliary search.
+  std::array<int, 3> sides_equal{};
+  std::array<int, 3> angles_known{};
+  // The premises of the last supplementary test that held.
+  prover::reason_head_rec supplementary;
+
+  // Angles supplementary at position k of both views.
+  bool supplementary_at(int k) {
+    if (!angles_supplementary(e.vertex_angles[k], f.vertex_angles[k], same_vertex, supplementary)) return false;
+    angles_known[k] = rules::angles_known_equal_right;
+    return true;
+  }
+  bool equal_at(int k, reason_rec& work) {
+    if (!angles_equal(e.vertex_angles[k], f.vertex_angles[k], work)) return false;
+    angles_known[k] = rules::equal_angle_flag(e.vertex_angles[k]);
+    return true;
+  }
+  // The pair holds through an auxiliary point: recorded for the side
+  // equality from position c to d, and the pair leaves.
+  outcome correspond(const reason_rec& r, int a, int b, int c, int d) {
+    int record = 0;
+    result = rules::congruent_pair_by_two_angles(e, f, a, b, c, d, record, r, supplementary);
+    return outcome::next_pair;
+  }
 
   int store_congruent(const reason_rec& r) {
-    result = add_congruent_triangles({e.triangle, f.triangle, e.code, f.code}, r, budget).result;
+    result = add_congruent_triangles({e.triangle, f.triangle, e.orientation, f.orientation}, r, budget).result;
     return result;
   }
   int store_similar(const reason_rec& r) {
-    result = add_similar_triangles({e.triangle, f.triangle, e.code, f.code}, r, budget).result;
+    result = add_similar_triangles({e.triangle, f.triangle, e.orientation, f.orientation}, r, budget).result;
     return result;
   }
   // A side the two triangles share, or one known equal in both.
@@ -134,11 +161,12 @@ struct pair_test {
   // The congruence criteria; next_pair when a pair was stored in the first
   // run or would record a correspondence.
   outcome congruence(best_reason& best) {
-    const int v = e.vertex, p = e.first_point, q = e.second_point;
-    const int v2 = f.vertex, p2 = f.first_point, q2 = f.second_point;
+    const int v = e.vertices[0], p = e.vertices[1], q = e.vertices[2];
+    const int v2 = f.vertices[0], p2 = f.vertices[1], q2 = f.vertices[2];
     const bool same_p = p == p2, same_q = q == q2, same_v = v == v2;
     reason_rec group = reason;
     if (side(v, p, v2, p2, group)) {
+      sides_equal[2] = 1;
       reason_rec r = group;
       if (resources::rule_selected(resources::rule_sas) && side(v, q, v2, q2, r) && holds(r, resources::rule_sas, best))
         return outcome::next_pair;
@@ -147,50 +175,46 @@ struct pair_test {
           holds(r, resources::rule_hl, best))
         return outcome::next_pair;
       r = group;
-      if (resources::rule_selected(resources::rule_asa) && angles_equal(e.angle_at_first, f.angle_at_first, r) &&
-          holds(r, resources::rule_asa, best))
+      if (resources::rule_selected(resources::rule_asa) && equal_at(1, r) && holds(r, resources::rule_asa, best))
         return outcome::next_pair;
       r = group;
-      if (resources::rule_selected(resources::rule_aas) && angles_equal(e.angle_at_second, f.angle_at_second, r)) {
+      if (resources::rule_selected(resources::rule_aas) && equal_at(2, r)) {
         if (holds(r, resources::rule_aas, best)) return outcome::next_pair;
-      } else if (angles_supplementary(e.angle_at_second, f.angle_at_second, same_vertex) && !(same_p && same_q) &&
-                 !side_known(p, q, p2, q2)) {
-        return outcome::next_pair;
+      } else if (supplementary_at(2) && !(same_p && same_q) && !side_known(p, q, p2, q2)) {
+        return same_vertex ? correspond(group, 1, 2, 1, 2) : outcome::next_pair;
       }
     }
     group = reason;
     if (side(v, q, v2, q2, group)) {
+      sides_equal[1] = 1;
       reason_rec r = group;
       if (resources::rule_selected(resources::rule_hl) && right && side(p, q, p2, q2, r) &&
           holds(r, resources::rule_hl, best))
         return outcome::next_pair;
       r = group;
-      if (resources::rule_selected(resources::rule_aas) && angles_equal(e.angle_at_first, f.angle_at_first, r)) {
+      if (resources::rule_selected(resources::rule_aas) && equal_at(1, r)) {
         if (holds(r, resources::rule_aas, best)) return outcome::next_pair;
-      } else if (angles_supplementary(e.angle_at_first, f.angle_at_first, same_vertex) && !(same_p && same_q) &&
-                 !side_known(p, q, p2, q2)) {
-        return outcome::next_pair;
+      } else if (supplementary_at(1) && !(same_p && same_q) && !side_known(p, q, p2, q2)) {
+        return same_vertex ? outcome::next_pair : correspond(group, 2, 1, 1, 2);
       }
       r = group;
-      if (resources::rule_selected(resources::rule_asa) && angles_equal(e.angle_at_second, f.angle_at_second, r) &&
-          holds(r, resources::rule_asa, best))
+      if (resources::rule_selected(resources::rule_asa) && equal_at(2, r) && holds(r, resources::rule_asa, best))
         return outcome::next_pair;
     }
     group = reason;
     if (side(p, q, p2, q2, group)) {
+      sides_equal[0] = 1;
       reason_rec r = group;
-      if (resources::rule_selected(resources::rule_aas) && angles_equal(e.angle_at_first, f.angle_at_first, r)) {
+      if (resources::rule_selected(resources::rule_aas) && equal_at(1, r)) {
         if (holds(r, resources::rule_aas, best)) return outcome::next_pair;
-      } else if (angles_supplementary(e.angle_at_first, f.angle_at_first, same_vertex) && !(same_v && same_q) &&
-                 !side_known(v, q, v2, q2) && same_vertex) {
-        return outcome::next_pair;
+      } else if (supplementary_at(1) && !(same_v && same_q) && !side_known(v, q, v2, q2) && same_vertex) {
+        return correspond(reason, 2, 1, 0, 2);
       }
       r = group;
-      if (resources::rule_selected(resources::rule_aas) && angles_equal(e.angle_at_second, f.angle_at_second, r)) {
+      if (resources::rule_selected(resources::rule_aas) && equal_at(2, r)) {
         if (holds(r, resources::rule_aas, best)) return outcome::next_pair;
-      } else if (angles_supplementary(e.angle_at_second, f.angle_at_second, same_vertex) && !(same_p && same_v) &&
-                 !side_known(v, p, v2, p2)) {
-        return outcome::next_pair;
+      } else if (supplementary_at(2) && !(same_p && same_v) && !side_known(v, p, v2, p2)) {
+        return same_vertex ? correspond(group, 1, 2, 0, 1) : outcome::next_pair;
       }
     }
     return best.held ? outcome::congruent : outcome::similar;
@@ -208,17 +232,17 @@ struct pair_test {
   }
 
   outcome similarity(best_reason& best) {
-    const int v = e.vertex, p = e.first_point, q = e.second_point;
-    const int v2 = f.vertex, p2 = f.first_point, q2 = f.second_point;
+    const int v = e.vertices[0], p = e.vertices[1], q = e.vertices[2];
+    const int v2 = f.vertices[0], p2 = f.vertices[1], q2 = f.vertices[2];
     int record = 0, position = position_test_only, position1 = 0, kind = 0;
     triangle_pair_layer_rec key;
     prover::reason_head_rec scratch;
-    if (judge_similar_triangles(e.triangle, f.triangle, e.code, f.code, record, position, position1, key, scratch, kind,
+    if (judge_similar_triangles(e.triangle, f.triangle, e.orientation, f.orientation, record, position, position1, key, scratch, kind,
                                 false) != 0)
       return outcome::next_pair;
     best = best_reason{};
-    const std::array<std::array<int, 3>, 2> at_base{{{e.angle_at_first, f.angle_at_first, 0},
-                                                     {e.angle_at_second, f.angle_at_second, 1}}};
+    const std::array<std::array<int, 3>, 2> at_base{{{e.vertex_angles[1], f.vertex_angles[1], 0},
+                                                     {e.vertex_angles[2], f.vertex_angles[2], 1}}};
     for (const auto& [a, b, which] : at_base) {
       reason_rec r = reason;
       r.head.rule = resources::rule_similar_by_angles;
@@ -226,11 +250,20 @@ struct pair_test {
         if (similar_holds(r, best)) return outcome::next_pair;
         continue;
       }
-      if (!angles_supplementary(a, b, same_vertex)) continue;
+      if (!supplementary_at(which + 1)) continue;
       const std::array<int, 8> sides = which == 0 ? std::array{v, q, p, q, v2, q2, p2, q2}
                                                   : std::array{v, p, p, q, v2, p2, p2, q2};
       reason_rec scratch_reason;
-      if (!proportion_known(sides, scratch_reason)) return outcome::next_pair;
+      if (proportion_known(sides, scratch_reason)) continue;
+      // The proportion holds through an auxiliary point.
+      reason_rec work = reason;
+      const bool halves = rules::angles_share_vertex_and_line(e.vertex_angles[0], f.vertex_angles[0]) &&
+                          rules::angles_share_vertex_and_line(a, b);
+      work.head.rule = halves ? resources::rule_bisector_proportion : resources::rule_similar_by_angles;
+      int pair = 0;
+      result = which == 0 ? rules::similar_pair_proportions(e, f, 2, 1, 0, 2, pair, work, supplementary)
+                          : rules::similar_pair_proportions(e, f, 1, 2, 0, 1, pair, work, supplementary);
+      return outcome::next_pair;
     }
     struct proportion_case {
       std::array<int, 8> sides;
@@ -262,8 +295,8 @@ struct pair_test {
     const auto& gf = regular_polygons_table::live(second);
     if (ge.vertex_count != gf.vertex_count) return;
     std::array<int, 3> at_e{}, at_f{};
-    if (!rules::vertex_positions_in_polygon({e.vertex, e.first_point, e.second_point}, ge, at_e) ||
-        !rules::vertex_positions_in_polygon({f.vertex, f.first_point, f.second_point}, gf, at_f))
+    if (!rules::vertex_positions_in_polygon({e.vertices[0], e.vertices[1], e.vertices[2]}, ge, at_e) ||
+        !rules::vertex_positions_in_polygon({f.vertices[0], f.vertices[1], f.vertices[2]}, gf, at_f))
       return;
     const int n = ge.vertex_count;
     const int steps = rules::cyclic_difference(at_f[0], at_f[1], n);
@@ -272,8 +305,8 @@ struct pair_test {
     reason_rec polygons;
     prover::add_premise(prover::kind_regular_polygons, first, 0, 0, polygons.head);
     prover::add_premise(prover::kind_regular_polygons, second, 0, 0, polygons.head);
-    const int v = e.vertex, p = e.first_point, q = e.second_point;
-    const int v2 = f.vertex, p2 = f.first_point, q2 = f.second_point;
+    const int v = e.vertices[0], p = e.vertices[1], q = e.vertices[2];
+    const int v2 = f.vertices[0], p2 = f.vertices[1], q2 = f.vertices[2];
     if (!side(v, p, v2, p2, polygons) && !side(v, q, v2, q2, polygons) && !side(q, p, q2, p2, polygons)) return;
     store_congruent(polygons);
   }
@@ -281,7 +314,7 @@ struct pair_test {
   void run() {
     int record = 0, position = position_test_only, position1 = 0;
     triangle_pair_layer_rec key;
-    if (first_run() && judge_congruent_triangles(e.triangle, f.triangle, e.code, f.code, record, position, position1,
+    if (first_run() && judge_congruent_triangles(e.triangle, f.triangle, e.orientation, f.orientation, record, position, position1,
                                                  key, reason.head, false) != 0)
       return;
     best_reason best;
@@ -295,7 +328,7 @@ struct pair_test {
   }
 };
 
-bool on_a_ray(int point, const entry& e) { return point == e.first_point || point == e.second_point; }
+bool on_a_ray(int point, const entry& e) { return point == e.vertices[1] || point == e.vertices[2]; }
 
 }  // namespace
 
@@ -308,7 +341,7 @@ int triangles_from_equal_angles(int first, int second, const reason_rec& reason,
   int result = result_nothing;
   for (const entry& e : first_list) {
     for (const entry& f : second_list) {
-      if (point != 0 && e.mark == 0 && f.mark == 0) continue;
+      if (point != 0 && e.marked == 0 && f.marked == 0) continue;
       if (e.triangle == 0 || f.triangle == 0 || e.triangle == f.triangle) continue;
       pair_test test{e, f, reason, right, budget, extra};
       if (triangles_table::live(e.triangle).regular_polygon != 0 &&
@@ -320,6 +353,7 @@ int triangles_from_equal_angles(int first, int second, const reason_rec& reason,
       }
       if (test.result > result_stored) return test.result;
       if (test.result != result_nothing) result = test.result;
+      rules::compare_triangle_angle_values(e, f, test.sides_equal, test.angles_known);
     }
   }
   return result;

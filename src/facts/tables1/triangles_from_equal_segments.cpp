@@ -14,6 +14,7 @@
 #include "figure/data/tables.h"
 #include "prover/reasons.h"
 #include "resources/theorem_selection.h"
+#include "rules/triangle_pairs.h"
 #include "statement/solving.h"
 
 namespace facts {
@@ -44,8 +45,8 @@ bool both_right(int a, int b, reason_rec& work) {
 
 // Supplementary angles; two adjacent angles on one line also set
 // `same_vertex`, which stays set for the rest of the call.
-bool supplementary(int a, int b, bool& same_vertex) {
-  prover::reason_head_rec premises;
+bool supplementary(int a, int b, bool& same_vertex, prover::reason_head_rec& premises) {
+  premises = {};
   int adjacent = 0;
   if (judge_supplementary_angles(a, b, premises, adjacent) == 0) return false;
   if (adjacent != 0) same_vertex = true;
@@ -63,17 +64,43 @@ bool side_known(int p, int q, int r, int s) {
 }
 
 struct pair_test {
-  const segment_triangle_rec& t1;
-  const segment_triangle_rec& t2;
+  const triangle_view_rec& t1;
+  const triangle_view_rec& t2;
   const reason_rec& reason;
   int budget;
   bool& same_vertex;
   int result = result_nothing;
   reason_rec kept;
   bool held = false;
+  // Per place (apex, first end, second end): the opposite sides known
+  // equal, and how the angles there are known (rules::angles_known_equal
+  // ...), for the candidate lists of the auxiliary search. The base is the
+  // given equality.
+  std::array<int, 3> sides_equal{1, 0, 0};
+  std::array<int, 3> angles_known{};
+  // The premises of the last supplementary test that held.
+  prover::reason_head_rec evidence;
+
+  bool equal_at(int k, reason_rec& work) {
+    if (!angles_equal(t1.vertex_angles[k], t2.vertex_angles[k], work)) return false;
+    angles_known[k] = rules::equal_angle_flag(t1.vertex_angles[k]);
+    return true;
+  }
+  bool supplementary_at(int k) {
+    if (!supplementary(t1.vertex_angles[k], t2.vertex_angles[k], same_vertex, evidence)) return false;
+    angles_known[k] = rules::angles_known_equal_right;
+    return true;
+  }
+  // The pair holds through an auxiliary point: recorded for the equality of
+  // the sides from place c to place d, and the pair leaves.
+  bool correspond(const reason_rec& r, int a, int b, int c, int d) {
+    int record = 0;
+    result = rules::congruent_pair_by_two_angles(t1, t2, a, b, c, d, record, r, evidence);
+    return false;
+  }
 
   int store(const reason_rec& r) {
-    result = add_congruent_triangles({t1.triangle, t2.triangle, t1.code, t2.code}, r, budget).result;
+    result = add_congruent_triangles({t1.triangle, t2.triangle, t1.orientation, t2.orientation}, r, budget).result;
     return result;
   }
   // A criterion that holds; true when the pair is done (stored at once in
@@ -92,12 +119,13 @@ struct pair_test {
   // false when the pair leaves: it was stored, or would be recorded as a
   // correspondence of one further equal side.
   bool criteria() {
-    const auto [p, x1, y1] = t1.points;
-    const auto [q, x2, y2] = t2.points;
-    const auto [ap, ax1, ay1] = t1.angles;
-    const auto [aq, ax2, ay2] = t2.angles;
+    const auto [p, x1, y1] = t1.vertices;
+    const auto [q, x2, y2] = t2.vertices;
+    const auto [ap, ax1, ay1] = t1.vertex_angles;
+    const auto [aq, ax2, ay2] = t2.vertex_angles;
     reason_rec opened = reason;
     if (side_equal(p, x1, q, x2, opened)) {
+      sides_equal[2] = 1;
       reason_rec r = opened;
       if (resources::rule_selected(resources::rule_sss) && side_equal(p, y1, q, y2, r) && holds(r, resources::rule_sss))
         return false;
@@ -113,6 +141,7 @@ struct pair_test {
     }
     opened = reason;
     if (side_equal(p, y1, q, y2, opened)) {
+      sides_equal[1] = 1;
       reason_rec r = opened;
       if (resources::rule_selected(resources::rule_sas) && angles_equal(ay1, ay2, r) && holds(r, resources::rule_sas))
         return false;
@@ -124,31 +153,33 @@ struct pair_test {
         return false;
     }
     opened = reason;
-    if (angles_equal(ax1, ax2, opened)) {
+    if (equal_at(1, opened)) {
       reason_rec r = opened;
-      if (resources::rule_selected(resources::rule_asa) && angles_equal(ay1, ay2, r) && holds(r, resources::rule_asa))
+      if (resources::rule_selected(resources::rule_asa) && equal_at(2, r) && holds(r, resources::rule_asa))
         return false;
       r = opened;
-      if (resources::rule_selected(resources::rule_aas) && angles_equal(ap, aq, r)) {
+      if (resources::rule_selected(resources::rule_aas) && equal_at(0, r)) {
         if (holds(r, resources::rule_aas)) return false;
-      } else if (supplementary(ap, aq, same_vertex) && same_pair(p, y1, q, y2) == 0 && !side_known(p, y1, q, y2)) {
-        return false;
+      } else if (supplementary_at(0) && same_pair(p, y1, q, y2) == 0 && !side_known(p, y1, q, y2)) {
+        return correspond(opened, 2, 0, 2, 0);
       }
     }
     opened = reason;
-    if (angles_equal(ay1, ay2, opened)) {
+    if (equal_at(2, opened)) {
       reason_rec r = opened;
-      if (resources::rule_selected(resources::rule_aas) && angles_equal(ap, aq, r)) {
+      if (resources::rule_selected(resources::rule_aas) && equal_at(0, r)) {
         if (holds(r, resources::rule_aas)) return false;
-      } else if (supplementary(ap, aq, same_vertex) && !same_vertex && same_pair(p, x1, q, x2) == 0) {
-        return false;
+      } else if (supplementary_at(0) && !same_vertex && same_pair(p, x1, q, x2) == 0) {
+        return side_known(p, x1, q, x2) ? false : correspond(opened, 1, 0, 1, 0);
       }
     }
     opened = reason;
-    if (angles_equal(ap, aq, opened)) {
-      const bool at_x = supplementary(ax1, ax2, same_vertex);
-      if (!at_x && supplementary(ay1, ay2, same_vertex) && !same_vertex && same_pair(p, x1, q, x2) == 0) return false;
-      if (at_x && !same_vertex && same_pair(p, y1, q, y2) == 0) return false;
+    if (equal_at(0, opened)) {
+      const bool at_x = supplementary_at(1);
+      if (!at_x && supplementary_at(2) && !same_vertex && same_pair(p, x1, q, x2) == 0)
+        return side_known(p, x1, q, x2) ? false : correspond(opened, 1, 2, 0, 1);
+      if (at_x && !same_vertex && same_pair(p, y1, q, y2) == 0)
+        return side_known(p, y1, q, y2) ? false : correspond(opened, 2, 1, 0, 2);
     }
     return true;
   }
@@ -157,7 +188,7 @@ struct pair_test {
     int record = 0, position = position_test_only, position1 = 0;
     triangle_pair_layer_rec key;
     if (statement::solving.solve_state == first_solving_run &&
-        judge_congruent_triangles(t1.triangle, t2.triangle, t1.code, t2.code, record, position, position1, key,
+        judge_congruent_triangles(t1.triangle, t2.triangle, t1.orientation, t2.orientation, record, position, position1, key,
                                   reason.head, false) != 0)
       return;
     if (criteria() && held) store(kept);
@@ -166,7 +197,7 @@ struct pair_test {
 
 }  // namespace
 
-void triangles_on_segment(int p1, int p2, int given, std::vector<segment_triangle_rec>& list, bool both_orders) {
+void triangles_on_segment(int p1, int p2, int given, std::vector<triangle_view_rec>& list, bool both_orders) {
   list.clear();
   for (int i = 1; i <= figure::table_counts.points_count; ++i) {
     int record = 0, position = position_test_only, line = 0, q1 = 0, q2 = 0, q3 = 0;
@@ -174,15 +205,15 @@ void triangles_on_segment(int p1, int p2, int given, std::vector<segment_triangl
     prover::reason_head_rec used;
     if (judge_collinear_points(p1, p2, i, record, position, positions, line, used, q1, q2, q3) != 0) continue;
     for (const auto& [first, second] : {std::pair{p1, p2}, std::pair{p2, p1}}) {
-      segment_triangle_rec entry;
-      entry.points = {i, first, second};
-      entry.triangle = find_or_add_triangle(i, first, second, entry.code);
+      triangle_view_rec entry;
+      entry.vertices = {i, first, second};
+      entry.triangle = find_or_add_triangle(i, first, second, entry.orientation);
       if (entry.triangle == 0) break;
       // A triangle just added gives no angles from the look-up; its record
       // has them.
       std::array<int, 3> vertices{}, sides{}, indices{};
-      triangle_parts_by_case(entry.triangle, entry.code, vertices, entry.angles, sides, indices);
-      entry.marked = i == given;
+      triangle_parts_by_case(entry.triangle, entry.orientation, vertices, entry.vertex_angles, sides, indices);
+      entry.marked = i == given ? -1 : 0;
       list.push_back(entry);
       if (!both_orders) break;
     }
@@ -190,23 +221,24 @@ void triangles_on_segment(int p1, int p2, int given, std::vector<segment_triangl
 }
 
 int triangles_from_equal_segments(int a, int b, int c, int d, const reason_rec& reason, int given, int budget) {
-  std::vector<segment_triangle_rec> first, second;
+  std::vector<triangle_view_rec> first, second;
   triangles_on_segment(a, b, given, first, true);
   triangles_on_segment(c, d, given, second, false);
   int result = result_nothing;
   bool same_vertex = false;
-  for (const segment_triangle_rec& t1 : first) {
-    for (const segment_triangle_rec& t2 : second) {
+  for (const triangle_view_rec& t1 : first) {
+    for (const triangle_view_rec& t2 : second) {
       if (t1.triangle == t2.triangle) continue;
       if (given != 0 && !t1.marked && !t2.marked) continue;
       // Pairs of regular polygons are left to the polygons' store.
       if (triangles_table::live(t1.triangle).regular_polygon != 0 &&
           triangles_table::live(t2.triangle).regular_polygon != 0)
         continue;
-      pair_test test{t1, t2, reason, budget, same_vertex, result_nothing, {}, false};
+      pair_test test{t1, t2, reason, budget, same_vertex};
       test.run();
       if (test.result > result_stored) return test.result;
       if (test.result != result_nothing) result = test.result;
+      rules::compare_triangle_angle_values(t1, t2, test.sides_equal, test.angles_known);
     }
   }
   return result;

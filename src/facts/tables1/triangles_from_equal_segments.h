@@ -6,23 +6,16 @@
 #include <array>
 #include <vector>
 
+#include "facts/data/triangle_tables.h"
 #include "prover/data/reason_records.h"
 
 namespace facts {
 
-// One triangle on a segment: the apex, then the segment's two ends, with
-// its angles at those three points, its record and the code of the naming.
-struct segment_triangle_rec {
-  std::array<int, 3> points{};
-  std::array<int, 3> angles{};
-  int triangle = 0;
-  int code = 0;
-  bool marked = false;  // the apex is the given point
-};
-
 // Every triangle on segment p1p2 with an apex not known collinear with it
-// (found or added); with `both_orders` each also with the ends exchanged.
-void triangles_on_segment(int p1, int p2, int given, std::vector<segment_triangle_rec>& list, bool both_orders);
+// (found or added), seen as (apex, first end, second end) and marked when
+// the apex is the given point; with `both_orders` each also with the ends
+// exchanged.
+void triangles_on_segment(int p1, int p2, int given, std::vector<triangle_view_rec>& list, bool both_orders);
 
 // AB = CD with `reason` (the equality's); with `given` not 0 only pairs
 // with the point as an apex are tested. Gives the last store's result, or

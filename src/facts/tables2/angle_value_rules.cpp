@@ -31,6 +31,7 @@
 #include "rules/quadrilaterals.h"
 #include "rules/square_consequences.h"
 #include "rules/supplementary_angles.h"
+#include "rules/triangle_pairs.h"
 
 namespace facts {
 
@@ -71,7 +72,7 @@ std::string composed_size(int code, const std::string& value, const std::string&
 
 // Both sizes known: the angle the two compose gets its size from the two
 // relations that gave them.
-int composed_angle(int angle1, int angle2, const std::string& value) {
+int composed_angle(int angle1, int angle2, const std::string& value, const reason_rec& reason) {
   // Copies: classifying the pair may add angles.
   const figure::angle_layer_rec a = figure::angle_at(angle1);
   const figure::angle_layer_rec b = figure::angle_at(angle2);
@@ -86,7 +87,15 @@ int composed_angle(int angle1, int angle2, const std::string& value) {
   reason_rec work;
   work.head.rule = resources::rule_substitution;
   prover::add_premise(prover::kind_angle_relations, a.value_relation, b.value_relation, 0, work.head);
-  return add_angle_value(third, size, work, budget_store_only).result;
+  const int result = add_angle_value(third, size, work, budget_store_only).result;
+  if (result > result_stored || size != "60") return result;
+  // A difference of 60: the larger of the two angles first.
+  const bool second_larger = raw_code == 6 || raw_code == 7;
+  if (!second_larger && raw_code != 4 && raw_code != 8) return result;
+  const int pairs = rules::find_congruent_or_similar_pair(second_larger ? angle2 : angle1,
+                                                          second_larger ? angle1 : angle2,
+                                                          rules::pair_search_sixty_apart, 0, reason);
+  return pairs > result_stored ? pairs : result;
 }
 
 // Two angles at different vertices whose rays meet in pairs span a
@@ -188,12 +197,12 @@ int right_isosceles_triangles(const figure::angle_layer_rec& alpha, const reason
 int angle_in_triangles(int angle, const std::string& value) {
   constexpr int no_element = -1;
   constexpr int single_element = 1;
-  std::vector<angle_representative_rec> list;
+  std::vector<triangle_view_rec> list;
   angle_representatives(angle, 0, list, false);
   int result = result_nothing;
   for (const auto& entry : list) {
     if (entry.triangle <= 0) continue;
-    const int k = combine_orientation_codes(entry.code, 0);
+    const int k = combine_orientation_codes(entry.orientation, 0);
     auto& live = triangles_table::live(entry.triangle);
     if (value == "90") live.right_vertex = k;
     const triangle_layer_rec copy = live;
@@ -254,6 +263,13 @@ int angle_perpendicular_rules(int angle, const std::string& value, const reason_
     const std::string w = relation.value;
     result = angle_sum_180(gamma, angle, "1", "1", sum(w, value), work, budget_store_only);
     if (result > result_stored) return result;
+    int approximate = 0;
+    const std::string apart = arith::subtract_value(w, value, arith::simplified, approximate);
+    if (apart == "60" || apart == "-60") {
+      result = rules::find_congruent_or_similar_pair(apart == "60" ? gamma : angle, apart == "60" ? angle : gamma,
+                                                     rules::pair_search_sixty_apart, 0, reason);
+      if (result > result_stored) return result;
+    }
     if (w == value) {
       result = equal_angles_consequences(0, gamma, angle, 0, 0, 0, 0, work, 0);
       if (result > result_stored) return result;
@@ -277,7 +293,7 @@ int angle_sum_180(int angle1, int angle2, const std::string& k1, const std::stri
     if (result > result_stored) return result;
   }
   if (budget == budget_store_only) {
-    const int composed = composed_angle(angle1, angle2, value);
+    const int composed = composed_angle(angle1, angle2, value, reason);
     if (composed > result_stored) return composed;
     if (composed != result_nothing) result = composed;
   }

@@ -92,18 +92,8 @@ void refresh_line_refs(int line, int other) {
 }
 
 int insert_sorted_pair(int a, int b, int c, int d, int e) {
-  auto& t = tried_constructions;
-  tried_construction5_rec key{std::min(a, b), std::max(a, b), c, d, e, 0};
-  int q = 0;
-  if (find_in_tried_constructions5(key, q) != 0) return t.midpoint_candidate_recorded > 0 ? -1 : 0;
-  const int count = ++figure::table_counts.tried_constructions5_count;
-  figure::make_room(t.tried_constructions5, count + 1, count + 1);
-  const int slot = t.tried_constructions5[count].sort_slot;
-  t.tried_constructions5[count] = key;
-  t.tried_constructions5[count].sort_slot = slot;
-  for (int k = count; k >= q + 2; --k) t.tried_constructions5[k].sort_slot = t.tried_constructions5[k - 1].sort_slot;
-  t.tried_constructions5[q + 1].sort_slot = count;
-  return -1;
+  int entry = 0;
+  return register_tried_construction5({std::min(a, b), std::max(a, b), c, d, e, 0}, entry) ? -1 : 0;
 }
 
 }  // namespace facts

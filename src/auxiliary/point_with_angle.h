@@ -1,0 +1,29 @@
+// A point taken on a line so that it stands as far from a point off the
+// line as a point of the line does: the isosceles triangle through which a
+// triangle pair's congruence or similarity becomes plain.
+#pragma once
+
+#include "facts/data/store_protocol.h"
+
+namespace auxiliary {
+
+// The result when all 26 letters name points already.
+constexpr int result_no_point_letter = 6;
+
+// What the construction made: the new point X, the angle relation
+// ∠AXB = ∠ABX it states, and the store result of AB = AX.
+struct point_with_angle_rec {
+  int point = 0;
+  int relation = 0;
+  facts::store_result equal_sides;
+};
+
+// Takes X on line BC with AX = AB (B's mirror image in the foot of the
+// perpendicular from A), names it and records it as an element of the
+// construction; stores ∠AXB = ∠ABX and from it AB = AX. Nothing is built
+// (result 0) when a point stands within 9 pixels of X whose angle AXB is
+// already known equal to angle d; result_no_point_letter when no letter is
+// free. Otherwise the result of the equal-segments store.
+int aux_point_on_line_with_angle(int a, int b, int c, int d, point_with_angle_rec& made);
+
+}  // namespace auxiliary

@@ -1,0 +1,16 @@
+// A fact derived from a triangle pair that holds through an auxiliary
+// point (kinds 94 and 95) is shown through that point: the point is built,
+// the congruence or similarity it makes true is stored, and the fact's
+// premises are rewritten to run through them.
+#pragma once
+
+#include "prover/data/reason_records.h"
+
+namespace rules {
+
+// Replaces the pair premise at `position` of `block` by what the pair
+// stands for. A congruence already shown is cited as the stored congruent
+// triangles; when no point can be added the block is left as it was.
+void expand_intermediate_premises(prover::reason_rec& block, int position);
+
+}  // namespace rules

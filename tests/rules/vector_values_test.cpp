@@ -1,0 +1,97 @@
+// The store of vector values: one record per line vector with the value's
+// square, reported as a vector value, and the values it refuses.
+#include "rules/vector_values.h"
+
+#include <gtest/gtest.h>
+
+#include "facts/data/segment_fact_tables.h"
+#include "facts/data/store_protocol.h"
+#include "figure/data/registry.h"
+#include "figure/data/tables.h"
+#include "figure/lines.h"
+#include "platform/platform.h"
+#include "platform/ui.h"
+#include "prover/data/fact_kinds.h"
+#include "prover/line_vectors.h"
+#include "prover/reasons.h"
+#include "support/placed_points.h"
+
+namespace {
+
+using test_support::placed;
+
+class VectorValuesTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    platform::reset_platform();
+    figure::reset_for_new_problem();
+    a = placed("A", 100, 100);
+    b = placed("B", 300, 100);
+    int pa = 0, pb = 0;
+    const int line = figure::line_of_two_points(a, b, pa, pb);
+    figure::line_at(line).arrow = 1;
+  }
+  void TearDown() override { platform::reset_platform(); }
+  static prover::reason_rec given() {
+    prover::reason_rec reason;
+    reason.head.depth = 1;
+    return reason;
+  }
+  int a = 0, b = 0;
+};
+
+TEST_F(VectorValuesTest, AVectorValueIsKeptWithItsSquareAndReportedAsAVectorValue) {
+  const facts::store_result stored = rules::add_vector_value({a, b, "3"}, given(), facts::budget_store_only);
+  EXPECT_EQ(stored.result, facts::result_stored);
+  EXPECT_EQ(stored.kind, prover::kind_vector_values);
+  ASSERT_EQ(figure::table_counts.vector_values_count, 1);
+  const auto& record = rules::vector_values_table::live(1);
+  EXPECT_EQ(record.value, "3");
+  EXPECT_EQ(record.squared_value, "9");
+  EXPECT_EQ(prover::line_vectors[record.vector].layers[0].points, (std::array{a, b}));
+  const std::string status = platform::status_text(1);
+  EXPECT_EQ(status.substr(status.size() - 4), "AB=3");
+
+  // The vector the other way round is the same record, its value negated.
+  const facts::store_result again = rules::add_vector_value({b, a, "-3"}, given(), facts::budget_store_only);
+  EXPECT_EQ(again.result, facts::result_nothing);
+  EXPECT_EQ(figure::table_counts.vector_values_count, 1);
+}
+
+TEST_F(VectorValuesTest, TwoValuesOfOneSquareMakeTheirSegmentsEqual) {
+  const int c = placed("C", 100, 300), d = placed("D", 300, 300);
+  int pc = 0, pd = 0;
+  figure::line_at(figure::line_of_two_points(c, d, pc, pd)).arrow = 1;
+  rules::add_vector_value({a, b, "3"}, given(), facts::budget_store_only);
+  const int equalities = figure::table_counts.equal_segments_count;
+  rules::add_vector_value({d, c, "3"}, given(), facts::budget_store_only);
+  ASSERT_EQ(figure::table_counts.equal_segments_count, equalities + 1);
+  prover::reason_rec stored;
+  prover::fact_reason(prover::kind_equal_segments, equalities + 1, stored, false, prover::reason_access::read);
+  ASSERT_EQ(stored.head.premise_count, 2);
+  EXPECT_EQ(stored.head.premises[0].kind, prover::kind_vector_values);
+}
+
+TEST_F(VectorValuesTest, OnePointTwiceAnUndefinedValueAndADeepReasonAreRefused) {
+  // A premise of depth 30 makes the reason 31 deep.
+  rules::add_vector_value({a, b, "2"}, given(), facts::budget_store_only);
+  rules::vector_values_table::live(1).head.depth = 30;
+  prover::reason_rec on_deep;
+  prover::add_premise(prover::kind_vector_values, 1, 0, 0, on_deep.head);
+  const int c = placed("C", 500, 100);
+  figure::line_at(1).points_on.append(c);
+  figure::point_at(c).lines_through.append(1);
+  struct case_rec {
+    const char* what;
+    rules::vector_value_operands operands;
+    prover::reason_rec reason;
+  };
+  for (const case_rec& k : {case_rec{"one point", {a, a, "3"}, given()}, case_rec{"undefined", {a, c, "F"}, given()},
+                            case_rec{"empty", {a, c, ""}, given()}, case_rec{"too deep", {a, c, "3"}, on_deep}}) {
+    EXPECT_EQ(rules::add_vector_value(k.operands, k.reason, facts::budget_store_only).result, facts::result_nothing)
+        << k.what;
+  }
+  EXPECT_EQ(figure::table_counts.vector_values_count, 1);
+}
+
+}  // namespace
