@@ -7,11 +7,10 @@
 #include <string>
 #include <tuple>
 
-#include "../facts/judgement_fixture.h"
+#include "area_figure_fixture.h"
 #include "facts/data/area_tables.h"
 #include "facts/index/area_judgements.h"
 #include "facts/index/segment_judgements.h"
-#include "facts/index/triangle_judgements.h"
 #include "prover/area_relations.h"
 #include "prover/data/fact_kinds.h"
 #include "rules/area_relation_text.h"
@@ -21,25 +20,9 @@ namespace {
 
 using facts::area_component_rec;
 
-// D on AC between A and C; E across AB from C, so that ACBE is convex.
-class AreaComponents : public facts::testing::JudgementTest {
+class AreaComponents : public AreaFigureTest {
  protected:
-  void SetUp() override {
-    JudgementTest::SetUp();
-    a = point("A", 100, 500);
-    b = point("B", 250, 150);
-    c = point("C", 500, 500);
-    d = point("D", 200, 500);
-    e = point("E", 0, 250);
-    line({a, d, c});
-    for (auto [p, q] : {std::pair{a, b}, {b, c}, {b, d}, {a, e}, {b, e}}) line({p, q});
-  }
-  static int triangle(int p, int q, int r) {
-    int code = 0;
-    return facts::find_or_add_triangle(p, q, r, code);
-  }
   static std::string text(const area_component_rec& k) { return k.number ? rules::area_component_text(k) : ""; }
-  int a = 0, b = 0, c = 0, d = 0, e = 0;
 };
 
 TEST_F(AreaComponents, TrianglesOnACommonSideAreRelatedThroughThePieceOrTheUnion) {

@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "../facts/judgement_fixture.h"
+#include "area_figure_fixture.h"
 #include "../facts/rule_selection.h"
 #include "facts/data/area_tables.h"
 #include "facts/index/area_judgements.h"
@@ -22,14 +22,6 @@ namespace {
 
 using facts::area_component_rec;
 using facts::area_relations_table;
-using pairs = std::vector<std::pair<int, int>>;
-
-pairs premises_of(const prover::reason_head_rec& head) {
-  pairs found;
-  for (int i = 0; i < head.premise_count; ++i) found.emplace_back(head.premises[i].kind, head.premises[i].record);
-  return found;
-}
-
 class AreaRelationCombination : public facts::testing::JudgementTest {
  protected:
   void SetUp() override {

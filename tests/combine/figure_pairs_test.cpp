@@ -6,14 +6,13 @@
 #include <string>
 #include <vector>
 
-#include "../facts/judgement_fixture.h"
+#include "area_figure_fixture.h"
 #include "../facts/rule_selection.h"
 #include "combine/figure_match.h"
 #include "combine/figure_pair_areas.h"
 #include "facts/data/area_tables.h"
 #include "facts/data/segment_fact_tables.h"
 #include "facts/index/area_judgements.h"
-#include "facts/index/triangle_judgements.h"
 #include "facts/tables2/area_stores.h"
 #include "figure/points.h"
 #include "prover/data/fact_kinds.h"
@@ -24,14 +23,6 @@
 
 namespace combine::testing {
 namespace {
-
-using pairs = std::vector<std::pair<int, int>>;
-
-pairs premises_of(const prover::reason_head_rec& head) {
-  pairs found;
-  for (int i = 0; i < head.premise_count; ++i) found.emplace_back(head.premises[i].kind, head.premises[i].record);
-  return found;
-}
 
 figure::polygon_rec figure_of(std::vector<int> vertices) {
   figure::polygon_rec f;
@@ -47,29 +38,17 @@ std::string names(const figure::polygon_rec& f) {
   return text;
 }
 
-// D on AC between A and C; E across AB from C (AEBC convex); F inside ABC;
-// G and H away from the lines through B.
-class FigurePairs : public facts::testing::JudgementTest {
+// The area figure with F inside ABC, and G and H away from the lines
+// through B.
+class FigurePairs : public AreaFigureTest {
  protected:
   void SetUp() override {
-    JudgementTest::SetUp();
-    a = point("A", 100, 500);
-    b = point("B", 250, 150);
-    c = point("C", 500, 500);
-    d = point("D", 200, 500);
-    e = point("E", 0, 250);
+    AreaFigureTest::SetUp();
     f = point("F", 280, 400);
     g = point("G", 600, 100);
     h = point("H", 650, 300);
-    line({a, d, c});
-    for (auto [p, q] : {std::pair{a, b}, {b, c}, {b, d}, {a, e}, {b, e}, {a, f}, {b, f}, {c, f}, {b, g}, {b, h},
-                        {g, h}})
-      line({p, q});
+    for (auto [p, q] : {std::pair{a, f}, {b, f}, {c, f}, {b, g}, {b, h}, {g, h}}) line({p, q});
     prover::state.areas_in_problem = 1;
-  }
-  static int triangle(int p, int q, int r) {
-    int code = 0;
-    return facts::find_or_add_triangle(p, q, r, code);
   }
   static int area(int p, int q, int r, const std::string& value) {
     return facts::add_triangle_area({triangle(p, q, r), value}, {}, facts::budget_store_only).record;
@@ -86,7 +65,7 @@ class FigurePairs : public facts::testing::JudgementTest {
     reason.head.rule = resources::rule_substitution;
     return combine_triangle_pair(facts::areas_table::live(newer), facts::areas_table::live(older), reason);
   }
-  int a = 0, b = 0, c = 0, d = 0, e = 0, f = 0, g = 0, h = 0;
+  int f = 0, g = 0, h = 0;
 };
 
 TEST_F(FigurePairs, TheMatcherNamesTheUnionDifferenceOrOtherHalfOfTwoFigures) {
