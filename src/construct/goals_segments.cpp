@@ -180,6 +180,7 @@ void enter_triangle_perimeter_equals_conclusion(int row) {
   facts::normalize_segment_relation({a, b, b, c, c, a}, {}, {}, {"1", "1", "1"}, value, out, reason.head);
   goal_registry.conclusion_segment_relations[g][goal_normal_layer] = out.key;
   goal_registry.conclusion_kinds[g] = prover::kind_segment_relations;
+  goal_registry.triangle_perimeter_asked = 1;
 }
 
 }  // namespace construct

@@ -46,6 +46,7 @@
 #include "resources/string_table.h"
 #include "resources/theorem_selection.h"
 #include "rules/quadrilaterals.h"
+#include "rules/square_consequences.h"
 #include "statement/characters.h"
 #include "statement/entry_state.h"
 #include "statement/problem_rows.h"
@@ -363,6 +364,11 @@ bool apply_relation(intake& in, int code) {
     }
     case -13: {
       facts::add_rectangle({s(0), s(1), s(2), s(3)}, in.given(), facts::budget_store_only);
+      return true;
+    }
+    case -12: {
+      int stored = 0;
+      rules::square_consequences(s(0), s(1), s(2), s(3), stored, in.given(), facts::budget_store_only);
       return true;
     }
     case -10: {

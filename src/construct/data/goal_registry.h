@@ -106,6 +106,9 @@ struct goal_registry_rec {
   goal_list<facts::triangle_perimeter_layer_rec> conclusion_triangle_perimeters{};
   goal_list<facts::perpendicular_bisector_layer_rec> conclusion_perpendicular_bisectors{};
   goal_list<roots_goal_rec> conclusion_quadratic_roots{};
+  // 1 once a conclusion about a triangle's perimeter was entered: sums of
+  // equal segments on two lines are then kept as three-segment relations.
+  int triangle_perimeter_asked = 0;
 
   bool operator==(const goal_registry_rec&) const = default;
 };
