@@ -4,6 +4,7 @@
 
 #include "arith/flags.h"
 #include "arith/plain_operations.h"
+#include "combine/area_relation_combination.h"
 #include "facts/data/triangle_tables.h"
 #include "facts/index/area_judgements.h"
 #include "facts/index/figure_predicates.h"
@@ -130,6 +131,7 @@ facts::store_rec description = [] {
   store.known.rerun = facts::rerun_after_shorter::rules_again;
   store.rules[0] = areas_from_relation;
   store.rules[1] = area_method;
+  store.combiners[0] = combine::combine_area_relations;
   store.own_expansion = [](int record, const reason_rec&, int budget) {
     if (facts::areas_held_back()) return int{facts::result_nothing};
     return facts::run_pending_consequences(description, record, budget);

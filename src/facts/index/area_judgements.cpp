@@ -4,7 +4,10 @@
 
 #include "arith/flags.h"
 #include "arith/plain_operations.h"
+#include "combine/area_components.h"
 #include "facts/data/bisection.h"
+#include "facts/index/ratio_transforms.h"
+#include "facts/index/segment_judgements.h"
 #include "prover/data/fact_kinds.h"
 
 namespace facts {
@@ -19,6 +22,28 @@ int find_component_area(const area_component_rec& component, int& position) {
   if (areas_table::find(key, 0, q, give_record)) return q;
   position = q;
   return 0;
+}
+
+// The code of a relation read with its two figures exchanged.
+int exchanged_code(int code) {
+  switch (code) {
+    case segments_apart:
+      return segments_apart_exchanged;
+    case second_follows_first:
+      return first_follows_second;
+    case first_follows_second:
+      return second_follows_first;
+    case second_is_far_end_of_first:
+      return second_is_near_end_of_first;
+    case second_is_near_end_of_first:
+      return second_is_far_end_of_first;
+    case first_is_far_end_of_second:
+      return first_is_near_end_of_second;
+    case first_is_near_end_of_second:
+      return first_is_far_end_of_second;
+    default:
+      return code;
+  }
 }
 
 }  // namespace
@@ -48,16 +73,23 @@ bool judge_area_relation(const area_component_rec& c1, const area_component_rec&
     judgement.value.assign(1, '1');
     return true;
   }
-  // Unrelated figures keep their components as given.
+  // Two triangles on a common side are kept as the two figures one of
+  // them is cut into or the two make up together (code s); unrelated
+  // figures keep their components as given.
   auto& k = judgement.components;
   k = {c1, c2, {}};
-  judgement.value = x;
+  const int code = combine::combine_area_components(c1, c2, k[0], k[1], k[2]);
   const bool swapped = k[1].key() < k[0].key();
-  if (swapped) {
-    std::swap(k[0], k[1]);
-    if (!judgement.value.empty() && judgement.value != "0")
-      judgement.value = arith::divide("1", judgement.value, arith::simplified);
-  }
+  // S(k0) / S(k1) from S(c1) / S(c2).
+  const auto normal_value = [code, swapped](std::string ratio) {
+    std::string y;
+    ratio_value_by_code_sub(code, ratio, y);
+    if (swapped && !y.empty() && y != "0") y = arith::divide("1", y, arith::simplified);
+    return y;
+  };
+  judgement.value = normal_value(x);
+  if (swapped) std::swap(k[0], k[1]);
+  const int normal_code = swapped ? exchanged_code(code) : code;
   area_relation_layer_rec key;
   key.components = k;
   int q = 0;
@@ -65,7 +97,8 @@ bool judge_area_relation(const area_component_rec& c1, const area_component_rec&
     judgement.kind = prover::kind_area_relations;
     judgement.record = q;
     judgement.value = area_relations_table::live(q).value;
-    x = swapped ? arith::divide("1", judgement.value, arith::simplified) : judgement.value;
+    std::string y = judgement.value;
+    ratio_value_by_code_add(normal_code, y, x);
     return true;
   }
   int unused = 0;
@@ -75,7 +108,7 @@ bool judge_area_relation(const area_component_rec& c1, const area_component_rec&
     judgement.kind = prover::kind_areas;
     judgement.area_records = {area1, area2};
     x = arith::divide(areas_table::live(area1).value, areas_table::live(area2).value, arith::simplified);
-    judgement.value = swapped ? arith::divide("1", x, arith::simplified) : x;
+    judgement.value = normal_value(x);
     return true;
   }
   for (int order = 0; order < 3; ++order) area_relations_table::find(key, order, judgement.after[order], give_position);

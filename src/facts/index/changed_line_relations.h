@@ -6,6 +6,7 @@
 
 #include <cstdint>
 
+#include "facts/data/area_tables.h"
 #include "figure/polygon_tables.h"
 #include "prover/data/reason_records.h"
 
@@ -37,13 +38,6 @@ int merge_angle_into(int a, int c, const prover::reason_rec& reason);
 
 // The area component of a polygon: its triangle (kind 24) or quadrilateral
 // (kind 125), found or added; kind 0 for any other vertex count.
-struct area_component_rec {
-  std::uint8_t kind = 0;
-  int number = 0;
-
-  bool operator==(const area_component_rec&) const = default;
-};
-
 area_component_rec polygon_component_ref(const figure::polygon_rec& polygon);
 
 }  // namespace facts

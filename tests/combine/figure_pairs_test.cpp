@@ -1,0 +1,143 @@
+// Two figures with known areas side by side: how the matcher classes them,
+// and the areas and base ratios that follow.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "area_figure_fixture.h"
+#include "../facts/rule_selection.h"
+#include "combine/figure_match.h"
+#include "combine/figure_pair_areas.h"
+#include "facts/data/area_tables.h"
+#include "facts/data/segment_fact_tables.h"
+#include "facts/index/area_judgements.h"
+#include "facts/tables2/area_stores.h"
+#include "figure/points.h"
+#include "prover/data/fact_kinds.h"
+#include "prover/data/prover_state.h"
+#include "prover/reasons.h"
+#include "resources/theorem_list.h"
+#include "rules/quadrilaterals.h"
+
+namespace combine::testing {
+namespace {
+
+figure::polygon_rec figure_of(std::vector<int> vertices) {
+  figure::polygon_rec f;
+  for (int v : vertices) f.vertices[f.vertex_count++] = v;
+  return f;
+}
+
+// The vertex names of a figure, sorted: which figure, whatever its start.
+std::string names(const figure::polygon_rec& f) {
+  std::string text;
+  for (int i = 0; i < f.vertex_count; ++i) text += figure::point_name(f.vertices[i]);
+  std::sort(text.begin(), text.end());
+  return text;
+}
+
+// The area figure with F inside ABC, and G and H away from the lines
+// through B.
+class FigurePairs : public AreaFigureTest {
+ protected:
+  void SetUp() override {
+    AreaFigureTest::SetUp();
+    f = point("F", 280, 400);
+    g = point("G", 600, 100);
+    h = point("H", 650, 300);
+    for (auto [p, q] : {std::pair{a, f}, {b, f}, {c, f}, {b, g}, {b, h}, {g, h}}) line({p, q});
+    prover::state.areas_in_problem = 1;
+  }
+  static int area(int p, int q, int r, const std::string& value) {
+    return facts::add_triangle_area({triangle(p, q, r), value}, {}, facts::budget_store_only).record;
+  }
+  static std::string area_text(int p, int q, int r) {
+    int record = 0;
+    if (!facts::find_area_record_of_component({prover::kind_triangle, triangle(p, q, r)}, record)) return "";
+    return facts::areas_table::live(record).value;
+  }
+  static int pair(int newer, int older) {
+    prover::reason_rec reason;
+    prover::add_premise(prover::kind_areas, older, 0, 0, reason.head);
+    prover::add_premise(prover::kind_areas, newer, 0, 0, reason.head);
+    reason.head.rule = resources::rule_substitution;
+    return combine_triangle_pair(facts::areas_table::live(newer), facts::areas_table::live(older), reason);
+  }
+  int f = 0, g = 0, h = 0;
+};
+
+TEST_F(FigurePairs, TheMatcherNamesTheUnionDifferenceOrOtherHalfOfTwoFigures) {
+  struct row {
+    std::vector<int> first, second;
+    int code;
+    std::string p;
+    bool bases;
+  };
+  const row rows[] = {
+      {{a, b, c}, {a, b, d}, -1, "BCD", true},
+      {{a, b, d}, {a, b, c}, -2, "BCD", true},
+      {{a, b, c}, {a, b, e}, 1, "ABCE", false},
+      {{a, b, e}, {a, e, b, c}, -2, "ABC", false},
+      {{a, e, b, c}, {a, b, e}, -1, "ABC", false},
+      {{b, c, d}, {b, g, h}, 0, "", false},
+  };
+  for (const auto& r : rows) {
+    figure_match match;
+    const figure::polygon_rec first = figure_of(r.first), second = figure_of(r.second);
+    const std::string label = names(first) + " " + names(second);
+    EXPECT_EQ(match_figures(first, second, match), r.code) << label;
+    EXPECT_EQ(names(match.p), r.p) << label;
+    EXPECT_EQ(match.bases_code != 0, r.bases) << label;
+    if (!r.bases) continue;
+    std::vector<int> ends(match.bases.points.begin(), match.bases.points.end());
+    for (int end : {a, d, c}) EXPECT_NE(std::find(ends.begin(), ends.end(), end), ends.end()) << label;
+  }
+}
+
+TEST_F(FigurePairs, TwoTrianglesOnACommonSideGiveTheRestAndUnderTheCoHeightRuleTheirBases) {
+  for (const bool co_height : {false, true}) {
+    SetUp();
+    std::vector<int> chosen{resources::rule_substitution};
+    if (co_height) chosen.push_back(resources::rule_common_side);
+    facts::testing::only_rules rules(chosen);
+    const int abc = area(a, b, c, "12");
+    const int abd = area(a, b, d, "4");
+    pair(abd, abc);
+    EXPECT_EQ(area_text(b, c, d), "8");
+    int record = 0;
+    ASSERT_TRUE(facts::find_area_record_of_component({prover::kind_triangle, triangle(b, c, d)}, record));
+    const auto& head = facts::areas_table::live(record).head;
+    EXPECT_EQ(premises_of(head), (pairs{{prover::kind_areas, abd}, {prover::kind_areas, abc}}));
+    EXPECT_EQ(head.rule, co_height ? resources::rule_common_side : resources::rule_substitution);
+    if (!co_height) {
+      EXPECT_EQ(figure::table_counts.segment_ratios_count, 0);
+      continue;
+    }
+    ASSERT_EQ(figure::table_counts.segment_ratios_count, 1);
+    const auto& ratio = facts::segment_ratios_table::live(1);
+    std::string named;
+    for (int p : ratio.points) named += figure::point_name(p);
+    // AD : AC = 1/3 in the ratio store's form.
+    EXPECT_EQ(named + "=" + ratio.value, "ADDC=1/2");
+    EXPECT_EQ(ratio.head.rule, resources::rule_common_side);
+  }
+}
+
+TEST_F(FigurePairs, CutOffTrianglesNeedOneKnownAreaAndUnknownsCarryOver) {
+  facts::testing::only_rules rules({resources::rule_substitution});
+  // F inside ABC: S(ABC) - S(ABF) = S(ACF) + S(BCF).
+  const int abc = area(a, b, c, "x");
+  const int abf = area(a, b, f, "3");
+  const int before = figure::table_counts.areas_count;
+  pair(abf, abc);
+  EXPECT_EQ(figure::table_counts.areas_count, before) << "neither cut-off triangle has an area";
+
+  area(a, c, f, "2");
+  pair(abf, abc);
+  EXPECT_EQ(area_text(b, c, f), "-5+x");
+}
+
+}  // namespace
+}  // namespace combine::testing
