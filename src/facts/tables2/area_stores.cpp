@@ -15,6 +15,7 @@
 #include "prover/reasons.h"
 #include "resources/string_table.h"
 #include "resources/theorem_selection.h"
+#include "rules/area_method.h"
 #include "rules/quadrilateral_name.h"
 #include "rules/quadrilaterals.h"
 #include "statement/sentences.h"
@@ -46,16 +47,17 @@ bool area_uses_older_points(int record, const auxiliary::aid_snapshot_rec& level
 }
 
 // A new triangle area takes the place of a smaller triangle in the list of
-// components through which area relations spread, or starts the list anew.
+// components through which area relations spread, and is related to the
+// triangles over the area method's triples; or it joins the list.
 int note_area_component(int record, int) {
   const int triangle = areas_table::live(record).component;
   for (auto& entry : area_components) {
     if (entry.kind == prover::kind_triangle && entry.number < triangle) {
       entry.number = triangle;
-      return result_stored;
+      const int result = rules::triangle_area_relation_rules(triangle);
+      return result > result_stored ? result : result_stored;
     }
   }
-  for (auto& entry : area_components) entry = {};
   area_components.push_back({prover::kind_triangle, triangle});
   return result_stored;
 }
