@@ -5,6 +5,8 @@
 #include <string>
 
 #include "app/headless.h"
+#include "facts/tables2/equation_text.h"
+#include "figure/data/table_counts.h"
 #include "figure/figure.h"
 #include "platform/platform.h"
 #include "resources/theorem_selection.h"
@@ -30,6 +32,23 @@ TEST_F(AreaMethodRun, AMedianHalvesTheAreaOfItsTriangleByTheCoSideTheorem) {
   bool cites_co_side = false;
   for (const auto& row : solved.proof_rows) cites_co_side |= row.rule == resources::rule_common_side;
   EXPECT_TRUE(cites_co_side);
+  EXPECT_TRUE(test_support::stored_facts_hold());
+}
+
+TEST_F(AreaMethodRun, AGoldenSectionGivesTheQuadraticEquationOfItsRatioAndItsRoot) {
+  platform::resize_canvas(figure::board(), 800, 600);
+  ASSERT_TRUE(app::state_problem({{1, U"ADB"}, {-40, U"ABBDADAB"}, {37, U"ABBD"}},
+                                 {{"A", 100, 300}, {"D", 500, 300}, {"B", 347, 300}}));
+  const app::solve_outcome solved = app::solve_stated_problem();
+  // (AB/BD)² − AB/BD = 1, as the equation text writes it.
+  bool equation = false;
+  for (int e = 1; e <= figure::table_counts.equations_count; ++e)
+    equation |= facts::equation_text(e, false) == "-AB/BD+()^2=-1";
+  EXPECT_TRUE(equation);
+  EXPECT_EQ(solved.result, 2);
+  const app::proof_row* goal = goal_row(solved);
+  ASSERT_NE(goal, nullptr);
+  EXPECT_EQ(goal->text.rfind("AB/BD=(√5+1)/2", 0), 0u) << goal->text;
   EXPECT_TRUE(test_support::stored_facts_hold());
 }
 

@@ -7,6 +7,7 @@
 #include "facts/tables1/segment_stores.h"
 #include "facts/tables1/store_skeleton.h"
 #include "facts/tables2/new_fact_report.h"
+#include "facts/tables2/proportion_consequences.h"
 #include "facts/tables2/segment_texts.h"
 #include "prover/data/fact_kinds.h"
 #include "prover/reasons.h"
@@ -15,8 +16,8 @@ namespace facts {
 
 namespace {
 
-// The consequences of a new proportion: its terms and equations
-// (`proportion_to_equations`), then the combiners with midpoints, lengths,
+// The consequences of a new proportion: its equations, bisectors,
+// parallels, similar triangles and equal areas, then the combiners with midpoints, lengths,
 // equal segments, ratios, proportions and terms, join the lists below as
 // they are built.
 store_rec proportion_store_description = [] {
@@ -25,6 +26,7 @@ store_rec proportion_store_description = [] {
   store.known.rerun = rerun_after_shorter::rules_again;
   store.known.record_at_store_only = true;
   store.text = proportion_text;
+  store.rules[0] = proportion_rule_step;
   store.uses_older_objects = [](int record, const auxiliary::aid_snapshot_rec& level) {
     const auto& e = proportional_segments_table::live(record).ends;
     return std::all_of(e.begin(), e.begin() + 8, [&level](int point) { return point <= level.points_count; });
