@@ -64,6 +64,23 @@ TEST_F(AreaMethod, AMidpointRelatesTheHalvesOverEveryPointOffItsLineAndRegisters
   EXPECT_EQ(rules::area_method_triples[1].layers[0].ratio, "1");
 }
 
+TEST_F(AreaMethod, ATriangleOnAHalfIsRelatedOverTheTripleToTheLowerTrianglesOfItsApex) {
+  // Points numbered B, Y, A, then M last, so that YAM is the highest triangle.
+  const int b = point("B", 300, 100), y = point("Y", 150, 250), a = point("A", 100, 100);
+  const int m = point("M", 200, 100);
+  const int l = line({a, m, b});
+  testing::only_rules chosen({resources::rule_common_side});
+  int pa = 0, pm = 0, pb = 0;
+  figure::line_of_two_points(a, b, pa, pb);
+  figure::line_of_two_points(m, b, pm, pb);
+  ASSERT_GT(add_midpoint({a, m, b, pa, pm, pb, l}, given, 1).record, 0);
+  const int yam = triangle(y, a, m);
+  area_components = {{prover::kind_triangle, yam}};
+  rules::triangle_area_relation_rules(yam);
+  // YMB shares the highest vertex M: not lower, no relation.
+  EXPECT_EQ(relation(yam, triangle(y, b, a)), "1/2");
+}
+
 TEST_F(AreaMethod, ARatioOnOneLineSplitsAKnownAreaOverIt) {
   const int a = point("A", 100, 100), b = point("B", 300, 100), d = point("D", 400, 100);
   const int x = point("X", 200, 300);
