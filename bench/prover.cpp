@@ -8,6 +8,9 @@
 
 // Before Qt's headers: the sentence records name a field as a Qt macro does.
 #include "app/headless.h"
+#include "facts/index/segment_judgements.h"
+#include "figure/data/tables.h"
+#include "figure/points.h"
 #include "statement/templates.h"
 
 #include <QGuiApplication>
@@ -21,7 +24,26 @@ struct fixed_problem {
   const char* label;
   std::vector<app::typed_row> rows;
   std::vector<app::point_place> places;
+  // A length the run must reach: the segment's two letters and the value.
+  const char* asked = nullptr;
+  const char* value = nullptr;
 };
+
+// Nine points A to I on one line, x = 60 + 80k: B to H put on line AI, the
+// eight lengths between neighbours 1 to 8, the whole asked.
+fixed_problem nine_points_on_a_line() {
+  fixed_problem problem{"直线AI上依次九点, AB=1, BC=2, …, HI=8 ⇒ AI=?", {}, {}, "AI", "36"};
+  const std::u32string letters = U"ABCDEFGHI";
+  for (std::size_t k = 0; k < letters.size(); ++k)
+    problem.places.push_back({std::string(1, static_cast<char>('A' + k)), 60 + 80 * static_cast<int>(k), 300});
+  for (std::size_t k = 1; k + 1 < letters.size(); ++k) problem.rows.push_back({1, std::u32string(U"AI") + letters[k]});
+  for (std::size_t k = 0; k + 1 < letters.size(); ++k) {
+    const std::string value = std::to_string(k + 1);
+    problem.rows.push_back({-6, letters.substr(k, 2) + std::u32string(value.begin(), value.end()) + U"\r"});
+  }
+  problem.rows.push_back({35, U"AI"});
+  return problem;
+}
 
 const std::vector<fixed_problem>& problems() {
   static const std::vector<fixed_problem> list = {
@@ -37,8 +59,26 @@ const std::vector<fixed_problem>& problems() {
       {"∠BAC=30°, △ABC的面积=6, AB=4 ⇒ AC=?",
        {{-5, U"BAC30\r"}, {-47, U"ABC6\r"}, {-6, U"AB4\r"}, {35, U"AC"}},
        {{"A", 100, 400}, {"B", 273, 300}, {"C", 400, 400}}},
+      {"直线AC上任取一点B, AB=3, BC=4 ⇒ AC=?",
+       {{1, U"ACB"}, {-6, U"AB3\r"}, {-6, U"BC4\r"}, {35, U"AC"}},
+       {{"A", 100, 300}, {"C", 450, 300}, {"B", 250, 300}},
+       "AC",
+       "7"},
+      nine_points_on_a_line(),
   };
   return list;
+}
+
+// The stored length of the segment of two named points; "" when none.
+std::string length_of(const char* segment) {
+  const auto named = [](char letter) {
+    for (int p = 1; p <= figure::table_counts.points_count; ++p)
+      if (figure::valid_point(p) && figure::point_at(p).name == std::string(1, letter)) return p;
+    return 0;
+  };
+  std::string value;
+  facts::known_segment_length(named(segment[0]), named(segment[1]), value);
+  return value;
 }
 
 void SolveProblem(benchmark::State& state) {
@@ -52,11 +92,15 @@ void SolveProblem(benchmark::State& state) {
       state.SkipWithError((std::string("not proved: ") + problem.label).c_str());
       return;
     }
+    if (problem.asked && length_of(problem.asked) != problem.value) {
+      state.SkipWithError((std::string("wrong length: ") + problem.label).c_str());
+      return;
+    }
     reported = solved.reported_facts_count;
   }
   state.counters["reported_facts"] = reported;
 }
-BENCHMARK(SolveProblem)->DenseRange(0, 3)->Unit(benchmark::kMicrosecond);
+BENCHMARK(SolveProblem)->DenseRange(0, 5)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -8,6 +8,8 @@
 #include "construct/data/counts.h"
 #include "construct/data/goal_registry.h"
 #include "construct/draw_sentence.h"
+#include "construct/expression_sentences.h"
+#include "construct/perpendiculars.h"
 #include "figure/data/registry.h"
 #include "figure/data/table_counts.h"
 #include "figure/paint.h"
@@ -61,15 +63,17 @@ void script_clicks(const std::u32string& letters, const std::vector<point_place>
 
 // A parallel or a perpendicular row places three of its points where they
 // are clicked and its fourth last, on the line it draws through the other
-// point of that pair; the first of B, D, A, C still unnamed is that point.
-std::u32string click_order(const typed_row& typed) {
+// point of that pair; the first of B, D, A, C still unnamed, and not the
+// point its two pairs share, is that point.
+std::u32string click_order(const statement::sentence_rec& sentence, const typed_row& typed) {
   constexpr int parallel_row = 2, perpendicular_row = 3;
   if ((typed.code != parallel_row && typed.code != perpendicular_row) || typed.letters.size() < 4)
     return typed.letters;
   int last = -1;
   for (const int field : {1, 3, 0, 2}) {
     const std::string name(1, static_cast<char>(typed.letters[field]));
-    if (last < 0 && figure::find_point_by_letter(name) == 0) last = field;
+    if (last < 0 && figure::find_point_by_letter(name) == 0 && !construct::letter_stands_twice(sentence, field))
+      last = field;
   }
   if (last < 0) return typed.letters;
   std::u32string ordered;
@@ -108,13 +112,15 @@ bool state_problem(const std::vector<typed_row>& rows, const std::vector<point_p
     figure::table_counts.problem_rows_count += 1;
     // A letter typing refuses leaves the row unentered, its reason shown
     // under the row as typing shows it.
-    if (statement::first_refused_letter(row) >= 0) {
+    const bool refused = statement::first_refused_letter(row) >= 0;
+    if (!refused) st.clash_message = construct::expression_refusal(row);
+    if (refused || !st.clash_message.empty()) {
       statement::show_clash_label();
       sentence = statement::sentence_rec{};
       figure::table_counts.problem_rows_count -= 1;
       return false;
     }
-    script_clicks(click_order(typed), places, clicked);
+    script_clicks(click_order(sentence, typed), places, clicked);
     if (!conclusion) prover::normalize_problem_record(row);
     // The rows not drawn yet, this one among them, as a completed sentence
     // draws them.

@@ -2,8 +2,12 @@
 
 #include "facts/index/segment_judgements.h"
 
+#include <cmath>
+#include <cstdlib>
 #include <string>
 
+#include "arith/numeric.h"
+#include "arith/typed_expression.h"
 #include "construct/construction_steps.h"
 #include "construct/input_wait.h"
 #include "figure/circles.h"
@@ -20,6 +24,7 @@
 #include "statement/characters.h"
 #include "statement/point_names.h"
 #include "statement/sentences.h"
+#include "statement/value_texts.h"
 
 namespace construct {
 
@@ -85,9 +90,35 @@ void finish_point_on_line_row(int row, int& a, int& b, int& x, int& line) {
   sentence.kind = 1;
 }
 
+namespace {
+
+// A row typed from the sentence holds its ratio as text from slot 3 on,
+// while the ratio tool's row carries it as two whole numbers in slots 3
+// and 4; the drawing divides the segment by those. A ratio that is no
+// fraction of small whole numbers (a root, say) is drawn at the nearest
+// thousandth; the prover reads the typed value itself.
+void take_typed_ratio(int row, statement::sentence_rec& sentence) {
+  if (sentence.slots[3] != 0 && sentence.slots[4] != 0) return;
+  int end = 0;
+  const std::string value = arith::parse_typed_expression(statement::slot_values_text(row, 3, 18, end));
+  const double ratio = arith::value_to_double(value);
+  constexpr int largest = 32767;
+  if (!(ratio > 0) || ratio * 1000 > largest || ratio * largest < 1) return;
+  int q = 1;
+  while (q < 1000 && std::abs(ratio * q - std::round(ratio * q)) > 1e-9) ++q;
+  int p = static_cast<int>(std::lround(ratio * q));
+  if (p == 0) return;
+  figure::reduce_fraction(p, q);
+  sentence.slots[3] = p;
+  sentence.slots[4] = q;
+}
+
+}  // namespace
+
 void draw_ratio_point(int row, int) {
   auto& sentence = sentence_of(row);
   if (place_input_points(sentence, {1, 2})) return;
+  take_typed_ratio(row, sentence);
   if (sentence.slots[3] == 0 || sentence.slots[4] == 0) return;
   figure::add_point_dividing_segment(sentence.slots[1], sentence.slots[2], sentence.slots[3],
                                      sentence.slots[4], sentence.slots[0], 0);

@@ -4,6 +4,7 @@
 // (`enter_conclusion`).
 #pragma once
 
+#include <array>
 #include <string>
 
 #include "statement/data/sentence_rec.h"
@@ -54,6 +55,21 @@ void enter_triangle_area_equals_conclusion(int row);
 void enter_quadrilateral_area_equals_conclusion(int row);
 void enter_triangle_area_ratio_conclusion(int row);
 void enter_quadrilateral_perimeter_conclusion(int row);
+
+// Goals filed from their operands, for the handlers above and for typed
+// expressions; counting them is the caller's.
+void enter_equal_segments_goal(int g, int a, int b, int c, int d);
+// AB : CD = value (empty when asked); filed as equal segments or a
+// midpoint when the judgement finds it to be one.
+void enter_segment_ratio_goal(int g, const std::array<int, 4>& points, const std::string& value);
+// AB : CD = EF : GH, the points in that order.
+void enter_proportion_goal(int g, const std::array<int, 8>& points);
+// The length of AB is value (empty when asked).
+void enter_segment_length_goal(int g, int a, int b, const std::string& value);
+// k1·angle1 + k2·angle2 + k3·angle3 = value (empty when asked); open
+// unless the tables hold it already.
+void enter_angle_relation_goal(int g, const std::array<int, 3>& angles, const std::array<std::string, 3>& coefficients,
+                               const std::string& value);
 
 // The letter fields from `first` on, joined up to the character that ends
 // a typed value.

@@ -52,6 +52,10 @@ void count_filed_goal(bool check_method) {
     mark.relation_lines_count = figure::table_counts.relation_lines_count;
     mark.conclusions_count = figure::table_counts.conclusions_count;
   }
+  open_solving_commands(check_method);
+}
+
+void open_solving_commands(bool check_method) {
   platform::set_enabled("method", true);
   platform::set_enabled("method2", true);
   if (check_method) platform::set_checked("method", true);

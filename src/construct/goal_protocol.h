@@ -32,6 +32,10 @@ int draw_figure_segment(int p, int q);
 // and shows the run button.
 void count_filed_goal(bool check_method);
 
+// Enables the solving commands (checking the automatic one when
+// `check_method`) and shows the run button.
+void open_solving_commands(bool check_method);
+
 // A reason of a fact the problem gives: no premises.
 prover::reason_rec given_reason();
 

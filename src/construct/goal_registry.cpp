@@ -46,6 +46,10 @@ void follow_deletion(const figure::deleted_element& gone) {
   for (auto& layers : g.conclusion_parallelograms)
     for (auto& goal : layers)
       for (int& point : goal.vertices) point = gone.follow(figure::element_kind::point, point);
+  for (auto& layers : g.conclusion_quadratic_roots)
+    for (auto& goal : layers)
+      for (auto& segment : goal.segments)
+        for (int& point : segment) point = gone.follow(figure::element_kind::point, point);
 }
 
 // A conclusion reached by a fact the deletion took is open again.

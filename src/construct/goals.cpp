@@ -1,8 +1,10 @@
 #include "construct/goals.h"
 
 #include "construct/data/goal_registry.h"
+#include "construct/expression_sentences.h"
 #include "construct/goal_handlers.h"
 #include "construct/goal_protocol.h"
+#include "construct/quadratic_roots.h"
 #include "statement/characters.h"
 #include "statement/hit_tests.h"
 #include "statement/point_names.h"
@@ -17,7 +19,15 @@ using goal_handler = void (*)(int row);
 struct goal_handler_rec {
   int kind;
   goal_handler handler;
+  // The handler files and counts its goals itself (an expression row may
+  // hold several).
+  bool counts_own_goals = false;
 };
+
+// A typed expression: one goal per "=" of the row.
+void enter_expression_conclusion(int row) {
+  enter_segment_expression(row, 0, statement::sentence_slot_count - 1, 0);
+}
 
 constexpr goal_handler_rec goal_handlers[] = {
     {23, enter_concyclic_conclusion},
@@ -35,6 +45,7 @@ constexpr goal_handler_rec goal_handlers[] = {
     {35, enter_segment_length_conclusion},
     {36, enter_angle_value_conclusion},
     {37, enter_find_segment_ratio_conclusion},
+    {38, enter_expression_conclusion, true},
     {39, enter_concurrent_lines_conclusion},
     {40, enter_equilateral_triangle_conclusion},
     {41, enter_isosceles_triangle_conclusion},
@@ -45,6 +56,7 @@ constexpr goal_handler_rec goal_handlers[] = {
     {46, enter_rhombus_conclusion},
     {47, enter_tangent_line_conclusion},
     {49, enter_isosceles_trapezoid_conclusion},
+    {50, enter_expression_conclusion, true},
     {51, enter_angle_equals_sum_conclusion},
     {52, enter_angle_sum_value_conclusion},
     {53, enter_angle_value_conclusion},
@@ -61,13 +73,14 @@ constexpr goal_handler_rec goal_handlers[] = {
     {64, enter_quadrilateral_perimeter_conclusion},
     {65, enter_quadrilateral_area_equals_conclusion},
     {66, enter_quadrilateral_perimeter_conclusion},
+    {67, enter_equation_from_roots_conclusion},
     {68, enter_triangle_area_ratio_conclusion},
     {69, enter_triangle_area_ratio_conclusion},
 };
 
-goal_handler handler_of(int kind) {
+const goal_handler_rec* entry_of(int kind) {
   for (const auto& entry : goal_handlers)
-    if (entry.kind == kind) return entry.handler;
+    if (entry.kind == kind) return &entry;
   return nullptr;
 }
 
@@ -86,12 +99,18 @@ bool conclusion_names_missing_point(int row, int kind) {
 
 }  // namespace
 
-bool is_goal_kind(int kind) { return handler_of(kind) != nullptr; }
+bool is_goal_kind(int kind) { return entry_of(kind) != nullptr; }
 
 void enter_conclusion(int row) {
   const int kind = statement::statement_data.sentences[row].kind;
-  const goal_handler handler = handler_of(kind);
-  if (handler == nullptr || refuse_goal_beyond_capacity()) return;
+  const goal_handler_rec* entry = entry_of(kind);
+  if (entry == nullptr) return;
+  if (entry->counts_own_goals) {
+    entry->handler(row);
+    return;
+  }
+  const goal_handler handler = entry->handler;
+  if (refuse_goal_beyond_capacity()) return;
   // A conclusion about a point the figure lacks keeps its place among the
   // goals but has no fact kind, so no fact ever reaches it.
   if (conclusion_names_missing_point(row, kind)) {

@@ -67,6 +67,14 @@ int file_angle_relation(int g, const facts::angle_relation_layer_rec& stated, in
 
 }  // namespace
 
+void enter_angle_relation_goal(int g, const std::array<int, 3>& angles, const std::array<std::string, 3>& coefficients,
+                               const std::string& value) {
+  goal_registry.conclusion_kinds[g] = prover::kind_angle_relations;
+  int record = 0;
+  if (file_angle_relation(g, stated_relation(angles, coefficients, value), facts::position_test_only, record) != 0)
+    goal_registry.conclusion_status[0][g] = record;
+}
+
 void enter_equal_angles_conclusion(int row) {
   const auto& sentence = sentence_of(row);
   const int g = next_goal_index();
@@ -94,12 +102,7 @@ void enter_angle_value_conclusion(int row) {
   const std::string value = sentence.kind == 53 ? typed_letters_text(sentence, 3) : "";
   draw_relation_segment(sentence.slots[0], sentence.slots[1]);
   draw_relation_segment(sentence.slots[2], sentence.slots[1]);
-  const int a1 = std::abs(angle_of_slots(sentence, 0));
-  int record = 0;
-  if (file_angle_relation(g, stated_relation({a1, 0, 0}, {"1", "0", "0"}, value), facts::position_test_only,
-                          record) != 0)
-    goal_registry.conclusion_status[0][g] = record;
-  goal_registry.conclusion_kinds[g] = prover::kind_angle_relations;
+  enter_angle_relation_goal(g, {std::abs(angle_of_slots(sentence, 0)), 0, 0}, {"1", "0", "0"}, value);
 }
 
 void enter_angle_equals_sum_conclusion(int row) {

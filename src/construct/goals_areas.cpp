@@ -179,6 +179,7 @@ void enter_find_triangle_perimeter_conclusion(int row) {
   auto& normal = goal_registry.conclusion_triangle_perimeters[g][goal_normal_layer];
   normal = {};
   normal.triangle = triangle_of(sentence_of(row), 0);
+  goal_registry.triangle_perimeter_asked = 1;
 }
 
 // Two triangles stated of equal area, or the ratio of their areas asked.

@@ -86,6 +86,8 @@ int store_plain_equal_segments(const equal_segments_judgement& j) {
                             });
 }
 
+}  // namespace
+
 void enter_equal_segments_goal(int g, int a, int b, int c, int d) {
   goal_registry.conclusion_kinds[g] = prover::kind_equal_segments;
   const equal_segments_judgement j = judge_equal(a, b, c, d, 0);
@@ -116,6 +118,8 @@ void enter_equal_segments_goal(int g, int a, int b, int c, int d) {
     file_midpoint_goal(g, j.key);
   }
 }
+
+namespace {
 
 void enter_parallel_goal(int g, int line1, int line2) {
   goal_registry.conclusion_kinds[g] = prover::kind_parallel_lines;

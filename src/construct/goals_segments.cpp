@@ -51,24 +51,21 @@ int ratio_goal_kind(int judged_kind) {
   return prover::kind_segment_ratios;
 }
 
-void state_ratio_goal(int g, const statement::sentence_rec& s, const std::string& value) {
+void state_ratio_goal(int g, const std::array<int, 4>& points, const std::string& value) {
   auto& stated = goal_registry.conclusion_segment_ratios[g][goal_stated_layer];
   stated = {};
-  stated.points = {s.slots[0], s.slots[1], s.slots[2], s.slots[3]};
+  stated.points = points;
   stated.value = value;
+}
+
+std::array<int, 4> ratio_points(const statement::sentence_rec& s) {
+  return {s.slots[0], s.slots[1], s.slots[2], s.slots[3]};
 }
 
 }  // namespace
 
-void enter_segment_ratio_value_conclusion(int row) {
-  const auto& s = sentence_of(row);
-  const int g = next_goal_index();
-  lower_named_points(s, {0, 1, 2});
-  int end = 0;
-  const std::string value = arith::parse_typed_expression(statement::slot_values_text(row, 4, 18, end));
-  draw_relation_segment(s.slots[0], s.slots[1]);
-  draw_relation_segment(s.slots[2], s.slots[3]);
-  state_ratio_goal(g, s, value);
+void enter_segment_ratio_goal(int g, const std::array<int, 4>& points, const std::string& value) {
+  state_ratio_goal(g, points, value);
   bool holds = false;
   const facts::ratio_judgement_rec out = judge_ratio_goal(g, holds);
   goal_registry.conclusion_kinds[g] = ratio_goal_kind(out.kind);
@@ -76,15 +73,10 @@ void enter_segment_ratio_value_conclusion(int row) {
   if (holds || goal_registry.conclusion_segment_ratios[g][goal_normal_layer].value == "1") refile_ratio_goal(g);
 }
 
-void enter_proportion_conclusion(int row) {
-  const auto& s = sentence_of(row);
-  const int g = next_goal_index();
-  lower_named_points(s, {0, 1, 2, 4, 5, 6, 7});
-  for (int i = 0; i < 4; ++i) draw_relation_segment(s.slots[2 * i], s.slots[2 * i + 1]);
+void enter_proportion_goal(int g, const std::array<int, 8>& points) {
   auto& entry = goal_registry.conclusion_proportional_segments[g];
   entry[goal_stated_layer] = {};
-  std::array<int, 8> points{};
-  for (int i = 0; i < 8; ++i) points[i] = entry[goal_stated_layer].ends[i] = s.slots[i];
+  for (int i = 0; i < 8; ++i) entry[goal_stated_layer].ends[i] = points[i];
   for (int i = 0; i < 4; ++i) {
     int pos_p = 0, pos_q = 0;
     entry[goal_stated_layer].lines[i] = figure::line_of_two_points(points[2 * i], points[2 * i + 1], pos_p, pos_q);
@@ -97,20 +89,45 @@ void enter_proportion_conclusion(int row) {
   entry[goal_normal_layer] = out.key;
 }
 
-void enter_segment_length_conclusion(int row) {
-  const auto& s = sentence_of(row);
-  const int g = next_goal_index();
-  std::string value = s.kind == 54 ? typed_letters_text(s, 2) : "";
-  draw_relation_segment(s.slots[0], s.slots[1]);
+void enter_segment_length_goal(int g, int a, int b, const std::string& value) {
   goal_registry.conclusion_kinds[g] = prover::kind_segment_lengths;
   auto& normal = goal_registry.conclusion_segment_lengths[g][goal_normal_layer];
   normal = {};
   int record = 0;
   int position = facts::position_normal_form_only;
   std::array<int, 3> positions{};
-  facts::judge_segment_length(s.slots[0], s.slots[1], 0, 0, 0, value, record, position, positions, normal);
-  normal.value = value;
-  normal.current_value = value;
+  std::string typed = value;
+  facts::judge_segment_length(a, b, 0, 0, 0, typed, record, position, positions, normal);
+  normal.value = typed;
+  normal.current_value = typed;
+}
+
+void enter_segment_ratio_value_conclusion(int row) {
+  const auto& s = sentence_of(row);
+  const int g = next_goal_index();
+  lower_named_points(s, {0, 1, 2});
+  int end = 0;
+  const std::string value = arith::parse_typed_expression(statement::slot_values_text(row, 4, 18, end));
+  draw_relation_segment(s.slots[0], s.slots[1]);
+  draw_relation_segment(s.slots[2], s.slots[3]);
+  enter_segment_ratio_goal(g, ratio_points(s), value);
+}
+
+void enter_proportion_conclusion(int row) {
+  const auto& s = sentence_of(row);
+  const int g = next_goal_index();
+  lower_named_points(s, {0, 1, 2, 4, 5, 6, 7});
+  for (int i = 0; i < 4; ++i) draw_relation_segment(s.slots[2 * i], s.slots[2 * i + 1]);
+  std::array<int, 8> points{};
+  for (int i = 0; i < 8; ++i) points[i] = s.slots[i];
+  enter_proportion_goal(g, points);
+}
+
+void enter_segment_length_conclusion(int row) {
+  const auto& s = sentence_of(row);
+  const int g = next_goal_index();
+  draw_relation_segment(s.slots[0], s.slots[1]);
+  enter_segment_length_goal(g, s.slots[0], s.slots[1], s.kind == 54 ? typed_letters_text(s, 2) : "");
 }
 
 void enter_find_segment_ratio_conclusion(int row) {
@@ -119,7 +136,7 @@ void enter_find_segment_ratio_conclusion(int row) {
   const int a = s.slots[0], b = s.slots[1], c = s.slots[2], d = s.slots[3];
   draw_relation_segment(a, b);
   draw_relation_segment(c, d);
-  state_ratio_goal(g, s, "");
+  state_ratio_goal(g, ratio_points(s), "");
   bool holds = false;
   const facts::ratio_judgement_rec out = judge_ratio_goal(g, holds);
   if (!holds) {
@@ -163,6 +180,7 @@ void enter_triangle_perimeter_equals_conclusion(int row) {
   facts::normalize_segment_relation({a, b, b, c, c, a}, {}, {}, {"1", "1", "1"}, value, out, reason.head);
   goal_registry.conclusion_segment_relations[g][goal_normal_layer] = out.key;
   goal_registry.conclusion_kinds[g] = prover::kind_segment_relations;
+  goal_registry.triangle_perimeter_asked = 1;
 }
 
 }  // namespace construct

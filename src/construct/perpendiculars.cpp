@@ -79,13 +79,22 @@ shared_bisector earlier_bisector_of(int row, int a, int b) {
 
 }  // namespace
 
+// A letter standing in two fields ("AB⊥BC") names the point the two lines
+// share: it is placed through its other field, so it is never the point
+// clicked on the new line (that would make a second point of that name).
+bool letter_stands_twice(const statement::sentence_rec& sentence, int field) {
+  for (int other = 0; other < 4; ++other)
+    if (other != field && sentence.letters[other] == sentence.letters[field]) return true;
+  return false;
+}
+
 void draw_parallel_or_perpendicular(int row, int) {
   auto& sentence = statement::statement_data.sentences[row];
   auto& slots = sentence.slots;
   const bool parallel = sentence.kind == parallel_kind;
   int k = -1;
   for (int field : {1, 3, 0, 2})
-    if (k < 0 && slots[field] == 0) k = field;
+    if (k < 0 && slots[field] == 0 && !letter_stands_twice(sentence, field)) k = field;
 
   for (int field = 0; field < 4; ++field)
     if (field != k && place_input_points(sentence, {field})) return;

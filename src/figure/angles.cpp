@@ -1,5 +1,7 @@
 #include "figure/angles.h"
 
+#include <cstdlib>
+
 #include <utility>
 
 #include "arith/add.h"
@@ -81,6 +83,11 @@ int angle_number(int a, int b, int c, std::string& text, int group) {
   const int sign = facts::straight_angle_value(a, b, c, descriptor, text);
   if (sign == 0) return 0;
   return find_or_add_angle(descriptor, sign, group);
+}
+
+int positive_angle_number(int a, int b, int c) {
+  std::string text;
+  return std::abs(angle_number(a, b, c, text, 0));
 }
 
 int common_point_of_rays(int p, int line1, int side1, int q, int line2, int side2) {

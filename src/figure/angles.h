@@ -16,6 +16,10 @@ namespace figure {
 // the angle find or create the group of its two lines.
 int angle_number(int a, int b, int c, std::string& text, int group);
 
+// The number of the angle a-b-c made positive, found or added; 0 when
+// none.
+int positive_angle_number(int a, int b, int c);
+
 // The record of a descriptor (ray points to ray directions filled), found
 // or added, times `sign`.
 int find_or_add_angle(const angle_layer_rec& descriptor, int sign, int group);

@@ -44,12 +44,24 @@ int segment_direction_sign(place p1, place p2) {
   return sign_of(static_cast<double>(p1.y) - p2.y);
 }
 
-bool nearly_perpendicular(place p, place q, place a, place b) {
-  constexpr double cosine_tolerance = 0.02;
+namespace {
+
+constexpr double direction_tolerance = 0.02;
+
+// |u·v| or |u×v| of the directions pq and ab within the tolerance of their
+// lengths' product.
+bool within_tolerance(place p, place q, place a, place b, bool cross) {
   const double ux = double(q.x) - p.x, uy = double(q.y) - p.y, vx = double(b.x) - a.x, vy = double(b.y) - a.y;
   const double lengths = std::hypot(ux, uy) * std::hypot(vx, vy);
-  return lengths > 0 && std::fabs(ux * vx + uy * vy) <= cosine_tolerance * lengths;
+  const double product = cross ? ux * vy - uy * vx : ux * vx + uy * vy;
+  return lengths > 0 && std::fabs(product) <= direction_tolerance * lengths;
 }
+
+}  // namespace
+
+bool nearly_perpendicular(place p, place q, place a, place b) { return within_tolerance(p, q, a, b, false); }
+
+bool nearly_parallel(place p, place q, place a, place b) { return within_tolerance(p, q, a, b, true); }
 
 bool intersect_two_lines(place p1, place p2, place p3, place p4, int& x, int& y) {
   const std::int64_t b = std::int64_t(p2.x - p1.x) * (p4.y - p3.y);

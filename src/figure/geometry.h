@@ -28,6 +28,10 @@ int segment_direction_sign(place p1, place p2);
 // false when either is a single place.
 bool nearly_perpendicular(place p, place q, place a, place b);
 
+// True when the line pq runs side by side with the line ab within the same
+// tolerance (a sine of 0.02); false when either is a single place.
+bool nearly_parallel(place p, place q, place a, place b);
+
 // Meeting point of line p1p2 and line p3p4; false (nothing written) when they
 // are parallel or one of them is a single place.
 bool intersect_two_lines(place p1, place p2, place p3, place p4, int& x, int& y);

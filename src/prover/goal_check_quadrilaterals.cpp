@@ -1,8 +1,8 @@
 // Goals that a quadrilateral is a trapezoid, an isosceles one or a square.
 // A trapezoid goal is proved by its trapezoid fact; a plain trapezoid whose
 // legs are known equal is raised to an isosceles one on the spot, its
-// reason gaining what shows the legs equal. A square is proved by the
-// regular polygon of its corners.
+// reason gaining what shows the legs equal. A square is proved by its
+// square fact or by the regular polygon of its corners.
 #include <algorithm>
 #include <array>
 
@@ -68,6 +68,14 @@ int test_isosceles_trapezoid(int goal, int, int) {
 }
 
 int test_square(int goal, int kind, int record) {
+  if (kind == kind_squares || kind == 0) {
+    const int quadrilateral = goal_registry.conclusion_squares[goal][goal_normal_layer].quadrilateral;
+    const int square = quadrilateral > 0 ? facts::class_record_of(facts::quadrilateral_facts.squares,
+                                                                  figure::table_counts.squares_count, quadrilateral)
+                                         : 0;
+    if (square > 0 && (kind == 0 || square == record)) return record_fact_proof(goal, kind_squares, square);
+    return 0;
+  }
   if (kind != kind_regular_polygons || record < 1 || record > figure::table_counts.regular_polygons_count) return 0;
   const auto& polygon = facts::regular_polygons_table::live(record);
   const int quadrilateral = goal_registry.conclusion_squares[goal][goal_normal_layer].quadrilateral;

@@ -38,6 +38,19 @@ segment_place place_of(int a, int b) {
   return s;
 }
 
+int known_length(int a, int b, std::string& value) {
+  const segment_place s = place_of(a, b);
+  int record = 0, position = facts::position_test_only;
+  std::array<int, 3> positions{};
+  facts::segment_length_layer_rec key;
+  value.clear();
+  if (facts::judge_segment_length(a, b, s.pos_a, s.pos_b, s.line, value, record, position, positions, key) != 1 ||
+      record <= 0)
+    return 0;
+  value = facts::segment_lengths_table::live(record).current_value;
+  return unknown_value(value) ? 0 : record;
+}
+
 bool equal_segments_premises(int a, int b, int c, int d, reason_head_rec& premises) {
   const segment_place s1 = place_of(a, b);
   const segment_place s2 = place_of(c, d);

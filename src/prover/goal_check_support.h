@@ -69,6 +69,10 @@ struct segment_place {
 
 segment_place place_of(int a, int b);
 
+// The known length of AB (no unknown in it) in `value`: its record, else
+// 0.
+int known_length(int a, int b, std::string& value);
+
 // AB = CD known (test only): the facts it rests on join `premises` (an
 // equal-segments or midpoint fact, or the two lengths). False when it is
 // not known or rests on a length still unknown.
@@ -111,5 +115,7 @@ int test_circle_area(int goal, int kind, int record);
 int test_sector_area(int goal, int kind, int record);
 int test_circle_circumference(int goal, int kind, int record);
 int test_perpendicular_bisector(int goal, int kind, int record);
+// An equation with two given roots: answered once both are numbers.
+int test_quadratic_equation(int goal, int kind, int record);
 
 }  // namespace prover::goal_tests

@@ -38,20 +38,6 @@ int wrong_conclusion() {
   return 1;
 }
 
-// The known length of AB (no unknown in it): its record, else 0.
-int known_length(int a, int b, std::string& value) {
-  const segment_place s = place_of(a, b);
-  int record = 0, position = facts::position_test_only;
-  std::array<int, 3> positions{};
-  facts::segment_length_layer_rec key;
-  value.clear();
-  if (facts::judge_segment_length(a, b, s.pos_a, s.pos_b, s.line, value, record, position, positions, key) != 1 ||
-      record <= 0)
-    return 0;
-  value = facts::segment_lengths_table::live(record).current_value;
-  return unknown_value(value) ? 0 : record;
-}
-
 }  // namespace
 
 int test_segment_sum(int goal, int kind, int record) {

@@ -19,6 +19,7 @@
 #include "prover/seeding.h"
 #include "resources/string_table.h"
 #include "resources/theorem_selection.h"
+#include "rules/statement_scan.h"
 #include "statement/solving.h"
 
 namespace prover {
@@ -70,6 +71,10 @@ int prepare() {
   platform::set_timer_enabled("MDIForm1.Timer1", false);
   platform::set_timer_enabled("MDIForm1.Timer2", false);
   platform::set_timer_enabled("Draw_form.Timer1", false);
+  // A condition the statement found unable to hold ends the run with that
+  // finding.
+  if (state.diagnosis == diagnosis_contradiction) return unwind;
+  rules::scan_conditions_for_circles_and_quadrilaterals();
   auto& approximate = resources::rule(resources::rule_approximate_computation).selected;
   if (approximate != 0) {
     const auto reply = platform::message_box(resources::string_text(ask_approximate), platform::box_buttons::yes_no);

@@ -7,6 +7,8 @@
 #include "arith/typed_expression.h"
 #include "construct/data/counts.h"
 #include "construct/draw_sentence.h"
+#include "construct/expression_sentences.h"
+#include "construct/quadratic_roots.h"
 #include "construct/typed_value_reader.h"
 #include "facts/index/figure_predicates.h"
 #include "facts/index/triangle_judgements.h"
@@ -44,6 +46,7 @@
 #include "resources/string_table.h"
 #include "resources/theorem_selection.h"
 #include "rules/quadrilaterals.h"
+#include "rules/square_consequences.h"
 #include "statement/characters.h"
 #include "statement/entry_state.h"
 #include "statement/problem_rows.h"
@@ -363,6 +366,11 @@ bool apply_relation(intake& in, int code) {
       facts::add_rectangle({s(0), s(1), s(2), s(3)}, in.given(), facts::budget_store_only);
       return true;
     }
+    case -12: {
+      int stored = 0;
+      rules::square_consequences(s(0), s(1), s(2), s(3), stored, in.given(), facts::budget_store_only);
+      return true;
+    }
     case -10: {
       facts::add_rhombus({s(0), s(1), s(2), s(3)}, in.given(), facts::budget_store_only);
       return true;
@@ -402,6 +410,9 @@ bool apply_relation(intake& in, int code) {
     case -5: angle_value(in, angle_of(s(0), s(1), s(2)), in.typed_value(3)); return true;
     case -4: equal_angles(in, angle_of(s(0), s(1), s(2)), angle_of(s(3), s(4), s(5))); return true;
     case -1: equal_segments(in, s(0), s(1), s(2), s(3)); return true;
+    case -49:
+      construct::enter_segment_expression(in.row, 0, statement::sentence_slot_count - 1, facts::budget_store_only);
+      return true;
     case 2: parallel_lines(in, line_through(s(0), s(1)), line_through(s(2), s(3))); return true;
     case 3: {
       const int ab = line_through(s(0), s(1));
@@ -721,6 +732,9 @@ bool apply_construction(intake& in, int code) {
   }
 }
 
+// The roots of a quadratic: a condition, drawn as nothing.
+constexpr int quadratic_roots_code = 22;
+
 // Conclusions that ask for a value switch approximate computation on.
 bool asks_for_value(int code) {
   return code == 35 || code == 36 || code == 37 || code == 50 || (code >= 56 && code <= 61) || code == 66 ||
@@ -730,8 +744,8 @@ bool asks_for_value(int code) {
 // A conclusion is drawn like any row, which hands it to its goal handler;
 // the handler files and counts the goal and refuses a fifth itself.
 void apply_conclusion(int row, int code) {
-  construct::draw_condition_step(row, 0);
   if (asks_for_value(code)) resources::rule(resources::rule_approximate_computation).selected = 1;
+  construct::draw_condition_step(row, 0);
 }
 
 }  // namespace
@@ -761,7 +775,9 @@ void apply_problem_record(int row, int budget, int flag) {
     const auto& sentence = statement::statement_data.sentences[row];
     intake in(row, sentence);
     const int code = sentence.kind;
-    if (code >= statement::first_conclusion_code - 1 && code <= 69) {
+    if (code == quadratic_roots_code) {
+      construct::enter_quadratic_roots_condition(row);
+    } else if (code >= statement::first_conclusion_code - 1 && code <= 69) {
       apply_conclusion(row, code);
     } else if (!apply_relation(in, code)) {
       apply_construction(in, code);

@@ -5,6 +5,7 @@
 #include "arith/plain_operations.h"
 #include "facts/data/quadrilateral_fact_tables.h"
 #include "facts/data/segment_fact_tables.h"
+#include "facts/tables1/segment_sum_store.h"
 #include "facts/tables1/store_skeleton.h"
 #include "facts/tables2/area_stores.h"
 #include "facts/tables2/new_fact_report.h"
@@ -50,11 +51,25 @@ int trapezoid_area_consequences(int t) {
     }
     area = arith::multiply(arith::divide(sum, "2"), height);
   } else {
-    for (const auto& premise : trapezoid.leg_midpoint_facts) add(premise, reason);
+    // A reason holds few premises: the midline's length before its
+    // midpoints.
     add({prover::kind_segment_lengths, trapezoid.midline_length}, reason);
+    for (const auto& premise : trapezoid.leg_midpoint_facts) add(premise, reason);
     area = arith::multiply(length_value(trapezoid.midline_length), height);
   }
   return facts::add_quadrilateral_area({trapezoid.quadrilateral, area}, reason, facts::budget_store_only).result;
+}
+
+int trapezoid_midline_sum(int t) {
+  const facts::trapezoid_layer_rec trapezoid = trapezoids_table::live(t);
+  if (trapezoid.midline_length == 0) return facts::result_nothing;
+  prover::reason_rec reason;
+  add({prover::kind_trapezoids, t}, reason);
+  add({prover::kind_segment_lengths, trapezoid.midline_length}, reason);
+  for (const auto& premise : trapezoid.leg_midpoint_facts) add(premise, reason);
+  const auto [a, b, c, d] = trapezoid.vertices;
+  const std::string sum = arith::multiply("2", length_value(trapezoid.midline_length));
+  return facts::add_segment_sum({a, b, c, d, "1", "1", sum}, reason, facts::budget_store_only).result;
 }
 
 int update_trapezoids_of_line(int parallel, int length) {

@@ -4,6 +4,7 @@
 #include "app/data/stored_settings.h"
 #include "construct/data/counts.h"
 #include "construct/draw_sentence.h"
+#include "construct/expression_sentences.h"
 #include "figure/data/tables.h"
 #include "platform/dialogs.h"
 #include "platform/messages.h"
@@ -170,13 +171,25 @@ void fill_slot(int row, char32_t key) {
   set_sentence_letter(row, slot, key);
   const bool clash = take_slot_letter(row, slot);
   const char32_t letter = sentence_letter(row, slot);
-  const int result = compose_sentence_text(row, compose_typing);
+  int result = compose_sentence_text(row, compose_typing);
   if (result == compose_row_deleted) {
     complete_sentence(row);
     return;
   }
-  if (clash) {
-    entry.caret_char = character_text(letter);
+  // An expression that cannot be read is not completed: its Enter is taken
+  // back and the caret stays where it was, as for a name that may not stand.
+  bool unreadable = false;
+  if (!clash && result == compose_complete) {
+    const std::string refusal = construct::expression_refusal(row);
+    if (!refusal.empty()) {
+      set_sentence_letter(row, slot, blank_letter);
+      result = compose_sentence_text(row, compose_typing);
+      statement_data.clash_message = refusal;
+      unreadable = true;
+    }
+  }
+  if (clash || unreadable) {
+    if (clash) entry.caret_char = character_text(letter);
     entry.input_mode = mode_clash_shown;
     show_clash_label();
   } else {

@@ -151,3 +151,36 @@ TEST_F(ProblemWindowTest, ValueKeepsItsDigitsTogetherWhenTheRowsScrollMeanwhile)
 
 }  // namespace
 }  // namespace app_test
+
+namespace app_test {
+namespace {
+
+// An expression that cannot be read is not completed: the caret stays on
+// its Enter with the reason under it, and the row is typed on.
+TEST_F(ProblemWindowTest, AnExpressionThatCannotBeReadKeepsTheRowOpen) {
+  for (const char* name : {"A", "B", "C"}) {
+    const int p = figure::append_point();
+    figure::point_at(p).name = name;
+    figure::point_at(p).x = 100 + 100 * p;
+    figure::point_at(p).y = 100 + 50 * (p % 2);
+    figure::point_at(p).freedom = figure::freedom_free;
+  }
+  queue_keys("AB\r");
+  choose(-49);
+  EXPECT_EQ(mode(), statement::mode_clash_shown);
+  EXPECT_TRUE(platform::is_visible(statement::clash_label_name));
+  EXPECT_EQ(platform::caption_of(statement::clash_label_name), "输入的表达式无法识别，请改正后再按回车键。");
+  EXPECT_EQ(window->Label1()->text(), QStringLiteral("输入的表达式无法识别，请改正后再按回车键。"));
+  EXPECT_EQ(text(), "AB_.");
+  EXPECT_EQ(statement::statement_data.current_slot, 2);
+  EXPECT_EQ(figure::table_counts.applied_sentences_count, 0);
+
+  type("=BC\r");
+  EXPECT_EQ(text(), "AB=BC.");
+  EXPECT_FALSE(platform::is_visible(statement::clash_label_name));
+  EXPECT_NE(mode(), statement::mode_clash_shown);
+  EXPECT_EQ(figure::table_counts.applied_sentences_count, 1);
+}
+
+}  // namespace
+}  // namespace app_test

@@ -65,6 +65,11 @@ bool indexed(const facts::fact_kind_rec& table, int record) {
 TEST_F(MergedFactsTest, EveryFactOnTheOldLinesIsFoundOnTheMergedLine) {
   reason_rec given;
   int kind = 0;
+  // A new relation is combined at once, even stored alone: first, it has
+  // nothing to be combined with.
+  const std::array<int, 6> relation{a, b, b, d, a, e};
+  const std::array<std::string, 3> relation_k{"1", "1", "1"};
+  facts::add_segment_relation({relation, relation_k, "10"}, given, facts::budget_store_only);
   facts::add_equal_segments({a, b, b, c}, given, facts::budget_store_only);
   facts::add_segment_length({c, d, "2"}, given, facts::budget_store_only);
   facts::add_perpendicular_lines({bd, cf}, given, facts::budget_store_only);
@@ -73,9 +78,6 @@ TEST_F(MergedFactsTest, EveryFactOnTheOldLinesIsFoundOnTheMergedLine) {
   facts::add_angle_value(eab, "90", given, facts::budget_store_only);
   facts::add_parallel_lines({ab, ef}, given, facts::budget_store_only);
   facts::add_segment_sum({b, d, e, f, "2", "3", "11"}, given, facts::budget_store_only);
-  const std::array<int, 6> relation{a, b, b, d, a, e};
-  const std::array<std::string, 3> relation_k{"1", "1", "1"};
-  facts::add_segment_relation({relation, relation_k, "10"}, given, facts::budget_store_only);
   const std::array<int, 8> proportion{a, b, b, d, a, e, e, f};
   facts::add_proportional_segments({proportion}, given, facts::budget_store_only);
   facts::add_segment_ratio({a, b, e, f, "3/2"}, given, facts::budget_store_only);

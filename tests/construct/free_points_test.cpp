@@ -139,5 +139,27 @@ TEST_F(FreePointTest, RatioRowDividesTheSegment) {
   EXPECT_EQ(figure::point_at(3).freedom, figure::freedom_constructed);
 }
 
+// Typed from the sentence, the ratio stands as text after the points.
+TEST_F(FreePointTest, TypedRatioRowDividesTheSegmentByItsValue) {
+  struct typed_case {
+    const char32_t* letters;
+    figure::place at;
+  };
+  for (const typed_case& c : {typed_case{U"XAB1/2\r", {130, 100}}, typed_case{U"XAB1:2\r", {130, 100}},
+                              typed_case{U"XAB2\r", {160, 100}}, typed_case{U"XAB'2\r", {153, 100}}}) {
+    SCOPED_TRACE(statement::character_text(c.letters[3]));
+    figure::reset_for_new_problem();
+    point("A", 100, 100);
+    point("B", 190, 100);
+    const int row = sentence(6, c.letters);
+
+    draw_condition_step(row, 0);
+
+    ASSERT_EQ(points_count(), 3);
+    EXPECT_EQ(figure::point_at(3).name, "X");
+    EXPECT_EQ(place_of(3), c.at);
+  }
+}
+
 }  // namespace
 }  // namespace construct::testing

@@ -180,7 +180,8 @@ TEST_F(EqualSegmentRulesTest, TwoEqualLengthsWithACommonEndGiveTheBaseAngles) {
   only_rules chosen({resources::rule_isosceles_base_angles});
   prover::reason_rec given;
   ASSERT_EQ(add_segment_length({a, b, "6"}, given, budget_store_only).result, 1);
-  ASSERT_EQ(add_segment_length({a, c, "6"}, given, 1).result, 1);
+  // The store gives what its last combiner gave: nothing more here.
+  ASSERT_EQ(add_segment_length({a, c, "6"}, given, 1).record, 2);
   ASSERT_EQ(figure::table_counts.angle_relations_count, 1);
   const auto& r = angle_relation_at(1);
   EXPECT_EQ(r.angle1, angle(a, b, c));
@@ -215,13 +216,20 @@ TEST_F(EqualSegmentRulesTest, ALegEqualToTheBaseMakesTheTriangleEquilateral) {
   const store_result second = add_equal_segments({a, b, a, c}, given, budget_store_only);
   ASSERT_EQ(second.result, 1);
   ASSERT_EQ(second.record, 2);
+  std::vector<std::string> reported;
+  platform::bind_status([&reported](int panel, const std::string& text) {
+    if (panel == 1) reported.push_back(text);
+  });
   equal_segments_store().expand(2, given, 1);
+  platform::bind_status(nullptr);
   ASSERT_EQ(figure::table_counts.regular_polygons_count, 1);
   const auto& polygon = regular_polygons_table::live(1);
   EXPECT_EQ(first_two(polygon.head),
             (premises{premise(prover::kind_equal_segments, 2), premise(prover::kind_equal_segments, 1)}));
   EXPECT_EQ(polygon.head.rule, resources::rule_none);
-  EXPECT_TRUE(ends_with(platform::status_text(1), "新增信息:ABC是正三角形.")) << platform::status_text(1);
+  // Reported by the rule, before the chain of the two equalities adds CA = BC.
+  ASSERT_FALSE(reported.empty());
+  EXPECT_TRUE(ends_with(reported.front(), "新增信息:ABC是正三角形.")) << reported.front();
 }
 
 TEST(OrientationCodes, AVertexPositionThroughEveryVertexOrderCode) {

@@ -1,5 +1,6 @@
-// Rectangles and rhombi: stored once per quadrilateral, announced in the
-// status bar, and raising the quadrilateral's class, which never falls.
+// Rectangles, rhombi and squares: stored once per quadrilateral, announced
+// in the status bar, and raising the quadrilateral's class, which never
+// falls; a rectangle that is also a rhombus is a square.
 #include <gtest/gtest.h>
 
 #include "facts/data/quadrilateral_fact_tables.h"
@@ -85,14 +86,35 @@ TEST_F(SpecialQuadrilaterals, MarksRaiseTheClassAndNeverLowerIt) {
   EXPECT_EQ(quadrilateral(q).class_code, rules::class_rhombus);
   EXPECT_EQ(mark_quadrilateral_rhombus(q, given).result, 0);
 
-  const store_result rectangle = mark_quadrilateral_rectangle(q, given, 0);
-  EXPECT_EQ(rectangle.result, 1);
-  EXPECT_EQ(quadrilateral(q).class_code, rules::class_rectangle);
-  EXPECT_EQ(quadrilateral(q).class_number, rectangle.record);
+  // A rhombus marked as a rectangle is a square, resting on the rhombus.
+  const store_result square = mark_quadrilateral_rectangle(q, given, 0);
+  EXPECT_EQ(square.result, 1);
+  EXPECT_EQ(square.kind, prover::kind_squares);
+  EXPECT_EQ(reported(), "共推出 2条信息.新增信息:ABCD是正方形");
+  EXPECT_EQ(quadrilateral(q).class_code, rules::class_square);
+  EXPECT_EQ(quadrilateral(q).class_number, square.record);
+  const auto& head = squares_table::live(square.record).head;
+  ASSERT_EQ(head.premise_count, 1);
+  EXPECT_EQ(head.premises[0], (prover::premise_rec{prover::kind_rhombi, rhombus.record}));
   EXPECT_EQ(mark_quadrilateral_rectangle(q, given, 0).result, 0);
   EXPECT_EQ(mark_quadrilateral_rectangle(q, given, 1).result, 0);
-  EXPECT_EQ(figure::table_counts.rectangles_count, 1);
+  EXPECT_EQ(mark_quadrilateral_rhombus(q, given).result, 0);
+  EXPECT_EQ(figure::table_counts.rectangles_count, 0);
   EXPECT_EQ(figure::table_counts.rhombi_count, 1);
+  EXPECT_EQ(figure::table_counts.squares_count, 1);
+}
+
+TEST_F(SpecialQuadrilaterals, ARectangleMarkedAsARhombusIsASquareRestingOnTheRectangle) {
+  const int q = rules::find_or_add_quadrilateral(a, b, c, d);
+  const store_result rectangle = mark_quadrilateral_rectangle(q, given, 1);
+  ASSERT_EQ(rectangle.result, 1);
+  const store_result square = mark_quadrilateral_rhombus(q, given);
+  EXPECT_EQ(square.result, 1);
+  EXPECT_EQ(quadrilateral(q).class_code, rules::class_square);
+  EXPECT_EQ(squares_table::live(square.record).head.premises[0],
+            (prover::premise_rec{prover::kind_rectangles, rectangle.record}));
+  EXPECT_EQ(add_rhombus({a, b, c, d}, given, budget_store_only).result, 0);
+  EXPECT_EQ(figure::table_counts.rhombi_count, 0);
 }
 
 TEST_F(SpecialQuadrilaterals, AClassRecordCitesTheQuadrilateralsFigurePremise) {

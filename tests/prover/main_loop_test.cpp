@@ -24,6 +24,7 @@
 #include "prover/data/prover_state.h"
 #include "prover/main_loop.h"
 #include "resources/theorem_list.h"
+#include "statement/sentences.h"
 #include "statement/solving.h"
 #include "support/placed_points.h"
 #include "support/theorem_choice.h"
@@ -79,6 +80,12 @@ TEST_F(MainLoopTest, ACircleSeedsEqualRadiiAboutADrawnCentreAndConcyclicPoints) 
     ASSERT_GT(circle, 0);
     for (const int p : {p2, p3, p4}) ASSERT_TRUE(figure::add_point_to_circle(p, circle));
     figure::circle_at(circle).drawn = c.drawn_centre ? 1 : 0;
+    // The circle is stated through its centre and three of its points.
+    figure::table_counts.problem_rows_count = 1;
+    statement::statement_data.sentences[0] = statement::sentence_rec{};
+    statement::statement_data.sentences[0].kind = 8;
+    statement::statement_data.sentences[0].slots = {p1, p2, p3, o};
+    for (int k = 0; k < 4; ++k) statement::statement_data.sentences[0].letters[k] = U"ABCO"[k];
     EXPECT_EQ(prover::run_prover(0, 0, 0), 0);
     EXPECT_EQ(figure::table_counts.concyclic_points_count, 1) << c.drawn_centre;
     EXPECT_EQ(figure::table_counts.equal_segments_count, c.equal_radii) << c.drawn_centre;

@@ -31,6 +31,7 @@
 #include "statement/sentences.h"
 #include "statement/templates.h"
 #include "support/placed_points.h"
+#include "support/problem_rows.h"
 #include "support/theorem_choice.h"
 
 namespace {
@@ -53,14 +54,7 @@ class ProblemIntakeTest : public ::testing::Test {
   }
   // A row written with its slots as drawing leaves them.
   static int row_with_slots(int kind, std::initializer_list<int> slots) {
-    auto& st = statement::statement_data;
-    const int row = figure::table_counts.problem_rows_count++;
-    auto& sentence = st.sentences[row];
-    sentence = statement::sentence_rec{};
-    sentence.kind = kind;
-    int i = 0;
-    for (const int s : slots) sentence.slots[i++] = s;
-    return row;
+    return test_support::write_problem_row(kind, slots);
   }
 };
 

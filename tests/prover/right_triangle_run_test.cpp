@@ -74,9 +74,8 @@ TEST_F(RightTriangleRun, EqualLegsMakeBothAcuteAngles45) {
 }
 
 TEST_F(RightTriangleRun, TwoLinesPerpendicularToAThirdAreParallel) {
-  // The triangle row in front: a perpendicular-lines row typed first is not
-  // taken in by the statement today.
-  const std::vector<app::typed_row> rows{{-20, U"ABC"}, {3, U"ABBC"}, {3, U"DCBC"}, {27, U"ABDC"}};
+  // Typed first, "AB⊥BC" places A and B and then C on the perpendicular at B.
+  const std::vector<app::typed_row> rows{{3, U"ABBC"}, {3, U"DCBC"}, {27, U"ABDC"}};
   const std::vector<app::point_place> places{{"B", 200, 400}, {"C", 500, 400}, {"A", 200, 150}, {"D", 500, 200}};
   // The angles at B and C prove it too; the theorem alone is chosen.
   for (bool selected : {true, false}) {

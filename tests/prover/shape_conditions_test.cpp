@@ -30,6 +30,7 @@
 #include "statement/sentences.h"
 #include "statement/templates.h"
 #include "support/placed_points.h"
+#include "support/problem_rows.h"
 
 namespace {
 
@@ -45,14 +46,7 @@ class ShapeConditions : public ::testing::Test {
   void TearDown() override { platform::reset_platform(); }
 
   static void apply(int kind, std::initializer_list<int> slots) {
-    auto& st = statement::statement_data;
-    const int row = figure::table_counts.problem_rows_count++;
-    auto& sentence = st.sentences[row];
-    sentence = statement::sentence_rec{};
-    sentence.kind = kind;
-    int i = 0;
-    for (const int s : slots) sentence.slots[i++] = s;
-    prover::apply_problem_record(row, 0, -1);
+    prover::apply_problem_record(test_support::write_problem_row(kind, slots), 0, -1);
   }
   static prover::reason_rec reason_of(int kind, int record) {
     prover::reason_rec reason;

@@ -218,3 +218,83 @@ TEST_F(TrapezoidAreas, ATrapezoidOnParallelsOfAKnownDistanceTakesItAsItsHeight) 
 }
 
 }  // namespace
+
+namespace {
+
+// Trapezoid ABCD with bases AB = 4 and CD = 3 at 50 pixels, its leg
+// midpoints M and N with MN = 7/2, and four facts for the midpoints: a
+// full reason has room for the ones named first.
+class TrapezoidMidline : public facts::testing::JudgementTest {
+ protected:
+  void SetUp() override {
+    platform::reset_platform();
+    JudgementTest::SetUp();
+    prover::state.derive_areas = -1;
+    const int a = point("A", 100, 100), b = point("B", 300, 100), c = point("C", 300, 300), d = point("D", 150, 300);
+    const int x = point("X", 200, 100), y = point("Y", 200, 300);
+    const int m = point("M", 300, 200), n = point("N", 125, 200);
+    const int ab = line({a, x, b}), dc = line({d, y, c});
+    line({x, y});
+    line({n, m});
+    prover::reason_rec given;
+    parallel = facts::add_parallel_lines({ab, dc}, given, facts::budget_store_only).record;
+    height = length(x, y, "4");
+    midline = length(m, n, "7/2");
+    // Stand-ins for the facts of M and N: four lengths of the figure.
+    const int ax = length(a, x, "2"), xb = length(x, b, "2"), bc = length(b, c, "4"), dy = length(d, y, "1");
+    trapezoid = facts::add_trapezoid({a, b, c, d, rules::class_trapezoid}, given, facts::budget_store_only).record;
+    ASSERT_GT(trapezoid, 0);
+    auto& t = facts::trapezoids_table::live(trapezoid);
+    t.base_parallel_fact = parallel;
+    t.base_facts = {};
+    t.midline_length = midline;
+    t.leg_midpoint_facts = {premise_rec{prover::kind_segment_lengths, ax}, premise_rec{prover::kind_segment_lengths, xb},
+                            premise_rec{prover::kind_segment_lengths, bc}, premise_rec{prover::kind_segment_lengths, dy}};
+  }
+  void TearDown() override {
+    prover::state.derive_areas = 0;
+    platform::reset_platform();
+  }
+  static int length(int p, int q, const char* value) {
+    return facts::add_segment_length({p, q, value}, {}, facts::budget_store_only).record;
+  }
+  static bool among(const prover::reason_head_rec& head, const premise_rec& premise) {
+    return std::find(head.premises.begin(), head.premises.begin() + head.premise_count, premise) !=
+           head.premises.begin() + head.premise_count;
+  }
+  int parallel = 0, height = 0, midline = 0, trapezoid = 0;
+};
+
+TEST_F(TrapezoidMidline, AKnownMidlineGivesTheSumOfTheBases) {
+  EXPECT_EQ(rules::trapezoid_midline_sum(trapezoid), 1);
+  ASSERT_EQ(figure::table_counts.segment_sums_count, 1);
+  const auto& stored = facts::segment_sums_table::live(1);
+  EXPECT_EQ(stored.value, "7");
+  EXPECT_EQ(stored.coefficients, (std::array<std::string, 2>{"1", "1"}));
+  EXPECT_EQ(stored.head.premise_count, 5);
+  EXPECT_TRUE(among(stored.head, {prover::kind_trapezoids, trapezoid}));
+  EXPECT_TRUE(among(stored.head, {prover::kind_segment_lengths, midline}));
+
+  facts::trapezoids_table::live(trapezoid).midline_length = 0;
+  EXPECT_EQ(rules::trapezoid_midline_sum(trapezoid), 0);
+}
+
+TEST_F(TrapezoidMidline, TheTrapezoidsConsequencesGiveTheSum) {
+  facts::trapezoid_store().expand(trapezoid, {}, 1);
+  ASSERT_GE(figure::table_counts.segment_sums_count, 1);
+  EXPECT_EQ(facts::segment_sums_table::live(1).value, "7");
+}
+
+TEST_F(TrapezoidMidline, TheMidlineAreaKeepsTheHeightAndTheMidline) {
+  const test_support::theorem_choice area_rule{{resources::rule_triangle_area, true}};
+  EXPECT_EQ(rules::update_trapezoids_of_line(parallel, height), 1);
+  const int quadrilateral = facts::trapezoids_table::live(trapezoid).quadrilateral;
+  EXPECT_EQ(rules::quadrilateral_at(quadrilateral).area, "14");
+  ASSERT_EQ(figure::table_counts.areas_count, 1);
+  const auto& head = facts::areas_table::live(1).head;
+  EXPECT_EQ(head.premise_count, 5);
+  EXPECT_TRUE(among(head, {prover::kind_segment_lengths, height}));
+  EXPECT_TRUE(among(head, {prover::kind_segment_lengths, midline}));
+}
+
+}  // namespace

@@ -55,6 +55,15 @@ struct parallelogram_goal_rec {
   bool operator==(const parallelogram_goal_rec&) const = default;
 };
 
+// An equation to find from its two roots: each root a number (its value
+// text) or a segment (its two points, the text empty).
+struct roots_goal_rec {
+  std::array<std::string, 2> values;
+  std::array<std::array<int, 2>, 2> segments{};
+
+  bool operator==(const roots_goal_rec&) const = default;
+};
+
 struct goal_registry_rec {
   std::array<int, goal_capacity> conclusion_kinds{};
   // Row 0: the fact that proves goal i, 0 while open; row 1: the goal
@@ -96,6 +105,10 @@ struct goal_registry_rec {
   goal_list<facts::sector_area_layer_rec> conclusion_sector_areas{};
   goal_list<facts::triangle_perimeter_layer_rec> conclusion_triangle_perimeters{};
   goal_list<facts::perpendicular_bisector_layer_rec> conclusion_perpendicular_bisectors{};
+  goal_list<roots_goal_rec> conclusion_quadratic_roots{};
+  // 1 once a conclusion about a triangle's perimeter was entered: sums of
+  // equal segments on two lines are then kept as three-segment relations.
+  int triangle_perimeter_asked = 0;
 
   bool operator==(const goal_registry_rec&) const = default;
 };

@@ -111,10 +111,27 @@ struct trapezoids_traits : class_table_traits<&quadrilateral_fact_tables::trapez
   }
 };
 
+// Squares keep no sort order: they are few and read in record order.
+struct squares_traits {
+  using layer = quadrilateral_class_layer_rec;
+  static constexpr int kind = prover::kind_squares;
+  static constexpr const char* name = "squares";
+  static constexpr int orders = 0;
+  static constexpr unsigned searched = 0;
+  static auto& records() { return quadrilateral_facts.squares; }
+  static int& count() { return figure::table_counts.squares_count; }
+  static int& unindexed() { return figure::unindexed_counts.squares_count; }
+  static int count_in(const figure::table_counts_rec& c) { return c.squares_count; }
+  static auto key(const layer& r, int) { return std::tuple(r.quadrilateral); }
+  static search_start start(int) { return {1, false}; }
+  static void references(layer& r, record_walk& walk) { walk.part(figure::part_kind::quadrilateral, r.quadrilateral); }
+};
+
 using parallelograms_table = fact_table_of<parallelograms_traits>;
 using rhombi_table = fact_table_of<rhombi_traits>;
 using rectangles_table = fact_table_of<rectangles_traits>;
 using trapezoids_table = fact_table_of<trapezoids_traits>;
+using squares_table = fact_table_of<squares_traits>;
 
 // The record of quadrilateral `quadrilateral` in a class table walked from
 // record 1 (rhombi, rectangles, squares, trapezoids); 0 when none.

@@ -8,6 +8,7 @@
 #include "facts/data/segment_fact_tables.h"
 #include "facts/data/terms_table.h"
 #include "facts/data/triangle_tables.h"
+#include "facts/index/point_pair_lines.h"
 #include "facts/tables2/terms.h"
 #include "figure/data/table_counts.h"
 #include "figure/geometry.h"
@@ -104,6 +105,32 @@ const std::string* root_fitting_drawing(int term, const std::vector<std::string>
     fitting = &r;
   }
   return fitting;
+}
+
+}  // namespace facts
+
+namespace facts {
+
+const std::string& pick_value_by_drawn_length(int a, int b, const std::string& t1, const std::string& t2,
+                                              const std::string& v) {
+  const auto drawn_square = [](int p, int q) {
+    return std::lround(figure::squared_distance(figure::place_of(p), figure::place_of(q)));
+  };
+  const long d = drawn_square(a, b);
+  const int n = figure::table_counts.segment_sums_count;
+  for (int slot = 0; slot < 2; ++slot) {
+    for (int position = 1; position <= n; ++position) {
+      const int record = segment_sums_table::live(position).head.sort_slots[slot];
+      if (record <= 0 || record > n) continue;
+      const auto& sum = segment_sums_table::live(record);
+      const auto& p = sum.points;
+      if (same_pair(a, b, p[2 * slot], p[2 * slot + 1]) == 0) continue;
+      if (sum.coefficients[0] != "1" || sum.coefficients[1] != "1" || sum.value != v) continue;
+      const int other = 1 - slot;
+      return drawn_square(p[2 * other], p[2 * other + 1]) < d ? t1 : t2;
+    }
+  }
+  return t1;
 }
 
 }  // namespace facts

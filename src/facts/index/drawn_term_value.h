@@ -15,3 +15,13 @@ namespace facts {
 const std::string* root_fitting_drawing(int term, const std::vector<std::string>& roots);
 
 }  // namespace facts
+
+namespace facts {
+
+// Of t1 and t2, the value of segment ab: with a stored sum 1·ab + 1·xy = v
+// (the first in sort order, ab in its first slot before its second), t1
+// when ab is drawn longer than xy, else t2; without such a sum, t1.
+const std::string& pick_value_by_drawn_length(int a, int b, const std::string& t1, const std::string& t2,
+                                              const std::string& v);
+
+}  // namespace facts

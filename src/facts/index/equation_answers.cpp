@@ -10,6 +10,7 @@
 #include "facts/data/equations.h"
 #include "facts/tables2/new_fact_report.h"
 #include "prover/data/fact_kinds.h"
+#include "statement/solving.h"
 
 namespace facts {
 
@@ -24,15 +25,18 @@ int derived_from(int record) {
   return last.kind == prover::kind_equations && last.record > 0 ? last.record : 0;
 }
 
-bool all_conclusions_answered() {
+}  // namespace
+
+int all_conclusions_proved() {
   const auto& goals = construct::goal_registry;
   const int count = std::min(figure::table_counts.conclusions_count, construct::goal_capacity);
   for (int c = 0; c < count; ++c)
-    if (goals.conclusion_status[0][c] == 0) return false;
-  return count > 0;
+    if (goals.conclusion_status[0][c] == 0) return result_nothing;
+  if (count == 0) return result_nothing;
+  if (statement::solving.solve_state == statement::solve_solving)
+    statement::solving.solve_state = statement::solve_goals_reached;
+  return result_conclusions_reached;
 }
-
-}  // namespace
 
 int answer_equation_conclusion(int record) {
   if (record <= 0 || record > figure::table_counts.equations_count) return result_nothing;
@@ -56,7 +60,7 @@ int answer_equation_conclusion(int record) {
   if (!expected.empty() && arith::subtract(expected, answer, arith::simplified) != "0") return result_nothing;
   if (expected.empty()) expected = answer;
   goals.conclusion_status[0][conclusion - 1] = record;
-  return all_conclusions_answered() ? result_conclusions_reached : result_nothing;
+  return all_conclusions_proved();
 }
 
 }  // namespace facts

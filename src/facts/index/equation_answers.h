@@ -12,4 +12,8 @@ namespace facts {
 // another value. 2 when every conclusion is now answered, else 0.
 int answer_equation_conclusion(int record);
 
+// 2 when every conclusion has its proving fact (and a run solving the
+// problem has then reached its goals), else 0.
+int all_conclusions_proved();
+
 }  // namespace facts

@@ -3,6 +3,7 @@
 #include <tuple>
 
 #include "facts/data/bisection.h"
+#include "facts/index/line_judgements.h"
 #include "facts/tables2/terms.h"
 #include "figure/data/table_counts.h"
 
@@ -18,7 +19,9 @@ auto order_key(const term_layer_rec& t, int order) {
 }  // namespace
 
 bool judge_term(const term_layer_rec& key, term_judgement_rec& out) {
+  const bool where = out.mode == position_store_unindexed;
   out = {};
+  out.mode = where ? position_store_unindexed : 0;
   const int n = figure::table_counts.terms_count;
   for (int order = 0; order < term_orders; ++order) {
     const auto wanted = order_key(key, order);
@@ -26,7 +29,11 @@ bool judge_term(const term_layer_rec& key, term_judgement_rec& out) {
     const int found = bisect_sort_column(
         n, 1, false, [order](int position) { return term_at(position).sort_slots[order]; },
         [&](int record) { return compare_keys(wanted, order_key(term_at(record), order)); }, q,
-        order == 0 ? give_record : give_position);
+        order == 0 && !where ? give_record : give_position);
+    if (found != 0 && order == 0 && where) {
+      out.after[0] = q;
+      return false;
+    }
     if (found != 0 && order == 0) {
       out.record = q;
       return true;

@@ -11,7 +11,11 @@
 namespace facts {
 
 struct term_judgement_rec {
-  int record = 0;  // the term found, else 0
+  // In: 0, or position_store_unindexed to ask where a stored term sits.
+  int mode = 0;
+  // The term found, else 0; asked where it sits, 0 and `after[0]` its
+  // position in order 0 less 1.
+  int record = 0;
   // Not found: per order the position after which the term belongs.
   std::array<int, term_orders> after{};
 };

@@ -1,5 +1,8 @@
 #include <algorithm>
 
+#include "combine/equal_segment_chains.h"
+#include "combine/known_lengths_in_relations.h"
+#include "combine/segment_pair_procedures.h"
 #include "construct/data/goal_registry.h"
 #include "facts/data/segment_fact_tables.h"
 #include "facts/index/line_judgements.h"
@@ -22,8 +25,9 @@ using prover::construction_phase;
 
 // The consequences of a new equality: the rule driver of equal segments
 // (`angle_rules`), then the combiners with lengths, terms, equal segments,
-// midpoints, ratios, segment sums, segment relations and proportions, join
-// the lists below as they are built.
+// midpoints, ratios, segment sums, segment relations and proportions, in
+// this order; those built so far stand in the list below, the others take
+// their places in it as they are built.
 store_rec equal_segments_store_description = [] {
   store_rec store;
   store.table = &equal_segments_table::kind;
@@ -32,6 +36,10 @@ store_rec equal_segments_store_description = [] {
   store.known.record_at_store_only = true;
   store.text = equal_segments_text;
   store.rules[0] = equal_segments_rule_step;
+  store.combiners = {combine::combine_equal_segments_with_segment_length, combine::combine_equal_segments_chain,
+                     combine::combine_equal_segments_with_midpoint, combine::combine_equal_segments_with_ratio,
+                     combine::combine_equal_segments_with_segment_sums,
+                     combine::combine_equal_segments_with_segment_relations};
   store.uses_older_objects = [](int record, const auxiliary::aid_snapshot_rec& level) {
     const auto& p = equal_segments_table::live(record).points;
     return std::all_of(p.begin(), p.end(), [&level](int point) { return point <= level.points_count; });

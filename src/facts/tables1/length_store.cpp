@@ -4,6 +4,9 @@
 #include "arith/flags.h"
 #include "arith/multiply.h"
 #include "combine/coincidences.h"
+#include "combine/known_lengths_in_relations.h"
+#include "combine/length_transfers.h"
+#include "combine/segment_pair_procedures.h"
 #include "facts/data/segment_fact_tables.h"
 #include "facts/index/line_judgements.h"
 #include "facts/index/segment_judgements.h"
@@ -44,7 +47,9 @@ int record_coincidence(int record, int) {
 // triangle and quadrilateral rules (`regular_polygon_lengths`,
 // `length_consequences`), then the combiners with lengths on its line,
 // midpoints, ratios, proportions, equal segments, terms, segment relations
-// and sums, join the lists below as they are built.
+// and sums, in this order; those built so far stand in the list below, the
+// others take their places in it as they are built. The length is marked
+// combined only once all of them went on.
 store_rec length_store_description = [] {
   store_rec store;
   store.table = &segment_lengths_table::kind;
@@ -62,6 +67,10 @@ store_rec length_store_description = [] {
   };
   store.after_report = record_coincidence;
   store.rules[0] = length_rule_step;
+  store.combiners = {combine::combine_segment_lengths_on_line, combine::combine_segment_length_with_midpoint,
+                     combine::combine_segment_length_with_ratio, combine::combine_segment_length_with_equal_segments,
+                     combine::combine_segment_length_with_segment_relations,
+                     combine::combine_segment_length_with_segment_sums};
   return store;
 }();
 

@@ -1,5 +1,8 @@
 #include <algorithm>
 
+#include "combine/midpoint_chain.h"
+#include "combine/segment_pair_procedures.h"
+#include "combine/segment_substitution.h"
 #include "facts/data/segment_fact_tables.h"
 #include "facts/index/line_judgements.h"
 #include "facts/index/midpoint_judgement.h"
@@ -20,15 +23,19 @@ namespace {
 // The consequences of a new midpoint: the midpoint rules (so far the
 // triangles whose side it halves), then the midpoints of quadrilaterals and
 // the combiners with terms, midpoints, equal segments, ratios, proportions,
-// segment sums, segment relations and lengths, join the lists below as they
-// are built.
+// segment sums, segment relations and lengths, in this order; those built
+// so far stand in the lists below, the others take their places in them as
+// they are built.
 store_rec midpoint_store_description = [] {
   store_rec store;
   store.table = &midpoints_table::kind;
   store.known.rerun = rerun_after_shorter::from_status_test;
   store.text = midpoint_text;
   store.rules[0] = rules::midpoint_rule_step;
-  store.combiners[0] = midpoint_consequences_in_quadrilaterals;
+  store.combiners = {midpoint_consequences_in_quadrilaterals, combine::combine_midpoint_chain,
+                     combine::combine_midpoint_with_equal_segments, combine::combine_midpoint_with_ratio,
+                     combine::combine_midpoint_with_segment_sums, combine::combine_midpoint_with_segment_relations,
+                     combine::combine_midpoint_with_segment_length};
   store.uses_older_objects = [](int record, const auxiliary::aid_snapshot_rec& level) {
     const auto& e = midpoints_table::live(record).ends;
     return std::all_of(e.begin(), e.end(), [&level](int p) { return p <= level.points_count; });

@@ -5,6 +5,9 @@
 #include "arith/divide.h"
 #include "arith/flags.h"
 #include "arith/multiply.h"
+#include "combine/segment_relation_elimination.h"
+#include "combine/segment_relation_pairs.h"
+#include "combine/segment_substitution.h"
 #include "facts/data/segment_fact_tables.h"
 #include "facts/data/triangle_tables.h"
 #include "facts/index/segment_relation_judgement.h"
@@ -13,6 +16,7 @@
 #include "facts/tables1/segment_sum_store.h"
 #include "facts/tables2/new_fact_report.h"
 #include "facts/tables2/segment_sum_texts.h"
+#include "figure/data/table_counts.h"
 #include "prover/data/fact_kinds.h"
 #include "prover/reasons.h"
 
@@ -80,7 +84,8 @@ int perimeter_of_sides(int record, int) {
   return result_stored;
 }
 
-// The combiners of relations join the list below as they are built.
+// The consequences of a new relation are its combiners: with lengths,
+// midpoints, ratios, equal segments, sums and the older relations.
 store_rec relation_store_description = [] {
   store_rec store;
   store.table = &segment_relations_table::kind;
@@ -88,6 +93,12 @@ store_rec relation_store_description = [] {
   store.after_report = perimeter_of_sides;
   store.consequences = consequence_style::combiners_only;
   store.consequences_at_once = true;
+  store.combiners = {combine::combine_segment_relation_with_segment_length,
+                     combine::combine_segment_relation_with_midpoint,
+                     combine::combine_segment_relation_with_ratio,
+                     combine::combine_segment_relation_with_equal_segments,
+                     combine::combine_segment_relation_with_segment_sums,
+                     combine::combine_segment_relation_with_stored_ones};
   store.uses_older_objects = [](int record, const auxiliary::aid_snapshot_rec& level) {
     const auto& p = segment_relations_table::live(record).points;
     return std::all_of(p.begin(), p.end(), [&level](int q) { return q <= level.points_count; });
@@ -136,7 +147,9 @@ store_result add_segment_relation(const segment_relation_operands& relation, con
     const auto& key = judged_relation.key;
     if (key.coefficients[0] == "0" || key.points[0] == 0) return {result_nothing};
     if (key.coefficients[2] == "0" || key.coefficients[1] == "0") return store_fewer_terms(key, working, budget);
-    return {kept_shape(key) ? go_on : result_nothing};
+    // A relation the problem gives is kept whatever its shape.
+    const bool given = working.tail.step_number < 0;
+    return {given || kept_shape(key) ? go_on : result_nothing};
   };
   call.write = [&](int record) {
     auto& r = segment_relations_table::live(record);
@@ -144,7 +157,14 @@ store_result add_segment_relation(const segment_relation_operands& relation, con
     r = judged_relation.key;
     r.head = head;
   };
-  return run_store(relation_store_description, call, reason, budget);
+  const int count_before = figure::table_counts.segment_relations_count;
+  store_result outcome = run_store(relation_store_description, call, reason, budget);
+  // A new relation runs its combiners at once; one that found nothing to
+  // combine leaves the relation stored and reported all the same.
+  if (outcome.kind == prover::kind_segment_relations && outcome.record > count_before &&
+      outcome.result == result_nothing)
+    outcome.result = result_stored;
+  return outcome;
 }
 
 }  // namespace facts

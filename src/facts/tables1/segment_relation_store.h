@@ -13,8 +13,9 @@
 
 namespace facts {
 
-// What the store does after a new relation: the combiners of relations
-// take their places here as they are built.
+// What the store does after a new relation: the combiners with lengths,
+// midpoints, ratios, equal segments, sums and the older relations, run at
+// once whatever the budget.
 store_rec& segment_relation_store();
 
 // c1·AB + c2·CD + c3·EF = value, the three segments' ends in `points`.

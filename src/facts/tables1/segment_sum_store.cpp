@@ -6,6 +6,10 @@
 #include "arith/flags.h"
 #include "arith/multiply.h"
 #include "arith/plain_operations.h"
+#include "combine/known_lengths_in_relations.h"
+#include "combine/segment_relation_elimination.h"
+#include "combine/segment_substitution.h"
+#include "combine/segment_sum_pairs.h"
 #include "facts/data/quadrilateral_fact_tables.h"
 #include "facts/data/segment_fact_tables.h"
 #include "facts/data/triangle_tables.h"
@@ -96,13 +100,18 @@ int sum_of_trapezoid_bases(int record, const prover::reason_rec&, int&) {
   return result_stored;
 }
 
-// The combiners of sums join the list below as they are built.
+// The consequences of a new sum: the trapezoid rule, then the combiners
+// with lengths, midpoints, equal segments, ratios, older sums and
+// relations.
 store_rec sum_store_description = [] {
   store_rec store;
   store.table = &segment_sums_table::kind;
   store.text = segment_sum_text;
   store.after_report = perimeter_of_two_sides;
   store.rules[0] = sum_of_trapezoid_bases;
+  store.combiners = {combine::combine_segment_sum_with_segment_length, combine::combine_segment_sum_with_midpoint,
+                     combine::combine_segment_sum_with_equal_segments, combine::combine_segment_sum_with_ratio,
+                     combine::combine_segment_sums, combine::combine_segment_sum_with_segment_relations};
   store.uses_older_objects = [](int record, const auxiliary::aid_snapshot_rec& level) {
     const auto& p = segment_sums_table::live(record).points;
     return std::all_of(p.begin(), p.end(), [&level](int q) { return q <= level.points_count; });

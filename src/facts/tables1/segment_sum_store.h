@@ -11,8 +11,9 @@
 
 namespace facts {
 
-// What the store does after a new sum: the trapezoid rule and the
-// combiners of sums take their places here as they are built.
+// What the store does after a new sum: the trapezoid rule, then the
+// combiners with lengths, midpoints, equal segments, ratios, older sums
+// and relations.
 store_rec& segment_sum_store();
 
 // Keeps the shorter of two reasons of a fact that a relation turned out to

@@ -30,6 +30,7 @@
 #include "resources/theorem_selection.h"
 #include "rules/midpoint_halves.h"
 #include "rules/side_length_rules.h"
+#include "rules/special_quadrilaterals.h"
 
 namespace facts {
 
@@ -222,6 +223,8 @@ int angle_rules(const std::array<int, 4>& points, const std::array<int, 4>& posi
                 int budget) {
   const auto [a, b, c, d] = points;
   if (same_pair(a, b, c, d) != 0) return result_nothing;
+  if (const int classes = rules::equal_segments_in_parallelograms(a, b, c, d, reason); classes > result_stored)
+    return classes;
   std::array<int, 4> p = points;
   std::array<int, 4> q = positions;
   std::array<int, 2> l = lines;

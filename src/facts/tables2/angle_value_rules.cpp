@@ -29,6 +29,7 @@
 #include "resources/theorem_selection.h"
 #include "rules/angle_groups.h"
 #include "rules/quadrilaterals.h"
+#include "rules/square_consequences.h"
 #include "rules/supplementary_angles.h"
 
 namespace facts {
@@ -120,21 +121,28 @@ int other_angles_of_quadrilateral(int angle1, int angle2, const std::string& val
   return add_angle_relation({{g1, g2, 0}, {"1", "1", "0"}, difference("360", value)}, work, budget_store_only).result;
 }
 
-// A right angle at a corner of a stored parallelogram makes it a rectangle.
+// A right angle at a corner of a stored parallelogram makes it a
+// rectangle, at a corner of a stored rhombus a square.
 int rectangles_with_right_angle(int angle, const reason_rec& reason) {
-  int result = result_nothing;
-  for (int j = 1; j <= figure::table_counts.parallelograms_count; ++j) {
-    const auto quadrilateral = rules::quadrilateral_at(parallelograms_table::live(j).quadrilateral);
-    const auto& corners = quadrilateral.vertex_angles;
-    const auto at_corner = [angle](int a) { return std::abs(a) == std::abs(angle); };
-    if (std::none_of(corners.begin(), corners.end(), at_corner)) continue;
-    reason_rec work = reason;
-    prover::add_premise(prover::kind_parallelograms, j, 0, 0, work.head);
-    const auto [a, b, c, d] = quadrilateral.vertices;
-    result = add_rectangle({a, b, c, d}, work, budget_store_only).result;
-    if (result > result_stored) return result;
-  }
-  return result;
+  const auto at_corner = [angle](int quadrilateral) {
+    const auto& corners = rules::quadrilateral_at(quadrilateral).vertex_angles;
+    return std::any_of(corners.begin(), corners.end(), [angle](int a) { return std::abs(a) == std::abs(angle); });
+  };
+  const int rectangles = walk_class_records<parallelograms_table>(
+      prover::kind_parallelograms, reason, [&at_corner](int q, const std::array<int, 4>& v, const reason_rec& work) {
+        return at_corner(q) ? add_rectangle({v[0], v[1], v[2], v[3]}, work, budget_store_only).result : result_nothing;
+      });
+  if (rectangles > result_stored) return rectangles;
+  // Every stored rhombus is looked at: its single pass of consequences
+  // leaves no status to tell the ones still open.
+  const int squares = walk_class_records<rhombi_table>(
+      prover::kind_rhombi, reason, [&at_corner](int q, const std::array<int, 4>& v, const reason_rec& work) {
+        constexpr int square_budget = 1;
+        int stored = 0;
+        return at_corner(q) ? rules::square_consequences(v[0], v[1], v[2], v[3], stored, work, square_budget)
+                            : result_nothing;
+      });
+  return squares != result_nothing ? squares : rectangles;
 }
 
 // A right angle makes its two sides perpendicular, unless the size came

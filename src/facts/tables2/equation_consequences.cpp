@@ -10,11 +10,13 @@
 #include "arith/value_string.h"
 #include "facts/index/drawn_term_value.h"
 #include "facts/index/equation_answers.h"
+#include "facts/index/term_shapes.h"
 #include "facts/tables2/equation_store.h"
 #include "facts/data/equations.h"
 #include "facts/tables2/equations_of_terms.h"
 #include "facts/tables2/terms.h"
 #include "prover/data/fact_kinds.h"
+#include "prover/data/prover_state.h"
 #include "prover/reasons.h"
 #include "resources/theorem_list.h"
 #include "rules/term_values.h"
@@ -262,6 +264,10 @@ int equation_consequences(int record, const reason_rec&, int&) {
   bool any = false;
   for (const slot& x : w.slots) any = any || !zero(x.coefficient);
   if (!any || w.constant.empty()) return result;
+  std::array<slot, 4> square{};
+  if (rewrite_doubled_product_term(record, square[0].term, square[1].term, square[0].coefficient,
+                                   square[1].coefficient))
+    return store(square, w.constant, w, r, prover::state.equation_add_option);
   return two_term_shapes(w, record, r);
 }
 

@@ -18,6 +18,8 @@
 #include "prover/data/fact_kinds.h"
 #include "prover/reasons.h"
 #include "rules/area_method.h"
+#include "rules/regular_polygon_lengths.h"
+#include "rules/square_consequences.h"
 
 namespace facts {
 
@@ -133,7 +135,15 @@ int length_consequences(int a, int& budget) {
   return result;
 }
 
-int length_rule_step(int record, const reason_rec&, int& budget) { return length_consequences(record, budget); }
+int length_rule_step(int record, const reason_rec&, int& budget) {
+  int polygons = rules::regular_polygon_lengths(record);
+  if (polygons > result_stored) return polygons;
+  // A square stated before its side's length learns its lengths here.
+  if (const int squares = rules::square_lengths_from_length(record); squares != result_nothing) polygons = squares;
+  if (polygons > result_stored) return polygons;
+  const int result = length_consequences(record, budget);
+  return result != result_nothing ? result : polygons;
+}
 
 int ratio_rule_step(int record, const reason_rec& reason, int& budget) {
   const auto r = segment_ratios_table::live(record);

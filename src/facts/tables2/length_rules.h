@@ -31,7 +31,8 @@ int put_point_on_radius_circle(int a, int b, int c, const prover::reason_rec& re
 // other code.
 int combine_orientation_codes(int code, int position);
 
-// The store steps of lengths and ratios.
+// The store steps of lengths (the regular polygons and squares holding the
+// segment first) and ratios.
 int length_rule_step(int record, const prover::reason_rec& reason, int& budget);
 int ratio_rule_step(int record, const prover::reason_rec& reason, int& budget);
 

@@ -21,6 +21,8 @@
 #include "prover/reasons.h"
 #include "resources/string_table.h"
 #include "rules/quadrilateral_name.h"
+#include "rules/special_quadrilaterals.h"
+#include "rules/square_consequences.h"
 
 namespace facts {
 
@@ -30,9 +32,11 @@ using prover::reason_rec;
 
 constexpr int rectangle_words = 868;     // "是长方形"
 constexpr int rhombus_words = 871;       // "是菱形"
+constexpr int square_words = 869;        // "是正方形"
 constexpr int rhombus_mark_words = 1225;  // "菱形"
 constexpr int name_from_fourth = 0;
 constexpr int name_from_first = 1;
+constexpr int square_expansion_budget = 1;
 
 std::string class_text(int quadrilateral, int start, int words) {
   return rules::quadrilateral_name(rules::quadrilateral_at(quadrilateral), start) + resources::string_text(words);
@@ -99,10 +103,10 @@ int rectangle_properties(int record, const reason_rec& reason, int& budget) {
   return result;
 }
 
-// Consequences of a rhombus: it takes its class.
-int rhombus_takes_class(int record, const reason_rec&, int&) {
-  raise_class(rhombi_table::live(record).quadrilateral, rules::class_rhombus, record);
-  return result_nothing;
+// Consequences of a rhombus: it takes its class and gives its properties.
+int rhombus_properties(int record, const reason_rec& reason, int&) {
+  return rules::apply_special_quadrilateral_properties(rhombi_table::live(record).quadrilateral, rules::class_rhombus,
+                                                       reason);
 }
 
 template <typename Table>
@@ -131,7 +135,20 @@ store_rec rhombus_description = [] {
   });
   store.consequences = consequence_style::single_pass;
   store.known.rerun = rerun_after_shorter::from_status_test;
-  store.rules[0] = rhombus_takes_class;
+  store.rules[0] = rhombus_properties;
+  return store;
+}();
+
+// A square's consequences are derived where it is stored by its four
+// points; expanding a stored square gives nothing more.
+store_rec square_description = [] {
+  store_rec store = class_store<squares_table>(
+      [](int record) { return square_fact_text(squares_table::live(record).quadrilateral); });
+  store.own_expansion = [](int record, const reason_rec& reason, int) {
+    const auto [a, b, c, d] = rules::quadrilateral_at(squares_table::live(record).quadrilateral).vertices;
+    int stored = record;
+    return rules::square_consequences(a, b, c, d, stored, reason, square_expansion_budget);
+  };
   return store;
 }();
 
@@ -173,19 +190,46 @@ store_result store_class_record(const store_rec& store, const std::function<judg
   return run_store(store, call, reason, budget);
 }
 
+// A rhombus found to be a rectangle, or a rectangle found to be a rhombus,
+// is a square: the fact of its present class joins the reason.
+store_result square_of_other_class(int quadrilateral, const reason_rec& reason) {
+  const auto& q = rules::quadrilateral_at(quadrilateral);
+  const int kind = q.class_code == rules::class_rhombus ? prover::kind_rhombi : prover::kind_rectangles;
+  reason_rec work = reason;
+  prover::add_premise(kind, q.class_number, 0, 0, work.head);
+  return add_square(quadrilateral, work);
+}
+
 }  // namespace
 
 store_rec& rectangle_store() { return rectangle_description; }
 store_rec& rhombus_store() { return rhombus_description; }
+store_rec& square_store() { return square_description; }
+
+std::string square_fact_text(int quadrilateral) { return class_text(quadrilateral, name_from_first, square_words); }
+
+store_result add_square(int quadrilateral, const reason_rec& reason) {
+  if (quadrilateral <= 0) return {};
+  const auto judge = [quadrilateral](reason_rec& local) {
+    int position = 0;
+    if (quadrilateral_is_square(quadrilateral, position) != 0) return known_as(0, 0);
+    return fresh_record<squares_table>(quadrilateral, local);
+  };
+  const auto write = [quadrilateral](int added) {
+    squares_table::live(added).quadrilateral = quadrilateral;
+    raise_class(quadrilateral, rules::class_square, added);
+  };
+  return store_class_record(square_description, judge, write, reason, budget_store_only);
+}
 
 store_result mark_quadrilateral_rectangle(int quadrilateral, const reason_rec& reason, int check) {
   if (quadrilateral <= 0) return {};
   const auto judge = [&](reason_rec& local) {
     int found = 0, class_code = 0;
     if (check == 1 && quadrilateral_is_rectangle(quadrilateral, found, 0, class_code)) return known_as(0, 0);
-    // A rhombus marked as a rectangle is a square; until squares are kept,
-    // it is stored as the rectangle it also is.
-    if (rules::quadrilateral_at(quadrilateral).class_code >= rules::class_rectangle) return known_as(0, 0);
+    const int present = rules::quadrilateral_at(quadrilateral).class_code;
+    if (present == rules::class_rhombus) return pass_up(square_of_other_class(quadrilateral, local));
+    if (present >= rules::class_rectangle) return known_as(0, 0);
     return fresh_record<rectangles_table>(quadrilateral, local);
   };
   const auto write = [quadrilateral](int added) {
@@ -201,10 +245,8 @@ store_result mark_quadrilateral_rhombus(int quadrilateral, const reason_rec& rea
     int found = 0, class_code = 0;
     if (quadrilateral_is_rhombus(quadrilateral, found, 0, class_code)) return known_as(0, 0);
     const int present = rules::quadrilateral_at(quadrilateral).class_code;
-    // A rectangle marked as a rhombus is a square; until squares are kept,
-    // it is stored as the rhombus it also is.
-    if (present == rules::class_square || (present > rules::class_parallelogram && present != rules::class_rectangle))
-      return known_as(0, 0);
+    if (present == rules::class_rectangle) return pass_up(square_of_other_class(quadrilateral, local));
+    if (present > rules::class_parallelogram) return known_as(0, 0);
     return fresh_record<rhombi_table>(quadrilateral, local);
   };
   const auto write = [quadrilateral](int added) {
@@ -223,6 +265,8 @@ store_result add_rectangle(const quadrilateral_operands& corners, const reason_r
     // A square answers too; it is no rectangle record of this table.
     if (judge_rectangle(a, b, c, d, found, quadrilateral, 0, class_code))
       return known_as(class_code == rules::class_rectangle ? found : 0, class_code);
+    if (rules::quadrilateral_at(quadrilateral).class_code == rules::class_rhombus)
+      return pass_up(square_of_other_class(quadrilateral, local));
     return fresh_record<rectangles_table>(quadrilateral, local);
   };
   const auto write = [&quadrilateral](int added) {
@@ -240,6 +284,8 @@ store_result add_rhombus(const quadrilateral_operands& corners, const reason_rec
     int found = 0, class_code = 0;
     if (judge_rhombus(a, b, c, d, found, quadrilateral, 0, class_code))
       return known_as(class_code == rules::class_rhombus ? found : 0, class_code);
+    if (rules::quadrilateral_at(quadrilateral).class_code == rules::class_rectangle)
+      return pass_up(square_of_other_class(quadrilateral, local));
     return fresh_record<rhombi_table>(quadrilateral, local);
   };
   // The class is the consequences' to write.

@@ -34,6 +34,7 @@
 #include "prover/reasons.h"
 #include "resources/theorem_selection.h"
 #include "rules/quadrilaterals.h"
+#include "rules/square_consequences.h"
 
 namespace facts {
 
@@ -41,6 +42,8 @@ namespace {
 
 using prover::reason_rec;
 
+// A square found here derives its consequences with this budget.
+constexpr int square_budget = 1;
 
 using figure::line_through;
 
@@ -235,24 +238,32 @@ int recheck_quadrilaterals_for_equal_sides(int budget) {
     result = recheck_trapezoid(r, budget);
     if (result > result_stored) return result;
   }
-  for (int r = 1; r <= figure::table_counts.parallelograms_count; ++r) {
-    auto& status = parallelograms_table::kind.tail(r).status;
-    if (status >= prover::status_combined) continue;
-    const auto v = rules::quadrilateral_at(parallelograms_table::live(r).quadrilateral).vertices;
+  // A rectangle with two equal adjacent sides is a square, a parallelogram
+  // a rhombus.
+  const auto with_equal_adjacent_sides = [](int kind, int r, int quadrilateral, reason_rec& best) {
+    const auto [a, b, c, d] = rules::quadrilateral_at(quadrilateral).vertices;
+    reason_rec own;
+    prover::add_premise(kind, r, 0, 0, own.head);
+    return shallowest_equality({{d, a, a, b}, {a, b, b, c}, {b, c, c, d}, {c, d, d, a}}, own, best);
+  };
+  for (int r = 1; r <= figure::table_counts.rectangles_count; ++r) {
+    if (rectangles_table::kind.tail(r).status >= prover::status_combined) continue;
+    const int quadrilateral = rectangles_table::live(r).quadrilateral;
     reason_rec best;
-    bool found = false;
-    for (int k = 0; k < 4; ++k) {
-      // Adjacent sides DA = AB, AB = BC, BC = CD, CD = DA.
-      const int p = v[(k + 3) % 4], q = v[k], s = v[(k + 1) % 4];
-      reason_rec candidate;
-      prover::add_premise(prover::kind_parallelograms, r, 0, 0, candidate.head);
-      if (!equal_segments_known(p, q, q, s, candidate)) continue;
-      prover::reason_depth(candidate.head);
-      if (!found || candidate.head.depth < best.head.depth) best = candidate;
-      found = true;
-    }
-    if (!found) continue;
-    result = add_rhombus({v[0], v[1], v[2], v[3]}, best, budget).result;
+    if (!with_equal_adjacent_sides(prover::kind_rectangles, r, quadrilateral, best)) continue;
+    const auto [a, b, c, d] = rules::quadrilateral_at(quadrilateral).vertices;
+    int stored = 0;
+    result = rules::square_consequences(a, b, c, d, stored, best, square_budget);
+    prover::set_fact_status(rectangles_table::kind.tail(r).status, prover::status_flag::consumed);
+    if (result > result_stored) return result;
+  }
+  for (int r = 1; r <= figure::table_counts.parallelograms_count; ++r) {
+    if (parallelograms_table::kind.tail(r).status >= prover::status_combined) continue;
+    const int quadrilateral = parallelograms_table::live(r).quadrilateral;
+    reason_rec best;
+    if (!with_equal_adjacent_sides(prover::kind_parallelograms, r, quadrilateral, best)) continue;
+    const auto [a, b, c, d] = rules::quadrilateral_at(quadrilateral).vertices;
+    result = add_rhombus({a, b, c, d}, best, budget).result;
     prover::set_fact_status(parallelograms_table::kind.tail(r).status, prover::status_flag::consumed);
     if (result > result_stored) return result;
   }

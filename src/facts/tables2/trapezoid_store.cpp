@@ -150,6 +150,8 @@ int trapezoid_consequences(int record, const reason_rec& reason, int& budget) {
   }
   result = height_from_known_distance(record);
   if (result > result_stored) return result;
+  result = rules::trapezoid_midline_sum(record);
+  if (result > result_stored) return result;
   result = apply_trapezoid_midline_rules(v[0], v[1], v[2], v[3], reason, budget);
   if (result > result_stored) return result;
   const int quadrilateral = trapezoids_table::live(record).quadrilateral;
