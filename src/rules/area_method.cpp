@@ -18,7 +18,6 @@
 #include "prover/data/fact_kinds.h"
 #include "prover/reasons.h"
 #include "resources/theorem_selection.h"
-#include "rules/side_length_rules.h"
 
 namespace rules {
 
@@ -252,13 +251,7 @@ int area_method_consequences(int a, int b, int c, int d, int line1, int line2, c
                              const reason_rec& reason) {
   int result = pair_triangles(a, b, c, d, line1, line2, ratio, reason);
   if (stops(result)) return result;
-  result = further_relations(a, b, c, d, line1, line2, ratio, reason);
-  if (stops(result)) return result;
-  if (b == c) return apply_triangle_side_length_rules(a, b, d, reason, ratio);
-  if (a == d) return apply_triangle_side_length_rules(b, a, c, reason, ratio);
-  if (b == d) return apply_triangle_side_length_rules(a, b, c, reason, ratio);
-  if (a == c) return apply_triangle_side_length_rules(b, a, d, reason, ratio);
-  return result;
+  return further_relations(a, b, c, d, line1, line2, ratio, reason);
 }
 
 int triangle_area_relation_rules(int t) {

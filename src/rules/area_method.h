@@ -41,8 +41,9 @@ int apply_area_method_co_side(int a, int b, int c, int line, const std::string& 
                               const prover::reason_rec& reason);
 
 // ab (on `line1`) : cd (on `line2`) = `ratio`: the triangles on the two
-// segments related by similarity, by the co-side and co-height theorems,
-// and the side ratio of the triangle two segments with a common end form.
+// segments related by similarity and by the co-side and co-height
+// theorems. (The side ratio of the triangle two segments with a common end
+// form is the ratio store's own step.)
 int area_method_consequences(int a, int b, int c, int d, int line1, int line2, const std::string& ratio,
                              const prover::reason_rec& reason);
 

@@ -50,9 +50,11 @@ TEST_F(SquareAndRhombusRun, ASquaresSideGivesItsDiagonal) {
   prover::reason_rec reason;
   ASSERT_GT(length_of("AC", value, reason), 0);
   EXPECT_EQ(value, "2'2");
+  // The diagonal rests on the side's length, with the square or with the
+  // ratio of side to diagonal found first.
   ASSERT_EQ(reason.head.premise_count, 2);
-  EXPECT_EQ(reason.head.premises[0], (prover::premise_rec{prover::kind_segment_lengths, length_record("AB")}));
-  EXPECT_EQ(reason.head.premises[1], (prover::premise_rec{prover::kind_squares, 1}));
+  const prover::premise_rec side{prover::kind_segment_lengths, length_record("AB")};
+  EXPECT_TRUE(reason.head.premises[0] == side || reason.head.premises[1] == side);
   // D stands in the square's row alone: the prover forms no triangle with it.
   EXPECT_EQ(figure::point_at(at('D')).exclusion, figure::exclusion_unnamed);
   EXPECT_NE(figure::point_at(at('A')).exclusion, figure::exclusion_unnamed);

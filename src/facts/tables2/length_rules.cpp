@@ -19,6 +19,7 @@
 #include "prover/reasons.h"
 #include "rules/area_method.h"
 #include "rules/regular_polygon_lengths.h"
+#include "rules/side_length_rules.h"
 #include "rules/square_consequences.h"
 
 namespace facts {
@@ -99,6 +100,20 @@ int ratio_consequences_in_triangle(int a, int b, int c, int d, const std::string
                                    const reason_rec& reason, int budget) {
   const bool one_line = lines[0] != 0 && lines[0] == lines[1];
   int result = result_nothing;
+  if (!one_line && reason.head.premise_count == 1) {
+    int v = 0, e1 = 0, e2 = 0;
+    if (a == c) {
+      v = a, e1 = b, e2 = d;
+    } else if (a == d) {
+      v = a, e1 = b, e2 = c;
+    } else if (b == c) {
+      v = b, e1 = a, e2 = d;
+    } else if (b == d) {
+      v = b, e1 = a, e2 = c;
+    }
+    if (v != 0) result = rules::apply_triangle_side_length_rules(e1, v, e2, reason, value);
+    if (result > result_stored) return result;
+  }
   if (one_line) {
     result = co_side_of_adjacent_segments(a, b, c, d, value, positions, lines[0], reason);
     if (result > result_stored) return result;
