@@ -1,5 +1,6 @@
 #include "prover/area_relations.h"
 
+#include <algorithm>
 #include <array>
 
 #include "arith/flags.h"
@@ -18,6 +19,7 @@
 #include "prover/data/prover_state.h"
 #include "prover/reasons.h"
 #include "resources/theorem_selection.h"
+#include "rules/area_method.h"
 #include "rules/area_relation_text.h"
 
 namespace prover {
@@ -139,6 +141,43 @@ facts::store_rec description = [] {
   return store;
 }();
 
+// A relation stored for the area method spreads only from a component of
+// the list to a smaller one (by highest vertex).
+constexpr int spreading = 1;
+
+int highest_vertex(const area_component_rec& c) { return is_triangle(c) ? vertices_of(c)[2] : 0; }
+
+// The component of the list the relation spreads from: the first entry
+// naming one of the two counts when the other is smaller; none (number 0)
+// else.
+area_component_rec tracked_component(const area_component_rec& first, const area_component_rec& second) {
+  for (const auto& entry : facts::area_components) {
+    if (entry == first) return highest_vertex(second) < highest_vertex(first) ? first : area_component_rec{};
+    if (entry == second) return highest_vertex(second) > highest_vertex(first) ? second : area_component_rec{};
+  }
+  return {};
+}
+
+// The list's entry moves on to each smaller component of the new record,
+// which is related over the area method's triples.
+int move_tracked_component(int record, const area_component_rec& tracked) {
+  int result = facts::result_nothing;
+  const auto components = area_relations_table::live(record).components;
+  for (const auto& c : components) {
+    if (c.number == 0 || highest_vertex(c) >= highest_vertex(tracked)) continue;
+    auto& list = facts::area_components;
+    const auto entry = std::find(list.begin(), list.end(), tracked);
+    if (entry != list.end())
+      *entry = c;
+    else
+      list.push_back(c);
+    if (c.kind != kind_triangle) continue;
+    result = rules::triangle_area_relation_rules(c.number);
+    if (result > facts::result_stored) return result;
+  }
+  return result;
+}
+
 }  // namespace
 
 facts::store_rec& area_relation_store() { return description; }
@@ -146,6 +185,11 @@ facts::store_rec& area_relation_store() { return description; }
 facts::store_result add_area_relation(const area_relation_operands& relation, const reason_rec& reason, int budget) {
   const auto& [first, second, value] = relation;
   if (value.find('F') != std::string::npos || facts::areas_held_back()) return {};
+  area_component_rec tracked;
+  if (budget == spreading) {
+    tracked = tracked_component(first, second);
+    if (tracked.number == 0) return {};
+  }
   facts::area_relation_judgement_rec judged;
   facts::store_call call;
   call.refuse = [&]() -> facts::store_result {
@@ -175,7 +219,13 @@ facts::store_result add_area_relation(const area_relation_operands& relation, co
     r.components = judged.components;
     r.value = judged.value;
   };
-  return facts::run_store(description, call, reason, budget);
+  const int before = figure::table_counts.area_relations_count;
+  facts::store_result stored = facts::run_store(description, call, reason, budget);
+  if (tracked.number != 0 && stored.result <= facts::result_stored && stored.record > before) {
+    const int moved = move_tracked_component(stored.record, tracked);
+    if (moved > facts::result_stored) stored.result = moved;
+  }
+  return stored;
 }
 
 facts::store_result add_area_relation_of_two_triangles(int first, int second, const reason_rec& reason, int budget) {

@@ -29,6 +29,7 @@
 #include "prover/data/fact_kinds.h"
 #include "prover/fact_text.h"
 #include "prover/goal_check_support.h"
+#include "rules/area_relation_text.h"
 #include "rules/quadratic_equations.h"
 #include "rules/trig_values_store.h"
 #include "rules/quadrilaterals.h"

@@ -12,6 +12,7 @@ namespace rules {
 
 namespace {
 constexpr int quadrilateral_words = 1041;  // "四边形"
+constexpr int area_words = 1040;           // "的面积="
 }  // namespace
 
 std::string area_component_text(const facts::area_component_rec& component) {
@@ -25,6 +26,13 @@ std::string area_component_text(const facts::area_component_rec& component) {
       component.number <= figure::table_counts.quadrilaterals_count)
     return resources::string_text(quadrilateral_words) + quadrilateral_name(quadrilateral_at(component.number), 1);
   return "";
+}
+
+std::string area_text(int record, bool marked) {
+  const auto& area = facts::areas_table::live(record);
+  const std::string value = arith::value_to_display_text(area.value);
+  return area_component_text({area.component_kind, area.component}) + resources::string_text(area_words) +
+         (marked ? "!" + value + "~" : value);
 }
 
 std::string area_relation_text(int record, bool marked) {

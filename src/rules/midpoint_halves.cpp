@@ -4,11 +4,15 @@
 
 #include "facts/data/segment_fact_tables.h"
 #include "facts/data/triangle_tables.h"
+#include "facts/tables1/segment_stores.h"
 #include "facts/tables1/store_skeleton.h"
 #include "facts/tables1/triangles_from_equal_segments.h"
 #include "facts/tables2/length_rules.h"
 #include "facts/tables2/new_fact_report.h"
 #include "facts/tables2/triangle_dispatch.h"
+#include "figure/data/tables.h"
+#include "prover/data/fact_kinds.h"
+#include "rules/area_method.h"
 
 namespace rules {
 
@@ -16,6 +20,33 @@ namespace {
 
 constexpr int none = -1;
 constexpr int single_element = 1;
+constexpr int first_walk = 0;
+constexpr int chained_walk = 1;
+
+bool stops(int result) { return result > facts::result_stored; }
+
+// Equal segments p0p1 = p2p3 on M's line that flank it: M also halves the
+// inner or the outer pair of their ends.
+int chain_along_equal_segments(int a, int m, int b, int pos_m, int line, const prover::reason_rec& reason) {
+  int result = facts::result_nothing;
+  for (int position = figure::unindexed_counts.equal_segments_count + 1;
+       position <= figure::table_counts.equal_segments_count; ++position) {
+    const auto e = facts::equal_segments_table::live(facts::equal_segments_table::live(position).head.sort_slots[0]);
+    if (e.lines[0] == 0 || e.lines[0] != e.lines[1]) continue;
+    const auto& p = e.points;
+    const auto& x = e.positions;
+    if (a == p[0] && b == p[3])
+      result = midpoint_consequences(p[1], m, p[2], x[1], pos_m, x[2], line, reason, chained_walk,
+                                     facts::budget_store_only);
+    else if (a == p[1] && b == p[2])
+      result = midpoint_consequences(p[0], m, p[3], x[0], pos_m, x[3], line, reason, chained_walk,
+                                     facts::budget_store_only);
+    else
+      continue;
+    if (stops(result)) return result;
+  }
+  return result;
+}
 
 }  // namespace
 
@@ -32,13 +63,49 @@ int halve_side_in_triangles(int midpoint, int budget) {
     const facts::triangle_layer_rec scratch = live;
     result = facts::triangle_rules_dispatch(entry.triangle, scratch, none, none, side, none, none, none, none, none,
                                             single_element, budget);
-    if (result >= facts::result_conclusions_reached) return result;
+    if (stops(result)) return result;
   }
   return result;
 }
 
-int midpoint_rule_step(int record, const prover::reason_rec&, int&) {
-  return halve_side_in_triangles(record, facts::budget_store_only);
+int midpoint_consequences(int a, int m, int b, int pos_a, int pos_m, int pos_b, int line,
+                          const prover::reason_rec& reason, int walked, int budget) {
+  int result = apply_area_method_co_side(a, m, b, line, "1", reason);
+  if (stops(result)) return result;
+  if (walked == first_walk) {
+    result = chain_along_equal_segments(a, m, b, pos_m, line, reason);
+    if (stops(result)) return result;
+  }
+  int record = 0;
+  const auto& head = reason.head;
+  if (head.premise_count == 1 && head.premises[0].kind == prover::kind_midpoints) {
+    record = head.premises[0].record;
+  } else {
+    const auto stored = facts::add_midpoint({a, m, b, pos_a, pos_m, pos_b, line}, reason, budget);
+    if (stops(stored.result)) return stored.result;
+    record = stored.record;
+  }
+  if (record > 0) {
+    const auto r = facts::midpoints_table::live(record);
+    a = r.ends[0], m = r.ends[1], b = r.ends[2];
+    line = r.line;
+  }
+  result = facts::put_point_on_radius_circle(a, m, b, reason, budget);
+  if (stops(result)) return result;
+  if (record > 0) {
+    result = halve_side_in_triangles(record, facts::budget_store_only);
+    if (stops(result)) return result;
+  }
+  result = facts::triangles_from_equal_segments(a, m, m, b, reason, 0, budget);
+  if (stops(result)) return result;
+  const int area_method = area_method_consequences(a, m, m, b, line, line, "1", reason);
+  return area_method != facts::result_nothing ? area_method : result;
+}
+
+int midpoint_rule_step(int record, const prover::reason_rec& reason, int& budget) {
+  const auto r = facts::midpoints_table::live(record);
+  return midpoint_consequences(r.ends[0], r.ends[1], r.ends[2], r.positions[0], r.positions[1], r.positions[2], r.line,
+                               reason, first_walk, budget);
 }
 
 }  // namespace rules

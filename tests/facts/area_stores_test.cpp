@@ -6,6 +6,18 @@
 #include "facts/data/triangle_tables.h"
 #include "facts/index/triangle_judgements.h"
 #include "facts/tables2/area_stores.h"
+#include "rules/area_relation_text.h"
+#include "prover/area_relations.h"
+#include "figure/lines.h"
+#include "facts/data/line_fact_tables.h"
+#include "facts/data/segment_fact_tables.h"
+#include "facts/data/equations.h"
+#include "facts/index/segment_judgements.h"
+#include "facts/index/line_judgements.h"
+#include "facts/tables1/triangle_pair_stores.h"
+#include "facts/tables1/segment_stores.h"
+#include "facts/tables1/perpendicular_lines_store.h"
+#include "facts/tables2/terms.h"
 #include "judgement_fixture.h"
 #include "platform/ui.h"
 #include "prover/data/prover_state.h"
@@ -101,6 +113,101 @@ TEST_F(AreaStores, AQuadrilateralAreaIsKeptWhileAnAreaRuleIsSelected) {
   EXPECT_EQ(again.record, 1);
   EXPECT_EQ(figure::table_counts.areas_count, 1);
   EXPECT_EQ(rules::quadrilateral_at(q).area, "12");
+}
+
+// The fixture's points with lines AB and BC: AB ⊥ BC at B.
+class AreaConsequences : public AreaStores {
+ protected:
+  void SetUp() override {
+    AreaStores::SetUp();
+    ab = line({a, b});
+    bc = line({b, c});
+  }
+  int ab = 0, bc = 0;
+};
+
+TEST_F(AreaConsequences, AnAskedAreaAndARightAngleGiveTheProductOfBaseAndHeight) {
+  testing::only_rules chosen({resources::rule_triangle_area});
+  ASSERT_EQ(add_perpendicular_lines({ab, bc}, given, budget_store_only).result, 1);
+  ASSERT_EQ(add_triangle_area({triangle(), "x"}, given, budget_store_only).result, 1);
+  // 1 · (AB·BC) = 2x: the equation of one term gives the term its value.
+  ASSERT_GE(figure::table_counts.terms_count, 1);
+  const auto& term = term_at(1);
+  EXPECT_EQ(term.operator_char, term_product);
+  EXPECT_EQ(term.value, "2x");
+  EXPECT_EQ(term.value_premises.premise_count, 2);
+}
+
+TEST_F(AreaConsequences, AKnownSideGivesTheHeightToItsFoot) {
+  testing::only_rules chosen({resources::rule_triangle_area});
+  ASSERT_EQ(add_perpendicular_lines({ab, bc}, given, budget_store_only).result, 1);
+  ASSERT_EQ(add_segment_length({b, c, "1"}, given, budget_store_only).result, 1);
+  ASSERT_GT(add_triangle_area({triangle(), "1"}, given, 1).record, 0);
+  std::string value;
+  int record = 0, position = position_test_only;
+  std::array<int, 3> positions{};
+  segment_length_layer_rec key;
+  ASSERT_EQ(judge_segment_length(a, b, 0, 0, 0, value, record, position, positions, key), 1);
+  EXPECT_EQ(value, "2");
+}
+
+TEST_F(AreaConsequences, AnAreaRelationGivesThePartsOfAKnownWhole) {
+  // ABD and BCD make ABCD: ABD is twice BCD.
+  int code = 0;
+  const int abd = find_or_add_triangle(a, b, d, code);
+  const int bcd = find_or_add_triangle(b, c, d, code);
+  const int abcd = rules::find_or_add_quadrilateral(a, b, c, d);
+  testing::only_rules chosen({resources::rule_triangle_area});
+  ASSERT_EQ(prover::add_area_relation({{prover::kind_triangle, abd}, {prover::kind_triangle, bcd}, "2"}, given,
+                                      budget_store_only)
+                .result,
+            1);
+  auto& relation = area_relations_table::live(1);
+  relation.components[2] = {prover::kind_quadrilateral, abcd};
+  const int area = add_quadrilateral_area({abcd, "6"}, given, budget_store_only).record;
+  ASSERT_GT(area, 0);
+  // The whole is the record's third component: its area gives both parts.
+  const int first = add_triangle_area({abd, "4"}, given, budget_store_only).record;
+  ASSERT_GT(first, 0);
+  triangle_area_store().expand(first, given, 1);
+  EXPECT_EQ(triangles_table::live(bcd).area, "2");
+}
+
+TEST_F(AreaConsequences, SimilarTrianglesHaveTheirAreasInTheSquareOfTheirRatio) {
+  const int e = point("E", 400, 100), f = point("F", 500, 100), g = point("G", 500, 150);
+  testing::only_rules chosen({resources::rule_similar_perimeters, resources::rule_angle_sum});
+  ASSERT_GT(add_similar_triangles_by_points({a, b, c, e, f, g}, given, budget_store_only).record, 0);
+  std::array<int, 4> positions{};
+  const int first_line = figure::line_of_two_points(a, b, positions[0], positions[1]);
+  const int second_line = figure::line_of_two_points(e, f, positions[2], positions[3]);
+  ASSERT_EQ(add_segment_ratio({a, b, e, f, "2", positions, {first_line, second_line}}, given, budget_store_only).result,
+            1);
+  ASSERT_GT(add_triangle_area({triangle(), "8"}, given, 1).record, 0);
+  int code = 0;
+  EXPECT_EQ(triangles_table::live(find_or_add_triangle(e, f, g, code)).area, "2");
+}
+
+TEST_F(AreaConsequences, ASmallerTriangleJoinsTheComponentListBesideTheFirst) {
+  int code = 0;
+  const int smaller = triangle();
+  const int larger = find_or_add_triangle(a, b, d, code);
+  ASSERT_LT(smaller, larger);
+  ASSERT_EQ(add_triangle_area({larger, "3"}, given, budget_store_only).result, 1);
+  ASSERT_EQ(add_triangle_area({smaller, "6"}, given, budget_store_only).result, 1);
+  const std::vector<area_component_rec> both{{prover::kind_triangle, larger}, {prover::kind_triangle, smaller}};
+  EXPECT_EQ(area_components, both);
+}
+
+TEST_F(AreaConsequences, AreaTextsNameTheFigureAndMarkTheValue) {
+  const int t = triangle();
+  const int area = add_triangle_area({t, "2'3"}, given, budget_store_only).record;
+  EXPECT_EQ(reported(), "共推出 1条信息.新增信息:△ABC=2√3");
+  EXPECT_EQ(rules::area_text(area, false), "△ABC的面积=2√3");
+  EXPECT_EQ(rules::area_text(area, true), "△ABC的面积=!2√3~");
+  testing::only_rules area_rules({resources::rule_triangle_area});
+  const int q = rules::find_or_add_quadrilateral(a, b, c, d);
+  const int quadrilateral = add_quadrilateral_area({q, "12"}, given, budget_store_only).record;
+  EXPECT_EQ(rules::area_text(quadrilateral, false), "四边形ABCD的面积=12");
 }
 
 }  // namespace

@@ -42,6 +42,7 @@
 #include "prover/data/prover_state.h"
 #include "prover/line_vectors.h"
 #include "rules/angle_groups.h"
+#include "rules/area_method.h"
 #include "rules/circumcircle_facts.h"
 #include "rules/quadratic_equations.h"
 #include "rules/quadrilaterals.h"
@@ -83,6 +84,7 @@ struct program_image {
   std::vector<facts::fact_rec<rules::vector_value_layer_rec>> vector_values = rules::vector_values;
   std::vector<facts::fact_rec<rules::circumcircle_layer_rec>> circumcircles = rules::circumcircles;
   std::vector<rules::trisected_angle_rec> trisected_angles = rules::trisected_angles;
+  std::vector<rules::area_method_triple_rec> area_method_triples = rules::area_method_triples;
   std::vector<prover::line_vector_rec> line_vectors = prover::line_vectors;
   rules::triangle_pair_record_tables triangle_pair_records = rules::triangle_pair_records;
   int midpoint_candidate_recorded = facts::tried_constructions.midpoint_candidate_recorded;
@@ -126,6 +128,8 @@ const std::map<std::string, differ>& layered_tables() {
       {"circles", [](auto& a, auto& b, const layer_set& l) { return differences(a.figure.circles, b.figure.circles, l); }},
       {"angles", [](auto& a, auto& b, const layer_set& l) { return differences(a.figure.angles, b.figure.angles, l); }},
       {"arcs", [](auto& a, auto& b, const layer_set& l) { return differences(a.arcs, b.arcs, l); }},
+      {"area_method_triples",
+       [](auto& a, auto& b, const layer_set& l) { return differences(a.area_method_triples, b.area_method_triples, l); }},
       {"terms", [](auto& a, auto& b, const layer_set& l) { return differences(a.terms, b.terms, l); }},
       {"point_pair_lines",
        [](auto& a, auto& b, const layer_set& l) { return differences(a.index.point_pair_lines, b.index.point_pair_lines, l); }},

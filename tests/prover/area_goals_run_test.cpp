@@ -231,7 +231,7 @@ TEST_F(AreaGoalsRun, AnAreaAskedFollowsFromTheEqualAreasACentroidGivesAndAnAreaG
   const app::proof_row* row = goal_row(solved);
   ASSERT_NE(row, nullptr);
   EXPECT_EQ(row->fact_kind, prover::kind_areas);
-  EXPECT_EQ(row->text.rfind("△BCG=4", 0), 0u) << row->text;
+  EXPECT_EQ(row->text.rfind("△BCG的面积=!4~", 0), 0u) << row->text;
 }
 
 TEST_F(AreaGoalsRun, AQuadrilateralsPerimeterIsFiledAsTheEquationOfItsFourSidesTiedToTheGoal) {

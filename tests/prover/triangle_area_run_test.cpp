@@ -56,7 +56,7 @@ TEST_F(TriangleAreaRun, ThreeKnownSidesGiveTheAreaInTheFirstProblemOfASession) {
     ASSERT_NE(goal, nullptr);
     EXPECT_EQ(goal->fact_kind, prover::kind_areas);
     EXPECT_EQ(goal->rule, resources::rule_heron);
-    EXPECT_EQ(goal->text.rfind("△ABC=15√7/4", 0), 0u) << goal->text;
+    EXPECT_EQ(goal->text.rfind("△ABC的面积=!15√7/4~", 0), 0u) << goal->text;
   }
 }
 
@@ -70,7 +70,7 @@ TEST_F(TriangleAreaRun, ASideFoundDuringTheRunEntersItsTriangleAndGivesTheArea) 
   EXPECT_EQ(solved.result, 2);
   std::vector<std::string> texts;
   for (const auto& row : solved.proof_rows) texts.push_back(row.text.substr(0, row.text.find('(')));
-  EXPECT_EQ(texts, (std::vector<std::string>{"CA=6!~", "△ABC=15√7/4!~", ""}));
+  EXPECT_EQ(texts, (std::vector<std::string>{"CA=6!~", "△ABC的面积=!15√7/4~{", ""}));
   ASSERT_EQ(solved.proof_rows.size(), 3u);
   EXPECT_EQ(solved.proof_rows[1].rule, resources::rule_heron);
 }

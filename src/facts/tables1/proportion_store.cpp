@@ -10,6 +10,7 @@
 #include "facts/tables1/segment_stores.h"
 #include "facts/tables1/store_skeleton.h"
 #include "facts/tables2/new_fact_report.h"
+#include "facts/tables2/proportion_consequences.h"
 #include "facts/tables2/segment_texts.h"
 #include "prover/data/fact_kinds.h"
 #include "prover/reasons.h"
@@ -18,16 +19,17 @@ namespace facts {
 
 namespace {
 
-// The consequences of a new proportion: its terms and equations
-// (`proportion_to_equations`, which joins the rules below once built),
-// then the combiners with midpoints, lengths, equal segments, ratios,
-// proportions and terms, in this order.
+// The consequences of a new proportion: its equations, bisectors,
+// parallels, similar triangles and equal areas, then the combiners with
+// midpoints, lengths, equal segments, ratios, proportions and terms, in
+// this order.
 store_rec proportion_store_description = [] {
   store_rec store;
   store.table = &proportional_segments_table::kind;
   store.known.rerun = rerun_after_shorter::rules_again;
   store.known.record_at_store_only = true;
   store.text = proportion_text;
+  store.rules[0] = proportion_rule_step;
   store.combiners = {combine::combine_proportion_with_midpoint, combine::combine_proportion_with_segment_length,
                      combine::combine_proportion_with_equal_segments, combine::combine_proportion_with_ratio,
                      combine::combine_proportion_chain, combine::combine_proportion_with_terms};

@@ -28,6 +28,7 @@
 #include "prover/data/fact_kinds.h"
 #include "prover/reasons.h"
 #include "resources/theorem_selection.h"
+#include "rules/midpoint_halves.h"
 #include "rules/side_length_rules.h"
 #include "rules/special_quadrilaterals.h"
 
@@ -73,7 +74,7 @@ int equilateral_triangle(int base1, int apex, int base2, const reason_rec& reaso
 // Two equal adjacent segments am and mb on one line: m halves ab.
 int chain_equal_and_proportional_segments(int a, int m, int b, int pos_a, int pos_m, int pos_b, int line,
                                           const reason_rec& reason, int budget) {
-  return add_midpoint({a, m, b, pos_a, pos_m, pos_b, line}, reason, budget).result;
+  return rules::midpoint_consequences(a, m, b, pos_a, pos_m, pos_b, line, reason, 0, budget);
 }
 
 // Sizes in the isosceles triangle whose angles are `angles` (apex second)

@@ -3,18 +3,30 @@
 #include <algorithm>
 
 #include "arith/display_text.h"
+#include "arith/plain_operations.h"
 #include "facts/data/area_tables.h"
+#include "facts/data/line_fact_tables.h"
 #include "facts/data/triangle_tables.h"
+#include "facts/index/figure_predicates.h"
+#include "facts/index/segment_judgements.h"
+#include "facts/index/line_judgements.h"
+#include "facts/tables1/perpendicular_lines_store.h"
+#include "facts/tables1/segment_stores.h"
+#include "facts/tables2/equation_store.h"
+#include "facts/tables2/equations_of_terms.h"
+#include "facts/tables2/similarity_ratio.h"
 #include "facts/index/quadrilateral_judgements.h"
 #include "facts/tables2/new_fact_report.h"
 #include "facts/tables2/value_conflict.h"
 #include "figure/data/tables.h"
+#include "figure/lines.h"
 #include "figure/points.h"
 #include "prover/data/fact_kinds.h"
 #include "prover/data/prover_state.h"
 #include "prover/reasons.h"
 #include "resources/string_table.h"
 #include "resources/theorem_selection.h"
+#include "rules/area_method.h"
 #include "rules/quadrilateral_name.h"
 #include "rules/quadrilaterals.h"
 #include "statement/sentences.h"
@@ -28,6 +40,8 @@ using prover::reason_rec;
 constexpr int area_words = 1040;           // "的面积="
 constexpr int quadrilateral_words = 1041;  // "四边形"
 using prover::construction_phase;
+// The equal areas of congruent triangles cite no theorem of their own.
+constexpr int congruence_itself = resources::rule_none;
 
 
 bool an_area_rule_selected() {
@@ -45,19 +59,182 @@ bool area_uses_older_points(int record, const auxiliary::aid_snapshot_rec& level
   return std::all_of(v.begin(), v.end(), [&level](int p) { return p <= level.points_count; });
 }
 
+bool stops(int result) { return result > result_stored; }
+
+// The record of the known length of PQ and its value; 0 when unknown.
+int known_length(int p, int q, std::string& value) {
+  int position = position_test_only, record = 0;
+  std::array<int, 3> positions{};
+  segment_length_layer_rec key;
+  value.clear();
+  if (judge_segment_length(p, q, 0, 0, 0, value, record, position, positions, key) != 1) return 0;
+  return record;
+}
+
+// (PQ · RS) · 1 = `product` as an equation over the term PQ·RS.
+int store_product_equation(int p, int q, int r, int s, const std::string& product, const reason_rec& reason,
+                           int budget) {
+  char op = term_product;
+  std::string factor;
+  int term = 0;
+  const int made = add_equation_of_terms(p, q, r, s, op, {}, 0, 0, "1", "1", factor, term);
+  if (stops(made)) return made;
+  if (term == 0) return result_nothing;
+  return add_equation({{term, 0, 0, 0}, {factor.empty() ? "1" : factor, "0", "0", "0"}, product}, reason, budget)
+      .result;
+}
+
+reason_rec area_premise(int record, int rule) {
+  reason_rec work;
+  prover::add_premise(prover::kind_areas, record, 0, 0, work.head);
+  work.head.rule = rule;
+  return work;
+}
+
+// The side opposite vertex k lies on line L and the vertex on the other
+// line of a perpendicular pair with a foot: that side times the height to
+// the foot is twice the area.
+int heights_from_perpendiculars(int record) {
+  const auto area = areas_table::live(record);
+  const auto t = triangle_of(area.component);
+  const std::string twice = arith::multiply("2", area.value);
+  int result = result_nothing;
+  for (int i = 1; i <= figure::table_counts.perpendicular_lines_count; ++i) {
+    const auto pair = perpendicular_lines_table::live(i);
+    if (pair.foot == 0) continue;
+    for (int k = 0; k < 3; ++k) {
+      const int apex = t.vertices[k];
+      int other = 0;
+      if (pair.lines[0] == t.side_lines[k])
+        other = pair.lines[1];
+      else if (pair.lines[1] == t.side_lines[k])
+        other = pair.lines[0];
+      int position = 0;
+      if (other == 0 || point_position_on_line(apex, figure::line_at(other), position) == 0) continue;
+      reason_rec work = area_premise(record, resources::rule_triangle_area);
+      prover::add_premise(prover::kind_perpendicular_lines, i, 0, 0, work.head);
+      result = store_product_equation(t.vertices[(k + 1) % 3], t.vertices[(k + 2) % 3], apex, pair.foot, twice, work,
+                                      budget_store_only);
+      if (stops(result)) return result;
+      break;
+    }
+  }
+  return result;
+}
+
+// The consequences of a triangle's area: the other areas of its area
+// relations, its heights, and the areas of congruent and similar
+// triangles.
+int area_consequences(int record, const reason_rec&, int& budget) {
+  const auto area = areas_table::live(record);
+  if (area.component_kind != prover::kind_triangle) return result_nothing;
+  const area_component_rec self{prover::kind_triangle, area.component};
+  const std::string& s = area.value;
+  int result = result_nothing;
+  const auto state = [&](const area_component_rec& c, const std::string& value, const reason_rec& work) {
+    if (c.number == 0) return result_nothing;
+    if (c.kind == prover::kind_triangle) return add_triangle_area({c.number, value}, work, budget).result;
+    return add_quadrilateral_area({c.number, value}, work, budget).result;
+  };
+  for (int i = 1; i <= figure::table_counts.area_relations_count; ++i) {
+    const auto relation = area_relations_table::live(i);
+    const auto& c = relation.components;
+    const std::string& r = relation.value;
+    reason_rec work = area_premise(record, resources::rule_substitution);
+    prover::add_premise(prover::kind_area_relations, i, 0, 0, work.head);
+    const bool whole = c[2].number != 0;
+    if (c[0] == self) {
+      const std::string other = arith::divide(s, r);
+      result = state(c[1], other, work);
+      if (!stops(result) && whole) result = state(c[2], arith::add(s, other), work);
+    } else if (c[1] == self) {
+      const std::string other = arith::multiply(s, r);
+      result = state(c[0], other, work);
+      if (!stops(result) && whole) result = state(c[2], arith::add(s, other), work);
+    } else if (whole && c[2] == self) {
+      const std::string part = arith::divide(s, arith::add("1", r));
+      result = state(c[0], arith::multiply(r, part), work);
+      if (!stops(result)) result = state(c[1], part, work);
+    }
+    if (stops(result)) return result;
+  }
+  const auto t = triangle_of(area.component);
+  if (resources::rule_selected(resources::rule_triangle_area)) {
+    const std::string twice = arith::multiply("2", s);
+    for (int k = 0; k < 3; ++k) {
+      const int apex = t.vertices[k], b = t.vertices[(k + 1) % 3], c = t.vertices[(k + 2) % 3];
+      int foot = 0, position = 0, pair = 0;
+      if (!find_foot_of_perpendicular(apex, figure::line_through(b, c), foot, position, pair) || foot <= 0)
+        continue;
+      reason_rec work = area_premise(record, resources::rule_triangle_area);
+      std::string side, height;
+      if (const int base = known_length(b, c, side); base > 0) {
+        prover::add_premise(prover::kind_perpendicular_lines, pair, 0, 0, work.head);
+        prover::add_premise(prover::kind_segment_lengths, base, 0, 0, work.head);
+        result = add_segment_length({apex, foot, arith::divide(twice, side)}, work, budget).result;
+      } else if (const int h = known_length(apex, foot, height); h > 0) {
+        prover::add_premise(prover::kind_segment_lengths, h, 0, 0, work.head);
+        result = add_segment_length({b, c, arith::divide(twice, height)}, work, budget).result;
+      } else {
+        prover::add_premise(prover::kind_perpendicular_lines, pair, 0, 0, work.head);
+        result = store_product_equation(b, c, apex, foot, twice, work, budget);
+      }
+      if (stops(result)) return result;
+    }
+  }
+  for (int i = 1; i <= figure::table_counts.congruent_triangles_count; ++i) {
+    const auto pair = congruent_triangles_table::live(i);
+    const int other = pair.triangles[0] == area.component   ? pair.triangles[1]
+                      : pair.triangles[1] == area.component ? pair.triangles[0]
+                                                            : 0;
+    if (other == 0) continue;
+    reason_rec work = area_premise(record, congruence_itself);
+    prover::add_premise(prover::kind_congruent_triangles, i, 0, 0, work.head);
+    result = add_triangle_area({other, s}, work, budget).result;
+    if (stops(result)) return result;
+  }
+  if (resources::rule_selected(resources::rule_similar_perimeters)) {
+    for (int i = 1; i <= figure::table_counts.similar_triangles_count; ++i) {
+      const auto pair = similar_triangles_table::live(i);
+      const bool first = pair.triangles[0] == area.component;
+      if (!first && pair.triangles[1] != area.component) continue;
+      reason_rec work = area_premise(record, resources::rule_similar_perimeters);
+      std::string k;
+      if (similarity_ratio_of_pair(i, k, work.head) == 0) continue;
+      prover::add_premise(prover::kind_similar_triangles, i, 0, 0, work.head);
+      const std::string squared = arith::multiply(k, k);
+      result = add_triangle_area({first ? pair.triangles[1] : pair.triangles[0],
+                                  first ? arith::divide(s, squared) : arith::multiply(s, squared)},
+                                 work, budget)
+                   .result;
+      if (stops(result)) return result;
+    }
+  }
+  return result;
+}
+
 // A new triangle area takes the place of a smaller triangle in the list of
-// components through which area relations spread, or starts the list anew.
+// components through which area relations spread, and is related to the
+// triangles over the area method's triples; or it joins the list.
 int note_area_component(int record, int) {
   const int triangle = areas_table::live(record).component;
+  int result = heights_from_perpendiculars(record);
+  if (stops(result)) return result;
+  bool placed = false;
   for (auto& entry : area_components) {
     if (entry.kind == prover::kind_triangle && entry.number < triangle) {
       entry.number = triangle;
-      return result_stored;
+      placed = true;
+      break;
     }
   }
-  for (auto& entry : area_components) entry = {};
-  area_components.push_back({prover::kind_triangle, triangle});
-  return result_stored;
+  if (placed) {
+    result = rules::triangle_area_relation_rules(triangle);
+    if (stops(result)) return result;
+  } else {
+    area_components.push_back({prover::kind_triangle, triangle});
+  }
+  return result > result_stored ? result : result_stored;
 }
 
 store_rec triangle_area_description = [] {
@@ -68,6 +245,7 @@ store_rec triangle_area_description = [] {
   store.consequences = consequence_style::single_pass;
   store.known.rerun = rerun_after_shorter::rules_again;
   store.after_report = note_area_component;
+  store.rules[0] = area_consequences;
   return store;
 }();
 

@@ -4,6 +4,7 @@
 
 #include "arith/divide.h"
 #include "arith/flags.h"
+#include "arith/plain_operations.h"
 #include "facts/data/segment_fact_tables.h"
 #include "facts/data/triangle_tables.h"
 #include "facts/index/triangle_judgements.h"
@@ -16,6 +17,7 @@
 #include "figure/points_on_circles.h"
 #include "prover/data/fact_kinds.h"
 #include "prover/reasons.h"
+#include "rules/area_method.h"
 #include "rules/regular_polygon_lengths.h"
 #include "rules/side_length_rules.h"
 
@@ -76,6 +78,22 @@ int put_point_on_radius_circle(int a, int b, int c, const reason_rec& reason, in
   return result_nothing;
 }
 
+// Two segments of one line that meet end to end: the three points, in
+// their order along the line, go to the co-side rule of the area method
+// with the ratio of the first piece to the second.
+int co_side_of_adjacent_segments(int a, int b, int c, int d, const std::string& value,
+                                 const std::array<int, 4>& positions, int line, const reason_rec& reason) {
+  const auto between = [&positions](int middle, int one, int other) {
+    return (positions[middle] - positions[one]) * (positions[middle] - positions[other]) < 0;
+  };
+  if (b == c && between(1, 0, 3)) return rules::apply_area_method_co_side(a, b, d, line, value, reason);
+  if (a == d && between(0, 1, 2))
+    return rules::apply_area_method_co_side(c, a, b, line, arith::divide("1", value), reason);
+  if (a == c && between(0, 1, 3)) return rules::apply_area_method_co_side(b, a, d, line, value, reason);
+  if (b == d && between(1, 0, 2)) return rules::apply_area_method_co_side(a, b, c, line, value, reason);
+  return result_nothing;
+}
+
 int ratio_consequences_in_triangle(int a, int b, int c, int d, const std::string& value,
                                    const std::array<int, 4>& positions, const std::array<int, 2>& lines,
                                    const reason_rec& reason, int budget) {
@@ -95,11 +113,18 @@ int ratio_consequences_in_triangle(int a, int b, int c, int d, const std::string
     if (v != 0) result = rules::apply_triangle_side_length_rules(e1, v, e2, reason, value);
     if (result > result_stored) return result;
   }
+  if (one_line) {
+    result = co_side_of_adjacent_segments(a, b, c, d, value, positions, lines[0], reason);
+    if (result > result_stored) return result;
+  }
   if (value == "1") {
     result = angle_rules({a, b, c, d}, positions, lines, {}, reason, 0, budget);
     if (result > result_stored) return result;
   }
-  return result;
+  // The result of the last store that ran: the area method's when it
+  // stored anything.
+  const int area_method = rules::area_method_consequences(a, b, c, d, lines[0], lines[1], value, reason);
+  return area_method != result_nothing ? area_method : result;
 }
 
 int length_consequences(int a, int& budget) {

@@ -1,0 +1,55 @@
+// Areas found by the area method in a problem stated as a pupil types it:
+// a midpoint splits a triangle of known area into two halves.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "app/headless.h"
+#include "facts/tables2/equation_text.h"
+#include "figure/data/table_counts.h"
+#include "figure/figure.h"
+#include "platform/platform.h"
+#include "resources/theorem_selection.h"
+#include "support/fact_audit.h"
+#include "support/solve_run.h"
+
+namespace {
+
+class AreaMethodRun : public test_support::HeadlessRunTest {};
+
+TEST_F(AreaMethodRun, AMedianHalvesTheAreaOfItsTriangleByTheCoSideTheorem) {
+  platform::resize_canvas(figure::board(), 800, 600);
+  ASSERT_TRUE(app::state_problem({{5, U"BCM"}, {-47, U"ABC12\r"}, {56, U"ABM"}},
+                                 {{"A", 250, 100}, {"B", 150, 400}, {"C", 550, 400}, {"M", 350, 400}}));
+  resources::rule(resources::rule_common_side).selected = 1;
+  const app::solve_outcome solved = app::solve_stated_problem();
+  EXPECT_EQ(solved.result, 2);
+  EXPECT_EQ(platform::status_text(1), "推理完成，共推出" + std::to_string(solved.reported_facts_count) + "条信息。");
+  const app::proof_row* goal = goal_row(solved);
+  ASSERT_NE(goal, nullptr);
+  // The points are numbered as the statement names them: B, C, M, then A.
+  EXPECT_EQ(goal->text.rfind("△BMA的面积=!6~", 0), 0u) << goal->text;
+  bool cites_co_side = false;
+  for (const auto& row : solved.proof_rows) cites_co_side |= row.rule == resources::rule_common_side;
+  EXPECT_TRUE(cites_co_side);
+  EXPECT_TRUE(test_support::stored_facts_hold());
+}
+
+TEST_F(AreaMethodRun, AGoldenSectionGivesTheQuadraticEquationOfItsRatioAndItsRoot) {
+  platform::resize_canvas(figure::board(), 800, 600);
+  ASSERT_TRUE(app::state_problem({{1, U"ADB"}, {-40, U"ABBDADAB"}, {37, U"ABBD"}},
+                                 {{"A", 100, 300}, {"D", 500, 300}, {"B", 347, 300}}));
+  const app::solve_outcome solved = app::solve_stated_problem();
+  // (AB/BD)² − AB/BD = 1, as the equation text writes it.
+  bool equation = false;
+  for (int e = 1; e <= figure::table_counts.equations_count; ++e)
+    equation |= facts::equation_text(e, false) == "-AB/BD+()^2=-1";
+  EXPECT_TRUE(equation);
+  EXPECT_EQ(solved.result, 2);
+  const app::proof_row* goal = goal_row(solved);
+  ASSERT_NE(goal, nullptr);
+  EXPECT_EQ(goal->text.rfind("AB/BD=(√5+1)/2", 0), 0u) << goal->text;
+  EXPECT_TRUE(test_support::stored_facts_hold());
+}
+
+}  // namespace
