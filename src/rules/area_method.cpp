@@ -76,8 +76,8 @@ reason_rec with_rule(const reason_rec& reason, int rule) {
 bool stops(int result) { return result > facts::result_stored; }
 
 // The triangles with apex X on segment pq, in point order of X.
-std::vector<facts::segment_triangle_rec> triangles_on(int p, int q) {
-  std::vector<facts::segment_triangle_rec> list;
+std::vector<facts::triangle_view_rec> triangles_on(int p, int q) {
+  std::vector<facts::triangle_view_rec> list;
   facts::triangles_on_segment(p, q, 0, list, false);
   return list;
 }
@@ -90,9 +90,9 @@ int pair_triangles(int a, int b, int c, int d, int line1, int line2, const std::
   const auto on_first = triangles_on(a, b);
   const auto on_second = triangles_on(c, d);
   for (const auto& first : on_first) {
-    const int x = first.points[0];
+    const int x = first.vertices[0];
     for (const auto& second : on_second) {
-      const int y = second.points[0];
+      const int y = second.vertices[0];
       if (line1 != line2) {
         int record = 0, position = facts::position_test_only, position1 = 0, kind = 0;
         facts::triangle_pair_layer_rec key;

@@ -9,6 +9,7 @@
 #include "facts/data/angle_relation_tables.h"
 #include "facts/data/area_tables.h"
 #include "facts/data/triangle_tables.h"
+#include "facts/index/area_judgements.h"
 #include "facts/index/triangle_judgements.h"
 #include "facts/tables1/segment_stores.h"
 #include "facts/tables1/triangle_pair_stores.h"
@@ -77,8 +78,12 @@ TEST_F(AreaMethod, ATriangleOnAHalfIsRelatedOverTheTripleToTheLowerTrianglesOfIt
   const int yam = triangle(y, a, m);
   area_components = {{prover::kind_triangle, yam}};
   rules::triangle_area_relation_rules(yam);
-  // YMB shares the highest vertex M: not lower, no relation.
-  EXPECT_EQ(relation(yam, triangle(y, b, a)), "1/2");
+  // YMB shares the highest vertex M: not lower, no relation. YBA is: the
+  // half to the whole, stored or answered from the halves' relation.
+  facts::area_relation_judgement_rec judged;
+  std::string x;
+  EXPECT_TRUE(judge_area_relation({prover::kind_triangle, yam}, {prover::kind_triangle, triangle(y, b, a)}, x, judged));
+  EXPECT_EQ(x, "1/2");
 }
 
 TEST_F(AreaMethod, ARatioOnOneLineSplitsAKnownAreaOverIt) {
