@@ -19,11 +19,6 @@ namespace {
 
 class ProportionCombinationRun : public test_support::HeadlessRunTest {
  protected:
-  static int point_named(const std::string& name) {
-    for (int p = 1; p <= 26; ++p)
-      if (figure::valid_point(p) && figure::point_at(p).name == name) return p;
-    return 0;
-  }
   static int length_record(const std::string& x, const std::string& y, std::string& value) {
     return facts::known_segment_length(point_named(x), point_named(y), value);
   }

@@ -19,26 +19,7 @@
 
 namespace {
 
-class SegmentCombinationRun : public test_support::HeadlessRunTest {
- protected:
-  static int point_named(const std::string& name) {
-    for (int p = 1; p <= 26; ++p)
-      if (figure::valid_point(p) && figure::point_at(p).name == name) return p;
-    return 0;
-  }
-  // The stored length of segment XY ("" when none) and its record.
-  static std::string length_of(const std::string& x, const std::string& y, int& record) {
-    std::string value;
-    record = facts::known_segment_length(point_named(x), point_named(y), value);
-    return value;
-  }
-  static prover::reason_head_rec reason_of(int kind, int record) {
-    prover::reason_rec reason;
-    prover::fact_reason(kind, record, reason, false, prover::reason_access::read);
-    return reason.head;
-  }
-  static std::string finished(int count) { return "推理完成，共推出" + std::to_string(count) + "条信息。"; }
-};
+using SegmentCombinationRun = test_support::HeadlessRunTest;
 
 TEST_F(SegmentCombinationRun, TwoLengthsOnALineGiveTheWholeAsked) {
   ASSERT_TRUE(app::state_problem({{1, U"ACB"}, {-6, U"AB3\r"}, {-6, U"BC4\r"}, {35, U"AC"}},
@@ -47,9 +28,9 @@ TEST_F(SegmentCombinationRun, TwoLengthsOnALineGiveTheWholeAsked) {
   EXPECT_EQ(solved.result, 2);
   EXPECT_GT(solved.conclusion_status[0], 0);
   int ac = 0, ab = 0, bc = 0;
-  EXPECT_EQ(length_of("A", "C", ac), "7");
-  length_of("A", "B", ab);
-  length_of("B", "C", bc);
+  EXPECT_EQ(stored_length("A", "C", ac), "7");
+  stored_length("A", "B", ab);
+  stored_length("B", "C", bc);
   const prover::reason_head_rec reason = reason_of(prover::kind_segment_lengths, ac);
   ASSERT_EQ(reason.premise_count, 2);
   EXPECT_EQ(reason.premises[0], (prover::premise_rec{prover::kind_segment_lengths, std::max(ab, bc)}));
@@ -95,13 +76,13 @@ TEST_F(SegmentCombinationRun, AMidpointEqualSegmentsOrARatioCarryAGivenLengthToT
     EXPECT_TRUE(test_support::stored_facts_hold());
     for (const auto& [x, y, value] : c.lengths) {
       int record = 0;
-      EXPECT_EQ(length_of(x, y, record), value) << x << y;
+      EXPECT_EQ(stored_length(x, y, record), value) << x << y;
     }
     EXPECT_EQ(platform::status_text(1), finished(c.count));
     if (std::string(c.what) == "midpoint") {
       int mb = 0, ab = 0;
-      length_of("M", "B", mb);
-      length_of("A", "B", ab);
+      stored_length("M", "B", mb);
+      stored_length("A", "B", ab);
       for (int record : {mb, ab}) {
         const prover::reason_head_rec reason = reason_of(prover::kind_segment_lengths, record);
         ASSERT_EQ(reason.premise_count, 2);

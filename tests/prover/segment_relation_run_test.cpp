@@ -25,22 +25,6 @@ class SegmentRelationRun : public test_support::HeadlessRunTest {
     HeadlessRunTest::SetUp();
     platform::resize_canvas(figure::board(), 800, 600);
   }
-  static int point_named(const std::string& name) {
-    for (int p = 1; p <= 26; ++p)
-      if (figure::valid_point(p) && figure::point_at(p).name == name) return p;
-    return 0;
-  }
-  static std::string length_of(const std::string& x, const std::string& y, int& record) {
-    std::string value;
-    record = facts::known_segment_length(point_named(x), point_named(y), value);
-    return value;
-  }
-  static prover::reason_head_rec reason_of(int kind, int record) {
-    prover::reason_rec reason;
-    prover::fact_reason(kind, record, reason, false, prover::reason_access::read);
-    return reason.head;
-  }
-  static std::string finished(int count) { return "推理完成，共推出" + std::to_string(count) + "条信息。"; }
 };
 
 TEST_F(SegmentRelationRun, AGivenLengthTakenOutOfAGivenSumGivesTheOtherSegmentAsked) {
@@ -49,7 +33,7 @@ TEST_F(SegmentRelationRun, AGivenLengthTakenOutOfAGivenSumGivesTheOtherSegmentAs
   const app::solve_outcome solved = app::solve_stated_problem();
   EXPECT_EQ(solved.result, 2);
   int cd = 0;
-  ASSERT_EQ(length_of("C", "D", cd), "4");
+  ASSERT_EQ(stored_length("C", "D", cd), "4");
   const prover::reason_head_rec reason = reason_of(prover::kind_segment_lengths, cd);
   ASSERT_EQ(reason.premise_count, 2);
   EXPECT_EQ(reason.premises[0], (prover::premise_rec{prover::kind_segment_lengths, 1}));
@@ -69,7 +53,7 @@ TEST_F(SegmentRelationRun, TwoGivenLengthsTakenOutOfAGivenRelationGiveTheSegment
   const app::solve_outcome solved = app::solve_stated_problem();
   EXPECT_EQ(solved.result, 2);
   int ab = 0;
-  ASSERT_EQ(length_of("A", "B", ab), "7");
+  ASSERT_EQ(stored_length("A", "B", ab), "7");
   ASSERT_GE(figure::table_counts.segment_relations_count, 1);
   EXPECT_EQ(facts::segment_facts.segment_relations[1].tail.status & prover::status_consumed, prover::status_consumed)
       << "the relation was carried over whole";
@@ -79,8 +63,8 @@ TEST_F(SegmentRelationRun, TwoGivenLengthsTakenOutOfAGivenRelationGiveTheSegment
     EXPECT_EQ(facts::segment_facts.segment_sums[s].tail.status & prover::status_consumed, prover::status_consumed);
   // The proof's last fact rests on the relation and both lengths.
   int cd = 0, ef = 0;
-  length_of("C", "D", cd);
-  length_of("E", "F", ef);
+  stored_length("C", "D", cd);
+  stored_length("E", "F", ef);
   const prover::reason_head_rec reason = reason_of(prover::kind_segment_lengths, ab);
   ASSERT_EQ(reason.premise_count, 3);
   EXPECT_EQ(reason.premises[0], (prover::premise_rec{prover::kind_segment_relations, 1}));

@@ -4,9 +4,15 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "app/headless.h"
+#include "facts/index/segment_judgements.h"
 #include "figure/figure.h"
+#include "figure/points.h"
 #include "platform/platform.h"
+#include "prover/data/reason_records.h"
+#include "prover/reasons.h"
 #include "statement/templates.h"
 
 namespace test_support {
@@ -26,6 +32,23 @@ class HeadlessRunTest : public ::testing::Test {
       if (row.conclusion == 1) return &row;
     return nullptr;
   }
+  static int point_named(const std::string& name) {
+    for (int p = 1; p <= 26; ++p)
+      if (figure::valid_point(p) && figure::point_at(p).name == name) return p;
+    return 0;
+  }
+  // The stored length of segment XY ("" when none) and its record.
+  static std::string stored_length(const std::string& x, const std::string& y, int& record) {
+    std::string value;
+    record = facts::known_segment_length(point_named(x), point_named(y), value);
+    return value;
+  }
+  static prover::reason_head_rec reason_of(int kind, int record) {
+    prover::reason_rec reason;
+    prover::fact_reason(kind, record, reason, false, prover::reason_access::read);
+    return reason.head;
+  }
+  static std::string finished(int count) { return "推理完成，共推出" + std::to_string(count) + "条信息。"; }
 };
 
 }  // namespace test_support
