@@ -4,6 +4,7 @@
 
 #include "arith/display_text.h"
 #include "arith/plain_operations.h"
+#include "combine/figure_pair_areas.h"
 #include "facts/data/area_tables.h"
 #include "facts/data/line_fact_tables.h"
 #include "facts/data/triangle_tables.h"
@@ -237,6 +238,26 @@ int note_area_component(int record, int) {
   return result > result_stored ? result : result_stored;
 }
 
+// A new area with every older one: two figures that make up, cut off or
+// halve a third give its area (or, under the co-height rule, the ratio of
+// their bases).
+int area_with_older_areas(int record, const reason_rec&, int&) {
+  int result = result_nothing;
+  for (int older = 1; older < record; ++older) {
+    const area_layer_rec newer_area = areas_table::live(record);
+    const area_layer_rec older_area = areas_table::live(older);
+    if (older_area.component == 0) continue;
+    reason_rec pair;
+    prover::add_premise(prover::kind_areas, older, 0, 0, pair.head);
+    prover::add_premise(prover::kind_areas, record, 0, 0, pair.head);
+    pair.head.rule = resources::rule_substitution;
+    const int outcome = combine::combine_triangle_pair(newer_area, older_area, pair);
+    if (outcome > result_stored) return outcome;
+    if (outcome != result_nothing) result = outcome;
+  }
+  return result;
+}
+
 store_rec triangle_area_description = [] {
   store_rec store;
   store.table = &areas_table::kind;
@@ -246,6 +267,7 @@ store_rec triangle_area_description = [] {
   store.known.rerun = rerun_after_shorter::rules_again;
   store.after_report = note_area_component;
   store.rules[0] = area_consequences;
+  store.rules[1] = area_with_older_areas;
   return store;
 }();
 
