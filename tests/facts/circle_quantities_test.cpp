@@ -91,7 +91,9 @@ TEST_F(CircleQuantities, TheAreaAndCircumferenceOfACircleFollowFromItsRadius) {
     EXPECT_EQ(circle_areas_table::live(area).value, k.area);
     EXPECT_NE(platform::status_text(1).find("⊙O(A)的面积="), std::string::npos) << platform::status_text(1);
     ASSERT_TRUE(judge_circle_circumference(circle, circumference));
-    if (*k.circumference != '\0') EXPECT_EQ(circle_circumferences_table::live(circumference).value, k.circumference);
+    if (*k.circumference != '\0') {
+      EXPECT_EQ(circle_circumferences_table::live(circumference).value, k.circumference);
+    }
     EXPECT_EQ(figure::table_counts.reported_facts_count, 3);
     // Asked again, the stored record answers.
     int again = 0;
