@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "arith/plain_operations.h"
+#include "combine/menelaus_ratios.h"
 #include "facts/data/area_tables.h"
 #include "facts/data/store_protocol.h"
 #include "facts/data/triangle_tables.h"
@@ -244,7 +245,9 @@ int apply_area_method_co_side(int a, int b, int c, int line, const std::string& 
   const int record = ++triples_count();
   if (static_cast<int>(area_method_triples.size()) <= record) area_method_triples.resize(record + 10);
   area_method_triples[record].layers[figure::live_layer] = triple;
-  return result;
+  // What the co-side step stored still counts when the new triple adds
+  // nothing.
+  return std::max(result, combine::combine_menelaus_ratios(record));
 }
 
 int area_method_consequences(int a, int b, int c, int d, int line1, int line2, const std::string& ratio,

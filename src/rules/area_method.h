@@ -35,8 +35,9 @@ extern std::vector<area_method_triple_rec> area_method_triples;
 
 // a, b, c lie on `line` with ab : bc = `ratio` (`reason` the ratio's):
 // with the co-side theorem chosen, S(abX) : S(bcX) = ratio for every X off
-// the line; the triple is registered once. The result byte of the last
-// store; 2 or more ends at once.
+// the line; the triple is registered once and paired with the older ones
+// by Menelaus's theorem. The result byte of the last store; 2 or more ends
+// at once.
 int apply_area_method_co_side(int a, int b, int c, int line, const std::string& ratio,
                               const prover::reason_rec& reason);
 
