@@ -10,6 +10,7 @@
 #include "facts/tables1/triangle_pair_stores.h"
 #include "facts/tables2/equation_store.h"
 #include "facts/tables2/equations_of_terms.h"
+#include "facts/tables2/similar_from_proportion.h"
 #include "facts/tables2/terms.h"
 #include "figure/angles.h"
 #include "prover/area_relations.h"
@@ -122,21 +123,27 @@ int parallel_then_similar(int p, int q, int r, int s, const triangle_points_oper
   return result;
 }
 
-int parallels_and_similar_triangles(const proportion_layer_rec& p, const reason_rec& reason) {
+// Segments end to end on two lines through a common point give parallels;
+// any other arrangement can still pair two sides of two triangles.
+int parallels_and_similar_triangles(const proportion_layer_rec& p, int record, const reason_rec& reason,
+                                    int budget) {
   const auto& x = p.ends;
   const int a = x[0], b = x[1], d = x[3], e = x[4], f = x[5], g = x[6], h = x[7];
   const auto codes = p.position_codes;
-  if (codes[0] != second_follows_first) return result_nothing;
-  if (codes[1] == second_follows_first) {
+  if (codes[0] == second_follows_first && codes[1] == second_follows_first) {
     if (a == e) return parallel_then_similar(b, f, d, h, {a, b, f, a, d, h}, reason);
     if (b == f) return parallel_then_similar(a, e, d, h, {a, b, e, d, b, h}, reason);
     if (d == h) return parallel_then_similar(b, f, a, e, {a, h, e, b, h, f}, reason);
-  } else if (codes[1] == first_follows_second) {
+    return result_nothing;
+  }
+  if (codes[0] == second_follows_first && codes[1] == first_follows_second) {
     if (a == f) return parallel_then_similar(b, e, d, g, {a, b, e, a, d, g}, reason);
     if (b == e) return parallel_then_similar(a, f, d, g, {a, b, f, d, b, g}, reason);
     if (d == g) return parallel_then_similar(b, e, a, f, {a, g, f, b, g, e}, reason);
+    return result_nothing;
   }
-  return result_nothing;
+  if (p.similar_pair != 0) return result_nothing;
+  return similar_triangles_from_proportion(p, record, reason, budget);
 }
 
 // The angle segment PQ makes with segment RS at their common end, as the
@@ -181,7 +188,8 @@ int equal_areas(const proportion_layer_rec& p, const reason_rec& reason) {
 
 }  // namespace
 
-int proportion_consequences(const proportion_layer_rec& proportion, int, const reason_rec& reason, int) {
+int proportion_consequences(const proportion_layer_rec& proportion, int record, const reason_rec& reason,
+                            int budget) {
   int result = golden_sections(proportion, reason);
   if (stops(result)) return result;
   const auto codes = proportion.position_codes;
@@ -193,7 +201,7 @@ int proportion_consequences(const proportion_layer_rec& proportion, int, const r
   if (resources::rule_selected(resources::rule_proportional_cut_parallel) ||
       resources::rule_selected(resources::rule_similar_by_sides_and_angle) ||
       resources::rule_selected(resources::rule_similar_by_sides)) {
-    result = parallels_and_similar_triangles(proportion, reason);
+    result = parallels_and_similar_triangles(proportion, record, reason, budget);
     if (stops(result)) return result;
   }
   return equal_areas(proportion, reason);
