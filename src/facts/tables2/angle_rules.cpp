@@ -30,7 +30,7 @@
 #include "resources/theorem_selection.h"
 #include "rules/midpoint_halves.h"
 #include "rules/side_length_rules.h"
-#include "rules/special_quadrilaterals.h"
+#include "rules/quadrilateral_class_properties.h"
 
 namespace facts {
 

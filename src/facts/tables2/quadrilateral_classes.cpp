@@ -21,7 +21,7 @@
 #include "prover/reasons.h"
 #include "resources/string_table.h"
 #include "rules/quadrilateral_name.h"
-#include "rules/special_quadrilaterals.h"
+#include "rules/quadrilateral_class_properties.h"
 #include "rules/square_consequences.h"
 
 namespace facts {

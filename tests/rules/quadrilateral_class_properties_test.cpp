@@ -2,7 +2,7 @@
 // a rhombus or rectangle to a square; a right angle makes a rhombus a
 // square; a rhombus gives its diagonals' midpoint or, by Pythagoras, its
 // missing lengths.
-#include "rules/special_quadrilaterals.h"
+#include "rules/quadrilateral_class_properties.h"
 
 #include <gtest/gtest.h>
 

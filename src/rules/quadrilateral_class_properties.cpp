@@ -1,4 +1,4 @@
-#include "rules/special_quadrilaterals.h"
+#include "rules/quadrilateral_class_properties.h"
 
 #include <array>
 #include <cstdlib>
