@@ -24,6 +24,7 @@
 #include "rules/triangle_pair_records.h"
 #include "rules/triangle_pairs.h"
 #include "support/placed_points.h"
+#include "triangle_pair_fixture.h"
 #include "support/theorem_choice.h"
 
 namespace {
@@ -31,27 +32,8 @@ namespace {
 using prover::premise_rec;
 using test_support::placed;
 
-class IntermediatePremisesTest : public ::testing::Test {
+class IntermediatePremisesTest : public rules::testing::TrianglePairFigureTest<rules::pair_facts_stored_phase> {
  protected:
-  void SetUp() override {
-    platform::reset_platform();
-    figure::reset_for_new_problem();
-    prover::state.prover_phase = rules::pair_facts_stored_phase;
-  }
-  void TearDown() override {
-    prover::state.prover_phase = 0;
-    platform::reset_platform();
-  }
-  static void lines(std::initializer_list<std::pair<int, int>> pairs) {
-    for (const auto& [p, q] : pairs) {
-      int p1 = 0, p2 = 0;
-      figure::line_of_two_points(p, q, p1, p2);
-    }
-  }
-  static int angle(int p, int q, int r) {
-    std::string text;
-    return std::abs(figure::angle_number(p, q, r, text, 0));
-  }
   static prover::reason_rec given() {
     prover::reason_rec reason;
     reason.head.depth = 1;

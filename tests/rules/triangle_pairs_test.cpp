@@ -29,6 +29,7 @@
 #include "resources/theorem_list.h"
 #include "rules/triangle_pair_records.h"
 #include "support/placed_points.h"
+#include "triangle_pair_fixture.h"
 #include "support/theorem_choice.h"
 
 namespace {
@@ -36,27 +37,8 @@ namespace {
 using rules::view;
 using test_support::placed;
 
-class TrianglePairsTest : public ::testing::Test {
+class TrianglePairsTest : public rules::testing::TrianglePairFigureTest<1> {
  protected:
-  void SetUp() override {
-    platform::reset_platform();
-    figure::reset_for_new_problem();
-    prover::state.prover_phase = 1;
-  }
-  void TearDown() override {
-    prover::state.prover_phase = 0;
-    platform::reset_platform();
-  }
-  static void lines(std::initializer_list<std::pair<int, int>> pairs) {
-    for (const auto& [p, q] : pairs) {
-      int p1 = 0, p2 = 0;
-      figure::line_of_two_points(p, q, p1, p2);
-    }
-  }
-  static int angle(int p, int q, int r) {
-    std::string text;
-    return std::abs(figure::angle_number(p, q, r, text, 0));
-  }
   static view view_of(int v, int p, int q) {
     view w;
     w.vertices = {v, p, q};
