@@ -8,6 +8,8 @@
 #include "arith/plain_operations.h"
 #include "arith/unknown_equations.h"
 #include "arith/value_string.h"
+#include "combine/equation_elimination.h"
+#include "combine/term_substitution.h"
 #include "facts/index/drawn_term_value.h"
 #include "facts/index/equation_answers.h"
 #include "facts/index/term_shapes.h"
@@ -240,9 +242,39 @@ int two_term_shapes(const working_rec& w, int record, const reason_rec& r) {
   return result_nothing;
 }
 
+// A doubled product with its squares, else the shapes of two terms.
+int special_shapes(const working_rec& w, int record, const reason_rec& r) {
+  bool any = false;
+  for (const slot& x : w.slots) any = any || !zero(x.coefficient);
+  if (!any || w.constant.empty()) return result_nothing;
+  std::array<slot, 4> square{};
+  if (rewrite_doubled_product_term(record, square[0].term, square[1].term, square[0].coefficient,
+                                   square[1].coefficient))
+    return store(square, w.constant, w, r, prover::state.equation_add_option);
+  return two_term_shapes(w, record, r);
+}
+
+// Equations of no great depth are eliminated against the older ones that
+// share a term; then the values and forms its terms have are put in.
+constexpr int deepest_combined = 9;
+
+int combination(int record, int& budget) {
+  int& status = equations_table::kind.tail(record).status;
+  if (status >= prover::status_combined) return result_nothing;
+  prover::set_fact_status(status, prover::status_flag::combined);
+  if (budget > 0) --budget;
+  int result = result_nothing;
+  if (equations_table::live(record).head.depth <= deepest_combined) {
+    result = combine::combine_equation(record, budget);
+    if (result > result_stored) return result;
+  }
+  const int known = combine::substitute_known_terms_into_equation(record, budget);
+  return known == result_nothing ? result : known;
+}
+
 }  // namespace
 
-int equation_consequences(int record, const reason_rec&, int&) {
+int equation_consequences(int record, const reason_rec&, int& budget) {
   const auto& q = equations_table::live(record);
   working_rec w;
   for (int i = 0; i < 4; ++i) w.slots[i] = {q.term_numbers[i], q.coefficients[i]};
@@ -261,14 +293,10 @@ int equation_consequences(int record, const reason_rec&, int&) {
   if (known_values(w, r, result)) return result;
   result = alternatives(w, r);
   if (result > result_stored) return result;
-  bool any = false;
-  for (const slot& x : w.slots) any = any || !zero(x.coefficient);
-  if (!any || w.constant.empty()) return result;
-  std::array<slot, 4> square{};
-  if (rewrite_doubled_product_term(record, square[0].term, square[1].term, square[0].coefficient,
-                                   square[1].coefficient))
-    return store(square, w.constant, w, r, prover::state.equation_add_option);
-  return two_term_shapes(w, record, r);
+  result = special_shapes(w, record, r);
+  if (result > result_stored) return result;
+  const int combined = combination(record, budget);
+  return combined == result_nothing ? result : combined;
 }
 
 }  // namespace facts

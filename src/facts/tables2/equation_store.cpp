@@ -160,7 +160,7 @@ const bool constant_text_filed = (app::set_equation_constant_text(constant_of), 
 // conclusion.
 int complete_expression(const std::array<std::string, 4>& coefficients, const reason_rec& reason, int& position) {
   const prover::reason_head_rec& head = reason.head;
-  const int expression = equation_premise(head, head.premise_count - 1);
+  const int expression = expression_premise(head);
   if (expression == 0) return head.premise_count == 0 ? result_nothing : go_on;
   position = expression;
   auto& e = equations_table::live(expression);
