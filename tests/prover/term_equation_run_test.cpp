@@ -38,6 +38,21 @@ TEST_F(QuadrilateralPerimeterRun, TheFourSidesGiveThePerimeter) {
   EXPECT_EQ(solved.proof_rows.back().text, "(证毕)");
 }
 
+TEST_F(QuadrilateralPerimeterRun, APerimeterToProveHoldsWhenTheSidesAddUpToIt) {
+  for (const char* perimeter : {"18", "20"}) {
+    SCOPED_TRACE(perimeter);
+    reset();
+    std::u32string goal = U"ABCD";
+    for (const char* c = perimeter; *c; ++c) goal += static_cast<char32_t>(*c);
+    goal += U"\r";
+    ASSERT_TRUE(app::state_problem({{-19, U"ABCD"}, {-6, U"AB3\r"}, {-6, U"BC4\r"}, {-6, U"CD5\r"}, {-6, U"DA6\r"},
+                                    {64, goal}},
+                                   {{"A", 200, 100}, {"B", 128, 196}, {"C", 288, 196}, {"D", 437, 63}}));
+    const app::solve_outcome solved = app::solve_stated_problem();
+    EXPECT_EQ(solved.result == 2, std::string(perimeter) == "18");
+  }
+}
+
 TEST_F(QuadrilateralPerimeterRun, AStatedPerimeterOnTwoOfTheSidesKeepsItsValueInTheAnswer) {
   // ABCD has perimeter 20 with CD = 5 and DA = 6, so AB + BC = 9; ABCE
   // adds CE = 4 and EA = 3: 16.
