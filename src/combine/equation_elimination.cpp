@@ -129,14 +129,7 @@ int eliminate_term_between_equations(const rotated_equation& first, const rotate
   merge_and_compact(e);
   if (!constant.empty()) move_numbers_right(e, constant);
   if (!zero_coefficient(e[4].coefficient)) return facts::result_nothing;
-  facts::equation_operands out;
-  for (int k = 0; k < 4; ++k) {
-    out.term_numbers[k] = e[k].term;
-    out.coefficients[k] = e[k].coefficient;
-  }
-  out.constant = constant;
-  out.conclusion_number = conclusion;
-  return facts::add_equation(out, reason, budget).result;
+  return facts::add_equation(equation_of(e, constant, conclusion), reason, budget).result;
 }
 
 }  // namespace

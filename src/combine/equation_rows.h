@@ -8,6 +8,7 @@
 #include <string>
 
 #include "arith/plain_operations.h"
+#include "facts/tables2/equation_store.h"
 #include "facts/tables2/terms.h"
 #include "prover/reasons.h"
 
@@ -63,6 +64,20 @@ void move_numbers_right(std::array<equation_entry, N>& e, std::string& constant)
     constant = arith::subtract(constant, x.coefficient);
     x = {};
   }
+}
+
+// The first four entries as the equation store takes them.
+template <std::size_t N>
+facts::equation_operands equation_of(const std::array<equation_entry, N>& e, const std::string& constant,
+                                     int conclusion) {
+  facts::equation_operands out;
+  for (std::size_t k = 0; k < 4 && k < N; ++k) {
+    out.term_numbers[k] = e[k].term;
+    out.coefficients[k] = e[k].coefficient;
+  }
+  out.constant = constant;
+  out.conclusion_number = conclusion;
+  return out;
 }
 
 }  // namespace combine

@@ -65,18 +65,31 @@ int file_single(const placed_segment& s, int& term) {
   return file_term(s, facts::term_single, {}, term, factor);
 }
 
-// T = c1·s² + c2·s, the square and the single quantity filed first.
-int record_square_form(int subject, const std::string& c1, const std::string& c2, const placed_segment& s,
-                       const prover::reason_head_rec& premises) {
+// The square s² and the single quantity s as filed terms, each with the
+// factor of its filed form.
+struct square_and_single {
   int square = 0, single = 0;
   std::string square_factor, single_factor;
-  int result = file_term(s, facts::term_product, s, square, square_factor);
-  if (result > result_stored) return result;
-  result = file_term(s, facts::term_single, {}, single, single_factor);
-  if (result > result_stored) return result;
-  if (square == 0 || single == 0) return result_nothing;
-  return prover::add_term_alternative(square, single, arith::multiply(c1, square_factor),
-                                      arith::multiply(c2, single_factor), subject, premises);
+  int result = result_nothing;
+
+  bool filed() const { return result <= result_stored && square != 0 && single != 0; }
+};
+
+square_and_single file_square_and_single(const placed_segment& s) {
+  square_and_single f;
+  f.result = file_term(s, facts::term_product, s, f.square, f.square_factor);
+  if (f.result > result_stored) return f;
+  f.result = file_term(s, facts::term_single, {}, f.single, f.single_factor);
+  return f;
+}
+
+// T = c1·s² + c2·s.
+int record_square_form(int subject, const std::string& c1, const std::string& c2, const placed_segment& s,
+                       const prover::reason_head_rec& premises) {
+  const square_and_single f = file_square_and_single(s);
+  if (!f.filed()) return f.result > result_stored ? f.result : result_nothing;
+  return prover::add_term_alternative(f.square, f.single, arith::multiply(c1, f.square_factor),
+                                      arith::multiply(c2, f.single_factor), subject, premises);
 }
 
 // A valued product P·Q whose third segment (the whole or the excess of P
@@ -84,13 +97,8 @@ int record_square_form(int subject, const std::string& c1, const std::string& c2
 int product_over_third(int term, const facts::term_layer_rec& t, const length_rec& l, const prover::reason_rec& r) {
   const placed_segment p = segment_of(facts::term_quantity(term, 0));
   const placed_segment q = segment_of(facts::term_quantity(term, 1));
-  int square = 0, single = 0;
-  std::string square_factor, single_factor;
-  int result = file_term(p, facts::term_product, p, square, square_factor);
-  if (result > result_stored) return result;
-  result = file_term(p, facts::term_single, {}, single, single_factor);
-  if (result > result_stored) return result;
-  if (square == 0 || single == 0) return result_nothing;
+  const square_and_single f = file_square_and_single(p);
+  if (!f.filed()) return f.result > result_stored ? f.result : result_nothing;
   std::string a, b;
   switch (t.line_relation) {
     case 3:
@@ -106,11 +114,11 @@ int product_over_third(int term, const facts::term_layer_rec& t, const length_re
     // shorter than the other factor.
     const float pp = figure::squared_distance(figure::place_of(p.a), figure::place_of(p.b));
     const float qq = figure::squared_distance(figure::place_of(q.a), figure::place_of(q.b));
-    if (qq > pp) facts::term_at(single).lengths_substituted = -1;
+    if (qq > pp) facts::term_at(f.single).lengths_substituted = -1;
   }
   facts::equation_operands e;
-  e.term_numbers = {square, single, 0, 0};
-  e.coefficients = {arith::multiply(a, square_factor), arith::multiply(b, single_factor), "0", "0"};
+  e.term_numbers = {f.square, f.single, 0, 0};
+  e.coefficients = {arith::multiply(a, f.square_factor), arith::multiply(b, f.single_factor), "0", "0"};
   e.constant = t.value;
   return facts::add_equation(e, r, facts::budget_store_only).result;
 }

@@ -120,14 +120,7 @@ int substitute_term_value_into_equation(int term, int replacement, int equation,
       product_term(e[1].term))
     return products_in_proportion(e, reason, budget);
 
-  facts::equation_operands out;
-  for (int k = 0; k < 4; ++k) {
-    out.term_numbers[k] = e[k].term;
-    out.coefficients[k] = e[k].coefficient;
-  }
-  out.constant = constant;
-  out.conclusion_number = conclusion;
-  const facts::store_result filed = facts::add_equation(out, reason, budget);
+  const facts::store_result filed = facts::add_equation(equation_of(e, constant, conclusion), reason, budget);
   const int result = filed.result;
   // The equation is carried over whole into the new one; it stays a
   // partner when what was stored went to another kind of fact.
