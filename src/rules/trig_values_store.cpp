@@ -8,6 +8,7 @@
 #include "arith/flags.h"
 #include "arith/multiply.h"
 #include "arith/square_root.h"
+#include "combine/angles_in_terms.h"
 #include "combine/trig_values_along_angles.h"
 #include "facts/data/bisection.h"
 #include "facts/data/terms_table.h"
@@ -138,6 +139,9 @@ const facts::store_rec store_description = [] {
   store.known.record_at_store_only = true;
   store.text = trig_value_text;
   store.rules[0] = trig_consequences;
+  store.rules[1] = [](int record, const prover::reason_rec&, int& budget) {
+    return combine::combine_trig_values_with_terms(record, budget);
+  };
   // A new record's last step: equal angles share it. The record itself was
   // stored, whatever the sharing stores.
   store.after_report = [](int record, int) {

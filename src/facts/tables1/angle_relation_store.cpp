@@ -18,6 +18,7 @@
 #include "facts/tables1/angle_relation_tables.h"
 #include "facts/tables1/perpendicular_lines_store.h"
 #include "facts/tables2/angle_relation_text.h"
+#include "combine/angles_in_terms.h"
 #include "facts/tables2/angle_value_rules.h"
 #include "facts/tables2/equal_angles_consequences.h"
 #include "facts/tables2/new_fact_report.h"
@@ -160,6 +161,12 @@ const store_rec angle_relation_description = [] {
   store.rules[2] = angle_sum_rule_step;
   store.rules[3] = equal_angles_rule_step;
   store.combiners[0] = combine::combine_pending_angle_relation;
+  // Two equal angles make the same function of either interchangeable in
+  // the stored terms; the relation itself was stored whatever that gives.
+  store.after_report = [](int record, int budget) {
+    const int result = combine::combine_angle_relation_with_terms(record, budget);
+    return result == result_nothing ? int{result_stored} : result;
+  };
   return store;
 }();
 
