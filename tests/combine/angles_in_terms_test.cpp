@@ -26,9 +26,7 @@ class AnglesInTermsTest : public TermTest {};
 TEST_F(AnglesInTermsTest, AnAngleFoundToBeThirtyDegreesGivesItsSineToTheTermsThatHoldIt) {
   // ∠CAB = 30°.
   const int a = point("A", 100, 400), b = point("B", 500, 400), c = point("C", 446, 200);
-  line({a, b});
-  line({a, c});
-  line({b, c});
+  sides(a, b, c);
   const int angle_a = figure::positive_angle_number(c, a, b);
   ASSERT_GT(angle_a, 0);
   const int sine = file_term({angle_a, quantity_sine}, term_single);
@@ -52,9 +50,7 @@ TEST_F(AnglesInTermsTest, AnAngleFoundToBeThirtyDegreesGivesItsSineToTheTermsTha
 
 TEST_F(AnglesInTermsTest, ARightAngleLeavesItsTangentAndCotangentTermsAlone) {
   const int a = point("A", 100, 100), b = point("B", 100, 400), c = point("C", 500, 400);
-  line({a, b});
-  line({b, c});
-  line({a, c});
+  sides(a, b, c);
   const int angle_b = figure::positive_angle_number(a, b, c);
   const int tangent = file_term({angle_b, quantity_tangent}, term_product, {a, c});
   const int cotangent = file_term({angle_b, quantity_cotangent}, term_product, {a, c});
@@ -69,9 +65,7 @@ TEST_F(AnglesInTermsTest, ARightAngleLeavesItsTangentAndCotangentTermsAlone) {
 
 TEST_F(AnglesInTermsTest, AStoredSineOfAnAngleOfNoKnownSizeGoesIntoItsTerms) {
   const int a = point("A", 100, 400), b = point("B", 500, 400), c = point("C", 300, 150);
-  line({a, b});
-  line({a, c});
-  line({b, c});
+  sides(a, b, c);
   const int angle_a = figure::positive_angle_number(c, a, b);
   const int product = file_term({angle_a, quantity_sine}, term_product, {b, c});
   // sin∠CAB = 250 / √(200² + 250²) = 5/√41.

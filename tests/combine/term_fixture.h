@@ -23,6 +23,12 @@ class TermTest : public MergeTest {
  protected:
   void TearDown() override { EXPECT_TRUE(test_support::stored_facts_hold()); }
 
+  // The three sides of triangle abc as lines of the figure.
+  static void sides(int a, int b, int c) {
+    line({a, b});
+    line({a, c});
+    line({b, c});
+  }
   // x `op` y filed as a term (y {0, 0} for one quantity); its number.
   static int file_term(quantity x, char op, quantity y = {}, const std::string& value = "") {
     facts::term_hand_over with;
