@@ -195,16 +195,16 @@ int combine_midline_with_equation(midline_call c, const prover::reason_rec& base
   }
   // Twice the midline P0P1 and the base P2P3: P0 halves the leg from P2 to
   // X, P1 the leg from P3 to l, and X l is the other base.
-  int x = 0, l = 0;
-  midpoint_triple first = c.given, second;
   if (g[1] != p[0] || (g[0] != p[2] && g[2] != p[2])) return result_nothing;
-  x = g[0] == p[2] ? g[2] : g[0];
+  const int x = g[0] == p[2] ? g[2] : g[0];
+  int l = 0;
+  midpoint_triple second;
   if (!midpoint_with_end(p[1], p[3], second, l)) {
     record_candidate(p[3], p[1], 0);
     return result_nothing;
   }
   if (x == l || drawn_dot(p[2], p[3], x, l) <= 0) return result_nothing;
-  prover::reason_rec r = midline_reason(base, parallel, first, second, l1, l2);
+  const prover::reason_rec r = midline_reason(base, parallel, c.given, second, l1, l2);
   const int result = store_relation({p[0], p[1], p[2], p[3], x, l}, {"2", "-1", "-1"}, r);
   if (result > result_stored) return result;
   return store_goal_over_midline(c, x, l, r);
@@ -226,15 +226,8 @@ bool own_midpoint(midline_call& c) {
   order_segments(c.p, l1, l2);
   auto& p = c.p;
   if (c.code == pattern_two_bases) {
-    // A shared end goes last.
-    if (p[0] == p[2]) {
-      std::swap(p[0], p[1]);
-      std::swap(p[2], p[3]);
-    } else if (p[0] == p[3]) {
-      std::swap(p[0], p[1]);
-    } else if (p[1] == p[2]) {
-      std::swap(p[2], p[3]);
-    }
+    // The ends of one leg: P0 and P2, or P1 and P3 (one point when the
+    // bases share an end).
     for (const auto& [a, b] : {std::pair{p[0], p[2]}, std::pair{p[1], p[3]}}) {
       if (a == b) {
         c.given = {{a, a, b}, 0};

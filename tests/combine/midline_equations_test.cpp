@@ -41,13 +41,13 @@ class MidlineEquationsTest : public TermTest {
     facts::add_midpoint({a, e, b}, {}, facts::budget_store_only);
   }
 
-  // The goal P0P1 + P2P3 = 2·P4P5 as the expression of conclusion n, its
-  // consequences run at once.
-  static int goal(std::array<int, 6> p, int n) {
+  // The goal k0·P0P1 + k1·P2P3 + k2·P4P5 (P0P1 + P2P3 − 2·P4P5 unless
+  // told) as the expression of conclusion n, its consequences run at once.
+  static int goal(std::array<int, 6> p, int n, const std::array<std::string, 3>& k = {"1", "1", "-2"}) {
     facts::equation_operands q;
     q.term_numbers = {file_term({p[0], p[1]}, term_single), file_term({p[2], p[3]}, term_single),
                       file_term({p[4], p[5]}, term_single), 0};
-    q.coefficients = {"1", "1", "-2", "0"};
+    q.coefficients = {k[0], k[1], k[2], "0"};
     q.conclusion_number = n;
     return facts::add_equation(q, {}, 1).record;
   }
@@ -85,6 +85,27 @@ TEST_F(MidlineEquationsTest, TheBasesOfATrapezoidAndItsMidlineGiveARelationAndTh
   EXPECT_EQ(answered.constant, "0");
   EXPECT_EQ(facts::equations_table::kind.tail(expression).conclusion_number, 1);
   EXPECT_EQ(figure::table_counts.midpoint_candidates_count, 0);
+}
+
+TEST_F(MidlineEquationsTest, TwiceTheMidlineLessOneBaseIsTheOtherBase) {
+  facts::add_midpoint({c, f, d}, {}, facts::budget_store_only);
+  // AD − 2·EF + BC, the midline read first.
+  const int expression = goal({a, d, e, f, b, c}, 1, {"1", "-2", "1"});
+  ASSERT_GT(expression, 0);
+  ASSERT_EQ(figure::table_counts.segment_relations_count, 1);
+  const auto& relation = facts::segment_relations_table::live(1);
+  // 2·EF − AD − BC = 0 in whatever order and scale the store keeps it.
+  const auto segment = [&](int i) { return std::array{relation.points[2 * i], relation.points[2 * i + 1]}; };
+  std::string midline;
+  for (int i = 0; i < 3; ++i)
+    if (same_quantity(segment(i), {e, f})) midline = relation.coefficients[i];
+  ASSERT_NE(midline, "");
+  for (int i = 0; i < 3; ++i) {
+    if (same_quantity(segment(i), {e, f})) continue;
+    EXPECT_TRUE(same_quantity(segment(i), {a, d}) || same_quantity(segment(i), {b, c}));
+    EXPECT_EQ(arith::divide(relation.coefficients[i], midline), "-1/2");
+  }
+  EXPECT_EQ(facts::equations_table::live(expression).constant, "0");
 }
 
 TEST_F(MidlineEquationsTest, AMissingMidpointOfTheOtherLegIsPutAsideOnceInARun) {

@@ -80,7 +80,7 @@ int chain_equal_and_proportional_segments(int a, int m, int b, int pos_a, int po
   // The goal equations that wanted this midpoint for a trapezoid's midline.
   int every_equation = 0;
   const int midline = combine::order_and_combine_points(a, m, b, every_equation, reason);
-  return midline > result_stored || midline == result_stored ? midline : result;
+  return midline == result_nothing ? result : midline;
 }
 
 // Sizes in the isosceles triangle whose angles are `angles` (apex second)
