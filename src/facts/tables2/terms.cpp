@@ -175,12 +175,10 @@ store_result combine_new_term(const new_term_operands& operands, const prover::r
   }
   // The forms and values the stored relations give the new term, each step
   // while the one before did not end the run.
-  for (const auto step : {+[](int t) { return combine::combine_term_with_proportion(t, budget_store_only); },
-                          +[](int t) { return combine::combine_term_with_angle_relations(t, budget_store_only); },
-                          +[](int t) { return combine::combine_term_with_segment_sums(t); }}) {
-    const int result = step(n);
-    if (result > result_stored) return {result, n, prover::kind_terms};
-  }
+  int result = combine::combine_term_with_proportion(n, budget_store_only);
+  if (result <= result_stored) result = combine::combine_term_with_angle_relations(n, budget_store_only);
+  if (result <= result_stored) result = combine::combine_term_with_segment_sums(n);
+  if (result > result_stored) return {result, n, prover::kind_terms};
   return {result_stored, n, prover::kind_terms};
 }
 
