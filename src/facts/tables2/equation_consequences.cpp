@@ -8,6 +8,7 @@
 #include "arith/plain_operations.h"
 #include "arith/unknown_equations.h"
 #include "arith/value_string.h"
+#include "combine/midline_equations.h"
 #include "combine/squared_segments.h"
 #include "facts/index/drawn_term_value.h"
 #include "facts/index/equation_answers.h"
@@ -263,6 +264,28 @@ int two_term_shapes(const working_rec& w, int record, const reason_rec& r) {
   return result_nothing;
 }
 
+// A doubled product with its squares, else the shapes of two terms.
+int special_shapes(const working_rec& w, int record, const reason_rec& r) {
+  bool any = false;
+  for (const slot& x : w.slots) any = any || !zero(x.coefficient);
+  if (!any || w.constant.empty()) return result_nothing;
+  std::array<slot, 4> square{};
+  if (rewrite_doubled_product_term(record, square[0].term, square[1].term, square[0].coefficient,
+                                   square[1].coefficient))
+    return store(square, w.constant, w, r, prover::state.equation_add_option);
+  return two_term_shapes(w, record, r);
+}
+
+// Once per equation: a goal over the bases of a trapezoid is written over
+// its midline; what that gives does not end the equation's consequences.
+void combination(int record) {
+  int& status = equations_table::kind.tail(record).status;
+  if (status >= prover::status_combined) return;
+  prover::set_fact_status(status, prover::status_flag::combined);
+  int equation = record;
+  combine::order_and_combine_points(0, 0, 0, equation, prover::reason_rec{});
+}
+
 }  // namespace
 
 int equation_consequences(int record, const reason_rec&, int&) {
@@ -287,14 +310,10 @@ int equation_consequences(int record, const reason_rec&, int&) {
   const int squares = squared_pair(w, r);
   if (squares > result_stored) return squares;
   if (squares != result_nothing) result = squares;
-  bool any = false;
-  for (const slot& x : w.slots) any = any || !zero(x.coefficient);
-  if (!any || w.constant.empty()) return result;
-  std::array<slot, 4> square{};
-  if (rewrite_doubled_product_term(record, square[0].term, square[1].term, square[0].coefficient,
-                                   square[1].coefficient))
-    return store(square, w.constant, w, r, prover::state.equation_add_option);
-  return two_term_shapes(w, record, r);
+  const int shapes = special_shapes(w, record, r);
+  if (shapes > result_stored) return shapes;
+  combination(record);
+  return shapes == result_nothing ? result : shapes;
 }
 
 }  // namespace facts

@@ -6,7 +6,6 @@
 #include "app/fact_texts.h"
 #include "arith/flags.h"
 #include "arith/display_text.h"
-#include "combine/midline_equations.h"
 #include "facts/tables2/equation_consequences.h"
 #include "facts/tables2/equation_text.h"
 #include "resources/string_table.h"
@@ -185,13 +184,6 @@ store_rec& equation_store() {
     s.uses_older_objects = uses_older_objects;
     s.after_report = after_report;
     s.rules = {equation_consequences};
-    // A goal equation over the bases of a trapezoid is written over its
-    // midline; what that gives does not end the equation's consequences.
-    s.combiners[0] = [](int record, int) {
-      prover::reason_rec none;
-      combine::order_and_combine_points(0, 0, 0, record, none);
-      return int{result_nothing};
-    };
     // An equation runs on with the budget the problem's goals call for,
     // whatever the main loop's pass has.
     s.own_expansion = [](int record, const reason_rec&, int) {
