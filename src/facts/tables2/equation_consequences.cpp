@@ -9,6 +9,8 @@
 #include "arith/unknown_equations.h"
 #include "arith/value_string.h"
 #include "combine/equation_elimination.h"
+#include "combine/midline_equations.h"
+#include "combine/squared_segments.h"
 #include "combine/term_substitution.h"
 #include "facts/index/drawn_term_value.h"
 #include "facts/index/equation_answers.h"
@@ -143,6 +145,28 @@ int alternatives(const working_rec& w, const reason_rec& base) {
   return result_nothing;
 }
 
+// The first pair of squares that a right angle or a line lets be written
+// shorter, rewritten and stored; no further pair is tried.
+int squared_pair(const working_rec& w, reason_rec& r) {
+  for (int i = 1; i < 4; ++i)
+    for (int j = 0; j < i; ++j) {
+      const slot &x = w.slots[j], &y = w.slots[i];
+      if (x.term <= 0 || y.term <= 0) continue;
+      combine::term_pair_rewrite pair;
+      const int found = combine::combine_equation_terms(x.term, x.coefficient, y.term, y.coefficient, pair);
+      if (found > result_stored) return found;
+      if (found != 1) continue;
+      prover::merge_premises(pair.premises, r.head);
+      std::array<slot, 5> s{};
+      for (int k = 0; k < 4; ++k) s[k] = w.slots[k];
+      s[j] = {pair.first_term, pair.first_coefficient};
+      s[i] = zero(pair.second_coefficient) ? slot{} : slot{pair.second_term, pair.second_coefficient};
+      merge_and_order(s);
+      return store({s[0], s[1], s[2], s[3]}, w.constant, w, r, prover::state.equation_add_option);
+    }
+  return result_nothing;
+}
+
 // A term of lengths: its quantities segments or areas, or terms of
 // lengths. `depth` guards a term that holds itself.
 bool lengths_term(int term, int depth = 0) {
@@ -255,7 +279,9 @@ int special_shapes(const working_rec& w, int record, const reason_rec& r) {
 }
 
 // Equations of no great depth are eliminated against the older ones that
-// share a term; then the values and forms its terms have are put in.
+// share a term; a goal over the bases of a trapezoid is written over its
+// midline (what that gives does not end the equation's consequences); then
+// the values and forms its terms have are put in.
 constexpr int deepest_combined = 9;
 
 int combination(int record, int& budget) {
@@ -268,6 +294,8 @@ int combination(int record, int& budget) {
     result = combine::combine_equation(record, budget);
     if (result > result_stored) return result;
   }
+  int equation = record;
+  combine::order_and_combine_points(0, 0, 0, equation, prover::reason_rec{});
   const int known = combine::substitute_known_terms_into_equation(record, budget);
   return known == result_nothing ? result : known;
 }
@@ -293,8 +321,12 @@ int equation_consequences(int record, const reason_rec&, int& budget) {
   if (known_values(w, r, result)) return result;
   result = alternatives(w, r);
   if (result > result_stored) return result;
-  result = special_shapes(w, record, r);
-  if (result > result_stored) return result;
+  const int squares = squared_pair(w, r);
+  if (squares > result_stored) return squares;
+  if (squares != result_nothing) result = squares;
+  const int shapes = special_shapes(w, record, r);
+  if (shapes > result_stored) return shapes;
+  if (shapes != result_nothing) result = shapes;
   const int combined = combination(record, budget);
   return combined == result_nothing ? result : combined;
 }

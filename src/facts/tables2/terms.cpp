@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "arith/plain_operations.h"
+#include "combine/angles_in_terms.h"
 #include "combine/segment_lengths_in_terms.h"
+#include "combine/segment_sums_in_terms.h"
 #include "combine/term_rewriting.h"
 #include "combine/term_substitution.h"
 #include "combine/terms_with_proportions.h"
@@ -150,8 +152,10 @@ int add_form(int equal_term, int term, const std::string& factor, const prover::
 int combine_term_with_stored_facts(int term) {
   using combine_step = int (*)(int, int);
   static constexpr combine_step steps[] = {
-      combine::combine_term_with_proportion, combine::combine_term_with_segment_lengths,
-      combine::combine_term_with_midpoint, combine::combine_term_with_equal_segments, combine::combine_term_with_ratio};
+      combine::combine_term_with_proportion,   combine::combine_term_with_segment_lengths,
+      combine::combine_term_with_midpoint,     combine::combine_term_with_equal_segments,
+      combine::combine_term_with_ratio,        combine::combine_term_with_angle_relations,
+      [](int t, int) { return combine::combine_term_with_segment_sums(t); }};
   int result = result_nothing;
   for (combine_step step : steps) {
     result = step(term, budget_store_only);
