@@ -12,6 +12,8 @@ placed_segment segment_of(const facts::quantity_rec& q) {
   return {q.a, q.code, q.pos_a, q.pos_b, q.line};
 }
 
+placed_segment placed_quantity(const facts::quantity_rec& q) { return {q.a, q.code, q.pos_a, q.pos_b, q.line}; }
+
 int file_term(const placed_segment& first, char op, const placed_segment& second, int& term, std::string& factor) {
   char o = op;
   term = 0;

@@ -17,14 +17,19 @@ struct placed_segment {
   bool same(const placed_segment& o) const { return (a == o.a && b == o.b) || (a == o.b && b == o.a); }
 };
 
+// The quantity's segment, none when it is no segment.
 placed_segment segment_of(const facts::quantity_rec& q);
+// Any quantity with its places: a segment, or an angle or area and its
+// code in place of the second point.
+placed_segment placed_quantity(const facts::quantity_rec& q);
 
 // Files the term `first` `op` `second` (`second` none for a single
 // quantity) and gives its number in `term`, with the number by which the
 // filed term is multiplied in `factor`; a result byte.
 int file_term(const placed_segment& first, char op, const placed_segment& second, int& term, std::string& factor);
 
-// Records `subject` = c × (first `op` second) on `premises`; a result byte.
+// Records `subject` = c × (first `op` second) on `premises` (first none:
+// the empty part of a reciprocal); a result byte.
 int record_form(int subject, const std::string& c, const placed_segment& first, char op,
                 const placed_segment& second, const prover::reason_head_rec& premises);
 
