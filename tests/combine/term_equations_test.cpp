@@ -5,6 +5,7 @@
 
 #include <array>
 #include <set>
+#include <utility>
 #include <string>
 
 #include "arith/plain_operations.h"
@@ -19,6 +20,7 @@
 #include "facts/tables2/terms.h"
 #include "figure/data/table_counts.h"
 #include "prover/data/fact_kinds.h"
+#include "prover/main_loop.h"
 #include "prover/reasons.h"
 
 namespace facts::testing {
@@ -161,6 +163,27 @@ TEST_F(TermEquationsTest, TwoKnownEquationsLoseTheirSharedTermAndAreBothConsumed
   EXPECT_TRUE(has_premise(reason_of_length(C, D), prover::kind_equations, fresh));
   for (int e : {older, fresh})
     EXPECT_EQ(equations_table::kind.tail(e).status & prover::status_consumed, prover::status_consumed) << e;
+}
+
+TEST_F(TermEquationsTest, DeepEquationsAreCombinedWhenAPassAddsNothing) {
+  const int x = term(A, B, term_single), y = term(C, D, term_single);
+  const int u = term(E, F, term_single), v = term(G, H, term_single);
+  file({x, y, 0, 0}, {"1", "-1", "0", "0"}, "2");
+  file({u, v, 0, 0}, {"1", "-1", "0", "0"}, "1");
+  // Both combined already by their store; one deep enough for the pass.
+  const int deep = file({x, y, 0, 0}, {"2", "1", "0", "0"}, "7");
+  const int shallow = file({u, v, 0, 0}, {"2", "1", "0", "0"}, "5");
+  for (const auto& [e, depth] : {std::pair{deep, 5}, std::pair{shallow, 4}}) {
+    equations_table::live(e).head.depth = depth;
+    equations_table::kind.tail(e).status = prover::status_rules_applied | prover::status_combined;
+  }
+  EXPECT_LE(prover::final_theorem_pass(1), 1);
+  EXPECT_EQ(length(C, D), "1");
+  EXPECT_EQ(length(G, H), "");
+  // Each equation is handed over once.
+  const int count = figure::table_counts.reported_facts_count;
+  prover::final_theorem_pass(1);
+  EXPECT_EQ(figure::table_counts.reported_facts_count, count);
 }
 
 TEST_F(TermEquationsTest, EquationsArePairedOnlyWithOlderOnesWithAConstantAndAtMostFourTermsLeft) {
