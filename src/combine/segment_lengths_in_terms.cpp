@@ -145,8 +145,8 @@ int product_with_length(int length, int term, int slot, const length_rec& l, int
   const prover::reason_rec base = length_reason(length);
   prover::reason_rec valued = base;
   prover::merge_premises(t.value_premises, valued.head);
-  const placed_segment p = segment_of(facts::term_quantity(term, 0));
-  const placed_segment q = segment_of(facts::term_quantity(term, 1));
+  const placed_segment p = placed_quantity(facts::term_quantity(term, 0));
+  const placed_segment q = placed_quantity(facts::term_quantity(term, 1));
   if (slot <= 1 && p.same(q)) {
     if (!t.value.empty()) return result_nothing;
     std::string value;
@@ -168,8 +168,8 @@ int product_with_length(int length, int term, int slot, const length_rec& l, int
 int quotient_with_length(int length, int term, int slot, const length_rec& l, int budget) {
   const facts::term_layer_rec t = facts::term_at(term);
   const prover::reason_rec base = length_reason(length);
-  const placed_segment p = segment_of(facts::term_quantity(term, 0));
-  const placed_segment q = segment_of(facts::term_quantity(term, 1));
+  const placed_segment p = placed_quantity(facts::term_quantity(term, 0));
+  const placed_segment q = placed_quantity(facts::term_quantity(term, 1));
   if (t.value.empty()) {
     // P / Q with Q of length λ is (1/λ)·P.
     if (slot == 1) return record_form(term, arith::divide("1", l.value), p, facts::term_single, {}, base.head);

@@ -70,10 +70,11 @@ int core(int kind, int relation, int term, int side, int slot) {
   const bool third_empty = t.third[0] < 1 || t.third[1] < 1;
   const int j1 = third_empty ? (slot + 1) % 2 : (slot + 1) % 3;
   const int j2 = third_empty ? 2 : (slot + 2) % 3;
-  const placed_segment x = segment_of(facts::term_quantity(term, j1));
+  const placed_segment x = placed_quantity(facts::term_quantity(term, j1));
+  const bool x_empty = x.a == 0 && x.b == 0;
   switch (t.operator_char) {
     case facts::term_product: {
-      if (slot > 1 || x.none()) return result_nothing;
+      if (slot > 1 || x_empty) return result_nothing;
       if (x.same(s[0])) {
         if (!t1.empty()) r.square(arith::multiply(t1, t1), s[1]);
         if (!t2.empty()) r.square(arith::multiply(t2, t2), s[2]);
@@ -93,7 +94,7 @@ int core(int kind, int relation, int term, int side, int slot) {
     }
     case facts::term_quotient: {
       if (t1.empty()) return result_nothing;
-      const placed_segment y = segment_of(facts::term_quantity(term, j2));
+      const placed_segment y = placed_quantity(facts::term_quantity(term, j2));
       int d = -1;
       if (x.same(s[1])) d = j1;
       else if (!y.none() && y.same(s[1])) d = j2;
@@ -101,8 +102,9 @@ int core(int kind, int relation, int term, int side, int slot) {
         std::string value;
         return facts::length_to_quantities(term, slot, d, t1, "1", value, 0, r.base);
       }
-      if (slot == 0) r.form(t1, s[1], facts::term_quotient, segment_of(facts::term_quantity(term, 1)));
-      if (slot == 1) r.form(arith::divide("1", t1), segment_of(facts::term_quantity(term, 0)), facts::term_quotient, s[1]);
+      if (slot == 0) r.form(t1, s[1], facts::term_quotient, placed_quantity(facts::term_quantity(term, 1)));
+      if (slot == 1)
+        r.form(arith::divide("1", t1), placed_quantity(facts::term_quantity(term, 0)), facts::term_quotient, s[1]);
       return r.result;
     }
     case facts::term_single:
