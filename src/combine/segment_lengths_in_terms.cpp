@@ -171,7 +171,8 @@ int quotient_with_length(int length, int term, int slot, const length_rec& l, in
   const placed_segment p = placed_quantity(facts::term_quantity(term, 0));
   const placed_segment q = placed_quantity(facts::term_quantity(term, 1));
   if (t.value.empty()) {
-    // P / Q with Q of length λ is (1/λ)·P.
+    // P / Q is λ·(1/Q) with P of length λ, (1/λ)·P with Q of length λ.
+    if (slot == 0) return record_form(term, l.value, {}, facts::term_quotient, q, base.head);
     if (slot == 1) return record_form(term, arith::divide("1", l.value), p, facts::term_single, {}, base.head);
     return result_nothing;
   }
