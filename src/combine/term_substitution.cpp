@@ -70,8 +70,9 @@ int substitute_term_value_into_equation(int term, int replacement, int equation,
   prover::reason_head_rec brought;
   if (replacement == replace_resolved) {
     int& status = equations_table::kind.tail(equation).status;
-    if (status < 5 && resolved_or_empty(e[1]) && resolved_or_empty(e[2]) && resolved_or_empty(e[3])) {
-      status = 5;
+    constexpr int retired = prover::status_rules_applied | prover::status_consumed;
+    if (status < retired && resolved_or_empty(e[1]) && resolved_or_empty(e[2]) && resolved_or_empty(e[3])) {
+      status = retired;
       return facts::result_nothing;
     }
   } else if (replacement == replace_by_value) {
@@ -91,10 +92,10 @@ int substitute_term_value_into_equation(int term, int replacement, int equation,
   }
   // The equation rewritten is the last premise: an expression asked for is
   // answered back along such premises.
+  put_in_known_values(e, brought);
   prover::reason_rec reason;
   reason.head.rule = resources::rule_substitution;
   prover::merge_premises(brought, reason.head);
-  put_in_known_values(e, reason.head);
   prover::add_premise(prover::kind_equations, equation, 0, 0, reason.head);
   reason.tail.conclusion_number = conclusion;
 
@@ -109,7 +110,7 @@ int substitute_term_value_into_equation(int term, int replacement, int equation,
     }
     // The asked expression, with numbers alone, has their sum as its value.
     auto& asked = equations_table::live(equation);
-    prover::merge_premises(reason.head, asked.head);
+    prover::merge_premises(brought, asked.head);
     prover::reason_depth(asked.head);
     std::string sum = "0";
     for (const entry& x : e) sum = arith::add(sum, x.coefficient);

@@ -10,6 +10,7 @@
 #include "facts/data/equations.h"
 #include "figure/data/table_counts.h"
 #include "platform/ui.h"
+#include "prover/data/fact_kinds.h"
 #include "support/fact_audit.h"
 #include "support/solve_run.h"
 
@@ -36,6 +37,10 @@ TEST_F(QuadrilateralPerimeterRun, TheFourSidesGiveThePerimeter) {
   EXPECT_EQ(platform::status_text(1), finished(solved.reported_facts_count));
   ASSERT_FALSE(solved.proof_rows.empty());
   EXPECT_EQ(solved.proof_rows.back().text, "(证毕)");
+  // The answer rests on the four given sides.
+  const auto& head = facts::equations_table::live(construct::goal_registry.conclusion_status[0][0]).head;
+  ASSERT_EQ(head.premise_count, 4);
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(head.premises[i].kind, prover::kind_segment_lengths);
 }
 
 TEST_F(QuadrilateralPerimeterRun, APerimeterToProveHoldsWhenTheSidesAddUpToIt) {
