@@ -123,7 +123,6 @@ int eliminate_term_between_equations(const rotated_equation& first, const rotate
   // what is left of it answers its conclusion.
   prover::reason_rec reason;
   reason.head.rule = resources::rule_substitution;
-  put_in_known_values(e, reason.head);
   for (int record : premises) prover::add_premise(prover::kind_equations, record, 0, 0, reason.head);
   reason.tail.conclusion_number = conclusion;
   merge_and_compact(e);

@@ -92,7 +92,6 @@ int substitute_term_value_into_equation(int term, int replacement, int equation,
   }
   // The equation rewritten is the last premise: an expression asked for is
   // answered back along such premises.
-  put_in_known_values(e, brought);
   prover::reason_rec reason;
   reason.head.rule = resources::rule_substitution;
   prover::merge_premises(brought, reason.head);

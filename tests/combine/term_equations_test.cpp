@@ -91,7 +91,9 @@ TEST_F(TermEquationsTest, AKnownProductLeavesTheRestOfTheEquation) {
   EXPECT_EQ(length(E, F), "4");
   EXPECT_TRUE(has_premise(reason_of_length(E, F), prover::kind_equations, e));
   EXPECT_TRUE(has_premise(reason_of_length(E, F), prover::kind_segment_lengths, given));
-  EXPECT_EQ(equations_table::kind.tail(e).status & prover::status_consumed, prover::status_consumed);
+  // What it gave went to the lengths, not to another equation: it stays a
+  // partner of the equations.
+  EXPECT_EQ(equations_table::kind.tail(e).status & prover::status_consumed, 0);
 }
 
 TEST_F(TermEquationsTest, TwoEqualProductsAreAProportionOnlyWithOppositeCoefficients) {

@@ -68,6 +68,17 @@ TEST_F(QuadrilateralPerimeterRun, AStatedPerimeterOnTwoOfTheSidesKeepsItsValueIn
   EXPECT_EQ(solved.result, 2);
   EXPECT_EQ(construct::goal_registry.conclusion_equations[0], "16");
   EXPECT_EQ(platform::status_text(1), finished(solved.reported_facts_count));
+  // The answer rests on the stated perimeter (the first equation), not on
+  // itself.
+  const int answer = construct::goal_registry.conclusion_status[0][0];
+  ASSERT_GT(answer, 0);
+  const auto& head = facts::equations_table::live(answer).head;
+  bool stated = false;
+  for (int i = 0; i < head.premise_count; ++i) {
+    EXPECT_FALSE(head.premises[i].kind == prover::kind_equations && head.premises[i].record == answer);
+    stated = stated || (head.premises[i].kind == prover::kind_equations && head.premises[i].record == 1);
+  }
+  EXPECT_TRUE(stated);
 }
 
 }  // namespace
