@@ -119,14 +119,13 @@ int eliminate_term_between_equations(const rotated_equation& first, const rotate
     e[6] = {0, divide(multiply(d0, k1), c0)};
   else
     e[6] = {0, divide(multiply(c0, k2), d0)};
-  // The expression asked for, when one takes part, is the last premise:
-  // what is left of it answers its conclusion.
+  // Of the two premises, the one without a constant is the expression
+  // asked for: what is left of it answers its conclusion.
   prover::reason_rec reason;
   reason.head.rule = resources::rule_substitution;
   for (int record : premises) prover::add_premise(prover::kind_equations, record, 0, 0, reason.head);
   reason.tail.conclusion_number = conclusion;
   merge_and_compact(e);
-  if (!constant.empty()) move_numbers_right(e, constant);
   if (!zero_coefficient(e[4].coefficient)) return facts::result_nothing;
   return facts::add_equation(equation_of(e, constant, conclusion), reason, budget).result;
 }
@@ -156,8 +155,7 @@ int combine_equation(int equation, int budget) {
         const std::string own_constant = equations_table::live(equation).constant;
         if (own_constant.empty() && other.constant.empty()) continue;
         const bool partner_known = !other.constant.empty();
-        const std::array<int, 2> premises =
-            partner_known ? std::array{partner, equation} : std::array{equation, partner};
+        const std::array<int, 2> premises{partner, equation};
         int conclusion = 0;
         if (own_constant.empty()) conclusion = own_conclusion;
         if (other.constant.empty()) conclusion = equations_table::kind.tail(partner).conclusion_number;

@@ -9,8 +9,6 @@
 
 #include "arith/plain_operations.h"
 #include "facts/tables2/equation_store.h"
-#include "facts/tables2/terms.h"
-#include "prover/reasons.h"
 
 namespace combine {
 
@@ -41,18 +39,6 @@ void merge_and_compact(std::array<equation_entry, N>& e) {
     for (const equation_entry& x : e)
       if (!zero_coefficient(x.coefficient) && (x.term > 0) == with_term) compact[n++] = x;
   e = compact;
-}
-
-// The terms of known value put in as numbers, their premises joining
-// `premises`; an equation left with numbers alone is then seen as such.
-template <std::size_t N>
-void put_in_known_values(std::array<equation_entry, N>& e, prover::reason_head_rec& premises) {
-  for (equation_entry& x : e) {
-    if (x.term <= 0 || !facts::valid_term(x.term) || facts::term_at(x.term).value.empty()) continue;
-    const facts::term_layer_rec& t = facts::term_at(x.term);
-    prover::merge_premises(t.value_premises, premises);
-    x = {0, arith::multiply(x.coefficient, t.value)};
-  }
 }
 
 // The row's numbers without a term moved to the right side of an equation

@@ -90,8 +90,8 @@ int substitute_term_value_into_equation(int term, int replacement, int equation,
   } else {
     return facts::result_nothing;
   }
-  // The equation rewritten is the last premise: an expression asked for is
-  // answered back along such premises.
+  // An expression asked for is answered back along the equations it was
+  // rewritten from.
   prover::reason_rec reason;
   reason.head.rule = resources::rule_substitution;
   prover::merge_premises(brought, reason.head);
