@@ -127,7 +127,7 @@ int eliminate_term_between_equations(const rotated_equation& first, const rotate
   reason.tail.conclusion_number = conclusion;
   merge_and_compact(e);
   if (!zero_coefficient(e[4].coefficient)) return facts::result_nothing;
-  return facts::add_equation(equation_of(e, constant, conclusion), reason, budget).result;
+  return facts::add_equation(equation_of(e.data(), constant, conclusion), reason, budget).result;
 }
 
 }  // namespace

@@ -8,7 +8,10 @@
 #include <string>
 
 #include "arith/plain_operations.h"
-#include "facts/tables2/equation_store.h"
+
+namespace facts {
+struct equation_operands;
+}  // namespace facts
 
 namespace combine {
 
@@ -52,18 +55,7 @@ void move_numbers_right(std::array<equation_entry, N>& e, std::string& constant)
   }
 }
 
-// The first four entries as the equation store takes them.
-template <std::size_t N>
-facts::equation_operands equation_of(const std::array<equation_entry, N>& e, const std::string& constant,
-                                     int conclusion) {
-  facts::equation_operands out;
-  for (std::size_t k = 0; k < 4 && k < N; ++k) {
-    out.term_numbers[k] = e[k].term;
-    out.coefficients[k] = e[k].coefficient;
-  }
-  out.constant = constant;
-  out.conclusion_number = conclusion;
-  return out;
-}
+// The first four entries of `e` as the equation store takes them.
+facts::equation_operands equation_of(const equation_entry* e, const std::string& constant, int conclusion);
 
 }  // namespace combine

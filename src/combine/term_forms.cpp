@@ -4,6 +4,7 @@
 #include "facts/data/store_protocol.h"
 #include "facts/tables1/segment_stores.h"
 #include "facts/tables2/equations_of_terms.h"
+#include "facts/tables2/terms.h"
 
 namespace combine {
 

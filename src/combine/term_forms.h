@@ -4,8 +4,11 @@
 
 #include <string>
 
-#include "facts/tables2/terms.h"
 #include "prover/data/reason_records.h"
+
+namespace facts {
+struct quantity_rec;
+}  // namespace facts
 
 namespace combine {
 

@@ -120,7 +120,7 @@ int substitute_term_value_into_equation(int term, int replacement, int equation,
       product_term(e[1].term))
     return products_in_proportion(e, reason, budget);
 
-  const facts::store_result filed = facts::add_equation(equation_of(e, constant, conclusion), reason, budget);
+  const facts::store_result filed = facts::add_equation(equation_of(e.data(), constant, conclusion), reason, budget);
   const int result = filed.result;
   // The equation is carried over whole into the new one; it stays a
   // partner when what was stored went to another kind of fact.
