@@ -8,6 +8,7 @@
 
 // Before Qt's headers: the sentence records name a field as a Qt macro does.
 #include "app/headless.h"
+#include "construct/data/goal_registry.h"
 #include "facts/index/segment_judgements.h"
 #include "figure/data/tables.h"
 #include "figure/points.h"
@@ -27,6 +28,8 @@ struct fixed_problem {
   // A length the run must reach: the segment's two letters and the value.
   const char* asked = nullptr;
   const char* value = nullptr;
+  // The value the first conclusion must be answered with, when it asks one.
+  const char* answer = nullptr;
 };
 
 // Nine points A to I on one line, x = 60 + 80k: B to H put on line AI, the
@@ -65,6 +68,19 @@ const std::vector<fixed_problem>& problems() {
        "AC",
        "7"},
       nine_points_on_a_line(),
+      {"四边形ABCD的周长=20, CD=5, DA=6, CE=4, EA=3 ⇒ 四边形ABCE的周长=?",
+       {{-19, U"ABCD"},
+        {-19, U"ABCE"},
+        {-46, U"ABCD20\r"},
+        {-6, U"CD5\r"},
+        {-6, U"DA6\r"},
+        {-6, U"CE4\r"},
+        {-6, U"EA3\r"},
+        {66, U"ABCE"}},
+       {{"A", 200, 300}, {"B", 290, 432}, {"C", 440, 300}, {"D", 357, 118}, {"E", 297, 229}},
+       nullptr,
+       nullptr,
+       "16"},
   };
   return list;
 }
@@ -96,11 +112,15 @@ void SolveProblem(benchmark::State& state) {
       state.SkipWithError((std::string("wrong length: ") + problem.label).c_str());
       return;
     }
+    if (problem.answer && construct::goal_registry.conclusion_equations[0] != problem.answer) {
+      state.SkipWithError((std::string("wrong answer: ") + problem.label).c_str());
+      return;
+    }
     reported = solved.reported_facts_count;
   }
   state.counters["reported_facts"] = reported;
 }
-BENCHMARK(SolveProblem)->DenseRange(0, 5)->Unit(benchmark::kMicrosecond);
+BENCHMARK(SolveProblem)->DenseRange(0, 6)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -5,6 +5,9 @@
 #include <fstream>
 #include <sstream>
 
+#include "arith/display_text.h"
+#include "construct/data/goal_registry.h"
+#include "prover/data/fact_kinds.h"
 #include "prover/fact_text.h"
 #include "resources/sentence_templates.h"
 #include "statement/characters.h"
@@ -106,7 +109,12 @@ std::string shown_outcome(const problem_source& source) {
     if (!asks_for_value(source)) return "proved";
     prover::fact_text_target plain_sentence;
     plain_sentence.to_problem_window = false;
-    return prover::fact_text(shown.fact_kind, shown.fact_index, 0, plain_sentence);
+    const std::string text = prover::fact_text(shown.fact_kind, shown.fact_index, 0, plain_sentence);
+    // An asked expression's text leaves its value to the proof row.
+    if (shown.fact_kind == prover::kind_equations && text.find('=') == std::string::npos && shown.conclusion >= 1 &&
+        shown.conclusion <= construct::goal_capacity)
+      return text + "=" + arith::value_to_display_text(construct::goal_registry.conclusion_equations[shown.conclusion - 1]);
+    return text;
   }
   return "open";
 }

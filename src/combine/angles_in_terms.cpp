@@ -6,6 +6,7 @@
 
 #include "arith/plain_operations.h"
 #include "combine/combination_protocol.h"
+#include "combine/term_forms.h"
 #include "facts/data/angle_relation_tables.h"
 #include "facts/data/store_protocol.h"
 #include "facts/index/term_judgement.h"
@@ -64,19 +65,6 @@ std::string function_value(int angle, int code, int trig_record) {
   }
 }
 
-// Records term = multiplier × (x `op` y) on `premises`.
-int record_form(int term, const facts::quantity_rec& x, char op, const facts::quantity_rec& y,
-                const std::string& multiplier, const prover::reason_head_rec& premises) {
-  facts::term_hand_over with;
-  with.multiplier = multiplier;
-  with.equal_term = term;
-  with.reason.head = premises;
-  std::string factor;
-  int made = 0;
-  return facts::add_equation_of_terms(x.a, x.code, y.a, y.code, op, {x.pos_a, x.pos_b, y.pos_a, y.pos_b}, x.line,
-                                      y.line, "1", "1", factor, made, with);
-}
-
 // The function of `angle` in slot `slot` of `term` has a value: the term
 // alone takes it, a product or ratio gets the form over its other quantity.
 int substitute_angle_value_into_term(int angle, int term, int slot, const prover::reason_head_rec& premises,
@@ -92,11 +80,11 @@ int substitute_angle_value_into_term(int angle, int term, int slot, const prover
     std::string value = x;
     return facts::length_to_quantities(term, 0, 0, "", "", value, 0, premises);
   }
-  const facts::quantity_rec none;
-  if (op == facts::term_product) return record_form(term, other, facts::term_single, none, x, premises);
+  const placed_segment rest = placed_quantity(other), none;
+  if (op == facts::term_product) return record_form(term, x, rest, facts::term_single, none, premises);
   if (op != facts::term_quotient) return facts::result_nothing;
-  if (slot == 0) return record_form(term, none, facts::term_quotient, other, x, premises);
-  return record_form(term, other, facts::term_single, none, arith::divide("1", x), premises);
+  if (slot == 0) return record_form(term, x, none, facts::term_quotient, rest, premises);
+  return record_form(term, arith::divide("1", x), rest, facts::term_single, none, premises);
 }
 
 // Every term holding a function of `angle`, handed with its slot to `take`.

@@ -18,3 +18,13 @@ int check_equation(const std::array<int, 4>& terms, const facts::equation_layer_
                    prover::reason_head_rec& reason, facts::equation_layer_rec& out);
 
 }  // namespace combine
+
+namespace combine {
+
+// A new equation with every older stored one that shares a term: the
+// shared term eliminated between the two and what is left stored. An
+// expression asked for takes part: what is left of it is a new expression
+// tied to the same conclusion. A result byte.
+int combine_equation(int equation, int budget);
+
+}  // namespace combine

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/data/settings.h"
+#include "arith/numeric.h"
 #include "arith/plain_operations.h"
 #include "arith/subexpressions.h"
 #include "construct/data/goal_registry.h"
@@ -214,7 +215,8 @@ void enter_triangle_area_ratio_conclusion(int row) {
 
 // Asked or stated, a quadrilateral's perimeter is the equation
 // AB + BC + CD + DA = ? tied to the goal: filed at once, with no report,
-// for the equations derived from it to answer the goal.
+// for the equations derived from it to answer the goal (with the stated
+// value, when there is one).
 void enter_quadrilateral_perimeter_conclusion(int row) {
   const auto& s = sentence_of(row);
   const int g = next_goal_index();
@@ -238,7 +240,11 @@ void enter_quadrilateral_perimeter_conclusion(int row) {
   facts::append_fact(facts::equations_table::kind, reason, prover::status_new, after,
                      [&key](int record) { facts::equations_table::live(record) = key; });
   goal_registry.conclusion_kinds[g] = prover::kind_equations;
-  goal_registry.conclusion_equations[g].clear();
+  // A stated perimeter is the answer the sides must give: any other value
+  // leaves the goal open.
+  constexpr int stated_perimeter = 64;
+  goal_registry.conclusion_equations[g] =
+      s.kind == stated_perimeter ? arith::decimal_value_text(typed_letters_text(s, 4)) : std::string();
   prover::state.equation_add_option = perimeter_equation_option;
 }
 

@@ -12,6 +12,7 @@
 #include "facts/data/angle_relation_tables.h"
 #include "facts/data/bisection.h"
 #include "facts/data/equations.h"
+#include "facts/index/equation_answers.h"
 #include "facts/data/fact_tables.h"
 #include "facts/data/polygon_fact_tables.h"
 #include "facts/data/quadrilateral_fact_tables.h"
@@ -488,6 +489,10 @@ int test_equation(int goal, int kind, int record) {
   const auto& equation = facts::equations_table::live(record);
   if (facts::equations_table::kind.tail(record).conclusion_number != goal + 1) return 0;
   if (equation.constant.empty() || unknown_value(equation.constant)) return 0;
+  // The value carried back to the goal's expression must be the one the
+  // goal states, and becomes the answer of a goal that asks.
+  if (proving_fact(goal) == 0) facts::answer_equation_conclusion(record);
+  if (proving_fact(goal) != record) return 0;
   return record_fact_proof(goal, kind, record);
 }
 

@@ -3,6 +3,8 @@
 #include <vector>
 
 #include "combine/angle_relation_combination.h"
+#include "combine/equation_elimination.h"
+#include "combine/term_substitution.h"
 #include "construct/data/counts.h"
 #include "construct/data/goal_registry.h"
 #include "facts/data/equations.h"
@@ -109,6 +111,27 @@ int expand_kinds(const std::vector<const fact_kind_row*>& kinds, size_t first, i
   return 0;
 }
 
+// The deeper equations stored since the last hand-over, which the stores
+// did not combine, eliminated against the others and given the known
+// values of their terms.
+int hand_over_equations(int budget) {
+  int& mark = figure::unindexed_counts.equations_handover_mark;
+  const int from = mark + 1;
+  const int to = figure::table_counts.equations_count;
+  mark = to;
+  int result = 0;
+  for (int e = from; e <= to; ++e) {
+    const facts::equation_layer_rec& equation = facts::equations_table::live(e);
+    const int depth = equation.head.depth;
+    if (equation.constant.empty() ? depth <= 9 : depth <= 4) continue;
+    result = combine::combine_equation(e, budget);
+    if (result >= unwind) return result;
+    result = combine::substitute_known_terms_into_equation(e, budget);
+    if (result >= unwind) return result;
+  }
+  return result;
+}
+
 size_t kind_place(const std::vector<const fact_kind_row*>& kinds, int kind) {
   for (size_t i = 0; i < kinds.size(); ++i)
     if (kinds[i]->kind == kind) return i;
@@ -122,7 +145,9 @@ int final_theorem_pass(int budget) {
   // What the passes held back goes to the combiner until it adds nothing.
   for (;;) {
     const int reported = figure::table_counts.reported_facts_count;
-    const int result = combine::hand_over_angle_relations(budget);
+    int result = hand_over_equations(budget);
+    if (result >= unwind) return result;
+    result = combine::hand_over_angle_relations(budget);
     if (result >= unwind || figure::table_counts.reported_facts_count == reported) return result;
   }
 }

@@ -417,9 +417,15 @@ TEST_F(TriangleTest, DispatchLeavesARightTriangleToItsOwnRules) {
     facts::triangles_table::live(1).side_lengths = t.side_lengths;
     EXPECT_LE(facts::triangle_rules_dispatch(1, t, -1, -1, -1, 0, -1, -1, -1, 0, 1, 0), 1);
     // The cosine law gives no third side; the right triangle's rules give
-    // the Pythagorean equation when chosen.
-    EXPECT_EQ(length_fact(b, c), 0);
-    EXPECT_EQ(figure::table_counts.equations_count, pythagoras ? 1 : 0);
+    // the Pythagorean equation when chosen, whose squares of the known legs
+    // have their values at once: the hypotenuse.
+    if (pythagoras) {
+      ASSERT_NE(length_fact(b, c), 0);
+      EXPECT_EQ(facts::segment_lengths_table::live(length_fact(b, c)).value, "5");
+    } else {
+      EXPECT_EQ(length_fact(b, c), 0);
+      EXPECT_EQ(figure::table_counts.equations_count, 0);
+    }
   }
 }
 

@@ -843,14 +843,19 @@ claim equation_claim(int r) {
   const auto& f = facts::equations_table::live(r);
   // An expression whose value a conclusion asks for claims nothing yet.
   if (f.constant.empty()) return cannot("value asked");
-  const auto constant = number_of(f.constant);
+  auto constant = number_of(f.constant);
   if (!constant) return cannot("value not a number");
   std::vector<std::pair<double, int>> terms;
   for (int i = 0; i < 4; ++i) {
-    if (f.term_numbers[i] == 0) continue;
+    const bool number = f.term_numbers[i] == 0;
+    if (number && (f.coefficients[i].empty() || f.coefficients[i] == "0")) continue;
     const auto k = coefficient_of(f.coefficients[i]);
     if (!k) return cannot("coefficient not a number");
-    terms.emplace_back(*k, f.term_numbers[i]);
+    // A number without a term (an expression's known part) moves right.
+    if (number)
+      *constant -= *k;
+    else
+      terms.emplace_back(*k, f.term_numbers[i]);
   }
   return term_sum_claim(terms, *constant);
 }

@@ -16,16 +16,23 @@ namespace facts {
 
 namespace {
 
-// The equation a derived one came from: its last premise, when that is an
-// equation.
-int derived_from(int record) {
-  const auto& head = equations_table::live(record).head;
+int derived_from(int record) { return expression_premise(equations_table::live(record).head); }
+
+}  // namespace
+
+int expression_premise(const prover::reason_head_rec& head) {
   if (head.premise_count < 1 || head.premise_count > prover::premise_capacity) return 0;
+  // Premises are kept in order of kind and record, so an equation without
+  // a constant among them is looked for by its constant, not its place.
+  for (int i = head.premise_count - 1; i >= 0; --i) {
+    const auto& p = head.premises[i];
+    if (p.kind == prover::kind_equations && p.record > 0 && p.record <= figure::table_counts.equations_count &&
+        equations_table::live(p.record).constant.empty())
+      return p.record;
+  }
   const auto& last = head.premises[head.premise_count - 1];
   return last.kind == prover::kind_equations && last.record > 0 ? last.record : 0;
 }
-
-}  // namespace
 
 int all_conclusions_proved() {
   const auto& goals = construct::goal_registry;

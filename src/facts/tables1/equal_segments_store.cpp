@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "combine/term_rewriting.h"
 #include "combine/equal_segment_chains.h"
 #include "combine/known_lengths_in_relations.h"
 #include "combine/segment_pair_procedures.h"
@@ -37,7 +38,8 @@ store_rec equal_segments_store_description = [] {
   store.known.record_at_store_only = true;
   store.text = equal_segments_text;
   store.rules[0] = equal_segments_rule_step;
-  store.combiners = {combine::combine_equal_segments_with_segment_length, combine::combine_equal_segments_chain,
+  store.combiners = {combine::combine_equal_segments_with_segment_length, combine::combine_equal_segments_with_terms,
+                     combine::combine_equal_segments_chain,
                      combine::combine_equal_segments_with_midpoint, combine::combine_equal_segments_with_ratio,
                      combine::combine_equal_segments_with_segment_sums,
                      combine::combine_equal_segments_with_segment_relations,

@@ -3,6 +3,7 @@
 #include "arith/display_text.h"
 #include "arith/flags.h"
 #include "arith/multiply.h"
+#include "combine/segment_lengths_in_terms.h"
 #include "combine/coincidences.h"
 #include "combine/known_lengths_in_relations.h"
 #include "combine/length_transfers.h"
@@ -70,7 +71,7 @@ store_rec length_store_description = [] {
   store.rules[0] = length_rule_step;
   store.combiners = {combine::combine_segment_lengths_on_line, combine::combine_segment_length_with_midpoint,
                      combine::combine_segment_length_with_ratio, combine::combine_segment_length_with_proportion,
-                     combine::combine_segment_length_with_equal_segments,
+                     combine::combine_segment_length_with_equal_segments, combine::combine_segment_length_with_terms,
                      combine::combine_segment_length_with_segment_relations,
                      combine::combine_segment_length_with_segment_sums};
   return store;

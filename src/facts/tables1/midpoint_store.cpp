@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "combine/term_rewriting.h"
 #include "combine/midpoint_chain.h"
 #include "combine/segment_pair_procedures.h"
 #include "combine/proportion_pair_procedures.h"
@@ -34,7 +35,8 @@ store_rec midpoint_store_description = [] {
   store.known.rerun = rerun_after_shorter::from_status_test;
   store.text = midpoint_text;
   store.rules[0] = rules::midpoint_rule_step;
-  store.combiners = {midpoint_consequences_in_quadrilaterals, combine::combine_midpoint_chain,
+  store.combiners = {midpoint_consequences_in_quadrilaterals, combine::combine_midpoint_with_terms,
+                     combine::combine_midpoint_chain,
                      combine::combine_midpoint_with_equal_segments, combine::combine_midpoint_with_ratio,
                      combine::combine_midpoint_with_proportion, combine::combine_midpoint_with_segment_sums,
                      combine::combine_midpoint_with_segment_relations, combine::combine_midpoint_with_segment_length};

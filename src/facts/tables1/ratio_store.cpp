@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "combine/term_rewriting.h"
 #include "combine/ratio_with_ratio.h"
 #include "combine/segment_pair_procedures.h"
 #include "combine/proportion_pair_procedures.h"
@@ -35,7 +36,8 @@ store_rec ratio_store_description = [] {
   store.known.rerun = rerun_after_shorter::rules_again;
   store.text = ratio_text;
   store.rules[0] = ratio_rule_step;
-  store.combiners = {combine::combine_ratio_with_segment_length, combine::combine_ratio_with_midpoint,
+  store.combiners = {combine::combine_ratio_with_segment_length, combine::combine_ratio_with_terms,
+                     combine::combine_ratio_with_midpoint,
                      combine::combine_ratio_with_ratio, combine::combine_ratio_with_proportion,
                      combine::combine_ratio_with_equal_segments, combine::combine_ratio_with_segment_sums,
                      combine::combine_ratio_with_segment_relations};

@@ -8,8 +8,10 @@
 #include "arith/plain_operations.h"
 #include "arith/unknown_equations.h"
 #include "arith/value_string.h"
+#include "combine/equation_elimination.h"
 #include "combine/midline_equations.h"
 #include "combine/squared_segments.h"
+#include "combine/term_substitution.h"
 #include "facts/index/drawn_term_value.h"
 #include "facts/index/equation_answers.h"
 #include "facts/index/term_shapes.h"
@@ -276,19 +278,31 @@ int special_shapes(const working_rec& w, int record, const reason_rec& r) {
   return two_term_shapes(w, record, r);
 }
 
-// Once per equation: a goal over the bases of a trapezoid is written over
-// its midline; what that gives does not end the equation's consequences.
-void combination(int record) {
+// Equations of no great depth are eliminated against the older ones that
+// share a term; a goal over the bases of a trapezoid is written over its
+// midline (what that gives does not end the equation's consequences); then
+// the values and forms its terms have are put in.
+constexpr int deepest_combined = 9;
+
+int combination(int record, int& budget) {
   int& status = equations_table::kind.tail(record).status;
-  if (status >= prover::status_combined) return;
+  if (status >= prover::status_combined) return result_nothing;
   prover::set_fact_status(status, prover::status_flag::combined);
+  if (budget > 0) --budget;
+  int result = result_nothing;
+  if (equations_table::live(record).head.depth <= deepest_combined) {
+    result = combine::combine_equation(record, budget);
+    if (result > result_stored) return result;
+  }
   int equation = record;
   combine::order_and_combine_points(0, 0, 0, equation, prover::reason_rec{});
+  const int known = combine::substitute_known_terms_into_equation(record, budget);
+  return known == result_nothing ? result : known;
 }
 
 }  // namespace
 
-int equation_consequences(int record, const reason_rec&, int&) {
+int equation_consequences(int record, const reason_rec&, int& budget) {
   const auto& q = equations_table::live(record);
   working_rec w;
   for (int i = 0; i < 4; ++i) w.slots[i] = {q.term_numbers[i], q.coefficients[i]};
@@ -312,8 +326,9 @@ int equation_consequences(int record, const reason_rec&, int&) {
   if (squares != result_nothing) result = squares;
   const int shapes = special_shapes(w, record, r);
   if (shapes > result_stored) return shapes;
-  combination(record);
-  return shapes == result_nothing ? result : shapes;
+  if (shapes != result_nothing) result = shapes;
+  const int combined = combination(record, budget);
+  return combined == result_nothing ? result : combined;
 }
 
 }  // namespace facts

@@ -116,7 +116,7 @@ int chain_premise(int record) {
   const auto& head = equations_table::live(record).head;
   if (equations_table::kind.tail(record).conclusion_number == 0) return -1;
   if (head.premise_count < 1 || head.premise_count > prover::premise_capacity - 1) return -1;
-  return equation_premise(head, head.premise_count - 1);
+  return expression_premise(head);
 }
 
 std::string report_text(int record) {
@@ -160,12 +160,14 @@ const bool constant_text_filed = (app::set_equation_constant_text(constant_of), 
 // conclusion.
 int complete_expression(const std::array<std::string, 4>& coefficients, const reason_rec& reason, int& position) {
   const prover::reason_head_rec& head = reason.head;
-  const int expression = equation_premise(head, head.premise_count - 1);
+  const int expression = expression_premise(head);
   if (expression == 0) return head.premise_count == 0 ? result_nothing : go_on;
   position = expression;
   auto& e = equations_table::live(expression);
-  for (int i = 0; i + 1 < head.premise_count; ++i)
-    prover::add_premise(head.premises[i].kind, head.premises[i].record, 0, 0, e.head);
+  for (int i = 0; i < head.premise_count; ++i) {
+    const prover::premise_rec& p = head.premises[i];
+    if (p.kind != prover::kind_equations || p.record != expression) prover::add_premise(p.kind, p.record, 0, 0, e.head);
+  }
   std::string sum = "0";
   for (const auto& k : coefficients) sum = arith::add(sum, k, arith::simplified);
   e.constant = sum;

@@ -6,6 +6,7 @@
 #include "arith/plain_operations.h"
 #include "arith/square_root.h"
 #include "arith/unknown_equations.h"
+#include "combine/term_substitution.h"
 #include "facts/index/line_judgements.h"
 #include "facts/index/segment_judgements.h"
 #include "facts/tables1/angle_relation_store.h"
@@ -195,13 +196,16 @@ int length_to_quantities(int t, int p, int q, const std::string& u, const std::s
     if (value.empty() || undefined(value)) return result_nothing;
     term.value = value;
     term.value_premises = reason.head;
-    return result_nothing;
+    return combine::substitute_term_into_equations(t, combine::replace_by_value);
   }
   term.value = value;
   term.value_premises = reason.head;
   // The stores may grow the table the term lies in: work on a copy.
   const term_layer_rec copy = term;
-  return facts_of_value(copy, value, reason);
+  const int result = facts_of_value(copy, value, reason);
+  if (result > result_stored) return result;
+  const int put_in = combine::substitute_term_into_equations(t, combine::replace_by_value);
+  return put_in == result_nothing ? result : put_in;
 }
 
 int add_term_equation(const std::array<int, 8>& points, const std::array<int, 8>& positions,

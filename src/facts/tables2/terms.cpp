@@ -1,8 +1,13 @@
 #include "facts/tables2/terms.h"
 
+#include <algorithm>
+
 #include "arith/plain_operations.h"
 #include "combine/angles_in_terms.h"
+#include "combine/segment_lengths_in_terms.h"
 #include "combine/segment_sums_in_terms.h"
+#include "combine/term_rewriting.h"
+#include "combine/term_substitution.h"
 #include "combine/terms_with_proportions.h"
 #include "facts/data/bisection.h"
 #include "facts/index/term_judgement.h"
@@ -11,6 +16,7 @@
 #include "figure/data/table_growth.h"
 #include "prover/data/fact_kinds.h"
 #include "prover/reasons.h"
+#include "prover/term_alternatives.h"
 #include "rules/quantity_relations.h"
 
 namespace facts {
@@ -124,18 +130,38 @@ int take_value(int term, const std::string& value, const prover::reason_head_rec
   return rules::term_value_to_quantity_relation(term);
 }
 
-// Appends (term, factor) to the alternatives of `equal_term` unless it
-// names the term already, first or second.
-bool add_alternative(int equal_term, int term, const std::string& factor, const prover::reason_head_rec& premises) {
-  auto& list = term_at(equal_term).alternatives;
-  for (const term_alternative_rec& a : list)
-    if (a.other_term == term || a.second_term == term) return false;
-  term_alternative_rec entry;
-  prover::merge_premises(premises, entry.premises);
-  entry.other_term = term;
-  entry.factor = factor;
-  list.push_back(entry);
-  return true;
+// The term takes the value and puts it into the equations that hold it.
+int take_value_into_equations(int term, const std::string& value, const prover::reason_head_rec& premises) {
+  const int result = take_value(term, value, premises);
+  if (result > result_stored) return result;
+  const int put_in = combine::substitute_term_into_equations(term, combine::replace_by_value);
+  return put_in > result_stored ? put_in : std::max(result, put_in);
+}
+
+// A new form U of `equal_term`, unless U is the term itself or already
+// stands in one of its forms.
+int add_form(int equal_term, int term, const std::string& factor, const prover::reason_head_rec& premises) {
+  if (equal_term == term) return result_nothing;
+  for (const term_alternative_rec& a : term_at(equal_term).alternatives)
+    if (a.other_term == term || a.second_term == term) return result_nothing;
+  return prover::add_term_alternative(term, 0, factor, "", equal_term, premises);
+}
+
+// The term's forms from the segment relations, lengths and proportions
+// stored, each step while the one before returned below 2.
+int combine_term_with_stored_facts(int term) {
+  using combine_step = int (*)(int, int);
+  static constexpr combine_step steps[] = {
+      combine::combine_term_with_proportion,   combine::combine_term_with_segment_lengths,
+      combine::combine_term_with_midpoint,     combine::combine_term_with_equal_segments,
+      combine::combine_term_with_ratio,        combine::combine_term_with_angle_relations,
+      [](int t, int) { return combine::combine_term_with_segment_sums(t); }};
+  int result = result_nothing;
+  for (combine_step step : steps) {
+    result = step(term, budget_store_only);
+    if (result > result_stored) return result;
+  }
+  return result;
 }
 
 }  // namespace
@@ -149,10 +175,13 @@ store_result combine_new_term(const new_term_operands& operands, const prover::r
     const int n = judged.record;
     int result = result_nothing;
     if (!value.empty() && term_at(n).value.empty()) {
-      result = take_value(n, value, reason.head);
+      result = take_value_into_equations(n, value, reason.head);
       if (result > result_stored) return {result, n, prover::kind_terms};
     }
-    if (has_equal && equal_term != n) add_alternative(equal_term, n, factor, reason.head);
+    if (has_equal) {
+      const int added = add_form(equal_term, n, factor, reason.head);
+      if (added > result_stored) return {added, n, prover::kind_terms};
+    }
     return {result, n, prover::kind_terms};
   }
   term_layer_rec fresh = key;
@@ -161,7 +190,10 @@ store_result combine_new_term(const new_term_operands& operands, const prover::r
       fresh.operator_char == term_single)
     fresh.progress_mark = progress_new;
   const int n = append_term(fresh, judged.after);
-  if (has_equal) add_alternative(equal_term, n, factor, reason.head);
+  if (has_equal) {
+    const int added = add_form(equal_term, n, factor, reason.head);
+    if (added > result_stored) return {added, n, prover::kind_terms};
+  }
   std::string own = value;
   prover::reason_head_rec premises = reason.head;
   if (own.empty() && has_equal && !term_at(equal_term).value.empty()) {
@@ -170,14 +202,10 @@ store_result combine_new_term(const new_term_operands& operands, const prover::r
     prover::merge_premises(reason.head, premises);
   }
   if (!own.empty() && own.find('F') == std::string::npos) {
-    const int result = take_value(n, own, premises);
+    const int result = take_value_into_equations(n, own, premises);
     if (result > result_stored) return {result, n, prover::kind_terms};
   }
-  // The forms and values the stored relations give the new term, each step
-  // while the one before did not end the run.
-  int result = combine::combine_term_with_proportion(n, budget_store_only);
-  if (result <= result_stored) result = combine::combine_term_with_angle_relations(n, budget_store_only);
-  if (result <= result_stored) result = combine::combine_term_with_segment_sums(n);
+  const int result = combine_term_with_stored_facts(n);
   if (result > result_stored) return {result, n, prover::kind_terms};
   return {result_stored, n, prover::kind_terms};
 }
