@@ -17,6 +17,11 @@
 #include "facts/tables1/triangle_pair_stores.h"
 #include "facts/tables1/segment_stores.h"
 #include "facts/tables1/perpendicular_lines_store.h"
+#include "facts/tables1/parallel_lines_store.h"
+#include "facts/tables1/parallelogram_store.h"
+#include "facts/tables1/angle_relation_store.h"
+#include "facts/index/area_judgements.h"
+#include "figure/angles.h"
 #include "facts/tables2/terms.h"
 #include "judgement_fixture.h"
 #include "platform/ui.h"
@@ -171,6 +176,80 @@ TEST_F(AreaConsequences, AnAreaRelationGivesThePartsOfAKnownWhole) {
   ASSERT_GT(first, 0);
   triangle_area_store().expand(first, given, 1);
   EXPECT_EQ(triangles_table::live(bcd).area, "2");
+}
+
+TEST_F(AreaConsequences, TheAreaOfTheWholeOfAnAreaRelationGivesBothParts) {
+  // E on BC: ABE and AEC make ABC, ABE twice AEC.
+  const int e = point("E", 300, 167);
+  line({b, e, c});
+  int code = 0;
+  const int abe = find_or_add_triangle(a, b, e, code);
+  const int aec = find_or_add_triangle(a, e, c, code);
+  testing::only_rules chosen({resources::rule_triangle_area});
+  ASSERT_EQ(prover::add_area_relation({{prover::kind_triangle, abe}, {prover::kind_triangle, aec}, "2"}, given,
+                                      budget_store_only)
+                .result,
+            1);
+  area_relations_table::live(1).components[2] = {prover::kind_triangle, triangle()};
+  ASSERT_GT(add_triangle_area({triangle(), "6"}, given, 1).record, 0);
+  EXPECT_EQ(triangles_table::live(abe).area, "4");
+  EXPECT_EQ(triangles_table::live(aec).area, "2");
+}
+
+TEST_F(AreaConsequences, ATriangleOnThreeCornersOfAParallelogramGivesItTwiceTheAreaUnlessKnown) {
+  const auto quadrilateral_area = [this]() -> std::string {
+    int record = 0;
+    const area_component_rec abcd{prover::kind_quadrilateral, rules::find_or_add_quadrilateral(a, b, c, d)};
+    return find_area_record_of_component(abcd, record) ? areas_table::live(record).value : "";
+  };
+  for (const bool known : {false, true}) {
+    SetUp();
+    line({c, d});
+    line({d, a});
+    // A quadrilateral's area given in the problem: derived ones are kept.
+    prover::state.derive_areas = -1;
+    testing::only_rules chosen({resources::rule_triangle_area});
+    ASSERT_GT(add_parallelogram({a, b, c, d}, given, budget_store_only).record, 0);
+    if (known) add_quadrilateral_area({rules::find_or_add_quadrilateral(a, b, c, d), "20"}, given, budget_store_only);
+    ASSERT_GT(add_triangle_area({triangle(), "6"}, given, budget_store_only).record, 0);
+    EXPECT_EQ(quadrilateral_area(), known ? "20" : "12") << known;
+  }
+}
+
+TEST_F(AreaConsequences, AKnownAngleGivesTheProductOfItsSidesOnlyWithTheSineRule) {
+  for (const bool sine : {false, true}) {
+    SetUp();
+    line({a, c});
+    std::string text;
+    const int angle = std::abs(figure::angle_number(a, b, c, text, 0));
+    testing::only_rules chosen(sine ? std::vector<int>{resources::rule_area_by_sine} : std::vector<int>{});
+    ASSERT_GT(add_angle_value(angle, "30", given, budget_store_only).record, 0);
+    ASSERT_GT(add_triangle_area({triangle(), "6"}, given, 1).record, 0);
+    // BA·BC = 2·6 / sin 30°.
+    bool product = false;
+    for (int t = 1; t <= figure::table_counts.terms_count; ++t)
+      product |= term_at(t).operator_char == term_product && term_at(t).value == "24";
+    EXPECT_EQ(product, sine);
+  }
+}
+
+TEST_F(AreaConsequences, APointInsideASideOnOneOfTwoParallelsCutsOffATrapezoidOfTheTrianglesArea) {
+  figure::reset_for_new_problem();
+  const int b = point("B", 200, 400), p = point("P", 300, 400), c = point("C", 400, 400);
+  const int a = point("A", 250, 250), q = point("Q", 150, 250);
+  const int base = line({b, p, c}), top = line({q, a}), ac = line({a, c}), pq = line({q, p});
+  line({a, b});
+  prover::state.derive_areas = -1;
+  testing::only_rules chosen({resources::rule_triangle_area});
+  ASSERT_GT(add_parallel_lines({base, top}, given, budget_store_only).record, 0);
+  ASSERT_GT(add_parallel_lines({ac, pq}, given, budget_store_only).record, 0);
+  int code = 0;
+  ASSERT_GT(add_triangle_area({find_or_add_triangle(a, b, c, code), "6"}, given, 1).record, 0);
+  int record = 0;
+  ASSERT_TRUE(find_area_record_of_component(
+      {prover::kind_quadrilateral, rules::find_or_add_quadrilateral(a, q, b, p)}, record));
+  EXPECT_EQ(areas_table::live(record).value, "6");
+  EXPECT_EQ(areas_table::live(record).head.premise_count, 3);
 }
 
 TEST_F(AreaConsequences, SimilarTrianglesHaveTheirAreasInTheSquareOfTheirRatio) {
