@@ -35,15 +35,19 @@ int chain_along_equal_segments(int a, int m, int b, int pos_m, int line, const p
   int result = facts::result_nothing;
   for (int position = figure::unindexed_counts.equal_segments_count + 1;
        position <= figure::table_counts.equal_segments_count; ++position) {
-    const auto e = facts::equal_segments_table::live(facts::equal_segments_table::live(position).head.sort_slots[0]);
+    const int record = facts::equal_segments_table::live(position).head.sort_slots[0];
+    const auto e = facts::equal_segments_table::live(record);
     if (e.lines[0] == 0 || e.lines[0] != e.lines[1]) continue;
     const auto& p = e.points;
     const auto& x = e.positions;
+    // The other midpoint rests on the equal segments too.
+    prover::reason_rec chained = reason;
+    prover::add_premise(prover::kind_equal_segments, record, 0, 0, chained.head);
     if (a == p[0] && b == p[3])
-      result = midpoint_consequences(p[1], m, p[2], x[1], pos_m, x[2], line, reason, chained_walk,
+      result = midpoint_consequences(p[1], m, p[2], x[1], pos_m, x[2], line, chained, chained_walk,
                                      facts::budget_store_only);
     else if (a == p[1] && b == p[2])
-      result = midpoint_consequences(p[0], m, p[3], x[0], pos_m, x[3], line, reason, chained_walk,
+      result = midpoint_consequences(p[0], m, p[3], x[0], pos_m, x[3], line, chained, chained_walk,
                                      facts::budget_store_only);
     else
       continue;
