@@ -9,6 +9,7 @@
 #include "figure/data/table_growth.h"
 #include "prover/data/fact_kinds.h"
 #include "prover/reasons.h"
+#include "rules/area_ratio_terms.h"
 #include "rules/quantity_relations.h"
 
 namespace facts {
@@ -170,6 +171,11 @@ store_result combine_new_term(const new_term_operands& operands, const prover::r
   if (!own.empty() && own.find('F') == std::string::npos) {
     const int result = take_value(n, own, premises);
     if (result > result_stored) return {result, n, prover::kind_terms};
+  }
+  // A term an area-method trial introduced is restated in areas.
+  if (conclusion_number > 0) {
+    const int handed = rules::area_ratio_hand_over(n);
+    if (handed > result_stored) return {handed, n, prover::kind_terms};
   }
   // The forms the stored proportions give the new term.
   const int result = combine::combine_term_with_proportion(n, budget_store_only);
