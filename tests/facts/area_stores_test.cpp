@@ -252,6 +252,23 @@ TEST_F(AreaConsequences, APointInsideASideOnOneOfTwoParallelsCutsOffATrapezoidOf
   EXPECT_EQ(areas_table::live(record).head.premise_count, 3);
 }
 
+TEST_F(AreaStores, AnAreaRelationNamesBothTrianglesAndMarksItsRatio) {
+  // D numbered before C, so that ADC is named in that order.
+  figure::reset_for_new_problem();
+  const int a = point("A", 100, 100), b = point("B", 300, 100), d = point("D", 200, 300);
+  const int c = point("C", 400, 300);
+  int code = 0;
+  const int abd = find_or_add_triangle(a, b, d, code), adc = find_or_add_triangle(a, d, c, code);
+  ASSERT_GT(prover::add_area_relation({{prover::kind_triangle, abd}, {prover::kind_triangle, adc}, "1/2"}, given,
+                                      budget_store_only)
+                .record,
+            0);
+  EXPECT_EQ(rules::area_relation_text(1, false), "△ABD/△ADC=1/2");
+  EXPECT_EQ(rules::area_relation_text(1, true), "△ABD/△ADC=!1/2~");
+  area_relations_table::live(1).value = "1";
+  EXPECT_EQ(rules::area_relation_text(1, false), "△ABD=△ADC");
+}
+
 TEST_F(AreaConsequences, SimilarTrianglesHaveTheirAreasInTheSquareOfTheirRatio) {
   const int e = point("E", 400, 100), f = point("F", 500, 100), g = point("G", 500, 150);
   testing::only_rules chosen({resources::rule_similar_perimeters, resources::rule_angle_sum});
