@@ -75,6 +75,14 @@ std::vector<int> midpoints_leading_with(int p, int q, int column) {
   });
 }
 
+std::vector<int> segment_sums_leading_with(int p, int q, int column) {
+  return range_of<facts::segment_sums_table>(column, [p, q, column](int bound) {
+    facts::segment_sum_layer_rec key;
+    key.points = column == 0 ? std::array{p, q, bound, 0} : std::array{bound, 0, p, q};
+    return key;
+  });
+}
+
 std::vector<int> midpoints_about(int m) {
   constexpr int middle_column = 1;
   return range_of<facts::midpoints_table>(middle_column, [m](int bound) {

@@ -22,6 +22,8 @@ std::vector<int> equal_segments_on_line(int line, int column);
 std::vector<int> midpoints_leading_with(int p, int q, int column);
 // Midpoint facts whose midpoint is m.
 std::vector<int> midpoints_about(int m);
+// Segment sums whose segment `column` (0 the first, 1 the second) is PQ.
+std::vector<int> segment_sums_leading_with(int p, int q, int column);
 // Lengths whose end `end` (0 or 1) is `point`.
 std::vector<int> lengths_with_end(int point, int end);
 

@@ -8,6 +8,7 @@
 #include "arith/flags.h"
 #include "arith/multiply.h"
 #include "arith/square_root.h"
+#include "combine/angles_in_terms.h"
 #include "combine/trig_values_along_angles.h"
 #include "facts/data/bisection.h"
 #include "facts/data/terms_table.h"
@@ -137,7 +138,13 @@ const facts::store_rec store_description = [] {
   // A second call answers the record the angle has.
   store.known.record_at_store_only = true;
   store.text = trig_value_text;
-  store.rules[0] = trig_consequences;
+  // Its own rule, then the terms that hold its functions take the values.
+  store.rules[0] = [](int record, const prover::reason_rec& reason, int& budget) {
+    const int own = trig_consequences(record, reason, budget);
+    if (own > facts::result_stored) return own;
+    const int terms = combine::combine_trig_values_with_terms(record, budget);
+    return terms == result_nothing ? own : terms;
+  };
   // A new record's last step: equal angles share it. The record itself was
   // stored, whatever the sharing stores.
   store.after_report = [](int record, int) {

@@ -8,6 +8,7 @@
 #include "arith/multiply.h"
 #include "arith/plain_operations.h"
 #include "combine/angle_relation_combination.h"
+#include "combine/angles_in_terms.h"
 #include "combine/line_merges.h"
 #include "facts/data/angle_relation_tables.h"
 #include "facts/data/bisection.h"
@@ -160,6 +161,12 @@ const store_rec angle_relation_description = [] {
   store.rules[2] = angle_sum_rule_step;
   store.rules[3] = equal_angles_rule_step;
   store.combiners[0] = combine::combine_pending_angle_relation;
+  // Two equal angles make the same function of either interchangeable in
+  // the stored terms; the relation itself was stored whatever that gives.
+  store.after_report = [](int record, int budget) {
+    const int result = combine::combine_angle_relation_with_terms(record, budget);
+    return result == result_nothing ? int{result_stored} : result;
+  };
   return store;
 }();
 

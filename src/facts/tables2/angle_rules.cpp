@@ -9,6 +9,7 @@
 #include "arith/divide.h"
 #include "arith/flags.h"
 #include "arith/multiply.h"
+#include "combine/midline_equations.h"
 #include "facts/data/line_fact_tables.h"
 #include "facts/data/segment_fact_tables.h"
 #include "facts/index/angle_terms.h"
@@ -74,7 +75,12 @@ int equilateral_triangle(int base1, int apex, int base2, const reason_rec& reaso
 // Two equal adjacent segments am and mb on one line: m halves ab.
 int chain_equal_and_proportional_segments(int a, int m, int b, int pos_a, int pos_m, int pos_b, int line,
                                           const reason_rec& reason, int budget) {
-  return rules::midpoint_consequences(a, m, b, pos_a, pos_m, pos_b, line, reason, 0, budget);
+  const int result = rules::midpoint_consequences(a, m, b, pos_a, pos_m, pos_b, line, reason, 0, budget);
+  if (result > result_stored) return result;
+  // The goal equations that wanted this midpoint for a trapezoid's midline.
+  int every_equation = 0;
+  const int midline = combine::order_and_combine_points(a, m, b, every_equation, reason);
+  return midline == result_nothing ? result : midline;
 }
 
 // Sizes in the isosceles triangle whose angles are `angles` (apex second)

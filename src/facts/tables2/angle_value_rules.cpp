@@ -8,6 +8,7 @@
 #include "arith/add.h"
 #include "arith/divide.h"
 #include "arith/flags.h"
+#include "combine/angles_in_terms.h"
 #include "facts/data/angle_relation_tables.h"
 #include "facts/data/quadrilateral_fact_tables.h"
 #include "facts/data/triangle_tables.h"
@@ -218,7 +219,8 @@ int angle_in_triangles(int angle, const std::string& value) {
 int angle_perpendicular_rules(int angle, const std::string& value, const reason_rec& reason, int recursion,
                               int budget) {
   if (angle <= 0) return result_nothing;
-  int result = result_nothing;
+  int result = combine::combine_angle_with_terms(angle);
+  if (result > result_stored) return result;
   const figure::angle_layer_rec alpha = figure::angle_at(angle);
   if (value == "90") {
     result = rectangles_with_right_angle(angle, reason);

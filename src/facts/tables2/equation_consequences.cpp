@@ -8,6 +8,8 @@
 #include "arith/plain_operations.h"
 #include "arith/unknown_equations.h"
 #include "arith/value_string.h"
+#include "combine/midline_equations.h"
+#include "combine/squared_segments.h"
 #include "facts/index/drawn_term_value.h"
 #include "facts/index/equation_answers.h"
 #include "facts/index/term_shapes.h"
@@ -141,6 +143,28 @@ int alternatives(const working_rec& w, const reason_rec& base) {
   return result_nothing;
 }
 
+// The first pair of squares that a right angle or a line lets be written
+// shorter, rewritten and stored; no further pair is tried.
+int squared_pair(const working_rec& w, reason_rec& r) {
+  for (int i = 1; i < 4; ++i)
+    for (int j = 0; j < i; ++j) {
+      const slot &x = w.slots[j], &y = w.slots[i];
+      if (x.term <= 0 || y.term <= 0) continue;
+      combine::term_pair_rewrite pair;
+      const int found = combine::combine_equation_terms(x.term, x.coefficient, y.term, y.coefficient, pair);
+      if (found > result_stored) return found;
+      if (found != 1) continue;
+      prover::merge_premises(pair.premises, r.head);
+      std::array<slot, 5> s{};
+      for (int k = 0; k < 4; ++k) s[k] = w.slots[k];
+      s[j] = {pair.first_term, pair.first_coefficient};
+      s[i] = zero(pair.second_coefficient) ? slot{} : slot{pair.second_term, pair.second_coefficient};
+      merge_and_order(s);
+      return store({s[0], s[1], s[2], s[3]}, w.constant, w, r, prover::state.equation_add_option);
+    }
+  return result_nothing;
+}
+
 // A term of lengths: its quantities segments or areas, or terms of
 // lengths. `depth` guards a term that holds itself.
 bool lengths_term(int term, int depth = 0) {
@@ -240,6 +264,28 @@ int two_term_shapes(const working_rec& w, int record, const reason_rec& r) {
   return result_nothing;
 }
 
+// A doubled product with its squares, else the shapes of two terms.
+int special_shapes(const working_rec& w, int record, const reason_rec& r) {
+  bool any = false;
+  for (const slot& x : w.slots) any = any || !zero(x.coefficient);
+  if (!any || w.constant.empty()) return result_nothing;
+  std::array<slot, 4> square{};
+  if (rewrite_doubled_product_term(record, square[0].term, square[1].term, square[0].coefficient,
+                                   square[1].coefficient))
+    return store(square, w.constant, w, r, prover::state.equation_add_option);
+  return two_term_shapes(w, record, r);
+}
+
+// Once per equation: a goal over the bases of a trapezoid is written over
+// its midline; what that gives does not end the equation's consequences.
+void combination(int record) {
+  int& status = equations_table::kind.tail(record).status;
+  if (status >= prover::status_combined) return;
+  prover::set_fact_status(status, prover::status_flag::combined);
+  int equation = record;
+  combine::order_and_combine_points(0, 0, 0, equation, prover::reason_rec{});
+}
+
 }  // namespace
 
 int equation_consequences(int record, const reason_rec&, int&) {
@@ -261,14 +307,13 @@ int equation_consequences(int record, const reason_rec&, int&) {
   if (known_values(w, r, result)) return result;
   result = alternatives(w, r);
   if (result > result_stored) return result;
-  bool any = false;
-  for (const slot& x : w.slots) any = any || !zero(x.coefficient);
-  if (!any || w.constant.empty()) return result;
-  std::array<slot, 4> square{};
-  if (rewrite_doubled_product_term(record, square[0].term, square[1].term, square[0].coefficient,
-                                   square[1].coefficient))
-    return store(square, w.constant, w, r, prover::state.equation_add_option);
-  return two_term_shapes(w, record, r);
+  const int squares = squared_pair(w, r);
+  if (squares > result_stored) return squares;
+  if (squares != result_nothing) result = squares;
+  const int shapes = special_shapes(w, record, r);
+  if (shapes > result_stored) return shapes;
+  combination(record);
+  return shapes == result_nothing ? result : shapes;
 }
 
 }  // namespace facts

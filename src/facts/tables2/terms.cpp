@@ -1,6 +1,8 @@
 #include "facts/tables2/terms.h"
 
 #include "arith/plain_operations.h"
+#include "combine/angles_in_terms.h"
+#include "combine/segment_sums_in_terms.h"
 #include "combine/terms_with_proportions.h"
 #include "facts/data/bisection.h"
 #include "facts/index/term_judgement.h"
@@ -177,8 +179,11 @@ store_result combine_new_term(const new_term_operands& operands, const prover::r
     const int handed = rules::area_ratio_hand_over(n);
     if (handed > result_stored) return {handed, n, prover::kind_terms};
   }
-  // The forms the stored proportions give the new term.
-  const int result = combine::combine_term_with_proportion(n, budget_store_only);
+  // The forms and values the stored relations give the new term, each step
+  // while the one before did not end the run.
+  int result = combine::combine_term_with_proportion(n, budget_store_only);
+  if (result <= result_stored) result = combine::combine_term_with_angle_relations(n, budget_store_only);
+  if (result <= result_stored) result = combine::combine_term_with_segment_sums(n);
   if (result > result_stored) return {result, n, prover::kind_terms};
   return {result_stored, n, prover::kind_terms};
 }
