@@ -26,6 +26,7 @@
 #include "judgement_fixture.h"
 #include "platform/ui.h"
 #include "prover/data/prover_state.h"
+#include "prover/reasons.h"
 #include "resources/theorem_list.h"
 #include "rule_selection.h"
 #include "rules/quadrilaterals.h"
@@ -281,6 +282,33 @@ TEST_F(AreaConsequences, SimilarTrianglesHaveTheirAreasInTheSquareOfTheirRatio) 
   ASSERT_GT(add_triangle_area({triangle(), "8"}, given, 1).record, 0);
   int code = 0;
   EXPECT_EQ(triangles_table::live(find_or_add_triangle(e, f, g, code)).area, "2");
+}
+
+TEST_F(AreaConsequences, AShorterReasonRunsThePendingRulesOnlyWhileTheSearchProvesDirectly) {
+  for (const int phase : {prover::first_running_phase, 5}) {
+    SetUp();
+    const int e = point("E", 400, 100), f = point("F", 500, 100), g = point("G", 500, 150);
+    int code = 0;
+    const int efg = find_or_add_triangle(e, f, g, code);
+    testing::only_rules chosen({resources::rule_similar_perimeters, resources::rule_angle_sum});
+    ASSERT_GT(add_similar_triangles_by_points({a, b, c, e, f, g}, given, budget_store_only).record, 0);
+    std::array<int, 4> positions{};
+    const int first_line = figure::line_of_two_points(a, b, positions[0], positions[1]);
+    const int second_line = figure::line_of_two_points(e, f, positions[2], positions[3]);
+    const int ratio =
+        add_segment_ratio({a, b, e, f, "2", positions, {first_line, second_line}}, given, budget_store_only).record;
+    ASSERT_GT(ratio, 0);
+    // First on the ratio (deeper), then given outright.
+    prover::reason_rec deeper;
+    prover::add_premise(prover::kind_segment_ratios, ratio, 0, 0, deeper.head);
+    const int area = add_triangle_area({triangle(), "8"}, deeper, budget_store_only).record;
+    ASSERT_GT(area, 0);
+    prover::state.prover_phase = phase;
+    add_triangle_area({triangle(), "8"}, given, 1);
+    EXPECT_EQ(triangles_table::live(efg).area, phase == 5 ? "2" : "") << phase;
+    // The main loop still runs the rules.
+    EXPECT_EQ(areas_table::kind.tail(area).status, prover::status_new) << phase;
+  }
 }
 
 TEST_F(AreaConsequences, ASmallerTriangleJoinsTheComponentListBesideTheFirst) {
