@@ -28,7 +28,7 @@ std::map<int, fact_text_routine>& routines() {
                      prover::kind_double_segment_sums, prover::kind_equations, prover::kind_quadratic_equations,
                      prover::kind_common_angles, prover::kind_common_sides, prover::kind_vector_values,
                      prover::kind_circle_areas, prover::kind_sector_areas, prover::kind_circle_circumferences,
-                     prover::kind_trig_values, prover::kind_squares})
+                     prover::kind_trig_values, prover::kind_squares, prover::kind_areas})
       kinds[kind] = prover_sentence(kind);
     kinds[prover::kind_congruent_triangles] = facts::congruent_text;
     kinds[prover::kind_similar_triangles] = facts::similar_text;

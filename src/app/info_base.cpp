@@ -8,6 +8,7 @@
 #include "arith/display_text.h"
 #include "construct/highlight.h"
 #include "facts/data/angle_relation_tables.h"
+#include "facts/data/area_tables.h"
 #include "facts/data/circle_quantity_tables.h"
 #include "facts/data/line_fact_tables.h"
 #include "facts/data/polygon_fact_tables.h"
@@ -127,6 +128,15 @@ std::vector<info_row_rec> equal_segment_rows() {
   return rows;
 }
 
+// The areas of the figures of one kind, triangles or quadrilaterals.
+std::vector<info_row_rec> area_rows(int component_kind) {
+  std::vector<info_row_rec> rows;
+  for (int r = 1; r <= counts().areas_count; ++r)
+    if (facts::areas_table::live(r).component_kind == component_kind)
+      rows.push_back({{kind_areas, r}, fact_text(kind_areas, r)});
+  return rows;
+}
+
 bool four_vertices(int regular_polygon) {
   return facts::polygon_facts.regular_polygons[regular_polygon].layers[0].vertex_count == 4;
 }
@@ -224,6 +234,9 @@ const std::vector<info_category_rec>& categories() {
       {"similar_triangle", "inform_triangle", kind_similar_triangles, caption(1094),
        [] { return shows(kind_similar_triangles, counts().similar_triangles_count); },
        [] { return text_rows(kind_similar_triangles, counts().similar_triangles_count); }},
+      {"area_of_triangle", "inform_triangle", kind_areas, caption(1121),
+       [] { return shows(kind_areas, counts().areas_count); },
+       [] { return area_rows(kind_triangle); }},
       {"four_point_on_circle", "inform_circle", kind_concyclic_points, caption(1105),
        [] { return counts().concyclic_points_count > 0; }, concyclic_rows},
       {"area_of_circle", "inform_circle", kind_circle_areas, caption(1117),
@@ -235,6 +248,9 @@ const std::vector<info_category_rec>& categories() {
                 c.rectangles_count > 0 || c.squares_count > 0 || c.regular_polygons_count != 0;
        },
        special_quadrilateral_rows},
+      {"area_of_polygon", "infrom_polygon", kind_areas, caption(1121),
+       [] { return shows(kind_areas, counts().areas_count); },
+       [] { return area_rows(kind_quadrilateral); }},
       {"epolygon", "infrom_polygon", kind_regular_polygons, caption(1122),
        [] { return shows(kind_regular_polygons, counts().regular_polygons_count); },
        [] {

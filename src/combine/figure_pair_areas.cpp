@@ -18,6 +18,7 @@
 #include "prover/reasons.h"
 #include "resources/theorem_list.h"
 #include "resources/theorem_selection.h"
+#include "rules/area_of_figure.h"
 #include "rules/quadrilaterals.h"
 
 namespace combine {
@@ -39,11 +40,9 @@ figure::polygon_rec figure_of(const facts::area_layer_rec& area) {
 }
 
 int store_area(const area_component_rec& figure, const std::string& value, const prover::reason_rec& reason) {
-  if (figure.kind == prover::kind_triangle)
-    return facts::add_triangle_area({figure.number, value}, reason, 0).result;
-  if (figure.kind == prover::kind_quadrilateral)
-    return facts::add_quadrilateral_area({figure.number, value}, reason, 0).result;
-  return facts::result_nothing;
+  if (figure.kind != prover::kind_triangle && figure.kind != prover::kind_quadrilateral) return facts::result_nothing;
+  int mode = 0;
+  return rules::add_area_of_figure(figure.kind, figure.number, value, mode, reason);
 }
 
 // The area record of a figure, 0 when its area is not stored.

@@ -9,9 +9,13 @@
 #include "facts/tables1/triangles_from_equal_segments.h"
 #include "facts/tables2/length_rules.h"
 #include "facts/tables2/new_fact_report.h"
+#include "facts/tables2/proportion_consequences.h"
+#include "facts/index/segment_judgements.h"
 #include "facts/tables2/triangle_dispatch.h"
 #include "figure/data/tables.h"
 #include "prover/data/fact_kinds.h"
+#include "prover/reasons.h"
+#include "resources/theorem_list.h"
 #include "rules/area_method.h"
 
 namespace rules {
@@ -31,18 +35,55 @@ int chain_along_equal_segments(int a, int m, int b, int pos_m, int line, const p
   int result = facts::result_nothing;
   for (int position = figure::unindexed_counts.equal_segments_count + 1;
        position <= figure::table_counts.equal_segments_count; ++position) {
-    const auto e = facts::equal_segments_table::live(facts::equal_segments_table::live(position).head.sort_slots[0]);
+    const int record = facts::equal_segments_table::live(position).head.sort_slots[0];
+    const auto e = facts::equal_segments_table::live(record);
     if (e.lines[0] == 0 || e.lines[0] != e.lines[1]) continue;
     const auto& p = e.points;
     const auto& x = e.positions;
+    // The other midpoint rests on the equal segments too.
+    prover::reason_rec chained = reason;
+    prover::add_premise(prover::kind_equal_segments, record, 0, 0, chained.head);
     if (a == p[0] && b == p[3])
-      result = midpoint_consequences(p[1], m, p[2], x[1], pos_m, x[2], line, reason, chained_walk,
+      result = midpoint_consequences(p[1], m, p[2], x[1], pos_m, x[2], line, chained, chained_walk,
                                      facts::budget_store_only);
     else if (a == p[1] && b == p[2])
-      result = midpoint_consequences(p[0], m, p[3], x[0], pos_m, x[3], line, reason, chained_walk,
+      result = midpoint_consequences(p[0], m, p[3], x[0], pos_m, x[3], line, chained, chained_walk,
                                      facts::budget_store_only);
     else
       continue;
+    if (stops(result)) return result;
+  }
+  return result;
+}
+
+// A stored proportion AC : CB = EF : FG (or GF's other way round) whose
+// first whole is AB, with M the midpoint of AB not its dividing point: with
+// the midpoint of the other whole known, the distances from the midpoints
+// to the dividing points are in the proportion of the halves.
+int proportions_through_midpoint(int midpoint, const prover::reason_rec& reason, int budget) {
+  const auto r = facts::midpoints_table::live(midpoint);
+  int result = facts::result_nothing;
+  for (int position = figure::unindexed_counts.proportional_segments_count + 1;
+       position <= figure::table_counts.proportional_segments_count; ++position) {
+    const int record = facts::proportional_segments_table::live(position).head.sort_slots[0];
+    const auto p = facts::proportional_segments_table::live(record);
+    const auto& x = p.ends;
+    const auto codes = p.position_codes;
+    if (codes[0] != facts::second_follows_first ||
+        (codes[1] != facts::second_follows_first && codes[1] != facts::first_follows_second))
+      continue;
+    if (x[8] != r.ends[0] || x[9] != r.ends[2] || x[1] == r.ends[1]) continue;
+    int pa = 0, pm = 0, pb = 0, line = 0, other = 0;
+    if (facts::find_midpoint(x[10], 0, x[11], pa, pm, pb, line, other) == 0 || other == 0) continue;
+    prover::reason_rec work = reason;
+    work.head.premise_count = 0;
+    work.head.premises = {};
+    prover::add_premise(prover::kind_proportional_segments, record, 0, 0, work.head);
+    prover::add_premise(prover::kind_midpoints, midpoint, 0, 0, work.head);
+    prover::add_premise(prover::kind_midpoints, other, 0, 0, work.head);
+    work.head.rule = resources::rule_componendo_dividendo;
+    const int divides_second = codes[1] == facts::second_follows_first ? x[5] : x[4];
+    result = facts::midpoint_proportions(x[1], r, divides_second, facts::midpoints_table::live(other), work, budget);
     if (stops(result)) return result;
   }
   return result;
@@ -94,6 +135,8 @@ int midpoint_consequences(int a, int m, int b, int pos_a, int pos_m, int pos_b, 
   if (stops(result)) return result;
   if (record > 0) {
     result = halve_side_in_triangles(record, facts::budget_store_only);
+    if (stops(result)) return result;
+    result = proportions_through_midpoint(record, reason, budget);
     if (stops(result)) return result;
   }
   result = facts::triangles_from_equal_segments(a, m, m, b, reason, 0, budget);

@@ -1,6 +1,7 @@
 // What a stored midpoint brings: the area method on its halves, the chain
 // along equal segments of its line, the circle about it, the triangles
-// whose side it halves and the equal halves.
+// whose side it halves, the proportions through it and the midpoint of
+// another whole, and the equal halves.
 #pragma once
 
 #include "prover/data/reason_records.h"

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "../facts/rule_selection.h"
 #include "app/fact_texts.h"
 #include "app/info_base.h"
 #include "app/menu_commands.h"
@@ -24,6 +25,8 @@
 #include "facts/tables1/angle_relation_store.h"
 #include "facts/tables1/angle_relation_tables.h"
 #include "facts/tables1/common_parts.h"
+#include "facts/index/triangle_judgements.h"
+#include "facts/tables2/area_stores.h"
 #include "facts/tables2/terms.h"
 #include "figure/angles.h"
 #include "figure/data/registry.h"
@@ -208,6 +211,25 @@ TEST_F(InfoBase, SpecialQuadrilateralsListEveryClassAndTheRegularSquares) {
     EXPECT_EQ(info_state.listed_facts.at(r.row), r.fact);
   }
   EXPECT_EQ(platform::tree_nodes(inform_tree_name).at(0).text, "MNOP是正方形");
+}
+
+TEST_F(InfoBase, TriangleAndQuadrilateralAreasAreListedApart) {
+  const int a = named_point("A", 100, 100), b = named_point("B", 300, 100), c = named_point("C", 300, 200);
+  const int d = named_point("D", 100, 200);
+  int code = 0;
+  facts::add_triangle_area({facts::find_or_add_triangle(a, b, c, code), "2'3"}, {}, facts::budget_store_only);
+  // A quadrilateral's area is kept while an area rule is chosen.
+  facts::testing::only_rules chosen({resources::rule_triangle_area});
+  facts::add_quadrilateral_area({rules::find_or_add_quadrilateral(a, b, c, d), "12"}, {}, facts::budget_store_only);
+  facts::add_triangle_area({facts::find_or_add_triangle(a, c, d, code), "5"}, {}, facts::budget_store_only);
+  open_base();
+  EXPECT_TRUE(platform::is_enabled("area_of_triangle"));
+  EXPECT_TRUE(platform::is_enabled("area_of_polygon"));
+  menu_item_clicked("area_of_triangle");
+  EXPECT_EQ(rows(), (std::vector<std::string>{"(1)△ABC的面积=2√3", "(2)△ACD的面积=5"}));
+  menu_item_clicked("area_of_polygon");
+  EXPECT_EQ(caption(), "信息库·特殊四边形(共 1条)");
+  EXPECT_EQ(rows(), std::vector<std::string>{"(1)四边形ABCD的面积=12"});
 }
 
 TEST_F(InfoBase, ACategoryIsOfferedOnlyWithFactsAndTheirTexts) {

@@ -8,8 +8,12 @@
 
 #include "facts/data/angle_relation_tables.h"
 #include "facts/data/area_tables.h"
+#include "facts/data/line_fact_tables.h"
 #include "facts/data/triangle_tables.h"
 #include "facts/index/area_judgements.h"
+#include "facts/index/line_judgements.h"
+#include "facts/tables1/angle_relation_store.h"
+#include "figure/angles.h"
 #include "facts/index/triangle_judgements.h"
 #include "facts/tables1/segment_stores.h"
 #include "facts/tables1/triangle_pair_stores.h"
@@ -153,6 +157,50 @@ TEST_F(ProportionConsequences, TheRatioOfTheSidesAtAVertexMeansItsLineHalvesTheA
   ASSERT_GT(proportion().record, 0);
   ASSERT_EQ(figure::table_counts.angle_relations_count, 1);
   EXPECT_EQ(angle_relation_at(1).head.rule, resources::rule_bisector_proportion);
+}
+
+// A proportion of four segments, each on the figure's line through its ends.
+store_result proportion_of(const std::array<int, 8>& points, const prover::reason_rec& reason, int budget) {
+  proportion_operands p;
+  p.points = points;
+  for (int k = 0; k < 8; k += 2)
+    p.lines[k / 2] = figure::line_of_two_points(p.points[k], p.points[k + 1], p.positions[k], p.positions[k + 1]);
+  return add_proportional_segments(p, reason, budget);
+}
+
+TEST_F(AreaMethod, TwoSidesOfAnAngleCutInOneRatioGiveParallelsAndSimilarTriangles) {
+  // F halves AH as B halves AD.
+  const int a = point("A", 100, 100), b = point("B", 200, 100), d = point("D", 300, 100);
+  const int f = point("F", 150, 200), h = point("H", 200, 300);
+  line({a, b, d});
+  line({a, f, h});
+  const int bf = line({b, f}), dh = line({d, h});
+  // The similar-triangle store keeps pairs while the angle sum is chosen.
+  testing::only_rules chosen({resources::rule_proportional_cut_parallel, resources::rule_similar_by_sides_and_angle,
+                              resources::rule_angle_sum});
+  ASSERT_GT(proportion_of({a, b, b, d, a, f, f, h}, given, 1).record, 0);
+  int parallel = 0;
+  EXPECT_NE(lines_known_parallel(bf, dh, parallel), 0);
+  ASSERT_GT(parallel, 0);
+  EXPECT_EQ(parallel_lines_table::live(parallel).head.rule, resources::rule_proportional_cut_parallel);
+  int record = 0, position = position_test_only, position1 = 0, kind = 0;
+  triangle_pair_layer_rec key;
+  prover::reason_head_rec premises;
+  EXPECT_NE(judge_similar_by_points(a, b, f, a, d, h, record, position, position1, key, premises, kind, false), 0);
+}
+
+TEST_F(AreaMethod, TwoSidesInProportionAboutEqualAnglesGiveTrianglesOfEqualArea) {
+  // AB · BH = CD · DF with right angles at B and D.
+  const int b = point("B", 100, 300), a = point("A", 200, 300), h = point("H", 100, 100);
+  const int d = point("D", 400, 300), c = point("C", 600, 300), f = point("F", 400, 200);
+  for (const auto& [p, q] : {std::pair{b, a}, {b, h}, {d, c}, {d, f}, {a, h}, {c, f}}) line({p, q});
+  std::string text;
+  const int abh = std::abs(figure::angle_number(a, b, h, text, 0));
+  const int cdf = std::abs(figure::angle_number(c, d, f, text, 0));
+  testing::only_rules chosen({resources::rule_similar_by_sides_and_angle});
+  ASSERT_GT(add_angle_relation({{abh, cdf, 0}, {"1", "-1", "0"}, "0"}, given, budget_store_only).record, 0);
+  ASSERT_GT(proportion_of({a, b, c, d, d, f, b, h}, given, 1).record, 0);
+  EXPECT_EQ(relation(triangle(a, b, h), triangle(c, d, f)), "1");
 }
 
 }  // namespace

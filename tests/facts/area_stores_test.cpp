@@ -17,10 +17,16 @@
 #include "facts/tables1/triangle_pair_stores.h"
 #include "facts/tables1/segment_stores.h"
 #include "facts/tables1/perpendicular_lines_store.h"
+#include "facts/tables1/parallel_lines_store.h"
+#include "facts/tables1/parallelogram_store.h"
+#include "facts/tables1/angle_relation_store.h"
+#include "facts/index/area_judgements.h"
+#include "figure/angles.h"
 #include "facts/tables2/terms.h"
 #include "judgement_fixture.h"
 #include "platform/ui.h"
 #include "prover/data/prover_state.h"
+#include "prover/reasons.h"
 #include "resources/theorem_list.h"
 #include "rule_selection.h"
 #include "rules/quadrilaterals.h"
@@ -173,6 +179,97 @@ TEST_F(AreaConsequences, AnAreaRelationGivesThePartsOfAKnownWhole) {
   EXPECT_EQ(triangles_table::live(bcd).area, "2");
 }
 
+TEST_F(AreaConsequences, TheAreaOfTheWholeOfAnAreaRelationGivesBothParts) {
+  // E on BC: ABE and AEC make ABC, ABE twice AEC.
+  const int e = point("E", 300, 167);
+  line({b, e, c});
+  int code = 0;
+  const int abe = find_or_add_triangle(a, b, e, code);
+  const int aec = find_or_add_triangle(a, e, c, code);
+  testing::only_rules chosen({resources::rule_triangle_area});
+  ASSERT_EQ(prover::add_area_relation({{prover::kind_triangle, abe}, {prover::kind_triangle, aec}, "2"}, given,
+                                      budget_store_only)
+                .result,
+            1);
+  area_relations_table::live(1).components[2] = {prover::kind_triangle, triangle()};
+  ASSERT_GT(add_triangle_area({triangle(), "6"}, given, 1).record, 0);
+  EXPECT_EQ(triangles_table::live(abe).area, "4");
+  EXPECT_EQ(triangles_table::live(aec).area, "2");
+}
+
+TEST_F(AreaConsequences, ATriangleOnThreeCornersOfAParallelogramGivesItTwiceTheAreaUnlessKnown) {
+  const auto quadrilateral_area = [this]() -> std::string {
+    int record = 0;
+    const area_component_rec abcd{prover::kind_quadrilateral, rules::find_or_add_quadrilateral(a, b, c, d)};
+    return find_area_record_of_component(abcd, record) ? areas_table::live(record).value : "";
+  };
+  for (const bool known : {false, true}) {
+    SetUp();
+    line({c, d});
+    line({d, a});
+    // A quadrilateral's area given in the problem: derived ones are kept.
+    prover::state.derive_areas = -1;
+    testing::only_rules chosen({resources::rule_triangle_area});
+    ASSERT_GT(add_parallelogram({a, b, c, d}, given, budget_store_only).record, 0);
+    if (known) add_quadrilateral_area({rules::find_or_add_quadrilateral(a, b, c, d), "20"}, given, budget_store_only);
+    ASSERT_GT(add_triangle_area({triangle(), "6"}, given, budget_store_only).record, 0);
+    EXPECT_EQ(quadrilateral_area(), known ? "20" : "12") << known;
+  }
+}
+
+TEST_F(AreaConsequences, AKnownAngleGivesTheProductOfItsSidesOnlyWithTheSineRule) {
+  for (const bool sine : {false, true}) {
+    SetUp();
+    line({a, c});
+    std::string text;
+    const int angle = std::abs(figure::angle_number(a, b, c, text, 0));
+    testing::only_rules chosen(sine ? std::vector<int>{resources::rule_area_by_sine} : std::vector<int>{});
+    ASSERT_GT(add_angle_value(angle, "30", given, budget_store_only).record, 0);
+    ASSERT_GT(add_triangle_area({triangle(), "6"}, given, 1).record, 0);
+    // BA·BC = 2·6 / sin 30°.
+    bool product = false;
+    for (int t = 1; t <= figure::table_counts.terms_count; ++t)
+      product |= term_at(t).operator_char == term_product && term_at(t).value == "24";
+    EXPECT_EQ(product, sine);
+  }
+}
+
+TEST_F(AreaConsequences, APointInsideASideOnOneOfTwoParallelsCutsOffATrapezoidOfTheTrianglesArea) {
+  figure::reset_for_new_problem();
+  const int b = point("B", 200, 400), p = point("P", 300, 400), c = point("C", 400, 400);
+  const int a = point("A", 250, 250), q = point("Q", 150, 250);
+  const int base = line({b, p, c}), top = line({q, a}), ac = line({a, c}), pq = line({q, p});
+  line({a, b});
+  prover::state.derive_areas = -1;
+  testing::only_rules chosen({resources::rule_triangle_area});
+  ASSERT_GT(add_parallel_lines({base, top}, given, budget_store_only).record, 0);
+  ASSERT_GT(add_parallel_lines({ac, pq}, given, budget_store_only).record, 0);
+  int code = 0;
+  ASSERT_GT(add_triangle_area({find_or_add_triangle(a, b, c, code), "6"}, given, 1).record, 0);
+  int record = 0;
+  ASSERT_TRUE(find_area_record_of_component(
+      {prover::kind_quadrilateral, rules::find_or_add_quadrilateral(a, q, b, p)}, record));
+  EXPECT_EQ(areas_table::live(record).value, "6");
+  EXPECT_EQ(areas_table::live(record).head.premise_count, 3);
+}
+
+TEST_F(AreaStores, AnAreaRelationNamesBothTrianglesAndMarksItsRatio) {
+  // D numbered before C, so that ADC is named in that order.
+  figure::reset_for_new_problem();
+  const int a = point("A", 100, 100), b = point("B", 300, 100), d = point("D", 200, 300);
+  const int c = point("C", 400, 300);
+  int code = 0;
+  const int abd = find_or_add_triangle(a, b, d, code), adc = find_or_add_triangle(a, d, c, code);
+  ASSERT_GT(prover::add_area_relation({{prover::kind_triangle, abd}, {prover::kind_triangle, adc}, "1/2"}, given,
+                                      budget_store_only)
+                .record,
+            0);
+  EXPECT_EQ(rules::area_relation_text(1, false), "△ABD/△ADC=1/2");
+  EXPECT_EQ(rules::area_relation_text(1, true), "△ABD/△ADC=!1/2~");
+  area_relations_table::live(1).value = "1";
+  EXPECT_EQ(rules::area_relation_text(1, false), "△ABD=△ADC");
+}
+
 TEST_F(AreaConsequences, SimilarTrianglesHaveTheirAreasInTheSquareOfTheirRatio) {
   const int e = point("E", 400, 100), f = point("F", 500, 100), g = point("G", 500, 150);
   testing::only_rules chosen({resources::rule_similar_perimeters, resources::rule_angle_sum});
@@ -185,6 +282,33 @@ TEST_F(AreaConsequences, SimilarTrianglesHaveTheirAreasInTheSquareOfTheirRatio) 
   ASSERT_GT(add_triangle_area({triangle(), "8"}, given, 1).record, 0);
   int code = 0;
   EXPECT_EQ(triangles_table::live(find_or_add_triangle(e, f, g, code)).area, "2");
+}
+
+TEST_F(AreaConsequences, AShorterReasonRunsThePendingRulesOnlyWhileTheSearchProvesDirectly) {
+  for (const int phase : {prover::first_running_phase, 5}) {
+    SetUp();
+    const int e = point("E", 400, 100), f = point("F", 500, 100), g = point("G", 500, 150);
+    int code = 0;
+    const int efg = find_or_add_triangle(e, f, g, code);
+    testing::only_rules chosen({resources::rule_similar_perimeters, resources::rule_angle_sum});
+    ASSERT_GT(add_similar_triangles_by_points({a, b, c, e, f, g}, given, budget_store_only).record, 0);
+    std::array<int, 4> positions{};
+    const int first_line = figure::line_of_two_points(a, b, positions[0], positions[1]);
+    const int second_line = figure::line_of_two_points(e, f, positions[2], positions[3]);
+    const int ratio =
+        add_segment_ratio({a, b, e, f, "2", positions, {first_line, second_line}}, given, budget_store_only).record;
+    ASSERT_GT(ratio, 0);
+    // First on the ratio (deeper), then given outright.
+    prover::reason_rec deeper;
+    prover::add_premise(prover::kind_segment_ratios, ratio, 0, 0, deeper.head);
+    const int area = add_triangle_area({triangle(), "8"}, deeper, budget_store_only).record;
+    ASSERT_GT(area, 0);
+    prover::state.prover_phase = phase;
+    add_triangle_area({triangle(), "8"}, given, 1);
+    EXPECT_EQ(triangles_table::live(efg).area, phase == 5 ? "2" : "") << phase;
+    // The main loop still runs the rules.
+    EXPECT_EQ(areas_table::kind.tail(area).status, prover::status_new) << phase;
+  }
 }
 
 TEST_F(AreaConsequences, ASmallerTriangleJoinsTheComponentListBesideTheFirst) {

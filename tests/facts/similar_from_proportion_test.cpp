@@ -73,16 +73,35 @@ TEST_F(SimilarFromProportion, EqualIncludedAnglesMakeTheTrianglesSimilarAndMarkT
   EXPECT_EQ(proportional_segments_table::live(1).similar_pair, 1);
 }
 
-TEST_F(SimilarFromProportion, NothingWithoutTheTheoremOrOnceThePairIsKnown) {
+TEST_F(SimilarFromProportion, NothingWithoutTheTheoremAndThePairOnlyOnce) {
   {
     const only_rules rules{{resources::rule_angle_sum}};
     consequences();
     EXPECT_EQ(figure::table_counts.similar_triangles_count, 0);
   }
   const only_rules rules{{resources::rule_similar_by_sides_and_angle, resources::rule_angle_sum}};
-  proportional_segments_table::live(1).similar_pair = 7;
   consequences();
-  EXPECT_EQ(figure::table_counts.similar_triangles_count, 0);
+  consequences();
+  EXPECT_EQ(figure::table_counts.similar_triangles_count, 1);
+  EXPECT_EQ(proportional_segments_table::live(1).similar_pair, 1);
+}
+
+TEST_F(SimilarFromProportion, AThirdSideInTheSameProportionMakesTheTrianglesSimilarWithoutTheAngle) {
+  for (const bool third : {false, true}) {
+    SetUp();
+    const only_rules rules{{resources::rule_similar_by_sides, resources::rule_angle_sum}};
+    // BC : EF in the proportion too, as a second proportion AB : BC = DE : EF.
+    if (third)
+      ASSERT_GT(add_proportional_segments({.points = {a, b, b, c, d, e, e, f}}, {}, budget_store_only).record, 0);
+    consequences();
+    ASSERT_EQ(figure::table_counts.similar_triangles_count, third ? 1 : 0);
+    if (!third) continue;
+    const auto pair = similar_triangles_table::live(1);
+    EXPECT_EQ(pair.head.rule, resources::rule_similar_by_sides);
+    EXPECT_EQ(similar_text(1), "△ABC∽△DEF");
+    // The proportion of the third sides remembers the pair.
+    EXPECT_EQ(proportional_segments_table::live(2).similar_pair, 1);
+  }
 }
 
 // ABC right-angled at B and DEF at E, twice as large: a leg and the

@@ -35,7 +35,7 @@ TEST_F(AreaMethodRun, AMedianHalvesTheAreaOfItsTriangleByTheCoSideTheorem) {
   EXPECT_TRUE(test_support::stored_facts_hold());
 }
 
-TEST_F(AreaMethodRun, AGoldenSectionGivesTheQuadraticEquationOfItsRatioAndItsRoot) {
+TEST_F(AreaMethodRun, AGoldenSectionGivesTheQuadraticEquationOfItsRatioAndItsRootByTheFormula) {
   platform::resize_canvas(figure::board(), 800, 600);
   ASSERT_TRUE(app::state_problem({{1, U"ADB"}, {-40, U"ABBDADAB"}, {37, U"ABBD"}},
                                  {{"A", 100, 300}, {"D", 500, 300}, {"B", 347, 300}}));
@@ -49,6 +49,9 @@ TEST_F(AreaMethodRun, AGoldenSectionGivesTheQuadraticEquationOfItsRatioAndItsRoo
   const app::proof_row* goal = goal_row(solved);
   ASSERT_NE(goal, nullptr);
   EXPECT_EQ(goal->text.rfind("AB/BD=(√5+1)/2", 0), 0u) << goal->text;
+  // The root is the quadratic formula's.
+  EXPECT_EQ(goal->rule, resources::rule_quadratic_formula);
+  EXPECT_EQ(resources::rule(goal->rule).name, "一元二次方程求根公式");
   EXPECT_TRUE(test_support::stored_facts_hold());
 }
 

@@ -180,4 +180,18 @@ bool judge_proportional_segments(const std::array<int, 8>& points, const std::ar
   return false;
 }
 
+bool proportion_known(const std::array<int, 8>& points, prover::reason_head_rec& premises, int& stored) {
+  proportion_judgement_rec out;
+  out.mode = position_test_only;
+  prover::reason_head_rec found = premises;
+  stored = 0;
+  if (!judge_proportional_segments(points, {}, {}, out, found)) return false;
+  premises = found;
+  if (out.case_code == proportion_stored) {
+    stored = out.fact_number;
+    prover::add_premise(prover::kind_proportional_segments, stored, 0, 0, premises);
+  }
+  return true;
+}
+
 }  // namespace facts

@@ -56,6 +56,11 @@ bool judge_proportional_segments(const std::array<int, 8>& points, const std::ar
                                  const std::array<int, 4>& lines, proportion_judgement_rec& out,
                                  prover::reason_head_rec& reason);
 
+// Test only: AB : CD = EF : GH known; its premises (the stored proportion,
+// or the ratios that give it) are added to `premises` only then. `stored`
+// is the stored proportion's record, else 0.
+bool proportion_known(const std::array<int, 8>& points, prover::reason_head_rec& premises, int& stored);
+
 // The figure's form of a proportion record and back.
 figure::proportion_rec as_relation_record(const proportion_layer_rec& key);
 void take_relation_record(const figure::proportion_rec& record, proportion_layer_rec& key);

@@ -98,6 +98,16 @@ int rerun_consequences(const store_rec& store, int found) {
       return run_consequences(store, found, budget_rerun, result_nothing, true);
     case rerun_after_shorter::rules_again_store_only:
       return run_consequences(store, found, budget_store_only, result_nothing, true);
+    case rerun_after_shorter::pending_rules_in_search: {
+      const fact_kind_rec& table = *store.table;
+      const int before = status_of(table, found);
+      if (before >= prover::status_rules_applied + prover::status_combined ||
+          prover::state.prover_phase <= prover::first_running_phase)
+        return result_nothing;
+      const int result = run_consequences(store, found, budget_rerun, result_nothing, true);
+      status_of(table, found) = before;
+      return result;
+    }
   }
   return result_nothing;
 }

@@ -28,6 +28,10 @@ enum class rerun_after_shorter {
   rules_again,
   // At budget_store_only, the rules whatever the status (triangle pairs).
   rules_again_store_only,
+  // At budget_rerun, the rules of a record whose rules have not run yet,
+  // only while the auxiliary search proves directly; the status stays, so
+  // that the main loop still runs them (areas).
+  pending_rules_in_search,
 };
 
 // How the consequences of a record run and what its status keeps of them.

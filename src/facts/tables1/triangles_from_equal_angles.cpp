@@ -67,14 +67,8 @@ bool angles_supplementary(int a, int b, bool& same_vertex, prover::reason_head_r
 
 // AB : CD = EF : GH known, its premises added to `work`.
 bool proportion_known(const std::array<int, 8>& points, reason_rec& work) {
-  proportion_judgement_rec out;
-  out.mode = position_test_only;
-  prover::reason_head_rec premises = work.head;
-  if (!judge_proportional_segments(points, {}, {}, out, premises)) return false;
-  work.head = premises;
-  if (out.case_code == proportion_stored)
-    prover::add_premise(prover::kind_proportional_segments, out.fact_number, 0, 0, work.head);
-  return true;
+  int stored = 0;
+  return facts::proportion_known(points, work.head, stored);
 }
 
 // The reason kept for a pair: the shallower one wins.

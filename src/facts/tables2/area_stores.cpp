@@ -11,7 +11,9 @@
 #include "facts/index/figure_predicates.h"
 #include "facts/index/segment_judgements.h"
 #include "facts/index/line_judgements.h"
+#include "facts/data/quadrilateral_fact_tables.h"
 #include "facts/tables1/perpendicular_lines_store.h"
+#include "facts/tables1/trig_values.h"
 #include "facts/tables1/segment_stores.h"
 #include "facts/tables2/equation_store.h"
 #include "facts/tables2/equations_of_terms.h"
@@ -28,6 +30,7 @@
 #include "resources/string_table.h"
 #include "resources/theorem_selection.h"
 #include "rules/area_method.h"
+#include "rules/area_of_figure.h"
 #include "rules/quadrilateral_name.h"
 #include "rules/quadrilaterals.h"
 #include "statement/sentences.h"
@@ -123,20 +126,123 @@ int heights_from_perpendiculars(int record) {
   return result;
 }
 
-// The consequences of a triangle's area: the other areas of its area
-// relations, its heights, and the areas of congruent and similar
-// triangles.
+// Each angle of the triangle whose size is known: the product of the two
+// sides about it is twice the area over the angle's sine.
+int sides_about_known_angles(int record) {
+  if (!resources::rule_selected(resources::rule_area_by_sine)) return result_nothing;
+  const auto area = areas_table::live(record);
+  const auto t = triangle_of(area.component);
+  int result = result_nothing;
+  for (int k = 0; k < 3; ++k) {
+    const auto angle = figure::angle_at(t.vertex_angles[k]);
+    if (t.vertex_angles[k] <= 0 || angle.value.empty()) continue;
+    std::uint8_t flag = 0;
+    const std::string sine = sin_text(angle.value, flag);
+    if (holds(sine, 'F')) continue;
+    const std::string product = arith::divide(arith::multiply("2", area.value), sine);
+    if (holds(product, 'F')) continue;
+    reason_rec work = area_premise(record, resources::rule_area_by_sine);
+    if (angle.value_relation > 0)
+      prover::add_premise(prover::kind_angle_relations, angle.value_relation, 0, 0, work.head);
+    const int v = t.vertices[k];
+    result = store_product_equation(v, t.vertices[(k + 1) % 3], v, t.vertices[(k + 2) % 3], product, work,
+                                    budget_store_only);
+    if (stops(result)) return result;
+  }
+  return result;
+}
+
+// A side of the triangle on one of two parallel lines and its apex on the
+// other: a point P inside the side and a point Q of the apex's line with PQ
+// parallel to another side cut off a trapezoid of the triangle's area (its
+// two parallel sides add up to the triangle's base).
+int trapezoids_between_parallels(int record) {
+  const auto area = areas_table::live(record);
+  const auto t = triangle_of(area.component);
+  int result = result_nothing;
+  for (int i = 1; i <= figure::table_counts.parallel_lines_count; ++i) {
+    const auto lines = parallel_lines_table::live(i).lines;
+    for (int side_of_pair = 0; side_of_pair < 2; ++side_of_pair) {
+      const int on = lines[side_of_pair], across = lines[1 - side_of_pair];
+      for (int k = 0; k < 3; ++k) {
+        if (on <= 0 || t.side_lines[k] != on) continue;
+        const int apex = t.vertices[k];
+        int b = t.vertices[(k + 1) % 3], c = t.vertices[(k + 2) % 3];
+        const figure::line_layer_rec base = figure::line_at(on), far = figure::line_at(across);
+        int pb = 0, pc = 0, pa = 0;
+        if (point_position_on_line(b, base, pb) == 0 || point_position_on_line(c, base, pc) == 0 ||
+            point_position_on_line(apex, far, pa) == 0)
+          continue;
+        if (pb > pc) std::swap(pb, pc);
+        for (int position = pb + 1; position < pc; ++position) {
+          const int p = base.points_on.at(position);
+          for (int j = 1; j <= far.points_on.count; ++j) {
+            const int q = far.points_on.at(j);
+            if (q == apex) continue;
+            int qp = 0, qq = 0;
+            const int m = figure::find_figure_line(p, q, qp, qq);
+            if (m == 0) continue;
+            // PQ parallel to the side opposite B makes the trapezoid AQBP,
+            // to the side opposite C the trapezoid AQCP.
+            int parallel = 0, corner = 0;
+            if (lines_known_parallel(m, t.side_lines[(k + 1) % 3], parallel) != 0 && parallel > 0)
+              corner = t.vertices[(k + 1) % 3];
+            else if (lines_known_parallel(m, t.side_lines[(k + 2) % 3], parallel) != 0 && parallel > 0)
+              corner = t.vertices[(k + 2) % 3];
+            if (corner == 0) continue;
+            reason_rec work = area_premise(record, resources::rule_none);
+            prover::add_premise(prover::kind_parallel_lines, i, 0, 0, work.head);
+            prover::add_premise(prover::kind_parallel_lines, parallel, 0, 0, work.head);
+            result = add_quadrilateral_area_fact({apex, q, corner, p, area.value}, work, budget_store_only).result;
+            if (stops(result)) return result;
+          }
+        }
+      }
+    }
+  }
+  return result;
+}
+
+// A stored parallelogram whose vertices include the triangle's three has
+// twice its area, unless its area is known.
+int parallelograms_of_triangle(int record) {
+  const auto area = areas_table::live(record);
+  if (holds(area.value, 'x')) return result_nothing;
+  const auto v = triangle_of(area.component).vertices;
+  int result = result_nothing;
+  for (int i = 1; i <= figure::table_counts.parallelograms_count; ++i) {
+    const reason_rec work = area_premise(record, resources::rule_none);
+    int stored = 0;
+    const int known = parallelogram_area_known(i, work.head, stored);
+    if (stops(known)) return known;
+    if (known != 0) continue;
+    const int quadrilateral = parallelograms_table::live(i).quadrilateral;
+    const auto corners = rules::quadrilateral_at(quadrilateral).vertices;
+    const auto corner = [&corners](int p) { return std::find(corners.begin(), corners.end(), p) != corners.end(); };
+    if (!std::all_of(v.begin(), v.end(), corner)) continue;
+    int mode = 0;
+    result = rules::add_area_of_figure(prover::kind_quadrilateral, quadrilateral, arith::multiply("2", area.value),
+                                       mode, work);
+    if (stops(result)) return result;
+  }
+  return result;
+}
+
+// The consequences of a triangle's area: the sides about its known angles,
+// the other areas of its area relations, its heights, the areas of
+// congruent and similar triangles, and the trapezoids between parallels.
 int area_consequences(int record, const reason_rec&, int& budget) {
   const auto area = areas_table::live(record);
   if (area.component_kind != prover::kind_triangle) return result_nothing;
   const area_component_rec self{prover::kind_triangle, area.component};
   const std::string& s = area.value;
-  int result = result_nothing;
-  const auto state = [&](const area_component_rec& c, const std::string& value, const reason_rec& work) {
+  const auto state = [](const area_component_rec& c, const std::string& value, const reason_rec& work) {
     if (c.number == 0) return result_nothing;
-    if (c.kind == prover::kind_triangle) return add_triangle_area({c.number, value}, work, budget).result;
-    return add_quadrilateral_area({c.number, value}, work, budget).result;
+    int mode = 0;
+    return rules::add_area_of_figure(c.kind, c.number, value, mode, work);
   };
+  int result = sides_about_known_angles(record);
+  if (stops(result)) return result;
   for (int i = 1; i <= figure::table_counts.area_relations_count; ++i) {
     const auto relation = area_relations_table::live(i);
     const auto& c = relation.components;
@@ -191,7 +297,7 @@ int area_consequences(int record, const reason_rec&, int& budget) {
     if (other == 0) continue;
     reason_rec work = area_premise(record, congruence_itself);
     prover::add_premise(prover::kind_congruent_triangles, i, 0, 0, work.head);
-    result = add_triangle_area({other, s}, work, budget).result;
+    result = state({prover::kind_triangle, other}, s, work);
     if (stops(result)) return result;
   }
   if (resources::rule_selected(resources::rule_similar_perimeters)) {
@@ -211,7 +317,8 @@ int area_consequences(int record, const reason_rec&, int& budget) {
       if (stops(result)) return result;
     }
   }
-  return result;
+  const int trapezoids = trapezoids_between_parallels(record);
+  return trapezoids != result_nothing ? trapezoids : result;
 }
 
 // A new triangle area takes the place of a smaller triangle in the list of
@@ -235,27 +342,9 @@ int note_area_component(int record, int) {
   } else {
     area_components.push_back({prover::kind_triangle, triangle});
   }
+  const int parallelograms = parallelograms_of_triangle(record);
+  if (stops(parallelograms)) return parallelograms;
   return result > result_stored ? result : result_stored;
-}
-
-// A new area with every older one: two figures that make up, cut off or
-// halve a third give its area (or, under the co-height rule, the ratio of
-// their bases).
-int area_with_older_areas(int record, const reason_rec&, int&) {
-  int result = result_nothing;
-  for (int older = 1; older < record; ++older) {
-    const area_layer_rec newer_area = areas_table::live(record);
-    const area_layer_rec older_area = areas_table::live(older);
-    if (older_area.component == 0) continue;
-    reason_rec pair;
-    prover::add_premise(prover::kind_areas, older, 0, 0, pair.head);
-    prover::add_premise(prover::kind_areas, record, 0, 0, pair.head);
-    pair.head.rule = resources::rule_substitution;
-    const int outcome = combine::combine_triangle_pair(newer_area, older_area, pair);
-    if (outcome > result_stored) return outcome;
-    if (outcome != result_nothing) result = outcome;
-  }
-  return result;
 }
 
 store_rec triangle_area_description = [] {
@@ -264,10 +353,10 @@ store_rec triangle_area_description = [] {
   store.text = area_text;
   store.uses_older_objects = area_uses_older_points;
   store.consequences = consequence_style::single_pass;
-  store.known.rerun = rerun_after_shorter::rules_again;
+  store.known.rerun = rerun_after_shorter::pending_rules_in_search;
   store.after_report = note_area_component;
   store.rules[0] = area_consequences;
-  store.rules[1] = area_with_older_areas;
+  store.own_expansion = rules::expand_area_record;
   return store;
 }();
 

@@ -182,6 +182,9 @@ int length_to_quantities(int t, int p, int q, const std::string& u, const std::s
   prover::reason_rec reason;
   for (int i = 0; i < premises.premise_count && i < prover::premise_capacity; ++i)
     prover::add_premise(premises.premises[i].kind, premises.premises[i].record, 0, 0, reason.head);
+  // The facts the value means cite the theorem that gave it (the root of a
+  // quadratic cites the formula).
+  reason.head.rule = premises.rule;
 
   if (value.empty()) {
     if (u.empty() || w.empty()) return result_nothing;

@@ -40,9 +40,9 @@ int store_pending_term(term_layer_rec& pending);
 // its quantities p and q (0 part 1, 1 part 2, 2 the third segment) and give
 // the term its value: a ratio always, a product or a single quantity with
 // `take_product` 1. With `value` given, the term takes it and the facts it
-// means are stored on `premises` (a length, an angle, a ratio, the lengths
-// of a product's segments). Nothing when the term has a value already or a
-// text is undefined. Gives a result byte.
+// means are stored on the premises and rule of `premises` (a length, an
+// angle, a ratio, the lengths of a product's segments). Nothing when the
+// term has a value already or a text is undefined. Gives a result byte.
 int length_to_quantities(int t, int p, int q, const std::string& u, const std::string& w, std::string& value,
                          int take_product, const prover::reason_head_rec& premises);
 

@@ -4,15 +4,19 @@
 #include <string>
 
 #include "facts/index/angle_terms.h"
+#include "facts/index/ratio_judgement.h"
+#include "facts/index/segment_judgements.h"
 #include "facts/index/triangle_judgements.h"
 #include "facts/tables1/angle_relation_store.h"
 #include "facts/tables1/parallel_lines_store.h"
+#include "facts/tables1/segment_stores.h"
 #include "facts/tables1/triangle_pair_stores.h"
 #include "facts/tables2/equation_store.h"
 #include "facts/tables2/equations_of_terms.h"
 #include "facts/tables2/similar_from_proportion.h"
 #include "facts/tables2/terms.h"
 #include "figure/angles.h"
+#include "figure/lines.h"
 #include "prover/area_relations.h"
 #include "prover/data/fact_kinds.h"
 #include "prover/reasons.h"
@@ -25,9 +29,7 @@ namespace {
 using prover::reason_rec;
 
 // How the two segments of a ratio lie on their line.
-constexpr int second_follows_first = 3;
 constexpr int ends_together_second_inside = 4;
-constexpr int first_follows_second = 5;
 constexpr int ends_together_first_inside = 6;
 constexpr int starts_together_first_shorter = 7;
 constexpr int starts_together_second_shorter = 8;
@@ -186,15 +188,81 @@ int equal_areas(const proportion_layer_rec& p, const reason_rec& reason) {
   return prover::add_area_relation_of_two_triangles(t1, t2, work, budget_store_only).result;
 }
 
+// The midpoints of the two whole segments, each not the dividing point of
+// its ratio: its distances to the dividing point and to an end are in the
+// proportion of the whole's.
+int midpoints_of_wholes(const proportion_layer_rec& p, const reason_rec& reason, int budget) {
+  const auto& x = p.ends;
+  int pa = 0, pm = 0, pb = 0, line = 0, first = 0, second = 0;
+  const int m1 = find_midpoint(x[8], 0, x[9], pa, pm, pb, line, first);
+  if (m1 == 0 || m1 == x[1] || first == 0) return result_nothing;
+  const int m2 = find_midpoint(x[10], 0, x[11], pa, pm, pb, line, second);
+  if (m2 == 0 || second == 0) return result_nothing;
+  reason_rec work = with_rule(reason, resources::rule_componendo_dividendo);
+  prover::add_premise(prover::kind_midpoints, first, 0, 0, work.head);
+  prover::add_premise(prover::kind_midpoints, second, 0, 0, work.head);
+  const int divides_second = p.position_codes[1] == second_follows_first ? x[5] : x[4];
+  return midpoint_proportions(x[1], midpoints_table::live(first), divides_second, midpoints_table::live(second), work,
+                              budget);
+}
+
+// The wholes W1 of AB and CD and W2 of EF and GH in a known ratio: AB : EF
+// and CD : GH are that ratio too.
+int ratio_of_wholes(const proportion_layer_rec& p, const reason_rec& reason) {
+  const auto& x = p.ends;
+  const auto known = known_segment_ratio(x[8], x[9], x[10], x[11]);
+  if (!known) return result_nothing;
+  reason_rec work = with_rule(reason, resources::rule_componendo_dividendo);
+  prover::merge_premises(known->premises, work.head);
+  int result = result_nothing;
+  for (const int k : {0, 2}) {
+    std::array<int, 4> positions{};
+    const int first = figure::line_of_two_points(x[k], x[k + 1], positions[0], positions[1]);
+    const int second = figure::line_of_two_points(x[k + 4], x[k + 5], positions[2], positions[3]);
+    result = add_segment_ratio({x[k], x[k + 1], x[k + 4], x[k + 5], known->value, positions, {first, second}}, work,
+                               budget_store_only)
+                 .result;
+    if (stops(result)) return result;
+  }
+  return result;
+}
+
 }  // namespace
+
+int midpoint_proportions(int d1, const midpoint_layer_rec& first, int d2, const midpoint_layer_rec& second,
+                         const reason_rec& reason, int budget) {
+  const int a = first.ends[0], m = first.ends[1], b = first.ends[2];
+  const int n0 = second.ends[0], n = second.ends[1], n2 = second.ends[2];
+  int result = result_nothing;
+  for (const int end : {a, b}) {
+    for (const int other_end : {n0, n2}) {
+      proportion_operands q;
+      q.points = {d1, m, end, m, d2, n, other_end, n};
+      for (int k = 0; k < 8; k += 2)
+        q.lines[k / 2] =
+            figure::line_of_two_points(q.points[k], q.points[k + 1], q.positions[k], q.positions[k + 1]);
+      result = add_proportional_segments(q, reason, budget).result;
+      if (stops(result)) return result;
+    }
+  }
+  return result;
+}
 
 int proportion_consequences(const proportion_layer_rec& proportion, int record, const reason_rec& reason,
                             int budget) {
-  int result = golden_sections(proportion, reason);
+  int result = similar_triangles_from_proportion(proportion, 0, reason, budget_store_only);
+  if (stops(result)) return result;
+  result = golden_sections(proportion, reason);
   if (stops(result)) return result;
   const auto codes = proportion.position_codes;
-  if (codes[0] == second_follows_first && codes[1] < second_follows_first &&
-      resources::rule_selected(resources::rule_bisector_proportion)) {
+  if (codes[0] == second_follows_first &&
+      (codes[1] == second_follows_first || codes[1] == first_follows_second)) {
+    result = midpoints_of_wholes(proportion, reason, budget);
+    if (stops(result)) return result;
+    result = ratio_of_wholes(proportion, reason);
+    if (stops(result)) return result;
+  } else if (codes[0] == second_follows_first && codes[1] < second_follows_first &&
+             resources::rule_selected(resources::rule_bisector_proportion)) {
     result = bisector_converse(proportion, reason);
     if (stops(result)) return result;
   }

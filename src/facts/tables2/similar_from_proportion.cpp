@@ -4,6 +4,7 @@
 #include <string>
 
 #include "facts/index/angle_terms.h"
+#include "facts/index/proportion_judgement.h"
 #include "facts/tables1/triangle_pair_stores.h"
 #include "figure/angles.h"
 #include "prover/data/fact_kinds.h"
@@ -77,6 +78,32 @@ bool similar_reason(const corner& c1, const corner& c2, const reason_rec& reason
   return false;
 }
 
+// The two sides about the corners in proportion and a third side in the
+// same proportion: B1A1 : C1A1 = B2A2 : C2A2, else A1C1 : B1C1 = A2C2 :
+// B2C2 (rule 107). The reason keeps the proportion, its first premise, and
+// takes the test's; `stored` is the proportion the test found stored.
+bool third_sides_reason(const corner& c1, const corner& c2, const reason_rec& reason, reason_rec& work,
+                        int& stored) {
+  if (!resources::rule_selected(resources::rule_similar_by_sides)) return false;
+  const std::array<std::array<int, 8>, 2> tests{{
+      {c1.shared, c1.outer1, c1.outer2, c1.outer1, c2.shared, c2.outer1, c2.outer2, c2.outer1},
+      {c1.outer1, c1.outer2, c1.shared, c1.outer2, c2.outer1, c2.outer2, c2.shared, c2.outer2},
+  }};
+  for (const auto& sides : tests) {
+    work = {};
+    if (reason.head.premise_count > 0) {
+      const prover::premise_rec& first = reason.head.premises[0];
+      prover::add_premise(first.kind, first.record, 0, 0, work.head);
+    }
+    work.tail = reason.tail;
+    if (!proportion_known(sides, work.head, stored)) continue;
+    if (stored > 0 && proportional_segments_table::live(stored).similar_pair != 0) continue;
+    work.head.rule = resources::rule_similar_by_sides;
+    return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 int similar_triangles_from_proportion(const proportion_layer_rec& proportion, int record, const reason_rec& reason,
@@ -86,18 +113,23 @@ int similar_triangles_from_proportion(const proportion_layer_rec& proportion, in
   // (first, second) of one triangle against (third, fourth) of the other.
   static constexpr int readings[2][4] = {{0, 1, 2, 3}, {0, 2, 1, 3}};
   int result = 0;
-  if (!resources::rule_selected(resources::rule_similar_by_sides_and_angle)) return result;
+  const bool by_angle = resources::rule_selected(resources::rule_similar_by_sides_and_angle);
   for (const auto& s : readings) {
     corner c1, c2;
     if (!corner_of(x[2 * s[0]], x[2 * s[0] + 1], x[2 * s[1]], x[2 * s[1] + 1], c1) ||
         !corner_of(x[2 * s[2]], x[2 * s[2] + 1], x[2 * s[3]], x[2 * s[3] + 1], c2))
       continue;
     reason_rec work;
-    if (!similar_reason(c1, c2, reason, work)) continue;
+    int other = 0;
+    if (!(by_angle && similar_reason(c1, c2, reason, work)) && !third_sides_reason(c1, c2, reason, work, other))
+      continue;
     const store_result stored = add_similar_triangles_by_points(
         {c1.outer1, c1.shared, c1.outer2, c2.outer1, c2.shared, c2.outer2}, work, budget);
     result = stored.result;
-    if (record > 0 && stored.record > 0 && stored.kind == prover::kind_similar_triangles) proportional_segments_table::live(record).similar_pair = stored.record;
+    if (stored.record > 0 && stored.kind == prover::kind_similar_triangles) {
+      for (const int linked : {record, other})
+        if (linked > 0) proportional_segments_table::live(linked).similar_pair = stored.record;
+    }
     if (result > 1) return result;
   }
   return result;

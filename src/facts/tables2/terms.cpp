@@ -17,6 +17,7 @@
 #include "prover/data/fact_kinds.h"
 #include "prover/reasons.h"
 #include "prover/term_alternatives.h"
+#include "rules/area_ratio_terms.h"
 #include "rules/quantity_relations.h"
 
 namespace facts {
@@ -204,6 +205,11 @@ store_result combine_new_term(const new_term_operands& operands, const prover::r
   if (!own.empty() && own.find('F') == std::string::npos) {
     const int result = take_value_into_equations(n, own, premises);
     if (result > result_stored) return {result, n, prover::kind_terms};
+  }
+  // A term an area-method trial introduced is restated in areas.
+  if (conclusion_number > 0) {
+    const int handed = rules::area_ratio_hand_over(n);
+    if (handed > result_stored) return {handed, n, prover::kind_terms};
   }
   const int result = combine_term_with_stored_facts(n);
   if (result > result_stored) return {result, n, prover::kind_terms};
