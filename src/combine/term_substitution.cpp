@@ -15,6 +15,7 @@
 #include "prover/data/fact_kinds.h"
 #include "prover/reasons.h"
 #include "resources/theorem_list.h"
+#include "rules/product_of_sides.h"
 
 namespace combine {
 
@@ -147,6 +148,10 @@ int substitute_term_into_equations(int term, int replacement) {
           if (result > facts::result_stored) return result;
         }
         continue;
+      }
+      if (replacement == replace_by_value) {
+        result = rules::apply_area_formula_to_product(term);
+        if (result > facts::result_stored) return result;
       }
       result = substitute_term_value_into_equation(term, replacement, equation, column, facts::budget_store_only);
       if (result > facts::result_stored) return result;

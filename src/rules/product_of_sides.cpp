@@ -8,11 +8,16 @@
 #include "arith/multiply.h"
 #include "facts/data/terms_table.h"
 #include "facts/data/store_protocol.h"
+#include "facts/index/segment_judgements.h"
+#include "facts/index/triangle_judgements.h"
 #include "facts/tables1/trig_values.h"
+#include "facts/tables2/area_stores.h"
 #include "facts/tables2/equations_of_terms.h"
+#include "facts/tables2/terms.h"
 #include "figure/data/tables.h"
 #include "prover/data/fact_kinds.h"
 #include "prover/reasons.h"
+#include "resources/theorem_selection.h"
 
 namespace rules {
 
@@ -36,6 +41,57 @@ int product_of_sides_from_area(int, const facts::triangle_layer_rec& t, int v, i
   std::string factor;
   int term = 0;
   return facts::add_equation_of_terms(t.vertices[v], p, t.vertices[v], q, op, {}, 0, 0, "1", "1", factor, term, with);
+}
+
+namespace {
+
+// The area of the triangle with the sides VX and VY about its vertex V,
+// whose product term `term` has a value.
+int area_from_product_and_angle(int term, int x, int v, int y) {
+  int code = 0;
+  const int triangle = facts::find_or_add_triangle(v, x, y, code);
+  if (triangle <= 0) return facts::result_nothing;
+  const facts::triangle_layer_rec t = facts::triangles_table::live(triangle);
+  int k = 0;
+  while (k < 3 && t.vertices[k] != v) ++k;
+  if (k == 3 || t.vertex_angles[k] <= 0) return facts::result_nothing;
+  const figure::angle_layer_rec angle = figure::angle_at(t.vertex_angles[k]);
+  if (angle.value.empty()) return facts::result_nothing;
+  std::string length;
+  if (facts::known_segment_length(v, x, length) != 0 && facts::known_segment_length(v, y, length) != 0)
+    return facts::result_nothing;
+  std::uint8_t flag = 0;
+  const std::string sine = facts::sin_text(angle.value, flag);
+  if (sine.empty() || sine.find('F') != std::string::npos) return facts::result_nothing;
+  const facts::term_layer_rec product = facts::term_at(term);
+  int approximate = 0;
+  const std::string area = arith::divide_value(
+      arith::multiply_value(product.value, sine, arith::unsimplified, approximate), "2", arith::simplified,
+      approximate);
+  if (area.find('F') != std::string::npos || approximate != 0) return facts::result_nothing;
+  prover::reason_rec reason;
+  prover::merge_premises(product.value_premises, reason.head);
+  prover::add_premise(prover::kind_angle_relations, angle.value_relation, 0, 0, reason.head);
+  return facts::add_triangle_area({triangle, area}, reason, facts::budget_store_only).result;
+}
+
+}  // namespace
+
+int apply_area_formula_to_product(int term) {
+  if (!resources::rule_selected(resources::rule_area_by_sine) || !facts::valid_term(term))
+    return facts::result_nothing;
+  const facts::term_layer_rec t = facts::term_at(term);
+  if (t.operator_char != facts::term_product || t.value.empty() || t.lines[0] <= 0 || t.lines[1] <= 0)
+    return facts::result_nothing;
+  const auto [p, q] = t.factor1;
+  const auto [r, s] = t.factor2;
+  if (p <= 0 || q <= 0 || r <= 0 || s <= 0) return facts::result_nothing;
+  // The first pair of equal ends found is the common vertex.
+  if (p == r) return area_from_product_and_angle(term, q, p, s);
+  if (p == s) return area_from_product_and_angle(term, q, p, r);
+  if (q == r) return area_from_product_and_angle(term, p, q, s);
+  if (q == s) return area_from_product_and_angle(term, p, q, r);
+  return facts::result_nothing;
 }
 
 }  // namespace rules

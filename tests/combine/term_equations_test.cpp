@@ -22,6 +22,14 @@
 #include "prover/data/fact_kinds.h"
 #include "prover/main_loop.h"
 #include "prover/reasons.h"
+#include "rules/product_of_sides.h"
+#include "facts/data/area_tables.h"
+#include "facts/data/triangle_tables.h"
+#include "facts/index/triangle_judgements.h"
+#include "facts/rule_selection.h"
+#include "facts/tables1/angle_relation_store.h"
+#include "figure/angles.h"
+#include "figure/data/tables.h"
 
 namespace facts::testing {
 namespace {
@@ -289,6 +297,34 @@ TEST_F(TermEquationsTest, ASingleSegmentIsSplitAtAPointOfKnownDistance) {
   EXPECT_TRUE(has_premise(a.premises, prover::kind_segment_lengths, kl));
   // A segment that the known one does not cut keeps no such form.
   EXPECT_TRUE(term_at(term(P, Q, term_single)).alternatives.empty());
+}
+
+TEST_F(TermEquationsTest, AValuedProductOfTwoSidesGivesTheAreaByTheSineOfTheAngleBetween) {
+  // AB ⊥ AC at A: the area of ABC is half of AB·AC.
+  line({B, C});
+  const int angle = figure::positive_angle_number(B, A, C);
+  ASSERT_GT(angle, 0);
+  add_angle_value(angle, "90", {}, budget_store_only);
+  const int right = figure::angle_at(angle).value_relation;
+  const int product = term(A, B, term_product, A, C);
+  const int given = given_length(G, H, "1");
+  int code = 0;
+  const int triangle = find_or_add_triangle(A, B, C, code);
+  ASSERT_GT(triangle, 0);
+  struct case_rec {
+    bool rule;
+    std::string area;
+  };
+  for (const case_rec& c : {case_rec{false, ""}, case_rec{true, "4"}}) {
+    only_rules chosen(c.rule ? std::vector<int>{resources::rule_area_by_sine} : std::vector<int>{});
+    valued(product, "8", given);
+    rules::apply_area_formula_to_product(product);
+    EXPECT_EQ(triangles_table::live(triangle).area, c.area) << c.rule;
+  }
+  const int area = triangles_table::live(triangle).area_record;
+  ASSERT_GT(area, 0);
+  EXPECT_TRUE(has_premise(areas_table::live(area).head, prover::kind_segment_lengths, given));
+  EXPECT_TRUE(has_premise(areas_table::live(area).head, prover::kind_angle_relations, right));
 }
 
 }  // namespace
