@@ -107,6 +107,15 @@ TEST_F(AuxiliaryConstructions, LinesParallelInTruthMeetNowhereNearTheBoard) {
   EXPECT_EQ(auxiliary::aid_state.aid_level, 0);
 }
 
+TEST_F(AuxiliaryConstructions, APointThatWouldStandOnTopOfAnotherIsNotBuilt) {
+  const int a = placed("A", 100, 100), b = placed("B", 300, 100);
+  const int c = placed("C", 200, 200), d = placed("D", 250, 300);
+  placed("P", 154, 104);  // 5.7 pixels from where AB and CD meet
+  EXPECT_EQ(auxiliary::aux_intersect_two_lines(figure::line_through(a, b), figure::line_through(c, d), true), 0);
+  EXPECT_EQ(figure::table_counts.points_count, 5);
+  EXPECT_EQ(auxiliary::aid_state.aid_level, 0);
+}
+
 TEST_F(AuxiliaryConstructions, MidpointRoundsHalvesToEvenAndAnExtensionIsMadeOnce) {
   const int a = placed("A", 0, 0), c = placed("C", 5, 3);
   figure::line_through(a, c);
