@@ -68,7 +68,9 @@ int core(int kind, int relation, int term, int side, int slot) {
   prover::merge_premises(t.value_premises, r.valued.head);
 
   const bool third_empty = t.third[0] < 1 || t.third[1] < 1;
-  const int j1 = third_empty ? (slot + 1) % 2 : (slot + 1) % 3;
+  // A product's other quantity is its other factor, never the third
+  // segment its two factors make on their line: P·Q is no multiple of S.
+  const int j1 = third_empty || (t.operator_char == facts::term_product && slot < 2) ? (slot + 1) % 2 : (slot + 1) % 3;
   const int j2 = third_empty ? 2 : (slot + 2) % 3;
   const placed_segment x = placed_quantity(facts::term_quantity(term, j1));
   const bool x_empty = x.a == 0 && x.b == 0;

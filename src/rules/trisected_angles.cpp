@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "auxiliary/intersections.h"
 #include "facts/data/store_protocol.h"
 #include "facts/index/figure_predicates.h"
 #include "facts/tables1/angle_relation_store.h"
@@ -151,8 +152,12 @@ int trisected_triangle_rule(int record) {
                      .result;
         if (stops(result)) return result;
       }
-  // The points where the trisectors next to each side meet are asked of
-  // the auxiliary constructions once they can be.
+  // The trisectors that do not meet on a side meet inside the triangle: an
+  // auxiliary point each.
+  for (const auto& [first, second] : {std::pair{&n, &f}, std::pair{&f, &p}, std::pair{&p, &n}}) {
+    result = auxiliary::aux_intersect_two_lines(first->ray_lines[1], second->ray_lines[2], false);
+    if (stops(result)) return result;
+  }
   return result;
 }
 

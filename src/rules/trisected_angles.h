@@ -45,7 +45,8 @@ int register_trisected_angle(int a, int b, int c, const prover::reason_rec& reas
 // The division `record` with two earlier ones at the other corners of a
 // triangle whose trisectors next to each side meet in points of the figure:
 // one part of each of the three angles make 60 (every choice of parts,
-// budget 0). A result byte.
+// budget 0); then the meeting points of the trisectors that meet inside
+// the triangle are tried as auxiliary points. The last result byte.
 int trisected_triangle_rule(int record);
 
 }  // namespace rules

@@ -4,12 +4,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <array>
 #include <cmath>
 #include <cstdlib>
 #include <numbers>
 #include <string>
 
+#include "auxiliary/trial_log.h"
 #include "facts/data/angle_relation_tables.h"
 #include "facts/data/store_protocol.h"
 #include "facts/index/angle_normal_form.h"
@@ -141,7 +144,13 @@ TEST_F(TrisectedTriangleTest, OnePartOfEachOfTheThreeTrisectedAnglesMakeSixty) {
   EXPECT_EQ(divide(a, b, mab, mca, c), facts::result_nothing);
   EXPECT_EQ(divide(b, c, mbc, mab, a), facts::result_nothing);
   EXPECT_EQ(figure::table_counts.angle_relations_count, 0);  // two divisions only
-  EXPECT_EQ(divide(c, a, mca, mbc, b), facts::result_stored);
+  auxiliary::trial_log.clear();
+  // The last answer is that of the meeting points tried for the trisectors
+  // that meet inside the triangle, one pair for each corner.
+  EXPECT_LT(divide(c, a, mca, mbc, b), facts::result_conclusions_reached);
+  EXPECT_EQ(std::count_if(auxiliary::trial_log.begin(), auxiliary::trial_log.end(),
+                          [](const auxiliary::trial_rec& t) { return t.routine == "aux_intersect_two_lines"; }),
+            3);
   ASSERT_EQ(figure::table_counts.angle_list_count, 3);
   EXPECT_EQ(figure::table_counts.angle_relations_count, 27);
   for (int r = 1; r <= figure::table_counts.angle_relations_count; ++r)

@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "auxiliary/aid_state.h"
 #include "combine/term_rewriting.h"
 #include "combine/equal_segment_chains.h"
 #include "combine/known_lengths_in_relations.h"
@@ -13,8 +14,10 @@
 #include "facts/tables1/segment_stores.h"
 #include "facts/tables1/store_skeleton.h"
 #include "facts/tables2/angle_rules.h"
+#include "facts/tables2/line_refs.h"
 #include "facts/tables2/new_fact_report.h"
 #include "facts/tables2/segment_texts.h"
+#include "figure/data/table_counts.h"
 #include "prover/data/fact_kinds.h"
 #include "prover/data/prover_state.h"
 #include "prover/reasons.h"
@@ -83,6 +86,30 @@ bool open_equal_segments_goal(const equal_segments_layer_rec& key) {
 
 store_rec& equal_segments_store() { return equal_segments_store_description; }
 
+namespace {
+
+// A new equality on the newest point, found while a construction is tried:
+// the copy of the other segment onto the line through that point is filed
+// among the constructions tried, so that it is not made again.
+void note_copy_onto_newest_point(int record) {
+  const auto& aid = auxiliary::aid_state;
+  if (prover::state.prover_phase != prover::construction_phase || aid.aid_level <= 0) return;
+  const auto fact = equal_segments_table::live(record);
+  const auto& p = fact.points;
+  const int saved_points = aid.aid_snapshots[aid.aid_level].points_count;
+  if (std::all_of(p.begin(), p.end(), [saved_points](int point) { return point <= saved_points; })) return;
+  const int newest = figure::table_counts.points_count;
+  for (int i = 0; i < 4; ++i) {
+    if (p[i] != newest) continue;
+    const int segment = i / 2, other = 1 - segment;
+    const int other_end = p[segment * 2 + (1 - i % 2)];
+    insert_sorted_pair(p[other * 2], p[other * 2 + 1], other_end, fact.lines[segment], i % 2 == 0 ? 1 : 0);
+    return;
+  }
+}
+
+}  // namespace
+
 segment_store_result add_equal_segments(const equal_segments_operands& segments, const prover::reason_rec& reason,
                                         int budget) {
   const auto& [a, b, c, d, positions, lines] = segments;
@@ -137,7 +164,10 @@ segment_store_result add_equal_segments(const equal_segments_operands& segments,
     r = key;
     fill_shared_end(r);
   };
-  return {run_store(equal_segments_store_description, call, reason, budget), lengths};
+  const store_result stored = run_store(equal_segments_store_description, call, reason, budget);
+  if (stored.result >= result_stored && stored.kind == prover::kind_equal_segments && stored.record >= 1)
+    note_copy_onto_newest_point(stored.record);
+  return {stored, lengths};
 }
 
 }  // namespace facts

@@ -1,5 +1,7 @@
 #include <algorithm>
 
+#include "auxiliary/aid_state.h"
+#include "auxiliary/auxiliary_elements.h"
 #include "combine/term_rewriting.h"
 #include "combine/midpoint_chain.h"
 #include "combine/segment_pair_procedures.h"
@@ -15,6 +17,7 @@
 #include "facts/tables2/new_fact_report.h"
 #include "facts/tables2/quadrilateral_rules.h"
 #include "facts/tables2/segment_texts.h"
+#include "figure/data/table_counts.h"
 #include "prover/data/fact_kinds.h"
 #include "prover/data/prover_state.h"
 #include "rules/midpoint_halves.h"
@@ -102,10 +105,25 @@ segment_store_result add_midpoint(const midpoint_operands& midpoint, const prove
   };
   call.write = [&](int record) { midpoints_table::live(record) = out.key; };
   const store_result stored = run_store(midpoint_store_description, call, reason, budget);
-  // The midpoint is known now: its construction is not tried again.
-  if (stored.result >= result_stored && stored.kind == prover::kind_midpoints && stored.record >= 1) {
-    const auto ends = midpoints_table::live(stored.record).ends;
-    register_point_triple(ends[0], ends[1], ends[2]);
+  // A midpoint that a construction brought is not tried as a construction
+  // again: the point of the element under trial stands as the one to make.
+  auto& aid = auxiliary::aid_state;
+  if (stored.result >= result_stored && stored.kind == prover::kind_midpoints && stored.record >= 1 &&
+      prover::state.prover_phase == prover::construction_phase && aid.aid_level > 0) {
+    auto ends = midpoints_table::live(stored.record).ends;
+    const int saved_points = aid.aid_snapshots[aid.aid_level].points_count;
+    if (std::any_of(ends.begin(), ends.end(), [saved_points](int p) { return p > saved_points; })) {
+      const int element = figure::table_counts.auxiliary_elements_count;
+      const auto made = element > 0
+                            ? auxiliary::auxiliary_element_data.auxiliary_elements[element].layers[0].element_points
+                            : std::array<int, 2>{};
+      for (int& p : ends)
+        if (p != 0 && (p == made[0] || p == made[1])) {
+          p = 0;
+          break;
+        }
+      register_point_triple(ends[0], ends[1], ends[2]);
+    }
   }
   return {stored, lengths};
 }

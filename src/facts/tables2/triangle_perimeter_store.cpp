@@ -1,11 +1,16 @@
 #include "facts/tables2/triangle_perimeter_store.h"
 
+#include <algorithm>
 #include <array>
 
+#include "auxiliary/aid_state.h"
+
 #include "facts/data/area_tables.h"
+#include "facts/data/triangle_tables.h"
 #include "facts/tables1/store_skeleton.h"
 #include "facts/tables2/new_fact_report.h"
 #include "facts/tables2/triangle_perimeter_text.h"
+#include "prover/data/prover_state.h"
 #include "prover/reasons.h"
 
 namespace facts {
@@ -28,6 +33,16 @@ store_result add_triangle_perimeter(const triangle_perimeter_operands& perimeter
     fact.head = head;
   });
   if (record == 0) return {};
+  // A perimeter of a triangle that stood before the auxiliary level makes
+  // the level useful.
+  auto& aid = auxiliary::aid_state;
+  if (prover::state.prover_phase == prover::construction_phase && aid.aid_level > 0) {
+    auto& level = aid.aid_snapshots[aid.aid_level];
+    const auto vertices = triangles_table::live(triangle).vertices;
+    if (level.useful == 0 && triangle > 0 &&
+        std::all_of(vertices.begin(), vertices.end(), [&level](int p) { return p > 0 && p <= level.points_count; }))
+      level.useful = -1;
+  }
   return {report_new_fact(triangle_perimeter_text(triangle_perimeters_table::live(record), false),
                           prover::kind_triangle_perimeters, record),
           record, prover::kind_triangle_perimeters};
