@@ -56,6 +56,18 @@ bool circle_point_at(int circle, place at) {
   return false;
 }
 
+bool listed_on_line(int point, int line) {
+  int position = 0;
+  return figure::valid_line(line) && facts::point_position_on_line(point, figure::line_at(line), position) != 0;
+}
+
+bool other_circle_point_on_line(int circle, int p, int line) {
+  const auto& on = figure::circle_at(circle).points_on;
+  for (int i = 1; i <= on.count; ++i)
+    if (on.at(i) != p && listed_on_line(on.at(i), line)) return true;
+  return false;
+}
+
 bool second_meeting_on_ray(int a, int b, int line, int circle, place& out) {
   if (!figure::valid_line(line) || !figure::valid_circle(circle)) return false;
   const place pa = figure::place_of(a), pb = figure::place_of(b);

@@ -41,4 +41,10 @@ bool tangent_point_from(int p, int circle, figure::place& out);
 // Whether a listed point of the circle stands within 4 pixels of the place.
 bool circle_point_at(int circle, figure::place at);
 
+// Whether the line lists the point.
+bool listed_on_line(int point, int line);
+
+// Whether the line lists a point of the circle other than p.
+bool other_circle_point_on_line(int circle, int p, int line);
+
 }  // namespace auxiliary
