@@ -273,8 +273,7 @@ int aux_parallel_chord(int k, int l) { return log_trial("aux_parallel_chord", {k
 
 int aux_diameter_end(int k, int p) { return log_trial("aux_diameter_end", {k, p}, diameter_end(k, p)); }
 
-int aid_circles_and_centre_lines() {
-  int result = facts::result_nothing;
+int aid_circles_and_centre_lines(int& result) {
   const int circles = figure::table_counts.circles_count;
   for (int i = 1; i <= circles; ++i) {
     result = aux_circle_constructions(i, 0);

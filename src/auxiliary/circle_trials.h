@@ -24,8 +24,9 @@ int aux_diameter_end(int k, int p);
 
 // The search's walk over the circles: each circle's trials in circle order
 // and, after them, for each later circle sharing a point with it, the line
-// of their centres met with each circle from the other circle's centre. A
-// result above 1 ends the walk and is handed up.
-int aid_circles_and_centre_lines();
+// of their centres met with each circle from the other circle's centre.
+// Every trial's result is written into `result`, which is given back; a
+// result above 1 ends the walk.
+int aid_circles_and_centre_lines(int& result);
 
 }  // namespace auxiliary

@@ -92,8 +92,7 @@ int aux_constructions_for_angle_pair(int a, int b) {
   return log_trial("aux_constructions_for_angle_pair", {a, b}, constructions_for_angle_pair(a, b));
 }
 
-int aid_equal_angles_side_on_side() {
-  int result = facts::result_nothing;
+int aid_equal_angles_side_on_side(int& result) {
   // The list as the walk starts: kept trials add to it.
   const std::vector<int> relations = facts::angle_relation_data.lists.equal_angle_relations;
   const int count = std::min<int>(figure::table_counts.equal_angle_relations_count, int(relations.size()));
@@ -107,6 +106,8 @@ int aid_equal_angles_side_on_side() {
       result = aux_constructions_for_angle_pair(relation.angle2, relation.angle1);
     else if (first.second_line == second.first_line)
       result = aux_constructions_for_angle_pair(relation.angle1, relation.angle2);
+    else
+      continue;
     if (result > facts::result_stored) return result;
   }
   return result;

@@ -24,7 +24,8 @@ int aux_constructions_for_angle_pair(int a, int b);
 // The search's walk over the equal angles whose sides lie side on side (an
 // equal-angle relation with a related angle and pair code 3 or 5): the
 // pair's trials, the angle whose first side is the other's second side
-// handed over second. A result above 1 ends the walk and is handed up.
-int aid_equal_angles_side_on_side();
+// handed over second. Every trial's result is written into `result`, which
+// is given back; a result above 1 ends the walk.
+int aid_equal_angles_side_on_side(int& result);
 
 }  // namespace auxiliary
