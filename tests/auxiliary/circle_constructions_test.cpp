@@ -131,8 +131,8 @@ TEST_F(CircleConstructions, OnTheLineOfCentresEachCircleIsReachedFromTheOtherCen
   for (const trial& t : {trial{"P", "Q", "Q", {350, 300}}, trial{"Q", "P", "P", {400, 300}}}) {
     SCOPED_TRACE(t.from);
     ASSERT_TRUE(app::state_problem({{7, U"PAC"}, {7, U"QAD"}, {13, U"BPAQA"}, {25, U"ACAD"}},
-                                   {{"P", 300, 300}, {"A", 375, 234}, {"C", 200, 300}, {"Q", 450, 300},
-                                    {"D", 550, 300}, {"B", 375, 366}}));
+                                   {{"P", 300, 300}, {"A", 375, 234}, {"C", 300, 400}, {"Q", 450, 300},
+                                    {"D", 450, 400}, {"B", 375, 366}}));
     const int k = circle_of(t.circle, "A");
     const int centres = line_of("P", "Q");
     const int points = figure::table_counts.points_count;
