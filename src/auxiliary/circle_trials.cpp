@@ -135,10 +135,12 @@ int circle_constructions(int k) {
     const auto through = figure::point_at(pl).lines_through;
     for (int i = 1; i <= through.count; ++i) {
       const int line = through.at(i);
-      if (figure::line_at(line).line_kind == figure::line_kind_prover) continue;
+      const auto& l = figure::line_at(line);
+      if (l.line_kind == figure::line_kind_prover || l.merged == figure::merged_line_mark) continue;
       // Through the centre the line is a diameter, left to the far-end
       // trials; a chord or a tangent has no second point to find.
-      if ((o > 0 && listed_on_line(o, line)) || other_circle_point_on_line(k, pl, line) || known_tangent(line, k)) continue;
+      if ((o > 0 && listed_on_line(o, line)) || other_circle_point_on_line(k, pl, line) || known_tangent(line, k))
+        continue;
       const int made = second_point_on_drawn_line(k, pl, line);
       if (made == levels_used_up) return result;
       result = made;
@@ -212,8 +214,8 @@ int parallel_chord(int k, int l) {
     c.on_circles = {k, 0};
     const std::string words = "过点" + figure::point_name(pi) + "平行" + line_name(l) + "的直线交";
     c.text = [words, k](int n) {
-      const std::string circle = figure::circle_at(k).centre > 0 ? circle_with_first_point(k)
-                                                                 : "过" + circle_by_three_points(k) + "的圆";
+      const std::string circle =
+          figure::circle_at(k).centre > 0 ? circle_with_first_point(k) : "过" + circle_by_three_points(k) + "的圆";
       return words + circle + "于" + figure::point_name(n);
     };
     c.defining_fact = [l, pi](int n, const prover::reason_rec& element) {
@@ -237,8 +239,7 @@ int diameter_end(int k, int p) {
   const int common = figure::common_points_of_line_and_circle(figure::line_at(line), figure::circle_at(k), q, second);
   if (common >= 2) return facts::result_nothing;
   const place pp = figure::place_of(p), po = figure::place_of(o);
-  if (common == 1 &&
-      figure::segment_direction_sign(pp, po) == figure::segment_direction_sign(po, figure::place_of(q)))
+  if (common == 1 && figure::segment_direction_sign(pp, po) == figure::segment_direction_sign(po, figure::place_of(q)))
     return facts::result_nothing;
   const place n{2 * po.x - pp.x, 2 * po.y - pp.y};
   // A point of the circle standing there already is the far end.

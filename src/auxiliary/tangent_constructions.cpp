@@ -63,10 +63,10 @@ int tangent_point_diameter(int g) {
   c.x = n.x;
   c.y = n.y;
   c.on_circles = {k, 0};
-  const std::string circle_name =
-      o > 0 ? figure::point_name(o) : circle_by_three_points(k);
+  const std::string circle_name = o > 0 ? figure::point_name(o) : circle_by_three_points(k);
   c.text = [p, circle_name](int x) {
-    return "过" + figure::point_name(p) + "作⊙" + circle_name + "的直径" + figure::point_name(p) + figure::point_name(x);
+    return "过" + figure::point_name(p) + "作⊙" + circle_name + "的直径" + figure::point_name(p) +
+           figure::point_name(x);
   };
   // No fact of its own, and not announced.
   c.defining_fact = [](int, const prover::reason_rec&) { return facts::store_result{}; };

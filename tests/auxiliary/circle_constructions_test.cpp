@@ -130,9 +130,9 @@ TEST_F(CircleConstructions, OnTheLineOfCentresEachCircleIsReachedFromTheOtherCen
   };
   for (const trial& t : {trial{"P", "Q", "Q", {350, 300}}, trial{"Q", "P", "P", {400, 300}}}) {
     SCOPED_TRACE(t.from);
-    ASSERT_TRUE(app::state_problem({{7, U"PAC"}, {7, U"QAD"}, {13, U"BPAQA"}, {25, U"ACAD"}},
-                                   {{"P", 300, 300}, {"A", 375, 234}, {"C", 300, 400}, {"Q", 450, 300},
-                                    {"D", 450, 400}, {"B", 375, 366}}));
+    ASSERT_TRUE(app::state_problem(
+        {{7, U"PAC"}, {7, U"QAD"}, {13, U"BPAQA"}, {25, U"ACAD"}},
+        {{"P", 300, 300}, {"A", 375, 234}, {"C", 300, 400}, {"Q", 450, 300}, {"D", 450, 400}, {"B", 375, 366}}));
     const int k = circle_of(t.circle, "A");
     const int centres = line_of("P", "Q");
     const int points = figure::table_counts.points_count;
@@ -152,9 +152,9 @@ TEST_F(CircleConstructions, OnTheLineOfCentresEachCircleIsReachedFromTheOtherCen
 TEST_F(CircleConstructions, ATouchingLineALineThroughTheCentreAndAnExistingFarEndBuildNothing) {
   // Line AT touches the circle at A; line AO passes through the centre and
   // meets the circle again in G.
-  ASSERT_TRUE(app::state_problem({{7, U"OAB"}, {1, U"ATU"}, {11, U"GAOOA"}, {25, U"OTTU"}},
-                                 {{"O", 300, 300}, {"A", 300, 200}, {"B", 380, 360}, {"T", 400, 200},
-                                  {"U", 450, 200}, {"G", 300, 400}}));
+  ASSERT_TRUE(app::state_problem(
+      {{7, U"OAB"}, {1, U"ATU"}, {11, U"GAOOA"}, {25, U"OTTU"}},
+      {{"O", 300, 300}, {"A", 300, 200}, {"B", 380, 360}, {"T", 400, 200}, {"U", 450, 200}, {"G", 300, 400}}));
   const int k = circle_of("O", "A");
   const int points = figure::table_counts.points_count;
   EXPECT_EQ(auxiliary::aux_diameter_end(k, point_named("A")), 0);
@@ -179,8 +179,9 @@ TEST_F(CircleConstructions, ATouchingLineALineThroughTheCentreAndAnExistingFarEn
 }
 
 TEST_F(CircleConstructions, ADrawnLineThroughAPointOfTheCircleIsCutAgainAndTheMeetingPointAnnounced) {
-  ASSERT_TRUE(app::state_problem({{7, U"OAB"}, {1, U"AFG"}, {25, U"OFFG"}},
-                                 {{"O", 300, 300}, {"A", 300, 200}, {"B", 380, 360}, {"F", 200, 400}, {"G", 150, 500}}));
+  ASSERT_TRUE(
+      app::state_problem({{7, U"OAB"}, {1, U"AFG"}, {25, U"OFFG"}},
+                         {{"O", 300, 300}, {"A", 300, 200}, {"B", 380, 360}, {"F", 200, 400}, {"G", 150, 500}}));
   const int k = circle_of("O", "A");
   const int af = line_of("A", "F");
   const int points = figure::table_counts.points_count;
@@ -204,9 +205,13 @@ TEST_F(CircleConstructions, ADrawnLineThroughAPointOfTheCircleIsCutAgainAndTheMe
 TEST_F(CircleConstructions, AParallelChordIsCutThroughAPointOnlyWhereNoChordOrTouchIsThere) {
   // B (380,360) and E (220,360) make a chord parallel to CD; the parallel
   // through A only touches.
-  ASSERT_TRUE(app::state_problem({{7, U"OAB"}, {7, U"OAE"}, {1, U"CDF"}, {25, U"OCCD"}},
-                                 {{"O", 300, 300}, {"A", 300, 200}, {"B", 380, 360}, {"E", 220, 360},
-                                  {"C", 100, 500}, {"D", 500, 500}, {"F", 300, 500}}));
+  ASSERT_TRUE(app::state_problem({{7, U"OAB"}, {7, U"OAE"}, {1, U"CDF"}, {25, U"OCCD"}}, {{"O", 300, 300},
+                                                                                          {"A", 300, 200},
+                                                                                          {"B", 380, 360},
+                                                                                          {"E", 220, 360},
+                                                                                          {"C", 100, 500},
+                                                                                          {"D", 500, 500},
+                                                                                          {"F", 300, 500}}));
   const int k = circle_of("O", "A");
   const int points = figure::table_counts.points_count;
   stop_at_first_fact();
@@ -331,9 +336,13 @@ TEST_F(CircleConstructions, BetweenTheEndsTheChordAcrossTheRadiusLineIsDrawnWith
 
 TEST_F(CircleConstructions, NoChordOrTangentWhereTheFigureHasNone) {
   // X only on the first circle, Y on the second, which holds P inside.
-  ASSERT_TRUE(app::state_problem({{7, U"OXA"}, {7, U"QYB"}, {0, U"P"}, {25, U"OPXY"}},
-                                 {{"O", 300, 300}, {"X", 300, 200}, {"A", 200, 300}, {"Q", 500, 300},
-                                  {"Y", 500, 150}, {"B", 650, 300}, {"P", 480, 320}}));
+  ASSERT_TRUE(app::state_problem({{7, U"OXA"}, {7, U"QYB"}, {0, U"P"}, {25, U"OPXY"}}, {{"O", 300, 300},
+                                                                                        {"X", 300, 200},
+                                                                                        {"A", 200, 300},
+                                                                                        {"Q", 500, 300},
+                                                                                        {"Y", 500, 150},
+                                                                                        {"B", 650, 300},
+                                                                                        {"P", 480, 320}}));
   const int o = point_named("O"), p = point_named("P"), x = point_named("X"), y = point_named("Y");
   const int points = figure::table_counts.points_count;
   const int tangents = figure::table_counts.tangents_count;
@@ -411,10 +420,8 @@ TEST_F(CircleConstructions, APairOfAnglesOnACircleTriesItsFourSidesInOrder) {
     if (row.routine == "aux_line_meets_circle") sides.push_back({row.arguments[0], row.arguments[1]});
   const auto& first = figure::angle_at(at_a);
   const auto& second = figure::angle_at(at_b);
-  const std::vector<std::vector<int>> expected{{a, first.first_point},
-                                               {a, first.second_point},
-                                               {b, second.first_point},
-                                               {b, second.second_point}};
+  const std::vector<std::vector<int>> expected{
+      {a, first.first_point}, {a, first.second_point}, {b, second.first_point}, {b, second.second_point}};
   EXPECT_EQ(sides, expected);
   EXPECT_EQ(auxiliary::aid_state.aid_level, 0);
 

@@ -1,6 +1,8 @@
 // Where the constructions on circles put their new points, and the circle
 // found for a product of two segments: each place is where the figure truly
 // has such a point, and no place is given where it has none.
+#include "auxiliary/circle_places.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -8,7 +10,6 @@
 #include <vector>
 
 #include "app/headless.h"
-#include "auxiliary/circle_places.h"
 #include "auxiliary/circle_texts.h"
 #include "auxiliary/tangent_constructions.h"
 #include "figure/circles.h"
@@ -60,9 +61,9 @@ TEST_F(CirclePlaces, ALineThroughAPointOfTheCircleMeetsItAgainOnlyBeyondThatPoin
 TEST_F(CirclePlaces, FromAPointOffTheCircleTheNearestMeetingPointOnTheRayIsTaken) {
   // Two circles of radius 100 about P (300,300) and Q (450,300), sharing two
   // points; each centre lies off the other circle.
-  ASSERT_TRUE(app::state_problem({{7, U"PAC"}, {7, U"QAD"}, {13, U"BPAQA"}},
-                                 {{"P", 300, 300}, {"A", 375, 234}, {"C", 300, 400}, {"Q", 450, 300},
-                                  {"D", 450, 400}, {"B", 375, 366}}));
+  ASSERT_TRUE(app::state_problem(
+      {{7, U"PAC"}, {7, U"QAD"}, {13, U"BPAQA"}},
+      {{"P", 300, 300}, {"A", 375, 234}, {"C", 300, 400}, {"Q", 450, 300}, {"D", 450, 400}, {"B", 375, 366}}));
   const int k1 = circle_of("P", "A"), k2 = circle_of("Q", "A");
   ASSERT_GT(k1, 0);
   ASSERT_GT(k2, 0);
@@ -82,9 +83,9 @@ TEST_F(CirclePlaces, FromAPointOffTheCircleTheNearestMeetingPointOnTheRayIsTaken
 TEST_F(CirclePlaces, AParallelChordEndsAtTheMirrorImageAndNotWhereThereIsAPointOrOnlyATouch) {
   // A (300,200), B (380,360) and E (220,360) on the circle about O; line CD
   // horizontal.
-  ASSERT_TRUE(app::state_problem({{7, U"OAB"}, {7, U"OAE"}, {0, U"CD"}},
-                                 {{"O", 300, 300}, {"A", 300, 200}, {"B", 380, 360}, {"E", 220, 360},
-                                  {"C", 100, 500}, {"D", 500, 500}}));
+  ASSERT_TRUE(app::state_problem(
+      {{7, U"OAB"}, {7, U"OAE"}, {0, U"CD"}},
+      {{"O", 300, 300}, {"A", 300, 200}, {"B", 380, 360}, {"E", 220, 360}, {"C", 100, 500}, {"D", 500, 500}}));
   const int k = circle_of("O", "A");
   const int cd = line_of("C", "D");
   place x;
@@ -99,8 +100,9 @@ TEST_F(CirclePlaces, AParallelChordEndsAtTheMirrorImageAndNotWhereThereIsAPointO
 }
 
 TEST_F(CirclePlaces, TheChordAcrossTheRadiusLineAndTheTangentPointExistOnlyWhereTheFigureHasThem) {
-  ASSERT_TRUE(app::state_problem({{7, U"OAB"}, {0, U"PQ"}},
-                                 {{"O", 300, 300}, {"A", 300, 200}, {"B", 380, 360}, {"P", 340, 300}, {"Q", 500, 300}}));
+  ASSERT_TRUE(
+      app::state_problem({{7, U"OAB"}, {0, U"PQ"}},
+                         {{"O", 300, 300}, {"A", 300, 200}, {"B", 380, 360}, {"P", 340, 300}, {"Q", 500, 300}}));
   const int k = circle_of("O", "A");
   const int o = point_named("O"), p = point_named("P"), q = point_named("Q");
   place m, n, t;
@@ -123,9 +125,14 @@ TEST_F(CirclePlaces, TheChordAcrossTheRadiusLineAndTheTangentPointExistOnlyWhere
 
 TEST_F(CirclePlaces, TheSecondCircleThroughCountsAcrossCircles) {
   // X only on the first circle, Y only on the second; U and V on the first.
-  ASSERT_TRUE(app::state_problem({{7, U"OAX"}, {7, U"OAU"}, {7, U"OAV"}, {7, U"QBY"}},
-                                 {{"O", 200, 200}, {"A", 200, 100}, {"X", 300, 200}, {"U", 100, 200},
-                                  {"V", 200, 300}, {"Q", 500, 200}, {"B", 500, 100}, {"Y", 600, 200}}));
+  ASSERT_TRUE(app::state_problem({{7, U"OAX"}, {7, U"OAU"}, {7, U"OAV"}, {7, U"QBY"}}, {{"O", 200, 200},
+                                                                                        {"A", 200, 100},
+                                                                                        {"X", 300, 200},
+                                                                                        {"U", 100, 200},
+                                                                                        {"V", 200, 300},
+                                                                                        {"Q", 500, 200},
+                                                                                        {"B", 500, 100},
+                                                                                        {"Y", 600, 200}}));
   const int first = circle_of("O", "A"), second = circle_of("Q", "B");
   ASSERT_GT(first, 0);
   ASSERT_GT(second, first);

@@ -167,7 +167,8 @@ TEST_F(EqualAnglesRun, EqualAnglesAtTwoVerticesThatMakeAnExteriorAngleHalveNothi
                                  {{"A", 300, 120}, {"B", 200, 350}, {"C", 420, 380}, {"E", 304, 415}, {"G", 446, 184}}));
   // The auxiliary search is not looked at: its first new fact stops the run.
   platform::bind_status([](int, const std::string&) {
-    if (prover::state.prover_phase == prover::construction_phase) prover::state.pause_request = prover::stop_requested;
+    if (prover::state.prover_phase == prover::construction_phase)
+      prover::state.pause_request = prover::stop_requested;
   });
   app::solve_stated_problem();
   prover::state.pause_request = prover::pause_none;
