@@ -132,7 +132,7 @@ TEST_F(CircleConstructions, OnTheLineOfCentresEachCircleIsReachedFromTheOtherCen
     SCOPED_TRACE(t.from);
     ASSERT_TRUE(app::state_problem(
         {{7, U"PAC"}, {7, U"QAD"}, {13, U"BPAQA"}, {25, U"ACAD"}},
-        {{"P", 300, 300}, {"A", 375, 234}, {"C", 300, 400}, {"Q", 450, 300}, {"D", 450, 400}, {"B", 375, 366}}));
+        {{"P", 300, 300}, {"A", 375, 234}, {"C", 229, 371}, {"Q", 450, 300}, {"D", 521, 371}, {"B", 375, 366}}));
     const int k = circle_of(t.circle, "A");
     const int centres = line_of("P", "Q");
     const int points = figure::table_counts.points_count;

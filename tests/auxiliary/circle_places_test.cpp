@@ -63,7 +63,7 @@ TEST_F(CirclePlaces, FromAPointOffTheCircleTheNearestMeetingPointOnTheRayIsTaken
   // points; each centre lies off the other circle.
   ASSERT_TRUE(app::state_problem(
       {{7, U"PAC"}, {7, U"QAD"}, {13, U"BPAQA"}},
-      {{"P", 300, 300}, {"A", 375, 234}, {"C", 300, 400}, {"Q", 450, 300}, {"D", 450, 400}, {"B", 375, 366}}));
+      {{"P", 300, 300}, {"A", 375, 234}, {"C", 229, 371}, {"Q", 450, 300}, {"D", 521, 371}, {"B", 375, 366}}));
   const int k1 = circle_of("P", "A"), k2 = circle_of("Q", "A");
   ASSERT_GT(k1, 0);
   ASSERT_GT(k2, 0);
