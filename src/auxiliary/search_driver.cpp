@@ -4,7 +4,9 @@
 #include <cstdlib>
 #include <string>
 
+#include "auxiliary/circle_trials.h"
 #include "auxiliary/intersections.h"
+#include "auxiliary/line_circle_constructions.h"
 #include "auxiliary/midpoints.h"
 #include "auxiliary/perpendiculars.h"
 #include "auxiliary/trial_log.h"
@@ -309,8 +311,10 @@ int search(prover::reason_head_rec& premises) {
   if (stops(diagonals_of_special_quadrilaterals(result, premises))) return result;
   if (stops(result = aux_trapezoid_constructions())) return result;
   if (stops(cyclic_quadrilaterals(result))) return result;
+  if (stops(aid_circles_and_centre_lines(result))) return result;
   if (stops(new_midpoints(result))) return result;
   if (stops(drawn_lines(result))) return result;
+  if (stops(aid_equal_angles_side_on_side(result))) return result;
   if (stops(perpendiculars_and_acute_angles(result))) return result;
   if (stops(isosceles_apexes(result))) return result;
   if (stops(equal_lengths(result))) return result;

@@ -15,6 +15,7 @@
 #include "platform/platform_state.h"
 #include "platform/ui.h"
 #include "prover/data/fact_kinds.h"
+#include "prover/data/prover_state.h"
 #include "resources/theorem_list.h"
 #include "resources/theorem_selection.h"
 #include "statement/templates.h"
@@ -156,6 +157,23 @@ TEST_F(EqualAnglesRun, TheTrisectedAnglesOfATriangleGiveOnePartOfEachMakingSixty
     if (r.angle_count == 3 && r.value == "60" && r.head.rule == resources::rule_none) ++sums;
   }
   EXPECT_GT(sums, 0);
+  EXPECT_TRUE(test_support::stored_facts_hold());
+}
+
+TEST_F(EqualAnglesRun, EqualAnglesAtTwoVerticesThatMakeAnExteriorAngleHalveNothing) {
+  // O the circumcentre of ABC, AD the bisector of angle BAC meeting the
+  // circle again in E, BG a diameter. The equal base angles OGC and OCG
+  // make the exterior angle BOC together; they are no halves of it, and no
+  // incentre of triangle GOC follows from them and the bisector GE.
+  ASSERT_TRUE(app::state_problem({{19, U"OABC"}, {-51, U"BACBCD"}, {11, U"EADOA"}, {11, U"GBOOA"}, {25, U"ABCD"}},
+                                 {{"A", 300, 120}, {"B", 200, 350}, {"C", 420, 380}, {"E", 304, 415}, {"G", 446, 184}}));
+  // The auxiliary search is not looked at: its first new fact stops the run.
+  platform::bind_status([](int, const std::string&) {
+    if (prover::state.prover_phase == prover::construction_phase)
+      prover::state.pause_request = prover::stop_requested;
+  });
+  app::solve_stated_problem();
+  prover::state.pause_request = prover::pause_none;
   EXPECT_TRUE(test_support::stored_facts_hold());
 }
 

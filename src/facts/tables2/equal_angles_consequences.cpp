@@ -257,6 +257,11 @@ int two_bisected_angles(const configuration& c, const angle_relation_layer_rec& 
   const angle_layer_rec w1 = figure::angle_at(c.w1), w2 = figure::angle_at(c.w2);
   const angle_layer_rec r1 = figure::angle_at(r.angle1), r2 = figure::angle_at(r.angle2);
   int result = result_nothing;
+  // Halves only when each pair stands at the vertex of the angle it adds up
+  // to: two equal angles at two vertices that make a third (an exterior
+  // angle of a triangle) halve nothing.
+  if (w1.vertex != t1.vertex || w2.vertex != t1.vertex || r1.vertex != t2.vertex || r2.vertex != t2.vertex)
+    return result;
   reason_rec work = with_relation(reason, record, resources::rule_substitution);
   if (t1.first_line == t2.second_line && t1.second_line == t2.first_line) {
     if (sum_code(r.pair_raw_codes[0])) {

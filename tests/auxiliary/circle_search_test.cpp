@@ -1,0 +1,130 @@
+// Solve hands a stuck circle problem to the auxiliary search, which offers
+// every circle its trials and then the lines of centres of circles that
+// share a point.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "app/headless.h"
+#include "auxiliary/auxiliary_elements.h"
+#include "auxiliary/trial_log.h"
+#include "figure/angles.h"
+#include "facts/index/figure_predicates.h"
+#include "figure/circles.h"
+#include "figure/data/tables.h"
+#include "figure/lines.h"
+#include "figure/points.h"
+#include "platform/ui.h"
+#include "prover/data/prover_state.h"
+#include "resources/theorem_list.h"
+#include "resources/theorem_selection.h"
+#include "support/fact_audit.h"
+#include "support/solve_run.h"
+
+namespace {
+
+class CircleSearch : public test_support::HeadlessRunTest {
+ protected:
+  void TearDown() override {
+    prover::state.pause_request = prover::pause_none;
+    HeadlessRunTest::TearDown();
+  }
+  // The trials of `routine` in the log, by their arguments.
+  static std::vector<std::vector<int>> trials_of(const std::string& routine) {
+    std::vector<std::vector<int>> found;
+    for (const auto& row : auxiliary::trial_log)
+      if (row.routine == routine) found.push_back(row.arguments);
+    return found;
+  }
+  // The run stops at the first new fact after a status text that holds
+  // `text`, so that the search ends there and its trial stays.
+  static void stop_after(const std::string& text) {
+    platform::bind_status([text](int panel, const std::string& status) {
+      if (panel == 1 && status.find(text) != std::string::npos) prover::state.pause_request = prover::stop_requested;
+    });
+  }
+  static bool tried(const std::string& routine, const std::vector<int>& arguments) {
+    for (const auto& found : trials_of(routine))
+      if (found == arguments) return true;
+    return false;
+  }
+};
+
+TEST_F(CircleSearch, TheFootOfThePerpendicularFromTheCentreOnADrawnChordIsTriedThroughSolve) {
+  // O the circumcentre of ABP; C and D on AB with AC = BD; OC = OD asked.
+  // Without the congruence and similarity by two sides and their angle the
+  // triangles AOC and BOD do not give it.
+  ASSERT_TRUE(app::state_problem({{19, U"OABP"}, {1, U"ABC"}, {1, U"ABD"}, {-1, U"ACBD"}, {25, U"OCOD"}},
+                                 {{"A", 280, 390}, {"B", 520, 390}, {"P", 400, 150}, {"C", 340, 390}, {"D", 460, 390}}));
+  resources::rule(resources::rule_sas).selected = 0;
+  resources::rule(resources::rule_similar_by_sides_and_angle).selected = 0;
+  // The run stops at the first fact the search finds, so that the trial
+  // that found it stays to be looked at.
+  platform::bind_status([](int panel, const std::string&) {
+    if (panel == 1 && prover::state.prover_phase == 10) prover::state.pause_request = prover::stop_requested;
+  });
+  const app::solve_outcome solved = app::solve_stated_problem();
+  EXPECT_EQ(solved.result, 5);
+  const int o = point_named("O");
+  const int ab = figure::line_through(point_named("A"), point_named("B"));
+  ASSERT_TRUE(tried("aux_drop_perpendicular", {o, ab, ab}));
+  ASSERT_GE(figure::table_counts.auxiliary_elements_count, 1);
+  const int n = figure::table_counts.auxiliary_elements_count;
+  const auto& text = auxiliary::auxiliary_element_data.auxiliary_element_texts[n];
+  EXPECT_EQ(text.text, "过O垂直AB的直线交AB于E");
+  const int e = point_named("E");
+  ASSERT_GT(e, 0);
+  EXPECT_EQ(figure::place_of(e), (figure::place{400, 390}));
+  prover::state.pause_request = prover::pause_none;
+  EXPECT_TRUE(test_support::stored_facts_hold());
+}
+
+TEST_F(CircleSearch, CirclesSharingPointsAreMetOnTheLineOfTheirCentresFromEachCentre) {
+  // Circles of radius 100 about P (300,300) and Q (450,300) meeting in A
+  // and B; PC = QD asked, which nothing gives.
+  ASSERT_TRUE(app::state_problem({{7, U"PAC"}, {7, U"QAD"}, {13, U"BPAQA"}, {25, U"ACBD"}},
+                                 {{"P", 300, 300}, {"A", 375, 234}, {"C", 229, 371}, {"Q", 450, 300},
+                                  {"D", 521, 371}, {"B", 375, 366}}));
+  const int p = point_named("P"), q = point_named("Q");
+  const int k1 = figure::find_circle_of_centre_and_point(p, point_named("A"));
+  const int k2 = figure::find_circle_of_centre_and_point(q, point_named("A"));
+  // The second meeting point announced ends the search.
+  stop_after("设直线QP与⊙P(A)交于");
+  EXPECT_EQ(app::solve_stated_problem().result, 5);
+  prover::state.pause_request = prover::pause_none;
+  const int centres = figure::line_through(p, q);
+  const auto trials = trials_of("aux_line_meets_circle");
+  const std::vector<std::vector<int>> expected{{p, q, centres, k2}, {q, p, centres, k1}};
+  EXPECT_EQ(trials, expected);
+  const int x = figure::table_counts.points_count;
+  EXPECT_EQ(figure::place_of(x), (figure::place{400, 300}));
+  EXPECT_TRUE(test_support::stored_facts_hold());
+}
+
+TEST_F(CircleSearch, TheBisectorOfAnInscribedAngleIsMetWithTheCircleAgain) {
+  // AD bisects the angle BAC of the triangle inscribed in the circle about
+  // O; AB = CD asked, which nothing gives.
+  ASSERT_TRUE(app::state_problem({{19, U"OABC"}, {-51, U"BACBCD"}, {25, U"ABCD"}},
+                                 {{"A", 300, 120}, {"B", 200, 350}, {"C", 420, 380}}));
+  const int a = point_named("A"), b = point_named("B"), c = point_named("C"), d = point_named("D");
+  std::string text;
+  const int bad = std::abs(figure::angle_number(b, a, d, text, 0));
+  const int dac = std::abs(figure::angle_number(d, a, c, text, 0));
+  const int circle = figure::find_circle_of_centre_and_point(point_named("O"), a);
+  const int ad = figure::line_through(a, d);
+  // The first new fact after the trials for the pair of angles ends the
+  // search.
+  platform::bind_status([](int panel, const std::string&) {
+    if (panel == 1 && !trials_of("aux_constructions_for_angle_pair").empty())
+      prover::state.pause_request = prover::stop_requested;
+  });
+  app::solve_stated_problem();
+  prover::state.pause_request = prover::pause_none;
+  EXPECT_TRUE(tried("aux_constructions_for_angle_pair", {bad, dac}));
+  EXPECT_TRUE(tried("aux_line_meets_circle", {a, d, ad, circle}));
+  EXPECT_TRUE(test_support::stored_facts_hold());
+}
+
+}  // namespace
