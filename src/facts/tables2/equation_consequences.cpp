@@ -8,6 +8,7 @@
 #include "arith/plain_operations.h"
 #include "arith/unknown_equations.h"
 #include "arith/value_string.h"
+#include "auxiliary/equation_term_merge.h"
 #include "facts/index/drawn_term_value.h"
 #include "facts/index/equation_answers.h"
 #include "facts/index/term_shapes.h"
@@ -240,6 +241,40 @@ int two_term_shapes(const working_rec& w, int record, const reason_rec& r) {
   return result_nothing;
 }
 
+constexpr int merge_none = -1;
+
+// Pairs of terms written as one; when any were, the shorter equation is
+// stored, or an expression left with numbers alone takes their sum as its
+// value. merge_none when no pair merged.
+int merge_terms(const working_rec& w, int record, reason_rec& r) {
+  std::array<slot, 4> s = w.slots;
+  bool merged = false;
+  for (int i = 1; i < 4; ++i)
+    for (int j = 0; j < i; ++j) {
+      const bool terms = s[i].term > 0 && s[j].term > 0;
+      const bool numbers = !zero(s[i].coefficient) && !zero(s[j].coefficient);
+      if (!terms && !numbers) continue;
+      int term = 0;
+      std::string coefficient;
+      prover::reason_head_rec premises;
+      if (!auxiliary::combine_expressions(s[j].term, s[j].coefficient, s[i].term, s[i].coefficient, term,
+                                          coefficient, premises))
+        continue;
+      prover::merge_premises(premises, r.head);
+      s[j] = {term, coefficient};
+      s[i] = {};
+      merged = true;
+    }
+  if (!merged) return merge_none;
+  bool term_left = false;
+  for (const slot& x : s) term_left = term_left || (x.term > 0 && !zero(x.coefficient));
+  if (term_left || !w.constant.empty()) return store(s, w.constant, w, r, prover::state.equation_add_option);
+  std::string sum = "0";
+  for (const slot& x : s) sum = arith::add(sum, x.coefficient);
+  equations_table::live(record).constant = sum;
+  return answer_equation_conclusion(record);
+}
+
 }  // namespace
 
 int equation_consequences(int record, const reason_rec&, int&) {
@@ -263,12 +298,17 @@ int equation_consequences(int record, const reason_rec&, int&) {
   if (result > result_stored) return result;
   bool any = false;
   for (const slot& x : w.slots) any = any || !zero(x.coefficient);
-  if (!any || w.constant.empty()) return result;
-  std::array<slot, 4> square{};
-  if (rewrite_doubled_product_term(record, square[0].term, square[1].term, square[0].coefficient,
-                                   square[1].coefficient))
-    return store(square, w.constant, w, r, prover::state.equation_add_option);
-  return two_term_shapes(w, record, r);
+  if (any && !w.constant.empty()) {
+    std::array<slot, 4> square{};
+    if (rewrite_doubled_product_term(record, square[0].term, square[1].term, square[0].coefficient,
+                                     square[1].coefficient))
+      result = store(square, w.constant, w, r, prover::state.equation_add_option);
+    else
+      result = two_term_shapes(w, record, r);
+    if (result > result_stored) return result;
+  }
+  const int merged = merge_terms(w, record, r);
+  return merged == merge_none ? result : merged;
 }
 
 }  // namespace facts
