@@ -5,6 +5,8 @@
 
 #include <array>
 
+#include "figure/data/table_counts.h"
+
 namespace auxiliary {
 
 constexpr int max_aid_level = 8;
@@ -13,6 +15,10 @@ struct aid_snapshot_rec {
   int points_count = 0;  // saved at the push
   int lines_count = 0;
   int useful = 0;  // -1 once the level helped: a fact about older objects
+  // Both counts records as the push found them; a pop that takes the level
+  // back starts the prover's rounds from them.
+  figure::table_counts_rec saved_unindexed_counts;
+  figure::table_counts_rec saved_counts;
 };
 
 struct aid_state_rec {

@@ -56,26 +56,42 @@ const facts::fact_kind_rec element_kind{
 
 const bool declared = facts::declare_fact_kind(prover::kind_auxiliary_elements, &element_kind) == nullptr;
 
+// Both tables grow by ten records whenever the count reaches a multiple of
+// ten, so that one search seldom moves them.
+constexpr int element_growth = 10;
+
 }  // namespace
 
-namespace {
-
-int add_element(int point, int line, const std::string& text) {
+int append_element(const auxiliary_element_layer_rec& parts, const std::string& text) {
   auto& data = auxiliary_element_data;
+  const int count = figure::table_counts.auxiliary_elements_count;
+  if (count % element_growth == 0) {
+    figure::make_room(data.auxiliary_elements, count + 1 + element_growth, count + 1 + element_growth);
+    if (int(data.auxiliary_element_texts.size()) < count + 1 + element_growth)
+      data.auxiliary_element_texts.resize(count + 1 + element_growth);
+  }
   const int n = ++figure::table_counts.auxiliary_elements_count;
-  figure::make_room(data.auxiliary_elements, n + 1, n + 1);
-  if (int(data.auxiliary_element_texts.size()) <= n) data.auxiliary_element_texts.resize(n + 1);
   auto& element = data.auxiliary_elements[n];
   element = {};
   auto& live = element.layers[figure::live_layer];
-  live.element_points[0] = point;
-  live.element_lines[0] = line;
+  live.element_points = parts.element_points;
+  live.element_lines = parts.element_lines;
+  live.element_circles = parts.element_circles;
   prover::add_premise(prover::kind_auxiliary_element_texts, n, 0, 0, live.reason);
   auto& entry = data.auxiliary_element_texts[n];
   entry = {};
   entry.text = text;
   entry.element_number = n;
   return n;
+}
+
+namespace {
+
+int add_element(int point, int line, const std::string& text) {
+  auxiliary_element_layer_rec parts;
+  parts.element_points[0] = point;
+  parts.element_lines[0] = line;
+  return append_element(parts, text);
 }
 
 }  // namespace

@@ -53,6 +53,11 @@ struct auxiliary_element_tables {
 
 extern auxiliary_element_tables auxiliary_element_data;
 
+// Appends element n with the points, lines and circles of `parts` and the
+// sentence `text`; its reason is the one premise (69, n) and its text record
+// is numbered n, its kind and fact left for the caller. Gives n.
+int append_element(const auxiliary_element_layer_rec& parts, const std::string& text);
+
 // Appends a meeting point `point` as element n with the sentence `text`:
 // its reason (69, n), its text record of kind 126 numbered n. Gives n.
 int add_meeting_point_element(int point, const std::string& text);

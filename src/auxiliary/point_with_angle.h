@@ -3,12 +3,10 @@
 // triangle pair's congruence or similarity becomes plain.
 #pragma once
 
+#include "auxiliary/construction_frame.h"
 #include "facts/data/store_protocol.h"
 
 namespace auxiliary {
-
-// The result when all 26 letters name points already.
-constexpr int result_no_point_letter = 6;
 
 // What the construction made: the new point X, the angle relation
 // ∠AXB = ∠ABX it states, and the store result of AB = AX.

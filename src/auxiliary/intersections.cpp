@@ -1,0 +1,62 @@
+#include "auxiliary/intersections.h"
+
+#include "auxiliary/construction_frame.h"
+#include "auxiliary/trial_log.h"
+#include "facts/index/figure_predicates.h"
+#include "facts/index/tried_constructions.h"
+#include "figure/data/tables.h"
+#include "figure/geometry.h"
+#include "figure/paint.h"
+#include "figure/points.h"
+#include "platform/canvas.h"
+
+namespace auxiliary {
+
+bool within_reach_of_board(double x, double y) {
+  const double w = platform::canvas_width(figure::board());
+  const double h = platform::canvas_height(figure::board());
+  return x >= -1.5 * w && x <= 2.5 * w && y >= -1.5 * h && y <= 2.5 * h;
+}
+
+namespace {
+
+int intersect(int a, int b, int& point, bool keep) {
+  point = 0;
+  if (facts::common_point_of_lines(a, b) != 0) return facts::result_nothing;
+  int entry = 0;
+  if (!facts::register_line_relation_candidate(0, a, facts::tried_perpendicular, b, entry))
+    return facts::result_nothing;
+
+  construction_rec c;
+  const auto& la = figure::line_at(a);
+  const auto& lb = figure::line_at(b);
+  int x = 0, y = 0;
+  c.placed = figure::intersect_two_lines(figure::place_of(la.end1), figure::place_of(la.end2),
+                                         figure::place_of(lb.end1), figure::place_of(lb.end2), x, y) &&
+             within_reach_of_board(x, y);
+  c.x = x;
+  c.y = y;
+  c.on_lines = {a, b};
+  c.text = [a, b](int p) { return "设直线" + line_name(a) + "与直线" + line_name(b) + "交于" + figure::point_name(p); };
+  c.registration = registered_by::meeting_point;
+  c.keep = keep;
+  construction_made made;
+  const int result = build_construction(c, made);
+  point = made.point;
+  return result;
+}
+
+}  // namespace
+
+int aux_intersect_two_lines(int a, int b, int& point, bool keep, prover::reason_head_rec& premises) {
+  premises = {};
+  return log_trial("aux_intersect_two_lines", {a, b, keep ? 1 : 0}, intersect(a, b, point, keep));
+}
+
+int aux_intersect_two_lines(int a, int b, bool keep) {
+  int point = 0;
+  prover::reason_head_rec premises;
+  return aux_intersect_two_lines(a, b, point, keep, premises);
+}
+
+}  // namespace auxiliary

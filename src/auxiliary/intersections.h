@@ -1,0 +1,25 @@
+// Meeting points of two lines of the figure where no named point stands
+// yet, and the walks that choose which pairs of lines to meet.
+#pragma once
+
+#include "prover/data/reason_records.h"
+
+namespace auxiliary {
+
+// The point where lines a and b meet, made in the frame of a construction;
+// `point` receives its number. Nothing (0) when the lines share a point,
+// are known parallel, were tried before (in either order) or meet so far
+// off the board that they stand parallel in the drawing. With `keep` the
+// level stays even when the conclusions are not reached. `premises` is
+// emptied.
+int aux_intersect_two_lines(int a, int b, int& point, bool keep, prover::reason_head_rec& premises);
+// The same when the caller needs neither the point nor the premises.
+int aux_intersect_two_lines(int a, int b, bool keep);
+
+// Whether a computed place lies within the rectangle of four board widths
+// and heights centred on the board. Two lines parallel in truth but drawn
+// through rounded points meet far outside it; a point there would stand
+// against the parallel the prover may derive.
+bool within_reach_of_board(double x, double y);
+
+}  // namespace auxiliary

@@ -1,0 +1,48 @@
+#include "auxiliary/snapshot_stack.h"
+
+#include "auxiliary/aid_state.h"
+#include "figure/data/registry.h"
+#include "figure/data/tables.h"
+#include "figure/paint.h"
+
+namespace auxiliary {
+
+int push_aid_level() {
+  auto& aid = aid_state;
+  if (aid.aid_level >= max_aid_level) return 1;
+  ++aid.aid_level;
+  auto& level = aid.aid_snapshots[aid.aid_level];
+  level = {};
+  level.points_count = figure::table_counts.points_count;
+  level.lines_count = figure::table_counts.lines_count;
+  level.saved_unindexed_counts = figure::unindexed_counts;
+  level.saved_counts = figure::table_counts;
+  // Every point counts as new to the next round, whatever the level adds.
+  figure::previous_round_counts.points_count = 0;
+  figure::round_start_counts.points_count = 0;
+  figure::save_layer(aid.aid_level);
+  return 0;
+}
+
+void pop_aid_level() {
+  auto& aid = aid_state;
+  if (aid.aid_level <= 0) return;
+  auto& level = aid.aid_snapshots[aid.aid_level];
+  if (level.useful != 0) {
+    level.useful = 0;
+    for (int lower = aid.aid_level - 1; lower >= 1; --lower) aid.aid_snapshots[lower].useful = -1;
+    return;
+  }
+  const int newest = figure::table_counts.points_count;
+  figure::restore_layer(aid.aid_level);
+  // The registry leaves the round counts alone; left as they were, the next
+  // run would start from the popped trial's pass and miss what the next
+  // trial stores below those counts.
+  figure::previous_round_counts = level.saved_unindexed_counts;
+  figure::round_start_counts = level.saved_counts;
+  if (newest > 0 && figure::valid_point(newest) && figure::point_at(newest).drawn == 2)
+    figure::paint_point(figure::board(), figure::point_at(newest));
+  --aid.aid_level;
+}
+
+}  // namespace auxiliary

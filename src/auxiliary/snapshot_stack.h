@@ -1,0 +1,22 @@
+// Levels of the auxiliary search: a construction is tried on a pushed
+// level and taken back by the pop unless it reached the conclusions or the
+// prover found something new about the figure as it stood before it. The
+// state of a level lives in layer `aid_level` of every record (the table
+// registry saves and restores it); the level itself keeps only its counts
+// and its `useful` flag.
+#pragma once
+
+namespace auxiliary {
+
+// 1 with eight levels in use (nothing changes); else 0 once the live state
+// is saved into the next level.
+int push_aid_level();
+
+// Acts on the current level. A level marked useful stays, with everything
+// built on it: its flag is cleared and every lower level is marked useful
+// in its place. Any other level is taken back: figure, fact tables and
+// counts return to the push, the prover's rounds start again from the
+// counts saved there, and `aid_level` goes down by one.
+void pop_aid_level();
+
+}  // namespace auxiliary

@@ -1,0 +1,130 @@
+// Single constructions on small figures: where the new point stands, what
+// it is called, what its element says, and when nothing is built.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "auxiliary/aid_state.h"
+#include "auxiliary/auxiliary_elements.h"
+#include "auxiliary/construction_frame.h"
+#include "auxiliary/intersections.h"
+#include "auxiliary/midpoints.h"
+#include "auxiliary/snapshot_stack.h"
+#include "auxiliary/trial_log.h"
+#include "figure/data/registry.h"
+#include "figure/data/tables.h"
+#include "figure/lines.h"
+#include "figure/paint.h"
+#include "platform/platform.h"
+#include "platform/ui.h"
+#include "prover/data/fact_kinds.h"
+#include "prover/data/prover_state.h"
+#include "support/placed_points.h"
+
+namespace {
+
+using test_support::placed;
+
+class AuxiliaryConstructions : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    platform::reset_platform();
+    platform::resize_canvas(figure::board(), 500, 400);
+    figure::reset_for_new_problem();
+    prover::state = {};
+    auxiliary::trial_log.clear();
+  }
+  void TearDown() override {
+    figure::reset_for_new_problem();
+    platform::reset_platform();
+  }
+  static const auxiliary::auxiliary_element_text_rec& text_of(int element) {
+    return auxiliary::auxiliary_element_data.auxiliary_element_texts[element];
+  }
+};
+
+TEST_F(AuxiliaryConstructions, TwoLinesMeetInANewPointOncePerPair) {
+  const int a = placed("A", 100, 100), b = placed("B", 300, 100);
+  const int c = placed("C", 200, 200), d = placed("D", 250, 300);
+  const int ab = figure::line_through(a, b), cd = figure::line_through(c, d);
+  int e = 0;
+  prover::reason_head_rec premises;
+  premises.premise_count = 1;
+  EXPECT_LT(auxiliary::aux_intersect_two_lines(ab, cd, e, true, premises), 2);
+  EXPECT_EQ(premises.premise_count, 0);
+  ASSERT_EQ(e, 5);
+  EXPECT_EQ(figure::point_at(e).name, "E");
+  EXPECT_EQ(figure::point_at(e).x, 150);
+  EXPECT_EQ(figure::point_at(e).y, 100);
+  EXPECT_EQ(auxiliary::aid_state.aid_level, 1);
+  ASSERT_EQ(figure::table_counts.auxiliary_elements_count, 1);
+  // A line is named by its defining points in their order along it: the
+  // steep line CD runs from bottom to top.
+  EXPECT_EQ(text_of(1).text, "设直线AB与直线DC交于E");
+  EXPECT_EQ(text_of(1).kind, prover::kind_auxiliary_elements);
+  EXPECT_EQ(text_of(1).fact_number, 1);
+
+  // Kept off: with the goal still open the trial is taken back.
+  const int ac = figure::line_through(a, c), bd = figure::line_through(b, d);
+  const int lines = figure::table_counts.lines_count;
+  EXPECT_LT(auxiliary::aux_intersect_two_lines(ac, bd, false), 2);
+  EXPECT_EQ(figure::table_counts.points_count, 5);
+  EXPECT_EQ(figure::table_counts.lines_count, lines);
+  EXPECT_EQ(figure::table_counts.auxiliary_elements_count, 1);
+  EXPECT_EQ(auxiliary::aid_state.aid_level, 1);
+
+  // The same pairs again, either order: nothing is pushed or built.
+  auxiliary::trial_log.clear();
+  EXPECT_EQ(auxiliary::aux_intersect_two_lines(cd, ab, false), 0);
+  EXPECT_EQ(auxiliary::aux_intersect_two_lines(bd, ac, false), 0);
+  EXPECT_EQ(figure::table_counts.points_count, 5);
+  ASSERT_EQ(auxiliary::trial_log.size(), 2u);
+  EXPECT_EQ(auxiliary::trial_log[1].routine, "aux_intersect_two_lines");
+  EXPECT_EQ(auxiliary::trial_log[1].level, 1);
+}
+
+TEST_F(AuxiliaryConstructions, NoLetterLeftGivesSixAndBuildsNothing) {
+  const int a = placed("A", 100, 100), b = placed("B", 300, 100);
+  const int c = placed("C", 200, 200), d = placed("D", 250, 300);
+  for (char letter = 'E'; letter <= 'Z'; ++letter) placed(std::string(1, letter).c_str(), 10 + letter, 380);
+  ASSERT_EQ(figure::table_counts.points_count, 26);
+  EXPECT_EQ(auxiliary::aux_intersect_two_lines(figure::line_through(a, b), figure::line_through(c, d), false),
+            auxiliary::result_no_point_letter);
+  EXPECT_EQ(figure::table_counts.points_count, 26);
+  EXPECT_EQ(auxiliary::aid_state.aid_level, 0);
+}
+
+TEST_F(AuxiliaryConstructions, LinesParallelInTruthMeetNowhereNearTheBoard) {
+  // M and N the midpoints of AB and AC, rounded to pixels: MN and BC are
+  // parallel, their drawn lines meet far off the board.
+  const int a = placed("A", 101, 100), b = placed("B", 40, 300), c = placed("C", 301, 350);
+  const int m = placed("M", 70, 200), n = placed("N", 201, 225);
+  (void)a;
+  EXPECT_EQ(auxiliary::aux_intersect_two_lines(figure::line_through(m, n), figure::line_through(b, c), true), 0);
+  EXPECT_EQ(figure::table_counts.points_count, 5);
+  EXPECT_EQ(auxiliary::aid_state.aid_level, 0);
+}
+
+TEST_F(AuxiliaryConstructions, MidpointRoundsHalvesToEvenAndAnExtensionIsMadeOnce) {
+  const int a = placed("A", 0, 0), c = placed("C", 5, 3);
+  figure::line_through(a, c);
+  EXPECT_LT(auxiliary::aux_midpoint_or_extension(a, 0, c, 0), 2);
+  ASSERT_EQ(figure::table_counts.points_count, 3);
+  EXPECT_EQ(figure::point_at(3).name, "B");
+  EXPECT_EQ(figure::point_at(3).x, 2);
+  EXPECT_EQ(figure::point_at(3).y, 2);
+  EXPECT_EQ(text_of(1).text, "取线段AC的中点B");
+  EXPECT_EQ(text_of(1).kind, prover::kind_midpoints);
+
+  const int p = placed("P", 40, 40), q = placed("Q", 60, 50);
+  figure::line_through(p, q);
+  EXPECT_LT(auxiliary::aux_midpoint_or_extension(p, q, 0, 0), 2);
+  ASSERT_EQ(figure::table_counts.points_count, 6);
+  EXPECT_EQ(text_of(2).text, "延长PQ到D使得QD=PQ");
+  EXPECT_EQ(figure::point_at(6).x, 80);
+  EXPECT_EQ(figure::point_at(6).y, 60);
+  EXPECT_EQ(auxiliary::aux_midpoint_or_extension(p, q, 0, 0), 0);
+  EXPECT_EQ(figure::table_counts.points_count, 6);
+}
+
+}  // namespace
