@@ -20,7 +20,8 @@ constexpr int no_element_number = 0;
 // Element n for `text` with the fact kind it gives; `reason` becomes its
 // one premise (69, n).
 int unknown_element(const std::string& text, int kind, prover::reason_rec& reason) {
-  const int n = add_point_on_line_element(0, 0, text, kind);
+  const int n = append_element({}, text);
+  auxiliary_element_data.auxiliary_element_texts[n].kind = kind;
   prover::add_premise(prover::kind_auxiliary_element_texts, n, 0, 0, reason.head);
   return n;
 }

@@ -1,0 +1,167 @@
+#include "auxiliary/conclusion_constructions.h"
+
+#include <algorithm>
+#include <string>
+
+#include "arith/plain_operations.h"
+#include "auxiliary/angle_condition_points.h"
+#include "auxiliary/conclusion_fact_steps.h"
+#include "auxiliary/equation_points.h"
+#include "auxiliary/intersections.h"
+#include "auxiliary/midpoints.h"
+#include "auxiliary/trial_log.h"
+#include "auxiliary/unknowns.h"
+#include "combine/angle_relations_on_lines.h"
+#include "construct/data/goal_registry.h"
+#include "facts/data/angle_relation_tables.h"
+#include "facts/data/equations.h"
+#include "facts/data/store_protocol.h"
+#include "figure/data/tables.h"
+#include "figure/lines.h"
+#include "prover/data/fact_kinds.h"
+#include "prover/main_loop.h"
+
+namespace auxiliary {
+
+namespace {
+
+using construct::goal_normal_layer;
+using construct::goal_registry;
+
+// The prover's rerun after facts stored without a new point.
+int rerun() { return prover::run_prover(0, 1, 1); }
+
+bool ends(int result) { return result > facts::result_stored; }
+
+bool equals_number(const std::string& value, const char* number) {
+  return !value.empty() && arith::subtract(value, number) == "0";
+}
+
+int line_through(int a, int b) {
+  int pa = 0, pb = 0;
+  return figure::line_of_two_points(a, b, pa, pb);
+}
+
+int asked_length(int i, bool& unknown_introduced) {
+  const auto s = goal_registry.conclusion_segment_lengths[i][goal_normal_layer];
+  int result = isosceles_trapezoid_diagonal_length(i);
+  if (ends(result)) return result;
+  result = aux_midpoint_of_chord(s.points[0], s.points[1], 0);
+  if (ends(result) || unknown_introduced) return result;
+  unknown_introduced = true;
+  result = add_asked_unknown(i);
+  return ends(result) ? result : rerun();
+}
+
+int asked_area(int i, bool& unknown_introduced) {
+  if (unknown_introduced) return facts::result_nothing;
+  unknown_introduced = true;
+  const int result = add_asked_unknown(i);
+  return ends(result) ? result : rerun();
+}
+
+// Pairs of angle relations combined for a concyclic conclusion in a figure
+// of many circles: each pair once, never a relation with itself.
+int pair_angle_relations() {
+  const auto combined = [](int r, int s) {
+    return log_trial("combine_angle_relation_pair", {r, s}, combine::combine_angle_relation_pair(r, s));
+  };
+  const auto& sums = facts::angle_relation_data.lists.angle_sum_relations;
+  const int sums_count = std::min<int>(figure::table_counts.angle_sum_relations_count, int(sums.size()));
+  const auto straight = [](int r) { return equals_number(facts::angle_relations_table::live(r).value, "180"); };
+  for (int m = 0; m < sums_count; ++m) {
+    if (!straight(sums[m])) continue;
+    for (int n = m + 1; n < sums_count; ++n) {
+      if (!straight(sums[n])) continue;
+      const int result = combined(sums[m], sums[n]);
+      if (ends(result)) return result;
+    }
+  }
+  const int count = figure::table_counts.angle_relations_count;
+  for (int r = 1; r <= count; ++r) {
+    const auto& first = facts::angle_relations_table::live(r);
+    const auto& k = first.coefficients;
+    const bool one = equals_number(k[0], "1");
+    const bool plus_or_minus_one = equals_number(k[1], "1") || equals_number(k[1], "-1");
+    const bool zero_valued = first.value == "0";
+    if (!one || !((equals_number(first.value, "180") && equals_number(k[1], "1")) ||
+                  (equals_number(first.value, "0") && plus_or_minus_one && !equals_number(k[2], "1"))))
+      continue;
+    for (int s = r + 1; s <= count; ++s) {
+      const auto& second = facts::angle_relations_table::live(s);
+      const auto& l = second.coefficients;
+      if (!equals_number(l[0], "1")) continue;
+      const bool fits =
+          (zero_valued && (equals_number(l[1], "1") || equals_number(l[1], "-1")) &&
+           (equals_number(l[2], "1") || equals_number(l[2], "-1"))) ||
+          (equals_number(second.value, "180") && equals_number(l[1], "1"));
+      if (fits) {
+        const int result = combined(r, s);
+        if (ends(result)) return result;
+      }
+    }
+  }
+  return facts::result_nothing;
+}
+
+int concyclic(int i) {
+  if (figure::table_counts.circles_count < 5) return aux_concyclic_angle_relations(i);
+  const int result = pair_angle_relations();
+  return ends(result) ? result : rerun();
+}
+
+int angle_relation(int i) {
+  const auto r = goal_registry.conclusion_angle_relations[i][goal_normal_layer];
+  const auto& k = r.coefficients;
+  const bool minus_one = k[1] == "-1" || k[1] == "@1";
+  if (k[0] == "1" && k[1] == "1" && k[2] == "0" && equals_number(r.value, "180"))
+    return supplementary_opposite_angles(r.angle1, r.angle2);
+  if (k[0] == "1" && k[1] == "-2" && k[2] == "0" && r.value == "0") return aux_points_for_double_angle(r.angle1, r.angle2);
+  if (k[0] == "2" && minus_one && k[2] == "0" && r.value == "0") return aux_points_for_double_angle(r.angle2, r.angle1);
+  return facts::result_nothing;
+}
+
+int equation(int) {
+  int result = facts::result_nothing;
+  for (int r = figure::table_counts.equations_count; r >= 1; --r) {
+    if (facts::equations_table::kind.tail(r).conclusion_number == 0) continue;
+    result = aux_points_for_equation(r);
+    if (ends(result)) return result;
+  }
+  return result;
+}
+
+}  // namespace
+
+int constructions_for_conclusion(int i, bool& unknown_introduced) {
+  int result = facts::result_nothing;
+  switch (goal_registry.conclusion_kinds[i]) {
+    case prover::kind_segment_lengths: return asked_length(i, unknown_introduced);
+    case prover::kind_areas: return asked_area(i, unknown_introduced);
+    case prover::kind_equal_segments: {
+      const auto p = goal_registry.conclusion_equal_segments[i][goal_normal_layer].points;
+      result = aux_midpoint_of_chord(p[0], p[1], 0);
+      return ends(result) ? result : aux_midpoint_of_chord(p[2], p[3], 0);
+    }
+    case prover::kind_segment_ratios: {
+      const auto p = goal_registry.conclusion_segment_ratios[i][goal_normal_layer].points;
+      result = aux_midpoint_of_chord(p[0], p[1], 0);
+      return ends(result) ? result : aux_midpoint_of_chord(p[2], p[3], 0);
+    }
+    case prover::kind_trapezoids: {
+      const auto p = goal_registry.conclusion_trapezoids[i][goal_normal_layer].points;
+      return aux_intersect_two_lines(line_through(p[0], p[2]), line_through(p[1], p[3]), false);
+    }
+    case prover::kind_perpendicular_lines: {
+      const auto lines = goal_registry.conclusion_perpendicular_lines[i][goal_normal_layer].lines;
+      return aux_intersect_two_lines(lines[0], lines[1], false);
+    }
+    case prover::kind_concyclic_points: return concyclic(i);
+    case prover::kind_triangle_perimeters: return triangle_perimeter_from_split_sides(i);
+    case prover::kind_equations: return equation(i);
+    case prover::kind_angle_relations: return angle_relation(i);
+    default: return result;
+  }
+}
+
+}  // namespace auxiliary
