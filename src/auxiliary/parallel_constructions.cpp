@@ -2,7 +2,6 @@
 
 #include <array>
 #include <cstdlib>
-#include <string>
 #include <vector>
 
 #include "auxiliary/construction_frame.h"
@@ -60,9 +59,10 @@ int parallel_meet(int p, int l, int m) {
   c.y = at.y;
   c.on_lines = {m, 0};
   c.joined_point = p;
-  // Named by their ends before X joins m and may become one of them.
-  const std::string lines = "平行" + line_name(l) + "的直线交" + line_name(m);
-  c.text = [p, lines](int x) { return "过" + figure::point_name(p) + lines + "于" + figure::point_name(x); };
+  c.text = [p, l, m](int x) {
+    return "过" + figure::point_name(p) + "平行" + line_name(l) + "的直线交" + line_name(m) + "于" +
+           figure::point_name(x);
+  };
   c.defining_fact = [p, l](int x, const prover::reason_rec& element) {
     int pos_x = 0, pos_p = 0;
     const int xp = figure::line_of_two_points(x, p, pos_x, pos_p);
