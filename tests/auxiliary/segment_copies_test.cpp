@@ -1,0 +1,166 @@
+// Points that lay a segment off on a line, and the walks that choose the
+// segment: where the point lands, what it states, and when nothing is
+// built.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "auxiliary/aid_state.h"
+#include "auxiliary/auxiliary_elements.h"
+#include "auxiliary/segment_copies.h"
+#include "auxiliary/segment_copy_walks.h"
+#include "auxiliary/snapshot_stack.h"
+#include "auxiliary/trial_log.h"
+#include "auxiliary/trial_stop.h"
+#include "construct/data/goal_registry.h"
+#include "facts/index/equilateral_triangle.h"
+#include "facts/tables1/segment_stores.h"
+#include "figure/data/registry.h"
+#include "figure/data/tables.h"
+#include "figure/line_order.h"
+#include "figure/lines.h"
+#include "figure/paint.h"
+#include "platform/platform.h"
+#include "prover/data/fact_kinds.h"
+#include "prover/data/prover_state.h"
+#include "support/placed_points.h"
+
+namespace {
+
+using test_support::placed;
+
+class SegmentCopies : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    platform::reset_platform();
+    platform::resize_canvas(figure::board(), 500, 400);
+    figure::reset_for_new_problem();
+    prover::state = {};
+    auxiliary::trial_log.clear();
+  }
+  void TearDown() override {
+    figure::reset_for_new_problem();
+    prover::state = {};
+    platform::reset_platform();
+  }
+  // The line through a and b with the further points put on it in order.
+  static int line_with(int a, int b, std::initializer_list<int> further) {
+    const int line = figure::line_through(a, b);
+    for (const int p : further) {
+      int position = 0;
+      figure::insert_point_on_line(p, line, position, 0);
+    }
+    figure::register_point_pairs_of_line(line);
+    return line;
+  }
+  static bool known_equal(int a, int b, int c, int d) {
+    prover::reason_head_rec premises;
+    return facts::equal_segments_known(a, b, c, d, premises) != 0;
+  }
+  static void given_equal(int a, int b, int c, int d) {
+    prover::reason_rec given;
+    given.head.depth = 1;
+    facts::add_equal_segments({a, b, c, d}, given, facts::budget_store_only);
+  }
+  static std::vector<std::vector<int>> copies_tried() {
+    std::vector<std::vector<int>> tried;
+    for (const auto& trial : auxiliary::trial_log)
+      if (trial.routine == "aux_point_on_line_equal_segment") tried.push_back(trial.arguments);
+    return tried;
+  }
+  static void goal(int kind) {
+    construct::goal_registry.conclusion_kinds[0] = kind;
+    figure::table_counts.conclusions_count = 1;
+  }
+};
+
+TEST_F(SegmentCopies, ASegmentLaidOffBeyondTheLastPointIsPutAfterItOnce) {
+  const int a = placed("A", 100, 100), b = placed("B", 250, 100);
+  const int c = placed("C", 100, 200), e = placed("E", 200, 200), d = placed("D", 300, 200);
+  const int cd = line_with(c, d, {e});
+  test_support::stop_at_report(1);
+  ASSERT_EQ(auxiliary::aux_point_on_line_equal_segment(a, b, c, d, e), 5);
+  ASSERT_EQ(figure::table_counts.points_count, 6);
+  const int x = 6;
+  EXPECT_EQ(figure::point_at(x).name, "F");
+  EXPECT_EQ(figure::point_at(x).x, 350);
+  EXPECT_EQ(figure::point_at(x).y, 200);
+  const auto& list = figure::line_at(cd).points_on;
+  EXPECT_EQ(list.position_of(x), list.position_of(d) + 1);
+  const auto& text = auxiliary::auxiliary_element_data.auxiliary_element_texts[1];
+  EXPECT_EQ(text.text, "在直线CD上取一点F使得EF=AB");
+  EXPECT_EQ(text.kind, prover::kind_equal_segments);
+  EXPECT_TRUE(known_equal(e, x, a, b));
+
+  // Taken back and asked again: the copy was made once for this problem.
+  prover::state.pause_request = prover::pause_none;
+  auxiliary::pop_aid_level();
+  ASSERT_EQ(figure::table_counts.points_count, 5);
+  test_support::stop_at_report(1);
+  EXPECT_EQ(auxiliary::aux_point_on_line_equal_segment(a, b, c, d, e), 0);
+  EXPECT_EQ(figure::table_counts.points_count, 5);
+  EXPECT_EQ(auxiliary::aid_state.aid_level, 0);
+}
+
+TEST_F(SegmentCopies, APointWhereTheCopyLandsIsTakenForItOnlyWhenKnownAtThatDistance) {
+  for (const bool known : {true, false}) {
+    SCOPED_TRACE(known);
+    SetUp();
+    const int a = placed("A", 100, 100), b = placed("B", 250, 100);
+    const int c = placed("C", 100, 200), e = placed("E", 200, 200), d = placed("D", 300, 200);
+    const int g = placed("G", 354, 204);
+    line_with(c, d, {e});
+    if (known) given_equal(e, g, a, b);
+    const int points = figure::table_counts.points_count;
+    test_support::stop_at_report(1);
+    const int result = auxiliary::aux_point_on_line_equal_segment(a, b, c, d, e);
+    EXPECT_EQ(result, known ? 0 : 5);
+    EXPECT_EQ(figure::table_counts.points_count, known ? points : points + 1);
+    if (!known) EXPECT_EQ(figure::point_at(points + 1).x, 350);
+    TearDown();
+  }
+}
+
+TEST_F(SegmentCopies, AnEqualSidesConclusionGetsTheMirrorImageOfEachPointOfItsBase) {
+  const int s = placed("S", 200, 50), x = placed("X", 100, 250), y = placed("Y", 300, 250);
+  const int m = placed("M", 150, 250);
+  line_with(x, y, {m});
+  construct::goal_registry.conclusion_equal_segments[0][construct::goal_normal_layer].points = {s, x, s, y};
+  goal(prover::kind_equal_segments);
+  test_support::stop_at_report(1);
+  EXPECT_EQ(auxiliary::aux_symmetric_points_for_equal_segments(0), 5);
+  EXPECT_EQ(copies_tried(), (std::vector<std::vector<int>>{{x, m, y, x, y}}));
+  // From Y towards X, as far as M lies from X.
+  const int z = figure::table_counts.points_count;
+  EXPECT_EQ(figure::point_at(z).x, 250);
+  EXPECT_EQ(figure::point_at(z).y, 250);
+}
+
+TEST_F(SegmentCopies, AKnownMidpointOfTheBaseGetsNoMirrorImage) {
+  const int s = placed("S", 200, 50), x = placed("X", 100, 250), y = placed("Y", 300, 250);
+  const int m = placed("M", 200, 250);
+  line_with(x, y, {m});
+  prover::reason_rec given;
+  given.head.depth = 1;
+  facts::add_midpoint({x, m, y}, given, facts::budget_store_only);
+  construct::goal_registry.conclusion_equal_segments[0][construct::goal_normal_layer].points = {s, x, s, y};
+  goal(prover::kind_equal_segments);
+  EXPECT_EQ(auxiliary::aux_symmetric_points_for_equal_segments(0), 0);
+  EXPECT_TRUE(copies_tried().empty());
+}
+
+TEST_F(SegmentCopies, ASumOfTwoSegmentsIsLaidOffOnTheLineOfEachPartFromItsFirstPoint) {
+  const int a = placed("A", 50, 100), b = placed("B", 150, 100), c = placed("C", 50, 250);
+  const int d = placed("D", 200, 250), e = placed("E", 300, 50), f = placed("F", 300, 300);
+  auto& relation = construct::goal_registry.conclusion_segment_relations[0][construct::goal_normal_layer];
+  relation.points = {a, b, c, d, e, f};
+  relation.coefficients = {"1", "1", "-1"};
+  relation.value = "0";
+  goal(prover::kind_segment_relations);
+  EXPECT_LT(auxiliary::aux_points_for_segment_sum(0), 2);
+  EXPECT_EQ(copies_tried(), (std::vector<std::vector<int>>{{e, f, a, b, a}, {e, f, c, d, c}}));
+  EXPECT_EQ(auxiliary::aid_state.aid_level, 0);
+}
+
+}  // namespace
