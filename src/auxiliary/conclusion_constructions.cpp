@@ -9,12 +9,16 @@
 #include "auxiliary/equation_points.h"
 #include "auxiliary/intersections.h"
 #include "auxiliary/midpoints.h"
+#include "auxiliary/parallel_constructions.h"
+#include "auxiliary/segment_copy_walks.h"
 #include "auxiliary/trial_log.h"
 #include "auxiliary/unknowns.h"
 #include "combine/angle_relations_on_lines.h"
 #include "construct/data/goal_registry.h"
 #include "facts/data/angle_relation_tables.h"
 #include "facts/data/equations.h"
+#include "facts/data/fact_tables.h"
+#include "facts/data/segment_fact_tables.h"
 #include "facts/data/store_protocol.h"
 #include "figure/data/tables.h"
 #include "figure/lines.h"
@@ -47,10 +51,35 @@ int asked_length(int i, bool& unknown_introduced) {
   int result = isosceles_trapezoid_diagonal_length(i);
   if (ends(result)) return result;
   result = aux_midpoint_of_chord(s.points[0], s.points[1], 0);
-  if (ends(result) || unknown_introduced) return result;
-  unknown_introduced = true;
-  result = add_asked_unknown(i);
-  return ends(result) ? result : rerun();
+  if (ends(result)) return result;
+  if (!unknown_introduced) {
+    unknown_introduced = true;
+    result = add_asked_unknown(i);
+    if (!ends(result)) result = rerun();
+    if (ends(result)) return result;
+  }
+  // Known lengths on the asked segment's line that end at one of its ends:
+  // the parallels through the other end.
+  const int a = s.points[0], b = s.points[1], line = s.line != 0 ? s.line : line_through(a, b);
+  const facts::fact_kind_rec* lengths = facts::declared_fact_kind(prover::kind_segment_lengths);
+  const int count = lengths->index.count();
+  for (int position = lengths->index.unindexed() + 1; position <= count; ++position) {
+    const int record = lengths->index.sort_slot(position, 0);
+    if (record <= 0) continue;
+    const facts::segment_length_layer_rec r = facts::segment_lengths_table::live(record);
+    if (r.line != line) continue;
+    const int r1 = r.points[0], r2 = r.points[1];
+    int third = 0;
+    if (r2 == a || r1 == a)
+      third = b;
+    else if (r2 == b || r1 == b)
+      third = a;
+    else
+      continue;
+    result = aux_parallels_through_third_point(r1, r2, third, line);
+    if (ends(result)) return result;
+  }
+  return result;
 }
 
 int asked_area(int i, bool& unknown_introduced) {
@@ -158,6 +187,7 @@ int constructions_for_conclusion(int i, bool& unknown_introduced) {
     }
     case prover::kind_concyclic_points: return concyclic(i);
     case prover::kind_triangle_perimeters: return triangle_perimeter_from_split_sides(i);
+    case prover::kind_segment_relations: return aux_points_for_segment_sum(i);
     case prover::kind_equations: return equation(i);
     case prover::kind_angle_relations: return angle_relation(i);
     default: return result;
