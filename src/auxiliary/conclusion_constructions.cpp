@@ -10,7 +10,9 @@
 #include "auxiliary/intersections.h"
 #include "auxiliary/midpoints.h"
 #include "auxiliary/parallel_constructions.h"
+#include "auxiliary/line_circle_constructions.h"
 #include "auxiliary/segment_copy_walks.h"
+#include "auxiliary/tangent_constructions.h"
 #include "auxiliary/trial_log.h"
 #include "auxiliary/unknowns.h"
 #include "combine/angle_relations_on_lines.h"
@@ -20,6 +22,7 @@
 #include "facts/data/fact_tables.h"
 #include "facts/data/segment_fact_tables.h"
 #include "facts/data/store_protocol.h"
+#include "facts/tables2/terms.h"
 #include "figure/data/tables.h"
 #include "figure/lines.h"
 #include "prover/data/fact_kinds.h"
@@ -143,6 +146,7 @@ int angle_relation(int i) {
   const auto r = goal_registry.conclusion_angle_relations[i][goal_normal_layer];
   const auto& k = r.coefficients;
   const bool minus_one = k[1] == "-1" || k[1] == "@1";
+  if (k[0] == "1" && minus_one && k[2] == "0" && r.value == "0") return aux_constructions_for_angle_pair(r.angle1, r.angle2);
   if (k[0] == "1" && k[1] == "1" && k[2] == "0" && equals_number(r.value, "180"))
     return supplementary_opposite_angles(r.angle1, r.angle2);
   if (k[0] == "1" && k[1] == "-2" && k[2] == "0" && r.value == "0") return aux_points_for_double_angle(r.angle1, r.angle2);
@@ -154,6 +158,16 @@ int equation(int) {
   int result = facts::result_nothing;
   for (int r = figure::table_counts.equations_count; r >= 1; --r) {
     if (facts::equations_table::kind.tail(r).conclusion_number == 0) continue;
+    // Products of two segments on one line: the chord or tangent through
+    // their common end.
+    const auto terms = facts::equations_table::live(r).term_numbers;
+    for (const int t : terms) {
+      if (!facts::valid_term(t)) continue;
+      const facts::term_layer_rec term = facts::term_at(t);
+      if (term.operator_char != facts::term_product || term.lines[0] <= 0 || term.lines[0] != term.lines[1]) continue;
+      result = aux_tangent_circle_construction(term.factor1[0], term.factor1[1], term.factor2[0], term.factor2[1], 0);
+      if (ends(result)) return result;
+    }
     result = aux_points_for_equation(r);
     if (ends(result)) return result;
   }
@@ -186,6 +200,9 @@ int constructions_for_conclusion(int i, bool& unknown_introduced) {
       return aux_intersect_two_lines(lines[0], lines[1], false);
     }
     case prover::kind_concyclic_points: return concyclic(i);
+    case prover::kind_tangents: return aux_tangent_point_diameter(i);
+    case prover::kind_proportional_segments:
+      return aux_tangent_pair_dispatch(goal_registry.conclusion_proportional_segments[i][goal_normal_layer], 0);
     case prover::kind_triangle_perimeters: return triangle_perimeter_from_split_sides(i);
     case prover::kind_segment_relations: return aux_points_for_segment_sum(i);
     case prover::kind_equations: return equation(i);
