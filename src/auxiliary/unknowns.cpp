@@ -49,7 +49,10 @@ int add_asked_unknown(int i) {
   if (kind == prover::kind_segment_lengths) {
     const facts::segment_length_layer_rec s = goals.conclusion_segment_lengths[i][construct::goal_normal_layer];
     const int a = s.points[0], b = s.points[1];
-    n = unknown_element("设直线" + figure::point_name(a) + figure::point_name(b) + "= x", kind, reason);
+    // The sentence names the segment as the problem states it.
+    auto named = goals.conclusion_segment_lengths[i][construct::goal_stated_layer].points;
+    if (named[0] == 0 || named[1] == 0) named = s.points;
+    n = unknown_element("设直线" + figure::point_name(named[0]) + figure::point_name(named[1]) + "= x", kind, reason);
     stored = facts::add_segment_length({a, b, "x", s.positions[0], s.positions[1], s.line}, reason,
                                        facts::budget_store_only);
   } else if (kind == prover::kind_areas) {

@@ -1,8 +1,13 @@
 // Unknowns standing for a ratio or an asked quantity.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "auxiliary/auxiliary_elements.h"
+#include "auxiliary/conclusion_constructions.h"
+#include "auxiliary/trial_log.h"
 #include "auxiliary/unknowns.h"
+#include "construct/data/goal_registry.h"
 #include "facts/data/segment_fact_tables.h"
 #include "figure/data/table_counts.h"
 #include "prover/data/fact_kinds.h"
@@ -39,6 +44,53 @@ TEST_F(StatedUnknowns, AGivenRatioOfSquaresFilesItsRatioAsTheUnknownK) {
                                  {{"A", 100, 100}, {"B", 300, 100}, {"C", 300, 300}, {"D", 100, 300}}));
   ASSERT_EQ(figure::table_counts.auxiliary_elements_count, 1);
   EXPECT_EQ(auxiliary::auxiliary_element_data.auxiliary_element_texts[1].text, "设 AB/CD=k");
+}
+
+}  // namespace
+
+namespace {
+
+class OpenConclusions : public test_support::HeadlessRunTest {
+ protected:
+  static int calls_of(const std::string& routine) {
+    int n = 0;
+    for (const auto& trial : auxiliary::trial_log) n += trial.routine == routine;
+    return n;
+  }
+  static int unknowns() {
+    int n = 0;
+    const auto& texts = auxiliary::auxiliary_element_data.auxiliary_element_texts;
+    for (int e = 1; e <= figure::table_counts.auxiliary_elements_count; ++e)
+      n += texts[e].text.rfind("设直线", 0) == 0;
+    return n;
+  }
+};
+
+TEST_F(OpenConclusions, OnlyTheFirstAskedQuantityOfASearchTakesTheUnknown) {
+  ASSERT_TRUE(app::state_problem({{-20, U"ABC"}, {-6, U"BC10\r"}, {35, U"AB"}, {35, U"AC"}, {57, U"ABC"}},
+                                 {{"A", 200, 100}, {"B", 100, 300}, {"C", 350, 300}}));
+  const app::solve_outcome solved = app::solve_stated_problem();
+  ASSERT_EQ(solved.conclusion_status[0], 0);
+  ASSERT_EQ(construct::goal_registry.conclusion_kinds[2], prover::kind_areas);
+  auxiliary::trial_log.clear();
+  bool unknown = false;
+  for (int i = 0; i < 2; ++i) EXPECT_LT(auxiliary::constructions_for_conclusion(i, unknown), 2);
+  EXPECT_TRUE(unknown);
+  EXPECT_EQ(unknowns(), 1);
+  const auto& text = auxiliary::auxiliary_element_data.auxiliary_element_texts[1];
+  EXPECT_EQ(text.text, "设直线AB= x");
+  EXPECT_EQ(text.kind, prover::kind_segment_lengths);
+  EXPECT_EQ(calls_of("aux_midpoint_of_chord"), 2);
+  int record = 0;
+  EXPECT_EQ(stored_length("A", "B", record), "x");
+  EXPECT_EQ(text.fact_number, record);
+  EXPECT_EQ(reason_of(prover::kind_segment_lengths, record).premises[0],
+            (prover::premise_rec{prover::kind_auxiliary_element_texts, 1}));
+  const int elements = figure::table_counts.auxiliary_elements_count;
+  const std::size_t trials = auxiliary::trial_log.size();
+  EXPECT_EQ(auxiliary::constructions_for_conclusion(2, unknown), 0);
+  EXPECT_EQ(figure::table_counts.auxiliary_elements_count, elements);
+  EXPECT_EQ(auxiliary::trial_log.size(), trials);
 }
 
 }  // namespace
