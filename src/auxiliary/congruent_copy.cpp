@@ -5,6 +5,7 @@
 
 #include "arith/numeric.h"
 #include "auxiliary/construction_frame.h"
+#include "auxiliary/segment_copies.h"
 #include "auxiliary/trial_log.h"
 #include "facts/index/angle_terms.h"
 #include "facts/tables1/triangle_pair_stores.h"
@@ -41,11 +42,6 @@ int angle_of(int a, int b, int c) {
   return std::abs(figure::angle_number(a, b, c, text, 0));
 }
 
-double distance(int p, int q) {
-  const auto a = figure::place_of(p), b = figure::place_of(q);
-  return std::hypot(double(b.x) - a.x, double(b.y) - a.y);
-}
-
 int congruent_copy(const facts::triangle_view_rec& t1, const facts::triangle_view_rec& t2) {
   const auto& [a0, a1, a2] = t1.vertices;
   const auto& [b0, b1, b2] = t2.vertices;
@@ -57,7 +53,7 @@ int congruent_copy(const facts::triangle_view_rec& t1, const facts::triangle_vie
   const float theta = float(degrees * pi / 180);
   const float c = std::cos(theta);
   float s = std::sin(theta);
-  const double k = distance(a1, a0) / distance(a1, a2);
+  const double k = pixel_distance(a1, a0) / pixel_distance(a1, a2);
   const int first_sense = turning_sign(a2, a1, a0);
   if (first_sense < 0) s = -s;
   const auto v = figure::place_of(b1), w = figure::place_of(b2);

@@ -23,25 +23,14 @@
 #include "prover/data/prover_state.h"
 #include "support/fact_audit.h"
 #include "support/placed_points.h"
+#include "auxiliary/bare_figure.h"
 
 namespace {
 
 using test_support::placed;
 
-class CongruentCopy : public ::testing::Test {
+class CongruentCopy : public test_support::BareFigureTest {
  protected:
-  void SetUp() override {
-    platform::reset_platform();
-    platform::resize_canvas(figure::board(), 500, 400);
-    figure::reset_for_new_problem();
-    prover::state = {};
-    auxiliary::trial_log.clear();
-  }
-  void TearDown() override {
-    figure::reset_for_new_problem();
-    prover::state = {};
-    platform::reset_platform();
-  }
   // The triangle seen from its first vertex, with the angle at the second
   // of the size given.
   static facts::triangle_view_rec view(int p, int v, int q, const std::string& size) {

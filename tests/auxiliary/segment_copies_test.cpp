@@ -26,25 +26,14 @@
 #include "prover/data/fact_kinds.h"
 #include "prover/data/prover_state.h"
 #include "support/placed_points.h"
+#include "auxiliary/bare_figure.h"
 
 namespace {
 
 using test_support::placed;
 
-class SegmentCopies : public ::testing::Test {
+class SegmentCopies : public test_support::BareFigureTest {
  protected:
-  void SetUp() override {
-    platform::reset_platform();
-    platform::resize_canvas(figure::board(), 500, 400);
-    figure::reset_for_new_problem();
-    prover::state = {};
-    auxiliary::trial_log.clear();
-  }
-  void TearDown() override {
-    figure::reset_for_new_problem();
-    prover::state = {};
-    platform::reset_platform();
-  }
   // The line through a and b with the further points put on it in order.
   static int line_with(int a, int b, std::initializer_list<int> further) {
     const int line = figure::line_through(a, b);
