@@ -21,16 +21,6 @@ namespace auxiliary {
 
 namespace {
 
-bool known_equal(int a, int b, int c, int d) {
-  prover::reason_head_rec premises;
-  return facts::equal_segments_known(a, b, c, d, premises) != 0;
-}
-
-double distance(int p, int q) {
-  const auto a = figure::place_of(p), b = figure::place_of(q);
-  return std::hypot(double(b.x) - a.x, double(b.y) - a.y);
-}
-
 // The points of line `line` on the side of e the copy goes to: after e (or
 // from c on) going from c to d along the list, before e (or up to d) going
 // the other way.
@@ -54,7 +44,7 @@ int copy_segment(int a, int b, int c, int d, int e) {
   const int line = figure::line_of_two_points(c, d, pc, pd);
   if (line == 0) return facts::result_nothing;
   for (const int y : points_on_copy_side(line, pc, pd, e))
-    if (y != e && known_equal(e, y, a, b)) return facts::result_nothing;
+    if (y != e && segments_known_equal(e, y, a, b)) return facts::result_nothing;
   // The copy is filed as made once a level is there for it; a copy that
   // could not be tried for want of a level stays free to be tried later.
   if (aid_state.aid_level >= max_aid_level) return facts::result_nothing;
@@ -62,17 +52,18 @@ int copy_segment(int a, int b, int c, int d, int e) {
   if (!facts::register_tried_construction5({std::min(a, b), std::max(a, b), c, line, pc < pd ? 0 : 1, 0}, entry))
     return facts::result_nothing;
 
-  const double scale = distance(a, b) / distance(c, d);
+  const double scale = pixel_distance(a, b) / pixel_distance(c, d);
   const auto pe = figure::place_of(e), pc_place = figure::place_of(c), pd_place = figure::place_of(d);
   construction_rec copy;
   copy.x = pe.x + (pd_place.x - pc_place.x) * scale;
   copy.y = pe.y + (pd_place.y - pc_place.y) * scale;
   const int near = figure::point_under_mouse(figure::round_even(copy.x), figure::round_even(copy.y));
-  if (near != 0 && near != e && known_equal(e, near, a, b)) return facts::result_nothing;
+  if (near != 0 && near != e && segments_known_equal(e, near, a, b)) return facts::result_nothing;
   copy.on_lines = {line, 0};
   copy.text = [a, b, c, d, e](int x) {
     const auto name = figure::point_name;
-    return "在直线" + name(c) + name(d) + "上取一点" + name(x) + "使得" + name(e) + name(x) + "=" + name(a) + name(b);
+    return "在直线" + name(c) + name(d) + "上取一点" + name(x) + "使得" + name(e) + name(x) + "=" + name(a) +
+           name(b);
   };
   copy.defining_fact = [a, b, e](int x, const prover::reason_rec& element) -> facts::store_result {
     return facts::add_equal_segments({e, x, a, b}, element, facts::budget_store_only);
@@ -93,6 +84,16 @@ std::vector<int> range_after(int from, int to, int line) {
 
 }  // namespace
 
+bool segments_known_equal(int a, int b, int c, int d) {
+  prover::reason_head_rec premises;
+  return facts::equal_segments_known(a, b, c, d, premises) != 0;
+}
+
+double pixel_distance(int p, int q) {
+  const auto a = figure::place_of(p), b = figure::place_of(q);
+  return std::hypot(double(b.x) - a.x, double(b.y) - a.y);
+}
+
 int aux_point_on_line_equal_segment(int a, int b, int c, int d, int e) {
   return log_trial("aux_point_on_line_equal_segment", {a, b, c, d, e}, copy_segment(a, b, c, d, e));
 }
@@ -106,9 +107,8 @@ int aux_equal_segments_along_lines(int g, int h, int r, int l, int m, int t) {
   int result = facts::result_nothing;
   for (const int p : first) {
     if (p == 0 || start_r == 0 || start_t == 0) continue;
-    const bool matched =
-        std::any_of(second.begin(), second.end(), [&](int q) { return q != 0 && known_equal(start_r, p, start_t, q); });
-    if (matched) continue;
+    const auto equal = [&](int q) { return q != 0 && segments_known_equal(start_r, p, start_t, q); };
+    if (std::any_of(second.begin(), second.end(), equal)) continue;
     result = aux_point_on_line_equal_segment(start_r, p, start_t, towards, start_t);
     if (result > facts::result_stored) return result;
   }

@@ -6,6 +6,12 @@
 
 namespace auxiliary {
 
+// AB = CD known, as a test only.
+bool segments_known_equal(int a, int b, int c, int d);
+
+// The distance of two points on the board, in pixels.
+double pixel_distance(int p, int q);
+
 // On line cd, from e in the direction from c to d, the point X with
 // eX = ab; stores eX = ab. Nothing (0) when c is d, when a point of the
 // line on that side already stands at that distance as far as is known,

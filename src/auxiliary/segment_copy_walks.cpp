@@ -9,7 +9,6 @@
 #include "auxiliary/segment_copies.h"
 #include "construct/data/goal_registry.h"
 #include "facts/data/store_protocol.h"
-#include "facts/index/equilateral_triangle.h"
 #include "facts/index/line_judgements.h"
 #include "facts/index/midpoint_judgement.h"
 #include "facts/index/triangle_judgements.h"
@@ -20,11 +19,6 @@
 namespace auxiliary {
 
 namespace {
-
-bool known_equal(int a, int b, int c, int d) {
-  prover::reason_head_rec premises;
-  return facts::equal_segments_known(a, b, c, d, premises) != 0;
-}
 
 bool known_congruent(const facts::triangle_view_rec& s, const facts::triangle_view_rec& t) {
   int record = 0, position = facts::position_test_only, position1 = 0;
@@ -65,12 +59,12 @@ int aux_points_for_equal_angles_sas(int a, int b) {
       if (known_congruent(s, t)) continue;
       const auto [v0, p0, q0] = s.vertices;
       const auto [v1, p1, q1] = t.vertices;
-      const bool bases_equal = known_equal(p0, q0, p1, q1);
-      if (known_equal(v0, p0, v1, p1)) {
+      const bool bases_equal = segments_known_equal(p0, q0, p1, q1);
+      if (segments_known_equal(v0, p0, v1, p1)) {
         if (bases_equal) continue;
         result = first_decisive([&] { return aux_point_on_line_equal_segment(v0, q0, v1, q1, v1); },
                                 [&] { return aux_point_on_line_equal_segment(v1, q1, v0, q0, v0); });
-      } else if (known_equal(v0, q0, v1, q1) && bases_equal) {
+      } else if (segments_known_equal(v0, q0, v1, q1) && bases_equal) {
         result = first_decisive([&] { return aux_point_on_line_equal_segment(v0, p0, v1, p1, v1); },
                                 [&] { return aux_point_on_line_equal_segment(v1, p1, v0, p0, v0); });
       }

@@ -16,6 +16,7 @@
 #include "construct/data/goal_registry.h"
 #include "facts/index/equilateral_triangle.h"
 #include "facts/tables1/segment_stores.h"
+#include "figure/angles.h"
 #include "figure/data/registry.h"
 #include "figure/data/tables.h"
 #include "figure/line_order.h"
@@ -25,25 +26,14 @@
 #include "prover/data/fact_kinds.h"
 #include "prover/data/prover_state.h"
 #include "support/placed_points.h"
+#include "auxiliary/bare_figure.h"
 
 namespace {
 
 using test_support::placed;
 
-class SegmentCopies : public ::testing::Test {
+class SegmentCopies : public test_support::BareFigureTest {
  protected:
-  void SetUp() override {
-    platform::reset_platform();
-    platform::resize_canvas(figure::board(), 500, 400);
-    figure::reset_for_new_problem();
-    prover::state = {};
-    auxiliary::trial_log.clear();
-  }
-  void TearDown() override {
-    figure::reset_for_new_problem();
-    prover::state = {};
-    platform::reset_platform();
-  }
   // The line through a and b with the further points put on it in order.
   static int line_with(int a, int b, std::initializer_list<int> further) {
     const int line = figure::line_through(a, b);
@@ -161,6 +151,49 @@ TEST_F(SegmentCopies, ASumOfTwoSegmentsIsLaidOffOnTheLineOfEachPartFromItsFirstP
   EXPECT_LT(auxiliary::aux_points_for_segment_sum(0), 2);
   EXPECT_EQ(copies_tried(), (std::vector<std::vector<int>>{{e, f, a, b, a}, {e, f, c, d, c}}));
   EXPECT_EQ(auxiliary::aid_state.aid_level, 0);
+}
+
+TEST_F(SegmentCopies, TwoEqualAnglesWithOneEqualSideGetTheOtherSideLaidOffEachWay) {
+  const int v0 = placed("A", 50, 300), p0 = placed("B", 150, 300), q0 = placed("C", 100, 200);
+  const int v1 = placed("D", 250, 300), p1 = placed("E", 350, 300), q1 = placed("F", 320, 160);
+  for (const int p : {p0, q0}) figure::line_through(v0, p);
+  for (const int p : {p1, q1}) figure::line_through(v1, p);
+  given_equal(v0, p0, v1, p1);
+  const int a = figure::positive_angle_number(p0, v0, q0), b = figure::positive_angle_number(p1, v1, q1);
+  EXPECT_LT(auxiliary::aux_points_for_equal_angles_sas(a, b), 2);
+  EXPECT_EQ(copies_tried(), (std::vector<std::vector<int>>{{v0, q0, v1, q1, v1}, {v1, q1, v0, q0, v0}}));
+}
+
+// Triangle pairs of the rules' lists: T's first side on U's line.
+TEST_F(SegmentCopies, TrianglePairsLayTheFirstSideOffOnTheOtherTrianglesFirstSide) {
+  struct pair_case {
+    const char* right;
+    bool crossed;
+    std::vector<int> trials;  // which of the two copies, 0 crossed, 1 extended
+  };
+  for (const pair_case& c : {pair_case{"", false, {1}}, pair_case{"", true, {0}}, pair_case{"90", true, {0, 1}}}) {
+    SCOPED_TRACE(std::string(c.right) + (c.crossed ? " crossed" : ""));
+    SetUp();
+    const int t0 = placed("A", 50, 100), t1 = placed("B", 50, 300), t2 = placed("C", 200, 300);
+    const int u0 = placed("D", 300, 100), u1 = placed("E", 300, 250), u2 = placed("F", 450, 250);
+    facts::triangle_view_rec t, u;
+    t.vertices = {t0, t1, t2};
+    u.vertices = {u0, u1, u2};
+    for (auto* view : {&t, &u}) {
+      const auto& v = view->vertices;
+      figure::line_through(v[0], v[1]);
+      figure::line_through(v[1], v[2]);
+      view->vertex_angles[1] = figure::positive_angle_number(v[0], v[1], v[2]);
+      figure::angle_at(view->vertex_angles[1]).value = c.right;
+    }
+    EXPECT_LT(c.crossed ? auxiliary::aid_triangle_pair_point_crossed(t, u) : auxiliary::aid_triangle_pair_point(t, u),
+              2);
+    const std::vector<std::vector<int>> copies{{t0, t1, u1, u0, u1}, {t0, t1, u0, u1, u1}};
+    std::vector<std::vector<int>> expected;
+    for (const int k : c.trials) expected.push_back(copies[k]);
+    EXPECT_EQ(copies_tried(), expected);
+    TearDown();
+  }
 }
 
 }  // namespace
