@@ -6,6 +6,7 @@
 #include "arith/plain_operations.h"
 #include "auxiliary/angle_condition_points.h"
 #include "auxiliary/conclusion_fact_steps.h"
+#include "auxiliary/congruent_copy.h"
 #include "auxiliary/equation_points.h"
 #include "auxiliary/intersections.h"
 #include "auxiliary/midpoints.h"
@@ -146,6 +147,15 @@ int angle_relation(int i) {
   const auto r = goal_registry.conclusion_angle_relations[i][goal_normal_layer];
   const auto& k = r.coefficients;
   const bool minus_one = k[1] == "-1" || k[1] == "@1";
+  if (k[0] == "1" && k[1] == "1" && k[2] == "1") {
+    // The three angles of one triangle: the parallel through a vertex.
+    const auto g1 = figure::angle_at(r.angle1), g2 = figure::angle_at(r.angle2), g3 = figure::angle_at(r.angle3);
+    const bool one_triangle =
+        r.angle1 > 0 && r.angle2 > 0 && r.angle3 > 0 &&
+        ((g1.first_line == g2.second_line && g3.first_line == g1.second_line && g3.second_line == g2.first_line) ||
+         (g1.first_line == g3.second_line && g2.first_line == g1.second_line && g2.second_line == g3.first_line));
+    return one_triangle ? aux_parallel_through_point(g1.vertex, g2.vertex, g3.vertex) : facts::result_nothing;
+  }
   if (k[0] == "1" && minus_one && k[2] == "0" && r.value == "0") return aux_constructions_for_angle_pair(r.angle1, r.angle2);
   if (k[0] == "1" && k[1] == "1" && k[2] == "0" && equals_number(r.value, "180"))
     return supplementary_opposite_angles(r.angle1, r.angle2);

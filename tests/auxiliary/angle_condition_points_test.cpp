@@ -5,24 +5,23 @@
 #include <algorithm>
 #include <cstdlib>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "auxiliary/angle_condition_points.h"
 #include "auxiliary/auxiliary_elements.h"
 #include "auxiliary/conclusion_constructions.h"
 #include "auxiliary/trial_log.h"
+#include "auxiliary/bare_figure.h"
 #include "auxiliary/trial_stop.h"
 #include "construct/data/goal_registry.h"
 #include "facts/data/angle_relation_tables.h"
 #include "facts/tables1/angle_relation_store.h"
 #include "facts/tables2/angle_relation_text.h"
 #include "figure/angles.h"
-#include "figure/data/registry.h"
 #include "figure/data/tables.h"
 #include "figure/line_order.h"
 #include "figure/lines.h"
-#include "figure/paint.h"
-#include "platform/platform.h"
 #include "prover/data/fact_kinds.h"
 #include "prover/data/prover_state.h"
 #include "support/placed_points.h"
@@ -31,20 +30,8 @@ namespace {
 
 using test_support::placed;
 
-class AngleConditionPoints : public ::testing::Test {
+class AngleConditionPoints : public test_support::BareFigureTest {
  protected:
-  void SetUp() override {
-    platform::reset_platform();
-    platform::resize_canvas(figure::board(), 500, 400);
-    figure::reset_for_new_problem();
-    prover::state = {};
-    auxiliary::trial_log.clear();
-  }
-  void TearDown() override {
-    figure::reset_for_new_problem();
-    prover::state = {};
-    platform::reset_platform();
-  }
   static int angle(int p, int v, int q) {
     std::string text;
     return std::abs(figure::angle_number(p, v, q, text, 0));
@@ -117,6 +104,42 @@ TEST_F(AngleConditionPoints, AnAngleTwiceAnotherHandsTheLargerAngleFirst) {
   auxiliary::constructions_for_conclusion(0, unknown);
   EXPECT_EQ(calls_of("aux_points_for_double_angle"), (std::vector<std::vector<int>>{{right, half}}));
   EXPECT_FALSE(unknown);
+}
+
+TEST_F(AngleConditionPoints, ASumOfThreeAnglesGetsTheParallelThroughAVertexOnlyWhenTheyMakeATriangle) {
+  const int a = placed("A", 200, 100), b = placed("B", 100, 300), c = placed("C", 350, 300);
+  const int d = placed("D", 450, 100);
+  for (const auto& [p, q] : {std::pair{a, b}, std::pair{b, c}, std::pair{c, a}, std::pair{c, d}})
+    figure::line_through(p, q);
+  auto& goals = construct::goal_registry;
+  goals.conclusion_kinds[0] = prover::kind_angle_relations;
+  figure::table_counts.conclusions_count = 1;
+  auto& relation = goals.conclusion_angle_relations[0][construct::goal_normal_layer];
+  relation.coefficients = {"1", "1", "1"};
+  relation.value = "180";
+  struct sum_case {
+    std::array<int, 3> angles;
+    std::vector<std::vector<int>> parallels;
+  };
+  const std::vector<sum_case> cases{
+      {{angle(b, a, c), angle(a, b, c), angle(a, c, b)}, {{a, b, c}}},
+      {{angle(b, a, c), angle(a, b, c), angle(a, c, d)}, {}},
+  };
+  for (const sum_case& k : cases) {
+    auxiliary::trial_log.clear();
+    relation.angle1 = k.angles[0];
+    relation.angle2 = k.angles[1];
+    relation.angle3 = k.angles[2];
+    bool unknown = false;
+    auxiliary::constructions_for_conclusion(0, unknown);
+    const auto calls = calls_of("aux_parallel_through_point");
+    ASSERT_EQ(calls.size(), k.parallels.size());
+    if (!calls.empty()) {
+      auto vertices = calls[0];
+      std::sort(vertices.begin(), vertices.end());
+      EXPECT_EQ(vertices, k.parallels[0]);
+    }
+  }
 }
 
 TEST_F(AngleConditionPoints, AmongManyCirclesEachTwoStraightSumsArePairedOnce) {

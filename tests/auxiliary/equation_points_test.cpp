@@ -10,6 +10,7 @@
 #include "auxiliary/equation_points.h"
 #include "auxiliary/snapshot_stack.h"
 #include "auxiliary/trial_log.h"
+#include "auxiliary/bare_figure.h"
 #include "auxiliary/trial_stop.h"
 #include "facts/data/equations.h"
 #include "facts/data/segment_fact_tables.h"
@@ -17,11 +18,8 @@
 #include "facts/tables2/equation_store.h"
 #include "facts/tables2/equations_of_terms.h"
 #include "figure/angles.h"
-#include "figure/data/registry.h"
 #include "figure/data/tables.h"
 #include "figure/lines.h"
-#include "figure/paint.h"
-#include "platform/platform.h"
 #include "prover/data/fact_kinds.h"
 #include "prover/data/prover_state.h"
 #include "support/placed_points.h"
@@ -30,20 +28,8 @@ namespace {
 
 using test_support::placed;
 
-class EquationPoints : public ::testing::Test {
+class EquationPoints : public test_support::BareFigureTest {
  protected:
-  void SetUp() override {
-    platform::reset_platform();
-    platform::resize_canvas(figure::board(), 500, 400);
-    figure::reset_for_new_problem();
-    prover::state = {};
-    auxiliary::trial_log.clear();
-  }
-  void TearDown() override {
-    figure::reset_for_new_problem();
-    prover::state = {};
-    platform::reset_platform();
-  }
   static int term(int a, int b, int c = 0, int d = 0) {
     char op = c == 0 ? facts::term_single : facts::term_product;
     std::string factor;
