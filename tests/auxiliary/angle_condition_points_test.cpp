@@ -24,6 +24,7 @@
 #include "figure/lines.h"
 #include "prover/data/fact_kinds.h"
 #include "prover/data/prover_state.h"
+#include "support/fact_audit.h"
 #include "support/placed_points.h"
 
 namespace {
@@ -84,6 +85,7 @@ TEST_F(AngleConditionPoints, TheBisectorPointIsTakenOnlyOnTheRaysOfTheAngleAndIt
   ASSERT_GT(text.fact_number, 0);
   const auto& relation = facts::angle_relations_table::live(text.fact_number);
   EXPECT_EQ(relation.value, "0");
+  EXPECT_TRUE(test_support::stored_facts_hold());
 }
 
 TEST_F(AngleConditionPoints, AnAngleTwiceAnotherHandsTheLargerAngleFirst) {

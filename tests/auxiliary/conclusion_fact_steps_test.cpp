@@ -19,6 +19,7 @@
 #include "figure/angles.h"
 #include "figure/line_order.h"
 #include "figure/lines.h"
+#include "support/fact_audit.h"
 #include "support/placed_points.h"
 #include "facts/data/segment_fact_tables.h"
 #include "prover/data/fact_kinds.h"
@@ -56,18 +57,21 @@ TEST_F(ConclusionFactSteps, TheDiagonalOfAnIsoscelesTrapezoidFollowsFromItsBases
                                                                 {prover::kind_segment_lengths, ab},
                                                                 {prover::kind_segment_lengths, bc},
                                                                 {prover::kind_segment_lengths, cd}}));
+  EXPECT_TRUE(test_support::stored_facts_hold());
 }
 
-// Triangle ABC with D on BC; E on BA beyond A and F on CA beyond A.
+// Triangle ABC (sides 6, 10 and 8 at 50 pixels a unit) with D on BC,
+// BD = AE and CD = AF for E on BA beyond A and F on CA beyond A.
 class SplitSidePerimeter : public ::testing::Test {
  protected:
+  void TearDown() override { EXPECT_TRUE(test_support::stored_facts_hold()); }
   void SetUp() override {
-    a = placed("A", 200, 200);
+    a = placed("A", 280, 160);
     b = placed("B", 100, 400);
-    c = placed("C", 400, 400);
+    c = placed("C", 600, 400);
     d = placed("D", 250, 400);
-    e = placed("E", 250, 100);
-    f = placed("F", 100, 100);
+    e = placed("E", 370, 40);
+    f = placed("F", 0, -50);
     g = placed("G", 450, 100);
     h = placed("H", 450, 250);
     line({b, a, e});
@@ -114,10 +118,10 @@ class SplitSidePerimeter : public ::testing::Test {
 TEST_F(SplitSidePerimeter, TwoSumsKnownThroughEqualSegmentsMakeThePerimeter) {
   // BD + BA = AE + BA = BE and CD + CA = AF + CA = CF.
   const int ae = equal(b, d, a, e), af = equal(c, d, a, f);
-  const int be = length(b, e, "7"), cf = length(c, f, "9");
+  const int be = length(b, e, "9"), cf = length(c, f, "15");
   EXPECT_LE(auxiliary::triangle_perimeter_from_split_sides(0), 2);
   prover::reason_head_rec reason;
-  EXPECT_EQ(perimeter(reason), "16");
+  EXPECT_EQ(perimeter(reason), "24");
   EXPECT_EQ(premise_set(reason), (std::set<std::pair<int, int>>{{prover::kind_equal_segments, ae},
                                                                 {prover::kind_equal_segments, af},
                                                                 {prover::kind_segment_lengths, be},
@@ -127,14 +131,14 @@ TEST_F(SplitSidePerimeter, TwoSumsKnownThroughEqualSegmentsMakeThePerimeter) {
 TEST_F(SplitSidePerimeter, AStoredSumGivesItsValue) {
   // BD = GH with GH + BA a stored sum; CD + CA as before.
   equal(b, d, g, h);
-  const int sum = facts::add_segment_sum({g, h, a, b, "1", "1", "7"}, {}, facts::budget_store_only).record;
+  const int sum = facts::add_segment_sum({g, h, a, b, "1", "1", "9"}, {}, facts::budget_store_only).record;
   ASSERT_GT(sum, 0);
   equal(c, d, a, f);
-  length(c, f, "9");
+  length(c, f, "15");
   std::string value;
   prover::reason_head_rec premises;
   ASSERT_TRUE(auxiliary::known_sum_through_equal_segment(b, d, b, a, value, premises, true));
-  EXPECT_EQ(value, "7");
+  EXPECT_EQ(value, "9");
   EXPECT_EQ(premise_set(premises).count({prover::kind_segment_sums, sum}), 1u);
   // Nothing is known of GH + CA.
   EXPECT_FALSE(auxiliary::known_sum_through_equal_segment(b, d, c, a, value, premises, true));
@@ -142,7 +146,7 @@ TEST_F(SplitSidePerimeter, AStoredSumGivesItsValue) {
 
 // Quadrilateral ABCD whose angles at B and C are halved by BW and CW.
 TEST_F(SplitSidePerimeter, BisectorsOfTwoAnglesOfAQuadrilateralGiveTheAngleWhereTheyMeet) {
-  const int q = placed("Q", 380, 120), w = placed("W", 280, 289);
+  const int q = placed("Q", 560, 120), w = placed("W", 417, 241);
   line({a, b});
   line({c, q});
   line({q, a});

@@ -22,6 +22,7 @@
 #include "figure/lines.h"
 #include "prover/data/fact_kinds.h"
 #include "prover/data/prover_state.h"
+#include "support/fact_audit.h"
 #include "support/placed_points.h"
 
 namespace {
@@ -63,7 +64,7 @@ TEST_F(EquationPoints, TheShorterSegmentIsCutOffTheLongerFromTheirCommonEnd) {
     SCOPED_TRACE(minus);
     SetUp();
     const int a = placed("A", 100, 300), b = placed("B", 400, 300), c = placed("C", 400, 180);
-    const int d = placed("D", 460, 340);
+    const int d = placed("D", 508, 324);
     figure::line_through(a, b);
     const int q = equation({term(a, b), term(b, c), term(c, d), 0}, {"1", minus, minus, "0"});
     test_support::stop_at_report(1);
@@ -73,6 +74,7 @@ TEST_F(EquationPoints, TheShorterSegmentIsCutOffTheLongerFromTheirCommonEnd) {
     EXPECT_EQ(figure::point_at(x).y, 300);
     EXPECT_EQ(text_of(1).text, "在直线BA上取一点E使得EB=BC");
     EXPECT_EQ(text_of(1).kind, prover::kind_equal_segments);
+    EXPECT_TRUE(test_support::stored_facts_hold());
   }
 }
 
@@ -80,7 +82,7 @@ TEST_F(EquationPoints, EqualAnglesBetweenTheFactorsOfTwoProductsGiveASimilarTria
   // AB·CD − AE·CF − GH·GH = 0 with ∠BAE = ∠FCD.
   const int a = placed("A", 100, 100), b = placed("B", 300, 100), e = placed("E", 100, 250);
   const int c = placed("C", 250, 200), d = placed("D", 450, 200), f = placed("F", 250, 350);
-  const int g = placed("G", 50, 380), h = placed("H", 120, 380);
+  const int g = placed("G", 50, 380), h = placed("H", 182, 380);
   prover::reason_rec given;
   given.head.depth = 1;
   facts::add_angle_relation({{angle(b, a, e), angle(f, c, d), 0}, {"1", "-1", "0"}, "0"}, given,
@@ -102,6 +104,7 @@ TEST_F(EquationPoints, EqualAnglesBetweenTheFactorsOfTwoProductsGiveASimilarTria
   EXPECT_EQ(text_of(1).text, "在直线CD上取一点I使得IC:FC=EA:BA");
   EXPECT_EQ(text_of(1).kind, prover::kind_proportional_segments);
   EXPECT_GT(text_of(1).fact_number, 0);
+  EXPECT_TRUE(test_support::stored_facts_hold());
 }
 
 }  // namespace
