@@ -16,6 +16,7 @@
 #include "auxiliary/aid_state.h"
 #include "figure/data/tables.h"
 #include "figure/geometry.h"
+#include "figure/hit_test.h"
 #include "figure/lines.h"
 #include "figure/points.h"
 #include "prover/data/fact_kinds.h"
@@ -24,7 +25,6 @@ namespace auxiliary {
 
 namespace {
 
-constexpr double same_place_pixels = 9;
 // A stated angle must hold in the drawing within this many degrees.
 constexpr double drawn_tolerance = 1;
 
@@ -69,13 +69,9 @@ bool known_equal(int a, int b) {
   return a > 0 && b > 0 && facts::judge_equal_angles(a, b, r1, r2) != 0;
 }
 
-// A point of the figure already standing within 9 pixels of the place.
+// A point of the figure already standing where the place rounds to.
 int point_near(spot place) {
-  for (int p = 1; p <= figure::table_counts.points_count; ++p)
-    if (figure::valid_point(p) && std::abs(at(p).x - place.x) <= same_place_pixels &&
-        std::abs(at(p).y - place.y) <= same_place_pixels)
-      return p;
-  return 0;
+  return figure::point_under_mouse(figure::round_even(place.x), figure::round_even(place.y));
 }
 
 // New point X on `line` at `place`, stating ∠(p, vertex, X) = ∠other in the

@@ -14,6 +14,7 @@
 #include "facts/tables2/terms.h"
 #include "figure/angles.h"
 #include "figure/data/tables.h"
+#include "figure/hit_test.h"
 #include "figure/lines.h"
 #include "figure/points.h"
 
@@ -21,25 +22,22 @@ namespace auxiliary {
 
 namespace {
 
-constexpr int same_place_pixels = 9;
-
-struct spot {
-  double x = 0, y = 0;
-};
-
-spot at(int point) {
-  const figure::place p = figure::place_of(point);
-  return {double(p.x), double(p.y)};
+double distance(int p, int q) {
+  const figure::place a = figure::place_of(p), b = figure::place_of(q);
+  return std::hypot(a.x - b.x, a.y - b.y);
 }
 
-double distance(int p, int q) { return std::hypot(at(p).x - at(q).x, at(p).y - at(q).y); }
-
-bool point_near(spot place) {
-  for (int p = 1; p <= figure::table_counts.points_count; ++p)
-    if (figure::valid_point(p) && std::abs(at(p).x - place.x) <= same_place_pixels &&
-        std::abs(at(p).y - place.y) <= same_place_pixels)
-      return true;
-  return false;
+// The place `t` of the way from p to q, and whether a point of the figure
+// stands there already.
+struct place_along {
+  double x = 0, y = 0;
+  bool taken = false;
+};
+place_along along(int p, int q, double t) {
+  const figure::place a = figure::place_of(p), b = figure::place_of(q);
+  place_along at{a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t};
+  at.taken = figure::point_under_mouse(figure::round_even(at.x), figure::round_even(at.y)) != 0;
+  return at;
 }
 
 bool minus_one(const std::string& k) { return k == "-1" || k == "@1"; }
@@ -81,9 +79,8 @@ int cut_off_point(std::array<int, 2> w, std::array<int, 2> n) {
     g = {g[1], g[0]};
     s = {s[1], s[0]};
   }
-  const double t = distance(s[0], s[1]) / distance(g[0], g[1]);
-  const spot place{at(g[0]).x + (at(g[1]).x - at(g[0]).x) * t, at(g[0]).y + (at(g[1]).y - at(g[0]).y) * t};
-  if (point_near(place)) return facts::result_nothing;
+  const place_along place = along(g[0], g[1], distance(s[0], s[1]) / distance(g[0], g[1]));
+  if (place.taken) return facts::result_nothing;
   int pa = 0, pb = 0;
   const int line = figure::line_of_two_points(g[0], g[1], pa, pb);
   if (line == 0) return facts::result_nothing;
@@ -125,10 +122,9 @@ int aux_point_for_product_equation(int a1, int a2, int c1, int c2, int d1, int d
   }
   const double l0 = distance(x1, v1), l1 = distance(y1, v1), l2 = distance(x2, v2), l3 = distance(y2, v2);
   if (l0 == 0 || l3 == 0) return log_trial("aux_point_for_product_equation", arguments, facts::result_nothing);
-  const double t = l1 / l3 * l2 / l0;
-  const spot place{at(v2).x + (at(y2).x - at(v2).x) * t, at(v2).y + (at(y2).y - at(v2).y) * t};
+  const place_along place = along(v2, y2, l1 / l3 * l2 / l0);
   int pa = 0, pb = 0;
-  const int line = point_near(place) ? 0 : figure::line_of_two_points(v2, y2, pa, pb);
+  const int line = place.taken ? 0 : figure::line_of_two_points(v2, y2, pa, pb);
   if (line == 0) return log_trial("aux_point_for_product_equation", arguments, facts::result_nothing);
   construction_rec cr;
   cr.x = place.x;
