@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "auxiliary/conclusion_constructions.h"
 #include "auxiliary/intersections.h"
 #include "auxiliary/midpoints.h"
 #include "auxiliary/perpendiculars.h"
@@ -280,10 +281,23 @@ bool areas_take_part() {
   return false;
 }
 
+// Each conclusion still open, when its turn comes, with the constructions
+// of its kind; one unknown "x" at most for the whole search.
+int open_conclusions(int& result) {
+  bool unknown_introduced = false;
+  for (int i = 0; i < figure::table_counts.conclusions_count && i < construct::goal_capacity; ++i) {
+    if (construct::goal_registry.conclusion_status[0][i] != 0) continue;
+    result = constructions_for_conclusion(i, unknown_introduced);
+    if (stops(result)) return result;
+  }
+  return result;
+}
+
 int search(prover::reason_head_rec& premises) {
   auto& phase = prover::state.prover_phase;
   int result = facts::result_nothing;
   phase = candidates_phase;
+  if (stops(open_conclusions(result))) return result;
   if (stops(store_held_back_equal_segments(result))) return result;
   if (stops(store_held_back_proportions(result))) return result;
   if (stops(try_midpoint_candidates(result))) return result;

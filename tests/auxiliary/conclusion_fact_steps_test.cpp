@@ -42,11 +42,10 @@ TEST_F(ConclusionFactSteps, TheDiagonalOfAnIsoscelesTrapezoidFollowsFromItsBases
   ASSERT_TRUE(app::state_problem({{-14, U"ABCD"}, {-6, U"AB6\r"}, {-6, U"CD2\r"}, {-6, U"BC'13\r"}, {35, U"AC"}},
                                  {{"A", 100, 100}, {"B", 400, 100}, {"C", 300, 250}, {"D", 200, 250}}));
   const app::solve_outcome solved = app::solve_stated_problem();
-  ASSERT_EQ(solved.conclusion_status[0], 0);
+  EXPECT_EQ(solved.result, 2);
   int record = 0;
-  ASSERT_EQ(stored_length("A", "C", record), "");
-  EXPECT_EQ(auxiliary::isosceles_trapezoid_diagonal_length(0), 2);
   EXPECT_EQ(stored_length("A", "C", record), "5");
+  EXPECT_EQ(solved.conclusion_status[0], record);
   const prover::reason_head_rec reason = reason_of(prover::kind_segment_lengths, record);
   EXPECT_EQ(reason.rule, resources::rule_substitution);
   int ab = 0, bc = 0, cd = 0;
