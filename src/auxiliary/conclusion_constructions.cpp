@@ -80,6 +80,7 @@ int asked_length(int i, bool& unknown_introduced) {
       third = a;
     else
       continue;
+    if (third == r1 || third == r2) continue;  // the asked segment itself
     result = aux_parallels_through_third_point(r1, r2, third, line);
     if (ends(result)) return result;
   }

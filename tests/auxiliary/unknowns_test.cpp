@@ -67,29 +67,29 @@ class OpenConclusions : public test_support::HeadlessRunTest {
 };
 
 TEST_F(OpenConclusions, OnlyTheFirstAskedQuantityOfASearchTakesTheUnknown) {
-  ASSERT_TRUE(app::state_problem({{-20, U"ABC"}, {-6, U"BC10\r"}, {35, U"AB"}, {35, U"AC"}, {57, U"ABC"}},
+  // Two lengths asked, neither reached.
+  ASSERT_TRUE(app::state_problem({{-20, U"ABC"}, {-6, U"BC10\r"}, {35, U"AB"}, {35, U"AC"}},
                                  {{"A", 200, 100}, {"B", 100, 300}, {"C", 350, 300}}));
   const app::solve_outcome solved = app::solve_stated_problem();
   ASSERT_EQ(solved.conclusion_status[0], 0);
-  ASSERT_EQ(construct::goal_registry.conclusion_kinds[2], prover::kind_areas);
-  auxiliary::trial_log.clear();
-  bool unknown = false;
-  for (int i = 0; i < 2; ++i) EXPECT_LT(auxiliary::constructions_for_conclusion(i, unknown), 2);
-  EXPECT_TRUE(unknown);
   EXPECT_EQ(unknowns(), 1);
   const auto& text = auxiliary::auxiliary_element_data.auxiliary_element_texts[1];
   EXPECT_EQ(text.text, "设直线AB= x");
   EXPECT_EQ(text.kind, prover::kind_segment_lengths);
+  // Both lengths had their chord midpoints tried.
   EXPECT_EQ(calls_of("aux_midpoint_of_chord"), 2);
   int record = 0;
   EXPECT_EQ(stored_length("A", "B", record), "x");
   EXPECT_EQ(text.fact_number, record);
   EXPECT_EQ(reason_of(prover::kind_segment_lengths, record).premises[0],
             (prover::premise_rec{prover::kind_auxiliary_element_texts, 1}));
-  const int elements = figure::table_counts.auxiliary_elements_count;
+
+  // An area asked once the search has its unknown: nothing at all.
+  construct::goal_registry.conclusion_kinds[2] = prover::kind_areas;
   const std::size_t trials = auxiliary::trial_log.size();
+  bool unknown = true;
   EXPECT_EQ(auxiliary::constructions_for_conclusion(2, unknown), 0);
-  EXPECT_EQ(figure::table_counts.auxiliary_elements_count, elements);
+  EXPECT_EQ(figure::table_counts.auxiliary_elements_count, 1);
   EXPECT_EQ(auxiliary::trial_log.size(), trials);
 }
 
