@@ -5,6 +5,7 @@
 #include <string>
 
 #include "auxiliary/circle_trials.h"
+#include "auxiliary/conclusion_constructions.h"
 #include "auxiliary/intersections.h"
 #include "auxiliary/line_circle_constructions.h"
 #include "auxiliary/midpoints.h"
@@ -289,9 +290,20 @@ bool areas_take_part() {
   return false;
 }
 
+// Each conclusion still open, when its turn comes, with the constructions
+// of its kind; one unknown "x" at most for the whole search.
+int open_conclusions(int& result) {
+  bool unknown_introduced = false;
+  for (int i = 0; i < figure::table_counts.conclusions_count && i < construct::goal_capacity; ++i) {
+    if (construct::goal_registry.conclusion_status[0][i] != 0) continue;
+    result = constructions_for_conclusion(i, unknown_introduced);
+    if (stops(result)) return result;
+  }
+  return result;
+}
+
 // The candidate sources in their fixed order. Sources whose constructions
-// are not built yet have their places in it: the open conclusions before
-// the held-back relations; circles after the cyclic quadrilaterals; equal
+// are not built yet have their places in it: circles after the cyclic quadrilaterals; equal
 // angles side on side and with copied sides between the drawn lines and
 // the acute angles at perpendiculars; parallels through
 // midpoints after the isosceles apexes; the parallels of segment lengths
@@ -303,6 +315,7 @@ int search(prover::reason_head_rec& premises) {
   auto& phase = prover::state.prover_phase;
   int result = facts::result_nothing;
   phase = candidates_phase;
+  if (stops(open_conclusions(result))) return result;
   if (stops(store_held_back_equal_segments(result))) return result;
   if (stops(store_held_back_proportions(result))) return result;
   if (stops(try_midpoint_candidates(result))) return result;

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "arith/flags.h"
 #include "arith/plain_operations.h"
 #include "construct/typed_value_reader.h"
 #include "figure/angles.h"
@@ -10,6 +11,9 @@
 namespace construct {
 
 namespace {
+
+// The letter of a ratio read from equal powers.
+const std::string ratio_unknown = "k";
 
 char32_t letter(int row, int i) { return statement::sentence_letter(row, i); }
 
@@ -141,7 +145,8 @@ bool read_factor(int row, int first, int last, std::array<int, 2>& factor, int& 
   return false;
 }
 
-bool read_term(int row, int first, int last, facts::term_layer_rec& term, std::string& coefficient, bool top) {
+bool read_term(int row, int first, int last, facts::term_layer_rec& term, std::string& coefficient, bool top,
+               std::vector<std::array<int, 4>>* ratio_unknowns) {
   term = {};
   if (last < first) return false;
   bool read = false;
@@ -154,13 +159,13 @@ bool read_term(int row, int first, int last, facts::term_layer_rec& term, std::s
     for (; k <= last && is_digit(letter(row, k)); ++k) run += static_cast<char>(letter(row, k));
     coefficient = arith::multiply(coefficient, run);
     if (k <= last && letter(row, k) == U'*') ++k;
-    return read_term(row, k, last, term, coefficient, false);
+    return read_term(row, k, last, term, coefficient, false, ratio_unknowns);
   }
 
   std::string divisor;
   if (const int bar = trailing_divisor(row, first, last, divisor); bar >= 0) {
     coefficient = arith::divide(coefficient, divisor);
-    return read_term(row, first, bar - 1, term, coefficient, false);
+    return read_term(row, first, bar - 1, term, coefficient, false, ratio_unknowns);
   }
 
   int k = first;
@@ -178,7 +183,14 @@ bool read_term(int row, int first, int last, facts::term_layer_rec& term, std::s
   if (!read_factor(row, k + 1, last, f2, e2)) return false;
   if (k > first && !read_factor(row, first, k - 1, f1, e1)) return false;
   // Powers inside a product or ratio are not kept by the terms; a ratio of
-  // equal powers would need an unknown for the ratio.
+  // equal powers of segments is the power of an unknown ratio k.
+  if (op == U'/' && e1 == e2 && e1 > 1 && k > first && f1[1] > 0 && f2[1] > 0) {
+    if (ratio_unknowns) ratio_unknowns->push_back({f1[0], f1[1], f2[0], f2[1]});
+    for (int power = 1; power <= e1; ++power)
+      coefficient = arith::multiply(coefficient, ratio_unknown, power == e1 ? arith::simplified : arith::unsimplified);
+    term = single_term({}, term_constant);
+    return true;
+  }
   if (e1 != 1 || e2 != 1) return false;
   term = single_term(f1, op == U'/' ? facts::term_quotient : facts::term_product);
   term.factor2 = f2;
@@ -228,7 +240,7 @@ int read_expression_terms(int row, int first, int last, const std::string& sign,
   const int term_end = signs.empty() ? last : signs.front() - 1;
   facts::term_layer_rec term;
   std::string coefficient = "1";
-  if (!read_term(row, start, term_end, term, coefficient, true)) {
+  if (!read_term(row, start, term_end, term, coefficient, true, &out.ratio_unknowns)) {
     out.unreadable = true;
     return 0;
   }

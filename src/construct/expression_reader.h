@@ -20,9 +20,12 @@ constexpr char term_constant = 'F';
 struct expression_terms {
   std::vector<std::string> coefficients;
   std::vector<facts::term_layer_rec> terms;
-  // A field no term or factor takes, a letter naming no point, a vector, a
-  // power the terms cannot hold, or a ratio of equal powers.
+  // A field no term or factor takes, a letter naming no point, a vector or
+  // a power the terms cannot hold.
   bool unreadable = false;
+  // Ratios AB : CD of equal powers AB^n/CD^n, each read as the unknown "k"
+  // (its n-th power a constant): the four points of each.
+  std::vector<std::array<int, 4>> ratio_unknowns;
 };
 
 // Reads the fields first..last of `row` and appends their terms, each
@@ -31,9 +34,11 @@ struct expression_terms {
 int read_expression_terms(int row, int first, int last, const std::string& sign, expression_terms& out);
 
 // Reads one term of first..last into `term`. With `top` the coefficient
-// starts as "1"; otherwise the one passed in is multiplied further. False
-// when the fields make no term.
-bool read_term(int row, int first, int last, facts::term_layer_rec& term, std::string& coefficient, bool top);
+// starts as "1"; otherwise the one passed in is multiplied further. A ratio
+// of equal powers of two segments is the constant k^n, its ratio appended
+// to `ratio_unknowns` when given. False when the fields make no term.
+bool read_term(int row, int first, int last, facts::term_layer_rec& term, std::string& coefficient, bool top,
+               std::vector<std::array<int, 4>>* ratio_unknowns = nullptr);
 
 // Reads one factor of first..last: a segment (two points), or an angle and
 // the code of what is taken of it; `exponent` 1 or the digit after "^".

@@ -5,6 +5,7 @@
 
 #include "arith/flags.h"
 #include "arith/plain_operations.h"
+#include "auxiliary/unknowns.h"
 #include "construct/data/counts.h"
 #include "construct/data/goal_registry.h"
 #include "construct/expression_reader.h"
@@ -47,6 +48,7 @@ struct relation_rec {
   std::array<term_rec, term_capacity> t{};
   int n = 0;
   bool right_side_present = false;
+  std::vector<std::array<int, 4>> ratio_unknowns;  // read as "k"
 };
 
 // The fields of one relation and its "=" (-1 without).
@@ -92,6 +94,7 @@ bool read_relation(int row, const part_rec& part, relation_rec& relation) {
     read_expression_terms(row, part.first, part.last, "1", read);
   }
   if (read.unreadable || read.terms.size() > term_capacity) return false;
+  relation.ratio_unknowns = read.ratio_unknowns;
   // A term of coefficient 0 adds nothing.
   relation.n = 0;
   for (std::size_t i = 0; i < read.terms.size(); ++i) {
@@ -517,6 +520,8 @@ std::string expression_refusal(int row) {
 void enter_segment_expression(int row, int first, int last, int budget) {
   std::vector<relation_rec> relations;
   if (!read_row(row, first, last, relations)) return;
+  for (const relation_rec& relation : relations)
+    for (const auto& r : relation.ratio_unknowns) auxiliary::add_unknown_for_ratio(r[0], r[1], r[2], r[3], "k");
   const int code = statement::statement_data.sentences[row].kind;
   if (code == given_relation_code) {
     prover::reason_rec reason = given_reason();

@@ -100,6 +100,10 @@ void enter_segment_length_goal(int g, int a, int b, const std::string& value) {
   facts::judge_segment_length(a, b, 0, 0, 0, typed, record, position, positions, normal);
   normal.value = typed;
   normal.current_value = typed;
+  // The segment as typed, for sentences that name it so.
+  auto& stated = goal_registry.conclusion_segment_lengths[g][goal_stated_layer];
+  stated = {};
+  stated.points = {a, b};
 }
 
 void enter_segment_ratio_value_conclusion(int row) {

@@ -104,6 +104,19 @@ const std::string& text(int number) { return resources::string_text(number); }
 
 std::string name(int point) { return figure::valid_point(point) ? figure::point_at(point).name : std::string(); }
 
+}  // namespace
+
+std::string triangle_name_text(int triangle, int code) {
+  if (triangle < 1 || triangle > figure::table_counts.triangles_count) return text(triangle_sign);
+  std::array<int, 3> vertices{}, angles{}, sides{}, indices{};
+  facts::triangle_parts_by_case(triangle, code, vertices, angles, sides, indices);
+  std::string words = text(triangle_sign);
+  for (const int v : vertices) words += name(v);
+  return words;
+}
+
+namespace {
+
 std::string collinear_sentence(int number) {
   const auto& fact = facts::collinear_points_table::live(number);
   const int a = fact.fact_points[0], b = fact.fact_points[1], c = fact.fact_points[2];

@@ -26,6 +26,10 @@ std::string fact_text(int kind, int number, int conclusion, const fact_text_targ
 // "(3 、5)", "（已知）", "（辅助量、点、线）".
 std::string citation_text(const reason_head_rec& head);
 
+// "△" and the names of triangle `triangle`'s vertices in the order a
+// caller who named it with case `code` gives them (1: as filed).
+std::string triangle_name_text(int triangle, int code);
+
 // The sentences of the kinds worded here, as the kinds' rows name them.
 namespace sentences {
 std::string collinear_points(int record);

@@ -130,15 +130,25 @@ TEST_F(ExpressionReader, TheRightSideTakesTheSignMinusOne) {
 }
 
 TEST_F(ExpressionReader, WhatNamesNoQuantityIsUnreadable) {
-  // A cube, an unknown point letter, a vector, a ratio of equal powers,
-  // a power inside a product, a bare mark, an open group, an unknown
+  // A cube, an unknown point letter, a vector, a power inside a product or
+  // of only one side of a ratio, a bare mark, an open group, an unknown
   // character and a sign at a term's end.
-  for (const std::u32string typed : {U"AB^3", U"EF", U"AE", U"?AB}", U"AB^2/CD^2", U"AB^2*CD", U"$AB", U"2(AB+CD",
+  for (const std::u32string typed : {U"AB^3", U"EF", U"AE", U"?AB}", U"AB^2/CD", U"AB^2*CD", U"$AB", U"2(AB+CD",
                                      U"AB#", U"AB*", U"(AB)^2"}) {
     bool unreadable = false;
     read(typed, unreadable);
     EXPECT_TRUE(unreadable) << std::string(typed.begin(), typed.end());
   }
+}
+
+TEST_F(ExpressionReader, ARatioOfEqualPowersIsThePowerOfAnUnknownRatio) {
+  type(U"3AB^2/CD^2");
+  construct::expression_terms out;
+  ASSERT_EQ(construct::read_expression_terms(0, 0, 9, "1", out), 1);
+  EXPECT_FALSE(out.unreadable);
+  EXPECT_EQ(out.terms[0].operator_char, construct::term_constant);
+  EXPECT_EQ(out.coefficients[0], "3kk");
+  EXPECT_EQ(out.ratio_unknowns, (std::vector<std::array<int, 4>>{{a, b, c, d}}));
 }
 
 TEST_F(ExpressionReader, AnEmptySideHasNoTerm) {

@@ -8,6 +8,7 @@
 #include "arith/plain_operations.h"
 #include "arith/unknown_equations.h"
 #include "arith/value_string.h"
+#include "auxiliary/equation_term_merge.h"
 #include "combine/equation_elimination.h"
 #include "combine/midline_equations.h"
 #include "combine/squared_segments.h"
@@ -300,6 +301,40 @@ int combination(int record, int& budget) {
   return known == result_nothing ? result : known;
 }
 
+constexpr int merge_none = -1;
+
+// Pairs of terms written as one; when any were, the shorter equation is
+// stored, or an expression left with numbers alone takes their sum as its
+// value. merge_none when no pair merged.
+int merge_terms(const working_rec& w, int record, reason_rec& r) {
+  std::array<slot, 4> s = w.slots;
+  bool merged = false;
+  for (int i = 1; i < 4; ++i)
+    for (int j = 0; j < i; ++j) {
+      const bool terms = s[i].term > 0 && s[j].term > 0;
+      const bool numbers = !zero(s[i].coefficient) && !zero(s[j].coefficient);
+      if (!terms && !numbers) continue;
+      int term = 0;
+      std::string coefficient;
+      prover::reason_head_rec premises;
+      if (!auxiliary::combine_expressions(s[j].term, s[j].coefficient, s[i].term, s[i].coefficient, term,
+                                          coefficient, premises))
+        continue;
+      prover::merge_premises(premises, r.head);
+      s[j] = {term, coefficient};
+      s[i] = {};
+      merged = true;
+    }
+  if (!merged) return merge_none;
+  bool term_left = false;
+  for (const slot& x : s) term_left = term_left || (x.term > 0 && !zero(x.coefficient));
+  if (term_left || !w.constant.empty()) return store(s, w.constant, w, r, prover::state.equation_add_option);
+  std::string sum = "0";
+  for (const slot& x : s) sum = arith::add(sum, x.coefficient);
+  equations_table::live(record).constant = sum;
+  return answer_equation_conclusion(record);
+}
+
 }  // namespace
 
 int equation_consequences(int record, const reason_rec&, int& budget) {
@@ -327,6 +362,9 @@ int equation_consequences(int record, const reason_rec&, int& budget) {
   const int shapes = special_shapes(w, record, r);
   if (shapes > result_stored) return shapes;
   if (shapes != result_nothing) result = shapes;
+  const int merged = merge_terms(w, record, r);
+  if (merged > result_stored) return merged;
+  if (merged != merge_none) result = merged;
   const int combined = combination(record, budget);
   return combined == result_nothing ? result : combined;
 }

@@ -1,0 +1,153 @@
+#include "auxiliary/segment_copy_walks.h"
+
+#include <array>
+#include <cstdlib>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "auxiliary/segment_copies.h"
+#include "construct/data/goal_registry.h"
+#include "facts/data/store_protocol.h"
+#include "facts/index/line_judgements.h"
+#include "facts/index/midpoint_judgement.h"
+#include "facts/index/triangle_judgements.h"
+#include "facts/tables1/angle_pairs.h"
+#include "figure/data/tables.h"
+#include "figure/lines.h"
+
+namespace auxiliary {
+
+namespace {
+
+bool known_congruent(const facts::triangle_view_rec& s, const facts::triangle_view_rec& t) {
+  int record = 0, position = facts::position_test_only, position1 = 0;
+  facts::triangle_pair_layer_rec key;
+  const auto& [v0, p0, q0] = s.vertices;
+  const auto& [v1, p1, q1] = t.vertices;
+  return facts::judge_congruent_by_points(v0, p0, q0, v1, p1, q1, record, position, position1, key, {}, false) != 0;
+}
+
+bool known_midpoint(int a, int m, int b) {
+  facts::midpoint_judgement_rec out;
+  out.mode = facts::position_test_only;
+  prover::reason_head_rec reason;
+  return facts::judge_midpoint(a, m, b, 0, 0, 0, 0, out, reason);
+}
+
+bool minus_one(const std::string& c) { return c == "-1" || c == "@1"; }
+
+bool right_angle(int angle) { return angle > 0 && figure::angle_at(angle).value == "90"; }
+
+// Runs the trials in order and stops at the first that ends the search.
+template <typename... Trials>
+int first_decisive(Trials... trials) {
+  int result = facts::result_nothing;
+  ((result = trials(), result <= facts::result_stored) && ...);
+  return result;
+}
+
+}  // namespace
+
+int aux_points_for_equal_angles_sas(int a, int b) {
+  std::vector<facts::triangle_view_rec> at_a, at_b;
+  facts::angle_representatives(a, 0, at_a, true);
+  facts::angle_representatives(b, 0, at_b, false);
+  int result = facts::result_nothing;
+  for (const auto& s : at_a) {
+    for (const auto& t : at_b) {
+      if (known_congruent(s, t)) continue;
+      const auto [v0, p0, q0] = s.vertices;
+      const auto [v1, p1, q1] = t.vertices;
+      const bool bases_equal = segments_known_equal(p0, q0, p1, q1);
+      if (segments_known_equal(v0, p0, v1, p1)) {
+        if (bases_equal) continue;
+        result = first_decisive([&] { return aux_point_on_line_equal_segment(v0, q0, v1, q1, v1); },
+                                [&] { return aux_point_on_line_equal_segment(v1, q1, v0, q0, v0); });
+      } else if (segments_known_equal(v0, q0, v1, q1) && bases_equal) {
+        result = first_decisive([&] { return aux_point_on_line_equal_segment(v0, p0, v1, p1, v1); },
+                                [&] { return aux_point_on_line_equal_segment(v1, p1, v0, p0, v0); });
+      }
+      if (result > facts::result_stored) return result;
+    }
+  }
+  return result;
+}
+
+int aux_symmetric_points_for_equal_segments(int k) {
+  const auto [a, b, c, d] =
+      construct::goal_registry.conclusion_equal_segments[k][construct::goal_normal_layer].points;
+  int x = 0, y = 0;
+  if (a == c) {
+    x = b, y = d;
+  } else if (a == d) {
+    x = b, y = c;
+  } else if (b == c) {
+    x = a, y = d;
+  } else if (b == d) {
+    x = a, y = c;
+  } else {
+    return facts::result_nothing;
+  }
+  int px = 0, py = 0;
+  const int line = figure::line_of_two_points(x, y, px, py);
+  if (line == 0) return facts::result_nothing;
+  if (px > py) std::swap(x, y), std::swap(px, py);
+  const auto& list = figure::line_at(line).points_on;
+  if (list.count < 3) return facts::result_nothing;
+  std::vector<int> others;
+  for (int position = 1; position <= list.count; ++position)
+    if (position != px && position != py) others.push_back(position);
+  std::vector<std::pair<int, int>> points;  // point and position, copied before any trial
+  for (const int position : others) points.emplace_back(std::abs(list.at(position)), position);
+
+  int result = facts::result_nothing;
+  for (const auto& [m, position] : points) {
+    if (known_midpoint(x, m, y)) continue;
+    if (position < px)
+      result = aux_point_on_line_equal_segment(m, x, x, y, y);
+    else if (position > py)
+      result = aux_point_on_line_equal_segment(m, y, y, x, x);
+    else
+      result = aux_point_on_line_equal_segment(x, m, y, x, y);
+    if (result > facts::result_stored) return result;
+  }
+  return result;
+}
+
+int aux_points_for_segment_sum(int k) {
+  const auto& goal = construct::goal_registry.conclusion_segment_relations[k][construct::goal_normal_layer];
+  const auto& c = goal.coefficients;
+  if (goal.value != "0" || c[0] != "1") return facts::result_nothing;
+  const auto segment = [&goal](int i) { return std::array{goal.points[2 * i], goal.points[2 * i + 1]}; };
+  std::array<int, 2> s{}, p{}, q{};
+  if (c[1] == "1" && minus_one(c[2])) {
+    s = segment(2), p = segment(0), q = segment(1);
+  } else if (minus_one(c[1]) && c[2] == "1") {
+    s = segment(1), p = segment(0), q = segment(2);
+  } else if (minus_one(c[1]) && minus_one(c[2])) {
+    s = segment(0), p = segment(1), q = segment(2);
+  } else {
+    return facts::result_nothing;
+  }
+  return first_decisive([&] { return aux_point_on_line_equal_segment(s[0], s[1], p[0], p[1], p[0]); },
+                        [&] { return aux_point_on_line_equal_segment(s[0], s[1], q[0], q[1], q[0]); });
+}
+
+int aid_triangle_pair_point(const facts::triangle_view_rec& t, const facts::triangle_view_rec& u) {
+  const auto& tv = t.vertices;
+  const auto& uv = u.vertices;
+  return aux_point_on_line_equal_segment(tv[0], tv[1], uv[0], uv[1], uv[1]);
+}
+
+int aid_triangle_pair_point_crossed(const facts::triangle_view_rec& t, const facts::triangle_view_rec& u) {
+  const auto& tv = t.vertices;
+  const auto& uv = u.vertices;
+  const int result = aux_point_on_line_equal_segment(tv[0], tv[1], uv[1], uv[0], uv[1]);
+  if (result > facts::result_stored) return result;
+  if (right_angle(t.vertex_angles[1]) && right_angle(u.vertex_angles[1]))
+    return aux_point_on_line_equal_segment(tv[0], tv[1], uv[0], uv[1], uv[1]);
+  return result;
+}
+
+}  // namespace auxiliary
