@@ -173,11 +173,11 @@ int parallels_through_points(bool known_parallel, int& result) {
 int triangle_pair_points(int& result) {
   const auto& lists = rules::triangle_pair_records;
   const auto& counts = figure::table_counts;
-  const int first = counts.candidate_list1_count, second = counts.candidate_list2_count;
-  const int third = counts.candidate_list3_count;
-  if (stops(each_candidate(lists.candidate_list1, first, result, aid_triangle_pair_point_crossed))) return result;
-  if (stops(each_candidate(lists.candidate_list2, second, result, aid_triangle_pair_point))) return result;
-  return each_candidate(lists.candidate_list3, third, result, aux_congruent_triangle);
+  if (stops(each_candidate(lists.candidate_list1, counts.candidate_list1_count, result, aid_triangle_pair_point_crossed)))
+    return result;
+  if (stops(each_candidate(lists.candidate_list2, counts.candidate_list2_count, result, aid_triangle_pair_point)))
+    return result;
+  return each_candidate(lists.candidate_list3, counts.candidate_list3_count, result, aux_congruent_triangle);
 }
 
 }  // namespace auxiliary
