@@ -173,8 +173,9 @@ int parallels_through_points(bool known_parallel, int& result) {
 int triangle_pair_points(int& result) {
   const auto& lists = rules::triangle_pair_records;
   const auto& counts = figure::table_counts;
-  if (stops(each_candidate(lists.candidate_list1, counts.candidate_list1_count, result, aid_triangle_pair_point_crossed)))
-    return result;
+  // Each list's bound is read as its walk starts.
+  const auto crossed = aid_triangle_pair_point_crossed;
+  if (stops(each_candidate(lists.candidate_list1, counts.candidate_list1_count, result, crossed))) return result;
   if (stops(each_candidate(lists.candidate_list2, counts.candidate_list2_count, result, aid_triangle_pair_point)))
     return result;
   return each_candidate(lists.candidate_list3, counts.candidate_list3_count, result, aux_congruent_triangle);
