@@ -5,6 +5,7 @@
 #include "app/data/shell_state.h"
 #include "app/prover_run_ui.h"
 #include "app/solve_driver.h"
+#include "auxiliary/search_driver.h"
 #include "construct/data/counts.h"
 #include "construct/data/goal_registry.h"
 #include "facts/data/store_protocol.h"
@@ -67,18 +68,24 @@ int solve_problem_run() {
     show_diagnosis();
     return result;
   }
+  // A run that did not reach the goals hands over to the auxiliary search,
+  // unless it found the problem at fault.
+  if (result != facts::result_stopped && result != facts::result_conclusions_reached) {
+    prover::state.prover_phase = prover::construction_phase;
+    int unused = 0;
+    prover::reason_head_rec used_premises;
+    result = auxiliary::add_auxiliary_construction(unused, used_premises);
+  }
   if (result == facts::result_stopped) {
     platform::set_visible("postpone", false);
     platform::set_visible("stop", false);
     platform::set_visible("run", false);
     return result;
   }
-  if (result == facts::result_conclusions_reached) {
+  if (result == facts::result_conclusions_reached && !run_diagnosed()) {
     show_solved_proof();
     return result;
   }
-  // No auxiliary search yet: a run that did not reach the goals ends with
-  // its diagnosis, and the commands that wait for a proof may act again.
   show_diagnosis();
   return result;
 }

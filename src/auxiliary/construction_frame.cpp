@@ -1,5 +1,8 @@
 #include "auxiliary/construction_frame.h"
 
+#include <cmath>
+#include <cstdlib>
+
 #include "auxiliary/auxiliary_elements.h"
 #include "auxiliary/snapshot_stack.h"
 #include "facts/tables2/line_refs.h"
@@ -32,6 +35,34 @@ int taken_back() {
   return facts::result_nothing;
 }
 
+// A new point this close to a point of the figure would stand for it in the
+// drawing: the board's tolerances would put it on that point's lines and
+// the prover would state what holds for the one point of the other.
+constexpr int crowded_pixels = 9;
+
+bool crowds_a_point(figure::place at, const construction_rec& c) {
+  for (int p = 1; p <= figure::table_counts.points_count; ++p) {
+    if (p == c.measured_from[0] || p == c.measured_from[1]) continue;
+    const auto q = figure::place_of(p);
+    if (std::abs(q.x - at.x) <= crowded_pixels && std::abs(q.y - at.y) <= crowded_pixels &&
+        std::hypot(q.x - at.x, q.y - at.y) <= crowded_pixels)
+      return true;
+  }
+  return false;
+}
+
+// Likewise a new point within the board's tolerance of a line it is not
+// put on.
+bool grazes_a_line(int point, const construction_rec& c) {
+  for (int line = 1; line <= figure::table_counts.lines_count; ++line) {
+    if (line == c.on_lines[0] || line == c.on_lines[1]) continue;
+    const auto& l = figure::line_at(line);
+    if (l.end1 == 0 || l.points_on.position_of(c.joined_point) != 0) continue;
+    if (figure::lies_on_line(point, line)) return true;
+  }
+  return false;
+}
+
 prover::reason_rec one_premise(int kind, int record) {
   prover::reason_rec reason;
   prover::add_premise(kind, record, 0, 0, reason.head);
@@ -55,8 +86,9 @@ int build_construction(const construction_rec& c, construction_made& made) {
     return result_no_point_letter;
   }
   int x = 0, y = 0;
-  if (!c.placed || !figure::round_to_pixel16(c.x, x) || !figure::round_to_pixel16(c.y, y)) return taken_back();
-
+  if (!c.placed || !figure::round_to_pixel16(c.x, x) || !figure::round_to_pixel16(c.y, y) ||
+      crowds_a_point({x, y}, c))
+    return taken_back();
   const int point = figure::append_point();
   if (point == 0) return taken_back();
   {
@@ -64,6 +96,8 @@ int build_construction(const construction_rec& c, construction_made& made) {
     layer.x = x;
     layer.y = y;
   }
+  if (grazes_a_line(point, c)) return taken_back();
+
   figure::point_at(point).name = prover::next_free_point_letter(point);
   made.point = point;
   // Lines are named by their defining points as they stand before the new

@@ -21,7 +21,8 @@
 //   return build_construction(c, made);
 //
 // Results: 0 nothing built (eight levels in use, no place for the point, a
-// failure after the push, all taken back) or 1 (built, tried, taken back);
+// place within a few pixels of another point or of a line the point is not
+// put on, a failure after the push, all taken back) or 1 (built, tried, taken back);
 // 2 the conclusions reached and 5 the user stopped (the construction stays
 // in both cases); 6 when all 26 letters name points already (nothing built).
 #pragma once
@@ -52,6 +53,10 @@ struct construction_rec {
   double x = 0;
   double y = 0;
   bool placed = true;
+  // Points the new point is placed at a chosen distance from (the ends of
+  // the segment it halves), which may stand as close as the construction
+  // says; any other point within a few pixels stops the construction.
+  std::array<int, 2> measured_from{};
   // Lines the new point is put into in order along them; 0 for none.
   std::array<int, 2> on_lines{};
   // When above 0: the line through the new point and this point is found

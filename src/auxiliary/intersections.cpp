@@ -3,9 +3,12 @@
 #include "auxiliary/construction_frame.h"
 #include "auxiliary/trial_log.h"
 #include "facts/index/figure_predicates.h"
+#include "facts/data/quadrilateral_fact_tables.h"
+#include "facts/index/segment_judgements.h"
 #include "facts/index/tried_constructions.h"
 #include "figure/data/tables.h"
 #include "figure/geometry.h"
+#include "figure/lines.h"
 #include "figure/paint.h"
 #include "figure/points.h"
 #include "platform/canvas.h"
@@ -22,6 +25,7 @@ namespace {
 
 int intersect(int a, int b, int& point, bool keep) {
   point = 0;
+  if (!figure::valid_line(a) || !figure::valid_line(b) || a == b) return facts::result_nothing;
   if (facts::common_point_of_lines(a, b) != 0) return facts::result_nothing;
   int entry = 0;
   if (!facts::register_line_relation_candidate(0, a, facts::tried_perpendicular, b, entry))
@@ -57,6 +61,39 @@ int aux_intersect_two_lines(int a, int b, bool keep) {
   int point = 0;
   prover::reason_head_rec premises;
   return aux_intersect_two_lines(a, b, point, keep, premises);
+}
+
+namespace {
+
+bool stops(int result) { return result > facts::result_stored; }
+
+int midpoint_between(int a, int b) {
+  int pa = 0, pm = 0, pb = 0, line = 0, record = 0;
+  return facts::find_midpoint(a, 0, b, pa, pm, pb, line, record);
+}
+
+int trapezoid_constructions() {
+  int result = facts::result_nothing;
+  const int count = figure::table_counts.trapezoids_count;
+  for (int r = 1; r <= count; ++r) {
+    const auto p = facts::trapezoids_table::live(r).vertices;
+    const auto meet = [&result](int a, int b, int c, int d) {
+      result = aux_intersect_two_lines(figure::line_through(a, b), figure::line_through(c, d), false);
+      return stops(result);
+    };
+    if (meet(p[1], p[2], p[3], p[0])) return result;
+    if (const int m = midpoint_between(p[0], p[3]); m != 0)
+      if (meet(m, p[2], p[0], p[1]) || meet(m, p[1], p[2], p[3])) return result;
+    if (const int m = midpoint_between(p[1], p[2]); m != 0)
+      if (meet(m, p[3], p[0], p[1]) || meet(m, p[0], p[2], p[3])) return result;
+  }
+  return result;
+}
+
+}  // namespace
+
+int aux_trapezoid_constructions() {
+  return log_trial("aux_trapezoid_constructions", {}, trapezoid_constructions());
 }
 
 }  // namespace auxiliary

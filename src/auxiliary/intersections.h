@@ -16,6 +16,11 @@ int aux_intersect_two_lines(int a, int b, int& point, bool keep, prover::reason_
 // The same when the caller needs neither the point nor the premises.
 int aux_intersect_two_lines(int a, int b, bool keep);
 
+// For every trapezoid: its legs met, and where a leg's midpoint is known,
+// the joins of that midpoint with the far ends of the bases met with the
+// other base lines.
+int aux_trapezoid_constructions();
+
 // Whether a computed place lies within the rectangle of four board widths
 // and heights centred on the board. Two lines parallel in truth but drawn
 // through rounded points meet far outside it; a point there would stand

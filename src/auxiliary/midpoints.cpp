@@ -52,6 +52,7 @@ int midpoint_of(int a, int c, int popflag) {
   k.x = (double(pa.x) + pc.x) / 2;
   k.y = (double(pa.y) + pc.y) / 2;
   k.on_lines = {line, 0};
+  k.measured_from = {a, c};
   k.text = [a, c](int m) {
     return "取线段" + figure::point_name(a) + figure::point_name(c) + "的中点" + figure::point_name(m);
   };
@@ -73,6 +74,7 @@ int extension_of(int a, int m, int popflag) {
   k.x = 2.0 * pm.x - pa.x;
   k.y = 2.0 * pm.y - pa.y;
   k.on_lines = {line, 0};
+  k.measured_from = {m, 0};
   k.text = [a, m](int n) {
     const auto A = figure::point_name(a), M = figure::point_name(m), N = figure::point_name(n);
     return "延长" + A + M + "到" + N + "使得" + M + N + "=" + A + M;

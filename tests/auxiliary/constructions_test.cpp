@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "auxiliary/aid_state.h"
 #include "auxiliary/auxiliary_elements.h"
@@ -13,6 +14,7 @@
 #include "auxiliary/trial_log.h"
 #include "figure/data/registry.h"
 #include "figure/data/tables.h"
+#include "figure/line_order.h"
 #include "figure/lines.h"
 #include "figure/paint.h"
 #include "platform/platform.h"
@@ -125,6 +127,23 @@ TEST_F(AuxiliaryConstructions, MidpointRoundsHalvesToEvenAndAnExtensionIsMadeOnc
   EXPECT_EQ(figure::point_at(6).y, 60);
   EXPECT_EQ(auxiliary::aux_midpoint_or_extension(p, q, 0, 0), 0);
   EXPECT_EQ(figure::table_counts.points_count, 6);
+}
+
+TEST_F(AuxiliaryConstructions, AroundAKnownMidpointTheMedianIsDoubledFirst) {
+  // D the midpoint of BC, the drawn line AD.
+  const int a = placed("A", 400, 80), b = placed("B", 330, 250), c = placed("C", 470, 250);
+  const int d = placed("D", 400, 250);
+  const int bc = figure::line_through(b, c);
+  int position = 0;
+  figure::insert_point_on_line(d, bc, position, 0);
+  figure::line_at(figure::line_through(a, d)).line_kind = figure::line_kind_on;
+  auxiliary::aux_midpoints_around_triangle(b, d, c);
+  ASSERT_GE(auxiliary::trial_log.size(), 2u);
+  EXPECT_EQ(auxiliary::trial_log[0].routine, "aux_midpoint_or_extension");
+  EXPECT_EQ(auxiliary::trial_log[0].arguments, (std::vector<int>{a, d, 0, auxiliary::pop_failed_trial}));
+  EXPECT_EQ(auxiliary::trial_log.back().routine, "aux_midpoints_around_triangle");
+  // Taken back: the goal is open.
+  EXPECT_EQ(figure::table_counts.points_count, 4);
 }
 
 }  // namespace

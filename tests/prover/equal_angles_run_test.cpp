@@ -55,7 +55,9 @@ TEST_F(EqualAnglesRun, EqualBaseAnglesMakeTheSidesFromTheApexEqual) {
 
   ASSERT_TRUE(app::state_problem(rows, places));
   resources::rule(resources::rule_isosceles_from_angles).selected = 0;
-  EXPECT_NE(app::solve_stated_problem().result, 2);
+  // Without the theorem only an auxiliary point leads to the proof.
+  EXPECT_EQ(app::solve_stated_problem().result, 2);
+  EXPECT_GE(figure::table_counts.auxiliary_elements_count, 1);
 }
 
 TEST_F(EqualAnglesRun, EqualAnglesOfALinearPairMakeTheLinesPerpendicular) {

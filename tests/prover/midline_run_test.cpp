@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "app/headless.h"
+#include "figure/data/table_counts.h"
 #include "platform/platform_state.h"
 #include "prover/data/fact_kinds.h"
 #include "prover/reasons.h"
@@ -43,12 +44,12 @@ TEST_F(MidlineRun, TheMidpointsOfTwoSidesGiveTheMidlineParallelToTheThird) {
   EXPECT_EQ(solved.proof_rows.back().text, "(证毕)");
 }
 
-TEST_F(MidlineRun, WithoutTheMidlineTheoremTheParallelIsNotFound) {
+TEST_F(MidlineRun, WithoutTheMidlineTheoremTheParallelNeedsAnAuxiliaryPoint) {
   state_midline_problem();
   resources::rule(resources::rule_triangle_midline).selected = 0;
   const app::solve_outcome solved = app::solve_stated_problem();
-  EXPECT_NE(solved.result, 2);
-  EXPECT_EQ(solved.conclusion_status[0], 0);
+  EXPECT_EQ(solved.result, 2);
+  EXPECT_GE(figure::table_counts.auxiliary_elements_count, 1);
 }
 
 }  // namespace

@@ -15,8 +15,10 @@
 #include "figure/data/tables.h"
 #include "platform/platform_state.h"
 #include "prover/data/fact_kinds.h"
+#include "prover/main_loop.h"
 #include "resources/theorem_list.h"
 #include "rules/triangle_pair_records.h"
+#include "statement/solving.h"
 #include "statement/templates.h"
 #include "support/fact_audit.h"
 #include "support/theorem_choice.h"
@@ -39,7 +41,10 @@ TEST_F(TrianglePairsRun, SupplementaryAnglesOfACyclicQuadrilateralRecordTheirPai
   const std::vector<app::point_place> places{{"A", 259, 249}, {"B", 451, 159}, {"C", 550, 300}, {"D", 451, 441}};
   ASSERT_TRUE(app::state_problem(rows, places));
   test_support::theorem_choice no_132{{resources::rule_concyclic_supplementary, false}};
-  app::solve_stated_problem();
+  // Forward proving alone: Solve would go on to the search, which stores
+  // what was put aside.
+  statement::solving.solve_state = statement::solve_solving;
+  EXPECT_LT(prover::run_prover(0, 1, 0), 2);
   EXPECT_TRUE(test_support::stored_facts_hold());
 
   const int a = point("A"), b = point("B"), c = point("C"), d = point("D");

@@ -264,9 +264,17 @@ store_result add_angle_relation(const angle_relation_operands& relation, const r
       // The result of eliminating a common angle that still holds three
       // angles is for the combiner, not for the table: one of few premises
       // is combined at once.
+      // Such relations combined in turn can come back to one another
+      // without end (an auxiliary point can close the ring), so the chain
+      // of them is cut after a few links.
       if (source == source_eliminated && normal.angle_count == 3) {
-        if (local.head.premise_count < 3)
+        static int unstored_links = 0;
+        constexpr int unstored_link_limit = 4;
+        if (local.head.premise_count < 3 && unstored_links < unstored_link_limit) {
+          ++unstored_links;
           judgement.passed.result = combine::combine_angle_relations_core(normal, local.head);
+          --unstored_links;
+        }
         return judgement;
       }
       // Every angle folded away: what is left (0 = 0, or a contradiction
