@@ -6,6 +6,7 @@
 
 #include "auxiliary/intersections.h"
 #include "auxiliary/midpoints.h"
+#include "auxiliary/parallel_and_copy_steps.h"
 #include "auxiliary/perpendiculars.h"
 #include "auxiliary/trial_log.h"
 #include "construct/data/counts.h"
@@ -240,7 +241,8 @@ int isosceles_apexes(int& result) {
 }
 
 // Two segments of the same known length with a common end: the altitude
-// from that end.
+// from that end; two lengths end to end on one line: the parallels through
+// the far end.
 int equal_lengths(int& result) {
   const facts::fact_kind_rec* table = facts::declared_fact_kind(prover::kind_segment_lengths);
   if (table == nullptr) return result;
@@ -252,9 +254,11 @@ int equal_lengths(int& result) {
       if (r <= 0 || s <= 0) continue;
       const auto later = facts::segment_lengths_table::live(r);
       const auto earlier = facts::segment_lengths_table::live(s);
-      if (later.value != earlier.value) continue;
-      result = aid_isosceles_altitude(later.points[0], later.points[1], earlier.points[0], earlier.points[1]);
-      if (stops(result)) return result;
+      if (later.value == earlier.value) {
+        result = aid_isosceles_altitude(later.points[0], later.points[1], earlier.points[0], earlier.points[1]);
+        if (stops(result)) return result;
+      }
+      if (stops(length_parallels(r, s, result))) return result;
     }
   }
   return result;
@@ -294,10 +298,17 @@ int search(prover::reason_head_rec& premises) {
   if (stops(cyclic_quadrilaterals(result))) return result;
   if (stops(new_midpoints(result))) return result;
   if (stops(drawn_lines(result))) return result;
+  if (stops(equal_angles_copied_sides(result))) return result;
   if (stops(perpendiculars_and_acute_angles(result))) return result;
   if (stops(isosceles_apexes(result))) return result;
+  if (stops(midpoint_parallels(result))) return result;
   if (stops(equal_lengths(result))) return result;
+  if (stops(stated_conclusion_trials(result))) return result;
+  if (stops(ratio_parallels(result))) return result;
   (void)premises;
+  if (stops(parallels_through_points(true, result))) return result;
+  if (stops(triangle_pair_points(result))) return result;
+  if (stops(parallels_through_points(false, result))) return result;
   if (stops(perpendiculars_everywhere(result))) return result;
   return result;
 }
