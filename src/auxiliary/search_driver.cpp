@@ -6,7 +6,6 @@
 
 #include "auxiliary/intersections.h"
 #include "auxiliary/midpoints.h"
-#include "auxiliary/parallel_and_copy_steps.h"
 #include "auxiliary/perpendiculars.h"
 #include "auxiliary/trial_log.h"
 #include "construct/data/counts.h"
@@ -64,25 +63,33 @@ constexpr int rerun_resume = 0;
 constexpr int rerun_budget = 1;
 constexpr int rerun_prepared = 1;
 
-int store_held_back_equal_segments(int& result) {
-  const int count = figure::table_counts.equal_segment_candidates_count;
+// Stores each held-back record (1 .. count, in record order) through
+// `store`, which gives the store's result, and runs the prover once more
+// after each; no level is pushed, so these facts stay.
+template <typename Store>
+int store_held_back(int count, int& result, Store store) {
   for (int r = 1; r <= count; ++r) {
-    const auto held = facts::segment_candidates.equal_segment_candidates[r].layers[figure::live_layer];
-    prover::reason_rec reason;
-    reason.head = held.head;
-    const auto& p = held.points;
-    result = facts::add_equal_segments({p[0], p[1], p[2], p[3], held.positions, held.lines}, reason,
-                                       facts::budget_store_only)
-                 .result;
+    result = store(r);
     if (!stops(result)) result = prover::run_prover(rerun_resume, rerun_budget, rerun_prepared);
     if (stops(result)) return result;
   }
   return result;
 }
 
+int store_held_back_equal_segments(int& result) {
+  return store_held_back(figure::table_counts.equal_segment_candidates_count, result, [](int r) {
+    const auto held = facts::segment_candidates.equal_segment_candidates[r].layers[figure::live_layer];
+    prover::reason_rec reason;
+    reason.head = held.head;
+    const auto& p = held.points;
+    return facts::add_equal_segments({p[0], p[1], p[2], p[3], held.positions, held.lines}, reason,
+                                     facts::budget_store_only)
+        .result;
+  });
+}
+
 int store_held_back_proportions(int& result) {
-  const int count = figure::table_counts.proportion_candidates_count;
-  for (int r = 1; r <= count; ++r) {
+  return store_held_back(figure::table_counts.proportion_candidates_count, result, [](int r) {
     const auto held = facts::segment_candidates.proportion_candidates[r].layers[figure::live_layer];
     facts::proportion_operands operands;
     for (int i = 0; i < 8; ++i) {
@@ -92,11 +99,8 @@ int store_held_back_proportions(int& result) {
     for (int i = 0; i < 4; ++i) operands.lines[i] = held.lines[i];
     prover::reason_rec reason;
     reason.head = held.head;
-    result = facts::add_proportional_segments(operands, reason, facts::budget_store_only).result;
-    if (!stops(result)) result = prover::run_prover(rerun_resume, rerun_budget, rerun_prepared);
-    if (stops(result)) return result;
-  }
-  return result;
+    return facts::add_proportional_segments(operands, reason, facts::budget_store_only).result;
+  });
 }
 
 int try_midpoint_candidates(int& result) {
@@ -109,12 +113,14 @@ int try_midpoint_candidates(int& result) {
   return result;
 }
 
-int meet_diagonals(const std::array<int, 4>& v, int& result) {
-  result = aux_intersect_two_lines(figure::line_through(v[0], v[2]), figure::line_through(v[1], v[3]), false);
+int meet_diagonals(const std::array<int, 4>& v, int& result, prover::reason_head_rec& premises) {
+  int point = 0;
+  result = aux_intersect_two_lines(figure::line_through(v[0], v[2]), figure::line_through(v[1], v[3]), point, false,
+                                   premises);
   return result;
 }
 
-int diagonals_of_special_quadrilaterals(int& result) {
+int diagonals_of_special_quadrilaterals(int& result, prover::reason_head_rec& premises) {
   for (const int kind : {prover::kind_parallelograms, prover::kind_rectangles, prover::kind_rhombi}) {
     const facts::fact_kind_rec* table = facts::declared_fact_kind(kind);
     if (table == nullptr) continue;
@@ -124,7 +130,7 @@ int diagonals_of_special_quadrilaterals(int& result) {
                                 : kind == prover::kind_rectangles ? facts::rectangles_table::live(r).quadrilateral
                                                                    : facts::rhombi_table::live(r).quadrilateral;
       if (quadrilateral <= 0 || quadrilateral > figure::table_counts.quadrilaterals_count) continue;
-      if (stops(meet_diagonals(rules::quadrilateral_at(quadrilateral).vertices, result))) return result;
+      if (stops(meet_diagonals(rules::quadrilateral_at(quadrilateral).vertices, result, premises))) return result;
     }
   }
   const int count = figure::table_counts.regular_polygons_count;
@@ -132,7 +138,7 @@ int diagonals_of_special_quadrilaterals(int& result) {
     const auto polygon = facts::regular_polygons_table::live(r);
     if (polygon.vertex_count != 4) continue;
     if (stops(meet_diagonals({polygon.vertices[0], polygon.vertices[1], polygon.vertices[2], polygon.vertices[3]},
-                             result)))
+                             result, premises)))
       return result;
   }
   return result;
@@ -241,8 +247,7 @@ int isosceles_apexes(int& result) {
 }
 
 // Two segments of the same known length with a common end: the altitude
-// from that end; two lengths end to end on one line: the parallels through
-// the far end.
+// from that end.
 int equal_lengths(int& result) {
   const facts::fact_kind_rec* table = facts::declared_fact_kind(prover::kind_segment_lengths);
   if (table == nullptr) return result;
@@ -254,11 +259,9 @@ int equal_lengths(int& result) {
       if (r <= 0 || s <= 0) continue;
       const auto later = facts::segment_lengths_table::live(r);
       const auto earlier = facts::segment_lengths_table::live(s);
-      if (later.value == earlier.value) {
-        result = aid_isosceles_altitude(later.points[0], later.points[1], earlier.points[0], earlier.points[1]);
-        if (stops(result)) return result;
-      }
-      if (stops(length_parallels(r, s, result))) return result;
+      if (later.value != earlier.value) continue;
+      result = aid_isosceles_altitude(later.points[0], later.points[1], earlier.points[0], earlier.points[1]);
+      if (stops(result)) return result;
     }
   }
   return result;
@@ -284,6 +287,16 @@ bool areas_take_part() {
   return false;
 }
 
+// The candidate sources in their fixed order. Sources whose constructions
+// are not built yet have their places in it: the open conclusions before
+// the held-back relations; circles after the cyclic quadrilaterals; equal
+// angles side on side and with copied sides between the drawn lines and
+// the acute angles at perpendiculars; parallels through
+// midpoints after the isosceles apexes; the parallels of segment lengths
+// with the equal lengths; stated conclusions, segment ratios and the
+// collinear-conclusion ratio after them; parallels through points with a
+// known parallel, triangle pairs and parallels through ordinary points
+// before the perpendiculars everywhere.
 int search(prover::reason_head_rec& premises) {
   auto& phase = prover::state.prover_phase;
   int result = facts::result_nothing;
@@ -293,22 +306,14 @@ int search(prover::reason_head_rec& premises) {
   if (stops(try_midpoint_candidates(result))) return result;
 
   phase = prover::construction_phase;
-  if (stops(diagonals_of_special_quadrilaterals(result))) return result;
+  if (stops(diagonals_of_special_quadrilaterals(result, premises))) return result;
   if (stops(result = aux_trapezoid_constructions())) return result;
   if (stops(cyclic_quadrilaterals(result))) return result;
   if (stops(new_midpoints(result))) return result;
   if (stops(drawn_lines(result))) return result;
-  if (stops(equal_angles_copied_sides(result))) return result;
   if (stops(perpendiculars_and_acute_angles(result))) return result;
   if (stops(isosceles_apexes(result))) return result;
-  if (stops(midpoint_parallels(result))) return result;
   if (stops(equal_lengths(result))) return result;
-  if (stops(stated_conclusion_trials(result))) return result;
-  if (stops(ratio_parallels(result))) return result;
-  (void)premises;
-  if (stops(parallels_through_points(true, result))) return result;
-  if (stops(triangle_pair_points(result))) return result;
-  if (stops(parallels_through_points(false, result))) return result;
   if (stops(perpendiculars_everywhere(result))) return result;
   return result;
 }
