@@ -6,6 +6,7 @@
 
 #include "auxiliary/intersections.h"
 #include "auxiliary/midpoints.h"
+#include "auxiliary/parallel_and_copy_steps.h"
 #include "auxiliary/perpendiculars.h"
 #include "auxiliary/trial_log.h"
 #include "construct/data/counts.h"
@@ -63,33 +64,25 @@ constexpr int rerun_resume = 0;
 constexpr int rerun_budget = 1;
 constexpr int rerun_prepared = 1;
 
-// Stores each held-back record (1 .. count, in record order) through
-// `store`, which gives the store's result, and runs the prover once more
-// after each; no level is pushed, so these facts stay.
-template <typename Store>
-int store_held_back(int count, int& result, Store store) {
+int store_held_back_equal_segments(int& result) {
+  const int count = figure::table_counts.equal_segment_candidates_count;
   for (int r = 1; r <= count; ++r) {
-    result = store(r);
+    const auto held = facts::segment_candidates.equal_segment_candidates[r].layers[figure::live_layer];
+    prover::reason_rec reason;
+    reason.head = held.head;
+    const auto& p = held.points;
+    result = facts::add_equal_segments({p[0], p[1], p[2], p[3], held.positions, held.lines}, reason,
+                                       facts::budget_store_only)
+                 .result;
     if (!stops(result)) result = prover::run_prover(rerun_resume, rerun_budget, rerun_prepared);
     if (stops(result)) return result;
   }
   return result;
 }
 
-int store_held_back_equal_segments(int& result) {
-  return store_held_back(figure::table_counts.equal_segment_candidates_count, result, [](int r) {
-    const auto held = facts::segment_candidates.equal_segment_candidates[r].layers[figure::live_layer];
-    prover::reason_rec reason;
-    reason.head = held.head;
-    const auto& p = held.points;
-    return facts::add_equal_segments({p[0], p[1], p[2], p[3], held.positions, held.lines}, reason,
-                                     facts::budget_store_only)
-        .result;
-  });
-}
-
 int store_held_back_proportions(int& result) {
-  return store_held_back(figure::table_counts.proportion_candidates_count, result, [](int r) {
+  const int count = figure::table_counts.proportion_candidates_count;
+  for (int r = 1; r <= count; ++r) {
     const auto held = facts::segment_candidates.proportion_candidates[r].layers[figure::live_layer];
     facts::proportion_operands operands;
     for (int i = 0; i < 8; ++i) {
@@ -99,8 +92,11 @@ int store_held_back_proportions(int& result) {
     for (int i = 0; i < 4; ++i) operands.lines[i] = held.lines[i];
     prover::reason_rec reason;
     reason.head = held.head;
-    return facts::add_proportional_segments(operands, reason, facts::budget_store_only).result;
-  });
+    result = facts::add_proportional_segments(operands, reason, facts::budget_store_only).result;
+    if (!stops(result)) result = prover::run_prover(rerun_resume, rerun_budget, rerun_prepared);
+    if (stops(result)) return result;
+  }
+  return result;
 }
 
 int try_midpoint_candidates(int& result) {
@@ -113,14 +109,12 @@ int try_midpoint_candidates(int& result) {
   return result;
 }
 
-int meet_diagonals(const std::array<int, 4>& v, int& result, prover::reason_head_rec& premises) {
-  int point = 0;
-  result = aux_intersect_two_lines(figure::line_through(v[0], v[2]), figure::line_through(v[1], v[3]), point, false,
-                                   premises);
+int meet_diagonals(const std::array<int, 4>& v, int& result) {
+  result = aux_intersect_two_lines(figure::line_through(v[0], v[2]), figure::line_through(v[1], v[3]), false);
   return result;
 }
 
-int diagonals_of_special_quadrilaterals(int& result, prover::reason_head_rec& premises) {
+int diagonals_of_special_quadrilaterals(int& result) {
   for (const int kind : {prover::kind_parallelograms, prover::kind_rectangles, prover::kind_rhombi}) {
     const facts::fact_kind_rec* table = facts::declared_fact_kind(kind);
     if (table == nullptr) continue;
@@ -130,7 +124,7 @@ int diagonals_of_special_quadrilaterals(int& result, prover::reason_head_rec& pr
                                 : kind == prover::kind_rectangles ? facts::rectangles_table::live(r).quadrilateral
                                                                    : facts::rhombi_table::live(r).quadrilateral;
       if (quadrilateral <= 0 || quadrilateral > figure::table_counts.quadrilaterals_count) continue;
-      if (stops(meet_diagonals(rules::quadrilateral_at(quadrilateral).vertices, result, premises))) return result;
+      if (stops(meet_diagonals(rules::quadrilateral_at(quadrilateral).vertices, result))) return result;
     }
   }
   const int count = figure::table_counts.regular_polygons_count;
@@ -138,7 +132,7 @@ int diagonals_of_special_quadrilaterals(int& result, prover::reason_head_rec& pr
     const auto polygon = facts::regular_polygons_table::live(r);
     if (polygon.vertex_count != 4) continue;
     if (stops(meet_diagonals({polygon.vertices[0], polygon.vertices[1], polygon.vertices[2], polygon.vertices[3]},
-                             result, premises)))
+                             result)))
       return result;
   }
   return result;
@@ -247,7 +241,8 @@ int isosceles_apexes(int& result) {
 }
 
 // Two segments of the same known length with a common end: the altitude
-// from that end.
+// from that end; two lengths end to end on one line: the parallels through
+// the far end.
 int equal_lengths(int& result) {
   const facts::fact_kind_rec* table = facts::declared_fact_kind(prover::kind_segment_lengths);
   if (table == nullptr) return result;
@@ -259,9 +254,11 @@ int equal_lengths(int& result) {
       if (r <= 0 || s <= 0) continue;
       const auto later = facts::segment_lengths_table::live(r);
       const auto earlier = facts::segment_lengths_table::live(s);
-      if (later.value != earlier.value) continue;
-      result = aid_isosceles_altitude(later.points[0], later.points[1], earlier.points[0], earlier.points[1]);
-      if (stops(result)) return result;
+      if (later.value == earlier.value) {
+        result = aid_isosceles_altitude(later.points[0], later.points[1], earlier.points[0], earlier.points[1]);
+        if (stops(result)) return result;
+      }
+      if (stops(length_parallels(r, s, result))) return result;
     }
   }
   return result;
@@ -287,16 +284,6 @@ bool areas_take_part() {
   return false;
 }
 
-// The candidate sources in their fixed order. Sources whose constructions
-// are not built yet have their places in it: the open conclusions before
-// the held-back relations; circles after the cyclic quadrilaterals; equal
-// angles side on side and with copied sides between the drawn lines and
-// the acute angles at perpendiculars; parallels through
-// midpoints after the isosceles apexes; the parallels of segment lengths
-// with the equal lengths; stated conclusions, segment ratios and the
-// collinear-conclusion ratio after them; parallels through points with a
-// known parallel, triangle pairs and parallels through ordinary points
-// before the perpendiculars everywhere.
 int search(prover::reason_head_rec& premises) {
   auto& phase = prover::state.prover_phase;
   int result = facts::result_nothing;
@@ -306,14 +293,18 @@ int search(prover::reason_head_rec& premises) {
   if (stops(try_midpoint_candidates(result))) return result;
 
   phase = prover::construction_phase;
-  if (stops(diagonals_of_special_quadrilaterals(result, premises))) return result;
+  if (stops(diagonals_of_special_quadrilaterals(result))) return result;
   if (stops(result = aux_trapezoid_constructions())) return result;
   if (stops(cyclic_quadrilaterals(result))) return result;
   if (stops(new_midpoints(result))) return result;
   if (stops(drawn_lines(result))) return result;
+  if (stops(equal_angles_copied_sides(result))) return result;
   if (stops(perpendiculars_and_acute_angles(result))) return result;
   if (stops(isosceles_apexes(result))) return result;
   if (stops(equal_lengths(result))) return result;
+  if (stops(stated_conclusion_trials(result))) return result;
+  if (stops(ratio_parallels(result))) return result;
+  (void)premises;
   if (stops(perpendiculars_everywhere(result))) return result;
   return result;
 }
