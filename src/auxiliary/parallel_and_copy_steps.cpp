@@ -28,27 +28,25 @@ bool stops(int result) { return result > facts::result_stored; }
 // The records of a fact table in its first sort order, the bound taken
 // when the walk starts; stops at the first result above 1.
 template <typename Each>
-int each_in_sort_order(int kind, Each each) {
-  int result = facts::result_nothing;
+int each_in_sort_order(int kind, int& result, Each each) {
   const facts::fact_kind_rec* table = facts::declared_fact_kind(kind);
   if (table == nullptr) return result;
   const int count = table->index.count();
   for (int p = table->index.unindexed() + 1; p <= count; ++p) {
     const int record = table->index.sort_slot(p, 0);
     if (record <= 0) continue;
-    result = each(record);
-    if (stops(result)) return result;
+    if (stops(each(record, result))) return result;
   }
   return result;
 }
 
 // AB and CD adjacent on one line (B = C): the parallels through D, the
 // line of the three points left out.
-int adjacent_segment_parallels(const std::array<int, 4>& p) {
-  if (p[1] != p[2]) return facts::result_nothing;
+int adjacent_segment_parallels(const std::array<int, 4>& p, int& result) {
+  if (p[1] != p[2]) return result;
   const int line = figure::line_through(p[0], p[1]);
-  if (line == 0 || line != figure::line_through(p[2], p[3])) return facts::result_nothing;
-  return aux_parallels_through_third_point(p[0], p[1], p[3], line);
+  if (line == 0 || line != figure::line_through(p[2], p[3])) return result;
+  return result = aux_parallels_through_third_point(p[0], p[1], p[3], line);
 }
 
 // The end of an angle's side that the side runs towards: the line's second
@@ -58,11 +56,11 @@ int side_end(int line, bool forward) {
   return forward ? l.end2 : l.end1;
 }
 
-int copied_sides_of(int relation) {
+int copied_sides_of(int relation, int& result) {
   const auto r = facts::angle_relation_data.angle_relations[relation].layers[figure::live_layer];
   const int a = r.angle1, b = r.angle2;
-  if (a <= 0 || b <= 0) return facts::result_nothing;
-  int result = aux_points_for_equal_angles_sas(a, b);
+  if (a <= 0 || b <= 0) return result;
+  result = aux_points_for_equal_angles_sas(a, b);
   if (stops(result) || r.pair_raw_third_angles[0] <= 0) return result;
   const auto first = figure::angle_at(a), second = figure::angle_at(b);
   int l0 = 0, l1 = 0, x = 0, y = 0;
@@ -80,12 +78,11 @@ int copied_sides_of(int relation) {
   figure::line_of_two_points(first.vertex, y, q2, q3);
   result = aux_equal_segments_along_lines(q0, q1, l0, q2, q3, l1);
   if (stops(result)) return result;
-  return aux_equal_segments_along_lines(q2, q3, l1, q0, q1, l0);
+  return result = aux_equal_segments_along_lines(q2, q3, l1, q0, q1, l0);
 }
 
-int parallels_through(int point) {
+int parallels_through(int point, int& result) {
   const int lines = figure::table_counts.lines_count;
-  int result = facts::result_nothing;
   const auto misses = [point](int line) {
     int position = 0;
     return facts::point_position_on_line(point, figure::line_at(line), position) == 0;
@@ -102,8 +99,7 @@ int parallels_through(int point) {
 }
 
 template <typename Try>
-int each_candidate(const std::vector<rules::candidate_pair_rec>& list, int count, Try attempt) {
-  int result = facts::result_nothing;
+int each_candidate(const std::vector<rules::candidate_pair_rec>& list, int count, int& result, Try attempt) {
   for (int e = 1; e <= count && e < int(list.size()); ++e) {
     const auto pair = list[e].layers[figure::live_layer];
     result = attempt(pair[0], pair[1]);
@@ -114,42 +110,39 @@ int each_candidate(const std::vector<rules::candidate_pair_rec>& list, int count
 
 }  // namespace
 
-int equal_angles_copied_sides() {
+int equal_angles_copied_sides(int& result) {
   const auto& list = facts::angle_relation_data.lists.equal_angle_relations;
   const int count = figure::table_counts.equal_angle_relations_count;
-  int result = facts::result_nothing;
-  for (int j = 0; j < count && j < int(list.size()); ++j) {
-    result = copied_sides_of(list[j]);
-    if (stops(result)) return result;
-  }
+  for (int j = 0; j < count && j < int(list.size()); ++j)
+    if (stops(copied_sides_of(list[j], result))) return result;
   return result;
 }
 
-int midpoint_parallels() {
-  return each_in_sort_order(prover::kind_midpoints, [](int record) {
+int midpoint_parallels(int& result) {
+  return each_in_sort_order(prover::kind_midpoints, result, [](int record, int& result) {
     const auto ends = facts::midpoints_table::live(record).ends;
-    return aux_parallels_through_third_point(ends[0], ends[1], ends[2], figure::line_through(ends[0], ends[2]));
+    return result = aux_parallels_through_third_point(ends[0], ends[1], ends[2],
+                                                      figure::line_through(ends[0], ends[2]));
   });
 }
 
-int length_parallels(int r, int s) {
+int length_parallels(int r, int s, int& result) {
   const auto later = facts::segment_lengths_table::live(r), earlier = facts::segment_lengths_table::live(s);
-  if (later.line == 0 || later.line != earlier.line) return facts::result_nothing;
+  if (later.line == 0 || later.line != earlier.line) return result;
   const auto& [r1, r2] = later.points;
   const auto& [s1, s2] = earlier.points;
   const int line = figure::line_through(r1, r2);
-  if (r2 == s1) return aux_parallels_through_third_point(r1, r2, s2, line);
-  if (s2 == r1) return aux_parallels_through_third_point(s1, s2, r2, line);
-  return facts::result_nothing;
+  if (r2 == s1) return result = aux_parallels_through_third_point(r1, r2, s2, line);
+  if (s2 == r1) return result = aux_parallels_through_third_point(s1, s2, r2, line);
+  return result;
 }
 
-int stated_conclusion_trials() {
+int stated_conclusion_trials(int& result) {
   const auto& goals = construct::goal_registry;
   const int count = std::min(figure::table_counts.conclusions_count, construct::goal_capacity);
-  int result = facts::result_nothing;
   for (int i = 0; i < count; ++i) {
     if (goals.conclusion_kinds[i] == prover::kind_segment_ratios)
-      result = adjacent_segment_parallels(goals.conclusion_segment_ratios[i][construct::goal_stated_layer].points);
+      adjacent_segment_parallels(goals.conclusion_segment_ratios[i][construct::goal_stated_layer].points, result);
     else if (goals.conclusion_kinds[i] == prover::kind_equal_segments)
       result = aux_symmetric_points_for_equal_segments(i);
     if (stops(result)) return result;
@@ -157,15 +150,14 @@ int stated_conclusion_trials() {
   return result;
 }
 
-int ratio_parallels() {
-  return each_in_sort_order(prover::kind_segment_ratios, [](int record) {
-    return adjacent_segment_parallels(facts::segment_ratios_table::live(record).points);
+int ratio_parallels(int& result) {
+  return each_in_sort_order(prover::kind_segment_ratios, result, [](int record, int& result) {
+    return adjacent_segment_parallels(facts::segment_ratios_table::live(record).points, result);
   });
 }
 
-int parallels_through_points(bool known_parallel) {
+int parallels_through_points(bool known_parallel, int& result) {
   const int points = figure::table_counts.points_count;
-  int result = facts::result_nothing;
   for (int i = 1; i <= points; ++i) {
     if (known_parallel) {
       int fact = 0, line = 0;
@@ -173,20 +165,20 @@ int parallels_through_points(bool known_parallel) {
     } else if (figure::point_at(i).exclusion != figure::exclusion_ordinary) {
       continue;
     }
-    result = parallels_through(i);
-    if (stops(result)) return result;
+    if (stops(parallels_through(i, result))) return result;
   }
   return result;
 }
 
-int triangle_pair_points() {
+int triangle_pair_points(int& result) {
   const auto& lists = rules::triangle_pair_records;
   const auto& counts = figure::table_counts;
-  int result = each_candidate(lists.candidate_list1, counts.candidate_list1_count, aid_triangle_pair_point_crossed);
-  if (stops(result)) return result;
-  result = each_candidate(lists.candidate_list2, counts.candidate_list2_count, aid_triangle_pair_point);
-  if (stops(result)) return result;
-  return each_candidate(lists.candidate_list3, counts.candidate_list3_count, aux_congruent_triangle);
+  // Each list's bound is read as its walk starts.
+  const auto crossed = aid_triangle_pair_point_crossed;
+  if (stops(each_candidate(lists.candidate_list1, counts.candidate_list1_count, result, crossed))) return result;
+  if (stops(each_candidate(lists.candidate_list2, counts.candidate_list2_count, result, aid_triangle_pair_point)))
+    return result;
+  return each_candidate(lists.candidate_list3, counts.candidate_list3_count, result, aux_congruent_triangle);
 }
 
 }  // namespace auxiliary

@@ -50,6 +50,15 @@ int parallel_meet(int p, int l, int m) {
   if (!facts::register_line_relation_candidate(p, l, facts::tried_parallel, m, entry)) return facts::result_nothing;
   if (parallel_meets_m_at_a_point(p, l, m)) return facts::result_nothing;
   if (on_line(p, l)) return aux_intersect_two_lines(l, m, false);
+  // A line through p known parallel to l is the parallel: a point computed
+  // on it but not put on it would stand against what the prover knows of
+  // that line.
+  const auto through = figure::point_at(p).lines_through;
+  for (int i = 1; i <= through.count; ++i) {
+    int record = 0;
+    const int line = through.at(i);
+    if (line != l && facts::lines_known_parallel(line, l, record) != 0) return aux_intersect_two_lines(line, m, false);
+  }
 
   construction_rec c;
   figure::place at{};

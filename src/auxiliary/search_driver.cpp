@@ -9,6 +9,7 @@
 #include "auxiliary/intersections.h"
 #include "auxiliary/line_circle_constructions.h"
 #include "auxiliary/midpoints.h"
+#include "auxiliary/parallel_and_copy_steps.h"
 #include "auxiliary/perpendiculars.h"
 #include "auxiliary/trial_log.h"
 #include "construct/data/counts.h"
@@ -250,7 +251,8 @@ int isosceles_apexes(int& result) {
 }
 
 // Two segments of the same known length with a common end: the altitude
-// from that end.
+// from that end; two lengths end to end on one line: the parallels through
+// the far end.
 int equal_lengths(int& result) {
   const facts::fact_kind_rec* table = facts::declared_fact_kind(prover::kind_segment_lengths);
   if (table == nullptr) return result;
@@ -262,9 +264,11 @@ int equal_lengths(int& result) {
       if (r <= 0 || s <= 0) continue;
       const auto later = facts::segment_lengths_table::live(r);
       const auto earlier = facts::segment_lengths_table::live(s);
-      if (later.value != earlier.value) continue;
-      result = aid_isosceles_altitude(later.points[0], later.points[1], earlier.points[0], earlier.points[1]);
-      if (stops(result)) return result;
+      if (later.value == earlier.value) {
+        result = aid_isosceles_altitude(later.points[0], later.points[1], earlier.points[0], earlier.points[1]);
+        if (stops(result)) return result;
+      }
+      if (stops(length_parallels(r, s, result))) return result;
     }
   }
   return result;
@@ -302,15 +306,12 @@ int open_conclusions(int& result) {
   return result;
 }
 
-// The candidate sources in their fixed order. Sources whose constructions
-// are not built yet have their places in it: circles after the cyclic quadrilaterals; equal
-// angles side on side and with copied sides between the drawn lines and
-// the acute angles at perpendiculars; parallels through
-// midpoints after the isosceles apexes; the parallels of segment lengths
-// with the equal lengths; stated conclusions, segment ratios and the
-// collinear-conclusion ratio after them; parallels through points with a
-// known parallel, triangle pairs and parallels through ordinary points
-// before the perpendiculars everywhere.
+// The candidate sources in their fixed order. Sources not taken yet have
+// their places in it: parallels through midpoints after the isosceles
+// apexes (a search with them stored a false collinearity in a hard
+// figure); the collinear-conclusion ratio after the segment ratios;
+// parallels through points with a known parallel, triangle pairs and
+// parallels through ordinary points before the perpendiculars everywhere.
 int search(prover::reason_head_rec& premises) {
   auto& phase = prover::state.prover_phase;
   int result = facts::result_nothing;
@@ -328,9 +329,12 @@ int search(prover::reason_head_rec& premises) {
   if (stops(new_midpoints(result))) return result;
   if (stops(drawn_lines(result))) return result;
   if (stops(aid_equal_angles_side_on_side(result))) return result;
+  if (stops(equal_angles_copied_sides(result))) return result;
   if (stops(perpendiculars_and_acute_angles(result))) return result;
   if (stops(isosceles_apexes(result))) return result;
   if (stops(equal_lengths(result))) return result;
+  if (stops(stated_conclusion_trials(result))) return result;
+  if (stops(ratio_parallels(result))) return result;
   if (stops(perpendiculars_everywhere(result))) return result;
   return result;
 }

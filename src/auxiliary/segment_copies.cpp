@@ -59,6 +59,7 @@ int copy_segment(int a, int b, int c, int d, int e) {
   copy.y = pe.y + (pd_place.y - pc_place.y) * scale;
   const int near = figure::point_under_mouse(figure::round_even(copy.x), figure::round_even(copy.y));
   if (near != 0 && near != e && segments_known_equal(e, near, a, b)) return facts::result_nothing;
+  copy.measured_from = {e, 0};
   copy.on_lines = {line, 0};
   copy.text = [a, b, c, d, e](int x) {
     const auto name = figure::point_name;

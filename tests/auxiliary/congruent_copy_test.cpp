@@ -44,19 +44,19 @@ class CongruentCopy : public test_support::BareFigureTest {
   }
 };
 
-// t1 = (T0, V, T2) with 60 degrees at V; t2 = (U0, V, U2), VU2 as long as
-// VT2. The copy stands 60 degrees from VU2 on U0's side, whichever way t2
-// turns against t1.
+// t1 = (T0, V, T2) with 60 degrees at V; t2 = (U0, V, U2) with a larger
+// angle at V, VU2 as long as VT2. The copy stands 60 degrees from VU2 on
+// U0's side, whichever way t2 turns against t1.
 TEST_F(CongruentCopy, TheCopyTurnsTheWayTheSecondTriangleTurns) {
   struct turn {
     int u0_x;
     int copy_x;
   };
-  for (const turn& t : {turn{330, 287}, turn{70, 113}}) {
+  for (const turn& t : {turn{350, 287}, turn{50, 113}}) {
     SCOPED_TRACE(t.u0_x);
     SetUp();
     const int v = placed("V", 200, 200), t2 = placed("T", 300, 200), t0 = placed("S", 250, 113);
-    const int u2 = placed("U", 200, 300), u0 = placed("W", t.u0_x, 275);
+    const int u2 = placed("U", 200, 300), u0 = placed("W", t.u0_x, 180);
     const auto first = view(t0, v, t2, "60");
     const auto second = view(u0, v, u2, "");
     test_support::stop_at_report(1);

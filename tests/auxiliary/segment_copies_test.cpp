@@ -93,7 +93,10 @@ TEST_F(SegmentCopies, ASegmentLaidOffBeyondTheLastPointIsPutAfterItOnce) {
   EXPECT_EQ(auxiliary::aid_state.aid_level, 0);
 }
 
-TEST_F(SegmentCopies, APointWhereTheCopyLandsIsTakenForItOnlyWhenKnownAtThatDistance) {
+// A copy that lands within 9 pixels of a point is not built: with the
+// distance known the point is the copy already; without, a new point there
+// would stand for the old one in the drawing.
+TEST_F(SegmentCopies, ACopyLandingOnAPointBuildsNothing) {
   for (const bool known : {true, false}) {
     SCOPED_TRACE(known);
     SetUp();
@@ -104,10 +107,9 @@ TEST_F(SegmentCopies, APointWhereTheCopyLandsIsTakenForItOnlyWhenKnownAtThatDist
     if (known) given_equal(e, g, a, b);
     const int points = figure::table_counts.points_count;
     test_support::stop_at_report(1);
-    const int result = auxiliary::aux_point_on_line_equal_segment(a, b, c, d, e);
-    EXPECT_EQ(result, known ? 0 : 5);
-    EXPECT_EQ(figure::table_counts.points_count, known ? points : points + 1);
-    if (!known) EXPECT_EQ(figure::point_at(points + 1).x, 350);
+    EXPECT_EQ(auxiliary::aux_point_on_line_equal_segment(a, b, c, d, e), 0);
+    EXPECT_EQ(figure::table_counts.points_count, points);
+    EXPECT_EQ(auxiliary::aid_state.aid_level, 0);
     TearDown();
   }
 }
