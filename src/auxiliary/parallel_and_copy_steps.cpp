@@ -7,6 +7,7 @@
 #include "auxiliary/congruent_copy.h"
 #include "auxiliary/parallel_constructions.h"
 #include "auxiliary/segment_copies.h"
+#include "auxiliary/sort_order_walk.h"
 #include "auxiliary/segment_copy_walks.h"
 #include "construct/data/goal_registry.h"
 #include "facts/data/angle_relation_tables.h"
@@ -24,21 +25,6 @@ namespace auxiliary {
 namespace {
 
 bool stops(int result) { return result > facts::result_stored; }
-
-// The records of a fact table in its first sort order, the bound taken
-// when the walk starts; stops at the first result above 1.
-template <typename Each>
-int each_in_sort_order(int kind, int& result, Each each) {
-  const facts::fact_kind_rec* table = facts::declared_fact_kind(kind);
-  if (table == nullptr) return result;
-  const int count = table->index.count();
-  for (int p = table->index.unindexed() + 1; p <= count; ++p) {
-    const int record = table->index.sort_slot(p, 0);
-    if (record <= 0) continue;
-    if (stops(each(record, result))) return result;
-  }
-  return result;
-}
 
 // AB and CD adjacent on one line (B = C): the parallels through D, the
 // line of the three points left out.
@@ -119,9 +105,9 @@ int equal_angles_copied_sides(int& result) {
 }
 
 int midpoint_parallels(int& result) {
-  return each_in_sort_order(prover::kind_midpoints, result, [](int record, int& result) {
+  return walk_sort_order(prover::kind_midpoints, result, [](int record) {
     const auto ends = facts::midpoints_table::live(record).ends;
-    return result = aux_parallels_through_third_point(ends[0], ends[1], ends[2],
+    return aux_parallels_through_third_point(ends[0], ends[1], ends[2],
                                                       figure::line_through(ends[0], ends[2]));
   });
 }
@@ -151,8 +137,9 @@ int stated_conclusion_trials(int& result) {
 }
 
 int ratio_parallels(int& result) {
-  return each_in_sort_order(prover::kind_segment_ratios, result, [](int record, int& result) {
-    return adjacent_segment_parallels(facts::segment_ratios_table::live(record).points, result);
+  return walk_sort_order(prover::kind_segment_ratios, result, [&result](int record) {
+    adjacent_segment_parallels(facts::segment_ratios_table::live(record).points, result);
+    return result;
   });
 }
 

@@ -11,6 +11,7 @@
 #include "auxiliary/midpoints.h"
 #include "auxiliary/parallel_and_copy_steps.h"
 #include "auxiliary/perpendiculars.h"
+#include "auxiliary/sort_order_walk.h"
 #include "auxiliary/trial_log.h"
 #include "construct/data/counts.h"
 #include "construct/data/goal_registry.h"
@@ -43,24 +44,6 @@ namespace {
 constexpr int candidates_phase = 5;
 
 bool stops(int result) { return result > facts::result_stored; }
-
-// A walk of a fact table in its first sort order: positions u + 1 .. count
-// (u the unindexed count) with the bound taken when the walk starts, the
-// record read at each position as the walk reaches it. `each` gets the
-// record and gives a result byte; the walk ends at the first that stops.
-template <typename Each>
-int walk_sort_order(int kind, int& result, Each each) {
-  const facts::fact_kind_rec* table = facts::declared_fact_kind(kind);
-  if (table == nullptr) return result;
-  const int count = table->index.count();
-  for (int p = table->index.unindexed() + 1; p <= count; ++p) {
-    const int record = table->index.sort_slot(p, 0);
-    if (record <= 0) continue;
-    result = each(record);
-    if (stops(result)) return result;
-  }
-  return result;
-}
 
 // The prover once more after a held-back fact was stored.
 constexpr int rerun_resume = 0;

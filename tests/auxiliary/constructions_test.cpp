@@ -21,25 +21,15 @@
 #include "platform/ui.h"
 #include "prover/data/fact_kinds.h"
 #include "prover/data/prover_state.h"
+#include "bare_figure.h"
 #include "support/placed_points.h"
 
 namespace {
 
 using test_support::placed;
 
-class AuxiliaryConstructions : public ::testing::Test {
+class AuxiliaryConstructions : public test_support::BareFigureTest {
  protected:
-  void SetUp() override {
-    platform::reset_platform();
-    platform::resize_canvas(figure::board(), 500, 400);
-    figure::reset_for_new_problem();
-    prover::state = {};
-    auxiliary::trial_log.clear();
-  }
-  void TearDown() override {
-    figure::reset_for_new_problem();
-    platform::reset_platform();
-  }
   static const auxiliary::auxiliary_element_text_rec& text_of(int element) {
     return auxiliary::auxiliary_element_data.auxiliary_element_texts[element];
   }
