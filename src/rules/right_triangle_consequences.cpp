@@ -136,8 +136,10 @@ int store_trig(int triangle, int k, const trig_values_operands& values, const re
 
 // 1·P1Q1² + k·P2Q2² = constant by the Pythagorean theorem when it is
 // chosen, once per triangle and the side whose square is the constant.
-int pythagorean_equation(int triangle, std::array<int, 4> ends, const std::string& second, int mark,
-                         const std::string& constant, reason_rec reason) {
+// The texts are copies: filing the terms can store lengths and move the
+// table the caller's values were read from.
+int pythagorean_equation(int triangle, std::array<int, 4> ends, std::string second, int mark, std::string constant,
+                         reason_rec reason) {
   if (!resources::rule_selected(resources::rule_pythagoras)) return result_nothing;
   if (live(triangle).pythagoras_marks[mark] != 0 || undefined(constant)) return result_nothing;
   reason.head.rule = resources::rule_pythagoras;
