@@ -65,16 +65,6 @@ bool area_uses_older_points(int record, const auxiliary::aid_snapshot_rec& level
 
 bool stops(int result) { return result > result_stored; }
 
-// The record of the known length of PQ and its value; 0 when unknown.
-int known_length(int p, int q, std::string& value) {
-  int position = position_test_only, record = 0;
-  std::array<int, 3> positions{};
-  segment_length_layer_rec key;
-  value.clear();
-  if (judge_segment_length(p, q, 0, 0, 0, value, record, position, positions, key) != 1) return 0;
-  return record;
-}
-
 // (PQ · RS) · 1 = `product` as an equation over the term PQ·RS.
 int store_product_equation(int p, int q, int r, int s, const std::string& product, const reason_rec& reason,
                            int budget) {
@@ -275,11 +265,11 @@ int area_consequences(int record, const reason_rec&, int& budget) {
         continue;
       reason_rec work = area_premise(record, resources::rule_triangle_area);
       std::string side, height;
-      if (const int base = known_length(b, c, side); base > 0) {
+      if (const int base = known_segment_length(b, c, side); base > 0) {
         prover::add_premise(prover::kind_perpendicular_lines, pair, 0, 0, work.head);
         prover::add_premise(prover::kind_segment_lengths, base, 0, 0, work.head);
         result = add_segment_length({apex, foot, arith::divide(twice, side)}, work, budget).result;
-      } else if (const int h = known_length(apex, foot, height); h > 0) {
+      } else if (const int h = known_segment_length(apex, foot, height); h > 0) {
         prover::add_premise(prover::kind_segment_lengths, h, 0, 0, work.head);
         result = add_segment_length({b, c, arith::divide(twice, height)}, work, budget).result;
       } else {

@@ -175,12 +175,8 @@ store_rec trapezoid_description = [] {
 
 // The record of the known length of PQ, 0 when unknown.
 int known_length(int p, int q) {
-  int position = position_test_only, record = 0;
-  std::array<int, 3> positions{};
-  segment_length_layer_rec key;
   std::string value;
-  if (judge_segment_length(p, q, 0, 0, 0, value, record, position, positions, key) != 1) return 0;
-  return record;
+  return known_segment_length(p, q, value);
 }
 
 // The record of a stored sum AB + CD, 0 when none: the bases may be known
