@@ -496,20 +496,21 @@ int test_angle_relation(int goal, int kind, int) {
   // the one stored fact it used is the proof, several prove the goal's own
   // relation. With none used, the figure alone makes it true (vertical
   // angles, the angles of a triangle): the goal's relation is filed on the
-  // theorem that says so.
-  int used = int(std::count_if(records.begin(), records.end(), [](int r) { return r > 0; }));
+  // theorem that says so. A goal the figure made true when it was stated
+  // has an empty normal form and is filed as stated.
+  bool by_figure = false;
   if (normal.angle1 == 0) {
+    const int used = int(std::count_if(records.begin(), records.end(), [](int r) { return r > 0; }));
     if (used == 1 && records[0] > 0) return record_proof(goal, records[0], &facts::angle_relation_at(records[0]).head);
+    by_figure = used == 0;
     const auto& stated = goal_registry.conclusion_angle_relations[goal][construct::goal_stated_layer];
-    if (stated.angle1 > 0) {
+    if (g.angle1 == 0 && stated.angle1 > 0) {
       normal = stated;
       if (asked) normal.value = value;
     } else {
       normal = g;
       if (asked) normal.value = arith::substitute_unknown(g.value, "y", value);
     }
-  } else {
-    used = -1;
   }
   // The relation a single stored fact states is its proof; a relation
   // combined from several is proved once it is stored in its normal form.
@@ -525,7 +526,7 @@ int test_angle_relation(int goal, int kind, int) {
   reason_rec premises;
   premises.head.rule = resources::rule_substitution;
   add_premise(kind_angle_relations, records[0], records[1], records[2], premises.head);
-  if (used == 0) premises.head = figure_reason(normal);
+  if (by_figure) premises.head = figure_reason(normal);
   if (premises.head.premise_count == 0) return 0;
   reason_depth(premises.head);
   premises.head.conclusion_mark = conclusion_mark_proved;

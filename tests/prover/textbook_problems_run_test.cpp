@@ -208,6 +208,11 @@ TEST_F(TextbookProblems, AnglesTheCrossingLinesMakeEqualAreProvedByTheTheoremTha
        {{"A", 330, 90}, {"B", 90, 480}, {"C", 520, 500}, {"D", 714, 509}},
        resources::rule_exterior_angle,
        1},
+      // The sum asked of a linear pair: no theorem names it.
+      {{{9, U"ABCDO"}, {52, U"AOCAOD\r"}},
+       {{"A", 90, 150}, {"B", 700, 460}, {"C", 150, 480}, {"D", 680, 110}},
+       resources::rule_none,
+       1},
   };
   for (const case_rec& c : cases) {
     SetUp();
@@ -225,6 +230,7 @@ TEST_F(TextbookProblems, AnglesTheCrossingLinesMakeEqualAreProvedByTheTheoremTha
       EXPECT_EQ(reason.head.premises[i].kind, prover::kind_collinear_points);
     // Cited by their rows, never as given.
     EXPECT_EQ(goal.text.find("已知"), std::string::npos) << goal.text;
+    if (c.rows.back().code == 52) EXPECT_EQ(facts::angle_relation_at(goal.fact_index).value, "180");
   }
   // Two angles of a linear pair are not proved equal.
   SetUp();
