@@ -27,7 +27,7 @@ bool stops(int result) { return result > facts::result_stored; }
 
 // The ratio p·q to q·r of two segments end to end, filed as a term for
 // conclusion `conclusion` (counted from 1): its number, with the factor by
-// which the filed term is to be multiplied.
+// which the filed term is to be multiplied (empty for 1).
 int ratio_term(int p, int q, int r, int conclusion, std::string& factor, int& result) {
   char op = facts::term_quotient;
   facts::term_hand_over with;
@@ -35,7 +35,6 @@ int ratio_term(int p, int q, int r, int conclusion, std::string& factor, int& re
   int term = 0;
   factor.clear();
   result = facts::add_equation_of_terms(p, q, q, r, op, {}, 0, 0, "1", "1", factor, term, with);
-  if (factor.empty()) factor = "1";
   return term;
 }
 
@@ -53,7 +52,10 @@ int tie_ratios(int p, int m, int x, int q, int conclusion) {
   reason.tail.conclusion_number = conclusion;
   facts::equation_operands equation;
   equation.term_numbers = {t1, t2, 0, 0};
-  equation.coefficients = {f1, arith::multiply(f2, "-1"), "0", "0"};
+  const auto times = [](const std::string& factor, const char* sign) {
+    return arith::multiply(factor.empty() ? std::string(1, '1') : factor, sign);
+  };
+  equation.coefficients = {times(f1, "1"), times(f2, "-1"), "0", "0"};
   equation.conclusion_number = conclusion;
   return facts::add_equation(equation, reason, facts::budget_store_only).result;
 }
