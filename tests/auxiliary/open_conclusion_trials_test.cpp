@@ -12,6 +12,7 @@
 #include "app/headless.h"
 #include "auxiliary/aid_state.h"
 #include "auxiliary/auxiliary_elements.h"
+#include "auxiliary/construction_frame.h"
 #include "auxiliary/midpoints.h"
 #include "auxiliary/perpendiculars.h"
 #include "auxiliary/trial_log.h"
@@ -59,6 +60,13 @@ class OpenConclusionTrials : public test_support::HeadlessRunTest {
   static void stop_in(const std::string& routine) {
     platform::bind_status([routine](int panel, const std::string&) {
       if (panel == 1 && !trials_of(routine).empty()) prover::state.pause_request = prover::stop_requested;
+    });
+  }
+  // The run stops at the first new fact found while a trial stands.
+  static void stop_in_first_trial() {
+    platform::bind_status([](int panel, const std::string&) {
+      if (panel == 1 && figure::table_counts.auxiliary_elements_count > 0)
+        prover::state.pause_request = prover::stop_requested;
     });
   }
   static int angle(const char* a, const char* vertex, const char* b) {
@@ -163,6 +171,79 @@ TEST_F(OpenConclusionTrials, SolveKeepsTheMidpointOfTheChordOfTheCentralAngleOfA
                                       "的中点" + figure::point_name(m));
   EXPECT_EQ(figure::place_of(m), (place{378, 176}));
   EXPECT_TRUE(test_support::stored_facts_hold());
+}
+
+// Triangle XAB with its right angle at B, triangle YCD with the angle at C
+// equal to the angle at A; AB = CD asked, which nothing gives.
+const std::vector<app::point_place> right_and_oblique{{"A", 100, 300}, {"B", 250, 300}, {"X", 250, 150},
+                                                      {"C", 330, 350}, {"D", 480, 350}, {"Y", 430, 250}};
+
+TEST_F(OpenConclusionTrials, EqualSegmentsHaveTheFootTriedThatMatchesARightTriangleOnTheOtherSegment) {
+  // However the two segments are named, the angle at C matches the angle at
+  // A and the right angle is at B: the perpendicular from C to YD.
+  const std::u32string namings[] = {U"ABCD", U"CDAB", U"BADC"};
+  for (const auto& asked : namings) {
+    SCOPED_TRACE(&asked - namings);
+    ASSERT_TRUE(app::state_problem({{0, U"ABX"}, {0, U"CDY"}, {3, U"XBAB"}, {-4, U"XABYCD"}, {25, asked}},
+                                   right_and_oblique));
+    auxiliary::trial_log.clear();
+    stop_in_first_trial();
+    EXPECT_EQ(app::solve_stated_problem().result, 5) << log_text();
+    prover::state.pause_request = prover::pause_none;
+    const int c = point_named("C"), yd = line_of("Y", "D");
+    const std::vector<std::vector<int>> expected{{c, yd, yd}};
+    EXPECT_EQ(trials_of("aux_drop_perpendicular"), expected) << log_text();
+    EXPECT_EQ(trials_of("aux_perpendiculars_for_equal_segments"), (std::vector<std::vector<int>>{{0}}));
+    ASSERT_EQ(figure::table_counts.auxiliary_elements_count, 1);
+    const int e = figure::table_counts.points_count;
+    EXPECT_EQ(figure::point_name(e), "E");
+    EXPECT_EQ(figure::place_of(e), (place{450, 290}));
+    const std::string line = auxiliary::line_name(yd);
+    EXPECT_EQ(element_text(1).text, "过C垂直" + line + "的直线交" + line + "于E");
+    EXPECT_EQ(element_text(1).kind, prover::kind_perpendicular_lines);
+    EXPECT_TRUE(test_support::stored_facts_hold());
+  }
+}
+
+// AB perpendicular to BC at B; D with CD = AB.
+const std::vector<app::point_place> right_angle_at_b{{"A", 100, 100}, {"B", 100, 300}, {"C", 400, 300}, {"D", 280, 140}};
+
+TEST_F(OpenConclusionTrials, APerpendicularOfOneSegmentThroughAnEndOfTheOtherHasTheFootFromItsFarEndTried) {
+  ASSERT_TRUE(app::state_problem({{0, U"ABCD"}, {3, U"ABBC"}, {25, U"ABCD"}}, right_angle_at_b));
+  stop_in_first_trial();
+  EXPECT_EQ(app::solve_stated_problem().result, 5) << log_text();
+  prover::state.pause_request = prover::pause_none;
+  const int d = point_named("D"), bc = line_of("B", "C");
+  const std::vector<std::vector<int>> expected{{d, bc, bc}};
+  EXPECT_EQ(trials_of("aux_drop_perpendicular"), expected) << log_text();
+  ASSERT_EQ(figure::table_counts.auxiliary_elements_count, 1);
+  const int e = figure::table_counts.points_count;
+  EXPECT_EQ(figure::place_of(e), (place{280, 300}));
+  EXPECT_EQ(element_text(1).text, "过D垂直" + auxiliary::line_name(bc) + "的直线交" + auxiliary::line_name(bc) + "于E");
+  EXPECT_TRUE(test_support::stored_facts_hold());
+}
+
+TEST_F(OpenConclusionTrials, AFootOnceTriedIsNotTriedAgainAndWithoutRightAnglesNoneIsTried) {
+  // The whole search runs; its trial of the foot was taken back.
+  ASSERT_TRUE(app::state_problem({{0, U"ABCD"}, {3, U"ABBC"}, {25, U"ABCD"}}, right_angle_at_b));
+  EXPECT_LT(app::solve_stated_problem().result, 2);
+  const int points = figure::table_counts.points_count, level = auxiliary::aid_state.aid_level;
+  auxiliary::trial_log.clear();
+  EXPECT_EQ(auxiliary::aux_perpendiculars_for_equal_segments(0), 0);
+  const int d = point_named("D"), bc = line_of("B", "C");
+  EXPECT_EQ(trials_of("aux_perpendicular_meet"), (std::vector<std::vector<int>>{{d, bc, bc}}));
+  for (const auto& row : auxiliary::trial_log) {
+    EXPECT_EQ(row.result, 0) << log_text();
+    EXPECT_EQ(row.level, level) << log_text();
+  }
+  EXPECT_EQ(figure::table_counts.points_count, points);
+  EXPECT_TRUE(test_support::stored_facts_hold());
+
+  // No right angle, no line perpendicular to either segment.
+  ASSERT_TRUE(app::state_problem({{0, U"ABCD"}, {25, U"ABCD"}}, right_angle_at_b));
+  EXPECT_LT(app::solve_stated_problem().result, 2);
+  EXPECT_TRUE(trials_of("aux_drop_perpendicular").empty()) << log_text();
+  EXPECT_EQ(trials_of("aux_perpendiculars_for_equal_segments"), (std::vector<std::vector<int>>{{0}}));
 }
 
 }  // namespace
