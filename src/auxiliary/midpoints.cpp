@@ -158,9 +158,10 @@ int circle_point_on_side(int circle, int line, int vertex, int ray_point) {
     if (on_circle.position_of(p) != 0) found[count++] = p;
   }
   if (count < 2) return found[0];
-  for (const int p : found)
-    if (figure::compare_points_on_line(vertex, p, vertex, ray_point) == 1) return p;
-  return 0;
+  const int first = figure::compare_points_on_line(vertex, found[0], vertex, ray_point);
+  const int second = figure::compare_points_on_line(vertex, found[1], vertex, ray_point);
+  if (first == 0 || second == 0) return 0;
+  return first == 1 ? found[0] : second == 1 ? found[1] : 0;
 }
 
 int midpoint_of_angle_chord(int g) {

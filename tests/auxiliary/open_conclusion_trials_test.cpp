@@ -28,9 +28,12 @@
 #include "support/fact_audit.h"
 #include "resources/theorem_list.h"
 #include "support/solve_run.h"
+#include "trial_rows.h"
 #include "support/theorem_choice.h"
 
 namespace {
+
+using test_support::trials_of;
 
 using figure::place;
 
@@ -43,17 +46,6 @@ class OpenConclusionTrials : public test_support::HeadlessRunTest {
   void TearDown() override {
     prover::state.pause_request = prover::pause_none;
     HeadlessRunTest::TearDown();
-  }
-  static std::vector<std::vector<int>> trials_of(const std::string& routine) {
-    std::vector<std::vector<int>> found;
-    for (const auto& row : auxiliary::trial_log)
-      if (row.routine == routine) found.push_back(row.arguments);
-    return found;
-  }
-  static bool tried(const std::string& routine, const std::vector<int>& arguments) {
-    for (const auto& found : trials_of(routine))
-      if (found == arguments) return true;
-    return false;
   }
   // The run stops at the first new fact once `routine` has been entered,
   // so that the search ends there and the trial that found it stays.
