@@ -5,6 +5,7 @@
 #include <string>
 
 #include "auxiliary/circle_trials.h"
+#include "auxiliary/collinear_conclusion_ratio.h"
 #include "auxiliary/conclusion_constructions.h"
 #include "auxiliary/intersections.h"
 #include "auxiliary/line_circle_constructions.h"
@@ -292,9 +293,9 @@ int open_conclusions(int& result) {
 // The candidate sources in their fixed order. Sources not taken yet have
 // their places in it: parallels through midpoints after the isosceles
 // apexes (a search with them stored a false collinearity in a hard
-// figure); the collinear-conclusion ratio after the segment ratios;
-// parallels through points with a known parallel, triangle pairs and
-// parallels through ordinary points before the perpendiculars everywhere.
+// figure); parallels through points with a known parallel, triangle pairs
+// and parallels through ordinary points before the perpendiculars
+// everywhere.
 int search(prover::reason_head_rec& premises) {
   auto& phase = prover::state.prover_phase;
   int result = facts::result_nothing;
@@ -318,6 +319,7 @@ int search(prover::reason_head_rec& premises) {
   if (stops(equal_lengths(result))) return result;
   if (stops(stated_conclusion_trials(result))) return result;
   if (stops(ratio_parallels(result))) return result;
+  if (stops(result = aux_collinear_conclusion_ratio(premises))) return result;
   if (stops(perpendiculars_everywhere(result))) return result;
   return result;
 }
