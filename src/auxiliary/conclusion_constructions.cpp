@@ -11,6 +11,7 @@
 #include "auxiliary/intersections.h"
 #include "auxiliary/midpoints.h"
 #include "auxiliary/parallel_constructions.h"
+#include "auxiliary/perpendiculars.h"
 #include "auxiliary/line_circle_constructions.h"
 #include "auxiliary/segment_copy_walks.h"
 #include "auxiliary/tangent_constructions.h"
@@ -146,6 +147,12 @@ int concyclic(int i) {
 
 int angle_relation(int i) {
   const auto r = goal_registry.conclusion_angle_relations[i][goal_normal_layer];
+  // The chords that angles at a circle's drawn centre cut off.
+  for (const int angle : {r.angle1, r.angle2, r.angle3}) {
+    if (angle <= 0) continue;
+    const int result = aux_midpoint_of_angle_chord(angle);
+    if (ends(result)) return result;
+  }
   const auto& k = r.coefficients;
   const bool minus_one = k[1] == "-1" || k[1] == "@1";
   if (k[0] == "1" && k[1] == "1" && k[2] == "1") {
@@ -194,6 +201,8 @@ int constructions_for_conclusion(int i, bool& unknown_introduced) {
     case prover::kind_areas: return asked_area(i, unknown_introduced);
     case prover::kind_equal_segments: {
       const auto p = goal_registry.conclusion_equal_segments[i][goal_normal_layer].points;
+      result = aux_perpendiculars_for_equal_segments(i);
+      if (ends(result)) return result;
       result = aux_midpoint_of_chord(p[0], p[1], 0);
       return ends(result) ? result : aux_midpoint_of_chord(p[2], p[3], 0);
     }

@@ -1,5 +1,6 @@
 #include "auxiliary/midpoints.h"
 
+#include <cstdlib>
 #include <utility>
 
 #include "auxiliary/construction_frame.h"
@@ -11,6 +12,7 @@
 #include "facts/tables1/segment_stores.h"
 #include "figure/collinear_points.h"
 #include "figure/data/tables.h"
+#include "figure/line_order.h"
 #include "figure/lines.h"
 #include "figure/points.h"
 
@@ -144,6 +146,39 @@ int midpoint_of_chord(int a, int b, int k) {
   return facts::result_nothing;
 }
 
+// The point of the circle on the line of an angle's side: of two, the one on
+// the side's ray from the vertex towards `ray_point`. 0 when the line holds
+// none, or holds two and their order cannot be told.
+int circle_point_on_side(int circle, int line, int vertex, int ray_point) {
+  const auto on_circle = figure::circle_at(circle).points_on;
+  const auto on_line = figure::line_at(line).points_on;
+  int found[2] = {0, 0}, count = 0;
+  for (int i = 1; i <= on_line.count && count < 2; ++i) {
+    const int p = std::abs(on_line.at(i));
+    if (on_circle.position_of(p) != 0) found[count++] = p;
+  }
+  if (count < 2) return found[0];
+  const int first = figure::compare_points_on_line(vertex, found[0], vertex, ray_point);
+  const int second = figure::compare_points_on_line(vertex, found[1], vertex, ray_point);
+  if (first == 0 || second == 0) return 0;
+  return first == 1 ? found[0] : second == 1 ? found[1] : 0;
+}
+
+int midpoint_of_angle_chord(int g) {
+  if (g <= 0 || g > figure::table_counts.angles_count) return facts::result_nothing;
+  const figure::angle_layer_rec angle = figure::angle_at(g);
+  for (int circle = 1; circle <= figure::table_counts.circles_count; ++circle) {
+    if (!figure::valid_circle(circle)) continue;
+    const int centre = figure::circle_at(circle).centre;
+    if (centre == 0 || figure::point_at(centre).drawn == 0 || centre != angle.vertex) continue;
+    const int p = circle_point_on_side(circle, angle.first_line, angle.vertex, angle.first_point);
+    const int q = circle_point_on_side(circle, angle.second_line, angle.vertex, angle.second_point);
+    if (p == 0 || q == 0) return facts::result_nothing;
+    return aux_midpoint_of_chord(p, q, circle);
+  }
+  return facts::result_nothing;
+}
+
 }  // namespace
 
 int aux_midpoint_or_extension(int a, int m, int c, int popflag) {
@@ -156,6 +191,10 @@ int aux_midpoints_around_triangle(int a, int m, int c) {
 
 int aux_midpoint_of_chord(int a, int b, int k) {
   return log_trial("aux_midpoint_of_chord", {a, b, k}, midpoint_of_chord(a, b, k));
+}
+
+int aux_midpoint_of_angle_chord(int g) {
+  return log_trial("aux_midpoint_of_angle_chord", {g}, midpoint_of_angle_chord(g));
 }
 
 }  // namespace auxiliary

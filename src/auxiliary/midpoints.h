@@ -25,4 +25,10 @@ int aux_midpoints_around_triangle(int a, int m, int c);
 // when the conclusions are not reached.
 int aux_midpoint_of_chord(int a, int b, int k);
 
+// The chord cut by angle g at the drawn centre of a circle: its ends are the
+// circle's points on g's two sides (of two on one line, the one on the
+// side's ray), and its midpoint is tried as a chord's. 0 when no circle
+// has its drawn centre at g's vertex, or a side holds no point of it.
+int aux_midpoint_of_angle_chord(int g);
+
 }  // namespace auxiliary

@@ -1,15 +1,21 @@
 #include "auxiliary/perpendiculars.h"
 
+#include <array>
 #include <cstdlib>
+#include <vector>
 
 #include "auxiliary/construction_frame.h"
 #include "auxiliary/intersections.h"
 #include "auxiliary/trial_log.h"
+#include "construct/data/goal_registry.h"
 #include "facts/data/line_fact_tables.h"
+#include "facts/data/triangle_tables.h"
+#include "facts/index/angle_terms.h"
 #include "facts/index/figure_predicates.h"
 #include "facts/index/line_judgements.h"
 #include "facts/index/tried_constructions.h"
 #include "facts/tables1/perpendicular_lines_store.h"
+#include "facts/tables1/triangles_from_equal_segments.h"
 #include "figure/data/tables.h"
 #include "figure/geometry.h"
 #include "figure/intersections.h"
@@ -92,6 +98,72 @@ int drop_perpendicular(int a, int b, int c) {
   return aux_perpendicular_meet(a, b, c);
 }
 
+bool stops(int result) { return result > facts::result_stored; }
+
+bool right_angle(int angle) { return angle > 0 && figure::angle_at(angle).value == "90"; }
+
+// Triangles on AB and on CD with equal angles at one pair of base points
+// and a right angle at the other base point of one of them: in the other
+// triangle, the perpendicular from the base point of the equal angle to
+// the line through its apex and its other base point.
+int perpendiculars_in_triangle_pairs(int a, int b, int c, int d) {
+  std::vector<facts::triangle_view_rec> on_ab, on_cd;
+  facts::triangles_on_segment(a, b, 0, on_ab, true);
+  facts::triangles_on_segment(c, d, 0, on_cd, false);
+  int result = facts::result_nothing;
+  for (const auto& e1 : on_ab)
+    for (const auto& e2 : on_cd) {
+      int r1 = 0, r2 = 0, equal = 0;
+      if (facts::judge_equal_angles(e1.vertex_angles[1], e2.vertex_angles[1], r1, r2) != 0)
+        equal = 1;
+      else if (facts::judge_equal_angles(e1.vertex_angles[2], e2.vertex_angles[2], r1, r2) != 0)
+        equal = 2;
+      else
+        continue;
+      const int right = 3 - equal;
+      const facts::triangle_view_rec* chosen = right_angle(e1.vertex_angles[right])   ? &e2
+                                               : right_angle(e2.vertex_angles[right]) ? &e1
+                                                                                      : nullptr;
+      if (chosen == nullptr) continue;
+      const int line = figure::line_through(chosen->vertices[0], chosen->vertices[right]);
+      if (line == 0) continue;
+      result = aux_drop_perpendicular(chosen->vertices[equal], line, line);
+      if (stops(result)) return result;
+    }
+  return result;
+}
+
+// The lines known perpendicular to the line of segment PQ through P or Q
+// that hold one end of segment RS: the perpendicular from RS's other end.
+int perpendiculars_from_other_segment(int line, std::array<int, 2> own, std::array<int, 2> other, int& result) {
+  // Copied: the trials below add lines and points.
+  const auto perpendiculars = figure::line_at(line).perpendiculars;
+  for (int i = 1; i <= perpendiculars.count; ++i) {
+    const int l = perpendiculars.at(i);
+    if (!figure::valid_line(l) || (!on_line(own[0], l) && !on_line(own[1], l))) continue;
+    const int from = on_line(other[0], l) ? other[1] : on_line(other[1], l) ? other[0] : 0;
+    if (from == 0) continue;
+    result = aux_drop_perpendicular(from, l, l);
+    if (stops(result)) return result;
+  }
+  return result;
+}
+
+int perpendiculars_for_equal_segments(int g) {
+  if (g < 0 || g >= construct::goal_capacity) return facts::result_nothing;
+  const auto s = construct::goal_registry.conclusion_equal_segments[g][construct::goal_normal_layer];
+  const int a = s.points[0], b = s.points[1], c = s.points[2], d = s.points[3];
+  if (!figure::valid_point(a) || !figure::valid_point(b) || !figure::valid_point(c) || !figure::valid_point(d))
+    return facts::result_nothing;
+  int result = perpendiculars_in_triangle_pairs(a, b, c, d);
+  if (stops(result)) return result;
+  const int ab = s.lines[0] != 0 ? s.lines[0] : figure::line_through(a, b);
+  const int cd = s.lines[1] != 0 ? s.lines[1] : figure::line_through(c, d);
+  if (stops(perpendiculars_from_other_segment(ab, {a, b}, {c, d}, result))) return result;
+  perpendiculars_from_other_segment(cd, {c, d}, {a, b}, result);
+  return result;
+}
+
 }  // namespace
 
 int aux_perpendicular_meet(int a, int b, int c) {
@@ -100,6 +172,10 @@ int aux_perpendicular_meet(int a, int b, int c) {
 
 int aux_drop_perpendicular(int a, int b, int c) {
   return log_trial("aux_drop_perpendicular", {a, b, c}, drop_perpendicular(a, b, c));
+}
+
+int aux_perpendiculars_for_equal_segments(int g) {
+  return log_trial("aux_perpendiculars_for_equal_segments", {g}, perpendiculars_for_equal_segments(g));
 }
 
 }  // namespace auxiliary

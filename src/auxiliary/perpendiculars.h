@@ -17,4 +17,13 @@ int aux_perpendicular_meet(int a, int b, int c);
 // point, or runs parallel to c, gives 0. With c = b: the foot on b.
 int aux_drop_perpendicular(int a, int b, int c);
 
+// The feet that could give the equal segments AB = CD of conclusion g a
+// matching right triangle: for triangles on AB and on CD with equal angles
+// at one pair of base points and a right angle at the other base point of
+// one, the foot of the perpendicular from the equal angle's base point of
+// the other; then, for a line known perpendicular to AB through A or B
+// that holds C (or D), the foot from D (or C) on it, and the same with the
+// segments exchanged. Stops at the first result above 1.
+int aux_perpendiculars_for_equal_segments(int g);
+
 }  // namespace auxiliary

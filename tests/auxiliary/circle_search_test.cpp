@@ -22,8 +22,11 @@
 #include "resources/theorem_selection.h"
 #include "support/fact_audit.h"
 #include "support/solve_run.h"
+#include "trial_rows.h"
 
 namespace {
+
+using test_support::trials_of;
 
 class CircleSearch : public test_support::HeadlessRunTest {
  protected:
@@ -32,12 +35,6 @@ class CircleSearch : public test_support::HeadlessRunTest {
     HeadlessRunTest::TearDown();
   }
   // The trials of `routine` in the log, by their arguments.
-  static std::vector<std::vector<int>> trials_of(const std::string& routine) {
-    std::vector<std::vector<int>> found;
-    for (const auto& row : auxiliary::trial_log)
-      if (row.routine == routine) found.push_back(row.arguments);
-    return found;
-  }
   // The run stops at the first new fact after a status text that holds
   // `text`, so that the search ends there and its trial stays.
   static void stop_after(const std::string& text) {
