@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <vector>
 
+#include "auxiliary/congruent_copy.h"
 #include "auxiliary/parallel_constructions.h"
 #include "auxiliary/segment_copies.h"
 #include "auxiliary/sort_order_walk.h"
@@ -12,9 +14,11 @@
 #include "facts/data/fact_tables.h"
 #include "facts/data/segment_fact_tables.h"
 #include "facts/data/store_protocol.h"
+#include "facts/index/figure_predicates.h"
 #include "figure/data/tables.h"
 #include "figure/lines.h"
 #include "prover/data/fact_kinds.h"
+#include "rules/triangle_pair_records.h"
 
 namespace auxiliary {
 
@@ -63,6 +67,33 @@ int copied_sides_of(int relation, int& result) {
   return result = aux_equal_segments_along_lines(q2, q3, l1, q0, q1, l0);
 }
 
+int parallels_through(int point, int& result) {
+  const int lines = figure::table_counts.lines_count;
+  const auto misses = [point](int line) {
+    int position = 0;
+    return facts::point_position_on_line(point, figure::line_at(line), position) == 0;
+  };
+  for (int h = 1; h <= lines; ++h) {
+    if (!misses(h)) continue;
+    for (int o = 1; o <= lines; ++o) {
+      if (o == h || !misses(o)) continue;
+      result = aux_parallel_meet(point, h, o);
+      if (stops(result)) return result;
+    }
+  }
+  return result;
+}
+
+template <typename Try>
+int each_candidate(const std::vector<rules::candidate_pair_rec>& list, int count, int& result, Try attempt) {
+  for (int e = 1; e <= count && e < int(list.size()); ++e) {
+    const auto pair = list[e].layers[figure::live_layer];
+    result = attempt(pair[0], pair[1]);
+    if (stops(result)) return result;
+  }
+  return result;
+}
+
 }  // namespace
 
 int equal_angles_copied_sides(int& result) {
@@ -71,6 +102,14 @@ int equal_angles_copied_sides(int& result) {
   for (int j = 0; j < count && j < int(list.size()); ++j)
     if (stops(copied_sides_of(list[j], result))) return result;
   return result;
+}
+
+int midpoint_parallels(int& result) {
+  return walk_sort_order(prover::kind_midpoints, result, [](int record) {
+    const auto ends = facts::midpoints_table::live(record).ends;
+    return aux_parallels_through_third_point(ends[0], ends[1], ends[2],
+                                                      figure::line_through(ends[0], ends[2]));
+  });
 }
 
 int length_parallels(int r, int s, int& result) {
@@ -102,6 +141,31 @@ int ratio_parallels(int& result) {
     adjacent_segment_parallels(facts::segment_ratios_table::live(record).points, result);
     return result;
   });
+}
+
+int parallels_through_points(bool known_parallel, int& result) {
+  const int points = figure::table_counts.points_count;
+  for (int i = 1; i <= points; ++i) {
+    if (known_parallel) {
+      int fact = 0, line = 0;
+      if (facts::find_parallel_line_through_point(i, fact, line) == 0) continue;
+    } else if (figure::point_at(i).exclusion != figure::exclusion_ordinary) {
+      continue;
+    }
+    if (stops(parallels_through(i, result))) return result;
+  }
+  return result;
+}
+
+int triangle_pair_points(int& result) {
+  const auto& lists = rules::triangle_pair_records;
+  const auto& counts = figure::table_counts;
+  // Each list's bound is read as its walk starts.
+  const auto crossed = aid_triangle_pair_point_crossed;
+  if (stops(each_candidate(lists.candidate_list1, counts.candidate_list1_count, result, crossed))) return result;
+  if (stops(each_candidate(lists.candidate_list2, counts.candidate_list2_count, result, aid_triangle_pair_point)))
+    return result;
+  return each_candidate(lists.candidate_list3, counts.candidate_list3_count, result, aux_congruent_triangle);
 }
 
 }  // namespace auxiliary

@@ -289,12 +289,8 @@ int open_conclusions(int& result) {
   return result;
 }
 
-// The candidate sources in their fixed order. Sources not taken yet have
-// their places in it: parallels through midpoints after the isosceles
-// apexes (a search with them stored a false collinearity in a hard
-// figure); the collinear-conclusion ratio after the segment ratios;
-// parallels through points with a known parallel, triangle pairs and
-// parallels through ordinary points before the perpendiculars everywhere.
+// The candidate sources in their fixed order. The collinear-conclusion
+// ratio, whose place is after the segment ratios, is not taken.
 int search(prover::reason_head_rec& premises) {
   auto& phase = prover::state.prover_phase;
   int result = facts::result_nothing;
@@ -315,9 +311,13 @@ int search(prover::reason_head_rec& premises) {
   if (stops(equal_angles_copied_sides(result))) return result;
   if (stops(perpendiculars_and_acute_angles(result))) return result;
   if (stops(isosceles_apexes(result))) return result;
+  if (stops(midpoint_parallels(result))) return result;
   if (stops(equal_lengths(result))) return result;
   if (stops(stated_conclusion_trials(result))) return result;
   if (stops(ratio_parallels(result))) return result;
+  if (stops(parallels_through_points(true, result))) return result;
+  if (stops(triangle_pair_points(result))) return result;
+  if (stops(parallels_through_points(false, result))) return result;
   if (stops(perpendiculars_everywhere(result))) return result;
   return result;
 }
