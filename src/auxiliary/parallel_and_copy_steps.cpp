@@ -8,6 +8,7 @@
 #include "auxiliary/parallel_constructions.h"
 #include "auxiliary/segment_copies.h"
 #include "auxiliary/sort_order_walk.h"
+#include "auxiliary/triangle_pair_walk.h"
 #include "auxiliary/segment_copy_walks.h"
 #include "construct/data/goal_registry.h"
 #include "facts/data/angle_relation_tables.h"
@@ -48,23 +49,7 @@ int copied_sides_of(int relation, int& result) {
   if (a <= 0 || b <= 0) return result;
   result = aux_points_for_equal_angles_sas(a, b);
   if (stops(result) || r.pair_raw_third_angles[0] <= 0) return result;
-  const auto first = figure::angle_at(a), second = figure::angle_at(b);
-  int l0 = 0, l1 = 0, x = 0, y = 0;
-  if (first.first_line == second.second_line) {
-    l0 = first.second_line, l1 = second.first_line;
-    x = side_end(l0, first.second_forward), y = side_end(l1, second.first_forward);
-  } else if (first.second_line == second.first_line) {
-    l0 = first.first_line, l1 = second.second_line;
-    x = side_end(l0, first.first_forward), y = side_end(l1, second.second_forward);
-  } else {
-    return result;
-  }
-  int q0 = 0, q1 = 0, q2 = 0, q3 = 0;
-  figure::line_of_two_points(first.vertex, x, q0, q1);
-  figure::line_of_two_points(first.vertex, y, q2, q3);
-  result = aux_equal_segments_along_lines(q0, q1, l0, q2, q3, l1);
-  if (stops(result)) return result;
-  return result = aux_equal_segments_along_lines(q2, q3, l1, q0, q1, l0);
+  return equal_angle_side_copies(a, b, result);
 }
 
 int parallels_through(int point, int& result) {
@@ -84,17 +69,28 @@ int parallels_through(int point, int& result) {
   return result;
 }
 
-template <typename Try>
-int each_candidate(const std::vector<rules::candidate_pair_rec>& list, int count, int& result, Try attempt) {
-  for (int e = 1; e <= count && e < int(list.size()); ++e) {
-    const auto pair = list[e].layers[figure::live_layer];
-    result = attempt(pair[0], pair[1]);
-    if (stops(result)) return result;
-  }
-  return result;
-}
-
 }  // namespace
+
+int equal_angle_side_copies(int a, int b, int& result) {
+  if (a <= 0 || b <= 0) return result;
+  const auto first = figure::angle_at(a), second = figure::angle_at(b);
+  int l0 = 0, l1 = 0, x = 0, y = 0;
+  if (first.first_line == second.second_line) {
+    l0 = first.second_line, l1 = second.first_line;
+    x = side_end(l0, first.second_forward), y = side_end(l1, second.first_forward);
+  } else if (first.second_line == second.first_line) {
+    l0 = first.first_line, l1 = second.second_line;
+    x = side_end(l0, first.first_forward), y = side_end(l1, second.second_forward);
+  } else {
+    return result;
+  }
+  int q0 = 0, q1 = 0, q2 = 0, q3 = 0;
+  figure::line_of_two_points(first.vertex, x, q0, q1);
+  figure::line_of_two_points(first.vertex, y, q2, q3);
+  result = aux_equal_segments_along_lines(q0, q1, l0, q2, q3, l1);
+  if (stops(result)) return result;
+  return result = aux_equal_segments_along_lines(q2, q3, l1, q0, q1, l0);
+}
 
 int equal_angles_copied_sides(int& result) {
   const auto& list = facts::angle_relation_data.lists.equal_angle_relations;
@@ -107,8 +103,7 @@ int equal_angles_copied_sides(int& result) {
 int midpoint_parallels(int& result) {
   return walk_sort_order(prover::kind_midpoints, result, [](int record) {
     const auto ends = facts::midpoints_table::live(record).ends;
-    return aux_parallels_through_third_point(ends[0], ends[1], ends[2],
-                                                      figure::line_through(ends[0], ends[2]));
+    return aux_parallels_through_third_point(ends[0], ends[1], ends[2], figure::line_through(ends[0], ends[2]));
   });
 }
 
@@ -162,10 +157,10 @@ int triangle_pair_points(int& result) {
   const auto& counts = figure::table_counts;
   // Each list's bound is read as its walk starts.
   const auto crossed = aid_triangle_pair_point_crossed;
-  if (stops(each_candidate(lists.candidate_list1, counts.candidate_list1_count, result, crossed))) return result;
-  if (stops(each_candidate(lists.candidate_list2, counts.candidate_list2_count, result, aid_triangle_pair_point)))
+  if (stops(walk_triangle_pairs(lists.candidate_list1, counts.candidate_list1_count, result, crossed))) return result;
+  if (stops(walk_triangle_pairs(lists.candidate_list2, counts.candidate_list2_count, result, aid_triangle_pair_point)))
     return result;
-  return each_candidate(lists.candidate_list3, counts.candidate_list3_count, result, aux_congruent_triangle);
+  return walk_triangle_pairs(lists.candidate_list3, counts.candidate_list3_count, result, aux_congruent_triangle);
 }
 
 }  // namespace auxiliary

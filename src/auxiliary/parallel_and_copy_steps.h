@@ -12,6 +12,14 @@ namespace auxiliary {
 // points of one side laid off on the other.
 int equal_angles_copied_sides(int& result);
 
+// Angles a and b with a side of one on the line of a side of the other (a's
+// first on b's second, or a's second on b's first), V a's vertex: the
+// segments from V to the points of a's other side laid off on b's other
+// side from V, each unless one there is known equal to it already, then
+// the same from b's other side onto a's. Nothing when the sides lie
+// otherwise.
+int equal_angle_side_copies(int a, int b, int& result);
+
 // Midpoints: the parallels through the third of their three points.
 int midpoint_parallels(int& result);
 

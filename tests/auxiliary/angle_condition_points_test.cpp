@@ -188,3 +188,58 @@ TEST_F(AngleConditionPoints, AmongManyCirclesEachTwoStraightSumsArePairedOnce) {
 }
 
 }  // namespace
+
+namespace {
+
+// ∠BAD = ∠DAC with AD between AB and AC: after the trials for the angle
+// pair, the segments from A along AB are laid off on AC and those along AC
+// on AB, in the order the angles' sides give; angles with no side on a
+// common line get no copies.
+TEST_F(AngleConditionPoints, TwoEqualAnglesSideBySideGetTheirOuterSidesCopiedOntoEachOther) {
+  const int a = placed("A", 100, 300), b = placed("B", 400, 300), c = placed("C", 300, 60);
+  const int d = placed("D", 400, 150), e = placed("E", 180, 204);
+  const int f = placed("F", 60, 380), g = placed("G", 200, 380), h = placed("H", 200, 330);
+  drawn(a, b);
+  drawn(a, d);
+  const int ac = drawn(a, c);
+  int position = 0;
+  figure::insert_point_on_line(e, ac, position, 0);
+  figure::register_point_pairs_of_line(ac);
+  drawn(f, g);
+  drawn(f, h);
+  auto& goals = construct::goal_registry;
+  goals.conclusion_kinds[0] = prover::kind_angle_relations;
+  figure::table_counts.conclusions_count = 1;
+  auto& relation = goals.conclusion_angle_relations[0][construct::goal_normal_layer];
+  relation.coefficients = {"1", "-1", "0"};
+  relation.value = "0";
+  const int bad = angle(b, a, d), dac = angle(d, a, c), gfh = angle(g, f, h);
+  struct pair_case {
+    int first, second;
+    std::vector<std::vector<int>> copies;
+  };
+  const std::vector<pair_case> cases{
+      {bad, dac, {{a, b, a, c, a}, {a, e, a, b, a}, {a, c, a, b, a}}},
+      {dac, bad, {{a, e, a, b, a}, {a, c, a, b, a}, {a, b, a, c, a}}},
+      {bad, gfh, {}},
+  };
+  for (const pair_case& k : cases) {
+    auxiliary::trial_log.clear();
+    relation.angle1 = k.first;
+    relation.angle2 = k.second;
+    bool unknown = false;
+    EXPECT_LT(auxiliary::constructions_for_conclusion(0, unknown), 2);
+    EXPECT_EQ(calls_of("aux_point_on_line_equal_segment"), k.copies);
+    // The copies come after the trials for the pair.
+    const auto& log = auxiliary::trial_log;
+    const auto pair = std::find_if(log.begin(), log.end(), [](const auxiliary::trial_rec& t) {
+      return t.routine == "aux_constructions_for_angle_pair";
+    });
+    const auto copy = std::find_if(log.begin(), log.end(), [](const auxiliary::trial_rec& t) {
+      return t.routine == "aux_point_on_line_equal_segment";
+    });
+    EXPECT_TRUE(pair < copy);
+  }
+}
+
+}  // namespace
