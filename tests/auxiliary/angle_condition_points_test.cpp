@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <string>
 #include <utility>
@@ -41,6 +42,17 @@ class AngleConditionPoints : public test_support::BareFigureTest {
     const int line = figure::line_through(a, b);
     figure::line_at(line).line_kind = figure::line_kind_on;
     return line;
+  }
+  // The one conclusion, an angle relation with these coefficients and value;
+  // its angles are the caller's to set.
+  static facts::angle_relation_layer_rec& angle_goal(const std::array<std::string, 3>& k, const char* value) {
+    auto& goals = construct::goal_registry;
+    goals.conclusion_kinds[0] = prover::kind_angle_relations;
+    figure::table_counts.conclusions_count = 1;
+    auto& relation = goals.conclusion_angle_relations[0][construct::goal_normal_layer];
+    relation.coefficients = k;
+    relation.value = value;
+    return relation;
   }
   static std::vector<std::vector<int>> calls_of(const std::string& routine) {
     std::vector<std::vector<int>> calls;
@@ -113,12 +125,7 @@ TEST_F(AngleConditionPoints, ASumOfThreeAnglesGetsTheParallelThroughAVertexOnlyW
   const int d = placed("D", 450, 100);
   for (const auto& [p, q] : {std::pair{a, b}, std::pair{b, c}, std::pair{c, a}, std::pair{c, d}})
     figure::line_through(p, q);
-  auto& goals = construct::goal_registry;
-  goals.conclusion_kinds[0] = prover::kind_angle_relations;
-  figure::table_counts.conclusions_count = 1;
-  auto& relation = goals.conclusion_angle_relations[0][construct::goal_normal_layer];
-  relation.coefficients = {"1", "1", "1"};
-  relation.value = "180";
+  auto& relation = angle_goal({"1", "1", "1"}, "180");
   struct sum_case {
     std::array<int, 3> angles;
     std::vector<std::vector<int>> parallels;
@@ -207,12 +214,7 @@ TEST_F(AngleConditionPoints, TwoEqualAnglesSideBySideGetTheirOuterSidesCopiedOnt
   figure::register_point_pairs_of_line(ac);
   drawn(f, g);
   drawn(f, h);
-  auto& goals = construct::goal_registry;
-  goals.conclusion_kinds[0] = prover::kind_angle_relations;
-  figure::table_counts.conclusions_count = 1;
-  auto& relation = goals.conclusion_angle_relations[0][construct::goal_normal_layer];
-  relation.coefficients = {"1", "-1", "0"};
-  relation.value = "0";
+  auto& relation = angle_goal({"1", "-1", "0"}, "0");
   const int bad = angle(b, a, d), dac = angle(d, a, c), gfh = angle(g, f, h);
   struct pair_case {
     int first, second;

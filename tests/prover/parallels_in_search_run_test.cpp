@@ -20,15 +20,6 @@
 
 namespace {
 
-using resources::rule_parallel_cut_triangle_proportional;
-using resources::rule_parallel_cuts_sides_proportionally;
-using resources::rule_proportional_cut_parallel;
-using resources::rule_side_midpoint_parallel;
-using resources::rule_similar_by_angles;
-using resources::rule_similar_by_parallel;
-using resources::rule_similar_by_sides_and_angle;
-using resources::rule_similar_definition;
-
 class ParallelsInSearchRun : public test_support::HeadlessRunTest {
  protected:
   static std::string statement_of(const app::proof_row& row) { return row.text.substr(0, row.text.find("!~")); }
@@ -64,17 +55,18 @@ class ParallelsInSearchRun : public test_support::HeadlessRunTest {
 // midpoint of AC? Without the proportion theorems.
 const std::vector<app::typed_row> midline_rows{{-20, U"ABC"}, {5, U"ABD"}, {-22, U"DBCACE"}, {25, U"AEEC"}};
 const std::vector<app::point_place> midline_places{{"A", 300, 80}, {"B", 150, 380}, {"C", 500, 380}};
+const std::vector<int> proportion_rules{resources::rule_side_midpoint_parallel,
+                                        resources::rule_parallel_cuts_sides_proportionally,
+                                        resources::rule_proportional_cut_parallel,
+                                        resources::rule_similar_definition,
+                                        resources::rule_parallel_cut_triangle_proportional,
+                                        resources::rule_similar_by_parallel,
+                                        resources::rule_similar_by_angles,
+                                        resources::rule_similar_by_sides_and_angle};
 
 TEST_F(ParallelsInSearchRun, TheMidpointOfTheBaseProvesTheMidlineProblemBeforeAnyParallelIsTried) {
   ASSERT_TRUE(app::state_problem(midline_rows, midline_places));
-  test_support::theorem_choice off{{rule_side_midpoint_parallel, false},
-                                   {rule_parallel_cuts_sides_proportionally, false},
-                                   {rule_proportional_cut_parallel, false},
-                                   {rule_similar_definition, false},
-                                   {rule_parallel_cut_triangle_proportional, false},
-                                   {rule_similar_by_parallel, false},
-                                   {rule_similar_by_angles, false},
-                                   {rule_similar_by_sides_and_angle, false}};
+  test_support::theorem_choice off{proportion_rules, false};
   const auto solved = app::solve_stated_problem();
   ASSERT_EQ(solved.result, 2) << trials();
   EXPECT_TRUE(parallel_meets().empty()) << trials();
@@ -86,19 +78,12 @@ TEST_F(ParallelsInSearchRun, TheMidpointOfTheBaseProvesTheMidlineProblemBeforeAn
 
 TEST_F(ParallelsInSearchRun, WithoutTheMidlineTheParallelThroughAnEndOfTheMidpointsSegmentProvesIt) {
   ASSERT_TRUE(app::state_problem(midline_rows, midline_places));
+  test_support::theorem_choice off{proportion_rules, false};
   // Also without the midline theorem, the parallelogram by its diagonals and
   // SAS, which prove it from the midpoint of BC or the doubled ED.
-  test_support::theorem_choice off{{rule_side_midpoint_parallel, false},
-                                   {rule_parallel_cuts_sides_proportionally, false},
-                                   {rule_proportional_cut_parallel, false},
-                                   {rule_similar_definition, false},
-                                   {rule_parallel_cut_triangle_proportional, false},
-                                   {rule_similar_by_parallel, false},
-                                   {rule_similar_by_angles, false},
-                                   {rule_similar_by_sides_and_angle, false},
-                                   {resources::rule_triangle_midline, false},
-                                   {resources::rule_parallelogram_by_diagonals, false},
-                                   {resources::rule_sas, false}};
+  test_support::theorem_choice also_off{{resources::rule_triangle_midline, false},
+                                        {resources::rule_parallelogram_by_diagonals, false},
+                                        {resources::rule_sas, false}};
   const auto solved = app::solve_stated_problem();
   ASSERT_EQ(solved.result, 2) << trials();
   // The midpoint runs B, D, A along AB: through A (the third point) the
