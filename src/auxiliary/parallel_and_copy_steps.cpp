@@ -52,8 +52,7 @@ int copied_sides_of(int relation, int& result) {
   return equal_angle_side_copies(a, b, result);
 }
 
-int parallels_through(int point, int& result) {
-  const int lines = figure::table_counts.lines_count;
+int parallels_through(int point, int lines, int& result) {
   const auto misses = [point](int line) {
     int position = 0;
     return facts::point_position_on_line(point, figure::line_at(line), position) == 0;
@@ -139,7 +138,10 @@ int ratio_parallels(int& result) {
 }
 
 int parallels_through_points(bool known_parallel, int& result) {
+  // Both bounds are taken as the walk starts: the lines the trials' guards
+  // join are not walked.
   const int points = figure::table_counts.points_count;
+  const int lines = figure::table_counts.lines_count;
   for (int i = 1; i <= points; ++i) {
     if (known_parallel) {
       int fact = 0, line = 0;
@@ -147,7 +149,7 @@ int parallels_through_points(bool known_parallel, int& result) {
     } else if (figure::point_at(i).exclusion != figure::exclusion_ordinary) {
       continue;
     }
-    if (stops(parallels_through(i, result))) return result;
+    if (stops(parallels_through(i, lines, result))) return result;
   }
   return result;
 }
