@@ -214,6 +214,10 @@ int constructions_for_conclusion(int i, bool& unknown_introduced) {
       const auto lines = goal_registry.conclusion_perpendicular_lines[i][goal_normal_layer].lines;
       return aux_intersect_two_lines(lines[0], lines[1], false);
     }
+    case prover::kind_parallel_lines: {
+      const auto lines = goal_registry.conclusion_parallel_lines[i][goal_normal_layer].lines;
+      return aux_meet_joins_of_two_lines(lines[0], lines[1]);
+    }
     case prover::kind_concyclic_points: return concyclic(i);
     case prover::kind_tangents: return aux_tangent_point_diameter(i);
     case prover::kind_proportional_segments:

@@ -1,5 +1,8 @@
 #include "auxiliary/intersections.h"
 
+#include <array>
+#include <vector>
+
 #include "auxiliary/construction_frame.h"
 #include "auxiliary/trial_log.h"
 #include "facts/index/figure_predicates.h"
@@ -66,6 +69,52 @@ int aux_intersect_two_lines(int a, int b, bool keep) {
 namespace {
 
 bool stops(int result) { return result > facts::result_stored; }
+
+// The points of a line in order along it, copied: a kept construction may
+// add its point to the line while the walk goes on.
+std::vector<int> points_in_order(int line) {
+  if (!figure::valid_line(line)) return {};
+  const auto& on = figure::line_at(line).points_on;
+  return {on.entries.begin(), on.entries.begin() + on.count};
+}
+
+int meet_line_with_joins(int l1, int l2, int l3) {
+  int result = facts::result_nothing;
+  for (const int p : points_in_order(l1))
+    for (const int q : points_in_order(l2)) {
+      const int join = p == q ? 0 : figure::line_through(p, q);
+      if (join == 0 || join == l3) continue;
+      result = aux_intersect_two_lines(l3, join, false);
+      if (stops(result)) return result;
+    }
+  return result;
+}
+
+int meet_joins_of_two_lines(int a, int b) {
+  int result = facts::result_nothing;
+  for (const int p : points_in_order(a))
+    for (const int q : points_in_order(b)) {
+      const int c = p == q ? 0 : figure::line_through(p, q);
+      if (c == 0) continue;
+      for (const auto& [l1, l2, l3] : {std::array{a, b, c}, std::array{b, c, a}, std::array{c, a, b}}) {
+        result = aux_meet_line_with_joins(l1, l2, l3);
+        if (stops(result)) return result;
+      }
+    }
+  return result;
+}
+
+}  // namespace
+
+int aux_meet_line_with_joins(int l1, int l2, int l3) {
+  return log_trial("aux_meet_line_with_joins", {l1, l2, l3}, meet_line_with_joins(l1, l2, l3));
+}
+
+int aux_meet_joins_of_two_lines(int a, int b) {
+  return log_trial("aux_meet_joins_of_two_lines", {a, b}, meet_joins_of_two_lines(a, b));
+}
+
+namespace {
 
 int midpoint_between(int a, int b) {
   int pa = 0, pm = 0, pb = 0, line = 0, record = 0;

@@ -16,6 +16,14 @@ int aux_intersect_two_lines(int a, int b, int& point, bool keep, prover::reason_
 // The same when the caller needs neither the point nor the premises.
 int aux_intersect_two_lines(int a, int b, bool keep);
 
+// Every join of a point of l1 with a point of l2 (in order along each
+// line) that is a line other than l3, met with l3.
+int aux_meet_line_with_joins(int l1, int l2, int l3);
+// For a conclusion a ∥ b: every join c of a point of a with a point of b,
+// and for each the joins of a and b met with c, those of b and c met with
+// a, and those of c and a met with b.
+int aux_meet_joins_of_two_lines(int a, int b);
+
 // For every trapezoid: its legs met, and where a leg's midpoint is known,
 // the joins of that midpoint with the far ends of the bases met with the
 // other base lines.

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "auxiliary/circle_trials.h"
+#include "auxiliary/collinear_conclusion_ratio.h"
 #include "auxiliary/conclusion_constructions.h"
 #include "auxiliary/intersections.h"
 #include "auxiliary/line_circle_constructions.h"
@@ -289,8 +290,7 @@ int open_conclusions(int& result) {
   return result;
 }
 
-// The candidate sources in their fixed order. The collinear-conclusion
-// ratio, whose place is after the segment ratios, is not taken.
+// The candidate sources in their fixed order.
 int search(prover::reason_head_rec& premises) {
   auto& phase = prover::state.prover_phase;
   int result = facts::result_nothing;
@@ -315,6 +315,7 @@ int search(prover::reason_head_rec& premises) {
   if (stops(equal_lengths(result))) return result;
   if (stops(stated_conclusion_trials(result))) return result;
   if (stops(ratio_parallels(result))) return result;
+  if (stops(result = aux_collinear_conclusion_ratio(premises))) return result;
   if (stops(parallels_through_points(true, result))) return result;
   if (stops(triangle_pair_points(result))) return result;
   if (stops(parallels_through_points(false, result))) return result;

@@ -159,9 +159,16 @@ void enter_isosceles_trapezoid_conclusion(int row) {
   const int q = quadrilateral_of(s);
   normal.quadrilateral = q;
   if (q == 0) return;
+  // The entry's first and third sides are the bases AB and CD. The
+  // quadrilateral keeps its vertices in the order of its orientation, which
+  // may run against the sentence's (A, D, C, B): its first side is then a
+  // leg, and the order is turned by one place.
   const auto& v = rules::quadrilateral_at(q).vertices;
-  const bool base_first = v[0] == s.slots[0] || v[0] == s.slots[2];
-  normal.points = base_first ? v : std::array<int, 4>{v[1], v[2], v[3], v[0]};
+  const auto is_base = [&s](int p, int r) {
+    return (p == s.slots[0] && r == s.slots[1]) || (p == s.slots[1] && r == s.slots[0]) ||
+           (p == s.slots[2] && r == s.slots[3]) || (p == s.slots[3] && r == s.slots[2]);
+  };
+  normal.points = is_base(v[0], v[1]) ? v : std::array<int, 4>{v[1], v[2], v[3], v[0]};
 }
 
 }  // namespace construct

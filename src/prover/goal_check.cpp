@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <string>
+#include <vector>
 
 #include "arith/plain_operations.h"
 #include "arith/subexpressions.h"
@@ -29,6 +30,7 @@
 #include "facts/index/segment_judgements.h"
 #include "facts/index/segment_relation_judgement.h"
 #include "facts/index/triangle_judgements.h"
+#include "facts/tables1/angle_pairs.h"
 #include "facts/tables1/angle_relation_tables.h"
 #include "facts/tables1/perpendicular_lines_store.h"
 #include "facts/tables1/segment_stores.h"
@@ -125,6 +127,52 @@ int test_triangle_pair(int goal, int kind, int goal_kind) {
   similar.head = {};
   const int added = file_goal_fact<facts::similar_triangles_table>(similar, premises);
   return added > 0 ? record_proof(goal, added, nullptr) : 0;
+}
+
+// The reason of an angle relation that the figure alone makes true: the
+// theorem its angles show (two vertical angles, an exterior angle of a
+// triangle, the angles of a triangle) and the stored collinearities among
+// the points that name its angles, which make the lines cross. A relation
+// that rests on no stored fact has no premise to cite and is left.
+reason_head_rec figure_reason(const facts::angle_relation_layer_rec& relation) {
+  const std::array<int, 3> angles{relation.angle1, relation.angle2, relation.angle3};
+  std::vector<int> points;
+  for (const int a : angles) {
+    if (a <= 0) continue;
+    const auto& angle = figure::angle_at(a);
+    for (const int p : {angle.first_point, angle.vertex, angle.second_point})
+      if (p > 0 && std::find(points.begin(), points.end(), p) == points.end()) points.push_back(p);
+  }
+  reason_head_rec head;
+  const int n = int(points.size());
+  for (int i = 0; i < n; ++i)
+    for (int j = i + 1; j < n; ++j)
+      for (int k = j + 1; k < n; ++k) {
+        int record = 0, position = facts::position_test_only, line = 0, p1 = 0, p2 = 0, p3 = 0;
+        std::array<int, 2> positions{};
+        reason_head_rec unused;
+        if (facts::judge_collinear_points(points[i], points[j], points[k], record, position, positions, line, unused,
+                                          p1, p2, p3) != 0 &&
+            record > 0)
+          add_premise(kind_collinear_points, record, 0, 0, head);
+      }
+  if (head.premise_count == 0) return head;
+  bool vertical = false, exterior = false, in_triangle = false;
+  for (int i = 0; i < 3; ++i)
+    for (int j = i + 1; j < 3; ++j) {
+      facts::angle_pair_rec pair;
+      if (angles[i] <= 0 || angles[j] <= 0 || facts::relate_angle_pair(angles[i], angles[j], pair) == 0) continue;
+      const bool apart = figure::angle_at(angles[i]).vertex != figure::angle_at(angles[j]).vertex;
+      vertical = vertical || pair.code == 21;
+      exterior = exterior || (apart && pair.code >= 3 && pair.code <= 8);
+      in_triangle = in_triangle || (apart && pair.code >= 15 && pair.code <= 18);
+    }
+  head.rule = vertical ? resources::rule_vertical_angles
+              : exterior ? resources::rule_exterior_angle
+              : in_triangle ? resources::rule_angle_sum
+                            : 0;
+  reason_depth(head);
+  return head;
 }
 
 bool same_relation(const facts::angle_relation_layer_rec& a, const facts::angle_relation_layer_rec& b) {
@@ -446,12 +494,23 @@ int test_angle_relation(int goal, int kind, int) {
   }
   // The judgement folds a relation the stored facts give wholly into 0 = 0:
   // the one stored fact it used is the proof, several prove the goal's own
-  // relation.
+  // relation. With none used, the figure alone makes it true (vertical
+  // angles, the angles of a triangle): the goal's relation is filed on the
+  // theorem that says so. A goal the figure made true when it was stated
+  // has an empty normal form and is filed as stated.
+  bool by_figure = false;
   if (normal.angle1 == 0) {
     const int used = int(std::count_if(records.begin(), records.end(), [](int r) { return r > 0; }));
     if (used == 1 && records[0] > 0) return record_proof(goal, records[0], &facts::angle_relation_at(records[0]).head);
-    normal = g;
-    if (asked) normal.value = arith::substitute_unknown(g.value, "y", value);
+    by_figure = used == 0;
+    const auto& stated = goal_registry.conclusion_angle_relations[goal][construct::goal_stated_layer];
+    if (g.angle1 == 0 && stated.angle1 > 0) {
+      normal = stated;
+      if (asked) normal.value = value;
+    } else {
+      normal = g;
+      if (asked) normal.value = arith::substitute_unknown(g.value, "y", value);
+    }
   }
   // The relation a single stored fact states is its proof; a relation
   // combined from several is proved once it is stored in its normal form.
@@ -467,6 +526,7 @@ int test_angle_relation(int goal, int kind, int) {
   reason_rec premises;
   premises.head.rule = resources::rule_substitution;
   add_premise(kind_angle_relations, records[0], records[1], records[2], premises.head);
+  if (by_figure) premises.head = figure_reason(normal);
   if (premises.head.premise_count == 0) return 0;
   reason_depth(premises.head);
   premises.head.conclusion_mark = conclusion_mark_proved;

@@ -184,12 +184,15 @@ void trace_proof_steps(int kind, int number, int& conclusion) {
   fact_reason(kind, number, reason, true, reason_access::read);
   if (kind == kind_equations) trace_equation(number, reason.head, conclusion);
   if (reason.tail.step_number < 0) {
-    // A given fact has a row of its own only when it is the goal itself.
-    if (conclusion != 0) proof_steps.push_back(step_of(kind, number, conclusion, reason.head));
-    return;
+    // A given fact has a row of its own only when it is the goal itself;
+    // the goal check may have raised it (a given trapezoid shown
+    // isosceles), and then what raised it is traced too.
+    if (conclusion == 0) return;
+    proof_steps.push_back(step_of(kind, number, conclusion, reason.head));
+  } else {
+    expand_pair_premise(kind, number, reason);
+    append_derived(kind, number, conclusion, reason);
   }
-  expand_pair_premise(kind, number, reason);
-  append_derived(kind, number, conclusion, reason);
   if (!traces_premises(reason.head)) return;
   trace_path().push_back({kind, number});
   for (int i = reason.head.premise_count - 1; i >= 0; --i) {

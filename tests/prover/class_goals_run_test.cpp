@@ -124,4 +124,42 @@ TEST_F(ClassGoalsRun, ATrapezoidWithEqualLegsIsProvedIsosceles) {
   }
 }
 
+TEST_F(ClassGoalsRun, ATrapezoidWithEqualBaseAnglesIsProvedIsoscelesWhicheverWayItsLettersRun) {
+  // The letters run against the turning order the quadrilateral keeps: the
+  // bases are still AB and CD. The legs' row comes before the goal's, which
+  // cites it.
+  struct case_rec {
+    std::vector<app::typed_row> rows;
+    std::vector<app::point_place> places;
+  };
+  const std::vector<case_rec> cases{
+      {{{-15, U"ABCD"}, {-4, U"DABCBA"}, {49, U"ABCD"}},
+       {{"A", 90, 470}, {"B", 710, 420}, {"C", 530, 130}, {"D", 221, 155}}},
+      {{{-15, U"ABCD"}, {-1, U"ADBC"}, {49, U"ABCD"}},
+       {{"A", 100, 200}, {"B", 300, 200}, {"C", 250, 100}, {"D", 150, 100}}},
+  };
+  for (const auto& c : cases) {
+    reset();
+    ASSERT_TRUE(app::state_problem(c.rows, c.places, {800, 600}));
+    const app::solve_outcome solved = app::solve_stated_problem();
+    EXPECT_EQ(solved.result, 2);
+    const app::proof_row* row = goal_row(solved);
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->fact_kind, prover::kind_trapezoids);
+    EXPECT_NE(row->text.find("等腰梯形"), std::string::npos) << row->text;
+    EXPECT_EQ(row->text.find("辅助"), std::string::npos) << row->text;
+    prover::reason_rec reason;
+    prover::fact_reason(prover::kind_trapezoids, row->fact_index, reason, false, prover::reason_access::read);
+    ASSERT_GE(reason.head.premise_count, 1);
+    const prover::premise_rec legs = reason.head.premises[0];
+    EXPECT_EQ(legs.kind, prover::kind_equal_segments);
+    bool written = false;
+    for (const auto& r : solved.proof_rows) written = written || (r.fact_kind == legs.kind && r.fact_index == legs.record);
+    // A given pair of legs is cited from the statement.
+    prover::reason_rec given;
+    prover::fact_reason(legs.kind, legs.record, given, false, prover::reason_access::read);
+    EXPECT_EQ(written, given.tail.step_number >= 0);
+  }
+}
+
 }  // namespace

@@ -20,6 +20,7 @@
 #include "platform/platform.h"
 #include "prover/data/fact_kinds.h"
 #include "prover/reasons.h"
+#include "resources/theorem_list.h"
 #include "statement/problem_rows.h"
 #include "statement/sentences.h"
 #include "statement/templates.h"
@@ -185,6 +186,58 @@ TEST_F(TextbookProblems, ASizeAskedForIsAnsweredByItsValue) {
   const std::string& text = answer.text;
   EXPECT_TRUE(text.rfind("∠ABC=70°", 0) == 0 || text.rfind("∠CBA=70°", 0) == 0) << text;
   for (const app::proof_row& row : rows) EXPECT_EQ(row.text.find('y'), std::string::npos) << row.text;
+}
+
+TEST_F(TextbookProblems, AnglesTheCrossingLinesMakeEqualAreProvedByTheTheoremThatSaysSo) {
+  // The figure alone makes the goal true; its row cites the theorem and the
+  // collinearities that make the lines cross.
+  struct case_rec {
+    std::vector<app::typed_row> rows;
+    std::vector<app::point_place> places;
+    int rule;
+    int collinearities;
+  };
+  const std::vector<case_rec> cases{
+      // AB and CD meet at O: vertical angles.
+      {{{9, U"ABCDO"}, {30, U"AOCBOD"}},
+       {{"A", 90, 150}, {"B", 700, 460}, {"C", 150, 480}, {"D", 680, 110}},
+       resources::rule_vertical_angles,
+       2},
+      // D on BC beyond C: the exterior angle at C.
+      {{{-20, U"ABC"}, {1, U"BCD"}, {51, U"ACDBACABC"}},
+       {{"A", 330, 90}, {"B", 90, 480}, {"C", 520, 500}, {"D", 714, 509}},
+       resources::rule_exterior_angle,
+       1},
+      // The sum asked of a linear pair: no theorem names it.
+      {{{9, U"ABCDO"}, {52, U"AOCAOD\r"}},
+       {{"A", 90, 150}, {"B", 700, 460}, {"C", 150, 480}, {"D", 680, 110}},
+       resources::rule_none,
+       1},
+  };
+  for (const case_rec& c : cases) {
+    SetUp();
+    const app::solve_outcome solved = solve(c.rows, c.places);
+    EXPECT_EQ(solved.result, 2);
+    const std::vector<app::proof_row> rows = steps(solved);
+    ASSERT_FALSE(rows.empty());
+    const app::proof_row& goal = rows.back();
+    EXPECT_EQ(goal.conclusion, 1);
+    EXPECT_EQ(goal.fact_kind, prover::kind_angle_relations);
+    EXPECT_EQ(goal.rule, c.rule);
+    const prover::reason_rec reason = reason_of(goal);
+    ASSERT_EQ(reason.head.premise_count, c.collinearities);
+    for (int i = 0; i < c.collinearities; ++i)
+      EXPECT_EQ(reason.head.premises[i].kind, prover::kind_collinear_points);
+    // Cited by their rows, never as given.
+    EXPECT_EQ(goal.text.find("已知"), std::string::npos) << goal.text;
+    if (c.rows.back().code == 52) EXPECT_EQ(facts::angle_relation_at(goal.fact_index).value, "180");
+  }
+  // Two angles of a linear pair are not proved equal.
+  SetUp();
+  const app::solve_outcome adjacent = solve({{9, U"ABCDO"}, {30, U"AOCAOD"}},
+                                            {{"A", 90, 150}, {"B", 700, 460}, {"C", 150, 480}, {"D", 680, 110}});
+  EXPECT_NE(adjacent.result, 2);
+  EXPECT_EQ(adjacent.conclusion_status[0], 0);
 }
 
 }  // namespace

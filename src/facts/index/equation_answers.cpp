@@ -52,6 +52,10 @@ int answer_equation_conclusion(int record) {
   auto& goals = construct::goal_registry;
   if (n.constant.empty() || conclusion < 1 || conclusion > construct::goal_capacity) return result_nothing;
   if (goals.conclusion_status[0][conclusion - 1] != 0) return result_nothing;
+  // Only a conclusion about an expression is answered by its value: an
+  // expression tied to a conclusion of another kind only leads towards it,
+  // and the conclusion's proving fact must be one of its own kind.
+  if (goals.conclusion_kinds[conclusion - 1] != prover::kind_equations) return result_nothing;
   std::string value = n.constant;
   int current = record;
   // A chain visits each equation once at most.

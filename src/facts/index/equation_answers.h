@@ -13,7 +13,7 @@ namespace facts {
 int expression_premise(const prover::reason_head_rec& head);
 
 // Equation `record`, with a constant and a conclusion number whose
-// conclusion is open: its constant, carried back through the equations it
+// conclusion is open and about an expression: its constant, carried back through the equations it
 // was derived from (each taking the value so far times the factor of the
 // one after it), answers the conclusion, unless the conclusion states
 // another value. 2 when every conclusion is now answered, else 0.
