@@ -10,6 +10,7 @@
 #include "auxiliary/equation_points.h"
 #include "auxiliary/intersections.h"
 #include "auxiliary/midpoints.h"
+#include "auxiliary/parallel_and_copy_steps.h"
 #include "auxiliary/parallel_constructions.h"
 #include "auxiliary/perpendiculars.h"
 #include "auxiliary/line_circle_constructions.h"
@@ -164,7 +165,10 @@ int angle_relation(int i) {
          (g1.first_line == g3.second_line && g2.first_line == g1.second_line && g2.second_line == g3.first_line));
     return one_triangle ? aux_parallel_through_point(g1.vertex, g2.vertex, g3.vertex) : facts::result_nothing;
   }
-  if (k[0] == "1" && minus_one && k[2] == "0" && r.value == "0") return aux_constructions_for_angle_pair(r.angle1, r.angle2);
+  if (k[0] == "1" && minus_one && k[2] == "0" && r.value == "0") {
+    int result = aux_constructions_for_angle_pair(r.angle1, r.angle2);
+    return ends(result) ? result : equal_angle_side_copies(r.angle1, r.angle2, result);
+  }
   if (k[0] == "1" && k[1] == "1" && k[2] == "0" && equals_number(r.value, "180"))
     return supplementary_opposite_angles(r.angle1, r.angle2);
   if (k[0] == "1" && k[1] == "-2" && k[2] == "0" && r.value == "0") return aux_points_for_double_angle(r.angle1, r.angle2);

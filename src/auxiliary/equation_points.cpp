@@ -7,6 +7,7 @@
 #include "arith/plain_operations.h"
 #include "auxiliary/aid_state.h"
 #include "auxiliary/construction_frame.h"
+#include "auxiliary/segment_copy_walks.h"
 #include "auxiliary/trial_log.h"
 #include "facts/data/equations.h"
 #include "facts/index/angle_terms.h"
@@ -66,19 +67,21 @@ int angle_of(int p, int vertex, int q) {
   return std::abs(figure::angle_number(p, vertex, q, text, 0));
 }
 
-// The cut-off point on the longer of segments w and n from their common
-// end, as long as the shorter.
-int cut_off_point(std::array<int, 2> w, std::array<int, 2> n) {
+// The longer g and the shorter s of segments w and n, both from the end
+// they share (from their second ends when they share none).
+struct longer_and_shorter {
+  std::array<int, 2> g, s;
+};
+longer_and_shorter oriented(std::array<int, 2> w, std::array<int, 2> n) {
   const bool w_longer = std::lround(distance(w[0], w[1])) > std::lround(distance(n[0], n[1]));
   std::array<int, 2> g = w_longer ? w : n, s = w_longer ? n : w;
   int common = 0, g_other = 0, s_other = 0;
-  if (shared_end(g, s, common, g_other, s_other)) {
-    g = {common, g_other};
-    s = {common, s_other};
-  } else {
-    g = {g[1], g[0]};
-    s = {s[1], s[0]};
-  }
+  if (shared_end(g, s, common, g_other, s_other)) return {{common, g_other}, {common, s_other}};
+  return {{g[1], g[0]}, {s[1], s[0]}};
+}
+
+// The cut-off point on g from its first end, as long as s.
+int cut_off_point(const std::array<int, 2>& g, const std::array<int, 2>& s) {
   const place_along place = along(g[0], g[1], distance(s[0], s[1]) / distance(g[0], g[1]));
   if (place.taken) return facts::result_nothing;
   int pa = 0, pb = 0;
@@ -144,14 +147,14 @@ int aux_point_for_product_equation(int a1, int a2, int c1, int c2, int d1, int d
 int aux_points_for_equation(int q) {
   const facts::equation_layer_rec e = facts::equations_table::live(q);
   const auto& k = e.coefficients;
-  // The whole W and the part N (the other part plays no role here).
-  int w = 0, n = 0;
+  // The whole W and the parts N and O.
+  int w = 0, n = 0, o = 0;
   if (minus_one(k[1]) && minus_one(k[2])) {
-    w = 0, n = 1;
+    w = 0, n = 1, o = 2;
   } else if (k[1] == "1" && minus_one(k[2])) {
-    w = 2, n = 0;
+    w = 2, n = 0, o = 1;
   } else if (minus_one(k[1]) && k[2] == "1") {
-    w = 1, n = 0;
+    w = 1, n = 0, o = 2;
   } else {
     return log_trial("aux_points_for_equation", {q}, facts::result_nothing);
   }
@@ -168,7 +171,13 @@ int aux_points_for_equation(int q) {
     result = aux_point_for_product_equation(wa[0], wa[1], nc[0], nc[1], nd[0], nd[1], wb[0], wb[1]);
   } else if (all(facts::term_single) && k[3] == "0" && t[3].operator_char != facts::term_single) {
     const auto ws = factor(t[w], 0), ns = factor(t[n], 0);
-    if (ws[1] > 0 && ns[1] > 0) result = cut_off_point(ws, ns);
+    if (ws[1] > 0 && ns[1] > 0) {
+      // Without a new point there, the triangle pairs the rules found on
+      // these segments may still want one.
+      const auto [g, s] = oriented(ws, ns);
+      result = cut_off_point(g, s);
+      if (result <= facts::result_stored) result = aux_points_from_triangle_pairs(s, factor(t[o], 0), g);
+    }
   }
   return log_trial("aux_points_for_equation", {q}, result);
 }

@@ -2,19 +2,24 @@
 
 #include <algorithm>
 #include <array>
+#include <vector>
 
+#include "auxiliary/congruent_copy.h"
 #include "auxiliary/parallel_constructions.h"
 #include "auxiliary/segment_copies.h"
 #include "auxiliary/sort_order_walk.h"
+#include "auxiliary/triangle_pair_walk.h"
 #include "auxiliary/segment_copy_walks.h"
 #include "construct/data/goal_registry.h"
 #include "facts/data/angle_relation_tables.h"
 #include "facts/data/fact_tables.h"
 #include "facts/data/segment_fact_tables.h"
 #include "facts/data/store_protocol.h"
+#include "facts/index/figure_predicates.h"
 #include "figure/data/tables.h"
 #include "figure/lines.h"
 #include "prover/data/fact_kinds.h"
+#include "rules/triangle_pair_records.h"
 
 namespace auxiliary {
 
@@ -44,6 +49,29 @@ int copied_sides_of(int relation, int& result) {
   if (a <= 0 || b <= 0) return result;
   result = aux_points_for_equal_angles_sas(a, b);
   if (stops(result) || r.pair_raw_third_angles[0] <= 0) return result;
+  return equal_angle_side_copies(a, b, result);
+}
+
+int parallels_through(int point, int lines, int& result) {
+  const auto misses = [point](int line) {
+    int position = 0;
+    return facts::point_position_on_line(point, figure::line_at(line), position) == 0;
+  };
+  for (int h = 1; h <= lines; ++h) {
+    if (!misses(h)) continue;
+    for (int o = 1; o <= lines; ++o) {
+      if (o == h || !misses(o)) continue;
+      result = aux_parallel_meet(point, h, o);
+      if (stops(result)) return result;
+    }
+  }
+  return result;
+}
+
+}  // namespace
+
+int equal_angle_side_copies(int a, int b, int& result) {
+  if (a <= 0 || b <= 0) return result;
   const auto first = figure::angle_at(a), second = figure::angle_at(b);
   int l0 = 0, l1 = 0, x = 0, y = 0;
   if (first.first_line == second.second_line) {
@@ -63,14 +91,19 @@ int copied_sides_of(int relation, int& result) {
   return result = aux_equal_segments_along_lines(q2, q3, l1, q0, q1, l0);
 }
 
-}  // namespace
-
 int equal_angles_copied_sides(int& result) {
   const auto& list = facts::angle_relation_data.lists.equal_angle_relations;
   const int count = figure::table_counts.equal_angle_relations_count;
   for (int j = 0; j < count && j < int(list.size()); ++j)
     if (stops(copied_sides_of(list[j], result))) return result;
   return result;
+}
+
+int midpoint_parallels(int& result) {
+  return walk_sort_order(prover::kind_midpoints, result, [](int record) {
+    const auto ends = facts::midpoints_table::live(record).ends;
+    return aux_parallels_through_third_point(ends[0], ends[1], ends[2], figure::line_through(ends[0], ends[2]));
+  });
 }
 
 int length_parallels(int r, int s, int& result) {
@@ -102,6 +135,34 @@ int ratio_parallels(int& result) {
     adjacent_segment_parallels(facts::segment_ratios_table::live(record).points, result);
     return result;
   });
+}
+
+int parallels_through_points(bool known_parallel, int& result) {
+  // Both bounds are taken as the walk starts: the lines the trials' guards
+  // join are not walked.
+  const int points = figure::table_counts.points_count;
+  const int lines = figure::table_counts.lines_count;
+  for (int i = 1; i <= points; ++i) {
+    if (known_parallel) {
+      int fact = 0, line = 0;
+      if (facts::find_parallel_line_through_point(i, fact, line) == 0) continue;
+    } else if (figure::point_at(i).exclusion != figure::exclusion_ordinary) {
+      continue;
+    }
+    if (stops(parallels_through(i, lines, result))) return result;
+  }
+  return result;
+}
+
+int triangle_pair_points(int& result) {
+  const auto& lists = rules::triangle_pair_records;
+  const auto& counts = figure::table_counts;
+  // Each list's bound is read as its walk starts.
+  const auto crossed = aid_triangle_pair_point_crossed;
+  if (stops(walk_triangle_pairs(lists.candidate_list1, counts.candidate_list1_count, result, crossed))) return result;
+  if (stops(walk_triangle_pairs(lists.candidate_list2, counts.candidate_list2_count, result, aid_triangle_pair_point)))
+    return result;
+  return walk_triangle_pairs(lists.candidate_list3, counts.candidate_list3_count, result, aux_congruent_triangle);
 }
 
 }  // namespace auxiliary

@@ -290,12 +290,7 @@ int open_conclusions(int& result) {
   return result;
 }
 
-// The candidate sources in their fixed order. Sources not taken yet have
-// their places in it: parallels through midpoints after the isosceles
-// apexes (a search with them stored a false collinearity in a hard
-// figure); parallels through points with a known parallel, triangle pairs
-// and parallels through ordinary points before the perpendiculars
-// everywhere.
+// The candidate sources in their fixed order.
 int search(prover::reason_head_rec& premises) {
   auto& phase = prover::state.prover_phase;
   int result = facts::result_nothing;
@@ -316,10 +311,14 @@ int search(prover::reason_head_rec& premises) {
   if (stops(equal_angles_copied_sides(result))) return result;
   if (stops(perpendiculars_and_acute_angles(result))) return result;
   if (stops(isosceles_apexes(result))) return result;
+  if (stops(midpoint_parallels(result))) return result;
   if (stops(equal_lengths(result))) return result;
   if (stops(stated_conclusion_trials(result))) return result;
   if (stops(ratio_parallels(result))) return result;
   if (stops(result = aux_collinear_conclusion_ratio(premises))) return result;
+  if (stops(parallels_through_points(true, result))) return result;
+  if (stops(triangle_pair_points(result))) return result;
+  if (stops(parallels_through_points(false, result))) return result;
   if (stops(perpendiculars_everywhere(result))) return result;
   return result;
 }

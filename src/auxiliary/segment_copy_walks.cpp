@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "auxiliary/segment_copies.h"
+#include "auxiliary/trial_log.h"
+#include "auxiliary/triangle_pair_walk.h"
 #include "construct/data/goal_registry.h"
 #include "facts/data/store_protocol.h"
 #include "facts/index/line_judgements.h"
@@ -45,6 +47,33 @@ int first_decisive(Trials... trials) {
   int result = facts::result_nothing;
   ((result = trials(), result <= facts::result_stored) && ...);
   return result;
+}
+
+int triangle_pair_copies(const std::array<int, 2>& s1, const std::array<int, 2>& s2, const std::array<int, 2>& s3) {
+  const auto is = [](const std::array<int, 2>& s, int a, int b) {
+    return (s[0] == a && s[1] == b) || (s[0] == b && s[1] == a);
+  };
+  const auto& lists = rules::triangle_pair_records;
+  const auto& counts = figure::table_counts;
+  int result = facts::result_nothing;
+  walk_triangle_pairs(lists.candidate_list1, counts.candidate_list1_count, result,
+                      [&](const facts::triangle_view_rec& t1, const facts::triangle_view_rec& t2) {
+                        const auto [a1, b1, c1] = t1.vertices;
+                        const auto [a2, b2, c2] = t2.vertices;
+                        const std::array<int, 2>* other = is(s2, a1, b1) ? &s1 : is(s1, a1, b1) ? &s2 : nullptr;
+                        if (other == nullptr || !is(*other, a2, b2)) return result;
+                        return aux_point_on_line_equal_segment(a1, b1, a2, b2, b2);
+                      });
+  if (result > facts::result_stored) return result;
+  const auto part = [&](int a, int b) { return is(s1, a, b) || is(s2, a, b); };
+  return walk_triangle_pairs(lists.candidate_list2, counts.candidate_list2_count, result,
+                             [&](const facts::triangle_view_rec& t1, const facts::triangle_view_rec& t2) {
+                               const auto [a1, b1, c1] = t1.vertices;
+                               const auto [a2, b2, c2] = t2.vertices;
+                               if (!((is(s3, a1, b1) && part(a2, b2)) || (is(s3, a2, b2) && part(a1, b1))))
+                                 return result;
+                               return aux_point_on_line_equal_segment(a1, b1, a2, b2, a2);
+                             });
 }
 
 }  // namespace
@@ -132,6 +161,12 @@ int aux_points_for_segment_sum(int k) {
   }
   return first_decisive([&] { return aux_point_on_line_equal_segment(s[0], s[1], p[0], p[1], p[0]); },
                         [&] { return aux_point_on_line_equal_segment(s[0], s[1], q[0], q[1], q[0]); });
+}
+
+int aux_points_from_triangle_pairs(const std::array<int, 2>& s1, const std::array<int, 2>& s2,
+                                   const std::array<int, 2>& s3) {
+  return log_trial("aux_points_from_triangle_pairs", {s1[0], s1[1], s2[0], s2[1], s3[0], s3[1]},
+                   triangle_pair_copies(s1, s2, s3));
 }
 
 int aid_triangle_pair_point(const facts::triangle_view_rec& t, const facts::triangle_view_rec& u) {

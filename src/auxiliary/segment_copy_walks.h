@@ -5,6 +5,8 @@
 // found one point short of congruent.
 #pragma once
 
+#include <array>
+
 #include "facts/data/triangle_tables.h"
 
 namespace auxiliary {
@@ -24,6 +26,16 @@ int aux_symmetric_points_for_equal_segments(int k);
 // value 0: S laid off on P's line from P's first point towards its second,
 // then on Q's line from Q's first point.
 int aux_points_for_segment_sum(int k);
+
+// Segments s1, s2, s3 (each by its two ends, in either order), the
+// shorter part, the other part and the whole of a segment sum: the triangle
+// pairs of the rules' first list whose first sides are s1 and s2 (either
+// way round) get the second triangle's first side extended beyond its
+// second vertex by the first triangle's; then the pairs of the second list
+// with one first side s3 and the other s1 or s2 get the first triangle's
+// first side laid off on the second's from its first vertex.
+int aux_points_from_triangle_pairs(const std::array<int, 2>& s1, const std::array<int, 2>& s2,
+                                   const std::array<int, 2>& s3);
 
 // A triangle pair t, u of the rules' candidate lists: u's first side
 // extended beyond its second vertex by the length of t's first side.

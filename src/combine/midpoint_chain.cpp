@@ -14,9 +14,7 @@
 #include "facts/tables1/parallel_lines_store.h"
 #include "facts/tables1/parallelogram_store.h"
 #include "facts/tables1/segment_relation_store.h"
-#include "figure/geometry.h"
 #include "figure/lines.h"
-#include "figure/points.h"
 #include "prover/combination_helpers.h"
 #include "prover/data/fact_kinds.h"
 #include "prover/reasons.h"
@@ -31,19 +29,28 @@ using facts::result_nothing;
 using facts::result_stored;
 using prover::kind_midpoints;
 
+// Next to each other in the quadrilateral's vertices, which go round it.
+bool adjacent(const std::array<int, 4>& vertices, int x, int y) {
+  for (int k = 0; k < 4; ++k)
+    if (vertices[k] == x) return vertices[(k + 1) % 4] == y || vertices[(k + 3) % 4] == y;
+  return false;
+}
+
 // A stored trapezoid whose parallel sides are PQ and RS (the quadrilateral
 // P, Q, R, S in this order), tested only; its kind and record, kind 0 when
-// none. The two sides must run side by side on the board: a fact about the
-// same four points in another order says nothing of these two.
+// none. The judgement finds the trapezoid of the four points in whatever
+// order they come; in another order than its own they cross, QR and SP are
+// its diagonals, and the segment between their midpoints is half the
+// difference of the bases, not half their sum.
 prover::premise_rec trapezoid_with_bases(int p, int q, int r, int s) {
-  if (!figure::nearly_parallel(figure::place_of(p), figure::place_of(q), figure::place_of(r), figure::place_of(s)))
-    return {};
   int record = 0, quadrilateral = 0, class_code = 0;
   std::array<int, 4> vertices{};
   if (facts::judge_trapezoid(p, q, r, s, record, vertices, quadrilateral, facts::position_test_only, class_code, 0) ==
           0 ||
-      record <= 0)
+      record <= 0 || quadrilateral <= 0)
     return {};
+  const auto& round = rules::quadrilateral_at(quadrilateral).vertices;
+  if (!adjacent(round, p, q) || !adjacent(round, q, r) || !adjacent(round, r, s) || !adjacent(round, s, p)) return {};
   return {class_code, record};
 }
 

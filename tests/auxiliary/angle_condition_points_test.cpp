@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <string>
 #include <utility>
@@ -41,6 +42,17 @@ class AngleConditionPoints : public test_support::BareFigureTest {
     const int line = figure::line_through(a, b);
     figure::line_at(line).line_kind = figure::line_kind_on;
     return line;
+  }
+  // The one conclusion, an angle relation with these coefficients and value;
+  // its angles are the caller's to set.
+  static facts::angle_relation_layer_rec& angle_goal(const std::array<std::string, 3>& k, const char* value) {
+    auto& goals = construct::goal_registry;
+    goals.conclusion_kinds[0] = prover::kind_angle_relations;
+    figure::table_counts.conclusions_count = 1;
+    auto& relation = goals.conclusion_angle_relations[0][construct::goal_normal_layer];
+    relation.coefficients = k;
+    relation.value = value;
+    return relation;
   }
   static std::vector<std::vector<int>> calls_of(const std::string& routine) {
     std::vector<std::vector<int>> calls;
@@ -113,12 +125,7 @@ TEST_F(AngleConditionPoints, ASumOfThreeAnglesGetsTheParallelThroughAVertexOnlyW
   const int d = placed("D", 450, 100);
   for (const auto& [p, q] : {std::pair{a, b}, std::pair{b, c}, std::pair{c, a}, std::pair{c, d}})
     figure::line_through(p, q);
-  auto& goals = construct::goal_registry;
-  goals.conclusion_kinds[0] = prover::kind_angle_relations;
-  figure::table_counts.conclusions_count = 1;
-  auto& relation = goals.conclusion_angle_relations[0][construct::goal_normal_layer];
-  relation.coefficients = {"1", "1", "1"};
-  relation.value = "180";
+  auto& relation = angle_goal({"1", "1", "1"}, "180");
   struct sum_case {
     std::array<int, 3> angles;
     std::vector<std::vector<int>> parallels;
@@ -185,6 +192,56 @@ TEST_F(AngleConditionPoints, AmongManyCirclesEachTwoStraightSumsArePairedOnce) {
       seen += int(std::count(pairs.begin(), pairs.end(), std::vector<int>{sums[m], sums[k]}));
   EXPECT_EQ(seen, expected_sum_pairs);
   EXPECT_GE(expected_sum_pairs, 3);
+}
+
+}  // namespace
+
+namespace {
+
+// ∠BAD = ∠DAC with AD between AB and AC: after the trials for the angle
+// pair, the segments from A along AB are laid off on AC and those along AC
+// on AB, in the order the angles' sides give; angles with no side on a
+// common line get no copies.
+TEST_F(AngleConditionPoints, TwoEqualAnglesSideBySideGetTheirOuterSidesCopiedOntoEachOther) {
+  const int a = placed("A", 100, 300), b = placed("B", 400, 300), c = placed("C", 300, 60);
+  const int d = placed("D", 400, 150), e = placed("E", 180, 204);
+  const int f = placed("F", 60, 380), g = placed("G", 200, 380), h = placed("H", 200, 330);
+  drawn(a, b);
+  drawn(a, d);
+  const int ac = drawn(a, c);
+  int position = 0;
+  figure::insert_point_on_line(e, ac, position, 0);
+  figure::register_point_pairs_of_line(ac);
+  drawn(f, g);
+  drawn(f, h);
+  auto& relation = angle_goal({"1", "-1", "0"}, "0");
+  const int bad = angle(b, a, d), dac = angle(d, a, c), gfh = angle(g, f, h);
+  struct pair_case {
+    int first, second;
+    std::vector<std::vector<int>> copies;
+  };
+  const std::vector<pair_case> cases{
+      {bad, dac, {{a, b, a, c, a}, {a, e, a, b, a}, {a, c, a, b, a}}},
+      {dac, bad, {{a, e, a, b, a}, {a, c, a, b, a}, {a, b, a, c, a}}},
+      {bad, gfh, {}},
+  };
+  for (const pair_case& k : cases) {
+    auxiliary::trial_log.clear();
+    relation.angle1 = k.first;
+    relation.angle2 = k.second;
+    bool unknown = false;
+    EXPECT_LT(auxiliary::constructions_for_conclusion(0, unknown), 2);
+    EXPECT_EQ(calls_of("aux_point_on_line_equal_segment"), k.copies);
+    // The copies come after the trials for the pair.
+    const auto& log = auxiliary::trial_log;
+    const auto pair = std::find_if(log.begin(), log.end(), [](const auxiliary::trial_rec& t) {
+      return t.routine == "aux_constructions_for_angle_pair";
+    });
+    const auto copy = std::find_if(log.begin(), log.end(), [](const auxiliary::trial_rec& t) {
+      return t.routine == "aux_point_on_line_equal_segment";
+    });
+    EXPECT_TRUE(pair < copy);
+  }
 }
 
 }  // namespace

@@ -5,11 +5,15 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <vector>
+
 #include "auxiliary/trial_log.h"
 #include "figure/data/registry.h"
 #include "figure/paint.h"
 #include "platform/platform.h"
 #include "prover/data/prover_state.h"
+#include "rules/triangle_pair_records.h"
 
 namespace test_support {
 
@@ -26,6 +30,16 @@ class BareFigureTest : public ::testing::Test {
     figure::reset_for_new_problem();
     prover::state = {};
     platform::reset_platform();
+  }
+  // Appends to a candidate list of the rules the pair of triangles with
+  // these vertices (first side first); `count` is the list's count.
+  static void add_candidate_pair(std::vector<rules::candidate_pair_rec>& list, int& count,
+                                 const std::array<int, 3>& first, const std::array<int, 3>& second) {
+    ++count;
+    if (int(list.size()) <= count) list.resize(count + 1);
+    auto& pair = list[count].layers[figure::live_layer];
+    pair[0].vertices = first;
+    pair[1].vertices = second;
   }
 };
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "auxiliary/aid_state.h"
 #include "auxiliary/auxiliary_elements.h"
@@ -75,6 +76,33 @@ TEST_F(EquationPoints, TheShorterSegmentIsCutOffTheLongerFromTheirCommonEnd) {
     EXPECT_EQ(text_of(1).text, "在直线BA上取一点E使得EB=BC");
     EXPECT_EQ(text_of(1).kind, prover::kind_equal_segments);
     EXPECT_TRUE(test_support::stored_facts_hold());
+  }
+}
+
+// AB − BC − CD = 0: after the cut-off point (built and taken back, or not
+// built where a point stands), the triangle pairs on the shorter BC, the
+// other part CD and the longer BA.
+TEST_F(EquationPoints, AfterTheCutOffPointTheTrianglePairsOnTheThreeSegmentsAreTried) {
+  for (const bool taken : {false, true}) {
+    SCOPED_TRACE(taken ? "a point at the cut-off place" : "the cut-off place free");
+    SetUp();
+    const int a = placed("A", 100, 300), b = placed("B", 400, 300), c = placed("C", 400, 180);
+    const int d = placed("D", 508, 324);
+    if (taken) placed("E", 282, 302);
+    figure::line_through(a, b);
+    const int e = placed(taken ? "F" : "E", 150, 60);
+    add_candidate_pair(rules::triangle_pair_records.candidate_list1,
+                       figure::table_counts.candidate_list1_count, {c, d, e}, {c, b, e});
+    const int q = equation({term(a, b), term(b, c), term(c, d), 0}, {"1", "-1", "-1", "0"});
+    EXPECT_LT(auxiliary::aux_points_for_equation(q), 2);
+    std::vector<std::vector<int>> tried;
+    for (const auto& trial : auxiliary::trial_log)
+      if (trial.routine != "aux_points_for_equation") tried.push_back(trial.arguments);
+    // CD as its term keeps it.
+    EXPECT_EQ(tried, (std::vector<std::vector<int>>{{c, d, c, b, b}, {b, c, d, c, b, a}}));
+    EXPECT_EQ(auxiliary::trial_log.back().routine, "aux_points_for_equation");
+    EXPECT_EQ(figure::table_counts.auxiliary_elements_count, 0);
+    EXPECT_EQ(auxiliary::aid_state.aid_level, 0);
   }
 }
 

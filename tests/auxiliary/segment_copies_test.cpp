@@ -199,3 +199,29 @@ TEST_F(SegmentCopies, TrianglePairsLayTheFirstSideOffOnTheOtherTrianglesFirstSid
 }
 
 }  // namespace
+
+namespace {
+
+// S + O = G: the pairs of the first list on the two parts extend the second
+// triangle's first side; those of the second list between a part and the
+// whole lay the first triangle's first side off on the second's.
+TEST_F(SegmentCopies, TrianglePairsOnTheSegmentsOfASumCopyTheirFirstSides) {
+  const int a = placed("A", 50, 100), b = placed("B", 150, 100), c = placed("C", 50, 250);
+  const int d = placed("D", 200, 250), e = placed("E", 300, 50), f = placed("F", 300, 300);
+  const int g = placed("G", 420, 200);
+  auto& lists = rules::triangle_pair_records;
+  auto& counts = figure::table_counts;
+  add_candidate_pair(lists.candidate_list1, counts.candidate_list1_count, {c, d, g}, {b, a, g});  // O, S
+  add_candidate_pair(lists.candidate_list1, counts.candidate_list1_count, {a, b, g}, {e, f, g});  // S, G
+  add_candidate_pair(lists.candidate_list1, counts.candidate_list1_count, {e, f, g}, {a, b, g});  // G, S
+  add_candidate_pair(lists.candidate_list1, counts.candidate_list1_count, {a, b, g}, {d, c, g});  // S, O
+  add_candidate_pair(lists.candidate_list2, counts.candidate_list2_count, {f, e, g}, {d, c, g});  // G, O
+  add_candidate_pair(lists.candidate_list2, counts.candidate_list2_count, {a, b, g}, {c, d, g});  // S, O
+  add_candidate_pair(lists.candidate_list2, counts.candidate_list2_count, {a, b, g}, {e, f, g});  // S, G
+  EXPECT_LT(auxiliary::aux_points_from_triangle_pairs({a, b}, {c, d}, {e, f}), 2);
+  EXPECT_EQ(copies_tried(), (std::vector<std::vector<int>>{
+                                {c, d, b, a, a}, {a, b, d, c, c}, {f, e, d, c, d}, {a, b, e, f, e}}));
+  EXPECT_EQ(auxiliary::aid_state.aid_level, 0);
+}
+
+}  // namespace

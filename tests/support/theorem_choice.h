@@ -15,10 +15,11 @@ class theorem_choice {
  public:
   // Each pair: a rule number and whether it is selected.
   theorem_choice(std::initializer_list<std::pair<int, bool>> choices) {
-    for (const auto& [rule, on] : choices) {
-      saved_.emplace_back(rule, resources::rule(rule).selected);
-      resources::rule(rule).selected = on ? 1 : 0;
-    }
+    for (const auto& [rule, on] : choices) choose(rule, on);
+  }
+  // Each of `rules` selected when `on`, else not.
+  theorem_choice(const std::vector<int>& rules, bool on) {
+    for (const int rule : rules) choose(rule, on);
   }
   ~theorem_choice() {
     for (auto it = saved_.rbegin(); it != saved_.rend(); ++it) resources::rule(it->first).selected = it->second;
@@ -27,6 +28,10 @@ class theorem_choice {
   theorem_choice& operator=(const theorem_choice&) = delete;
 
  private:
+  void choose(int rule, bool on) {
+    saved_.emplace_back(rule, resources::rule(rule).selected);
+    resources::rule(rule).selected = on ? 1 : 0;
+  }
   std::vector<std::pair<int, std::uint8_t>> saved_;
 };
 

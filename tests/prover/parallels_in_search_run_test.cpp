@@ -1,0 +1,121 @@
+// Problems Solve finishes with a parallel: through the far end of a
+// midpoint's segment, and through a point on one of two given parallels.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "app/headless.h"
+#include "auxiliary/auxiliary_elements.h"
+#include "auxiliary/trial_log.h"
+#include "facts/data/line_fact_tables.h"
+#include "figure/data/table_counts.h"
+#include "figure/data/tables.h"
+#include "figure/lines.h"
+#include "prover/data/fact_kinds.h"
+#include "resources/theorem_list.h"
+#include "support/solve_run.h"
+#include "support/theorem_choice.h"
+
+namespace {
+
+class ParallelsInSearchRun : public test_support::HeadlessRunTest {
+ protected:
+  static std::string statement_of(const app::proof_row& row) { return row.text.substr(0, row.text.find("!~")); }
+  static std::string rows_of(const app::solve_outcome& solved) {
+    std::string all;
+    for (const auto& row : solved.proof_rows) all += row.text + " | " + std::to_string(row.rule) + "\n";
+    return all;
+  }
+  static std::string trials() {
+    std::string all;
+    for (const auto& t : auxiliary::trial_log) {
+      all += t.routine;
+      for (int a : t.arguments) all += " " + std::to_string(a);
+      all += " -> " + std::to_string(t.result) + "\n";
+    }
+    return all;
+  }
+  // The parallel meets the log holds: point, line, line.
+  static std::vector<std::array<int, 3>> parallel_meets() {
+    std::vector<std::array<int, 3>> found;
+    for (const auto& t : auxiliary::trial_log)
+      if (t.routine == "aux_parallel_meet") found.push_back({t.arguments[0], t.arguments[1], t.arguments[2]});
+    return found;
+  }
+  static int point(const char* name) { return figure::find_point_by_letter(name); }
+  static int line(const char* p, const char* q) { return figure::line_through(point(p), point(q)); }
+  static const auxiliary::auxiliary_element_text_rec& text_of(int element) {
+    return auxiliary::auxiliary_element_data.auxiliary_element_texts[element];
+  }
+};
+
+// D the midpoint of AB, the parallel to BC through D meets AC in E: is E the
+// midpoint of AC? Without the proportion theorems.
+const std::vector<app::typed_row> midline_rows{{-20, U"ABC"}, {5, U"ABD"}, {-22, U"DBCACE"}, {25, U"AEEC"}};
+const std::vector<app::point_place> midline_places{{"A", 300, 80}, {"B", 150, 380}, {"C", 500, 380}};
+const std::vector<int> proportion_rules{resources::rule_side_midpoint_parallel,
+                                        resources::rule_parallel_cuts_sides_proportionally,
+                                        resources::rule_proportional_cut_parallel,
+                                        resources::rule_similar_definition,
+                                        resources::rule_parallel_cut_triangle_proportional,
+                                        resources::rule_similar_by_parallel,
+                                        resources::rule_similar_by_angles,
+                                        resources::rule_similar_by_sides_and_angle};
+
+TEST_F(ParallelsInSearchRun, TheMidpointOfTheBaseProvesTheMidlineProblemBeforeAnyParallelIsTried) {
+  ASSERT_TRUE(app::state_problem(midline_rows, midline_places));
+  test_support::theorem_choice off{proportion_rules, false};
+  const auto solved = app::solve_stated_problem();
+  ASSERT_EQ(solved.result, 2) << trials();
+  EXPECT_TRUE(parallel_meets().empty()) << trials();
+  ASSERT_EQ(figure::table_counts.auxiliary_elements_count, 1);
+  EXPECT_EQ(text_of(1).text, "取线段BC的中点F");
+  ASSERT_FALSE(solved.proof_rows.empty());
+  EXPECT_EQ(statement_of(solved.proof_rows[0]), "取线段BC的中点F") << rows_of(solved);
+}
+
+TEST_F(ParallelsInSearchRun, WithoutTheMidlineTheParallelThroughAnEndOfTheMidpointsSegmentProvesIt) {
+  ASSERT_TRUE(app::state_problem(midline_rows, midline_places));
+  test_support::theorem_choice off{proportion_rules, false};
+  // Also without the midline theorem, the parallelogram by its diagonals and
+  // SAS, which prove it from the midpoint of BC or the doubled ED.
+  test_support::theorem_choice also_off{{resources::rule_triangle_midline, false},
+                                        {resources::rule_parallelogram_by_diagonals, false},
+                                        {resources::rule_sas, false}};
+  const auto solved = app::solve_stated_problem();
+  ASSERT_EQ(solved.result, 2) << trials();
+  // The midpoint runs B, D, A along AB: through A (the third point) the
+  // parallel to a line through B, met with the join of its other point to
+  // D, then the parallel to that join met with the line.
+  const int a = point("A");
+  const std::vector<std::array<int, 3>> expected{
+      {a, line("B", "C"), line("C", "D")}, {a, line("C", "D"), line("B", "C")}, {a, line("B", "E"), line("D", "E")}};
+  EXPECT_EQ(parallel_meets(), expected) << trials();
+  ASSERT_EQ(figure::table_counts.auxiliary_elements_count, 1);
+  EXPECT_EQ(text_of(1).text, "过A平行BE的直线交DE于F");
+  const int f = point("F");
+  EXPECT_EQ(figure::point_at(f).x, 50);
+  EXPECT_EQ(figure::point_at(f).y, 230);
+  const auto parallel = facts::parallel_lines_table::live(text_of(1).fact_number);
+  EXPECT_EQ(parallel.head.premise_count, 1);
+  EXPECT_EQ(parallel.head.premises[0], (prover::premise_rec{prover::kind_auxiliary_element_texts, 1}));
+  ASSERT_FALSE(solved.proof_rows.empty());
+  EXPECT_EQ(statement_of(solved.proof_rows[0]), "过A平行BE的直线交DE于F") << rows_of(solved);
+}
+
+TEST_F(ParallelsInSearchRun, TheCornerBetweenTwoParallelsIsProvedByAParallelThroughAPointOfOne) {
+  // AB ∥ CD, E between them; ∠ABE = 40°, ∠CDE = 30°: ∠DEB is 70°.
+  ASSERT_TRUE(app::state_problem({{2, U"BADC"}, {0, U"E"}, {-5, U"ABE40\r"}, {-5, U"CDE30\r"}, {36, U"BED"}},
+                                 {{"A", 90, 170}, {"B", 560, 130}, {"C", 110, 510}, {"D", 580, 470}, {"E", 334, 355}}));
+  const auto solved = app::solve_stated_problem();
+  ASSERT_EQ(solved.result, 2) << trials();
+  ASSERT_EQ(figure::table_counts.auxiliary_elements_count, 1);
+  EXPECT_EQ(text_of(1).text, "过B平行ED的直线交CD于F");
+  ASSERT_FALSE(solved.proof_rows.empty());
+  EXPECT_EQ(statement_of(solved.proof_rows[0]), "过B平行ED的直线交CD于F") << rows_of(solved);
+  EXPECT_EQ(statement_of(solved.proof_rows.back()), "(证毕)");
+}
+
+}  // namespace
