@@ -14,7 +14,9 @@
 #include "facts/tables1/parallel_lines_store.h"
 #include "facts/tables1/parallelogram_store.h"
 #include "facts/tables1/segment_relation_store.h"
+#include "figure/geometry.h"
 #include "figure/lines.h"
+#include "figure/points.h"
 #include "prover/combination_helpers.h"
 #include "prover/data/fact_kinds.h"
 #include "prover/reasons.h"
@@ -41,8 +43,11 @@ bool adjacent(const std::array<int, 4>& vertices, int x, int y) {
 // none. The judgement finds the trapezoid of the four points in whatever
 // order they come; in another order than its own they cross, QR and SP are
 // its diagonals, and the segment between their midpoints is half the
-// difference of the bases, not half their sum.
+// difference of the bases, not half their sum. The two sides must also run
+// side by side on the board: a trapezoid on PQ's legs says nothing of them.
 prover::premise_rec trapezoid_with_bases(int p, int q, int r, int s) {
+  if (!figure::nearly_parallel(figure::place_of(p), figure::place_of(q), figure::place_of(r), figure::place_of(s)))
+    return {};
   int record = 0, quadrilateral = 0, class_code = 0;
   std::array<int, 4> vertices{};
   if (facts::judge_trapezoid(p, q, r, s, record, vertices, quadrilateral, facts::position_test_only, class_code, 0) ==
