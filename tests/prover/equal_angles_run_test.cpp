@@ -149,7 +149,14 @@ TEST_F(EqualAnglesRun, TheTrisectedAnglesOfATriangleGiveOnePartOfEachMakingSixty
                                   {"X", 300, 427},
                                   {"Y", 337, 363},
                                   {"Z", 263, 363}}));
+  // Forward proving gives the sums; the auxiliary search after it, with
+  // thousands of trials in this figure, is not looked at.
+  platform::bind_status([](int, const std::string&) {
+    if (prover::state.prover_phase == prover::construction_phase)
+      prover::state.pause_request = prover::stop_requested;
+  });
   app::solve_stated_problem();
+  prover::state.pause_request = prover::pause_none;
   EXPECT_EQ(figure::table_counts.angle_list_count, 3);
   int sums = 0;
   for (int n = 1; n <= figure::table_counts.angle_relations_count; ++n) {
