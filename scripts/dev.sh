@@ -47,13 +47,14 @@ case "${1:-run}" in
     build=build-asan
     sanitizers="-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer"
     [ -f "$build/build.ninja" ] || cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-      -DCMAKE_CXX_FLAGS="$sanitizers" -DCMAKE_EXE_LINKER_FLAGS="$sanitizers"
+      -DCMAKE_CXX_FLAGS="$sanitizers" -DCMAKE_EXE_LINKER_FLAGS="$sanitizers" \
+      -DCORVANE_TEST_SHARDS=4 -DCORVANE_TEST_TIMEOUT=1200
     # CMAKE_BUILD_PARALLEL_LEVEL, when set, bounds the jobs.
     cmake --build "$build" --target test_prover test_app
     cd "$build"
     export ASAN_OPTIONS=halt_on_error=1:detect_leaks=1
     export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
-    exec ctest --output-on-failure --parallel "$(nproc)" -R '^(prover|app)$'
+    exec ctest --output-on-failure --parallel "$(nproc)" -R '^(prover|app)_[0-9]+$'
     ;;
   *)
     echo "usage: $0 run [DOCUMENT] | test | asan" >&2
