@@ -269,14 +269,6 @@ int perpendiculars_everywhere(int& result) {
   return result;
 }
 
-bool areas_take_part() {
-  if (prover::state.areas_in_problem != 0 || figure::table_counts.areas_count > 0) return true;
-  const int goals = std::min(figure::table_counts.conclusions_count, construct::goal_capacity);
-  for (int i = 0; i < goals; ++i)
-    if (construct::goal_registry.conclusion_kinds[i] == prover::kind_areas) return true;
-  return false;
-}
-
 // Each conclusion still open, when its turn comes, with the constructions
 // of its kind; one unknown "x" at most for the whole search.
 int open_conclusions(int& result) {
@@ -339,11 +331,6 @@ int aid_isosceles_altitude(int a, int b, int c, int d) {
 int add_auxiliary_construction(int& flag, prover::reason_head_rec& premises) {
   (void)flag;
   trial_log.clear();
-  // The area rules state false areas for triangles on an auxiliary point
-  // (the meeting point of a rectangle's diagonals with a side's midpoint
-  // gives each half triangle the whole one's area): sound before strong,
-  // problems with areas are left to forward proving.
-  if (areas_take_part()) return facts::result_nothing;
   return search(premises);
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -137,6 +138,95 @@ TEST_F(FigurePairs, CutOffTrianglesNeedOneKnownAreaAndUnknownsCarryOver) {
   area(a, c, f, "2");
   pair(abf, abc);
   EXPECT_EQ(area_text(b, c, f), "-5+x");
+}
+
+// A rectangle 6 by 4 (50 pixels a unit) with O where its diagonals meet
+// and M on AB with AM = 2: the triangles at A and at M overlap, and
+// every area the combiner states is checked against the figure.
+class RectangleAreas : public AreaFigureTest {
+ protected:
+  void SetUp() override {
+    facts::testing::JudgementTest::SetUp();
+    a = point("A", 100, 100);
+    b = point("B", 400, 100);
+    c = point("C", 400, 300);
+    d = point("D", 100, 300);
+    o = point("O", 250, 200);
+    m = point("M", 200, 100);
+    line({a, m, b});
+    line({a, o, c});
+    line({b, o, d});
+    for (auto [p, q] : {std::pair{b, c}, {c, d}, {d, a}, {m, o}, {m, c}, {m, d}}) line({p, q});
+    prover::state.areas_in_problem = 1;
+  }
+  static int area(int p, int q, int r, const std::string& value) {
+    return facts::add_triangle_area({triangle(p, q, r), value}, {}, facts::budget_store_only).record;
+  }
+  static std::string area_text(int p, int q, int r) {
+    int record = 0;
+    if (!facts::find_area_record_of_component({prover::kind_triangle, triangle(p, q, r)}, record)) return "";
+    return facts::areas_table::live(record).value;
+  }
+  static void pair(int newer, int older) {
+    prover::reason_rec reason;
+    prover::add_premise(prover::kind_areas, older, 0, 0, reason.head);
+    prover::add_premise(prover::kind_areas, newer, 0, 0, reason.head);
+    reason.head.rule = resources::rule_substitution;
+    combine_triangle_pair(facts::areas_table::live(newer), facts::areas_table::live(older), reason);
+  }
+  // Every stored triangle area against the figure, in square units.
+  static void expect_true_areas(const std::string& label) {
+    for (int r = 1; r <= figure::table_counts.areas_count; ++r) {
+      const auto& stored = facts::areas_table::live(r);
+      if (stored.component_kind != prover::kind_triangle) continue;
+      const auto v = facts::triangles_table::live(stored.component).vertices;
+      const auto& p = figure::point_at(v[0]);
+      const auto& q = figure::point_at(v[1]);
+      const auto& s = figure::point_at(v[2]);
+      const double twice = std::abs(double(q.x - p.x) * (s.y - p.y) - double(s.x - p.x) * (q.y - p.y));
+      const std::string name = figure::point_name(v[0]) + figure::point_name(v[1]) + figure::point_name(v[2]);
+      EXPECT_EQ(stored.value, std::to_string(int(twice / 2 / 2500))) << label << ": " << name;
+    }
+  }
+  int o = 0, m = 0;
+};
+
+// ACM and ABO share the vertex A and their sides lie on AB and AC, each
+// reaching farther on one of them: what is left of each beside AOM is a
+// triangle on OM, so S(ACM) - S(ABO) = S(COM) - S(BOM) = S(CBM) - S(CBO).
+TEST_F(RectangleAreas, TrianglesReachingFartherOnOneLineEachDifferAsTheirRestsBesideTheCommonPart) {
+  facts::testing::only_rules rules({resources::rule_substitution});
+  for (const bool newer_first : {true, false}) {
+    SetUp();
+    const int acm = area(a, c, m, "4");
+    const int abo = area(a, b, o, "6");
+    area(b, c, m, "8");
+    newer_first ? pair(abo, acm) : pair(acm, abo);
+    const std::string label = newer_first ? "ABO with ACM" : "ACM with ABO";
+    EXPECT_EQ(area_text(b, c, o), "6") << label;
+    expect_true_areas(label);
+  }
+}
+
+// MOC and MOD on the two sides of MO make the triangle MDC with a dent at
+// O: S(MDC) = S(MOC) + S(MOD) + S(ODC), whichever of the two is newer and
+// whichever of MDC and ODC is known.
+TEST_F(RectangleAreas, TwoTrianglesWhoseUnionHasADentGiveTheWholeTriangleOrTheDent) {
+  facts::testing::only_rules rules({resources::rule_substitution});
+  for (const bool newer_first : {true, false})
+    for (const bool whole_known : {true, false}) {
+      SetUp();
+      const int moc = area(m, o, c, "2");
+      const int mod = area(m, o, d, "4");
+      if (whole_known) area(m, d, c, "12");
+      else area(o, d, c, "6");
+      newer_first ? pair(mod, moc) : pair(moc, mod);
+      const std::string label = std::string(newer_first ? "MOD with MOC" : "MOC with MOD") +
+                                (whole_known ? ", MDC known" : ", ODC known");
+      EXPECT_EQ(area_text(m, d, c), "12") << label;
+      EXPECT_EQ(area_text(o, d, c), "6") << label;
+      expect_true_areas(label);
+    }
 }
 
 }  // namespace
