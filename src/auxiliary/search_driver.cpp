@@ -269,6 +269,14 @@ int perpendiculars_everywhere(int& result) {
   return result;
 }
 
+bool areas_take_part() {
+  if (prover::state.areas_in_problem != 0 || figure::table_counts.areas_count > 0) return true;
+  const int goals = std::min(figure::table_counts.conclusions_count, construct::goal_capacity);
+  for (int i = 0; i < goals; ++i)
+    if (construct::goal_registry.conclusion_kinds[i] == prover::kind_areas) return true;
+  return false;
+}
+
 // Each conclusion still open, when its turn comes, with the constructions
 // of its kind; one unknown "x" at most for the whole search.
 int open_conclusions(int& result) {
@@ -331,6 +339,12 @@ int aid_isosceles_altitude(int a, int b, int c, int d) {
 int add_auxiliary_construction(int& flag, prover::reason_head_rec& premises) {
   (void)flag;
   trial_log.clear();
+  // Problems with areas are left to forward proving: with a quadrilateral's
+  // area given, the search still stores false areas on auxiliary points,
+  // and on a rectangle whose area is asked it keeps three midpoints and
+  // then tries over a thousand perpendiculars, each rerunning the prover
+  // over thousands of facts, some ten seconds in all.
+  if (areas_take_part()) return facts::result_nothing;
   return search(premises);
 }
 

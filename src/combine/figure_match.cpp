@@ -190,8 +190,14 @@ int match_quadrilaterals_on_lines(const aligned& a, const aligned& b, figure_mat
     match.p = between;
     return at_a0 == 1 ? 1 : at_a0 == 2 ? -1 : -2;
   }
-  if ((at_a0 == 2 && at_a1 == 3) || (at_a0 == 3 && at_a1 == 2)) {
-    match.p = figure_of({a.v[2], a.v[1], b.v[2], a.v[0]});
+  // Each reaches farther along one of the two lines: as for two triangles
+  // at one vertex, P runs from A's farther point to B's.
+  if (at_a0 == 2 && at_a1 == 3) {
+    match.p = figure_of({a.v[3], b.v[3], a.v[2], b.v[2]});
+    return -5;
+  }
+  if (at_a0 == 3 && at_a1 == 2) {
+    match.p = figure_of({a.v[2], b.v[2], a.v[3], b.v[3]});
     return -5;
   }
   return 0;

@@ -153,10 +153,13 @@ class RectangleAreas : public AreaFigureTest {
     d = point("D", 100, 300);
     o = point("O", 250, 200);
     m = point("M", 200, 100);
+    k = point("K", 175, 300);
+    l = point("L", 250, 300);
     line({a, m, b});
+    line({d, k, l, c});
     line({a, o, c});
     line({b, o, d});
-    for (auto [p, q] : {std::pair{b, c}, {c, d}, {d, a}, {m, o}, {m, c}, {m, d}}) line({p, q});
+    for (auto [p, q] : {std::pair{b, c}, {d, a}, {m, o}, {m, c}, {m, d}, {b, k}, {m, l}, {m, k}}) line({p, q});
     prover::state.areas_in_problem = 1;
   }
   static int area(int p, int q, int r, const std::string& value) {
@@ -188,7 +191,7 @@ class RectangleAreas : public AreaFigureTest {
       EXPECT_EQ(stored.value, std::to_string(int(twice / 2 / 2500))) << label << ": " << name;
     }
   }
-  int o = 0, m = 0;
+  int o = 0, m = 0, k = 0, l = 0;
 };
 
 // ACM and ABO share the vertex A and their sides lie on AB and AC, each
@@ -204,6 +207,24 @@ TEST_F(RectangleAreas, TrianglesReachingFartherOnOneLineEachDifferAsTheirRestsBe
     newer_first ? pair(abo, acm) : pair(acm, abo);
     const std::string label = newer_first ? "ABO with ACM" : "ACM with ABO";
     EXPECT_EQ(area_text(b, c, o), "6") << label;
+    expect_true_areas(label);
+  }
+}
+
+// ABKD and AMLD share the side AD, the first reaching farther along AB,
+// the second along DC: S(ABKD) - S(AMLD) = S(BMK) - S(LMK).
+TEST_F(RectangleAreas, QuadrilateralsReachingFartherAlongOneSideEachDifferAsTheTrianglesOverTheNearerPoints) {
+  facts::testing::only_rules rules({resources::rule_substitution, resources::rule_triangle_area});
+  for (const bool newer_first : {true, false}) {
+    SetUp();
+    const int abkd = facts::add_quadrilateral_area_fact({a, b, k, d, "15"}, {}, facts::budget_store_only).record;
+    const int amld = facts::add_quadrilateral_area_fact({a, m, l, d, "10"}, {}, facts::budget_store_only).record;
+    ASSERT_GT(abkd, 0);
+    ASSERT_GT(amld, 0);
+    area(b, m, k, "8");
+    newer_first ? pair(amld, abkd) : pair(abkd, amld);
+    const std::string label = newer_first ? "AMLD with ABKD" : "ABKD with AMLD";
+    EXPECT_EQ(area_text(k, l, m), "3") << label;
     expect_true_areas(label);
   }
 }
