@@ -14,6 +14,7 @@
 #include "facts/data/area_tables.h"
 #include "facts/data/segment_fact_tables.h"
 #include "facts/index/area_judgements.h"
+#include "facts/index/quadrilateral_judgements.h"
 #include "facts/tables2/area_stores.h"
 #include "figure/points.h"
 #include "prover/data/fact_kinds.h"
@@ -227,6 +228,27 @@ TEST_F(RectangleAreas, QuadrilateralsReachingFartherAlongOneSideEachDifferAsTheT
     EXPECT_EQ(area_text(k, l, m), "3") << label;
     expect_true_areas(label);
   }
+}
+
+// A quadrilateral's area is the sum of the halves a diagonal cuts off only
+// when both are known: an area that holds the unknown is no zero.
+TEST_F(RectangleAreas, AHalfWhoseAreaHoldsTheUnknownGivesTheQuadrilateralNoArea) {
+  facts::testing::only_rules rules({resources::rule_substitution, resources::rule_triangle_area});
+  prover::state.derive_areas = -1;
+  area(a, b, c, "12");
+  area(a, c, d, "x");
+  int record = 0, quadrilateral = 0;
+  facts::judge_quadrilateral_area(a, b, c, d, record, "", quadrilateral);
+  ASSERT_GT(quadrilateral, 0);
+  EXPECT_FALSE(facts::find_area_record_of_component({prover::kind_quadrilateral, quadrilateral}, record));
+
+  SetUp();
+  prover::state.derive_areas = -1;
+  area(a, b, c, "12");
+  area(a, c, d, "12");
+  facts::judge_quadrilateral_area(a, b, c, d, record, "", quadrilateral);
+  ASSERT_TRUE(facts::find_area_record_of_component({prover::kind_quadrilateral, quadrilateral}, record));
+  EXPECT_EQ(facts::areas_table::live(record).value, "24");
 }
 
 // MOC and MOD on the two sides of MO make the triangle MDC with a dent at
