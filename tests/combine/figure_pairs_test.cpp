@@ -156,11 +156,14 @@ class RectangleAreas : public AreaFigureTest {
     m = point("M", 200, 100);
     k = point("K", 175, 300);
     l = point("L", 250, 300);
+    g = point("G", 100, 200);
     line({a, m, b});
+    line({a, g, d});
     line({d, k, l, c});
     line({a, o, c});
     line({b, o, d});
-    for (auto [p, q] : {std::pair{b, c}, {d, a}, {m, o}, {m, c}, {m, d}, {b, k}, {m, l}, {m, k}}) line({p, q});
+    for (auto [p, q] : {std::pair{b, c}, {m, o}, {m, c}, {m, d}, {b, k}, {m, l}, {m, k}, {b, l}, {g, m}, {g, l}, {g, k}})
+      line({p, q});
     prover::state.areas_in_problem = 1;
   }
   static int area(int p, int q, int r, const std::string& value) {
@@ -189,10 +192,13 @@ class RectangleAreas : public AreaFigureTest {
       const auto& s = figure::point_at(v[2]);
       const double twice = std::abs(double(q.x - p.x) * (s.y - p.y) - double(s.x - p.x) * (q.y - p.y));
       const std::string name = figure::point_name(v[0]) + figure::point_name(v[1]) + figure::point_name(v[2]);
-      EXPECT_EQ(stored.value, std::to_string(int(twice / 2 / 2500))) << label << ": " << name;
+      const size_t bar = stored.value.find('/');
+      const double value = bar == std::string::npos ? std::stod(stored.value)
+                                                    : std::stod(stored.value.substr(0, bar)) / std::stod(stored.value.substr(bar + 1));
+      EXPECT_DOUBLE_EQ(value, twice / 2 / 2500) << label << ": " << name << "=" << stored.value;
     }
   }
-  int o = 0, m = 0, k = 0, l = 0;
+  int o = 0, m = 0, k = 0, l = 0, g = 0;
 };
 
 // ACM and ABO share the vertex A and their sides lie on AB and AC, each
@@ -249,6 +255,27 @@ TEST_F(RectangleAreas, AHalfWhoseAreaHoldsTheUnknownGivesTheQuadrilateralNoArea)
   facts::judge_quadrilateral_area(a, b, c, d, record, "", quadrilateral);
   ASSERT_TRUE(facts::find_area_record_of_component({prover::kind_quadrilateral, quadrilateral}, record));
   EXPECT_EQ(facts::areas_table::live(record).value, "24");
+}
+
+// BLKM and BLGM share B, L and M and differ by the triangles over LM:
+// S(BLKM) - S(BLGM) = S(KLM) - S(GLM); the other differences need the
+// four points K, M, L, G in an order that runs round a convex figure.
+TEST_F(RectangleAreas, QuadrilateralsOnThreeCommonVerticesStateOnlyTrueDifferences) {
+  facts::testing::only_rules rules({resources::rule_substitution, resources::rule_triangle_area});
+  for (const bool newer_first : {true, false}) {
+    SetUp();
+    const int blkm = facts::add_quadrilateral_area_fact({b, l, k, m, "11"}, {}, facts::budget_store_only).record;
+    const int blgm = facts::add_quadrilateral_area_fact({b, l, g, m, "13"}, {}, facts::budget_store_only).record;
+    ASSERT_GT(blkm, 0);
+    ASSERT_GT(blgm, 0);
+    area(k, g, m, "7/2");
+    area(k, l, m, "3");
+    newer_first ? pair(blgm, blkm) : pair(blkm, blgm);
+    const std::string label = newer_first ? "BLGM with BLKM" : "BLKM with BLGM";
+    // The matcher relates the two with BLKM first only.
+    if (!newer_first) EXPECT_EQ(area_text(g, l, m), "5") << label;
+    expect_true_areas(label);
+  }
 }
 
 // MOC and MOD on the two sides of MO make the triangle MDC with a dent at
