@@ -40,18 +40,9 @@ std::string names(const figure::polygon_rec& f) {
   return text;
 }
 
-// The area figure with F inside ABC, and G and H away from the lines
-// through B.
-class FigurePairs : public AreaFigureTest {
+// Triangle areas stored and two of them put side by side.
+class AreaPairTest : public AreaFigureTest {
  protected:
-  void SetUp() override {
-    AreaFigureTest::SetUp();
-    f = point("F", 280, 400);
-    g = point("G", 600, 100);
-    h = point("H", 650, 300);
-    for (auto [p, q] : {std::pair{a, f}, {b, f}, {c, f}, {b, g}, {b, h}, {g, h}}) line({p, q});
-    prover::state.areas_in_problem = 1;
-  }
   static int area(int p, int q, int r, const std::string& value) {
     return facts::add_triangle_area({triangle(p, q, r), value}, {}, facts::budget_store_only).record;
   }
@@ -66,6 +57,20 @@ class FigurePairs : public AreaFigureTest {
     prover::add_premise(prover::kind_areas, newer, 0, 0, reason.head);
     reason.head.rule = resources::rule_substitution;
     return combine_triangle_pair(facts::areas_table::live(newer), facts::areas_table::live(older), reason);
+  }
+};
+
+// The area figure with F inside ABC, and G and H away from the lines
+// through B.
+class FigurePairs : public AreaPairTest {
+ protected:
+  void SetUp() override {
+    AreaPairTest::SetUp();
+    f = point("F", 280, 400);
+    g = point("G", 600, 100);
+    h = point("H", 650, 300);
+    for (auto [p, q] : {std::pair{a, f}, {b, f}, {c, f}, {b, g}, {b, h}, {g, h}}) line({p, q});
+    prover::state.areas_in_problem = 1;
   }
   int f = 0, g = 0, h = 0;
 };
@@ -144,7 +149,7 @@ TEST_F(FigurePairs, CutOffTrianglesNeedOneKnownAreaAndUnknownsCarryOver) {
 // A rectangle 6 by 4 (50 pixels a unit) with O where its diagonals meet
 // and M on AB with AM = 2: the triangles at A and at M overlap, and
 // every area the combiner states is checked against the figure.
-class RectangleAreas : public AreaFigureTest {
+class RectangleAreas : public AreaPairTest {
  protected:
   void SetUp() override {
     facts::testing::JudgementTest::SetUp();
@@ -165,21 +170,6 @@ class RectangleAreas : public AreaFigureTest {
     for (auto [p, q] : {std::pair{b, c}, {m, o}, {m, c}, {m, d}, {b, k}, {m, l}, {m, k}, {b, l}, {g, m}, {g, l}, {g, k}})
       line({p, q});
     prover::state.areas_in_problem = 1;
-  }
-  static int area(int p, int q, int r, const std::string& value) {
-    return facts::add_triangle_area({triangle(p, q, r), value}, {}, facts::budget_store_only).record;
-  }
-  static std::string area_text(int p, int q, int r) {
-    int record = 0;
-    if (!facts::find_area_record_of_component({prover::kind_triangle, triangle(p, q, r)}, record)) return "";
-    return facts::areas_table::live(record).value;
-  }
-  static void pair(int newer, int older) {
-    prover::reason_rec reason;
-    prover::add_premise(prover::kind_areas, older, 0, 0, reason.head);
-    prover::add_premise(prover::kind_areas, newer, 0, 0, reason.head);
-    reason.head.rule = resources::rule_substitution;
-    combine_triangle_pair(facts::areas_table::live(newer), facts::areas_table::live(older), reason);
   }
   // Every stored triangle area against the figure, in square units.
   static void expect_true_areas(const std::string& label) {
