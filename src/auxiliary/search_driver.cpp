@@ -339,11 +339,11 @@ int aid_isosceles_altitude(int a, int b, int c, int d) {
 int add_auxiliary_construction(int& flag, prover::reason_head_rec& premises) {
   (void)flag;
   trial_log.clear();
-  // Problems with areas are left to forward proving: every triangle on the
-  // kept points gets an area, so on a rectangle whose area is asked the
-  // search keeps three midpoints and then tries over a thousand
-  // perpendiculars, each rerunning the prover over thousands of facts,
-  // some ten seconds in all.
+  // Problems with areas are left to forward proving: on a rectangle whose
+  // area is asked the search keeps three midpoints (seven points, thirteen
+  // lines), then tries some 3600 perpendiculars and other constructions,
+  // over 1200 of them built, each rerunning the prover over thousands of
+  // facts: some ten seconds in all.
   if (areas_take_part()) return facts::result_nothing;
   return search(premises);
 }
