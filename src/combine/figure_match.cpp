@@ -69,7 +69,12 @@ int match_triangles_common_vertex(int a0, int x, int y, int z, int w, figure_mat
   match.p = figure_of({first.farther, first.nearer, second.nearer, second.farther});
   if (first.sign == 1 && second.sign == 1) return -1;
   if (first.sign == -1 && second.sign == -1) return -2;
-  match.p = figure_of({first.farther, first.nearer, second.farther, second.nearer});
+  // Each triangle reaches farther on one line: both hold the triangle at
+  // the common vertex over the two nearer points, and what each adds is a
+  // triangle on the segment of the nearer points, so S(A) - S(B) =
+  // S(P0P1P2) - S(P3P1P2) with P in boundary order from A's farther point
+  // to B's.
+  if (first.sign == -1) match.p = figure_of({second.farther, second.nearer, first.nearer, first.farther});
   return -5;
 }
 
@@ -99,9 +104,17 @@ int match_triangles_on_side(const aligned& a, const aligned& b, figure_match& ma
       match.p = figure_of({a2, a0, b2, a1});
       return 1;
     }
-    if ((q12 > 0 && q34 < 0) || (q12 < 0 && q34 > 0)) {
+    // The union is not convex: the vertex of the common side that lies
+    // inside the triangle over A2 and B2 and the other end of that side is
+    // the dent, and that triangle is P.
+    if (q12 > 0 && q34 < 0) {
       match.p = figure_of({a2, a0, b2});
       match.q = figure_of({a2, a1, b2});
+      return 2;
+    }
+    if (q12 < 0 && q34 > 0) {
+      match.p = figure_of({a2, a1, b2});
+      match.q = figure_of({a2, a0, b2});
       return 2;
     }
     return 0;
@@ -177,8 +190,14 @@ int match_quadrilaterals_on_lines(const aligned& a, const aligned& b, figure_mat
     match.p = between;
     return at_a0 == 1 ? 1 : at_a0 == 2 ? -1 : -2;
   }
-  if ((at_a0 == 2 && at_a1 == 3) || (at_a0 == 3 && at_a1 == 2)) {
-    match.p = figure_of({a.v[2], a.v[1], b.v[2], a.v[0]});
+  // Each reaches farther along one of the two lines: as for two triangles
+  // at one vertex, P runs from A's farther point to B's.
+  if (at_a0 == 2 && at_a1 == 3) {
+    match.p = figure_of({a.v[3], b.v[3], a.v[2], b.v[2]});
+    return -5;
+  }
+  if (at_a0 == 3 && at_a1 == 2) {
+    match.p = figure_of({a.v[2], b.v[2], a.v[3], b.v[3]});
     return -5;
   }
   return 0;

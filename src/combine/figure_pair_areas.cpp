@@ -2,8 +2,10 @@
 
 #include <array>
 #include <string>
+#include <utility>
 
 #include "arith/plain_operations.h"
+#include "combine/area_components.h"
 #include "combine/figure_match.h"
 #include "facts/data/triangle_tables.h"
 #include "facts/index/area_judgements.h"
@@ -88,11 +90,27 @@ int triangle_difference(std::array<int, 3> u, std::array<int, 3> w, const std::s
   return facts::add_triangle_area({tu, arith::add(t, area_of(aw))}, reason, 0).result;
 }
 
-// The three differences of triangles over quadrilateral P0P1P2P3.
+// True when P0P1P2P3 is a convex quadrilateral in that boundary order.
+bool convex_in_order(const std::array<int, 4>& v) {
+  const int turn = orientation(v[0], v[1], v[2]);
+  if (turn == 0) return false;
+  for (int k = 1; k < 4; ++k)
+    if (orientation(v[k], v[(k + 1) % 4], v[(k + 2) % 4]) != turn) return false;
+  return true;
+}
+
+// The three differences of triangles over quadrilateral P0P1P2P3. The
+// first holds whichever way P runs; the other two rest on P being convex
+// in its boundary order, with P1 and P2 exchanged when that makes it so,
+// and are left out when no order does.
 int differences_over_quadrilateral(const figure::polygon_rec& p, const std::string& t, prover::reason_rec& reason) {
-  const auto& v = p.vertices;
+  std::array<int, 4> v{p.vertices[0], p.vertices[1], p.vertices[2], p.vertices[3]};
   int result = triangle_difference({v[0], v[1], v[2]}, {v[3], v[1], v[2]}, t, reason);
   if (result > facts::result_stored) return result;
+  if (!convex_in_order(v)) {
+    std::swap(v[1], v[2]);
+    if (!convex_in_order(v)) return result;
+  }
   result = triangle_difference({v[0], v[3], v[1]}, {v[0], v[3], v[2]}, t, reason);
   if (result > facts::result_stored) return result;
   int pa = 0, pb = 0;

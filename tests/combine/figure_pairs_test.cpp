@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "facts/data/area_tables.h"
 #include "facts/data/segment_fact_tables.h"
 #include "facts/index/area_judgements.h"
+#include "facts/index/quadrilateral_judgements.h"
 #include "facts/tables2/area_stores.h"
 #include "figure/points.h"
 #include "prover/data/fact_kinds.h"
@@ -38,18 +40,9 @@ std::string names(const figure::polygon_rec& f) {
   return text;
 }
 
-// The area figure with F inside ABC, and G and H away from the lines
-// through B.
-class FigurePairs : public AreaFigureTest {
+// Triangle areas stored and two of them put side by side.
+class AreaPairTest : public AreaFigureTest {
  protected:
-  void SetUp() override {
-    AreaFigureTest::SetUp();
-    f = point("F", 280, 400);
-    g = point("G", 600, 100);
-    h = point("H", 650, 300);
-    for (auto [p, q] : {std::pair{a, f}, {b, f}, {c, f}, {b, g}, {b, h}, {g, h}}) line({p, q});
-    prover::state.areas_in_problem = 1;
-  }
   static int area(int p, int q, int r, const std::string& value) {
     return facts::add_triangle_area({triangle(p, q, r), value}, {}, facts::budget_store_only).record;
   }
@@ -64,6 +57,20 @@ class FigurePairs : public AreaFigureTest {
     prover::add_premise(prover::kind_areas, newer, 0, 0, reason.head);
     reason.head.rule = resources::rule_substitution;
     return combine_triangle_pair(facts::areas_table::live(newer), facts::areas_table::live(older), reason);
+  }
+};
+
+// The area figure with F inside ABC, and G and H away from the lines
+// through B.
+class FigurePairs : public AreaPairTest {
+ protected:
+  void SetUp() override {
+    AreaPairTest::SetUp();
+    f = point("F", 280, 400);
+    g = point("G", 600, 100);
+    h = point("H", 650, 300);
+    for (auto [p, q] : {std::pair{a, f}, {b, f}, {c, f}, {b, g}, {b, h}, {g, h}}) line({p, q});
+    prover::state.areas_in_problem = 1;
   }
   int f = 0, g = 0, h = 0;
 };
@@ -137,6 +144,149 @@ TEST_F(FigurePairs, CutOffTrianglesNeedOneKnownAreaAndUnknownsCarryOver) {
   area(a, c, f, "2");
   pair(abf, abc);
   EXPECT_EQ(area_text(b, c, f), "-5+x");
+}
+
+// A rectangle 6 by 4 (50 pixels a unit) with O where its diagonals meet
+// and M on AB with AM = 2: the triangles at A and at M overlap, and
+// every area the combiner states is checked against the figure.
+class RectangleAreas : public AreaPairTest {
+ protected:
+  void SetUp() override {
+    facts::testing::JudgementTest::SetUp();
+    a = point("A", 100, 100);
+    b = point("B", 400, 100);
+    c = point("C", 400, 300);
+    d = point("D", 100, 300);
+    o = point("O", 250, 200);
+    m = point("M", 200, 100);
+    k = point("K", 175, 300);
+    l = point("L", 250, 300);
+    g = point("G", 100, 200);
+    line({a, m, b});
+    line({a, g, d});
+    line({d, k, l, c});
+    line({a, o, c});
+    line({b, o, d});
+    for (auto [p, q] : {std::pair{b, c}, {m, o}, {m, c}, {m, d}, {b, k}, {m, l}, {m, k}, {b, l}, {g, m}, {g, l}, {g, k}})
+      line({p, q});
+    prover::state.areas_in_problem = 1;
+  }
+  // Every stored triangle area against the figure, in square units.
+  static void expect_true_areas(const std::string& label) {
+    for (int r = 1; r <= figure::table_counts.areas_count; ++r) {
+      const auto& stored = facts::areas_table::live(r);
+      if (stored.component_kind != prover::kind_triangle) continue;
+      const auto v = facts::triangles_table::live(stored.component).vertices;
+      const auto& p = figure::point_at(v[0]);
+      const auto& q = figure::point_at(v[1]);
+      const auto& s = figure::point_at(v[2]);
+      const double twice = std::abs(double(q.x - p.x) * (s.y - p.y) - double(s.x - p.x) * (q.y - p.y));
+      const std::string name = figure::point_name(v[0]) + figure::point_name(v[1]) + figure::point_name(v[2]);
+      const size_t bar = stored.value.find('/');
+      const double value = bar == std::string::npos ? std::stod(stored.value)
+                                                    : std::stod(stored.value.substr(0, bar)) / std::stod(stored.value.substr(bar + 1));
+      EXPECT_DOUBLE_EQ(value, twice / 2 / 2500) << label << ": " << name << "=" << stored.value;
+    }
+  }
+  int o = 0, m = 0, k = 0, l = 0, g = 0;
+};
+
+// ACM and ABO share the vertex A and their sides lie on AB and AC, each
+// reaching farther on one of them: what is left of each beside AOM is a
+// triangle on OM, so S(ACM) - S(ABO) = S(COM) - S(BOM) = S(CBM) - S(CBO).
+TEST_F(RectangleAreas, TrianglesReachingFartherOnOneLineEachDifferAsTheirRestsBesideTheCommonPart) {
+  facts::testing::only_rules rules({resources::rule_substitution});
+  for (const bool newer_first : {true, false}) {
+    SetUp();
+    const int acm = area(a, c, m, "4");
+    const int abo = area(a, b, o, "6");
+    area(b, c, m, "8");
+    newer_first ? pair(abo, acm) : pair(acm, abo);
+    const std::string label = newer_first ? "ABO with ACM" : "ACM with ABO";
+    EXPECT_EQ(area_text(b, c, o), "6") << label;
+    expect_true_areas(label);
+  }
+}
+
+// ABKD and AMLD share the side AD, the first reaching farther along AB,
+// the second along DC: S(ABKD) - S(AMLD) = S(BMK) - S(LMK).
+TEST_F(RectangleAreas, QuadrilateralsReachingFartherAlongOneSideEachDifferAsTheTrianglesOverTheNearerPoints) {
+  facts::testing::only_rules rules({resources::rule_substitution, resources::rule_triangle_area});
+  for (const bool newer_first : {true, false}) {
+    SetUp();
+    const int abkd = facts::add_quadrilateral_area_fact({a, b, k, d, "15"}, {}, facts::budget_store_only).record;
+    const int amld = facts::add_quadrilateral_area_fact({a, m, l, d, "10"}, {}, facts::budget_store_only).record;
+    ASSERT_GT(abkd, 0);
+    ASSERT_GT(amld, 0);
+    area(b, m, k, "8");
+    newer_first ? pair(amld, abkd) : pair(abkd, amld);
+    const std::string label = newer_first ? "AMLD with ABKD" : "ABKD with AMLD";
+    EXPECT_EQ(area_text(k, l, m), "3") << label;
+    expect_true_areas(label);
+  }
+}
+
+// A quadrilateral's area is the sum of the halves a diagonal cuts off only
+// when both are known: an area that holds the unknown is no zero.
+TEST_F(RectangleAreas, AHalfWhoseAreaHoldsTheUnknownGivesTheQuadrilateralNoArea) {
+  facts::testing::only_rules rules({resources::rule_substitution, resources::rule_triangle_area});
+  prover::state.derive_areas = -1;
+  area(a, b, c, "12");
+  area(a, c, d, "x");
+  int record = 0, quadrilateral = 0;
+  facts::judge_quadrilateral_area(a, b, c, d, record, "", quadrilateral);
+  ASSERT_GT(quadrilateral, 0);
+  EXPECT_FALSE(facts::find_area_record_of_component({prover::kind_quadrilateral, quadrilateral}, record));
+
+  SetUp();
+  prover::state.derive_areas = -1;
+  area(a, b, c, "12");
+  area(a, c, d, "12");
+  facts::judge_quadrilateral_area(a, b, c, d, record, "", quadrilateral);
+  ASSERT_TRUE(facts::find_area_record_of_component({prover::kind_quadrilateral, quadrilateral}, record));
+  EXPECT_EQ(facts::areas_table::live(record).value, "24");
+}
+
+// BLKM and BLGM share B, L and M and differ by the triangles over LM:
+// S(BLKM) - S(BLGM) = S(KLM) - S(GLM); the other differences need the
+// four points K, M, L, G in an order that runs round a convex figure.
+TEST_F(RectangleAreas, QuadrilateralsOnThreeCommonVerticesStateOnlyTrueDifferences) {
+  facts::testing::only_rules rules({resources::rule_substitution, resources::rule_triangle_area});
+  for (const bool newer_first : {true, false}) {
+    SetUp();
+    const int blkm = facts::add_quadrilateral_area_fact({b, l, k, m, "11"}, {}, facts::budget_store_only).record;
+    const int blgm = facts::add_quadrilateral_area_fact({b, l, g, m, "13"}, {}, facts::budget_store_only).record;
+    ASSERT_GT(blkm, 0);
+    ASSERT_GT(blgm, 0);
+    area(k, g, m, "7/2");
+    area(k, l, m, "3");
+    newer_first ? pair(blgm, blkm) : pair(blkm, blgm);
+    const std::string label = newer_first ? "BLGM with BLKM" : "BLKM with BLGM";
+    // The matcher relates the two with BLKM first only.
+    if (!newer_first) EXPECT_EQ(area_text(g, l, m), "5") << label;
+    expect_true_areas(label);
+  }
+}
+
+// MOC and MOD on the two sides of MO make the triangle MDC with a dent at
+// O: S(MDC) = S(MOC) + S(MOD) + S(ODC), whichever of the two is newer and
+// whichever of MDC and ODC is known.
+TEST_F(RectangleAreas, TwoTrianglesWhoseUnionHasADentGiveTheWholeTriangleOrTheDent) {
+  facts::testing::only_rules rules({resources::rule_substitution});
+  for (const bool newer_first : {true, false})
+    for (const bool whole_known : {true, false}) {
+      SetUp();
+      const int moc = area(m, o, c, "2");
+      const int mod = area(m, o, d, "4");
+      if (whole_known) area(m, d, c, "12");
+      else area(o, d, c, "6");
+      newer_first ? pair(mod, moc) : pair(moc, mod);
+      const std::string label = std::string(newer_first ? "MOD with MOC" : "MOC with MOD") +
+                                (whole_known ? ", MDC known" : ", ODC known");
+      EXPECT_EQ(area_text(m, d, c), "12") << label;
+      EXPECT_EQ(area_text(o, d, c), "6") << label;
+      expect_true_areas(label);
+    }
 }
 
 }  // namespace

@@ -69,6 +69,27 @@ TEST_F(ReasonComparisonTest, FactAmongTheReasonsBelow) {
   EXPECT_EQ(fact_among_reasons(test_kind, given, two_points(given).head), 0);
 }
 
+// Premises shared along a deep derivation are read once, and reasons that
+// lead back to a fact above them end the walk instead of running forever.
+TEST_F(ReasonComparisonTest, FactAmongSharedAndCircularReasonsIsAnsweredAtOnce) {
+  const int given = fact({});
+  const int other = fact({});
+  int left = fact({{test_kind, given}}, 2), right = fact({{test_kind, given}}, 2);
+  for (int level = 3; level < 60; ++level) {
+    const int next_left = fact({{test_kind, left}, {test_kind, right}}, level);
+    right = fact({{test_kind, left}, {test_kind, right}}, level);
+    left = next_left;
+  }
+  EXPECT_EQ(fact_among_reasons(test_kind, given, two_points(left).head), 1);
+  EXPECT_EQ(fact_among_reasons(test_kind, other, two_points(left).head), 0);
+
+  const int first = fact({{test_kind, given}}, 2);
+  const int second = fact({{test_kind, first}}, 3);
+  two_points(first).head = head_with({{test_kind, second}}, 4);
+  EXPECT_EQ(fact_among_reasons(test_kind, other, two_points(second).head), 0);
+  EXPECT_EQ(fact_among_reasons(test_kind, second, two_points(second).head), 1);
+}
+
 // Only a premise cited by a fact derived by substitution counts, down to
 // the budget's depth.
 TEST_F(ReasonComparisonTest, FactCitedThroughSubstitution) {

@@ -1,6 +1,9 @@
 #include "facts/index/reason_comparison.h"
 
 #include <algorithm>
+#include <set>
+#include <utility>
+#include <vector>
 
 #include "prover/data/fact_kinds.h"
 #include "prover/data/prover_state.h"
@@ -72,12 +75,22 @@ int same_derivation(int k1, int r1, int k2, int r2) {
   return same_derivation_within(k1, r1, k2, r2, prover::max_equation_depth + 1);
 }
 
+// Derivations share their premises, so each fact below the reason is read
+// once: a walk along every path takes time exponential in the depth, and a
+// reason that leads back to a fact above it would never end.
 int fact_among_reasons(int kind, int record, const reason_head_rec& reason) {
-  if (!derived(reason)) return 0;
   const premise_rec fact{kind, record};
-  for (int i = 0; i < reason.premise_count; ++i) {
-    if (reason.premises[i] == fact) return 1;
-    if (fact_among_reasons(kind, record, stored_reason(reason.premises[i]))) return 1;
+  std::set<std::pair<int, int>> seen;
+  std::vector<reason_head_rec> pending{reason};
+  while (!pending.empty()) {
+    const reason_head_rec next = pending.back();
+    pending.pop_back();
+    if (!derived(next)) continue;
+    for (int i = 0; i < next.premise_count; ++i) {
+      const premise_rec& premise = next.premises[i];
+      if (premise == fact) return 1;
+      if (seen.insert({premise.kind, premise.record}).second) pending.push_back(stored_reason(premise));
+    }
   }
   return 0;
 }

@@ -133,8 +133,10 @@ int judge_isosceles_trapezoid(int a, int b, int c, int d, int& record, std::arra
 bool triangle_areas(int p, int q, int r, int s, std::array<int, 2>& triangles) {
   int code = 0;
   triangles = {find_or_add_triangle(p, q, r, code), find_or_add_triangle(p, s, r, code)};
+  // An area that holds the unknown leaves the triangle's area text empty,
+  // which as a value would read as zero.
   for (int t : triangles)
-    if (t <= 0 || triangles_table::live(t).area_record <= 0) return false;
+    if (t <= 0 || triangles_table::live(t).area_record <= 0 || triangles_table::live(t).area.empty()) return false;
   return true;
 }
 
