@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/solve_commands.h"
 #include "app/solve_run.h"
 #include "app/theorems.h"
 #include "board/board_input.h"
@@ -141,6 +142,8 @@ bool state_problem(const std::vector<typed_row>& rows, const std::vector<point_p
 
 solve_outcome solve_stated_problem() {
   solve_outcome out;
+  // As the toolbar's run button starts it.
+  mark_area_problem();
   out.result = solve_problem_run();
   out.solve_state = statement::solving.solve_state;
   out.diagnosis = prover::state.diagnosis;

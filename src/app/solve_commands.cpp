@@ -8,6 +8,7 @@
 #include "board/data/tool_state.h"
 #include "board/renaming.h"
 #include "construct/data/counts.h"
+#include "construct/data/goal_registry.h"
 #include "figure/data/tables.h"
 #include "figure/deletion.h"
 #include "figure/flags.h"
@@ -16,6 +17,7 @@
 #include "figure/selection.h"
 #include "platform/dialogs.h"
 #include "platform/ui.h"
+#include "prover/data/fact_kinds.h"
 #include "prover/data/prover_state.h"
 #include "resources/string_table.h"
 #include "statement/entry_state.h"
@@ -109,6 +111,15 @@ void run_() {
     if (!prepare_solving()) return;
   }
   solve_problem_run();
+}
+
+void mark_area_problem() {
+  const auto& kinds = construct::goal_registry.conclusion_kinds;
+  const bool asked = std::any_of(kinds.begin(), kinds.end(), [](int kind) {
+    return kind == prover::kind_areas || kind == prover::kind_area_relations;
+  });
+  if (asked || figure::unindexed_counts.areas_count > 0 || figure::unindexed_counts.area_relations_count > 0)
+    prover::state.derive_areas = -1;
 }
 
 void solve_clicked() {

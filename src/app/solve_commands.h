@@ -8,6 +8,9 @@ namespace app {
 // switches the toolbar to the run's buttons and hands over to the solve
 // driver.
 void run_();
+// The toolbar's run button, before `run_`: a problem with an area given or
+// asked has its area facts derived while the proof runs.
+void mark_area_problem();
 // The menu item "解题": refused while a proof runs.
 void solve_clicked();
 // "整体显示" and "单步显示".

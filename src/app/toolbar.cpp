@@ -205,6 +205,7 @@ void toolbar_button_click(const std::string& key) {
     platform::set_enabled("examp", false);
     platform::set_image("un_do", undo_none_image);
     platform::set_enabled("solve", false);
+    mark_area_problem();
     run_();
   } else if (key == "markpen") {
     start_marker_pen();
