@@ -22,6 +22,7 @@
 #include "shell_fixture.h"
 #include "statement/example_record.h"
 #include "statement/sentences.h"
+#include "support/time_allowance.h"
 
 namespace {
 
@@ -111,7 +112,7 @@ TEST_F(ExampleLibraryTest, ARecordWithAPlaceFarOffTheBoardIsRefusedAtOnce) {
     fastest = std::min(fastest, std::chrono::steady_clock::now() - start);
     EXPECT_EQ(last_message(), "例题数据有误，未能调入。");
   }
-  EXPECT_LT(fastest, std::chrono::milliseconds(10));
+  EXPECT_LT(fastest, std::chrono::milliseconds(10 * test_support::sanitized_slowdown));
   EXPECT_EQ(statement::statement_data.sentences[0].slots[9], 7);
 }
 

@@ -19,6 +19,7 @@
 #include "figure/data/tables.h"
 #include "platform/platform.h"
 #include "shell_fixture.h"
+#include "support/time_allowance.h"
 #include "statement/example_record.h"
 #include "statement/problem_document.h"
 #include "statement/replay.h"
@@ -30,7 +31,7 @@ using bytes_t = std::vector<std::uint8_t>;
 using clock_type = std::chrono::steady_clock;
 
 // The longest a load or a refusal may take before it counts as a hang.
-constexpr auto slowest = std::chrono::seconds(2);
+constexpr auto slowest = std::chrono::seconds(2 * test_support::sanitized_slowdown);
 
 class LoaderFuzzTest : public ShellTest {
  protected:

@@ -19,6 +19,7 @@
 #include "statement/sentences.h"
 #include "statement/templates.h"
 #include "support/fact_audit.h"
+#include "support/time_allowance.h"
 
 namespace {
 
@@ -69,13 +70,7 @@ std::string place_text(const std::vector<point_place>& places) {
 const std::vector<typed_row> midpoint_parallelogram{{-20, U"ABC"}, {5, U"ACD"},   {5, U"BAE"},
                                                     {5, U"CBF"},   {-11, U"DAFG"}, {27, U"CEGB"}};
 
-#if defined(__SANITIZE_ADDRESS__)
-// A sanitized build runs many times slower: there the check only catches a
-// run that hangs.
-constexpr double time_allowed = 60.0;
-#else
-constexpr double time_allowed = 10.0;
-#endif
+constexpr double time_allowed = 10.0 * test_support::sanitized_slowdown;
 
 class HardFigures : public ::testing::Test {
  protected:
