@@ -23,7 +23,7 @@ namespace auxiliary {
 
 namespace {
 
-bool stops(int result) { return result > facts::result_stored; }
+using facts::stops;
 
 // The ratio p·q to q·r of two segments end to end, filed as a term for
 // conclusion `conclusion` (counted from 1): its number, with the factor by

@@ -41,7 +41,7 @@ using construct::goal_registry;
 // The prover's rerun after facts stored without a new point.
 int rerun() { return prover::run_prover(0, 1, 1); }
 
-bool ends(int result) { return result > facts::result_stored; }
+using facts::stops;
 
 bool equals_number(const std::string& value, const char* number) {
   return !value.empty() && arith::subtract(value, number) == "0";
@@ -55,14 +55,14 @@ int line_through(int a, int b) {
 int asked_length(int i, bool& unknown_introduced) {
   const auto s = goal_registry.conclusion_segment_lengths[i][goal_normal_layer];
   int result = isosceles_trapezoid_diagonal_length(i);
-  if (ends(result)) return result;
+  if (stops(result)) return result;
   result = aux_midpoint_of_chord(s.points[0], s.points[1], 0);
-  if (ends(result)) return result;
+  if (stops(result)) return result;
   if (!unknown_introduced) {
     unknown_introduced = true;
     result = add_asked_unknown(i);
-    if (!ends(result)) result = rerun();
-    if (ends(result)) return result;
+    if (!stops(result)) result = rerun();
+    if (stops(result)) return result;
   }
   // Known lengths on the asked segment's line that end at one of its ends:
   // the parallels through the other end.
@@ -84,7 +84,7 @@ int asked_length(int i, bool& unknown_introduced) {
       continue;
     if (third == r1 || third == r2) continue;  // the asked segment itself
     result = aux_parallels_through_third_point(r1, r2, third, line);
-    if (ends(result)) return result;
+    if (stops(result)) return result;
   }
   return result;
 }
@@ -93,7 +93,7 @@ int asked_area(int i, bool& unknown_introduced) {
   if (unknown_introduced) return facts::result_nothing;
   unknown_introduced = true;
   const int result = add_asked_unknown(i);
-  return ends(result) ? result : rerun();
+  return stops(result) ? result : rerun();
 }
 
 // Pairs of angle relations combined for a concyclic conclusion in a figure
@@ -110,7 +110,7 @@ int pair_angle_relations() {
     for (int n = m + 1; n < sums_count; ++n) {
       if (!straight(sums[n])) continue;
       const int result = combined(sums[m], sums[n]);
-      if (ends(result)) return result;
+      if (stops(result)) return result;
     }
   }
   const int count = figure::table_counts.angle_relations_count;
@@ -133,7 +133,7 @@ int pair_angle_relations() {
           (equals_number(second.value, "180") && equals_number(l[1], "1"));
       if (fits) {
         const int result = combined(r, s);
-        if (ends(result)) return result;
+        if (stops(result)) return result;
       }
     }
   }
@@ -143,7 +143,7 @@ int pair_angle_relations() {
 int concyclic(int i) {
   if (figure::table_counts.circles_count < 5) return aux_concyclic_angle_relations(i);
   const int result = pair_angle_relations();
-  return ends(result) ? result : rerun();
+  return stops(result) ? result : rerun();
 }
 
 int angle_relation(int i) {
@@ -152,7 +152,7 @@ int angle_relation(int i) {
   for (const int angle : {r.angle1, r.angle2, r.angle3}) {
     if (angle <= 0) continue;
     const int result = aux_midpoint_of_angle_chord(angle);
-    if (ends(result)) return result;
+    if (stops(result)) return result;
   }
   const auto& k = r.coefficients;
   const bool minus_one = k[1] == "-1" || k[1] == "@1";
@@ -167,7 +167,7 @@ int angle_relation(int i) {
   }
   if (k[0] == "1" && minus_one && k[2] == "0" && r.value == "0") {
     int result = aux_constructions_for_angle_pair(r.angle1, r.angle2);
-    return ends(result) ? result : equal_angle_side_copies(r.angle1, r.angle2, result);
+    return stops(result) ? result : equal_angle_side_copies(r.angle1, r.angle2, result);
   }
   if (k[0] == "1" && k[1] == "1" && k[2] == "0" && equals_number(r.value, "180"))
     return supplementary_opposite_angles(r.angle1, r.angle2);
@@ -188,10 +188,10 @@ int equation(int) {
       const facts::term_layer_rec term = facts::term_at(t);
       if (term.operator_char != facts::term_product || term.lines[0] <= 0 || term.lines[0] != term.lines[1]) continue;
       result = aux_tangent_circle_construction(term.factor1[0], term.factor1[1], term.factor2[0], term.factor2[1], 0);
-      if (ends(result)) return result;
+      if (stops(result)) return result;
     }
     result = aux_points_for_equation(r);
-    if (ends(result)) return result;
+    if (stops(result)) return result;
   }
   return result;
 }
@@ -206,14 +206,14 @@ int constructions_for_conclusion(int i, bool& unknown_introduced) {
     case prover::kind_equal_segments: {
       const auto p = goal_registry.conclusion_equal_segments[i][goal_normal_layer].points;
       result = aux_perpendiculars_for_equal_segments(i);
-      if (ends(result)) return result;
+      if (stops(result)) return result;
       result = aux_midpoint_of_chord(p[0], p[1], 0);
-      return ends(result) ? result : aux_midpoint_of_chord(p[2], p[3], 0);
+      return stops(result) ? result : aux_midpoint_of_chord(p[2], p[3], 0);
     }
     case prover::kind_segment_ratios: {
       const auto p = goal_registry.conclusion_segment_ratios[i][goal_normal_layer].points;
       result = aux_midpoint_of_chord(p[0], p[1], 0);
-      return ends(result) ? result : aux_midpoint_of_chord(p[2], p[3], 0);
+      return stops(result) ? result : aux_midpoint_of_chord(p[2], p[3], 0);
     }
     case prover::kind_trapezoids: {
       const auto p = goal_registry.conclusion_trapezoids[i][goal_normal_layer].points;

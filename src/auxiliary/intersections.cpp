@@ -68,7 +68,7 @@ int aux_intersect_two_lines(int a, int b, bool keep) {
 
 namespace {
 
-bool stops(int result) { return result > facts::result_stored; }
+using facts::stops;
 
 // The points of a line in order along it, copied: a kept construction may
 // add its point to the line while the walk goes on.

@@ -105,7 +105,7 @@ bool drawn_line_other_than(int p, int q, int excluded) {
   return line != 0 && line != excluded && figure::line_at(line).line_kind > figure::line_kind_off;
 }
 
-bool stops(int result) { return result > facts::result_stored; }
+using facts::stops;
 
 int midpoints_around_triangle(int a, int m, int c) {
   const int l0 = figure::line_through(a, c);

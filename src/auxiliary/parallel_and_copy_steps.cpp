@@ -25,7 +25,7 @@ namespace auxiliary {
 
 namespace {
 
-bool stops(int result) { return result > facts::result_stored; }
+using facts::stops;
 
 // AB and CD adjacent on one line (B = C): the parallels through D, the
 // line of the three points left out.

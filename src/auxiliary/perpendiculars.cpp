@@ -98,7 +98,7 @@ int drop_perpendicular(int a, int b, int c) {
   return aux_perpendicular_meet(a, b, c);
 }
 
-bool stops(int result) { return result > facts::result_stored; }
+using facts::stops;
 
 bool right_angle(int angle) { return angle > 0 && figure::angle_at(angle).value == "90"; }
 

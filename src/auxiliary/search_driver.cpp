@@ -44,7 +44,7 @@ namespace {
 // the stores mark a level useful.
 constexpr int candidates_phase = 5;
 
-bool stops(int result) { return result > facts::result_stored; }
+using facts::stops;
 
 // The prover once more after a held-back fact was stored.
 constexpr int rerun_resume = 0;

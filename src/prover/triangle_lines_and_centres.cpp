@@ -32,7 +32,7 @@ namespace {
 using facts::result_nothing;
 using facts::result_stored;
 
-bool ends(int result) { return result > result_stored; }
+using facts::stops;
 
 int next(int k) { return (k + 1) % 3; }
 int after_next(int k) { return (k + 2) % 3; }
@@ -121,7 +121,7 @@ int apply_midline_rules(int, const facts::triangle_layer_rec& t, int a, int b, i
   reason_rec reason = reason_of(resources::rule_triangle_midline,
                                 {{kind_midpoints, t.side_midpoints[a]}, {kind_midpoints, t.side_midpoints[b]}});
   const int result = facts::add_parallel_lines({lab, line_through(ma, mb)}, reason, budget).result;
-  if (ends(result)) return result;
+  if (stops(result)) return result;
   return store_ratio(q[a], q[b], ma, mb, "2", reason, budget);
 }
 
@@ -148,9 +148,9 @@ int centroid_from_two_medians(int tri, const facts::triangle_layer_rec& t, int q
                                 {{kind_midpoints, t.side_midpoints[q]}, {kind_midpoints, t.side_midpoints[r]}});
   const auto& v = t.vertices;
   int result = store_ratio(v[q], g, g, midpoint_of_side(t, q), "2", reason, budget);
-  if (ends(result)) return result;
+  if (stops(result)) return result;
   result = store_ratio(v[r], g, g, midpoint_of_side(t, r), "2", reason, budget);
-  if (ends(result)) return result;
+  if (stops(result)) return result;
   return complete_median_through_centroid(tri, t, s, q, r, g, reason, budget);
 }
 
@@ -257,7 +257,7 @@ int apply_isosceles_rules(int, const facts::triangle_layer_rec& t, int a, int b,
     reason_rec reason = base;
     add(reason, kind_angle_relations, t.bisector_relations[a]);
     result = store_perpendicular(lb, bisector, reason, budget);
-    if (ends(result)) return result;
+    if (stops(result)) return result;
     const int w = common_point_of_lines(lb, bisector);
     return w > 0 ? store_midpoint(v[b], w, v[d], reason, budget) : result;
   }
@@ -267,14 +267,14 @@ int apply_isosceles_rules(int, const facts::triangle_layer_rec& t, int a, int b,
     if (foot > 0) {
       add(reason, kind_perpendicular_lines, t.altitude_facts[a]);
       result = store_midpoint(v[b], foot, v[d], reason, budget);
-      if (ends(result)) return result;
+      if (stops(result)) return result;
     }
     if (bisector != 0) return result;
     const auto& line = figure::line_at(altitude);
     for (int e : {line.end1, line.end2}) {
       if (e == v[a]) continue;
       result = store_equal_angles(v[b], v[a], v[d], e, reason, budget);
-      if (ends(result)) return result;
+      if (stops(result)) return result;
     }
     return result;
   }
@@ -283,7 +283,7 @@ int apply_isosceles_rules(int, const facts::triangle_layer_rec& t, int a, int b,
   add(reason, kind_midpoints, t.side_midpoints[a]);
   if (altitude == 0) {
     result = store_perpendicular(lb, median, reason, budget);
-    if (ends(result)) return result;
+    if (stops(result)) return result;
   }
   if (bisector == 0) return store_equal_angles(v[b], v[a], v[d], midpoint_of_side(t, a), reason, budget);
   return result;
@@ -292,7 +292,7 @@ int apply_isosceles_rules(int, const facts::triangle_layer_rec& t, int a, int b,
 int apply_diameter_chord_rule(int perpendicular, int budget) {
   const auto lines = facts::perpendicular_lines_table::live(perpendicular).lines;
   const int result = diameter_chord_step(lines[0], lines[1], perpendicular, budget);
-  if (ends(result)) return result;
+  if (stops(result)) return result;
   return diameter_chord_step(lines[1], lines[0], perpendicular, budget);
 }
 
@@ -314,7 +314,7 @@ int diameter_chord_step(int chord, int diameter, int perpendicular, int budget) 
     const int p1 = ends_on_circle[0], p2 = ends_on_circle[1];
     if (foot > 0) {
       result = store_midpoint(p1, foot, p2, reason, budget);
-      if (ends(result)) return result;
+      if (stops(result)) return result;
     }
     for (int i = 1; i <= diameter_points.count; ++i) {
       const int x = diameter_points.at(i);
@@ -323,10 +323,10 @@ int diameter_chord_step(int chord, int diameter, int perpendicular, int budget) 
       const int second_arc = figure::arc_number(x, circle, p2);
       if (first_arc > 0 && second_arc > 0) {
         result = facts::add_equal_arcs({first_arc, second_arc}, reason, budget).result;
-        if (ends(result)) return result;
+        if (stops(result)) return result;
       }
       result = facts::add_equal_segments({p1, x, x, p2}, reason, budget).result;
-      if (ends(result)) return result;
+      if (stops(result)) return result;
     }
   }
   return result;

@@ -74,7 +74,7 @@ reason_rec with_rule(const reason_rec& reason, int rule) {
   return work;
 }
 
-bool stops(int result) { return result > facts::result_stored; }
+using facts::stops;
 
 // The triangles with apex X on segment pq, in point order of X.
 std::vector<facts::triangle_view_rec> triangles_on(int p, int q) {

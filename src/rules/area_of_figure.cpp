@@ -15,7 +15,7 @@ namespace rules {
 
 namespace {
 
-bool stops(int result) { return result > facts::result_stored; }
+using facts::stops;
 
 // Area record `record` with every older one.
 int with_older_areas(int record) {

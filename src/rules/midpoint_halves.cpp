@@ -27,7 +27,7 @@ constexpr int single_element = 1;
 constexpr int first_walk = 0;
 constexpr int chained_walk = 1;
 
-bool stops(int result) { return result > facts::result_stored; }
+using facts::stops;
 
 // Equal segments p0p1 = p2p3 on M's line that flank it: M also halves the
 // inner or the outer pair of their ends.

@@ -19,7 +19,7 @@ namespace {
 
 const bool declared = circumcircles_table::declare();
 
-bool stops(int result) { return result > facts::result_stored; }
+using facts::stops;
 
 bool lists_any(int circle, int a, int b, int c) {
   const auto& on = figure::circle_at(circle).points_on;

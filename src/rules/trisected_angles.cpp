@@ -53,7 +53,7 @@ const bool registered = figure::register_table(
      },
      [] { trisected_angles.assign(1, {}); }, follow_deletion, figure::follow_stage::records, nullptr});
 
-bool stops(int result) { return result > facts::result_stored; }
+using facts::stops;
 
 // x's second ray is y's first.
 bool before(const figure::angle_layer_rec& x, const figure::angle_layer_rec& y) {

@@ -13,6 +13,9 @@ constexpr int result_stored = 1;
 constexpr int result_conclusions_reached = 2;
 constexpr int result_stopped = 5;
 
+// A result that ends the loop seeing it.
+constexpr bool stops(int result) { return result > result_stored; }
+
 // Budget bytes of a store call: 1 to 254 store and run the consequences at
 // once, each nesting level one lower.
 constexpr int budget_nothing = 255;   // do nothing

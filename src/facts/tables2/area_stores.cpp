@@ -47,7 +47,6 @@ using prover::construction_phase;
 // The equal areas of congruent triangles cite no theorem of their own.
 constexpr int congruence_itself = resources::rule_none;
 
-
 bool an_area_rule_selected() {
   return resources::rule_selected(resources::rule_heron) || resources::rule_selected(resources::rule_area_by_sine) ||
          resources::rule_selected(resources::rule_triangle_area);
@@ -57,13 +56,10 @@ bool holds(const std::string& value, char c) { return value.find(c) != std::stri
 
 const triangle_layer_rec& triangle_of(int triangle) { return triangles_table::live(triangle); }
 
-
 bool area_uses_older_points(int record, const auxiliary::aid_snapshot_rec& level) {
   const auto& v = triangle_of(areas_table::live(record).component).vertices;
   return std::all_of(v.begin(), v.end(), [&level](int p) { return p <= level.points_count; });
 }
-
-bool stops(int result) { return result > result_stored; }
 
 // (PQ · RS) · 1 = `product` as an equation over the term PQ·RS.
 int store_product_equation(int p, int q, int r, int s, const std::string& product, const reason_rec& reason,

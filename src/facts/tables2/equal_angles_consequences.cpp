@@ -44,8 +44,6 @@ namespace {
 using figure::angle_layer_rec;
 using prover::reason_rec;
 
-bool stops(int result) { return result > result_stored; }
-
 reason_rec with_relation(const reason_rec& reason, int relation, int rule) {
   reason_rec work = reason;
   prover::add_premise(prover::kind_angle_relations, relation, 0, 0, work.head);

@@ -34,8 +34,6 @@ constexpr int ends_together_first_inside = 6;
 constexpr int starts_together_first_shorter = 7;
 constexpr int starts_together_second_shorter = 8;
 
-bool stops(int result) { return result > result_stored; }
-
 reason_rec with_rule(const reason_rec& reason, int rule) {
   reason_rec work = reason;
   work.head.rule = rule;
