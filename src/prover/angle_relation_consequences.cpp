@@ -11,6 +11,7 @@
 #include "facts/data/angle_relation_tables.h"
 #include "facts/data/line_fact_tables.h"
 #include "facts/index/figure_predicates.h"
+#include "facts/index/line_judgements.h"
 #include "facts/tables1/angle_relation_store.h"
 #include "facts/tables1/angle_relation_tables.h"
 #include "facts/tables1/parallel_lines_store.h"
@@ -219,11 +220,22 @@ int supplementary_relations(int point, const reason_rec& reason, int line1, int 
   return result;
 }
 
+// A parallel-lines fact runs its consequences once and then bears the mark
+// a deleted record bears; of the two, only the one still filed under its
+// pair of lines holds.
+bool live_parallel_fact(int record, const facts::parallel_lines_layer_rec& fact) {
+  const int status = facts::parallel_lines_traits::records()[record].tail.status;
+  if (live_fact(status)) return true;
+  int filed = 0;
+  return status == status_deleted && facts::lines_known_parallel(fact.lines[0], fact.lines[1], filed) != 0 &&
+         filed == record;
+}
+
 int parallel_lines(int point, const reason_rec& reason, int line1, int line2, int budget) {
   int result = result_nothing;
   for (int i = 1; i <= figure::table_counts.parallel_lines_count; ++i) {
     const auto fact = facts::parallel_lines_table::live(i);
-    if (!live_fact(facts::parallel_lines_traits::records()[i].tail.status)) continue;
+    if (!live_parallel_fact(i, fact)) continue;
     if (!touches(line1, line2, {fact.lines[0], fact.lines[1]})) continue;
     for (int j = 0; j < 2; ++j) {
       reason_rec work;

@@ -54,7 +54,7 @@ TEST_F(DocumentWindows, TheExampleMenuListsTheLibraryAndADoubleClickLoads) {
   EXPECT_EQ(statement::display_row(3).text, "∠AGH=∠GHD.");
 }
 
-// An example the prover proves, one whose quantity it finds and one it
+// Examples the prover proves, one whose quantity it finds and one it
 // leaves open, each opened from the list and solved with the toolbar's
 // Solve: each comes out as its problem file says.
 TEST_F(DocumentWindows, ExamplesOpenedFromTheListSolveAsTheirFilesSay) {
@@ -62,7 +62,7 @@ TEST_F(DocumentWindows, ExamplesOpenedFromTheListSolveAsTheirFilesSay) {
   auto* list = child<QListWidget>("exam_form.List1");
   const std::vector<std::pair<std::string, std::string>> cases{
       {"3-isosceles-01.txt", "proved"}, {"2-congruence-02.txt", "∠ACB=70°"}, {"4-right-01.txt", "proved"},
-      {"1-parallels-11.txt", "open"}};
+      {"1-parallels-11.txt", "proved"}, {"9-computations-19.txt", "open"}};
   for (const auto& [name, outcome] : cases) {
     SCOPED_TRACE(name);
     const app::read_result read = app::read_problem_source(std::string(PROBLEM_COLLECTION) + "/" + name);

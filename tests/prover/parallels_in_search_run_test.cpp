@@ -1,8 +1,10 @@
 // Problems Solve finishes with a parallel: through the far end of a
-// midpoint's segment, and through a point on one of two given parallels.
+// midpoint's segment, and through a point on one of two given parallels;
+// and where a line meets one of two given parallels.
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -10,6 +12,9 @@
 #include "auxiliary/auxiliary_elements.h"
 #include "auxiliary/trial_log.h"
 #include "facts/data/line_fact_tables.h"
+#include "facts/index/angle_terms.h"
+#include "facts/index/line_judgements.h"
+#include "figure/angles.h"
 #include "figure/data/table_counts.h"
 #include "figure/data/tables.h"
 #include "figure/lines.h"
@@ -105,17 +110,59 @@ TEST_F(ParallelsInSearchRun, WithoutTheMidlineTheParallelThroughAnEndOfTheMidpoi
   EXPECT_EQ(statement_of(solved.proof_rows[0]), "过A平行BE的直线交DE于F") << rows_of(solved);
 }
 
-TEST_F(ParallelsInSearchRun, TheCornerBetweenTwoParallelsIsProvedByAParallelThroughAPointOfOne) {
-  // AB ∥ CD, E between them; ∠ABE = 40°, ∠CDE = 30°: ∠DEB is 70°.
-  ASSERT_TRUE(app::state_problem({{2, U"BADC"}, {0, U"E"}, {-5, U"ABE40\r"}, {-5, U"CDE30\r"}, {36, U"BED"}},
-                                 {{"A", 90, 170}, {"B", 560, 130}, {"C", 110, 510}, {"D", 580, 470}, {"E", 334, 355}}));
-  const auto solved = app::solve_stated_problem();
-  ASSERT_EQ(solved.result, 2) << trials();
-  ASSERT_EQ(figure::table_counts.auxiliary_elements_count, 1);
-  EXPECT_EQ(text_of(1).text, "过B平行ED的直线交CD于F");
-  ASSERT_FALSE(solved.proof_rows.empty());
-  EXPECT_EQ(statement_of(solved.proof_rows[0]), "过B平行ED的直线交CD于F") << rows_of(solved);
-  EXPECT_EQ(statement_of(solved.proof_rows.back()), "(证毕)");
+// A corner E between AB ∥ CD, asked as a size from the two given angles or
+// as the sum of them. Through A the parallel to CD is AB itself, so the
+// first trial with a known parallel meets AB with ED at F, before the
+// parallel through B to ED is tried. The alternate angles that F makes
+// with the given parallels, stored long before F existed, follow from F
+// now and finish the proof.
+struct corner_case {
+  const char* name;
+  std::vector<app::typed_row> rows;
+  std::vector<const char*> proof;  // the statements after the construction
+};
+
+const std::vector<corner_case> corner_cases{
+    {"size from the given angles",
+     {{2, U"BADC"}, {0, U"E"}, {-5, U"ABE40\r"}, {-5, U"CDE30\r"}, {36, U"BED"}},
+     {"∠DFB=30°", "∠DEB=70°", "(证毕)"}},
+    {"sum of the given angles", {{2, U"ABCD"}, {0, U"E"}, {51, U"BEDABECDE"}}, {"∠DEB=∠FBE+∠FDC", "(证毕)"}},
+};
+
+TEST_F(ParallelsInSearchRun, TheCornerBetweenTwoParallelsIsProvedWhereTheLineOfOneArmMeetsAParallel) {
+  const std::vector<app::point_place> places{
+      {"A", 90, 170}, {"B", 560, 130}, {"C", 110, 510}, {"D", 580, 470}, {"E", 334, 355}};
+  for (const corner_case& c : corner_cases) {
+    SCOPED_TRACE(c.name);
+    reset();
+    ASSERT_TRUE(app::state_problem(c.rows, places));
+    const auto solved = app::solve_stated_problem();
+    ASSERT_EQ(solved.result, 2) << trials();
+    ASSERT_EQ(figure::table_counts.auxiliary_elements_count, 1);
+    EXPECT_EQ(text_of(1).text, "设直线AB与直线ED交于F");
+    std::vector<std::string> statements;
+    for (const auto& row : solved.proof_rows) statements.push_back(statement_of(row));
+    std::vector<std::string> expected{"设直线AB与直线ED交于F."};
+    expected.insert(expected.end(), c.proof.begin(), c.proof.end());
+    EXPECT_EQ(statements, expected) << rows_of(solved);
+
+    // ∠BFD = ∠FDC: alternate angles of AB ∥ CD on the transversal FD,
+    // drawn from the given parallel.
+    std::string text;
+    const int bfd = std::abs(figure::angle_number(point("B"), point("F"), point("D"), text, 0));
+    const int fdc = std::abs(figure::angle_number(point("F"), point("D"), point("C"), text, 0));
+    int record = 0, second = 0;
+    ASSERT_NE(facts::judge_equal_angles(bfd, fdc, record, second), 0);
+    ASSERT_GT(record, 0);
+    const auto reason = reason_of(prover::kind_angle_relations, record);
+    EXPECT_EQ(reason.rule, resources::rule_alternate_angles);
+    int parallel = 0;
+    ASSERT_NE(facts::lines_known_parallel(line("A", "B"), line("C", "D"), parallel), 0);
+    bool cites_parallel = false;
+    for (int i = 0; i < reason.premise_count; ++i)
+      cites_parallel |= reason.premises[i] == prover::premise_rec{prover::kind_parallel_lines, parallel};
+    EXPECT_TRUE(cites_parallel);
+  }
 }
 
 }  // namespace
