@@ -290,6 +290,22 @@ int open_conclusions(int& result) {
   return result;
 }
 
+// An asked area set to "x", with one rerun of the prover, is all a
+// problem with areas gets: the equations the area's heights and formulas
+// give then solve for it.
+int asked_area_unknown() {
+  prover::state.prover_phase = candidates_phase;
+  bool unknown_introduced = false;
+  int result = facts::result_nothing;
+  for (int i = 0; i < figure::table_counts.conclusions_count && i < construct::goal_capacity; ++i) {
+    if (construct::goal_registry.conclusion_status[0][i] != 0) continue;
+    if (construct::goal_registry.conclusion_kinds[i] != prover::kind_areas) continue;
+    result = constructions_for_conclusion(i, unknown_introduced);
+    if (stops(result)) return result;
+  }
+  return result;
+}
+
 // The candidate sources in their fixed order.
 int search(prover::reason_head_rec& premises) {
   auto& phase = prover::state.prover_phase;
@@ -340,12 +356,12 @@ int aid_isosceles_altitude(int a, int b, int c, int d) {
 int add_auxiliary_construction(int& flag, prover::reason_head_rec& premises) {
   (void)flag;
   trial_log.clear();
-  // Problems with areas are left to forward proving: on a rectangle whose
+  // Problems with areas get no constructions: on a rectangle whose
   // area is asked the search keeps three midpoints (seven points, thirteen
   // lines), then tries some 3600 perpendiculars and other constructions,
   // over 1200 of them built, each rerunning the prover over thousands of
   // facts: some ten seconds in all.
-  if (areas_take_part()) return facts::result_nothing;
+  if (areas_take_part()) return asked_area_unknown();
   return search(premises);
 }
 

@@ -226,6 +226,7 @@ bool worded_by_auxiliary_element(int kind) {
     case kind_segment_lengths:
     case kind_angle_relations:
     case kind_segment_sums:
+    case kind_areas:
       return true;
     default:
       return false;
@@ -666,6 +667,10 @@ std::string fact_text(int kind, int number, int conclusion, const fact_text_targ
   if (kind == kind_segment_lengths && number < 0) {
     if (target.write_row) write_first_value_row(-number, target);
     s = stored_length(-number) ? facts::second_length_text(-number) : std::string();
+  } else if (kind == kind_areas && number < 0) {
+    // The worked-out value is worded by itself, not by the unknown it
+    // replaced.
+    s = sentence(kind, -number, reason_head_rec{}, target.write_row);
   } else if (kind == kind_equations) {
     s = equation_sentence(number, head);
   } else if (kind == kind_auxiliary_elements) {

@@ -6,9 +6,12 @@
 #include "arith/substitution.h"
 #include "arith/value_string.h"
 #include "construct/data/goal_registry.h"
+#include "facts/data/area_tables.h"
 #include "facts/data/segment_fact_tables.h"
+#include "facts/index/area_judgements.h"
 #include "facts/index/quadratic_equation_lookup.h"
 #include "facts/tables1/store_skeleton.h"
+#include "facts/tables2/area_stores.h"
 #include "facts/tables2/new_fact_report.h"
 #include "figure/data/tables.h"
 #include "prover/data/prover_state.h"
@@ -58,6 +61,26 @@ int answer_asked_lengths(int number, const std::string& root) {
   return result;
 }
 
+// Every asked area still open whose stored area is the unknown takes the
+// first root as its value in the same way, resting on the new equation.
+int answer_asked_areas(int number, const std::string& root) {
+  auto& goals = construct::goal_registry;
+  int result = facts::result_stored;
+  for (int c = 0; c < construct::goal_capacity; ++c) {
+    if (goals.conclusion_kinds[c] != prover::kind_areas || goals.conclusion_status[0][c] != 0) continue;
+    const auto& goal = goals.conclusion_areas[c][construct::goal_normal_layer];
+    int position = 0;
+    const int q = facts::find_area_record({goal.component_kind, goal.component}, position);
+    if (q <= 0 || !holds_x(facts::areas_table::live(q).value)) continue;
+    auto& area = facts::areas_table::live(q);
+    area.value = arith::substitute_unknown(area.value, "x", root);
+    area.head.extra_premise = {prover::kind_quadratic_equations, number};
+    result = facts::report_new_fact(facts::area_text(q), prover::kind_areas, q);
+    if (result > facts::result_stored) return result;
+  }
+  return result;
+}
+
 }  // namespace
 
 int solve_for_x(const std::string& text, int& number, const prover::reason_rec& reason) {
@@ -87,7 +110,12 @@ int solve_for_x(const std::string& text, int& number, const prover::reason_rec& 
   if (number == 0) return facts::result_nothing;
   const int result = facts::report_new_fact(quadratic_equation_text(number), prover::kind_quadratic_equations, number);
   if (result > facts::result_stored) return result;
-  return answer_asked_lengths(number, key.root1);
+  const int lengths = answer_asked_lengths(number, key.root1);
+  if (lengths > facts::result_stored) return lengths;
+  // An area is stored as a fact of the figure: only a root the equation
+  // leaves no choice about is one.
+  const bool one_root = key.root2.empty() || key.root2 == key.root1 || arith::negative_value(key.root2);
+  return one_root ? answer_asked_areas(number, key.root1) : lengths;
 }
 
 int solve_for_x(const std::string& text, const prover::reason_head_rec& premises) {

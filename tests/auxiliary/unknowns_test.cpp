@@ -12,6 +12,7 @@
 #include "figure/data/table_counts.h"
 #include "prover/data/fact_kinds.h"
 #include "prover/reasons.h"
+#include "support/fact_audit.h"
 #include "support/placed_points.h"
 #include "support/solve_run.h"
 
@@ -91,6 +92,29 @@ TEST_F(OpenConclusions, OnlyTheFirstAskedQuantityOfASearchTakesTheUnknown) {
   EXPECT_EQ(auxiliary::constructions_for_conclusion(2, unknown), 0);
   EXPECT_EQ(figure::table_counts.auxiliary_elements_count, 1);
   EXPECT_EQ(auxiliary::trial_log.size(), trials);
+}
+
+}  // namespace
+
+namespace {
+
+class AskedAreaSearch : public test_support::HeadlessRunTest {};
+
+TEST_F(AskedAreaSearch, AnAreaLeftOpenGetsItsUnknownButNoConstruction) {
+  // An isosceles trapezoid's area needs a height no given line gives: the
+  // area is set to x, and no point is built to find the height.
+  ASSERT_TRUE(app::state_problem({{-14, U"ABCD"}, {-6, U"AB10\r"}, {-6, U"CD4\r"}, {-6, U"AD5\r"}, {57, U"ABCD"}},
+                                 {{"A", 746, 50}, {"B", 54, 370}, {"C", 390, 550}}));
+  const int points = figure::table_counts.points_count;
+  const app::solve_outcome solved = app::solve_stated_problem();
+  EXPECT_EQ(solved.conclusion_status[0], 0);
+  ASSERT_EQ(figure::table_counts.auxiliary_elements_count, 1);
+  const auto& text = auxiliary::auxiliary_element_data.auxiliary_element_texts[1];
+  EXPECT_EQ(text.kind, prover::kind_areas);
+  EXPECT_EQ(text.text.rfind("设直线", 0), 0u) << text.text;
+  EXPECT_TRUE(auxiliary::trial_log.empty());
+  EXPECT_EQ(figure::table_counts.points_count, points);
+  EXPECT_TRUE(test_support::stored_facts_hold());
 }
 
 }  // namespace

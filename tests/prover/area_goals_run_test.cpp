@@ -4,6 +4,7 @@
 // given, and is solved where the given facts show the quantity.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -275,6 +276,36 @@ TEST_F(AreaGoalsRun, PointsThatMakeNoTriangleFileTriangleZeroAndTheGoalStaysOpen
     EXPECT_TRUE(test_support::stored_facts_hold()) << conclusion.code;
     EXPECT_EQ(solved.conclusion_status[0], 0) << conclusion.code;
   }
+}
+
+}  // namespace
+
+namespace {
+
+class AskedAreaUnknown : public test_support::HeadlessRunTest {};
+
+TEST_F(AskedAreaUnknown, ARightTrianglesAreaAskedIsSolvedForTheUnknownItIsSetTo) {
+  // Right angle at C, legs AC = 6 and BC = 8: no area formula reaches the
+  // triangle, but its area set to x gives AC · BC = 2x through the height.
+  ASSERT_TRUE(app::state_problem({{-20, U"ABC"}, {-5, U"ACB90\r"}, {-6, U"AC6\r"}, {-6, U"BC8\r"}, {56, U"ABC"}},
+                                 {{"A", 50, 302}, {"B", 750, 546}, {"C", 419, 54}}));
+  const app::solve_outcome solved = app::solve_stated_problem();
+  EXPECT_EQ(solved.result, 2);
+  EXPECT_EQ(solved.diagnosis, 0);
+  // The unknown's row, the equation solved for it, and the area it gives.
+  ASSERT_GE(solved.proof_rows.size(), 3u);
+  EXPECT_EQ(solved.proof_rows[0].text.rfind("设直线△ABC= x", 0), 0u) << solved.proof_rows[0].text;
+  const auto solved_for_x = std::find_if(solved.proof_rows.begin(), solved.proof_rows.end(), [](const auto& r) {
+    return r.fact_kind == prover::kind_quadratic_equations;
+  });
+  ASSERT_NE(solved_for_x, solved.proof_rows.end());
+  EXPECT_NE(solved_for_x->text.find("x = !24~"), std::string::npos) << solved_for_x->text;
+  const app::proof_row* row = goal_row(solved);
+  ASSERT_NE(row, nullptr);
+  EXPECT_EQ(row->fact_kind, prover::kind_areas);
+  EXPECT_LT(row->fact_index, 0);
+  EXPECT_EQ(row->text.rfind("△ABC的面积=!24~", 0), 0u) << row->text;
+  EXPECT_TRUE(test_support::stored_facts_hold());
 }
 
 }  // namespace

@@ -1,14 +1,17 @@
 // What the prover learns about the unknown x: equations in x recorded with
 // their roots, reported with their text, and the root written into a length
-// the problem asks for.
+// or an area the problem asks for.
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "construct/data/counts.h"
 #include "construct/data/goal_registry.h"
+#include "facts/data/area_tables.h"
 #include "facts/data/segment_fact_tables.h"
+#include "facts/index/triangle_judgements.h"
 #include "facts/tables1/segment_stores.h"
+#include "facts/tables2/area_stores.h"
 #include "figure/data/tables.h"
 #include "platform/ui.h"
 #include "prover/data/fact_kinds.h"
@@ -16,6 +19,7 @@
 #include "rules/quadratic_equations.h"
 #include "rules/solving_in_x.h"
 #include "support/index_checker.h"
+#include "support/placed_points.h"
 
 namespace rules {
 namespace {
@@ -144,6 +148,33 @@ TEST(SolvingInX, TheRootIsWrittenIntoALengthTheProblemAsksFor) {
   EXPECT_EQ(fact.current_value, "3");
   EXPECT_EQ(fact.head.extra_premise, (prover::premise_rec{prover::kind_quadratic_equations, 1}));
   EXPECT_NE(platform::status_text(1).find("AB=3"), std::string::npos) << platform::status_text(1);
+}
+
+TEST(SolvingInX, TheRootIsWrittenIntoAnAreaTheProblemAsksForWhenItIsTheOnlyRoot) {
+  const int a = test_support::placed("A", 100, 100), b = test_support::placed("B", 300, 100),
+            c = test_support::placed("C", 200, 250);
+  int code = 0;
+  const int triangle = facts::find_or_add_triangle(a, b, c, code);
+  ASSERT_GT(triangle, 0);
+  prover::state.derive_areas = -1;
+  const int area = facts::add_triangle_area({triangle, "x"}, {}, facts::budget_store_only).record;
+  ASSERT_GT(area, 0);
+  auto& goals = construct::goal_registry;
+  goals.conclusion_kinds[0] = prover::kind_areas;
+  goals.conclusion_areas[0][construct::goal_normal_layer].component_kind = prover::kind_triangle;
+  goals.conclusion_areas[0][construct::goal_normal_layer].component = triangle;
+  figure::table_counts.conclusions_count = 1;
+
+  // Roots 1 and 2: either could be the area, so neither is written.
+  EXPECT_EQ(solve("xx-3x+2"), 1);
+  EXPECT_EQ(facts::areas_table::live(area).value, "x");
+
+  EXPECT_EQ(solve("2x-6"), 1);
+  const auto& fact = facts::areas_table::live(area);
+  EXPECT_EQ(fact.initial_value, "x");
+  EXPECT_EQ(fact.value, "3");
+  EXPECT_EQ(fact.head.extra_premise, (prover::premise_rec{prover::kind_quadratic_equations, 2}));
+  EXPECT_NE(platform::status_text(1).find("△ABC=3"), std::string::npos) << platform::status_text(1);
 }
 
 }  // namespace
