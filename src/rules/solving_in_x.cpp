@@ -114,7 +114,8 @@ int solve_for_x(const std::string& text, int& number, const prover::reason_rec& 
   if (lengths > facts::result_stored) return lengths;
   // An area is stored as a fact of the figure: only a root the equation
   // leaves no choice about is one.
-  const bool one_root = key.root2.empty() || key.root2 == key.root1 || arith::negative_value(key.root2);
+  const bool one_root = !arith::negative_value(key.root1) &&
+                        (key.root2.empty() || key.root2 == key.root1 || arith::negative_value(key.root2));
   return one_root ? answer_asked_areas(number, key.root1) : lengths;
 }
 
