@@ -13,9 +13,7 @@
 #include "auxiliary/trial_log.h"
 #include "resources/theorem_list.h"
 #include "resources/theorem_selection.h"
-#include "statement/templates.h"
-
-#include <QGuiApplication>
+#include "offscreen_main.h"
 
 namespace {
 
@@ -52,14 +50,4 @@ BENCHMARK(FailedSearchOnAScaleneTriangle)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-// The board's letters need a running application; the offscreen platform
-// unless another is asked for.
-int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QGuiApplication application(argc, argv);
-  statement::load_sentence_templates();
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return run_benchmarks_offscreen(argc, argv); }

@@ -2,7 +2,7 @@
 // saved, the point moved one pixel, every row recomputed and what moved
 // repainted by exclusive-or. The figure has 26 points on triangle ABC built
 // by the kinds of rows a teacher states most.
-#include <QGuiApplication>
+#include "offscreen_main.h"
 #undef slots  // the rows' slots, not Qt's keyword
 #include <benchmark/benchmark.h>
 
@@ -151,13 +151,4 @@ BENCHMARK(RepaintOnly)->Unit(benchmark::kMicrosecond)->Iterations(200);
 
 }  // namespace
 
-// The board's letters need a running application; the offscreen platform
-// unless another is asked for.
-int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QGuiApplication application(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return run_benchmarks_offscreen(argc, argv); }

@@ -12,9 +12,7 @@
 #include "facts/index/segment_judgements.h"
 #include "figure/data/tables.h"
 #include "figure/points.h"
-#include "statement/templates.h"
-
-#include <QGuiApplication>
+#include "offscreen_main.h"
 
 namespace {
 
@@ -124,14 +122,4 @@ BENCHMARK(SolveProblem)->DenseRange(0, 6)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
-// The board's letters need a running application; the offscreen platform
-// unless another is asked for.
-int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QGuiApplication application(argc, argv);
-  statement::load_sentence_templates();
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return run_benchmarks_offscreen(argc, argv); }
