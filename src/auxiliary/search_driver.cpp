@@ -278,12 +278,14 @@ bool areas_take_part() {
   return false;
 }
 
-// Each conclusion still open, when its turn comes, with the constructions
-// of its kind; one unknown "x" at most for the whole search.
-int open_conclusions(int& result) {
+// Each conclusion still open (of the given kind, or of any kind for 0),
+// when its turn comes, with the constructions of its kind; one unknown "x"
+// at most for the whole search.
+int open_conclusions(int& result, int kind) {
   bool unknown_introduced = false;
   for (int i = 0; i < figure::table_counts.conclusions_count && i < construct::goal_capacity; ++i) {
     if (construct::goal_registry.conclusion_status[0][i] != 0) continue;
+    if (kind != 0 && construct::goal_registry.conclusion_kinds[i] != kind) continue;
     result = constructions_for_conclusion(i, unknown_introduced);
     if (stops(result)) return result;
   }
@@ -295,15 +297,8 @@ int open_conclusions(int& result) {
 // give then solve for it.
 int asked_area_unknown() {
   prover::state.prover_phase = candidates_phase;
-  bool unknown_introduced = false;
   int result = facts::result_nothing;
-  for (int i = 0; i < figure::table_counts.conclusions_count && i < construct::goal_capacity; ++i) {
-    if (construct::goal_registry.conclusion_status[0][i] != 0) continue;
-    if (construct::goal_registry.conclusion_kinds[i] != prover::kind_areas) continue;
-    result = constructions_for_conclusion(i, unknown_introduced);
-    if (stops(result)) return result;
-  }
-  return result;
+  return open_conclusions(result, prover::kind_areas);
 }
 
 // The candidate sources in their fixed order.
@@ -311,7 +306,7 @@ int search(prover::reason_head_rec& premises) {
   auto& phase = prover::state.prover_phase;
   int result = facts::result_nothing;
   phase = candidates_phase;
-  if (stops(open_conclusions(result))) return result;
+  if (stops(open_conclusions(result, 0))) return result;
   if (stops(store_held_back_equal_segments(result))) return result;
   if (stops(store_held_back_proportions(result))) return result;
   if (stops(try_midpoint_candidates(result))) return result;
