@@ -486,7 +486,9 @@ template <typename Table>
 claim triangle_pair_claim(int r, bool congruent) {
   const auto& pair = Table::live(r);
   if (!valid_triangle(pair.triangles[0]) || !valid_triangle(pair.triangles[1])) return cannot("no triangle");
-  const auto [s, t] = corresponding(pair);
+  const auto correspondence = corresponding(pair);
+  const std::array<int, 3>& s = correspondence.first;
+  const std::array<int, 3>& t = correspondence.second;
   if (t[0] == 0) return cannot("no correspondence");
   claim c;
   constexpr std::array<std::pair<int, int>, 3> sides{{{0, 1}, {1, 2}, {0, 2}}};
@@ -494,10 +496,12 @@ claim triangle_pair_claim(int r, bool congruent) {
     for (const auto& [i, j] : sides) c.checks.push_back(equal_lengths(s[i], s[j], t[i], t[j]));
     return c;
   }
-  for (const auto& [i, j] : {sides[1], sides[2]})
+  for (const auto& side : {sides[1], sides[2]}) {
+    const int i = side.first, j = side.second;
     c.checks.push_back([=](const geometry& g) {
       return relative_measure(g.length(s[0], s[1]) * g.length(t[i], t[j]), g.length(t[0], t[1]) * g.length(s[i], s[j]));
     });
+  }
   return c;
 }
 
@@ -585,7 +589,7 @@ claim tangent_claim(int r) {
   const auto& f = facts::tangents_table::live(r);
   const auto line = line_ends(f.line);
   if (!line) return cannot("no line");
-  const auto [a, b] = *line;
+  const int a = line->first, b = line->second;
   claim c;
   for (int i = 0; i < 2; ++i) {
     const int circle = f.circles[i];
@@ -1141,7 +1145,7 @@ struct auditor {
   void coincidences() {
     for (int r = 1; r <= figure::table_counts.coincidences_count; ++r) {
       const auto& c = combine::coincidences[r].layers[figure::live_layer];
-      const auto [p, q] = c.pair;
+      const int p = c.pair[0], q = c.pair[1];
       const auto text = [p, q] { return figure::point_at(p).name + "=" + figure::point_at(q).name + " (one point)"; };
       judge_claim("coincidences", claim{{[p, q](const geometry& g) { return pixel_measure(g.length(p, q), 0); }}}, text,
                   c.reason.rule);
