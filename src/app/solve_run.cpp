@@ -1,21 +1,39 @@
 #include "app/solve_run.h"
 
+#include <algorithm>
+
 #include "app/data/shell_state.h"
 #include "app/prover_run_ui.h"
 #include "app/solve_driver.h"
 #include "auxiliary/search_driver.h"
+#include "construct/data/counts.h"
+#include "construct/data/goal_registry.h"
 #include "facts/data/store_protocol.h"
 #include "figure/data/table_counts.h"
 #include "platform/ui.h"
+#include "prover/data/fact_kinds.h"
 #include "prover/data/prover_state.h"
 #include "prover/goal_check.h"
 #include "prover/main_loop.h"
+#include "resources/theorem_selection.h"
 #include "statement/sentences.h"
 #include "statement/solving.h"
 
 namespace app {
 
 namespace {
+
+// The area theorems take part only where areas do; the trigonometric
+// solution of right triangles only where trigonometric values are known.
+void select_measure_rules() {
+  bool areas = figure::table_counts.areas_count > 0;
+  const int goals = std::min(figure::table_counts.conclusions_count, construct::goal_capacity);
+  for (int i = 0; i < goals; ++i)
+    if (construct::goal_registry.conclusion_kinds[i] == prover::kind_areas) areas = true;
+  for (const int r : {resources::rule_triangle_area, resources::rule_area_by_sine, resources::rule_heron})
+    resources::rule(r).selected = areas ? 1 : 0;
+  if (figure::table_counts.trig_values_count > 0) resources::rule(resources::rule_right_triangle_trig).selected = 1;
+}
 
 constexpr int diagnosis_none_floor = 100;
 
@@ -40,7 +58,10 @@ int solve_problem_run() {
   print_solution_header();
   figure::table_counts.statement_rows_count = figure::table_counts.problem_rows_count;
   int result = prover::check_conclusions(0, 0);
-  if (result <= facts::result_stored) result = prover::run_prover(0, shell.depth_per_step, 0);
+  if (result <= facts::result_stored) {
+    select_measure_rules();
+    result = prover::run_prover(0, shell.depth_per_step, 0);
+  }
   // A run that found the problem at fault ends with that finding, however
   // it unwound, even when the goals were checked off before it started.
   if (run_diagnosed()) {

@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "app/headless.h"
@@ -33,7 +32,6 @@
 #include "statement/solving.h"
 #include "statement/templates.h"
 #include "support/fact_audit.h"
-#include "support/theorem_choice.h"
 
 namespace {
 
@@ -106,44 +104,6 @@ TEST_F(SolveRunTest, AnIsoscelesTriangleGivesItsBaseAnglesAtTheSweep) {
   EXPECT_EQ(solved.proof_rows[0].text.rfind("∠ACB=∠CBA", 0), 0u);
   EXPECT_NE(solved.proof_rows[0].text.find("（已知）"), std::string::npos);
   EXPECT_EQ(solved.proof_rows[1].text, "(证毕)");
-}
-
-// Solve uses the theorems the pupil chose and leaves the choice as it was,
-// with areas in the problem or without.
-TEST_F(SolveRunTest, SolveKeepsThePupilsChoiceOfTheorems) {
-  struct case_rec {
-    const char* name;
-    std::vector<app::typed_row> rows;
-    std::vector<app::point_place> places;
-    std::vector<std::pair<int, bool>> choice;
-  };
-  const std::vector<case_rec> cases{
-      {"area asked",
-       {{-5, U"BAC90\r"}, {-6, U"AB3\r"}, {-6, U"AC4\r"}, {56, U"ABC"}},
-       {{"A", 200, 100}, {"B", 200, 250}, {"C", 400, 100}},
-       {{resources::rule_triangle_area, true},
-        {resources::rule_area_by_sine, false},
-        {resources::rule_heron, false},
-        {resources::rule_right_triangle_trig, false}}},
-      {"no areas",
-       {{-1, U"ABAC"}, {30, U"ABCACB"}},
-       {{"A", 200, 100}, {"B", 100, 300}, {"C", 300, 300}},
-       {{resources::rule_triangle_area, false},
-        {resources::rule_area_by_sine, true},
-        {resources::rule_heron, true},
-        {resources::rule_right_triangle_trig, false}}},
-  };
-  for (const case_rec& c : cases) {
-    SCOPED_TRACE(c.name);
-    ASSERT_TRUE(app::state_problem(c.rows, c.places));
-    std::vector<int> chosen, left_out;
-    for (const auto& [rule, on] : c.choice) (on ? chosen : left_out).push_back(rule);
-    const test_support::theorem_choice choose(chosen, true), leave_out(left_out, false);
-    const app::solve_outcome solved = app::solve_stated_problem();
-    EXPECT_EQ(solved.result, 2);
-    EXPECT_TRUE(test_support::stored_facts_hold());
-    for (const auto& [rule, on] : c.choice) EXPECT_EQ(resources::rule_selected(rule), on) << rule;
-  }
 }
 
 TEST_F(SolveRunTest, ThePupilsSolveRunsTheProver) {
