@@ -101,6 +101,19 @@ TEST_F(VectorMethodRun, AVectorTypedAloneAsksItsValueWhicheverWayItRuns) {
   }
 }
 
+TEST_F(VectorMethodRun, ATypedVectorIsTakenWithTheVectorMethodAndRefusedWithoutIt) {
+  app::settings.proof_method = app::proof_method_traditional;
+  EXPECT_FALSE(app::state_problem({{-20, U"ABC"}, {50, U"?AB}\r"}}, triangle_places));
+  EXPECT_EQ(statement::statement_data.clash_message, "向量只能在向量法中使用：请先在“设置”中选择“向量法”。");
+  EXPECT_EQ(figure::table_counts.conclusions_count, 0);
+
+  reset();
+  app::settings.proof_method = app::proof_method_vector;
+  ASSERT_TRUE(app::state_problem({{-20, U"ABC"}, {50, U"?AB}\r"}}, triangle_places));
+  EXPECT_EQ(figure::table_counts.conclusions_count, 1);
+  EXPECT_EQ(goal_registry.conclusion_kinds[0], prover::kind_vector_values);
+}
+
 TEST_F(VectorMethodRun, TheTraditionalMethodSeedsNoVectors) {
   app::settings.proof_method = app::proof_method_traditional;
   ASSERT_TRUE(app::state_problem({{-11, U"ABCD"}, {25, U"ABDC"}}, parallelogram_places));
