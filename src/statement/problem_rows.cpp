@@ -479,7 +479,12 @@ std::string part_shown_before(const std::string& part, const std::string& follow
 std::string expression_to_display(const std::string& text, int fact_kind) {
   std::string out;
   for (char c : text) {
-    if (c == '~' || c == '!') continue;
+    if (c == '~' || c == '!' || c == '}') continue;
+    // A tree node is plain text: a vector is named in words.
+    if (c == '?') {
+      out += "向量";
+      continue;
+    }
     out += c == '@' ? '-' : c == '#' ? '+' : c;
   }
   if (fact_kind != 254) return out;
