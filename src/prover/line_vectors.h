@@ -39,8 +39,8 @@ int find_or_add_line_vector(int a, int b, int& sign);
 // as above. 0 when none.
 int find_line_vector(int a, int b, int& sign);
 
-// find_or_add_line_vector for two points that a line of the figure already holds: no line
-// is made for them. 0 when none holds both.
+// find_or_add_line_vector for two points that a line of the figure holds
+// already: no line is made for them. 0 when none holds both.
 int find_line_vector_on_existing_line(int a, int b, int& sign);
 
 }  // namespace prover

@@ -59,6 +59,13 @@ class ExpressionReader : public ::testing::Test {
     std::array<int, 2> f2;
   };
 
+  struct read_case {
+    std::u32string typed;
+    std::vector<term> terms;
+  };
+  // Each case reads as its terms: coefficients, operators and factors.
+  static void expect_reads(const std::vector<read_case>& cases);
+
   static std::vector<term> read(const std::u32string& text, bool& unreadable) {
     type(text);
     construct::expression_terms out;
@@ -75,13 +82,25 @@ class ExpressionReader : public ::testing::Test {
 
 bool operator==(const std::array<int, 2>& x, const std::array<int, 2>& y) { return x[0] == y[0] && x[1] == y[1]; }
 
+void ExpressionReader::expect_reads(const std::vector<read_case>& cases) {
+  for (const read_case& rc : cases) {
+    bool unreadable = true;
+    const std::vector<term> terms = read(rc.typed, unreadable);
+    const std::string typed(rc.typed.begin(), rc.typed.end());
+    EXPECT_FALSE(unreadable) << typed;
+    ASSERT_EQ(terms.size(), rc.terms.size()) << typed;
+    for (size_t i = 0; i < terms.size(); ++i) {
+      EXPECT_EQ(terms[i].coefficient, rc.terms[i].coefficient) << typed << " term " << i;
+      EXPECT_EQ(terms[i].op, rc.terms[i].op) << typed << " term " << i;
+      EXPECT_TRUE(terms[i].f1 == rc.terms[i].f1) << typed << " term " << i;
+      if (terms[i].op == '*' || terms[i].op == '/') EXPECT_TRUE(terms[i].f2 == rc.terms[i].f2) << typed << " term " << i;
+    }
+  }
+}
+
 TEST_F(ExpressionReader, ASideGivesItsSignedTerms) {
   const int abc = angle(a, b, c);
-  struct read_case {
-    std::u32string typed;
-    std::vector<term> terms;
-  };
-  const std::vector<read_case> cases{
+  expect_reads({
       {U"AB+2CD", {{"1", '~', {a, b}, {}}, {"2", '~', {c, d}, {}}}},
       {U"-AB+CD", {{"-1", '~', {a, b}, {}}, {"1", '~', {c, d}, {}}}},
       {U"-AB", {{"-1", '~', {a, b}, {}}}},
@@ -107,20 +126,7 @@ TEST_F(ExpressionReader, ASideGivesItsSignedTerms) {
       {U"3/4", {{"3/4", 'F', {}, {}}}},
       {U"3/0", {{"3", 'F', {}, {}}}},
       {U"2x*y", {{"2xy", 'F', {}, {}}}},
-  };
-  for (const read_case& rc : cases) {
-    bool unreadable = true;
-    const std::vector<term> terms = read(rc.typed, unreadable);
-    const std::string typed(rc.typed.begin(), rc.typed.end());
-    EXPECT_FALSE(unreadable) << typed;
-    ASSERT_EQ(terms.size(), rc.terms.size()) << typed;
-    for (size_t i = 0; i < terms.size(); ++i) {
-      EXPECT_EQ(terms[i].coefficient, rc.terms[i].coefficient) << typed << " term " << i;
-      EXPECT_EQ(terms[i].op, rc.terms[i].op) << typed << " term " << i;
-      EXPECT_TRUE(terms[i].f1 == rc.terms[i].f1) << typed << " term " << i;
-      if (terms[i].op == '*' || terms[i].op == '/') EXPECT_TRUE(terms[i].f2 == rc.terms[i].f2) << typed << " term " << i;
-    }
-  }
+  });
 }
 
 TEST_F(ExpressionReader, TheRightSideTakesTheSignMinusOne) {
@@ -155,28 +161,12 @@ TEST_F(ExpressionReader, WithTheVectorMethodAVectorIsItsLineVector) {
   ASSERT_NE(ab, 0);
   ASSERT_NE(dc, 0);
   const auto times = [](int sign, const std::string& k) { return sign == 1 ? k : k == "1" ? "-1" : "-" + k; };
-  struct read_case {
-    std::u32string typed;
-    std::vector<term> terms;
-  };
-  const std::vector<read_case> cases{
+  expect_reads({
       {U"?AB}", {{times(ab_sign, "1"), '~', {ab, -10}, {}}}},
       {U"?BA}", {{times(-ab_sign, "1"), '~', {ab, -10}, {}}}},
       {U"2?AB}-?DC}", {{times(ab_sign, "2"), '~', {ab, -10}, {}}, {times(-dc_sign, "1"), '~', {dc, -10}, {}}}},
       {U"?DC}/2", {{times(dc_sign, "1/2"), '~', {dc, -10}, {}}}},
-  };
-  for (const read_case& rc : cases) {
-    bool unreadable = true;
-    const std::vector<term> terms = read(rc.typed, unreadable);
-    const std::string typed(rc.typed.begin(), rc.typed.end());
-    EXPECT_FALSE(unreadable) << typed;
-    ASSERT_EQ(terms.size(), rc.terms.size()) << typed;
-    for (size_t i = 0; i < terms.size(); ++i) {
-      EXPECT_EQ(terms[i].coefficient, rc.terms[i].coefficient) << typed << " term " << i;
-      EXPECT_EQ(terms[i].op, '~') << typed << " term " << i;
-      EXPECT_TRUE(terms[i].f1 == rc.terms[i].f1) << typed << " term " << i;
-    }
-  }
+  });
   // Unclosed, squared, in a product, one point twice, a point unknown.
   for (const std::u32string typed : {U"?AB", U"?AB}^2", U"?AB}*CD", U"?AA}", U"?AE}"}) {
     bool unreadable = false;
