@@ -80,6 +80,10 @@ TEST_F(VectorMethodRun, AVectorSumAlongAMidpointIsAnsweredWithItsValue) {
   const app::solve_outcome solved = app::solve_stated_problem();
   ASSERT_GT(goal_registry.conclusion_status[0][0], 0) << testing::PrintToString(rows_of(solved));
   EXPECT_EQ(goal_registry.conclusion_equations[0], "(u+v)/2");
+  // The proof asks the sum with BD named the way the arrows of BC point,
+  // and ends on its value.
+  EXPECT_TRUE(some_row_holds(solved, "?AB}-?DB}")) << testing::PrintToString(rows_of(solved));
+  EXPECT_TRUE(some_row_holds(solved, "(u+v)/2")) << testing::PrintToString(rows_of(solved));
   EXPECT_EQ(vector_value("B", "D"), "(-u+v)/2");
   // AD is no line of the figure: the steps make none for it.
   EXPECT_EQ(vector_value("A", "D"), "");
