@@ -41,5 +41,24 @@ TEST(ProductOfSidesRun, TheAreaAndTheAngleAtAGiveTheSideAsked) {
   platform::reset_platform();
 }
 
+// The sine of ∠BAC given instead of its size: AB·AC = 2·8 / (4/5) = 20.
+TEST(ProductOfSidesRun, TheAreaAndAGivenSineAtAGiveTheSideAsked) {
+  platform::reset_platform();
+  statement::load_sentence_templates();
+  platform::resize_canvas(figure::board(), 800, 600);
+  // AB 4 and AC 5 at 50 pixels, the sine of A 4/5.
+  ASSERT_TRUE(app::state_problem({{-47, U"ABC8\r"}, {-49, U"$BAC=4/5\r"}, {-6, U"AB4\r"}, {35, U"AC"}},
+                                 {{"A", 100, 400}, {"B", 300, 400}, {"C", 250, 200}}));
+  const app::solve_outcome solved = app::solve_stated_problem();
+  EXPECT_EQ(solved.result, 2);
+  const app::proof_row* goal = nullptr;
+  for (const auto& row : solved.proof_rows)
+    if (row.conclusion == 1) goal = &row;
+  ASSERT_NE(goal, nullptr);
+  EXPECT_EQ(goal->text.rfind("AC=5", 0), 0u) << goal->text;
+  EXPECT_TRUE(test_support::stored_facts_hold());
+  platform::reset_platform();
+}
+
 }  // namespace
 
