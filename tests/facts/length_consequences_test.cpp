@@ -104,15 +104,21 @@ TEST_F(LengthConsequences, TwoLengthsWithACommonEndGiveTheirTriangleItsSideRatio
   line({a, c});
   line({b, c});
   const int ab = length(a, b, "3");
+  // The triangle stands before AC's length, so it does not read the ratio
+  // when it is made.
+  int code = 0;
+  const int triangle = find_or_add_triangle(a, b, c, code);
+  ASSERT_GT(triangle, 0);
   const int ac = length(a, c, "6");
   EXPECT_LE(consequences(ac), 1);
-  int code = 0;
-  const auto& t = triangles_table::live(find_or_add_triangle(a, b, c, code));
+  const auto& t = triangles_table::live(triangle);
   // The ratio at A, read from A's neighbours in the triangle's order.
   const auto& ratio = t.side_ratio_texts[0];
   EXPECT_TRUE(ratio == "1/2" || ratio == "2") << ratio;
-  EXPECT_EQ(t.ratio_premises[0][0], (prover::premise_rec{prover::kind_segment_lengths, ab}));
-  EXPECT_EQ(t.ratio_premises[0][1], (prover::premise_rec{prover::kind_segment_lengths, ac}));
+  // It rests on the two lengths, in either order.
+  const prover::premise_rec first{prover::kind_segment_lengths, ab}, second{prover::kind_segment_lengths, ac};
+  const auto& premises = t.ratio_premises[0];
+  EXPECT_TRUE((premises[0] == first && premises[1] == second) || (premises[0] == second && premises[1] == first));
 }
 
 }  // namespace

@@ -47,6 +47,15 @@ class PerpendicularConsequences : public testing::JudgementTest {
     int budget = budget_store_only;
     return rules::perpendicular_consequences(record, premise, budget);
   }
+  // The reason of the midpoint fact whose midpoint is m; no premises when
+  // none is stored.
+  static prover::reason_rec reason_of_midpoint_at(int m) {
+    prover::reason_rec reason;
+    for (int r = 1; r <= figure::table_counts.midpoints_count; ++r)
+      if (midpoints_table::live(r).ends[1] == m)
+        prover::fact_reason(prover::kind_midpoints, r, reason, false, prover::reason_access::read);
+    return reason;
+  }
   static std::string angle_value(int a, int b, int c) {
     std::string text;
     const int angle = figure::angle_number(a, b, c, text, 0);
@@ -98,12 +107,7 @@ TEST_F(PerpendicularConsequences, ADiameterPerpendicularToAChordHalvesIt) {
   const int fact = perpendicular(diameter, chord);
   ASSERT_GT(fact, 0);
   EXPECT_LE(consequences(fact), 1);
-  int halved = 0;
-  for (int m = 1; m <= figure::table_counts.midpoints_count; ++m)
-    if (midpoints_table::live(m).ends[1] == p) halved = m;
-  ASSERT_GT(halved, 0);
-  prover::reason_rec reason;
-  prover::fact_reason(prover::kind_midpoints, halved, reason, false, prover::reason_access::read);
+  const prover::reason_rec reason = reason_of_midpoint_at(p);
   EXPECT_EQ(reason.head.rule, resources::rule_diameter_chord);
   // The chords from X and Y to T, where the diameter meets the circle.
   bool equal_chords = false;
@@ -133,13 +137,9 @@ TEST_F(PerpendicularConsequences, ACircleWithTwoPointsHasItsChordHalvedAndItsCen
   const int fact = perpendicular(diameter, chord);
   ASSERT_GT(fact, 0);
   EXPECT_LE(consequences(fact), 1);
-  int halved = 0;
-  for (int m = 1; m <= figure::table_counts.midpoints_count; ++m)
-    if (midpoints_table::live(m).ends[1] == p) halved = m;
-  ASSERT_GT(halved, 0);
-  prover::reason_rec reason;
-  prover::fact_reason(prover::kind_midpoints, halved, reason, false, prover::reason_access::read);
+  const prover::reason_rec reason = reason_of_midpoint_at(p);
   EXPECT_EQ(reason.head.rule, resources::rule_diameter_chord);
+  ASSERT_GE(reason.head.premise_count, 1);
   EXPECT_EQ(reason.head.premises[0], (prover::premise_rec{prover::kind_perpendicular_lines, fact}));
   // ∠XOP = ∠YOP: P is a defining point of the diameter line.
   std::string text;

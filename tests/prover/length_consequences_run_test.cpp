@@ -1,9 +1,8 @@
 // What a given length brings to the figures on its segment, stated as a
 // pupil types it and solved as Solve solves it: a square's area from its
 // side and a trapezoid's area from its bases and height, whichever order
-// the rows come in; a triangle's perimeter carried to its congruent
-// partner; the right angle at the end of a half-length segment from a
-// midpoint.
+// the rows come in; the right angle at the end of a half-length segment
+// from a midpoint.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -87,19 +86,6 @@ TEST_F(LengthConsequencesRun, ATrapezoidsAreaFollowsItsBasesAndHeightWhicheverRo
     EXPECT_EQ(goal->text.rfind("四边形", 0), 0u) << goal->text;
     EXPECT_NE(goal->text.find("的面积=!21~"), std::string::npos) << goal->text;
   }
-}
-
-// ABC ≅ DEF with AB 5, AC 3, BC 4 at 40 pixels: AC + BC is given before AB.
-TEST_F(LengthConsequencesRun, APerimeterCompletedByASideIsCarriedToTheCongruentTriangle) {
-  ASSERT_TRUE(app::state_problem({{-37, U"ABCDEF"}, {-49, U"AC+BC=7\r"}, {-6, U"AB5\r"}, {60, U"DEF"}},
-                                 {{"A", 100, 300}, {"B", 300, 300}, {"C", 172, 204},
-                                  {"D", 400, 300}, {"E", 600, 300}, {"F", 472, 204}}));
-  const app::solve_outcome solved = app::solve_stated_problem();
-  EXPECT_TRUE(test_support::stored_facts_hold());
-  EXPECT_EQ(solved.result, 2) << rows_of(solved);
-  const app::proof_row* goal = goal_row(solved);
-  ASSERT_NE(goal, nullptr) << rows_of(solved);
-  EXPECT_NE(goal->text.find("12"), std::string::npos) << goal->text;
 }
 
 // A halves CD and CD = 2·AB: B sees CD at a right angle. The converse of

@@ -1,13 +1,22 @@
 // A stated isosceles trapezoid proves its diagonals equal.
 #include <gtest/gtest.h>
 
+#include <array>
+#include <string>
+
 #include "app/headless.h"
+#include "facts/data/quadrilateral_fact_tables.h"
+#include "facts/index/quadrilateral_judgements.h"
+#include "figure/data/table_counts.h"
+#include "figure/lines.h"
+#include "figure/data/tables.h"
 #include "figure/paint.h"
 #include "platform/canvas.h"
 #include "platform/platform_state.h"
 #include "prover/data/fact_kinds.h"
 #include "prover/reasons.h"
 #include "resources/theorem_list.h"
+#include "rules/quadrilaterals.h"
 #include "statement/templates.h"
 #include "support/fact_audit.h"
 
@@ -49,6 +58,40 @@ TEST(TrapezoidRun, TheMidpointsOfTheDiagonalsAreNotTakenForTheMidline) {
   const app::solve_outcome solved = app::solve_stated_problem();
   EXPECT_NE(solved.result, 2);
   EXPECT_TRUE(test_support::stored_facts_hold());
+  platform::reset_platform();
+}
+
+}  // namespace
+
+namespace {
+
+// The quadrilateral record of a stated isosceles trapezoid reads from one
+// of its bases: its side lines are the figure's, so the record knows which
+// of its sides are parallel.
+TEST(TrapezoidRun, AnIsoscelesTrapezoidIsReadFromItsBases) {
+  platform::reset_platform();
+  statement::load_sentence_templates();
+  platform::resize_canvas(figure::board(), 500, 400);
+  ASSERT_TRUE(app::state_problem({{-14, U"ABCD"}, {25, U"ACBD"}},
+                                 {{"A", 100, 100}, {"B", 300, 100}, {"C", 250, 200}, {"D", 150, 200}}));
+  app::solve_stated_problem();
+  ASSERT_GE(figure::table_counts.trapezoids_count, 1);
+  const int quadrilateral = facts::trapezoids_table::live(1).quadrilateral;
+  const auto& record = rules::quadrilateral_at(quadrilateral);
+  for (int k = 0; k < 4; ++k) {
+    int pa = 0, pb = 0;
+    EXPECT_EQ(record.side_lines[k],
+              figure::line_of_two_points(record.vertices[k], record.vertices[(k + 1) % 4], pa, pb));
+  }
+  int trapezoid = 0;
+  std::array<int, 4> w{};
+  ASSERT_EQ(facts::isosceles_trapezoid_of_quadrilateral(quadrilateral, trapezoid, w), -1);
+  const auto named = [](const std::string& name) { return figure::find_point_by_letter(name); };
+  const auto is_pair = [](int p, int q, int x, int y) { return (p == x && q == y) || (p == y && q == x); };
+  const int a = named("A"), b = named("B"), c = named("C"), d = named("D");
+  EXPECT_TRUE((is_pair(w[0], w[1], a, b) && is_pair(w[2], w[3], c, d)) ||
+              (is_pair(w[0], w[1], c, d) && is_pair(w[2], w[3], a, b)))
+      << w[0] << w[1] << w[2] << w[3];
   platform::reset_platform();
 }
 
