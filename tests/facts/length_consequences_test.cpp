@@ -23,6 +23,7 @@
 #include "resources/theorem_list.h"
 #include "rule_selection.h"
 #include "rules/quadrilaterals.h"
+#include "support/fact_audit.h"
 
 namespace facts {
 namespace {
@@ -63,6 +64,7 @@ TEST_F(LengthConsequences, ASideCompletesThePerimeterOfATriangleWhoseOtherSidesA
   EXPECT_EQ(t.perimeter, "12");
   EXPECT_TRUE(cites(t.perimeter_premises, prover::kind_segment_sums, sum));
   EXPECT_TRUE(cites(t.perimeter_premises, prover::kind_segment_lengths, ab));
+  EXPECT_TRUE(test_support::stored_facts_hold());
 }
 
 TEST_F(LengthConsequences, ARhombusSideAndOneDiagonalGiveTheOtherDiagonalByPythagoras) {
@@ -94,6 +96,7 @@ TEST_F(LengthConsequences, ARhombusSideAndOneDiagonalGiveTheOtherDiagonalByPytha
     EXPECT_TRUE(cites(reason, prover::kind_segment_lengths, side));
     EXPECT_TRUE(cites(reason, prover::kind_segment_lengths, diagonal));
     EXPECT_TRUE(cites(reason, prover::kind_rhombi, rhombus));
+    EXPECT_TRUE(test_support::stored_facts_hold());
   }
 }
 
@@ -119,6 +122,7 @@ TEST_F(LengthConsequences, TwoLengthsWithACommonEndGiveTheirTriangleItsSideRatio
   const prover::premise_rec first{prover::kind_segment_lengths, ab}, second{prover::kind_segment_lengths, ac};
   const auto& premises = t.ratio_premises[0];
   EXPECT_TRUE((premises[0] == first && premises[1] == second) || (premises[0] == second && premises[1] == first));
+  EXPECT_TRUE(test_support::stored_facts_hold());
 }
 
 }  // namespace

@@ -29,6 +29,7 @@
 #include "resources/theorem_list.h"
 #include "rule_selection.h"
 #include "rules/perpendicular_consequences.h"
+#include "support/fact_audit.h"
 
 namespace facts {
 namespace {
@@ -155,6 +156,7 @@ TEST_F(PerpendicularConsequences, ACircleWithTwoPointsHasItsChordHalvedAndItsCen
   }
   ASSERT_GT(equal, 0);
   EXPECT_EQ(angle_relation_at(equal).head.rule, resources::rule_diameter_chord);
+  EXPECT_TRUE(test_support::stored_facts_hold());
 }
 
 // A second chord UV parallel to XY: any point of the diameter, P among
@@ -190,6 +192,7 @@ TEST_F(PerpendicularConsequences, TheFootIsAsFarFromTheEndsOfAParallelChord) {
   for (int i = 0; i < reason.head.premise_count; ++i)
     cites_parallel = cites_parallel || reason.head.premises[i] == prover::premise_rec{prover::kind_parallel_lines, parallel};
   EXPECT_TRUE(cites_parallel);
+  EXPECT_TRUE(test_support::stored_facts_hold());
 }
 
 TEST_F(PerpendicularConsequences, LinesWithoutACommonPointGiveNothingAtAFoot) {

@@ -1,8 +1,8 @@
 // What a given length brings to the figures on its segment, stated as a
 // pupil types it and solved as Solve solves it: a square's area from its
 // side and a trapezoid's area from its bases and height, whichever order
-// the rows come in; the right angle at the end of a half-length segment
-// from a midpoint.
+// the rows come in; a rhombus's diagonal from a side; the right angle at
+// the end of a half-length segment from a midpoint.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -86,6 +86,28 @@ TEST_F(LengthConsequencesRun, ATrapezoidsAreaFollowsItsBasesAndHeightWhicheverRo
     EXPECT_EQ(goal->text.rfind("四边形", 0), 0u) << goal->text;
     EXPECT_NE(goal->text.find("的面积=!21~"), std::string::npos) << goal->text;
   }
+}
+
+// The rhombus ABCD with AC 6 and AB 5 at 25 pixels, its diagonals
+// crossing at O: BD is 8 in one row from the side and the one diagonal,
+// not by way of the halves in the right triangle AOB.
+TEST_F(LengthConsequencesRun, ARhombusSideAndADiagonalGiveTheOtherDiagonalInOneRow) {
+  ASSERT_TRUE(app::state_problem({{-10, U"ABCD"}, {9, U"ACBDO"}, {-6, U"AC6\r"}, {-6, U"AB5\r"}, {35, U"BD"}},
+                                 {{"A", 100, 200}, {"B", 175, 100}, {"C", 250, 200}, {"D", 175, 300}}));
+  const app::solve_outcome solved = app::solve_stated_problem();
+  EXPECT_TRUE(test_support::stored_facts_hold());
+  EXPECT_EQ(solved.result, 2) << rows_of(solved);
+  const app::proof_row* goal = goal_row(solved);
+  ASSERT_NE(goal, nullptr) << rows_of(solved);
+  EXPECT_TRUE(goal->text.rfind("BD=8", 0) == 0 || goal->text.rfind("DB=8", 0) == 0) << goal->text;
+  EXPECT_EQ(goal, &solved.proof_rows.front()) << rows_of(solved);
+  // The length rests on the rhombus, by Pythagoras in the right angle its
+  // diagonals make.
+  int record = 0;
+  ASSERT_EQ(stored_length("B", "D", record), "8");
+  const prover::reason_head_rec reason = reason_of(prover::kind_segment_lengths, record);
+  EXPECT_EQ(reason.rule, resources::rule_pythagoras);
+  EXPECT_TRUE(cites(reason, prover::kind_rhombi, 1)) << rows_of(solved);
 }
 
 // A halves CD and CD = 2·AB: B sees CD at a right angle. The converse of

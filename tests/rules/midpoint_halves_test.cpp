@@ -23,6 +23,7 @@
 #include "prover/data/fact_kinds.h"
 #include "prover/reasons.h"
 #include "resources/theorem_list.h"
+#include "support/fact_audit.h"
 
 namespace rules {
 namespace {
@@ -115,6 +116,7 @@ TEST_F(MidpointHalves, AStoredMidpointCompletesTheMidlineAGoalEquationWaitsFor) 
   ASSERT_GT(midpoint(c, f, d, 1).record, 0);
   ASSERT_EQ(figure::table_counts.segment_relations_count, 1);
   EXPECT_EQ(facts::segment_relations_table::live(1).head.rule, resources::rule_trapezoid_midline);
+  EXPECT_TRUE(test_support::stored_facts_hold());
 }
 
 // M halves BC of the triangle ABC already known, whose side AC is halved
@@ -139,6 +141,7 @@ TEST_F(MidpointHalves, TheTrianglesOnTheHalvedSideRunWithTheMidpointsBudget) {
     if (facts::parallel_lines_table::kind.head(r).rule == resources::rule_triangle_midline) parallel = r;
   ASSERT_GT(parallel, 0);
   EXPECT_NE(facts::parallel_lines_table::kind.tail(parallel).status, prover::status_new);
+  EXPECT_TRUE(test_support::stored_facts_hold());
 }
 
 // AC : CB = EF : FG end to end on two lines, M the midpoint of AB and N of
