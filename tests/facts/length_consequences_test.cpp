@@ -1,8 +1,7 @@
 // What a new segment length gives when its consequences run: the perimeter
-// of a triangle whose other two sides are known together, a trapezoid's
-// area from the length of its midline, a rhombus's diagonal from a side by
-// Pythagoras, and a ratio of two lengths with a common end kept by their
-// triangle.
+// of a triangle whose other two sides are known together, a rhombus's
+// diagonal from a side by Pythagoras, and a ratio of two lengths with a
+// common end kept by their triangle.
 #include <gtest/gtest.h>
 
 #include <array>
