@@ -1,7 +1,7 @@
 // Stop pressed while the prover runs ends the run at the next fact it
 // stores, where the run takes the user's input; pressed while the auxiliary
-// search tries a construction, it ends the search with the figure as the
-// search found it: no constructed point or line stays.
+// search tries a construction, it ends the search with the figure as it was
+// before Solve.
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -47,23 +47,20 @@ TEST_F(StoppingARun, StopEndsTheRunAtTheNextStoredFact) {
   EXPECT_FALSE(platform::is_visible("run"));
 }
 
-TEST_F(StoppingARun, StopDuringTheSearchEndsItWithTheFigureAsTheSearchFoundIt) {
+TEST_F(StoppingARun, StopDuringTheSearchEndsItWithTheFigureAsItWas) {
   // AB ∥ CD ∥ EF, and AB ∥ EC is asked, which is false: the search tries
   // over a thousand constructions when it is not stopped.
   ASSERT_TRUE(app::state_problem({{2, U"ABCD"}, {2, U"CDEF"}, {27, U"ABEC"}},
                                  {{"A", 100, 120}, {"B", 676, 84}, {"C", 80, 300}, {"D", 720, 260}, {"E", 140, 500},
                                   {"F", 684, 466}}));
-  const int points_before = figure::table_counts.points_count;
+  const auto counts_before = figure::table_counts;
   // Pressed at the first moment the run takes input inside a trial: a
-  // construction is then on the board. The figure as the search found it
-  // is what its first level saved.
+  // construction is then on the board.
   QTimer poll;
   int level_when_pressed = 0;
-  auto search_start = figure::table_counts;
   QObject::connect(&poll, &QTimer::timeout, [&] {
     if (auxiliary::aid_state.aid_level == 0) return;
     level_when_pressed = auxiliary::aid_state.aid_level;
-    search_start = auxiliary::aid_state.aid_snapshots[1].saved_counts;
     poll.stop();
     app::toolbar_button_click("stop");
   });
@@ -73,9 +70,9 @@ TEST_F(StoppingARun, StopDuringTheSearchEndsItWithTheFigureAsTheSearchFoundIt) {
   ASSERT_GT(level_when_pressed, 0);
   EXPECT_LT(auxiliary::aid_state.pushed_levels, 100);
   EXPECT_EQ(auxiliary::aid_state.aid_level, 0);
-  EXPECT_EQ(figure::table_counts.points_count, points_before);
-  EXPECT_EQ(figure::table_counts.lines_count, search_start.lines_count);
-  EXPECT_EQ(figure::table_counts.circles_count, search_start.circles_count);
+  EXPECT_EQ(figure::table_counts.points_count, counts_before.points_count);
+  EXPECT_EQ(figure::table_counts.lines_count, counts_before.lines_count);
+  EXPECT_EQ(figure::table_counts.circles_count, counts_before.circles_count);
   EXPECT_EQ(stopped.conclusion_status[0], 0);
   EXPECT_FALSE(platform::is_visible("stop"));
 }
