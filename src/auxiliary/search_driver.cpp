@@ -4,7 +4,6 @@
 #include <cstdlib>
 #include <string>
 
-#include "auxiliary/aid_state.h"
 #include "auxiliary/circle_trials.h"
 #include "auxiliary/collinear_conclusion_ratio.h"
 #include "auxiliary/conclusion_constructions.h"
@@ -13,7 +12,6 @@
 #include "auxiliary/midpoints.h"
 #include "auxiliary/parallel_and_copy_steps.h"
 #include "auxiliary/perpendiculars.h"
-#include "auxiliary/snapshot_stack.h"
 #include "auxiliary/sort_order_walk.h"
 #include "auxiliary/trial_log.h"
 #include "construct/data/counts.h"
@@ -336,12 +334,7 @@ int aid_isosceles_altitude(int a, int b, int c, int d) {
 int add_auxiliary_construction(int& flag, prover::reason_head_rec& premises) {
   (void)flag;
   trial_log.clear();
-  const int result = search(premises);
-  // Stopped inside a trial: every level still pushed is taken back, useful
-  // or not, so that the figure is left as the search found it.
-  if (result == facts::result_stopped)
-    while (aid_state.aid_level > 0) pop_aid_level();
-  return result;
+  return search(premises);
 }
 
 }  // namespace auxiliary
