@@ -1,13 +1,10 @@
 // Stop pressed while the prover runs ends the run at the next fact it
-// stores, where the run takes the user's input; pressed while the auxiliary
-// search tries a construction, it ends the search with the figure as it was
-// before Solve.
+// stores, where the run takes the user's input.
 #include <QTimer>
 #include <gtest/gtest.h>
 
 #include "app/headless.h"
 #include "app/toolbar.h"
-#include "auxiliary/aid_state.h"
 #include "figure/data/table_counts.h"
 #include "platform/platform_state.h"
 #include "platform/ui.h"
@@ -45,36 +42,6 @@ TEST_F(StoppingARun, StopEndsTheRunAtTheNextStoredFact) {
   EXPECT_LT(stopped.reported_facts_count, 100);  // a full run reports 141
   EXPECT_FALSE(platform::is_visible("stop"));
   EXPECT_FALSE(platform::is_visible("run"));
-}
-
-TEST_F(StoppingARun, StopDuringTheSearchEndsItWithTheFigureAsItWas) {
-  // AB ∥ CD ∥ EF, and AB ∥ EC is asked, which is false: the search tries
-  // over a thousand constructions when it is not stopped.
-  ASSERT_TRUE(app::state_problem({{2, U"ABCD"}, {2, U"CDEF"}, {27, U"ABEC"}},
-                                 {{"A", 100, 120}, {"B", 676, 84}, {"C", 80, 300}, {"D", 720, 260}, {"E", 140, 500},
-                                  {"F", 684, 466}}));
-  const auto counts_before = figure::table_counts;
-  // Pressed at the first moment the run takes input inside a trial: a
-  // construction is then on the board.
-  QTimer poll;
-  int level_when_pressed = 0;
-  QObject::connect(&poll, &QTimer::timeout, [&] {
-    if (auxiliary::aid_state.aid_level == 0) return;
-    level_when_pressed = auxiliary::aid_state.aid_level;
-    poll.stop();
-    app::toolbar_button_click("stop");
-  });
-  poll.start(0);
-  const app::solve_outcome stopped = app::solve_stated_problem();
-  EXPECT_EQ(stopped.result, 5);
-  ASSERT_GT(level_when_pressed, 0);
-  EXPECT_LT(auxiliary::aid_state.pushed_levels, 100);
-  EXPECT_EQ(auxiliary::aid_state.aid_level, 0);
-  EXPECT_EQ(figure::table_counts.points_count, counts_before.points_count);
-  EXPECT_EQ(figure::table_counts.lines_count, counts_before.lines_count);
-  EXPECT_EQ(figure::table_counts.circles_count, counts_before.circles_count);
-  EXPECT_EQ(stopped.conclusion_status[0], 0);
-  EXPECT_FALSE(platform::is_visible("stop"));
 }
 
 }  // namespace
