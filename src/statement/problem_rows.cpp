@@ -448,6 +448,8 @@ void erase_conclusion_header() {
   platform::set_fore_colour(target, palette_colour(erase_colour));
   platform::print_text(target, statement_data.conclusion_header_text);
   platform::set_fore_colour(target, before);
+  // No header is shown now; the next conclusion row drawn prints it again.
+  statement_data.conclusion_header_text.clear();
 }
 
 row_parts split_row_text(const std::string& text) {

@@ -56,8 +56,9 @@ void draw_rule_box(platform::canvas& target, int mode, const std::string& text, 
 int hit_problem_box(int x, int y);
 int hit_inform_box(int x, int y);
 
-// Prints the conclusion header in white where it was printed, so that
-// undoing the conclusions takes it off.
+// Prints the conclusion header in white where it was printed (at the row
+// `problem_rows_count`, the row that no longer is), so that taking back the
+// conclusions takes it off; then no header counts as shown.
 void erase_conclusion_header();
 
 // An expression as the reason tree shows it.

@@ -119,7 +119,7 @@ void complete_sentence(int row) {
     return;
   }
   prover::normalize_problem_record(row);
-  if (entry.input_mode != mode_slot_clicked) draw_pending_rows();
+  if (entry.input_mode != mode_slot_clicked && draw_pending_rows()) prover::apply_condition_typed_late(row);
 }
 
 // The count of free points: "1" to "6" choose the sentence's pattern.
@@ -245,7 +245,7 @@ void start_sentence_input(int menu, int code) {
     shown.row_kind = row_condition;
     if (is_conclusion(code)) {
       if (entry.entry_mode == 0) {
-        entry.entry_mode = 1;
+        entry.entry_mode = entry_rows_applied;
         for (int earlier = 0; earlier < figure::table_counts.problem_rows_count; ++earlier)
           prover::apply_problem_record(earlier, 0, -1);
       }
