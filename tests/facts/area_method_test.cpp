@@ -101,6 +101,29 @@ TEST_F(AreaMethod, ARatioOnOneLineSplitsAKnownAreaOverIt) {
   EXPECT_EQ(triangles_table::live(triangle(x, b, d)).area, "4");
 }
 
+TEST_F(AreaMethod, TwoBasesOnOneLineUnderOneApexAreRelatedByTheCoHeightTheorem) {
+  // AB and CD on one line, apart; X above: the heights are one, so
+  // S(XAB) : S(XCD) = AB : CD, under the co-height theorem only.
+  for (const int rule : {resources::rule_common_height, resources::rule_common_side}) {
+    SCOPED_TRACE(rule);
+    figure::reset_for_new_problem();
+    const int a = point("A", 100, 100), b = point("B", 160, 100), c = point("C", 300, 100), d = point("D", 400, 100);
+    const int x = point("X", 250, 300);
+    line({a, b, c, d});
+    testing::only_rules chosen({rule});
+    ASSERT_GT(ratio(a, b, c, d, "3/5", 1).record, 0);
+    const std::string related = relation(triangle(x, a, b), triangle(x, c, d));
+    if (rule == resources::rule_common_side) {
+      EXPECT_EQ(related, "") << "the co-side theorem says nothing of two bases apart";
+      continue;
+    }
+    EXPECT_EQ(related, "3/5");
+    int cited = -1;
+    for (int i = 1; i <= figure::table_counts.area_relations_count; ++i) cited = area_relations_table::live(i).head.rule;
+    EXPECT_EQ(cited, resources::rule_common_height);
+  }
+}
+
 TEST_F(AreaMethod, SimilarTrianglesOnTwoLinesRelateTheirAreasAsTheSquareOfTheRatio) {
   const int a = point("A", 100, 100), b = point("B", 160, 100), x = point("X", 120, 140);
   const int c = point("C", 300, 100), d = point("D", 480, 100), y = point("Y", 360, 220);
