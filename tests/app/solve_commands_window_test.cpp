@@ -3,6 +3,7 @@
 // conclusion row typed away again.
 // The sentence records name a field "slots", which Qt's headers take as a
 // keyword: they come first.
+#include "app/headless.h"
 #include "construct/data/goal_registry.h"
 #include "facts/data/equations.h"
 #include "figure/data/table_counts.h"
