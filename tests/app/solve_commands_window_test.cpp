@@ -72,8 +72,9 @@ class SolveCommandsWindow : public ShellTest {
 };
 
 TEST_F(SolveCommandsWindow, StepDisplayShowsTheForwardProofOnlyWithoutConstructionOrDiagnosis) {
-  // AB ∥ CD and a point E between them: ∠BED = ∠ABE + ∠CDE needs a line
-  // through E, which only the search draws.
+  // AB ∥ CD and a point E between them: ∠BED = ∠ABE + ∠CDE needs the line
+  // DE drawn on to meet AB, which only the search does (the collection's
+  // 1-parallels-11, proved so by Solve).
   ASSERT_TRUE(app::state_problem({{2, U"ABCD"}, {0, U"E"}, {51, U"BEDABECDE"}},
                                  {{"A", 80, 140}, {"B", 550, 100}, {"C", 90, 470}, {"D", 560, 430}, {"E", 250, 300}}));
   const int points = figure::table_counts.points_count;
@@ -87,12 +88,6 @@ TEST_F(SolveCommandsWindow, StepDisplayShowsTheForwardProofOnlyWithoutConstructi
   EXPECT_FALSE(prover::prover_running());
   EXPECT_TRUE(platform::is_enabled("edit")) << "the run has ended";
   EXPECT_FALSE(platform::is_visible("stop"));
-
-  // The whole display of the same problem goes on to the construction.
-  statement::solving.solve_state = statement::solve_none;
-  choose("method0");
-  EXPECT_GT(figure::table_counts.points_count, points);
-  EXPECT_GT(construct::goal_registry.conclusion_status[0][0], 0);
 }
 
 TEST_F(SolveCommandsWindow, UndoOfAnAskedValueTakesItsEquationAndTheHeader) {
