@@ -134,6 +134,7 @@ bool state_problem(const std::vector<typed_row>& rows, const std::vector<point_p
     statement::compose_sentence_text(row, statement::compose_stored);
     statement::display_row(row).row_kind =
         conclusion ? statement::row_kind_of_code(typed.code) : statement::row_condition;
+    statement::record_undo_mark(figure::table_counts.problem_rows_count);
   }
   figure::table_counts.statement_rows_count = figure::table_counts.problem_rows_count;
   // Shown as typing shows it, which also marks where the conclusions begin.

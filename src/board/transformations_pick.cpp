@@ -51,6 +51,9 @@ void save_figure_for_transform() {
 }
 
 void restore_figure_after_transform() {
+  // Without a set-up, layer 1 holds no saved figure: the lines and circles
+  // stay as they are.
+  if (tool_state.transform_lines_at_setup < 0) return;
   // A line made while picking has no saved layer: it leaves the figure.
   while (figure::table_counts.lines_count > tool_state.transform_lines_at_setup) {
     const int line = figure::table_counts.lines_count;
@@ -60,6 +63,7 @@ void restore_figure_after_transform() {
   for (int l = 1; l <= figure::table_counts.lines_count; ++l) figure::line_at(l) = figure::line_at(l, 1);
   for (int c = 1; c <= figure::table_counts.circles_count; ++c) figure::circle_at(c) = figure::circle_at(c, 1);
   figure::table_counts.relation_lines_count = 0;
+  tool_state.transform_lines_at_setup = -1;
 }
 
 void set_up(int submode, int hint) {

@@ -200,7 +200,12 @@ std::optional<example_rec> decode_example(const std::vector<std::uint8_t>& bytes
     for (int i = 0; i < circle_text_width; ++i) platform::get_byte(reader.r);
     circle.drawn = static_cast<std::uint8_t>(platform::get_byte(reader.r));
     get_list(reader, circle.points_on, 1, points);
-    if (k > p.circles_count) in.r = unused.r;
+    if (k > p.circles_count) {
+      in.r = unused.r;
+      // An unused slot is nothing the problem holds: what it held is not
+      // kept, so that the record read is one the writer writes again.
+      circle = figure::circle_layer_rec{};
+    }
   }
   for (int k = 1; k <= packed_relation_lines_capacity; ++k) {
     checked_reader unused{in.r};

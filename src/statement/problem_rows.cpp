@@ -314,9 +314,9 @@ void draw_formula_piece(platform::canvas& target, const std::string& piece, int 
   const int x = platform::current_x(target);
   const int y = platform::current_y(target);
   if (font_kind != 0) {
-    const int shift = font_kind == 1 ? -6 : 6;
+    const int shift = font_kind == 1 ? -exponent_rise : small_letter_drop;
     platform::set_position(target, x, y + shift);
-    platform::set_font_size(target, 4);
+    platform::set_font_size(target, script_font_size);
     platform::print_text(target, piece);
     platform::set_position(target, platform::current_x(target), y);
     platform::set_font_size(target, row_font_size);
@@ -501,8 +501,8 @@ void inform_draw_piece(const std::string& piece, int font_kind) {
   const int x = platform::current_x(target);
   const int y = platform::current_y(target);
   if (font_kind != 0) {
-    platform::set_position(target, x, y + (font_kind == 1 ? -6 : 6));
-    platform::set_font_size(target, 4);
+    platform::set_position(target, x, y + (font_kind == 1 ? -exponent_rise : small_letter_drop));
+    platform::set_font_size(target, script_font_size);
     platform::print_text(target, piece);
     platform::set_position(target, platform::current_x(target), y);
   } else if (static_cast<unsigned char>(piece[0]) >= 0x80) {

@@ -20,6 +20,11 @@ inline constexpr const char* caret_timer_name = "MDIForm1.Timer1";
 
 constexpr int row_height = 20;
 constexpr int row_font_size = 12;
+// Exponents and the small letters of a circle's name: the smallest size a
+// pupil still reads, raised or lowered within the row's own 20 pixels.
+constexpr int script_font_size = 8;
+constexpr int exponent_rise = 3;
+constexpr int small_letter_drop = 4;
 constexpr int erase_colour = 15;
 constexpr int grey_colour = 7;
 
