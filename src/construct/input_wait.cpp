@@ -71,8 +71,11 @@ class guide_shown {
 
  private:
   void paint() const {
-    figure::paint_line_styled(figure::board(), figure::palette(app::settings.auxiliary_colour), figure::style_dotted,
-                              from, to, 0);
+    platform::canvas& board = figure::board();
+    const platform::draw_mode mode = platform::current_draw_mode(board);
+    platform::set_draw_mode(board, platform::draw_mode::not_xor_pen);
+    figure::paint_line_styled(board, figure::palette(app::settings.auxiliary_colour), figure::style_dotted, from, to, 0);
+    platform::set_draw_mode(board, mode);
   }
   figure::place from, to;
   bool shown = false;

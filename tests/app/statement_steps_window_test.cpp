@@ -147,6 +147,24 @@ TEST_F(StatementSteps, AnExampleChosenWhileTheBoardWaitsForAClickReplacesTheProb
   EXPECT_EQ(platform::status_text(1).find("请在作图板上点出点"), std::string::npos);
 }
 
+TEST_F(StatementSteps, TheThirdVertexOfAParallelogramOrARectangleIsAskedForInTheStatusBar) {
+  for (const char* item_name : {"S6A", "S68"}) {  // □□□□是平行四边形, □□□□是长方形
+    SCOPED_TRACE(item_name);
+    queue_keys("abcd");
+    queue_click(100, 300);
+    queue_click(300, 300);
+    std::string asked;
+    queue_act([&] { asked = platform::status_text(1); });
+    queue_click(350, 150);
+    state(item_name);
+    EXPECT_EQ(asked, "请在作图板上点出点C");
+    EXPECT_EQ(platform::status_text(1), "") << "the prompt goes with the wait";
+    EXPECT_EQ(figure::table_counts.points_count, 4);
+    platform::queue_reply(platform::box_reply::discard);
+    item("new")->trigger();
+  }
+}
+
 TEST_F(StatementSteps, UndoTakesBackTheLastRowAndOnlyThePointItMade) {
   state_triangle();
   queue_keys("bcd");
