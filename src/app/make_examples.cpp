@@ -7,11 +7,14 @@
 #include <QGuiApplication>
 
 #include <algorithm>
+#include <cmath>
 #include <iostream>
 #include <string>
 #include <vector>
 
+#include "app/example_library.h"
 #include "app/problem_source.h"
+#include "board/panning.h"
 #include "figure/data/table_counts.h"
 #include "platform/files.h"
 #include "statement/example_record.h"
@@ -19,6 +22,52 @@
 #include "statement/templates.h"
 
 namespace {
+
+struct box_rec {
+  double left, top, right, bottom;
+};
+
+// Where the figure of the problem stated last lies: its points and drawn
+// circles.
+box_rec figure_box() {
+  const board::bounds_rec b = board::figure_bounds();
+  return {double(b.left), double(b.top), double(b.right), double(b.bottom)};
+}
+
+constexpr box_rec example_area{app::example_figure_margin, app::example_figure_margin,
+                               app::smallest_board_width - app::example_figure_margin,
+                               app::smallest_board_height - app::example_figure_margin};
+
+bool inside(const box_rec& b) {
+  return b.left >= example_area.left && b.top >= example_area.top && b.right <= example_area.right &&
+         b.bottom <= example_area.bottom;
+}
+
+// States the problem with its clicked places moved and shrunk, as one, so
+// that its whole figure lies in the example area, centred there. The
+// figure is made from the clicks alone, so it follows them; a figure a
+// little past the area after rounding is shrunk a little more.
+bool state_within_area(const app::problem_source& source) {
+  if (!app::state_problem(source.rows, source.places)) return false;
+  std::vector<app::point_place> places = source.places;
+  double shrink = 1.0;
+  for (int attempt = 0; attempt < 8 && !inside(figure_box()); ++attempt) {
+    const box_rec b = figure_box();
+    const double width = std::max(b.right - b.left, 1.0), height = std::max(b.bottom - b.top, 1.0);
+    const double area_width = example_area.right - example_area.left;
+    const double area_height = example_area.bottom - example_area.top;
+    const double scale = std::min({1.0, area_width / width, area_height / height}) * shrink;
+    const double left = example_area.left + (area_width - width * scale) / 2;
+    const double top = example_area.top + (area_height - height * scale) / 2;
+    for (app::point_place& place : places) {
+      place.x = static_cast<int>(std::lround(left + (place.x - b.left) * scale));
+      place.y = static_cast<int>(std::lround(top + (place.y - b.top) * scale));
+    }
+    if (!app::state_problem(source.rows, places)) return false;
+    shrink *= 0.97;
+  }
+  return inside(figure_box());
+}
 
 bool within_capacity() {
   const auto& counts = figure::table_counts;
@@ -61,7 +110,11 @@ int main(int argc, char** argv) {
       std::cerr << path << ": the title " << title << " is longer than an example's title\n";
       return 1;
     }
-    if (!app::state_problem(source.rows, source.places) || !within_capacity()) {
+    if (!state_within_area(source)) {
+      std::cerr << path << ": the figure does not fit the board of the smallest screen\n";
+      return 1;
+    }
+    if (!within_capacity()) {
       std::cerr << path << ": the problem does not fit an example record\n";
       return 1;
     }

@@ -14,6 +14,7 @@
 #include "app/app.h"
 #include "app/example_library.h"
 #include "app/problem_source.h"
+#include "app/solve_commands.h"
 #include "board_scale.h"
 #include "figure/data/table_counts.h"
 #include "figure/figure.h"
@@ -211,15 +212,25 @@ TEST_F(ShippedExamplesTest, TheLibraryListsItsProblemsByChapterWithTheChapterFir
             (std::vector<std::uint8_t>{0xC6, 0xBD, 0xD0, 0xD0, 0xCF, 0xDF, 0xA3, 0xBA}));
 }
 
-TEST_F(ShippedExamplesTest, EveryExampleOpensWithItsFigureSpreadOverTheBoard) {
+// Every example opens with its whole figure on the board of the smallest
+// screen, and Solve, with the theorems the program starts with, comes out
+// as the example's problem file says.
+TEST_F(ShippedExamplesTest, EveryExampleOpensWholeOnTheSmallestBoardAndSolvesAsItsFileSays) {
   const auto problems = listed_problems();
   ASSERT_EQ(app::shell.example_titles.size(), problems.size());
   for (size_t i = 0; i < problems.size(); ++i) {
     SCOPED_TRACE(problems[i].title);
+    // The solved example before it is let go.
+    platform::queue_reply(platform::box_reply::discard);
     app::example_list_double_click(static_cast<int>(i));
     EXPECT_FALSE(platform::is_enabled("Inputcond"));
     EXPECT_EQ(figure::table_counts.problem_rows_count, static_cast<int>(problems[i].rows.size()));
-    EXPECT_EQ(app_test::board_scale_faults(), "");
+    EXPECT_EQ(app_test::example_board_faults(), "");
+    EXPECT_NE(problems[i].expected, "open") << "an example is one the program solves";
+    app::solve_clicked();
+    const std::string outcome = app::shown_outcome(problems[i]);
+    EXPECT_EQ(app::judge_outcome(outcome, problems[i].expected), app::outcome_verdict::as_expected)
+        << "came out " << outcome << ", the file expects " << problems[i].expected;
   }
 }
 
