@@ -18,6 +18,8 @@
 #include "board_scale.h"
 #include "figure/data/table_counts.h"
 #include "figure/figure.h"
+#include "figure/paint.h"
+#include "platform/canvas.h"
 #include "platform/platform.h"
 #include "prover/data/prover_state.h"
 #include "shell_fixture.h"
@@ -167,6 +169,14 @@ namespace {
 
 // The library the build made from the problems data/example_library.txt
 // names.
+// Ink around a point's place: its dot and, right and below it, its letter.
+int ink_at(const figure::place& p) {
+  int count = 0;
+  for (int y = p.y - 3; y <= p.y + 12; ++y)
+    for (int x = p.x - 3; x <= p.x + 12; ++x) count += platform::pixel(figure::board(), x, y) != 0xFFFFFFu;
+  return count;
+}
+
 class ShippedExamplesTest : public ShellTest {
  protected:
   void SetUp() override {
@@ -214,10 +224,12 @@ TEST_F(ShippedExamplesTest, TheLibraryListsItsProblemsByChapterWithTheChapterFir
 
 // Every example opens with its whole figure on the board of the smallest
 // screen, and Solve, with the theorems the program starts with, comes out
-// as the example's problem file says.
+// as the example's problem file says; the auxiliary lines tried and taken
+// back on the way leave every point of the figure with its dot and letter.
 TEST_F(ShippedExamplesTest, EveryExampleOpensWholeOnTheSmallestBoardAndSolvesAsItsFileSays) {
   const auto problems = listed_problems();
   ASSERT_EQ(app::shell.example_titles.size(), problems.size());
+  platform::resize_canvas(figure::board(), app_test::board_width, app_test::board_height);
   for (size_t i = 0; i < problems.size(); ++i) {
     SCOPED_TRACE(problems[i].title);
     // The solved example before it is let go.
@@ -227,10 +239,16 @@ TEST_F(ShippedExamplesTest, EveryExampleOpensWholeOnTheSmallestBoardAndSolvesAsI
     EXPECT_EQ(figure::table_counts.problem_rows_count, static_cast<int>(problems[i].rows.size()));
     EXPECT_EQ(app_test::example_board_faults(), "");
     EXPECT_NE(problems[i].expected, "open") << "an example is one the program solves";
+    const int points = figure::table_counts.points_count;
+    std::vector<int> ink(points + 1);
+    for (int p = 1; p <= points; ++p) ink[p] = ink_at(figure::place_of(p));
     app::solve_clicked();
     const std::string outcome = app::shown_outcome(problems[i]);
     EXPECT_EQ(app::judge_outcome(outcome, problems[i].expected), app::outcome_verdict::as_expected)
         << "came out " << outcome << ", the file expects " << problems[i].expected;
+    // A line drawn since may cross a letter; a point taken off loses most.
+    for (int p = 1; p <= points; ++p)
+      EXPECT_GE(ink_at(figure::place_of(p)) * 5, ink[p] * 4) << figure::point_at(p).name << " lost its dot or letter";
   }
 }
 
