@@ -110,5 +110,35 @@ TEST_F(SentenceNames, TheVertexOfABisectedAngleIsTypedOnceAndItsBisectorShownFor
   EXPECT_EQ(figure::table_counts.applied_sentences_count, 1);
 }
 
+TEST_F(SentenceNames, TheNewEndOfAParallelIsClickedOnTheParallelShownThroughItsPartner) {
+  // "AC∥FG" with A and C drawn: F is clicked anywhere, then G on the
+  // parallel to AC through F, which the board shows dotted while it waits.
+  add_point("A", 200, 300);
+  add_point("C", 400, 300);
+  queue_keys("acf");
+  choose(2);
+  queue_board_click(300, 150);
+  int guide_ink = -1;
+  std::string prompt;
+  queue_look([&] {
+    prompt = platform::status_text(1);
+    guide_ink = board_ink_near(80, 150) + board_ink_near(600, 150);
+  });
+  queue_board_click(350, 250);  // off the parallel: no point
+  queue_board_click(460, 150);
+  type("g");
+  EXPECT_EQ(text(), "AC∥FG.");
+  EXPECT_EQ(prompt, "请在作图板上点出点G");
+  EXPECT_GT(guide_ink, 0) << "the parallel is shown on both sides of F";
+  EXPECT_EQ(board_ink_near(80, 150) + board_ink_near(600, 150), 0) << "and taken off once G is placed";
+  EXPECT_EQ(platform::status_text(1), "");
+  const int f = figure::find_point_by_letter("F"), g = figure::find_point_by_letter("G");
+  ASSERT_NE(g, 0);
+  EXPECT_EQ(figure::place_of(f), (figure::place{300, 150}));
+  EXPECT_EQ(figure::place_of(g), (figure::place{460, 150}));
+  EXPECT_EQ(figure::table_counts.points_count, 4) << "the click off the parallel made nothing";
+  EXPECT_EQ(figure::table_counts.applied_sentences_count, 1);
+}
+
 }  // namespace
 }  // namespace app_test
