@@ -11,6 +11,7 @@
 #include "construct/expression_reader.h"
 #include "construct/goal_handlers.h"
 #include "construct/goal_protocol.h"
+#include "facts/index/equation_judgement.h"
 #include "facts/index/line_judgements.h"
 #include "facts/index/segment_sum_judgement.h"
 #include "facts/tables1/angle_relation_store.h"
@@ -380,6 +381,11 @@ void file_equation_goal(int g, relation_rec r, int code) {
   goal_registry.conclusion_equations[g] = code == relation_to_prove_code ? equation.constant : "";
   equation.constant.clear();
   equation.conclusion_number = g + 1;
+  facts::equation_judgement_rec form;
+  form.mode = facts::position_test_only;
+  prover::reason_head_rec unused;
+  facts::judge_equation(equation.term_numbers, equation.coefficients, equation.constant, form, unused);
+  goal_registry.conclusion_equation_forms[g][goal_normal_layer] = form.key;
   prover::reason_rec reason = given_reason();
   reason.tail.step_number = 0;
   facts::add_equation(equation, reason, facts::budget_store_only);

@@ -14,6 +14,7 @@
 #include "auxiliary/aid_state.h"
 #include "construct/data/goal_registry.h"
 #include "facts/data/equations.h"
+#include "facts/data/fact_tables.h"
 #include "facts/data/triangle_tables.h"
 #include "facts/index/equation_answers.h"
 #include "facts/index/equation_judgement.h"
@@ -187,9 +188,14 @@ store_rec& equation_store() {
     s.after_report = after_report;
     s.rules = {equation_consequences};
     // An equation runs on with the budget the problem's goals call for,
-    // whatever the main loop's pass has.
+    // whatever the main loop's pass has. One whose rules ran when it was
+    // stored, but whose run ended before it was combined, is combined now.
     s.own_expansion = [](int record, const reason_rec&, int) {
-      return run_pending_consequences(equation_store(), record, prover::state.equation_add_option);
+      int budget = prover::state.equation_add_option;
+      if (stored_record(equations_table::kind, record) &&
+          !prover::rules_pending(equations_table::kind.tail(record).status))
+        return equation_combination(record, budget);
+      return run_pending_consequences(equation_store(), record, budget);
     };
     return s;
   }();
