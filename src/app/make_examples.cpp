@@ -16,6 +16,7 @@
 #include "app/problem_source.h"
 #include "board/panning.h"
 #include "figure/data/table_counts.h"
+#include "figure/figure.h"
 #include "platform/files.h"
 #include "statement/example_record.h"
 #include "statement/sentences.h"
@@ -27,11 +28,26 @@ struct box_rec {
   double left, top, right, bottom;
 };
 
-// Where the figure of the problem stated last lies: its points and drawn
-// circles.
-box_rec figure_box() {
-  const board::bounds_rec b = board::figure_bounds();
-  return {double(b.left), double(b.top), double(b.right), double(b.bottom)};
+// Where the figure lies once Solve has run on the problem stated: the
+// statement's figure as it stood before (`statement`), with the points
+// and circles the solution shows.
+box_rec solved_figure_box(const board::bounds_rec& statement, int statement_points) {
+  box_rec box{double(statement.left), double(statement.top), double(statement.right), double(statement.bottom)};
+  const auto grow = [&box](int left, int top, int right, int bottom) {
+    box = {std::min(box.left, double(left)), std::min(box.top, double(top)), std::max(box.right, double(right)),
+           std::max(box.bottom, double(bottom))};
+  };
+  for (int p = statement_points + 1; p <= figure::table_counts.points_count; ++p) {
+    if (figure::point_at(p).drawn == 0) continue;
+    const figure::place at = figure::place_of(p);
+    grow(at.x, at.y, at.x, at.y);
+  }
+  for (int c = 1; c <= figure::table_counts.circles_count; ++c) {
+    const auto& circle = figure::circle_at(c);
+    if (circle.drawn != 0)
+      grow(circle.cx - circle.radius, circle.cy - circle.radius, circle.cx + circle.radius, circle.cy + circle.radius);
+  }
+  return box;
 }
 
 constexpr box_rec example_area{app::example_figure_margin, app::example_figure_margin,
@@ -44,15 +60,21 @@ bool inside(const box_rec& b) {
 }
 
 // States the problem with its clicked places moved and shrunk, as one, so
-// that its whole figure lies in the example area, centred there. The
-// figure is made from the clicks alone, so it follows them; a figure a
-// little past the area after rounding is shrunk a little more.
+// that its whole figure lies in the example area, centred there: the figure
+// as Solve leaves it, since the auxiliary points and lines a proof draws
+// are shown with it. The figure is made from the clicks alone, so it
+// follows them; a figure a little past the area after rounding is shrunk a
+// little more. The problem is left stated, unsolved.
 bool state_within_area(const app::problem_source& source) {
-  if (!app::state_problem(source.rows, source.places)) return false;
   std::vector<app::point_place> places = source.places;
   double shrink = 1.0;
-  for (int attempt = 0; attempt < 8 && !inside(figure_box()); ++attempt) {
-    const box_rec b = figure_box();
+  for (int attempt = 0; attempt < 8; ++attempt) {
+    if (!app::state_problem(source.rows, places)) return false;
+    const board::bounds_rec statement = board::figure_bounds();
+    const int statement_points = figure::table_counts.points_count;
+    app::solve_stated_problem();
+    const box_rec b = solved_figure_box(statement, statement_points);
+    if (inside(b)) return app::state_problem(source.rows, places);
     const double width = std::max(b.right - b.left, 1.0), height = std::max(b.bottom - b.top, 1.0);
     const double area_width = example_area.right - example_area.left;
     const double area_height = example_area.bottom - example_area.top;
@@ -63,10 +85,9 @@ bool state_within_area(const app::problem_source& source) {
       place.x = static_cast<int>(std::lround(left + (place.x - b.left) * scale));
       place.y = static_cast<int>(std::lround(top + (place.y - b.top) * scale));
     }
-    if (!app::state_problem(source.rows, places)) return false;
     shrink *= 0.97;
   }
-  return inside(figure_box());
+  return false;
 }
 
 bool within_capacity() {

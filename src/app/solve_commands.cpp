@@ -112,6 +112,10 @@ void remove_last_row(int n) {
     if (before.conclusions_count == 0) statement::erase_conclusion_header();
   }
   conclusions = before.conclusions_count;
+  // A condition row taken back leaves no applied row beyond the statement:
+  // the next row typed in its place is drawn when it is complete.
+  auto& applied = figure::table_counts.applied_sentences_count;
+  applied = std::min(applied, n - 1);
 }
 
 }  // namespace

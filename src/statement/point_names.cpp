@@ -196,6 +196,9 @@ void remove_sentence_row(int row) {
   clear_sentence_row(last);
   if (last < static_cast<int>(statement_data.display_rows.size())) statement_data.display_rows[last] = display_row_rec{};
   figure::table_counts.problem_rows_count = last;
+  // An applied row taken out leaves one applied row fewer: the next row
+  // typed in its place is drawn when it is complete.
+  if (row < figure::table_counts.applied_sentences_count) figure::table_counts.applied_sentences_count -= 1;
   follow_removed_row_in_announcements(row);
 }
 

@@ -225,7 +225,8 @@ TEST_F(ShippedExamplesTest, TheLibraryListsItsProblemsByChapterWithTheChapterFir
 // Every example opens with its whole figure on the board of the smallest
 // screen, and Solve, with the theorems the program starts with, comes out
 // as the example's problem file says; the auxiliary lines tried and taken
-// back on the way leave every point of the figure with its dot and letter.
+// back on the way leave every point of the figure with its dot and letter,
+// and an auxiliary point the proof shows stands on the board, lettered.
 TEST_F(ShippedExamplesTest, EveryExampleOpensWholeOnTheSmallestBoardAndSolvesAsItsFileSays) {
   const auto problems = listed_problems();
   ASSERT_EQ(app::shell.example_titles.size(), problems.size());
@@ -249,6 +250,14 @@ TEST_F(ShippedExamplesTest, EveryExampleOpensWholeOnTheSmallestBoardAndSolvesAsI
     // A line drawn since may cross a letter; a point taken off loses most.
     for (int p = 1; p <= points; ++p)
       EXPECT_GE(ink_at(figure::place_of(p)) * 5, ink[p] * 4) << figure::point_at(p).name << " lost its dot or letter";
+    // A point the proof shows stands on the board with its letter.
+    for (int p = points + 1; p <= figure::table_counts.points_count; ++p) {
+      if (figure::point_at(p).drawn == 0) continue;
+      const figure::place at = figure::place_of(p);
+      EXPECT_TRUE(at.x >= 0 && at.x < app::smallest_board_width && at.y >= 0 && at.y < app::smallest_board_height)
+          << figure::point_at(p).name << " at " << at.x << ", " << at.y;
+      EXPECT_GT(ink_at(at), 0) << figure::point_at(p).name;
+    }
   }
 }
 

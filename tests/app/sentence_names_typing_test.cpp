@@ -9,6 +9,7 @@
 #include "figure/lines.h"
 #include "figure/paint.h"
 #include "figure/points.h"
+#include "support/placed_points.h"
 
 namespace app_test {
 namespace {
@@ -23,13 +24,8 @@ class SentenceNames : public ProblemWindowTest {
     platform::clear_canvas(figure::board());
   }
   static int add_point(const char* name, int x, int y) {
-    const int p = figure::append_point();
-    auto& point = figure::point_at(p);
-    point.name = name;
-    point.x = x;
-    point.y = y;
-    point.freedom = figure::freedom_free;
-    point.drawn = 1;
+    const int p = test_support::placed(name, x, y);
+    figure::point_at(p).drawn = 1;
     return p;
   }
   static double distance(int p, int q) {

@@ -165,7 +165,7 @@ TEST_F(StatementSteps, TheThirdVertexOfAParallelogramOrARectangleIsAskedForInThe
   }
 }
 
-TEST_F(StatementSteps, UndoTakesBackTheLastRowAndOnlyThePointItMade) {
+TEST_F(StatementSteps, UndoTakesBackTheLastRowAndOnlyThePointsItMade) {
   state_triangle();
   queue_keys("bcd");
   state("S31");  // 取线段□□的中点□
@@ -184,6 +184,19 @@ TEST_F(StatementSteps, UndoTakesBackTheLastRowAndOnlyThePointItMade) {
   EXPECT_GT(problem_ink(20, 40), 0) << "the triangle row stays";
   EXPECT_GT(board_ink_near(150, 100), 0) << "A stays on the board";
   EXPECT_EQ(board_ink_near(d.x, d.y), board_ink_near(110, 300)) << "D's dot and letter are gone from BC";
+
+  // The row typed next in its place is drawn: "AC∥FG" asks for F, then for
+  // G on the parallel through F.
+  queue_keys("acfg");
+  queue_click(100, 420);
+  queue_click(151, 480);
+  state("S22");  // □□∥□□
+  EXPECT_EQ(statement::display_row(1).text, "AC∥FG.");
+  ASSERT_NE(figure::find_point_by_letter("G"), 0) << "the parallel row is drawn";
+  EXPECT_EQ(figure::place_of(figure::find_point_by_letter("F")), (figure::place{100, 420}));
+  EXPECT_GT(board_ink_near(151, 480), 0);
+  item("delete_last_op")->trigger();
+  EXPECT_EQ(figure::table_counts.problem_rows_count, 1);
 
   // The next undo takes the triangle.
   item("delete_last_op")->trigger();

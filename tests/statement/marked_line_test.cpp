@@ -137,23 +137,9 @@ TEST_F(MarkedLineTest, ConclusionHeaderIsErasedWhereItWasPrinted) {
   }
 }
 
-// The ink of the problem picture within a box, with the rows and columns it
-// reaches.
-struct ink_box {
-  int count = 0, top = 1 << 20, bottom = -1, left = 1 << 20, right = -1;
-};
-ink_box ink_within(int x0, int y0, int x1, int y1) {
-  ink_box box;
-  for (int y = y0; y < y1; ++y)
-    for (int x = x0; x < x1; ++x) {
-      if (platform::pixel(problem_picture(), x, y) == 0xFFFFFFu) continue;
-      ++box.count;
-      box.top = std::min(box.top, y);
-      box.bottom = std::max(box.bottom, y);
-      box.left = std::min(box.left, x);
-      box.right = std::max(box.right, x);
-    }
-  return box;
+// The ink of the problem picture within a box.
+test_support::ink_box ink_within(int x0, int y0, int x1, int y1) {
+  return test_support::ink_within(problem_picture(), x0, y0, x1, y1);
 }
 
 // An exponent is raised within its own row, and the small letters of a
@@ -164,10 +150,10 @@ TEST_F(MarkedLineTest, RaisedAndLoweredLettersStayWithinTheirRows) {
   figure::table_counts.problem_rows_count = 2;
   platform::clear_canvas(problem_picture());
   draw_sentences(problem_picture(), draw_normal, 0, 0, 0, 0);
-  const ink_box upper = ink_within(0, 0, 640, 100);
+  const test_support::ink_box upper = ink_within(0, 0, 640, 100);
   platform::clear_canvas(problem_picture());
   draw_sentences(problem_picture(), draw_normal, 1, 0, 0, 0);
-  const ink_box lower = ink_within(0, 0, 640, 100);
+  const test_support::ink_box lower = ink_within(0, 0, 640, 100);
   ASSERT_GT(upper.count, 0);
   ASSERT_GT(lower.count, 0);
   EXPECT_GT(lower.top, upper.bottom + 1) << "the upper row reaches " << upper.bottom << ", the lower from "
@@ -180,12 +166,12 @@ TEST_F(MarkedLineTest, RaisedAndLoweredLettersStayWithinTheirRows) {
 TEST_F(MarkedLineTest, SmallCircleLettersAndDenseCharactersStayReadable) {
   const int end_of_o = draw_row(-30, "⊙O");
   const int end_of_name = draw_row(-30, "⊙O(A)");
-  const ink_box small = ink_within(end_of_o, 0, end_of_name, 60);
+  const test_support::ink_box small = ink_within(end_of_o, 0, end_of_name, 60);
   EXPECT_GE(small.bottom - small.top + 1, 7) << "the small letters reach " << small.top << " to " << small.bottom;
 
   const int before = draw_row(-8, "平行");
   const int after = draw_row(-8, "平行四");
-  const ink_box four = ink_within(before, 0, after, 60);
+  const test_support::ink_box four = ink_within(before, 0, after, 60);
   ASSERT_GT(four.count, 0);
   const int area = (four.right - four.left + 1) * (four.bottom - four.top + 1);
   EXPECT_LT(four.count * 2, area) << "四 fills " << four.count << " of " << area << " pixels";
