@@ -51,6 +51,8 @@ void follow_deletion(const figure::deleted_element& gone) {
     for (auto& goal : layers)
       for (auto& segment : goal.segments)
         for (int& point : segment) point = gone.follow(figure::element_kind::point, point);
+  for (int& vector : g.conclusion_vector_values)
+    if (figure::part_gone(figure::part_kind::line_vector, vector)) vector = 0;
 }
 
 // A conclusion reached by a fact the deletion took is open again.

@@ -242,8 +242,7 @@ TEST_F(ExpressionSentencesRun, ARowThatCannotBeReadIsRefused) {
                                                                   {-49, U"AB^3=8\r"},
                                                                   {-49, U"AB=\r"},
                                                                   {-49, U"ab=5\r"},
-                                                                  {38, U"AB^2/CD^2=4\r"},
-                                                                  {50, U"?AB}\r"}}) {
+                                                                  {38, U"AB^2/CD^2=4\r"}}) {
     reset();
     EXPECT_FALSE(stated({refused, find_ab})) << ascii(refused.letters);
     EXPECT_EQ(statement::statement_data.clash_message, "输入的表达式无法识别，请改正后再按回车键。");

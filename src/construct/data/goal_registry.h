@@ -111,6 +111,8 @@ struct goal_registry_rec {
   goal_list<facts::triangle_perimeter_layer_rec> conclusion_triangle_perimeters{};
   goal_list<facts::perpendicular_bisector_layer_rec> conclusion_perpendicular_bisectors{};
   goal_list<roots_goal_rec> conclusion_quadratic_roots{};
+  // A vector whose value is asked: its line vector.
+  std::array<int, goal_capacity> conclusion_vector_values{};
   // 1 once a conclusion about a triangle's perimeter was entered: sums of
   // equal segments on two lines are then kept as three-segment relations.
   int triangle_perimeter_asked = 0;

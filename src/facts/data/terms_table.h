@@ -33,6 +33,9 @@ constexpr int quantity_angle = -6;
 constexpr int quantity_other_term = operand_is_term;
 // The first number is an equation whose left side is taken as one quantity.
 constexpr int quantity_equation_left = -8;
+// The first number is a line vector of the vector method, taken from its
+// first point to its second.
+constexpr int quantity_vector = -10;
 
 // `progress_mark` of a term: a new product, ratio or single quantity, and
 // one whose value has been passed on to the facts it means.

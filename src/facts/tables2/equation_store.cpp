@@ -203,7 +203,10 @@ store_rec& equation_store() {
 }
 
 store_result add_equation(const equation_operands& equation, const reason_rec& reason, int budget) {
-  const auto& [term_numbers, coefficients, constant, conclusion_number] = equation;
+  const auto& term_numbers = equation.term_numbers;
+  const auto& coefficients = equation.coefficients;
+  const auto& constant = equation.constant;
+  const auto& conclusion_number = equation.conclusion_number;
   equation_judgement_rec out;
   // A known equation that takes the new, shallower reason takes the factor
   // of the new form with it.
