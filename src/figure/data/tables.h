@@ -78,6 +78,11 @@ struct point_layer_rec {
   std::string name;  // "A".."Z", empty for an unnamed point
   std::int32_t x = unplaced;
   std::int32_t y = unplaced;
+  // The unrounded place the point's construction computed. It stands for
+  // the point only while it rounds to (x, y): a place written in pixels
+  // alone leaves it behind (see exact_place_of).
+  double exact_x = 0;
+  double exact_y = 0;
   std::uint8_t changed = 0;
   std::uint8_t drawn = 0;  // 0 never painted; 1 and 2 alternate with each painting
   std::array<int, 2> defining_lines{};
