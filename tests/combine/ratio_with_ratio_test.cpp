@@ -79,7 +79,8 @@ TEST_F(RatioWithRatioTest, ARatioOfEqualValueIsTakenOnlyWhenOlder) {
 TEST_F(RatioWithRatioTest, ARatioOfReciprocalValueIsTakenWhetherOlderOrNewer) {
   // AB : BO = 2 and OF : FG = 1/2 on two lines through O: triangles OFB and
   // OGA are similar.
-  const test_support::theorem_choice choice{{resources::rule_similar_by_sides_and_angle, true}};
+  const test_support::theorem_choice choice{{resources::rule_angle_sum, true},
+                                            {resources::rule_similar_by_sides_and_angle, true}};
   for (const bool combine_older : {false, true}) {
     SCOPED_TRACE(combine_older);
     figure::reset_for_new_problem();
@@ -102,7 +103,8 @@ TEST_F(RatioWithRatioTest, EqualRatiosOnTwoLinesThroughOnePointGiveSimilarTriang
   for (const bool selected : {true, false}) {
     SCOPED_TRACE(selected);
     figure::reset_for_new_problem();
-    const test_support::theorem_choice choice{{resources::rule_similar_by_sides_and_angle, selected}};
+    const test_support::theorem_choice choice{{resources::rule_angle_sum, true},
+                                              {resources::rule_similar_by_sides_and_angle, selected}};
     const int A = point("A", 100, 300), B = point("B", 300, 300), C = point("C", 400, 300);
     const int E = point("E", 220, 140), F = point("F", 280, 60);
     line({A, B, C});
