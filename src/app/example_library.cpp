@@ -7,6 +7,7 @@
 #include "app/file_commands.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
+#include "platform/messages.h"
 #include "platform/ui.h"
 #include "prover/data/prover_state.h"
 #include "prover/problem_intake.h"
@@ -88,12 +89,9 @@ void delete_entry(int index) {
   --shell.next_example_record;
 }
 
-}  // namespace
-
-void example_list_double_click(int index) {
-  if (prover::prover_running()) return;
+// Reads entry `index` of the list from the library and replays it.
+void load_listed_example(int index) {
   if (index < 0 || index >= static_cast<int>(shell.example_record_numbers.size())) return;
-  if (!offer_to_save_changes()) return;
   const auto bytes = platform::read_record(platform::program_file(example_library_name),
                                            statement::example_record_length, shell.example_record_numbers[index]);
   const auto example = bytes ? statement::decode_example(*bytes) : std::nullopt;
@@ -113,6 +111,17 @@ void example_list_double_click(int index) {
   for (int row = 0; row < figure::table_counts.problem_rows_count; ++row)
     prover::apply_problem_record(row, 0, -1);
   note_problem_saved();
+}
+
+}  // namespace
+
+void example_list_double_click(int index) {
+  if (prover::prover_running()) return;
+  if (index < 0 || index >= static_cast<int>(shell.example_record_numbers.size())) return;
+  if (!offer_to_save_changes()) return;
+  // A construction may be waiting for a click of the old problem: it ends
+  // before the example replaces it.
+  platform::run_after_waits([index] { load_listed_example(index); });
 }
 
 void example_list_mouse_down(int button, int index) {

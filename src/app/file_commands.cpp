@@ -5,6 +5,7 @@
 #include "figure/data/table_counts.h"
 #include "figure/data/tables.h"
 #include "platform/dialogs.h"
+#include "platform/messages.h"
 #include "platform/ui.h"
 #include "prover/data/prover_state.h"
 #include "resources/string_table.h"
@@ -129,7 +130,9 @@ void show_document_name(const std::string& path) {
 void new_clicked() {
   if (prover::prover_running()) return;
   if (!offer_to_save_changes()) return;
-  initial_all();
+  // A construction may be waiting for a click of the old problem: it ends
+  // first, and the new problem starts clean.
+  platform::run_after_waits(initial_all);
 }
 
 // The problem is reset only once a document has been read whole, so that
@@ -137,11 +140,13 @@ void new_clicked() {
 void open_clicked() {
   if (prover::prover_running()) return;
   if (!offer_to_save_changes()) return;
-  const std::string path = platform::open_file_box("打开", document_filter);
-  if (path.empty()) return;
-  if (!statement::load_problem(path)) return;
-  shell.document_path = path;
-  note_problem_saved();
+  platform::run_after_waits([] {
+    const std::string path = platform::open_file_box("打开", document_filter);
+    if (path.empty()) return;
+    if (!statement::load_problem(path)) return;
+    shell.document_path = path;
+    note_problem_saved();
+  });
 }
 
 void save_clicked() {

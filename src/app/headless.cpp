@@ -107,7 +107,7 @@ bool state_problem(const std::vector<typed_row>& rows, const std::vector<point_p
     const bool conclusion = typed.code >= statement::first_conclusion_code;
     // The first conclusion turns every earlier row into figure and facts.
     if (conclusion && entry.entry_mode == 0) {
-      entry.entry_mode = 1;
+      entry.entry_mode = statement::entry_rows_applied;
       for (int earlier = 0; earlier < figure::table_counts.problem_rows_count; ++earlier) prover::apply_problem_record(earlier, 0, -1);
     }
     figure::table_counts.problem_rows_count += 1;
@@ -130,9 +130,11 @@ bool state_problem(const std::vector<typed_row>& rows, const std::vector<point_p
       entry.input_mode = statement::mode_drawing_pending;
       construct::draw_condition_step(pending, 0);
     }
+    if (!conclusion) prover::apply_condition_typed_late(row);
     statement::compose_sentence_text(row, statement::compose_stored);
     statement::display_row(row).row_kind =
         conclusion ? statement::row_kind_of_code(typed.code) : statement::row_condition;
+    statement::record_undo_mark(figure::table_counts.problem_rows_count);
   }
   figure::table_counts.statement_rows_count = figure::table_counts.problem_rows_count;
   // Shown as typing shows it, which also marks where the conclusions begin.

@@ -163,7 +163,11 @@ void print_problem_row(platform::canvas& target, int row, int x0, int y0, int pa
 
   int y = platform::current_y(target);
   const int lines = row + print_state.extra_line_count;
-  if (page_base >= figure::table_counts.statement_rows_count) {
+  // A later page lists its rows from its own top. The first page places
+  // the statement under its headers by row kind, also before any proof
+  // has been written (no statement rows counted yet): the headers then
+  // take lines of their own instead of printing over a condition.
+  if (page_base > 0) {
     y = (lines - page_base + 1) * line_step + y0;
   } else if (shown.row_kind == statement::row_condition) {
     y = (lines + 1) * line_step + y0;

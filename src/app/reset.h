@@ -11,6 +11,10 @@ void initial_all();
 void reset_drawing_state();
 // Empties every program table through its subsystem's own reset.
 void clear_data_base();
+// Before the prover goes on from a shown proof: the stored facts of the
+// kinds a run expands and combines read new again, so that it takes them up
+// afresh. No table is emptied and no count changes.
+void clear_fact_marks();
 
 // -1 switches projector mode on (large images, bold texts, wide pen),
 // anything else off.

@@ -9,6 +9,8 @@
 #include "board/renaming.h"
 #include "construct/data/counts.h"
 #include "construct/data/goal_registry.h"
+#include "facts/data/equations.h"
+#include "facts/index/sorted_tables.h"
 #include "figure/data/tables.h"
 #include "figure/deletion.h"
 #include "figure/flags.h"
@@ -22,6 +24,7 @@
 #include "resources/string_table.h"
 #include "statement/entry_state.h"
 #include "statement/packed_problem.h"
+#include "statement/problem_rows.h"
 #include "statement/replay.h"
 #include "statement/sentences.h"
 #include "statement/solving.h"
@@ -58,6 +61,23 @@ void choose_display(const char* checked, const char* unchecked, int mode) {
   statement::statement_data.proof_display_mode = mode;
 }
 
+// A conclusion that asks for the value of an expression is an equation
+// stored with its conclusion's number; conclusions first..last go, and
+// their equations leave the facts, the newest first.
+void drop_asked_value_equations(int first, int last) {
+  const auto& goals = construct::goal_registry;
+  for (int conclusion = first; conclusion <= last; ++conclusion) {
+    const int goal = conclusion - 1;
+    if (goal < 0 || goal >= construct::goal_capacity) continue;
+    if (goals.conclusion_kinds[goal] != prover::kind_equations || !goals.conclusion_equations[goal].empty()) continue;
+    for (int e = figure::table_counts.equations_count; e >= 1; --e) {
+      const prover::fact_tail_rec& tail = facts::equations_table::kind.tail(e);
+      if (tail.conclusion_number == conclusion && tail.status != prover::status_deleted)
+        facts::delete_fact_from_indexes(facts::index_selector::equations, e, facts::keep_record::no);
+    }
+  }
+}
+
 void delete_points_down_to(int from, int to) {
   for (int point = from; point >= to; --point)
     figure::delete_point(point, figure::show_on_board, figure::take_point_off_lines);
@@ -86,24 +106,40 @@ void remove_last_row(int n) {
   }
 
   auto& conclusions = figure::table_counts.conclusions_count;
-  if (conclusions > 0) figure::table_counts.applied_sentences_count -= 1;
+  if (conclusions > 0) {
+    drop_asked_value_equations(before.conclusions_count + 1, mark.conclusions_count);
+    figure::table_counts.applied_sentences_count -= 1;
+    if (before.conclusions_count == 0) statement::erase_conclusion_header();
+  }
   conclusions = before.conclusions_count;
+  // A condition row taken back leaves no applied row beyond the statement:
+  // the next row typed in its place is drawn when it is complete.
+  auto& applied = figure::table_counts.applied_sentences_count;
+  applied = std::min(applied, n - 1);
 }
 
 }  // namespace
 
 void run_() {
   auto& st = statement::statement_data;
-  if (prover::state.prover_phase > 1) statement::load_example(st.problem_snapshots[0]);
-  st.problem_snapshots[0] = statement::pack_example_record();
+  const int solve_state = statement::solving.solve_state;
+  // A shown proof is continued by the prover where it stopped, on the facts
+  // and constructions it has: putting the stated problem back would take
+  // them away.
+  const bool continued =
+      solve_state == statement::solve_proof_shown || solve_state == statement::solve_resumed_found;
+  if (!continued) {
+    if (prover::state.prover_phase > 1) statement::load_example(st.problem_snapshots[0]);
+    st.problem_snapshots[0] = statement::pack_example_record();
+  }
   platform::set_visible("run", false);
   platform::set_visible("postpone", true);
   platform::set_visible("stop", true);
 
-  const int solve_state = statement::solving.solve_state;
-  // A shown proof is continued by the prover, where it stopped.
-  if (solve_state == statement::solve_proof_shown || solve_state == statement::solve_resumed_found)
+  if (continued) {
+    continue_solve_run();
     return;
+  }
   if (solve_state != statement::solve_none) return;
   platform::set_enabled("re_name", false);
   if (st.proof_display_mode != statement::proof_display_solved) {
@@ -145,7 +181,7 @@ void step_proof_clicked() {
   statement::entry.input_mode = statement::mode_solving;
   statement::entry.entry_mode = 0;
   statement::solving.step_by_step_display = 1;
-  solve_problem_run();
+  solve_problem_run(solve_forward_only);
 }
 
 void un_do() {

@@ -4,6 +4,7 @@
 
 #include "app/data/shell_state.h"
 #include "app/prover_run_ui.h"
+#include "app/reset.h"
 #include "app/solve_driver.h"
 #include "auxiliary/search_driver.h"
 #include "construct/data/counts.h"
@@ -42,9 +43,43 @@ bool run_diagnosed() {
   return diagnosis >= 1 && diagnosis < diagnosis_none_floor;
 }
 
+void hide_run_buttons() {
+  platform::set_visible("postpone", false);
+  platform::set_visible("stop", false);
+  platform::set_visible("run", false);
+}
+
 }  // namespace
 
-int solve_problem_run() {
+int continue_solve_run() {
+  auto& solving = statement::solving;
+  if (solving.solve_state == statement::solve_proof_shown) clear_fact_marks();
+  // Running, so that no command starts another run or edits the problem
+  // under this one.
+  prover::state.prover_phase = prover::first_running_phase;
+  int result = 0;
+  for (;;) {
+    int resume = 1, prepared = 1;
+    result = prover::run_prover(resume, 1, prepared);
+    if (result == facts::result_stopped) {
+      hide_run_buttons();
+      return result;
+    }
+    if (trace_and_show_proof() != 0) {
+      show_solved_proof();
+      return result;
+    }
+    // A pass found facts but no shorter proof: the next pass. A run that
+    // ended inside a pass (a store's own verdict) would only end there
+    // again.
+    if (solving.solve_state != statement::solve_resumed_found || prover::state.round_kind_cursor != 0) break;
+  }
+  prover::state.prover_phase = prover::phase_finished;
+  prover_end_report();
+  return result;
+}
+
+int solve_problem_run(int mode) {
   auto& solving = statement::solving;
   if (solving.solve_state == statement::solve_solving) return 0;
   auto& st = statement::statement_data;
@@ -68,18 +103,24 @@ int solve_problem_run() {
     show_diagnosis();
     return result;
   }
+  const bool stuck = result != facts::result_stopped && result != facts::result_conclusions_reached;
+  if (stuck && mode == solve_forward_only) {
+    // The pupil asked to watch the forward proof: no construction is
+    // tried and no verdict printed over it.
+    prover_end_report();
+    prover::state.prover_phase = prover::phase_finished;
+    return result;
+  }
   // A run that did not reach the goals hands over to the auxiliary search,
   // unless it found the problem at fault.
-  if (result != facts::result_stopped && result != facts::result_conclusions_reached) {
+  if (stuck) {
     prover::state.prover_phase = prover::construction_phase;
     int unused = 0;
     prover::reason_head_rec used_premises;
     result = auxiliary::add_auxiliary_construction(unused, used_premises);
   }
   if (result == facts::result_stopped) {
-    platform::set_visible("postpone", false);
-    platform::set_visible("stop", false);
-    platform::set_visible("run", false);
+    hide_run_buttons();
     return result;
   }
   if (result == facts::result_conclusions_reached && !run_diagnosed()) {

@@ -34,15 +34,17 @@ void pop_aid_level() {
     for (int lower = aid.aid_level - 1; lower >= 1; --lower) aid.aid_snapshots[lower].useful = -1;
     return;
   }
+  // The point the taken-back trial made leaves the board with it; a trial
+  // that made none leaves every older point as it stands.
   const int newest = figure::table_counts.points_count;
+  if (newest > level.points_count && figure::valid_point(newest) && figure::point_at(newest).drawn == 2)
+    figure::paint_point(figure::board(), figure::point_at(newest));
   figure::restore_layer(aid.aid_level);
   // The registry leaves the round counts alone; left as they were, the next
   // run would start from the popped trial's pass and miss what the next
   // trial stores below those counts.
   figure::previous_round_counts = level.saved_unindexed_counts;
   figure::round_start_counts = level.saved_counts;
-  if (newest > 0 && figure::valid_point(newest) && figure::point_at(newest).drawn == 2)
-    figure::paint_point(figure::board(), figure::point_at(newest));
   --aid.aid_level;
 }
 

@@ -18,6 +18,8 @@ void follow_deletion(const figure::deleted_element& gone) {
   for (int& point : segment.points) point = gone.follow(element_kind::point, point);
   auto& circle = tool_state.transform_circle.circle;
   circle = gone.follow(element_kind::circle, circle);
+  // The lines and circles saved at set-up no longer match the tables.
+  tool_state.transform_lines_at_setup = -1;
 }
 
 const bool registered =

@@ -51,15 +51,23 @@ void save_figure_for_transform() {
 }
 
 void restore_figure_after_transform() {
+  // Without a set-up, layer 1 holds no saved figure: the lines and circles
+  // stay as they are.
+  const int lines_at_setup = tool_state.transform_lines_at_setup;
+  if (lines_at_setup < 0) return;
   // A line made while picking has no saved layer: it leaves the figure.
-  while (figure::table_counts.lines_count > tool_state.transform_lines_at_setup) {
+  // Taking it out forgets the set-up (see follow_deletion), so the count
+  // saved at set-up is read once, before.
+  while (figure::table_counts.lines_count > lines_at_setup) {
     const int line = figure::table_counts.lines_count;
     figure::clear_line(line);
     figure::delete_line_record(line);
+    if (figure::table_counts.lines_count == line) break;  // a saved level holds it
   }
   for (int l = 1; l <= figure::table_counts.lines_count; ++l) figure::line_at(l) = figure::line_at(l, 1);
   for (int c = 1; c <= figure::table_counts.circles_count; ++c) figure::circle_at(c) = figure::circle_at(c, 1);
   figure::table_counts.relation_lines_count = 0;
+  tool_state.transform_lines_at_setup = -1;
 }
 
 void set_up(int submode, int hint) {

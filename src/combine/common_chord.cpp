@@ -1,10 +1,13 @@
 #include "combine/common_chord.h"
 
 #include "facts/tables1/perpendicular_lines_store.h"
+#include "facts/tables2/angle_rules.h"
 #include "figure/data/table_counts.h"
 #include "figure/data/tables.h"
 #include "figure/lines.h"
 #include "prover/data/reason_records.h"
+#include "prover/reasons.h"
+#include "resources/theorem_list.h"
 
 namespace combine {
 
@@ -24,7 +27,22 @@ int common_chord_perpendicular(int a, int b, int& budget) {
   const int chord = figure::line_of_two_points(common[0], common[1], pa, pb);
   const int centres =
       first.centre > 0 && second.centre > 0 ? figure::line_of_two_points(first.centre, second.centre, pa, pb) : 0;
-  return facts::add_perpendicular_lines({chord, centres}, {}, budget).result;
+  // Each centre is as far from the one common point as from the other: the
+  // theorem of intersecting circles rests on those equal radii. Circles
+  // whose radii are not stored yet (the figure's own, before its radii are
+  // seeded) meet as the figure shows them.
+  prover::reason_rec reason;
+  if (centres > 0) {
+    prover::reason_rec radii;
+    const bool both = facts::equal_segments_known(first.centre, common[0], first.centre, common[1], radii) &&
+                      facts::equal_segments_known(second.centre, common[0], second.centre, common[1], radii);
+    if (both && radii.head.premise_count > 0) {
+      reason = radii;
+      reason.head.rule = resources::rule_intersecting_circles;
+      prover::reason_depth(reason.head);
+    }
+  }
+  return facts::add_perpendicular_lines({chord, centres}, reason, budget).result;
 }
 
 int check_new_circle_against_circles(int circle, int& budget) {

@@ -6,8 +6,9 @@ namespace combine {
 
 // For circles a and b: with two common points, the chord through them is
 // stored perpendicular to the line of the two centres (line 0 when a
-// centre is no point), without premises and with `budget`. A result byte;
-// 0 with fewer than two common points.
+// centre is no point), with `budget`: under the theorem of intersecting
+// circles from the stored equal radii, or as the figure shows it while they
+// are not stored. A result byte; 0 with fewer than two common points.
 int common_chord_perpendicular(int a, int b, int& budget);
 
 // The chord rule of `circle` with every circle numbered before it; a

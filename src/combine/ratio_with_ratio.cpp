@@ -104,7 +104,9 @@ int combine_ratio_with_ratio(int ratio, int budget) {
   const facts::segment_ratio_layer_rec n = facts::segment_ratios_table::live(ratio);
   const segment_rec ab = fact_segment(kind_segment_ratios, ratio, 0);
   const segment_rec cd = fact_segment(kind_segment_ratios, ratio, 1);
-  const bool similar = resources::rule_selected(resources::rule_angle_sum);
+  // Two triangles with the angle at O in common and the sides about it in
+  // proportion are similar.
+  const bool similar = resources::rule_selected(resources::rule_similar_by_sides_and_angle);
   // Equal values, older ratios only; reciprocal values, any other ratio,
   // read backwards.
   for (const bool reciprocal : {false, true}) {
@@ -121,7 +123,7 @@ int combine_ratio_with_ratio(int ratio, int budget) {
       const std::array<int, 3> a = three_points(n);
       const std::array<int, 3> e = three_points(facts::segment_ratios_table::live(other));
       if (a[0] == 0 || e[0] == 0) continue;
-      reason.head.rule = reciprocal ? resources::rule_pythagoras_converse : resources::rule_angle_sum;
+      reason.head.rule = resources::rule_similar_by_sides_and_angle;
       result = store_similar_triangles(a, e, reciprocal, reason, budget);
       if (result > result_stored) return result;
     }

@@ -95,7 +95,7 @@ void draw_bisector_condition(int row, int) {
   if (line == 0) return;
   click_rec click;
   const auto on_bisector = [&](const click_rec& k) { return k.click_class == figure::click_line && k.first == line; };
-  if (!constrained_click(sentence.letters[1], picks.picked_points[0], on_bisector, click)) return;
+  if (!constrained_click(sentence.letters[1], picks.picked_points[0], on_bisector, click, line)) return;
 
   figure::delete_point(helper, figure::show_on_board, figure::take_point_off_lines);
   const int d = click.point;
@@ -161,7 +161,7 @@ void draw_bisector_meets_circle(int row, int) {
       return line != 0 && (k.click_class == 10 || k.click_class == 14 || k.click_class == 18) && k.first == line &&
              k.second == circle;
     };
-    if (!constrained_click(sentence.letters[5], picks.picked_points[0], on_meeting, click)) return;
+    if (!constrained_click(sentence.letters[5], picks.picked_points[0], on_meeting, click, line)) return;
     const int f = click.point;
     s[5] = f;
     name_and_paint_letter(f, sentence, 5);

@@ -1,12 +1,18 @@
 #include "construct/input_wait.h"
 
+#include <cmath>
 #include <string>
 
+#include "app/data/settings.h"
 #include "figure/data/tables.h"
 #include "figure/deletion.h"
 #include "figure/flags.h"
+#include "figure/geometry.h"
 #include "figure/hit_test.h"
+#include "figure/lines.h"
 #include "figure/paint.h"
+#include "figure/points.h"
+#include "platform/canvas.h"
 #include "platform/messages.h"
 #include "platform/ui.h"
 
@@ -38,20 +44,53 @@ void undo_click(const click_rec& click, int points_before) {
     figure::delete_point(click.point, figure::show_on_board, figure::take_point_off_lines);
 }
 
-// Asks in the status bar for the point a wait expects, for as long as the
-// wait lasts; a text put there meanwhile by something else stays.
-struct point_prompt {
-  std::string text;
-  explicit point_prompt(char32_t letter)
-      : text(click_prompt + (letter >= U'A' && letter <= U'Z' ? std::string(1, char(letter)) : std::string())) {
-    platform::set_status(1, text);
+// A hidden line drawn dotted through the whole board in the auxiliary
+// colour for as long as it lives; drawing it again takes it off.
+class guide_shown {
+ public:
+  explicit guide_shown(int line) {
+    if (!figure::valid_line(line)) return;
+    const figure::line_layer_rec& layer = figure::line_at(line);
+    if (!figure::valid_point(layer.end1) || !figure::valid_point(layer.end2)) return;
+    const figure::place a = figure::place_of(layer.end1), b = figure::place_of(layer.end2);
+    const double dx = b.x - a.x, dy = b.y - a.y;
+    const double length = std::hypot(dx, dy);
+    if (length == 0) return;
+    const platform::canvas& board = figure::board();
+    const double reach = (platform::canvas_width(board) + platform::canvas_height(board)) / length;
+    from = {figure::round_even(a.x - dx * reach), figure::round_even(a.y - dy * reach)};
+    to = {figure::round_even(a.x + dx * reach), figure::round_even(a.y + dy * reach)};
+    shown = true;
+    paint();
   }
-  ~point_prompt() {
-    if (platform::status_text(1) == text) platform::set_status(1, "");
+  ~guide_shown() {
+    if (shown) paint();
   }
+  guide_shown(const guide_shown&) = delete;
+  guide_shown& operator=(const guide_shown&) = delete;
+
+ private:
+  void paint() const {
+    platform::canvas& board = figure::board();
+    const platform::draw_mode mode = platform::current_draw_mode(board);
+    platform::set_draw_mode(board, platform::draw_mode::not_xor_pen);
+    figure::paint_line_styled(board, figure::palette(app::settings.auxiliary_colour), figure::style_dotted, from, to, 0);
+    platform::set_draw_mode(board, mode);
+  }
+  figure::place from, to;
+  bool shown = false;
 };
 
 }  // namespace
+
+point_prompt::point_prompt(char32_t letter)
+    : text(click_prompt + (letter >= U'A' && letter <= U'Z' ? std::string(1, char(letter)) : std::string())) {
+  platform::set_status(1, text);
+}
+
+point_prompt::~point_prompt() {
+  if (platform::status_text(1) == text) platform::set_status(1, "");
+}
 
 bool wait_for_click(bool reopening_cancels) {
   auto& mode = statement::entry.input_mode;
@@ -70,8 +109,9 @@ bool wait_for_click(bool reopening_cancels) {
 }
 
 bool constrained_click(char32_t letter, int& cell, const std::function<bool(const click_rec&)>& accepts,
-                       click_rec& accepted) {
+                       click_rec& accepted, int guide) {
   const point_prompt prompt(letter);
+  const guide_shown line(guide);
   for (;;) {
     if (!wait_for_click(false)) return false;
     const int points_before = figure::table_counts.points_count;

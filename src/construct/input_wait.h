@@ -5,6 +5,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
 #include "statement/entry_state.h"
 
@@ -35,6 +36,17 @@ extern input_wait_rec input_wait;
 // from the program rather than from the statement entry leaves 1001.
 bool wait_for_click(bool reopening_cancels);
 
+// Asks in the status bar for the point a wait expects ("请在作图板上点出点"
+// and its letter), for as long as it lives; a text put there meanwhile by
+// something else stays.
+struct point_prompt {
+  std::string text;
+  explicit point_prompt(char32_t letter);
+  ~point_prompt();
+  point_prompt(const point_prompt&) = delete;
+  point_prompt& operator=(const point_prompt&) = delete;
+};
+
 // What a click on the board made or hit.
 struct click_rec {
   int click_class = 0;
@@ -47,9 +59,11 @@ struct click_rec {
 // `cell` after every click. A click on an existing point is ignored; any
 // other rejected click takes away the point it made, never one that stood
 // before. False when the wait was cancelled. While it waits, the status bar
-// asks for the point named `letter`.
+// asks for the point named `letter`, and `guide`, the hidden line the point
+// must go on (0 when it goes on something drawn), shows dotted across the
+// board.
 bool constrained_click(char32_t letter, int& cell, const std::function<bool(const click_rec&)>& accepts,
-                       click_rec& accepted);
+                       click_rec& accepted, int guide = 0);
 
 // Places the point that `letter` names when no point has that name yet: the
 // user clicks a free place, asked for it in the status bar. `slot` receives the point. True when the wait

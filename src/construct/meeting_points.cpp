@@ -109,7 +109,7 @@ void draw_parallel_or_perpendicular_meets_circle(int row, int) {
                          c.click_class == class_other_line_meeting;
     return meeting && c.first == guide && c.second == circle;
   };
-  if (!constrained_click(sentence.letters[5], points[1], on_meeting, click)) return;
+  if (!constrained_click(sentence.letters[5], points[1], on_meeting, click, guide)) return;
 
   const int x = points[1];
   if (click.click_class == class_other_line_meeting) {

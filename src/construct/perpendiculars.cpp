@@ -40,7 +40,7 @@ void erase_tool_guides() {
 bool click_on_line(char32_t letter, int line, int& cell) {
   click_rec click;
   const auto on_line = [&](const click_rec& c) { return c.click_class == figure::click_line && c.first == line; };
-  return constrained_click(letter, cell, on_line, click);
+  return constrained_click(letter, cell, on_line, click, line);
 }
 
 constexpr int bisector_point_kind = 4;

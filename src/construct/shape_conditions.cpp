@@ -136,7 +136,8 @@ void draw_right_triangle_condition(int row, int) {
     const auto on_perpendicular = [&](const click_rec& k) {
       return k.click_class == figure::click_line && k.first == perpendicular;
     };
-    if (!constrained_click(sentence.letters[2], picks.picked_points[0], on_perpendicular, click)) return;
+    if (!constrained_click(sentence.letters[2], picks.picked_points[0], on_perpendicular, click, perpendicular))
+      return;
     for (int k = 0; k < 2; ++k)
       if (figure::figure_data.guide_segments[k].state == figure::mark_on_board) figure::paint_measure_mark(k);
     figure::delete_point(helper, figure::show_on_board, figure::take_point_off_lines);
@@ -250,7 +251,7 @@ int draw_trapezoid_condition(int row, int) {
   if (parallel == 0) return 0;
   click_rec click;
   const auto on_parallel = [&](const click_rec& c) { return c.click_class == figure::click_line && c.first == parallel; };
-  if (!constrained_click(sentence.letters[3], picks.picked_points[0], on_parallel, click)) return -1;
+  if (!constrained_click(sentence.letters[3], picks.picked_points[0], on_parallel, click, parallel)) return -1;
 
   const int d = click.point;
   s[3] = d;
@@ -316,7 +317,12 @@ void draw_special_quadrilateral_condition(int row, int) {
     board::paint_quad_preview(preview.mouse_x, preview.mouse_y);
     preview.quad_preview_active = 1;
   }
-  const bool pressed = wait_for_press();
+  bool pressed = false;
+  {
+    // The press places the third vertex; the fourth follows from it.
+    const point_prompt prompt(sentence.letters[2]);
+    pressed = wait_for_press();
+  }
   const figure::place at{preview.mouse_x, preview.mouse_y};
   if (!pressed) {
     board::paint_quad_preview(at.x, at.y);

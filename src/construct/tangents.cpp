@@ -53,7 +53,7 @@ void tangent_at_point(statement::sentence_rec& sentence) {
   if (tangent == 0) return;
   click_rec click;
   const auto on_tangent = [&](const click_rec& c) { return c.click_class == figure::click_line && c.first == tangent; };
-  if (!constrained_click(sentence.letters[3], picks().picked_points[1], on_tangent, click)) return;
+  if (!constrained_click(sentence.letters[3], picks().picked_points[1], on_tangent, click, tangent)) return;
 
   const int t = click.point;
   figure::delete_point(helper, figure::show_on_board, figure::take_point_off_lines);

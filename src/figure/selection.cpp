@@ -199,6 +199,9 @@ void set_board_mode(const std::string& mode_name) {
   board::dynamic_figure.animation_stop = -1;
   table_counts.moving_points_count = 0;
   clear_selection();
+  // Another tool may change the figure: the transformation's saved figure
+  // can no longer be put back.
+  if (tool.current_operation != "change_picture") tool.transform_lines_at_setup = -1;
   if (mode_name != "change_picture") {
     platform::set_enabled("set_picture_for_change", true);
     platform::set_enabled("set_change_type", false);

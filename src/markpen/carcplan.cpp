@@ -47,7 +47,7 @@ QPixmap sample_lines() {
 }  // namespace
 
 std::unique_ptr<QWidget> make_palette() {
-  auto palette = std::make_unique<QWidget>(nullptr, Qt::Tool | Qt::FramelessWindowHint);
+  auto palette = std::make_unique<QWidget>(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
   palette->setObjectName(QStringLiteral("Carcplan"));
   palette->setFixedSize(240, 184);
   QWidget* owner = palette.get();

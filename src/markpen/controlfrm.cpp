@@ -23,6 +23,22 @@ void place_button(QPushButton& button, const char* name, const QString& caption,
   button.setGeometry(x, y, 57, 17);
 }
 
+// Makes `window` belong to the overlay (nullptr: to nobody). Window managers
+// keep a window above the one it belongs to, also over a full-screen one.
+void belong_to(QWidget& window, QWidget* overlay) {
+  window.winId();  // the native window exists from here on
+  QWindow* owner = nullptr;
+  if (overlay) {
+    overlay->winId();
+    owner = overlay->windowHandle();
+  }
+  if (window.windowHandle()->transientParent() != owner) {
+    // Window managers read the owner when the window is mapped.
+    if (window.isVisible()) window.hide();
+    window.windowHandle()->setTransientParent(owner);
+  }
+}
+
 }  // namespace
 
 // A tool window, so that it can belong to the overlay while that shows.
@@ -88,6 +104,10 @@ void Controlfrm::Command3_Click() {
 }
 
 void Controlfrm::Command4_Click() {
+  // Opened while drawing, the palette belongs to the overlay as this window
+  // does, or it would open under the full-screen layer.
+  QWidget* overlay = windows.overlay && windows.overlay->isVisible() ? windows.overlay.get() : nullptr;
+  belong_to(*windows.palette, overlay);
   windows.palette->show();
   windows.palette->raise();
 }
@@ -120,17 +140,7 @@ void Controlfrm::bring_to_front() {
 }
 
 void Controlfrm::stay_above(QWidget* overlay) {
-  winId();  // the native window exists from here on
-  QWindow* owner = nullptr;
-  if (overlay) {
-    overlay->winId();
-    owner = overlay->windowHandle();
-  }
-  if (windowHandle()->transientParent() != owner) {
-    // Window managers read the owner when the window is mapped.
-    if (isVisible()) hide();
-    windowHandle()->setTransientParent(owner);
-  }
+  belong_to(*this, overlay);
   bring_to_front();
 }
 

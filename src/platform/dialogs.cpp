@@ -3,6 +3,7 @@
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QLibraryInfo>
+#include <QLocale>
 #include <QMessageBox>
 #include <QTranslator>
 #include <memory>
@@ -141,7 +142,11 @@ bool use_chinese_dialog_texts() {
   if (!translator->load(name, QLibraryInfo::path(QLibraryInfo::TranslationsPath))) return false;
   translator->setObjectName(name);
   translator->setParent(application);
-  return QCoreApplication::installTranslator(translator.release());
+  if (!QCoreApplication::installTranslator(translator.release())) return false;
+  // The file dialog names the kinds of files from the locale's own texts:
+  // "纯文本文档", not "plain text document".
+  QLocale::setDefault(QLocale(QLocale::Chinese, QLocale::China));
+  return true;
 }
 
 void queue_reply(box_reply reply) { tables().replies.push_back(reply); }

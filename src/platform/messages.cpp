@@ -1,5 +1,6 @@
 // The message pump and waits.
 #include <QCoreApplication>
+#include <QTimer>
 #include <algorithm>
 
 #include "platform/messages.h"
@@ -26,6 +27,29 @@ bool any_timer_running() {
   });
 }
 
+// Counts a wait for as long as it pumps.
+struct open_wait {
+  open_wait() { ++tables().waits_open; }
+  // A test may start the platform afresh while a wait is open.
+  ~open_wait() {
+    if (tables().waits_open > 0) --tables().waits_open;
+  }
+};
+
+void run_commands_after_waits() {
+  auto& t = tables();
+  if (t.after_waits.empty()) return;
+  if (t.waits_open > 0) {
+    // Still inside a handler's wait: once more from the event loop.
+    QTimer::singleShot(0, QCoreApplication::instance(), run_commands_after_waits);
+    return;
+  }
+  const auto commands = std::move(t.after_waits);
+  t.after_waits.clear();
+  t.reset_pending = false;
+  for (const auto& command : commands) command();
+}
+
 }  // namespace
 
 void pump_messages() {
@@ -35,6 +59,7 @@ void pump_messages() {
 
 bool wait_until(const std::function<bool()>& done) {
   auto& t = tables();
+  const open_wait counted;
   for (;;) {
     if (done()) return true;
     if (t.quitting || t.reset_pending) return false;
@@ -49,6 +74,20 @@ bool wait_until(const std::function<bool()>& done) {
     QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
   }
 }
+
+void run_after_waits(std::function<void()> command) {
+  auto& t = tables();
+  if (t.waits_open == 0 || !QCoreApplication::instance()) {
+    command();
+    return;
+  }
+  t.reset_pending = true;
+  t.after_waits.push_back(std::move(command));
+  if (t.after_waits.size() == 1)
+    QTimer::singleShot(0, QCoreApplication::instance(), run_commands_after_waits);
+}
+
+bool waits_open() { return tables().waits_open > 0; }
 
 void request_quit() { tables().quitting = true; }
 bool quit_requested() { return tables().quitting; }

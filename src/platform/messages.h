@@ -26,6 +26,14 @@ void request_reset();
 bool reset_requested();
 void clear_reset_request();
 
+// A command that replaces the problem runs at once when nothing waits for
+// the user. While waits are open (a construction waiting for a click, a
+// sentence being typed), it ends them as a reset request does and runs once
+// their handlers have returned to the event loop, so that nothing of the
+// old problem's handlers runs on in the new problem.
+void run_after_waits(std::function<void()> command);
+bool waits_open();
+
 // Mouse and key input as handlers receive it, in picture pixels.
 enum class input_kind { mouse_down, mouse_move, mouse_up, key_down, key_press };
 struct input_event {

@@ -41,6 +41,9 @@ struct platform_tables {
   // Message pump.
   bool quitting = false;
   bool reset_pending = false;
+  int waits_open = 0;  // waits pumping messages, one inside another
+  // Commands that replace the problem, kept until the waits have unwound.
+  std::vector<std::function<void()>> after_waits;
   std::map<std::string, input_receiver> receivers;
   std::deque<std::pair<std::string, input_event>> script;
   bool scripted = false;

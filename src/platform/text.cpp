@@ -1,6 +1,9 @@
-// Text on a canvas: printed at the print cursor in the fore colour, without
-// antialiasing, so that printing the same text again in the back colour
-// takes it off exactly.
+// Text on a canvas: printed at the print cursor in the fore colour, in
+// whole pixels, so that printing the same text again in the back colour
+// takes it off exactly. The glyphs are rasterised smoothly and a pixel
+// belongs to the text when the glyph covers at least half of it: the
+// hinted one-bit rasteriser fills the closed strokes of characters such as
+// "四" at the row size.
 #include <QFontMetrics>
 #include <QPainter>
 #include <algorithm>
@@ -17,7 +20,6 @@ QFont font_of(const canvas& c) {
   QFont font(QString::fromStdString(c.font_name));
   font.setPixelSize(std::max(1, int(std::lround(c.font_size * c.dpi / 72.0))));
   font.setBold(c.bold);
-  font.setStyleStrategy(QFont::NoAntialias);
   return font;
 }
 
@@ -56,8 +58,8 @@ void print_text(canvas& c, const std::string& text) {
   if (!set.covered.isNull()) {
     {
       QPainter painter(&set.covered);
-      painter.setRenderHint(QPainter::Antialiasing, false);
-      painter.setRenderHint(QPainter::TextAntialiasing, false);
+      painter.setRenderHint(QPainter::Antialiasing, true);
+      painter.setRenderHint(QPainter::TextAntialiasing, true);
       painter.translate(-set.left, -set.top);
       painter.setFont(font);
       painter.setPen(QColor(Qt::black));

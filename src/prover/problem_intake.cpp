@@ -788,4 +788,12 @@ void apply_problem_record(int row, int budget, int flag) {
   statement::entry.input_mode = statement::mode_idle;
 }
 
+void apply_condition_typed_late(int row) {
+  if (statement::entry.entry_mode != statement::entry_rows_applied || !statement::is_sentence_row(row)) return;
+  // Drawn, that is: a wait for its points that was cancelled leaves it out.
+  if (figure::table_counts.applied_sentences_count <= row) return;
+  if (statement::statement_data.sentences[row].kind >= statement::first_conclusion_code) return;
+  apply_problem_record(row, 0, -1);
+}
+
 }  // namespace prover

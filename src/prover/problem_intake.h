@@ -18,4 +18,9 @@ void normalize_problem_record(int row);
 // bookkeeping; conclusions go to their goal handlers.
 void apply_problem_record(int row, int budget, int flag);
 
+// A condition typed once the rows before it were turned into facts (a
+// conclusion was begun) gives its facts as soon as it is drawn: nothing
+// applies it later. Any other row is left as it is.
+void apply_condition_typed_late(int row);
+
 }  // namespace prover

@@ -125,7 +125,9 @@ int pair_triangles(int a, int b, int c, int d, int line1, int line2, const std::
                      facts::budget_store_only)
                      .result;
       } else if (x == y) {
-        const reason_rec work = co_side ? with_rule(reason, resources::rule_common_side) : reason;
+        // One apex over two bases on one line: the heights are one.
+        if (!co_height) continue;
+        const reason_rec work = with_rule(reason, resources::rule_common_height);
         result = relate(triangle(x, a, b), triangle(x, c, d), r, work, spreading);
       } else {
         int record = 0;

@@ -184,11 +184,11 @@ int tangents_at_foot(std::array<int, 2> lines, const reason_rec& reason, int bud
 // other.
 int perpendicular_to_a_parallel(std::array<int, 2> lines, const reason_rec& premise, int budget) {
   int result = result_nothing;
-  if (!resources::rule_selected(resources::rule_two_perpendiculars_parallel)) return result;
+  if (!resources::rule_selected(resources::rule_perpendicular_to_parallels)) return result;
   for (int f : first_order<parallel_lines_table>()) {
     const auto parallel = parallel_lines_table::live(f).lines;
     const reason_rec r =
-        with_rule(premise, resources::rule_two_perpendiculars_parallel, prover::kind_parallel_lines, f);
+        with_rule(premise, resources::rule_perpendicular_to_parallels, prover::kind_parallel_lines, f);
     bool done = false;
     for (int side = 0; side < 2 && !done; ++side)
       for (int end = 0; end < 2 && !done; ++end) {
@@ -273,11 +273,11 @@ int diameters_across_chords(std::array<int, 2> lines, int foot, const reason_rec
 // once, by the newer fact.
 int perpendiculars_to_one_line(int record, std::array<int, 2> lines, const reason_rec& premise, int budget) {
   int result = result_nothing;
-  if (!resources::rule_selected(resources::rule_unique_perpendicular)) return result;
+  if (!resources::rule_selected(resources::rule_two_perpendiculars_parallel)) return result;
   for (int h : first_order<perpendicular_lines_table>()) {
     if (h >= record) continue;
     const auto other = perpendicular_lines_table::live(h).lines;
-    const reason_rec r = with_rule(premise, resources::rule_unique_perpendicular, prover::kind_perpendicular_lines, h);
+    const reason_rec r = with_rule(premise, resources::rule_two_perpendiculars_parallel, prover::kind_perpendicular_lines, h);
     STEP(facts::apply_parallel_perpendicular_sides_rules(lines[0], lines[1], other[0], other[1], r,
                                                   prover::kind_perpendicular_lines, budget));
     bool done = false;

@@ -7,6 +7,7 @@
 #include "statement/characters.h"
 #include "statement/composers.h"
 #include "statement/packed_problem.h"
+#include "statement/problem_rows.h"
 #include "statement/rows.h"
 #include "statement/sentences.h"
 #include "statement/templates.h"
@@ -82,7 +83,11 @@ bool consume_backspace(int row) {
   if (!statement_data.conclusion_header_text.empty()) {
     if (figure::table_counts.applied_sentences_count > 0) figure::table_counts.applied_sentences_count -= 1;
     const int mark = std::min(figure::table_counts.problem_rows_count, undo_mark_capacity - 1);
-    if (statement_data.undo_marks[mark].conclusions_count == 0) figure::table_counts.conclusions_count = 0;
+    if (statement_data.undo_marks[mark].conclusions_count == 0) {
+      // The row was the only conclusion: its header goes with it.
+      figure::table_counts.conclusions_count = 0;
+      erase_conclusion_header();
+    }
   }
   return true;
 }

@@ -44,6 +44,9 @@ struct rule_mark_rec {
   int bottom = 0;
 };
 
+// entry_mode once a conclusion was begun: the rows typed so far have been
+// turned into facts.
+constexpr int entry_rows_applied = 1;
 // entry_mode once solving is interactive: typed sentences are proof steps.
 constexpr int entry_interactive = 2;
 

@@ -100,6 +100,16 @@ void get_line_head(checked_reader& in, line_head_rec& head, int points, bool rel
   platform::get_byte(in.r);
 }
 
+// A text read as the writer writes it again: bytes that are no code page
+// 936 text come back as "?", the writer's mark for what the code page
+// cannot hold, so that a record read is written and read back alike.
+std::string as_written(std::string text) {
+  static const std::string unreadable = "\xEF\xBF\xBD";
+  for (size_t at = text.find(unreadable); at != std::string::npos; at = text.find(unreadable, at + 1))
+    text.replace(at, unreadable.size(), "?");
+  return text;
+}
+
 bool sound_name(const std::string& name) {
   if (name.empty()) return true;
   if (name.size() != 1) return false;
@@ -137,8 +147,8 @@ std::optional<example_rec> decode_example(const std::vector<std::uint8_t>& bytes
   if (static_cast<int>(bytes.size()) != example_record_length) return std::nullopt;
   example_rec example;
   checked_reader in{{&bytes, 0}};
-  example.title = platform::get_text(in.r, example_title_width);
-  example.text = platform::get_text(in.r, example_text_width);
+  example.title = as_written(platform::get_text(in.r, example_title_width));
+  example.text = as_written(platform::get_text(in.r, example_text_width));
   problem_rec& p = example.problem;
   p.sentences_count = in.int16(0, packed_sentences_capacity);
   p.flag = static_cast<std::uint8_t>(platform::get_byte(in.r));
@@ -200,7 +210,12 @@ std::optional<example_rec> decode_example(const std::vector<std::uint8_t>& bytes
     for (int i = 0; i < circle_text_width; ++i) platform::get_byte(reader.r);
     circle.drawn = static_cast<std::uint8_t>(platform::get_byte(reader.r));
     get_list(reader, circle.points_on, 1, points);
-    if (k > p.circles_count) in.r = unused.r;
+    if (k > p.circles_count) {
+      in.r = unused.r;
+      // An unused slot is nothing the problem holds: what it held is not
+      // kept, so that the record read is one the writer writes again.
+      circle = figure::circle_layer_rec{};
+    }
   }
   for (int k = 1; k <= packed_relation_lines_capacity; ++k) {
     checked_reader unused{in.r};

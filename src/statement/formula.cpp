@@ -194,8 +194,8 @@ void draw_letter_product(platform::canvas& target, const std::string& text, plat
     if (run <= 1) return;
     const int x = platform::current_x(target);
     const int y = platform::current_y(target);
-    platform::set_position(target, x, y - 6);
-    platform::set_font_size(target, 6);
+    platform::set_position(target, x, y - exponent_rise);
+    platform::set_font_size(target, script_font_size);
     print_in(target, std::to_string(run), colour, mode);
     platform::set_font_size(target, row_font_size);
     platform::set_position(target, platform::current_x(target), y);

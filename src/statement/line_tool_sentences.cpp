@@ -24,6 +24,7 @@
 #include "statement/compose.h"
 #include "statement/point_names.h"
 #include "statement/sentence_entry.h"
+#include "statement/rows.h"
 #include "statement/sentences.h"
 
 namespace statement {
@@ -161,7 +162,7 @@ void complete_board_row(int row, bool apply) {
   const int first_conclusion = statement_data.first_conclusion_row;
   if (apply && first_conclusion > 0 && first_conclusion < count) prover::apply_problem_record(row, 0, -1);
   ++count;
-  statement_data.undo_marks[count].points_count = figure::table_counts.points_count;
+  record_undo_mark(count);
   figure::table_counts.applied_sentences_count = count;
 }
 

@@ -7,13 +7,17 @@
 
 #include "construct/data/counts.h"
 #include "figure/data/tables.h"
+#include "platform/canvas.h"
 #include "prover/point_letters.h"
 #include "resources/string_table.h"
 #include "statement/board_sentences.h"
 #include "statement/characters.h"
 #include "statement/compose.h"
+#include "statement/entry_state.h"
 #include "statement/hit_tests.h"
+#include "statement/problem_rows.h"
 #include "statement/rows.h"
+#include "statement/sentence_entry.h"
 #include "statement/sentences.h"
 
 namespace statement {
@@ -69,6 +73,13 @@ const std::vector<name_rule>& name_rules() {
       {{-8}, {2, 3, 4, 5}, T::earlier_slot, {}, 1146},
       {{-7, -1}, {1}, T::any_pair_equal, {{1, 0}}, 1142},
       {{-7, -1}, {3}, T::any_pair_equal, {{3, 2}}, 1142},
+      // "□□是∠□□□的平分线": the vertex (slot 0) shows twice and is typed
+      // once; an angle side or the bisector that ends where it starts, or
+      // an angle of one side twice, bisects nothing.
+      {{-50}, {1}, T::any_pair_equal, {{1, 0}}, 1142},
+      {{-50}, {2}, T::any_pair_equal, {{2, 0}}, 1142},
+      {{-50}, {3}, T::any_pair_equal, {{3, 0}}, 1142},
+      {{-50}, {3}, T::any_pair_equal, {{3, 2}}, 1143},
       {{-4}, {1}, T::any_pair_equal, {{1, 0}}, 1142},
       {{-4}, {2}, T::any_pair_equal, {{2, 1}}, 1142},
       {{-4}, {4}, T::any_pair_equal, {{4, 3}}, 1142},
@@ -96,8 +107,11 @@ const std::vector<name_rule>& name_rules() {
       {{12}, {2}, T::any_pair_equal, {{2, 0}}, 1153},
       {{12}, {3}, T::any_pair_equal, {{3, 2}}, 1150},
       {{12}, {4}, T::any_pair_equal, {{4, 0}, {4, 2}}, 1154},
-      {{13}, {1}, T::any_pair_equal, {{1, 0}}, 1150},
-      {{13}, {3}, T::any_pair_equal, {{3, 2}}, 1150},
+      // "□是⊙□_和⊙□_的一个交点": each circle is its centre and a point of it
+      // (slots 1, 2 and 3, 4); only a circle whose point is its centre has
+      // radius zero. The second circle may pass through the first centre.
+      {{13}, {2}, T::any_pair_equal, {{2, 1}}, 1150},
+      {{13}, {4}, T::any_pair_equal, {{4, 3}}, 1150},
       {{14}, {2}, T::any_pair_equal, {{2, 1}}, 1152},
       {{15, 17}, {2}, T::any_pair_equal, {{2, 1}}, 1152},
       {{15, 17}, {4}, T::any_pair_equal, {{4, 3}}, 1152},
@@ -182,7 +196,19 @@ void remove_sentence_row(int row) {
   clear_sentence_row(last);
   if (last < static_cast<int>(statement_data.display_rows.size())) statement_data.display_rows[last] = display_row_rec{};
   figure::table_counts.problem_rows_count = last;
+  // An applied row taken out leaves one applied row fewer: the next row
+  // typed in its place is drawn when it is complete.
+  if (row < figure::table_counts.applied_sentences_count) figure::table_counts.applied_sentences_count -= 1;
   follow_removed_row_in_announcements(row);
+}
+
+// The problem window shows the rows as they now stand, with their headers.
+void show_rows_again() {
+  platform::canvas& picture = problem_picture();
+  platform::clear_canvas(picture);
+  entry.proof_rule_marks.clear();
+  const int rows = figure::table_counts.problem_rows_count;
+  if (rows > 0) redraw_sentences(picture, draw_normal, 0, rows - 1, -1, 1);
 }
 
 bool holds_letter(const sentence_rec& sentence, char32_t letter, int first, int last) {
@@ -278,6 +304,10 @@ void rename_point_in_sentences(const std::string& name, int point) {
 void rename_point_everywhere(const std::string& name) {
   if (unnamed(name)) return;
   const char32_t letter = first_character(name);
+  bool named = false;
+  for (int row = 0; row < std::min(figure::table_counts.problem_rows_count, sentence_row_capacity); ++row)
+    named = named || holds_letter(statement_data.sentences[row], letter, 0, sentence_slot_count - 1);
+  if (!named) return;
   for (int row = std::min(figure::table_counts.problem_rows_count, sentence_row_capacity) - 1; row >= 0; --row) {
     if (figure::table_counts.problem_rows_count == 0) return;
     const sentence_rec& sentence = statement_data.sentences[row];
@@ -310,6 +340,7 @@ void rename_point_everywhere(const std::string& name) {
     }
     if (holds_letter(sentence, letter, 0, sentence_slot_count - 1)) remove_sentence_row(row);
   }
+  show_rows_again();
 }
 
 }  // namespace statement

@@ -314,9 +314,9 @@ void draw_formula_piece(platform::canvas& target, const std::string& piece, int 
   const int x = platform::current_x(target);
   const int y = platform::current_y(target);
   if (font_kind != 0) {
-    const int shift = font_kind == 1 ? -6 : 6;
+    const int shift = font_kind == 1 ? -exponent_rise : small_letter_drop;
     platform::set_position(target, x, y + shift);
-    platform::set_font_size(target, 4);
+    platform::set_font_size(target, script_font_size);
     platform::print_text(target, piece);
     platform::set_position(target, platform::current_x(target), y);
     platform::set_font_size(target, row_font_size);
@@ -448,6 +448,8 @@ void erase_conclusion_header() {
   platform::set_fore_colour(target, palette_colour(erase_colour));
   platform::print_text(target, statement_data.conclusion_header_text);
   platform::set_fore_colour(target, before);
+  // No header is shown now; the next conclusion row drawn prints it again.
+  statement_data.conclusion_header_text.clear();
 }
 
 row_parts split_row_text(const std::string& text) {
@@ -504,8 +506,8 @@ void inform_draw_piece(const std::string& piece, int font_kind) {
   const int x = platform::current_x(target);
   const int y = platform::current_y(target);
   if (font_kind != 0) {
-    platform::set_position(target, x, y + (font_kind == 1 ? -6 : 6));
-    platform::set_font_size(target, 4);
+    platform::set_position(target, x, y + (font_kind == 1 ? -exponent_rise : small_letter_drop));
+    platform::set_font_size(target, script_font_size);
     platform::print_text(target, piece);
     platform::set_position(target, platform::current_x(target), y);
   } else if (static_cast<unsigned char>(piece[0]) >= 0x80) {

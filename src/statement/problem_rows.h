@@ -20,6 +20,11 @@ inline constexpr const char* caret_timer_name = "MDIForm1.Timer1";
 
 constexpr int row_height = 20;
 constexpr int row_font_size = 12;
+// Exponents and the small letters of a circle's name: the smallest size a
+// pupil still reads, raised or lowered within the row's own 20 pixels.
+constexpr int script_font_size = 8;
+constexpr int exponent_rise = 3;
+constexpr int small_letter_drop = 4;
 constexpr int erase_colour = 15;
 constexpr int grey_colour = 7;
 
@@ -56,8 +61,9 @@ void draw_rule_box(platform::canvas& target, int mode, const std::string& text, 
 int hit_problem_box(int x, int y);
 int hit_inform_box(int x, int y);
 
-// Prints the conclusion header in white where it was printed, so that
-// undoing the conclusions takes it off.
+// Prints the conclusion header in white where it was printed (at the row
+// `problem_rows_count`, the row that no longer is), so that taking back the
+// conclusions takes it off; then no header counts as shown.
 void erase_conclusion_header();
 
 // An expression as the reason tree shows it, a vector "?AB}" as "向量AB".

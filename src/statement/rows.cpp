@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "figure/data/table_counts.h"
 #include "statement/sentences.h"
 
 namespace statement {
@@ -46,6 +47,14 @@ void free_points_sentence_text(int row) {
   if (points == 0 && slot_named(row, 5)) points = 6;
   if (points == 0) return;
   statement_data.free_points_text = free_points_patterns[points - 1];
+}
+
+void record_undo_mark(int rows) {
+  if (rows < 0 || rows >= undo_mark_capacity) return;
+  undo_mark_rec& mark = statement_data.undo_marks[rows];
+  mark.points_count = figure::table_counts.points_count;
+  mark.relation_lines_count = figure::table_counts.relation_lines_count;
+  mark.conclusions_count = figure::table_counts.conclusions_count;
 }
 
 }  // namespace statement

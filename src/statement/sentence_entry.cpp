@@ -93,6 +93,12 @@ void withdraw_last_row(int row) {
   entry.input_mode = mode_sentence_done;
 }
 
+// The row's undo mark once its points, lines and goal are made; not when a
+// sentence started meanwhile stands after it (its own mark counts for it).
+void note_row_made(int row) {
+  if (figure::table_counts.problem_rows_count == row + 1) record_undo_mark(row + 1);
+}
+
 void complete_sentence(int row) {
   statement_data.current_slot = -1;
   if (statement_data.proof_display_mode < 2) {
@@ -108,6 +114,7 @@ void complete_sentence(int row) {
   }
   if (is_conclusion(statement_data.sentences[row].kind)) {
     if (!draw_pending_rows()) return;
+    note_row_made(row);
     entry.input_mode = mode_ready_to_solve;
     statement_data.proof_display_mode = checked_display_mode();
     return;
@@ -119,7 +126,8 @@ void complete_sentence(int row) {
     return;
   }
   prover::normalize_problem_record(row);
-  if (entry.input_mode != mode_slot_clicked) draw_pending_rows();
+  if (entry.input_mode != mode_slot_clicked && draw_pending_rows()) prover::apply_condition_typed_late(row);
+  note_row_made(row);
 }
 
 // The count of free points: "1" to "6" choose the sentence's pattern.
@@ -245,7 +253,7 @@ void start_sentence_input(int menu, int code) {
     shown.row_kind = row_condition;
     if (is_conclusion(code)) {
       if (entry.entry_mode == 0) {
-        entry.entry_mode = 1;
+        entry.entry_mode = entry_rows_applied;
         for (int earlier = 0; earlier < figure::table_counts.problem_rows_count; ++earlier)
           prover::apply_problem_record(earlier, 0, -1);
       }
@@ -253,8 +261,7 @@ void start_sentence_input(int menu, int code) {
     }
     redraw_sentences(picture, draw_normal, row, row, -1, 0);
     figure::table_counts.problem_rows_count += 1;
-    if (figure::table_counts.problem_rows_count < undo_mark_capacity)
-      statement_data.undo_marks[figure::table_counts.problem_rows_count].points_count = figure::table_counts.points_count;
+    record_undo_mark(figure::table_counts.problem_rows_count);
   } else if (entry.input_mode == mode_offered_for_deletion) {
     const int row = statement_data.edited_sentence_index;
     const int questioned = statement_data.sentences[row].kind;

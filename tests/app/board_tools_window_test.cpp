@@ -18,7 +18,9 @@ int sentence_slot(int row, int slot) { return statement::statement_data.sentence
 #include <QApplication>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QToolButton>
 
+#include "app/headless.h"
 #include "app/windows/main_window.h"
 #include "platform/ui.h"
 
@@ -132,6 +134,26 @@ TEST_F(BoardToolsWindow, ACircleDraggedFromItsCentreThroughTheDrawMenu) {
   EXPECT_EQ(platform::pixel(picture, 50, 100), 0x008080u);
   EXPECT_EQ(figure::table_counts.problem_rows_count, 0);
   EXPECT_EQ(platform::image_of("un_do"), 33);
+}
+
+// "撤消图形变换" puts back the figure saved when a transformation was set
+// up; with none set up there is nothing to put back, and the figure stays.
+TEST_F(BoardToolsWindow, UndoingATransformationThatNeverBeganKeepsEveryLine) {
+  ASSERT_TRUE(app::state_problem({{-20, U"ABC"}}, {{"A", 100, 60}, {"B", 40, 160}, {"C", 160, 160}}));
+  const int lines = figure::table_counts.lines_count;
+  const platform::canvas& picture = figure::board();
+  ASSERT_NE(platform::pixel(picture, 100, 160), 0xFFFFFFu);  // BC
+  for (int round = 0; round < 2; ++round) {
+    SCOPED_TRACE(round);
+    window->toolbar_button("change")->click();
+    choose("delete_picture_change");
+    EXPECT_EQ(figure::table_counts.lines_count, lines);
+    EXPECT_TRUE(line_of("A", "B"));
+    EXPECT_TRUE(line_of("B", "C"));
+    EXPECT_TRUE(line_of("C", "A"));
+    EXPECT_NE(platform::pixel(picture, 100, 160), 0xFFFFFFu) << "BC is still drawn";
+    EXPECT_NE(platform::pixel(picture, 70, 110), 0xFFFFFFu) << "AB is still drawn";
+  }
 }
 
 }  // namespace

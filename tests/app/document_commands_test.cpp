@@ -101,6 +101,21 @@ TEST_F(DocumentCommandsTest, SaveOpenSaveAgainKeepsTheDocumentByteForByte) {
   EXPECT_EQ(file_text(written), reopened);
 }
 
+// The status bar speaks of the problem on the screen: what it said of the
+// problem before is gone once a document is opened, and what it says then
+// is the given fact the opened problem stored.
+TEST_F(DocumentCommandsTest, OpeningADocumentClearsThePreviousProblemsStatus) {
+  state_isosceles();
+  const std::string path = (folder / "iso.tvk").string();
+  platform::queue_file_reply(path);
+  app::menu_item_clicked("save");
+  platform::set_status(1, "推理完成，共推出12条信息。");
+  platform::queue_file_reply(path);
+  app::menu_item_clicked("Open");
+  EXPECT_EQ(statement::display_row(0).text, "AB=AC.");
+  EXPECT_EQ(platform::status_text(1), "共推出 1条信息.新增信息:BA=CA");
+}
+
 TEST_F(DocumentCommandsTest, NoToOverwriteAndAFailedWriteKeepTheOldFile) {
   state_isosceles();
   const std::string path = (folder / "old.tvk").string();

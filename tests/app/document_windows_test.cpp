@@ -54,15 +54,15 @@ TEST_F(DocumentWindows, TheExampleMenuListsTheLibraryAndADoubleClickLoads) {
   EXPECT_EQ(statement::display_row(3).text, "∠AGH=∠GHD.");
 }
 
-// Examples the prover proves, one whose quantity it finds and one it
-// leaves open, each opened from the list and solved with the toolbar's
-// Solve: each comes out as its problem file says.
+// Examples the prover proves and ones whose quantity it finds, each opened
+// from the list and solved with the toolbar's Solve: each comes out as its
+// problem file says.
 TEST_F(DocumentWindows, ExamplesOpenedFromTheListSolveAsTheirFilesSay) {
   app::menu_opened("examp");
   auto* list = child<QListWidget>("exam_form.List1");
   const std::vector<std::pair<std::string, std::string>> cases{
       {"3-isosceles-01.txt", "proved"}, {"2-congruence-02.txt", "∠ACB=70°"}, {"4-right-01.txt", "proved"},
-      {"1-parallels-11.txt", "proved"}, {"9-computations-19.txt", "open"}};
+      {"1-parallels-11.txt", "proved"}, {"9-computations-05.txt", "AC=4√2"}};
   for (const auto& [name, outcome] : cases) {
     SCOPED_TRACE(name);
     const app::read_result read = app::read_problem_source(std::string(PROBLEM_COLLECTION) + "/" + name);
@@ -74,7 +74,7 @@ TEST_F(DocumentWindows, ExamplesOpenedFromTheListSolveAsTheirFilesSay) {
     ASSERT_EQ(items.size(), 1);
     emit list->itemDoubleClicked(items[0]);
     EXPECT_EQ(platform::caption_of("Wenti_form"), "答题板—" + title + "(自动解题)");
-    EXPECT_EQ(app_test::board_scale_faults(), "");
+    EXPECT_EQ(app_test::example_board_faults(), "");
 
     window->toolbar_button("run")->click();
     EXPECT_EQ(app::shown_outcome(source), outcome);

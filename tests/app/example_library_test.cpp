@@ -12,9 +12,12 @@
 #include "app/app.h"
 #include "app/example_library.h"
 #include "app/problem_source.h"
+#include "app/solve_commands.h"
 #include "board_scale.h"
 #include "figure/data/table_counts.h"
 #include "figure/figure.h"
+#include "figure/paint.h"
+#include "platform/canvas.h"
 #include "platform/platform.h"
 #include "prover/data/prover_state.h"
 #include "shell_fixture.h"
@@ -157,6 +160,14 @@ namespace {
 
 // The library the build made from the problems data/example_library.txt
 // names.
+// Ink around a point's place: its dot and, right and below it, its letter.
+int ink_at(const figure::place& p) {
+  int count = 0;
+  for (int y = p.y - 3; y <= p.y + 12; ++y)
+    for (int x = p.x - 3; x <= p.x + 12; ++x) count += platform::pixel(figure::board(), x, y) != 0xFFFFFFu;
+  return count;
+}
+
 class ShippedExamplesTest : public ShellTest {
  protected:
   void SetUp() override {
@@ -202,15 +213,42 @@ TEST_F(ShippedExamplesTest, TheLibraryListsItsProblemsByChapterWithTheChapterFir
             (std::vector<std::uint8_t>{0xC6, 0xBD, 0xD0, 0xD0, 0xCF, 0xDF, 0xA3, 0xBA}));
 }
 
-TEST_F(ShippedExamplesTest, EveryExampleOpensWithItsFigureSpreadOverTheBoard) {
+// Every example opens with its whole figure on the board of the smallest
+// screen, and Solve, with the theorems the program starts with, comes out
+// as the example's problem file says; the auxiliary lines tried and taken
+// back on the way leave every point of the figure with its dot and letter,
+// and an auxiliary point the proof shows stands on the board, lettered.
+TEST_F(ShippedExamplesTest, EveryExampleOpensWholeOnTheSmallestBoardAndSolvesAsItsFileSays) {
   const auto problems = listed_problems();
   ASSERT_EQ(app::shell.example_titles.size(), problems.size());
+  platform::resize_canvas(figure::board(), app_test::board_width, app_test::board_height);
   for (size_t i = 0; i < problems.size(); ++i) {
     SCOPED_TRACE(problems[i].title);
+    // The solved example before it is let go.
+    platform::queue_reply(platform::box_reply::discard);
     app::example_list_double_click(static_cast<int>(i));
     EXPECT_FALSE(platform::is_enabled("Inputcond"));
     EXPECT_EQ(figure::table_counts.problem_rows_count, static_cast<int>(problems[i].rows.size()));
-    EXPECT_EQ(app_test::board_scale_faults(), "");
+    EXPECT_EQ(app_test::example_board_faults(), "");
+    EXPECT_NE(problems[i].expected, "open") << "an example is one the program solves";
+    const int points = figure::table_counts.points_count;
+    std::vector<int> ink(points + 1);
+    for (int p = 1; p <= points; ++p) ink[p] = ink_at(figure::place_of(p));
+    app::solve_clicked();
+    const std::string outcome = app::shown_outcome(problems[i]);
+    EXPECT_EQ(app::judge_outcome(outcome, problems[i].expected), app::outcome_verdict::as_expected)
+        << "came out " << outcome << ", the file expects " << problems[i].expected;
+    // A line drawn since may cross a letter; a point taken off loses most.
+    for (int p = 1; p <= points; ++p)
+      EXPECT_GE(ink_at(figure::place_of(p)) * 5, ink[p] * 4) << figure::point_at(p).name << " lost its dot or letter";
+    // A point the proof shows stands on the board with its letter.
+    for (int p = points + 1; p <= figure::table_counts.points_count; ++p) {
+      if (figure::point_at(p).drawn == 0) continue;
+      const figure::place at = figure::place_of(p);
+      EXPECT_TRUE(at.x >= 0 && at.x < app::smallest_board_width && at.y >= 0 && at.y < app::smallest_board_height)
+          << figure::point_at(p).name << " at " << at.x << ", " << at.y;
+      EXPECT_GT(ink_at(at), 0) << figure::point_at(p).name;
+    }
   }
 }
 

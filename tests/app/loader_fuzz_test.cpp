@@ -145,4 +145,41 @@ TEST_F(LoaderFuzzTest, DamagedFilesAreLoadedOrRefusedWithAMessage) {
   }
 }
 
+// The reader and the writer of example records agree: every record the
+// reader accepts, the writer writes, and it reads back the same. Among the
+// damaged records, the first record with bytes 3421 to 3424 set to
+// 00 00 01 00, a place past the coordinate bound in a circle slot the
+// problem leaves unused.
+TEST_F(LoaderFuzzTest, EveryExampleRecordReadIsWrittenAgainAndReadsBackAlike) {
+  const std::vector<bytes_t> records = library_records();
+  ASSERT_FALSE(records.empty());
+  int read = 0;
+  const auto round_trip = [&read](const bytes_t& bytes, const std::string& what) {
+    const auto example = statement::decode_example(bytes);
+    if (!example) return;
+    ++read;
+    const auto written = statement::encode_example(*example);
+    ASSERT_TRUE(written) << what << ": read but not written";
+    const auto again = statement::decode_example(*written);
+    ASSERT_TRUE(again) << what << ": written but not read back";
+    EXPECT_EQ(again->title, example->title) << what;
+    EXPECT_EQ(again->text, example->text) << what;
+    EXPECT_TRUE(again->problem == example->problem) << what;
+  };
+
+  bytes_t unused_slot = records[0];
+  const std::uint8_t past_bound[] = {0x00, 0x00, 0x01, 0x00};
+  std::copy(std::begin(past_bound), std::end(past_bound), unused_slot.begin() + 3421);
+  ASSERT_TRUE(statement::decode_example(unused_slot)) << "the damaged record is read";
+  round_trip(unused_slot, "the unused circle slot");
+
+  for (std::size_t k = 0; k < records.size(); ++k) round_trip(records[k], "record " + std::to_string(k + 1));
+  for (int round = 0; round < 3000; ++round) {
+    bytes_t bytes = mutated(records[static_cast<std::size_t>(round) % records.size()]);
+    bytes.resize(statement::example_record_length, 0);
+    round_trip(bytes, "round " + std::to_string(round));
+  }
+  EXPECT_GT(read, 300) << "enough damaged records are read to judge";
+}
+
 }  // namespace

@@ -20,7 +20,9 @@
 #include <map>
 #include <memory>
 
+#include "app/example_library.h"
 #include "app/headless.h"
+#include <filesystem>
 #include "app/print_window.h"
 #include "app/windows/main_window.h"
 #include "figure/data/registry.h"
@@ -535,6 +537,33 @@ TEST_F(Printing, TheWindowClosedByItsFrameOpensAgainOnThePage) {
   EXPECT_EQ(platform::caption_of("Print_Form.preview"), "打印预览");
   EXPECT_TRUE(platform::is_visible("Print_Form.Picture1"));
   EXPECT_FALSE(platform::is_visible("Print_Form.Picture2"));
+}
+
+}  // namespace
+
+namespace {
+
+// A problem not solved yet, as an example opens: the header of its
+// conclusions takes a line of its own between the last condition and the
+// first conclusion.
+TEST_F(Printing, TheHeadersOfAnUnsolvedExampleTakeLinesOfTheirOwn) {
+  std::filesystem::copy_file(EXAMPLE_LIBRARY, folder / "example.qel", std::filesystem::copy_options::overwrite_existing);
+  window.reset();
+  window = std::make_unique<app::main_window>("");
+  app::example_list_double_click(0);
+  ASSERT_EQ(figure::table_counts.statement_rows_count, 0);
+  ASSERT_EQ(statement::display_row(3).text, "∠AGH=∠GHD.");
+  const pdf_text::document doc = printed();
+  ASSERT_TRUE(doc.read);
+  const auto given = pdf_text::find(doc, 0, "已知：");
+  const auto to_prove = pdf_text::find(doc, 0, "求证：");
+  const auto third = pdf_text::find(doc, 0, " 3.");
+  const auto fourth = pdf_text::find(doc, 0, " 4.");
+  ASSERT_TRUE(given && to_prove && third && fourth) << pdf_text::page_text(doc, 0);
+  EXPECT_GT(to_prove->y, third->y + 200);
+  EXPECT_LT(to_prove->y, fourth->y - 200);
+  for (const auto& glyph : doc.pages[0])
+    if (glyph.x > to_prove->x + 900) EXPECT_GT(std::abs(glyph.y - to_prove->y), 200) << glyph.text << " on the header's line";
 }
 
 }  // namespace

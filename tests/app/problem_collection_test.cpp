@@ -13,9 +13,57 @@
 
 #include "app/problem_source.h"
 #include "board_scale.h"
+#include "figure/data/table_counts.h"
+#include "platform/messages.h"
+#include "prover/data/fact_kind_rows.h"
+#include "prover/data/prover_state.h"
 #include "support/fact_audit.h"
 
 namespace {
+
+// The counts of the fact tables once the statement and the figure have
+// given their facts: the first pass of a run starts from them. Taken by a
+// receiver that every announced fact's message pump reaches until the
+// seeding is done.
+struct given_counts_watch {
+  bool taken = false;
+  figure::table_counts_rec counts;
+
+  void arm() {
+    taken = false;
+    prover::state.seeding_done = 0;
+    platform::set_input_receiver("test.given", [this](const platform::input_event&) {
+      if (taken) return;
+      if (prover::state.seeding_done == 0) {
+        platform::script_input("test.given", {});
+        return;
+      }
+      counts = figure::round_start_counts;
+      taken = true;
+    });
+    platform::script_input("test.given", {});
+  }
+  void disarm() const {
+    platform::drop_scripted_input("test.given");
+    platform::set_input_receiver("test.given", nullptr);
+  }
+  // A fact the statement or the figure gave, stored before the run
+  // derived anything; every fact counts while no pass has run.
+  bool given(int kind, int record) const {
+    const prover::fact_kind_row* row = prover::fact_kind_row_of(kind);
+    if (!taken || row == nullptr || row->count == nullptr) return true;
+    return record <= counts.*(row->count);
+  }
+};
+
+// The proof rows that cite "（已知）" for a fact the run derived.
+std::string derived_rows_shown_as_given(const app::solve_outcome& solved, const given_counts_watch& watch) {
+  std::string faults;
+  for (const app::proof_row& row : solved.proof_rows)
+    if (row.text.find("（已知）") != std::string::npos && !watch.given(row.fact_kind, row.fact_index))
+      faults += " " + row.text;
+  return faults;
+}
 
 std::vector<std::string> collection_files() {
   std::vector<std::string> files;
@@ -49,7 +97,11 @@ TEST(ProblemCollection, EveryProblemIsSolvedAsItsFileSays) {
     ASSERT_FALSE(source.expected.empty());
     ASSERT_TRUE(app::state_problem(source.rows, source.places));
     EXPECT_EQ(app_test::board_scale_faults(), "");
+    given_counts_watch watch;
+    watch.arm();
     const app::source_run run = app::solve_problem_source(source);
+    watch.disarm();
+    EXPECT_EQ(derived_rows_shown_as_given(run.solved, watch), "") << "a derived fact cited as given";
     EXPECT_TRUE(test_support::stored_facts_hold());
     EXPECT_TRUE(app::judge_outcome(run.outcome, source.expected) != app::outcome_verdict::worse)
         << "came out " << run.outcome << ", the file expects " << source.expected;

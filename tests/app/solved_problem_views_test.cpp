@@ -246,8 +246,8 @@ TEST_F(SolvedProblem, ASolvedDocumentOpensWithItsProofAndANewConditionStartsTheP
   EXPECT_GT(problem_ink(0, 40, proof_heading_y, proof_heading_y + 18), 0) << "证明:";
   for (int r = 2; r < figure::table_counts.problem_rows_count; ++r) EXPECT_GT(later_row_ink(r), 0) << "proof row " << r;
 
-  // BC=AC typed as a further condition.
-  for (char c : std::string("bcac")) {
+  // AC=AB, which holds in the figure, typed as a further condition.
+  for (char c : std::string("acab")) {
     platform::input_event e{platform::input_kind::key_press};
     e.key = c;
     platform::script_input(statement::problem_picture_name, e);
@@ -255,7 +255,7 @@ TEST_F(SolvedProblem, ASolvedDocumentOpensWithItsProofAndANewConditionStartsTheP
   menu("Inputcond")->aboutToShow();
   item("S12")->trigger();
   ASSERT_EQ(figure::table_counts.problem_rows_count, 3);
-  EXPECT_EQ(statement::display_row(2).text, "BC=AC.");
+  EXPECT_EQ(statement::display_row(2).text, "AC=AB.");
   EXPECT_GT(later_row_ink(2), 0);
   EXPECT_EQ(problem_ink(0, 400, 3 * statement::row_height + 60, 400), 0) << "the old proof is gone";
   EXPECT_NE(st.proof_display_mode, statement::proof_display_solved);

@@ -93,4 +93,34 @@ TEST_F(TheoremTable, TextbookContentsKeepTheirIndentsAndSections) {
   EXPECT_EQ(contents[resources::textbook_contents_count].text, "");
 }
 
+TEST_F(TheoremTable, EachRuleOfPerpendicularsStatesTheStepThatCitesIt) {
+  // The rules whose statements were rewritten to say what the steps citing
+  // their numbers do; stored choices keep these numbers.
+  struct cited_rule {
+    int rule;
+    int number;
+    const char* name;
+    const char* statement;
+  };
+  const cited_rule cases[] = {
+      {resources::rule_two_perpendiculars_parallel, 15, "垂线定理一", "在同一平面内,垂直于同一条直线的两条直线互相平行."},
+      {resources::rule_perpendicular_to_parallels, 16, "垂线定理二",
+       "一条直线垂直于两条平行线中的一条,那么它也垂直于另一条."},
+      {resources::rule_perpendicular_sides_angles, 17, "垂线定理三(补充)",
+       "如果一个角的两边分别垂直于另一个角的两边,那么这两个角相等或互补."},
+      // Cited by the similarity of two triangles with a common angle whose
+      // sides are cut in one ratio, and by the areas over one apex.
+      {resources::rule_similar_by_sides_and_angle, 106, "三角形相似的判定定理二",
+       "两边对应成比例且夹角相等的两个三角形相似."},
+      {resources::rule_common_height, 158, "面积法的共高定理",
+       "共高定理:若点M在直线AB上,则△PAM与△PAB的面积之比等于AM:AB.(参见面积法的有关书籍)"},
+      {resources::rule_intersecting_circles, 148, "两圆相交定理", "相交两圆的连心线垂直平分两圆的公共弦."},
+  };
+  for (const cited_rule& c : cases) {
+    EXPECT_EQ(c.rule, c.number);
+    EXPECT_EQ(rule(c.rule).name, c.name) << "rule " << c.number;
+    EXPECT_EQ(rule(c.rule).statement, c.statement) << "rule " << c.number;
+  }
+}
+
 }  // namespace

@@ -79,7 +79,8 @@ TEST_F(RatioWithRatioTest, ARatioOfEqualValueIsTakenOnlyWhenOlder) {
 TEST_F(RatioWithRatioTest, ARatioOfReciprocalValueIsTakenWhetherOlderOrNewer) {
   // AB : BO = 2 and OF : FG = 1/2 on two lines through O: triangles OFB and
   // OGA are similar.
-  const test_support::theorem_choice choice{{resources::rule_angle_sum, true}};
+  const test_support::theorem_choice choice{{resources::rule_angle_sum, true},
+                                            {resources::rule_similar_by_sides_and_angle, true}};
   for (const bool combine_older : {false, true}) {
     SCOPED_TRACE(combine_older);
     figure::reset_for_new_problem();
@@ -93,7 +94,7 @@ TEST_F(RatioWithRatioTest, ARatioOfReciprocalValueIsTakenWhetherOlderOrNewer) {
     combine_ratio_with_ratio(combine_older ? older : newer, 0);
     ASSERT_EQ(facts::similar_triangles_table::kind.index.count(), 1);
     const prover::reason_head_rec reason = reason_of(prover::kind_similar_triangles, 1);
-    EXPECT_EQ(reason.rule, resources::rule_pythagoras_converse) << "the rule the reciprocal case cites";
+    EXPECT_EQ(reason.rule, resources::rule_similar_by_sides_and_angle) << "the angle at O and the sides about it";
     EXPECT_EQ(reason.premise_count, 2);
   }
 }
@@ -102,7 +103,8 @@ TEST_F(RatioWithRatioTest, EqualRatiosOnTwoLinesThroughOnePointGiveSimilarTriang
   for (const bool selected : {true, false}) {
     SCOPED_TRACE(selected);
     figure::reset_for_new_problem();
-    const test_support::theorem_choice choice{{resources::rule_angle_sum, selected}};
+    const test_support::theorem_choice choice{{resources::rule_angle_sum, true},
+                                              {resources::rule_similar_by_sides_and_angle, selected}};
     const int A = point("A", 100, 300), B = point("B", 300, 300), C = point("C", 400, 300);
     const int E = point("E", 220, 140), F = point("F", 280, 60);
     line({A, B, C});
@@ -114,7 +116,7 @@ TEST_F(RatioWithRatioTest, EqualRatiosOnTwoLinesThroughOnePointGiveSimilarTriang
     ASSERT_EQ(facts::similar_triangles_table::kind.index.count(), selected ? 1 : 0);
     if (!selected) continue;
     const prover::reason_head_rec reason = reason_of(prover::kind_similar_triangles, 1);
-    EXPECT_EQ(reason.rule, resources::rule_angle_sum);
+    EXPECT_EQ(reason.rule, resources::rule_similar_by_sides_and_angle);
     ASSERT_EQ(reason.premise_count, 2);
     EXPECT_EQ(reason.premises[0], (prover::premise_rec{kind_segment_ratios, newer}));
     EXPECT_EQ(reason.premises[1], (prover::premise_rec{kind_segment_ratios, older}));

@@ -6,6 +6,7 @@
 
 #include <array>
 
+#include "arith/plain_operations.h"
 #include "facts/data/angle_relation_tables.h"
 #include "facts/data/area_tables.h"
 #include "facts/data/line_fact_tables.h"
@@ -41,7 +42,7 @@ class AreaMethod : public testing::JudgementTest {
       const auto& r = area_relations_table::live(i);
       const area_component_rec f{prover::kind_triangle, first}, s{prover::kind_triangle, second};
       if (r.components[0] == f && r.components[1] == s) return r.value;
-      if (r.components[0] == s && r.components[1] == f) return "1/(" + r.value + ")";
+      if (r.components[0] == s && r.components[1] == f) return arith::divide("1", r.value);
     }
     return "";
   }
@@ -99,6 +100,31 @@ TEST_F(AreaMethod, ARatioOnOneLineSplitsAKnownAreaOverIt) {
   ASSERT_GT(ratio(a, b, b, d, "2", 1).record, 0);
   EXPECT_EQ(triangles_table::live(triangle(x, a, b)).area, "8");
   EXPECT_EQ(triangles_table::live(triangle(x, b, d)).area, "4");
+}
+
+TEST_F(AreaMethod, TwoBasesOnOneLineUnderOneApexAreRelatedByTheCoHeightTheorem) {
+  // AB and CD on one line, apart; X above: the heights are one, so
+  // S(XAB) : S(XCD) = AB : CD, under the co-height theorem only. The area
+  // of XCD is known, so the relation spreads from it to the lower XAB.
+  for (const int rule : {resources::rule_common_height, resources::rule_common_side}) {
+    SCOPED_TRACE(rule);
+    figure::reset_for_new_problem();
+    const int x = point("X", 250, 300);
+    const int a = point("A", 100, 100), b = point("B", 160, 100), c = point("C", 300, 100), d = point("D", 400, 100);
+    line({a, b, c, d});
+    testing::only_rules chosen({rule});
+    ASSERT_EQ(add_triangle_area({triangle(x, c, d), "10"}, given, budget_store_only).result, 1);
+    ASSERT_GT(ratio(a, b, c, d, "3/5", 1).record, 0);
+    const std::string related = relation(triangle(x, a, b), triangle(x, c, d));
+    if (rule == resources::rule_common_side) {
+      EXPECT_EQ(related, "") << "the co-side theorem says nothing of two bases apart";
+      continue;
+    }
+    EXPECT_EQ(related, "3/5");
+    int cited = -1;
+    for (int i = 1; i <= figure::table_counts.area_relations_count; ++i) cited = area_relations_table::live(i).head.rule;
+    EXPECT_EQ(cited, resources::rule_common_height);
+  }
 }
 
 TEST_F(AreaMethod, SimilarTrianglesOnTwoLinesRelateTheirAreasAsTheSquareOfTheRatio) {

@@ -186,7 +186,7 @@ TEST_F(ParallelLinesStore, ThreeParallelsCutProportionalSegmentsOnTwoTransversal
 }
 
 TEST_F(ParallelLinesStore, APerpendicularToOneParallelIsPerpendicularToTheOther) {
-  only_rules rules({resources::rule_two_perpendiculars_parallel});
+  only_rules rules({resources::rule_perpendicular_to_parallels});
   const int across = line({point("G", 200, 50), point("H", 200, 400)});
   ASSERT_EQ(given_perpendicular(ab, across), 1);
   ASSERT_EQ(given_parallel(ab, cd), 1);
@@ -194,7 +194,7 @@ TEST_F(ParallelLinesStore, APerpendicularToOneParallelIsPerpendicularToTheOther)
   int record = 0;
   EXPECT_EQ(lines_known_perpendicular(cd, across, record), -1);
   ASSERT_EQ(record, 2);
-  EXPECT_EQ(perpendicular_lines_table::live(2).head.rule, resources::rule_two_perpendiculars_parallel);
+  EXPECT_EQ(perpendicular_lines_table::live(2).head.rule, resources::rule_perpendicular_to_parallels);
   EXPECT_TRUE(indexes_sound());
 }
 

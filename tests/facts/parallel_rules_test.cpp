@@ -124,7 +124,7 @@ TEST_F(AnglesOfParallelSides, WithoutTheTheoremOrOfAnotherKindNothingIsRelated) 
     int rule;
     int kind;
   };
-  for (const auto& [rule, kind] : {case_rec{resources::rule_perpendicular_to_parallels, kind_parallel_lines},
+  for (const auto& [rule, kind] : {case_rec{resources::rule_perpendicular_sides_angles, kind_parallel_lines},
                                    case_rec{resources::rule_parallel_sides, prover::kind_perpendicular_lines}}) {
     only_rules chosen{{rule}};
     prover::reason_rec given;
@@ -134,7 +134,7 @@ TEST_F(AnglesOfParallelSides, WithoutTheTheoremOrOfAnotherKindNothingIsRelated) 
 }
 
 TEST_F(ParallelRules, SidesPairwisePerpendicularGiveEqualAndSupplementaryAngles) {
-  only_rules perpendicular_sides{{resources::rule_perpendicular_to_parallels}};
+  only_rules perpendicular_sides{{resources::rule_perpendicular_sides_angles}};
   // a across and c steep meet at O; b upright and d, at right angles to c,
   // meet at P. Steep lines list their points from the bottom.
   const int a1 = point("A", 100, 100), o1 = point("O", 200, 100), a2 = point("B", 300, 100);
@@ -147,7 +147,7 @@ TEST_F(ParallelRules, SidesPairwisePerpendicularGiveEqualAndSupplementaryAngles)
   apply_parallel_perpendicular_sides_rules(a, b, c, d, given, prover::kind_perpendicular_lines, budget_store_only);
   const int equal = angle_relation_record(angle(a1, o1, c1), angle(b1, o2, d2), "-1", "0");
   ASSERT_GT(equal, 0);
-  EXPECT_EQ(citation(prover::kind_angle_relations, equal).rule, resources::rule_perpendicular_to_parallels);
+  EXPECT_EQ(citation(prover::kind_angle_relations, equal).rule, resources::rule_perpendicular_sides_angles);
   EXPECT_GT(angle_relation_record(angle(a1, o1, c2), angle(b1, o2, d2), "1", "180"), 0);
   EXPECT_EQ(angle_relation_record(angle(a1, o1, c2), angle(b1, o2, d2), "-1", "0"), 0);
   EXPECT_EQ(angle_relation_record(angle(d1, o2, b1), angle(a1, o1, c1), "-1", "0"), 0);

@@ -71,7 +71,7 @@ TEST_F(PerpendicularConsequences, TwoPerpendicularsToOneLineAreParallelOnce) {
     const int a = point("A", 100, 100), b = point("B", 200, 100), c = point("C", 100, 200),
               f = point("F", 200, 200);
     const int ab = line({a, b}), ac = line({a, c}), cf = line({c, f});
-    const facts::testing::only_rules rules(selected ? std::vector<int>{resources::rule_unique_perpendicular}
+    const facts::testing::only_rules rules(selected ? std::vector<int>{resources::rule_two_perpendiculars_parallel}
                                                     : std::vector<int>{});
     const int first = perpendicular(ab, ac), second = perpendicular(cf, ac);
     ASSERT_EQ(first, 1);
@@ -90,7 +90,7 @@ TEST_F(PerpendicularConsequences, TwoPerpendicularsToOneLineAreParallelOnce) {
     EXPECT_TRUE((parallel.lines == std::array<int, 2>{ab, cf}) || (parallel.lines == std::array<int, 2>{cf, ab}));
     prover::reason_rec reason;
     prover::fact_reason(prover::kind_parallel_lines, 1, reason, false, prover::reason_access::read);
-    EXPECT_EQ(reason.head.rule, resources::rule_unique_perpendicular);
+    EXPECT_EQ(reason.head.rule, resources::rule_two_perpendiculars_parallel);
     ASSERT_EQ(reason.head.premise_count, 2);
     EXPECT_EQ(reason.head.premises[0], (prover::premise_rec{prover::kind_perpendicular_lines, 2}));
     EXPECT_EQ(reason.head.premises[1], (prover::premise_rec{prover::kind_perpendicular_lines, 1}));

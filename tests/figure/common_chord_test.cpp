@@ -12,6 +12,7 @@
 #include "figure/lines.h"
 #include "figure/data/tables.h"
 #include "figure/new_points.h"
+#include "resources/theorem_list.h"
 
 namespace figure {
 namespace {
@@ -48,7 +49,11 @@ TEST_F(CommonChordTest, APointOnBothCirclesThatMeetAlreadyGivesTheChordPerpendic
   int fact = 0;
   ASSERT_EQ(facts::lines_known_perpendicular(line_of(a, p), line_of(o1, o2), fact), -1);
   ASSERT_GT(fact, 0);
-  EXPECT_EQ(facts::perpendicular_lines_table::live(fact).head.premise_count, 0);
+  // The chord rests on the stored radii, under the theorem of intersecting
+  // circles.
+  const auto& head = facts::perpendicular_lines_table::live(fact).head;
+  EXPECT_EQ(head.premise_count, 2);
+  EXPECT_EQ(head.rule, resources::rule_intersecting_circles);
 }
 
 TEST_F(CommonChordTest, OneCommonPointGivesNothing) {

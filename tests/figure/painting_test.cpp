@@ -1,4 +1,5 @@
 #include "painted_figure_fixture.h"
+#include "support/ink.h"
 
 #include <algorithm>
 
@@ -197,21 +198,8 @@ namespace figure::testing {
 namespace {
 
 // The box of pixels that differ from white.
-struct box {
-  int left = 1 << 20, top = 1 << 20, right = -1, bottom = -1;
-};
-
-box painted_box(const platform::canvas& c) {
-  box b;
-  for (int y = 0; y < platform::canvas_height(c); ++y)
-    for (int x = 0; x < platform::canvas_width(c); ++x)
-      if (platform::pixel(c, x, y) != 0xFFFFFF) {
-        b.left = std::min(b.left, x);
-        b.top = std::min(b.top, y);
-        b.right = std::max(b.right, x);
-        b.bottom = std::max(b.bottom, y);
-      }
-  return b;
+test_support::ink_box painted_box(const platform::canvas& c) {
+  return test_support::ink_within(c, 0, 0, platform::canvas_width(c), platform::canvas_height(c));
 }
 
 TEST_F(PaintedFigureTest, PointImagesFollowThePenWidth) {
@@ -225,7 +213,7 @@ TEST_F(PaintedFigureTest, PointImagesFollowThePenWidth) {
     app::settings.pen_width = c.pen_width;
     platform::clear_canvas(*picture);
     paint_point_bitmap(board(), 50, 50, "C");
-    const box b = painted_box(*picture);
+    const test_support::ink_box b = painted_box(*picture);
     EXPECT_GE(b.left, c.left) << "pen width " << c.pen_width;
     EXPECT_GE(b.top, c.top) << "pen width " << c.pen_width;
     EXPECT_LE(b.right, c.right) << "pen width " << c.pen_width;

@@ -4,6 +4,8 @@
 #include <QApplication>
 #include <QDialog>
 #include <QLabel>
+#include <QLocale>
+#include <QMimeDatabase>
 #include <QTimer>
 #include <QTranslator>
 
@@ -123,4 +125,7 @@ TEST_F(Dialogs, MessageBoxesAndFileDialogsShowChineseTexts) {
   EXPECT_EQ(save.buttons, sorted({"保存", "丢弃", "取消"}));
   EXPECT_EQ(file.buttons, sorted({"打开(&O)", "取消"}));
   EXPECT_EQ(file.labels, sorted({"查找范围：", "文件名称(&N)：", "文件类型："}));
+  // The kind of a file as the dialog's list names it.
+  EXPECT_EQ(QMimeDatabase().mimeTypeForName("text/plain").comment(), "纯文本文档");
+  QLocale::setDefault(QLocale::c());
 }

@@ -97,7 +97,7 @@ TEST_F(RightTriangleRun, TwoLinesPerpendicularToAThirdAreParallel) {
     SCOPED_TRACE(selected ? "rule 15 chosen" : "no theorem chosen");
     reset();
     ASSERT_TRUE(app::state_problem(rows, places));
-    const facts::testing::only_rules rules(selected ? std::vector<int>{resources::rule_unique_perpendicular}
+    const facts::testing::only_rules rules(selected ? std::vector<int>{resources::rule_two_perpendiculars_parallel}
                                                     : std::vector<int>{});
     const app::solve_outcome solved = app::solve_stated_problem();
     EXPECT_TRUE(test_support::stored_facts_hold());
@@ -105,7 +105,7 @@ TEST_F(RightTriangleRun, TwoLinesPerpendicularToAThirdAreParallel) {
     if (!selected) continue;
     const app::proof_row* goal = goal_row(solved);
     ASSERT_NE(goal, nullptr);
-    EXPECT_EQ(goal->rule, resources::rule_unique_perpendicular);
+    EXPECT_EQ(goal->rule, resources::rule_two_perpendiculars_parallel);
   }
 }
 

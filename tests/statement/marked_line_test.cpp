@@ -1,5 +1,6 @@
 // The marked-up line of a row: the degree sign after an angle's value,
 // small circle points, vector arrows, and the information window's boxes.
+#include <algorithm>
 #include <tuple>
 #include <vector>
 
@@ -135,6 +136,46 @@ TEST_F(MarkedLineTest, ConclusionHeaderIsErasedWhereItWasPrinted) {
     for (int y = 0; y < 480; ++y)
       for (int x = 0; x < 640; ++x) ASSERT_EQ(platform::pixel(problem_picture(), x, y), 0xFFFFFFu) << scroll;
   }
+}
+
+// The ink of the problem picture within a box.
+test_support::ink_box ink_within(int x0, int y0, int x1, int y1) {
+  return test_support::ink_within(problem_picture(), x0, y0, x1, y1);
+}
+
+// An exponent is raised within its own row, and the small letters of a
+// circle's name lowered within theirs: a blank line stays between two rows.
+TEST_F(MarkedLineTest, RaisedAndLoweredLettersStayWithinTheirRows) {
+  display_row(0) = {-30, row_condition, 0, 0, 0, "⊙O(A)上一点P,CD^2=AC^2.", 0};
+  display_row(1) = {-49, row_condition, 0, 0, 0, "CD^2=AC^2+AD^2,⊙O(B).", 0};
+  figure::table_counts.problem_rows_count = 2;
+  platform::clear_canvas(problem_picture());
+  draw_sentences(problem_picture(), draw_normal, 0, 0, 0, 0);
+  const test_support::ink_box upper = ink_within(0, 0, 640, 100);
+  platform::clear_canvas(problem_picture());
+  draw_sentences(problem_picture(), draw_normal, 1, 0, 0, 0);
+  const test_support::ink_box lower = ink_within(0, 0, 640, 100);
+  ASSERT_GT(upper.count, 0);
+  ASSERT_GT(lower.count, 0);
+  EXPECT_GT(lower.top, upper.bottom + 1) << "the upper row reaches " << upper.bottom << ", the lower from "
+                                         << lower.top;
+}
+
+// The small letters of a circle's name and the strokes of a character such
+// as "四" are drawn open enough to read: the "(A)" after "⊙O" stands as tall
+// as a capital of the row's font, and "四" keeps white inside its outline.
+TEST_F(MarkedLineTest, SmallCircleLettersAndDenseCharactersStayReadable) {
+  const int end_of_o = draw_row(-30, "⊙O");
+  const int end_of_name = draw_row(-30, "⊙O(A)");
+  const test_support::ink_box small = ink_within(end_of_o, 0, end_of_name, 60);
+  EXPECT_GE(small.bottom - small.top + 1, 7) << "the small letters reach " << small.top << " to " << small.bottom;
+
+  const int before = draw_row(-8, "平行");
+  const int after = draw_row(-8, "平行四");
+  const test_support::ink_box four = ink_within(before, 0, after, 60);
+  ASSERT_GT(four.count, 0);
+  const int area = (four.right - four.left + 1) * (four.bottom - four.top + 1);
+  EXPECT_LT(four.count * 2, area) << "四 fills " << four.count << " of " << area << " pixels";
 }
 
 }  // namespace

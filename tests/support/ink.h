@@ -25,4 +25,23 @@ inline int longest_run(const platform::canvas& c, int y) {
   return best;
 }
 
+// The ink within the box x0 <= x < x1, y0 <= y < y1: how many pixels, and
+// the rows and columns they reach (left > right when there are none).
+struct ink_box {
+  int count = 0, left = 1 << 20, top = 1 << 20, right = -1, bottom = -1;
+};
+inline ink_box ink_within(const platform::canvas& c, int x0, int y0, int x1, int y1) {
+  ink_box box;
+  for (int y = y0; y < y1; ++y)
+    for (int x = x0; x < x1; ++x) {
+      if (platform::pixel(c, x, y) == 0xFFFFFF) continue;
+      ++box.count;
+      box.left = std::min(box.left, x);
+      box.top = std::min(box.top, y);
+      box.right = std::max(box.right, x);
+      box.bottom = std::max(box.bottom, y);
+    }
+  return box;
+}
+
 }  // namespace test_support

@@ -106,8 +106,9 @@ struct tool_state_rec {
   // The picked figure was drawn when its transformation menu first opened.
   bool transform_menu_drawn = false;
   // The number of figure lines when the tool was set up: lines made during
-  // a pick are taken out again by the undo.
-  int transform_lines_at_setup = 0;
+  // a pick are taken out again by the undo. -1 while no set-up has saved the
+  // figure, or the figure has changed since under another tool.
+  int transform_lines_at_setup = -1;
   transform_polygon_rec transform_polygon;
   transform_segment_rec transform_segment;
   transform_circle_rec transform_circle;

@@ -155,6 +155,7 @@ int judge_once(const std::array<int, 4>& term_numbers, const std::array<std::str
   int approximate = 0;
 
   for (auto& x : s) {
+    if (out.keep_known_terms) break;
     if (x.term <= 0 || !valid_term(x.term) || term_at(x.term).value.empty()) continue;
     const auto& t = term_at(x.term);
     prover::merge_premises(t.value_premises, working);

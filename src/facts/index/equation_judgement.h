@@ -18,6 +18,10 @@ struct equation_judgement_rec {
   // (the normal form even of a stored equation). Out for a new equation:
   // the insertion position of order 0.
   int mode = 0;
+  // In: the expression a conclusion asks for, as stated: the known values
+  // of its terms are not put in, so that its row shows the terms; its
+  // chain puts them in.
+  bool keep_known_terms = false;
   std::array<int, 3> positions{};  // insertion positions of orders 1 to 3
   equation_layer_rec key;          // the normal form
   int kind = 0;                    // 254 when judged as an equation

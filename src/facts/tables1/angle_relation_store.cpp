@@ -6,6 +6,7 @@
 #include "arith/add.h"
 #include "arith/flags.h"
 #include "arith/multiply.h"
+#include "arith/numeric.h"
 #include "arith/plain_operations.h"
 #include "combine/angle_relation_combination.h"
 #include "combine/angles_in_terms.h"
@@ -25,6 +26,7 @@
 #include "facts/tables2/value_conflict.h"
 #include "figure/data/tables.h"
 #include "prover/data/fact_kinds.h"
+#include "prover/data/prover_state.h"
 #include "prover/reasons.h"
 #include "resources/theorem_list.h"
 #include "rules/angle_groups.h"
@@ -172,6 +174,16 @@ const store_rec angle_relation_description = [] {
 
 bool known_size(int angle) { return !figure::angle_at(angle).value.empty(); }
 
+// A size below 0° or above 180°, which no angle of a figure has. Only exact
+// numbers are judged: an approximate value may stray by its rounding.
+bool impossible_angle_size(const std::string& value, const std::string& coefficient) {
+  if (value.find_first_of("x.[") != std::string::npos) return false;
+  double size = 0, k = 0;
+  if (!arith::value_to_number(value, size) || !arith::value_to_number(coefficient, k) || k == 0) return false;
+  size /= k;
+  return size < 0 || size > 180;
+}
+
 }  // namespace
 
 void set_angle_size(int angle, const std::string& size, int relation) {
@@ -291,6 +303,12 @@ store_result add_angle_relation(const angle_relation_operands& relation, const r
       // Every angle folded away: what is left (0 = 0, or a contradiction
       // the judgement has diagnosed) names nothing to store.
       if (normal.angle_count == 0 || normal.angle1 == 0) return judgement;
+      // Given sizes that leave an angle a size no figure has contradict each
+      // other: the run ends with that finding and the size is not stored.
+      if (normal.angle_count == 1 && impossible_angle_size(normal.value, normal.coefficients[0])) {
+        prover::state.diagnosis = prover::diagnosis_contradiction;
+        return judgement;
+      }
       // A zero or straight angle is no angle: its two lines are one line.
       if (normal.angle_count == 1 && (normal.value == "0" || normal.value == "180")) {
         const figure::angle_layer_rec& straight = figure::angle_at(normal.angle1);
@@ -314,6 +332,10 @@ store_result add_angle_relation(const angle_relation_operands& relation, const r
     // angle of its group: the angle takes the size, or a relation of its own.
     const int angle = angles[0];
     const std::string size = arith::divide(v, k1, arith::simplified);
+    if (impossible_angle_size(size, "1")) {
+      prover::state.diagnosis = prover::diagnosis_contradiction;
+      return judgement;
+    }
     if (angle_relation_at(r).angle1 == angle) {
       set_angle_size(angle, size, r);
       return judgement;

@@ -218,7 +218,7 @@ int chords_bisected(int record, const reason_rec& reason, int budget, int result
 
 // A line perpendicular to one parallel is perpendicular to the other.
 int perpendiculars_carried_over(int record, const reason_rec& reason, int budget, int result) {
-  if (!resources::rule_selected(resources::rule_two_perpendiculars_parallel)) return result;
+  if (!resources::rule_selected(resources::rule_perpendicular_to_parallels)) return result;
   const auto lines = pair(record).lines;
   const auto& index = perpendicular_lines_table::kind.index;
   const int count = index.count();
@@ -226,7 +226,7 @@ int perpendiculars_carried_over(int record, const reason_rec& reason, int budget
     const int e = index.sort_slot(position, 0);
     const auto fact = perpendicular_lines_table::live(e);
     const reason_rec r =
-        with_premise(reason, prover::kind_perpendicular_lines, e, resources::rule_two_perpendiculars_parallel);
+        with_premise(reason, prover::kind_perpendicular_lines, e, resources::rule_perpendicular_to_parallels);
     for (int side = 0; side < 2; ++side)
       for (int end = 0; end < 2; ++end) {
         if (fact.lines[end] != lines[side]) continue;

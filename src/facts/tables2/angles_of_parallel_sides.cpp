@@ -37,10 +37,10 @@ int apply_parallel_perpendicular_sides_rules(int a, int b, int c, int d, const r
   const bool parallel = kind == prover::kind_parallel_lines;
   const bool perpendicular = kind == prover::kind_perpendicular_lines;
   if (!(parallel && resources::rule_selected(resources::rule_parallel_sides)) &&
-      !(perpendicular && resources::rule_selected(resources::rule_perpendicular_to_parallels)))
+      !(perpendicular && resources::rule_selected(resources::rule_perpendicular_sides_angles)))
     return result_nothing;
   reason_rec reason = given;
-  reason.head.rule = parallel ? resources::rule_parallel_sides : resources::rule_perpendicular_to_parallels;
+  reason.head.rule = parallel ? resources::rule_parallel_sides : resources::rule_perpendicular_sides_angles;
   int result = result_nothing;
   // The angle at a∩s1 between a and s1 against the one at b∩s2 between b
   // and s2, where s1 and s2 are c and d, then d and c.

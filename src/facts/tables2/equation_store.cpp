@@ -245,6 +245,7 @@ store_result add_equation(const equation_operands& equation, const reason_rec& r
       }
     }
     out.mode = 0;
+    out.keep_known_terms = conclusion > 0 && constant.empty() && local.head.premise_count == 0;
     const int result = judge_equation(term_numbers, coefficients, constant, out, local.head);
     if (result > result_stored) return pass_up({result});
     if (result != 0) {
