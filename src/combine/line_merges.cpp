@@ -52,6 +52,15 @@ bool lies_within(int line, int merged) {
   return first != 0 && second != 0 && first < second;
 }
 
+// Every point of the line lies on the merged line.
+bool points_within(int line, int merged) {
+  const auto& points = figure::line_at(line).points_on;
+  const auto& on_merged = figure::line_at(merged).points_on;
+  for (int i = 1; i <= points.count; ++i)
+    if (!on_merged.contains(points.at(i))) return false;
+  return true;
+}
+
 // The lines to merge and the line they become.
 struct merge_plan {
   int merged = 0;
@@ -226,10 +235,14 @@ int line_after_merges(int line) {
   return line;
 }
 
-int merge_lines(int a, int b, int /*point*/, const prover::reason_rec& reason, int /*unused*/, int budget) {
+namespace {
+
+// The merge itself, once the nesting allows it.
+int merge_now(int a, int b, const prover::reason_rec& reason, int budget) {
   prover::reason_rec r = reason;
   prover::reason_depth(r.head);
   if (a == b || !figure::valid_line(a) || !figure::valid_line(b)) return 0;
+  if (line_after_merges(a) == line_after_merges(b)) return 0;
 
   int& count = figure::table_counts.line_merges_count;
   for (int w = 1; w <= count; ++w) {
@@ -239,6 +252,13 @@ int merge_lines(int a, int b, int /*point*/, const prover::reason_rec& reason, i
     if (a_in && b_in) return 0;
     if (!a_in && !b_in) continue;
     int outside = a_in ? b : a;
+    // A line with a point the merged line lacks is left as it is: its
+    // facts rewritten onto the merged line would ask for the same merge
+    // again, without end.
+    if (!points_within(outside, merged)) return 0;
+    const auto& rec = figure::line_at(outside);
+    if (rec.merged == figure::merged_line_mark && rec.own_index == merged) return 0;
+    mark_merged(outside, merged);
     int none = 0;
     const int rewritten = facts::rewrite_facts_for_merged_line(merged, outside, none, 0, r.head);
     if (rewritten > 1) return rewritten;
@@ -313,6 +333,25 @@ int merge_lines(int a, int b, int /*point*/, const prover::reason_rec& reason, i
     if (rewritten > 1) return rewritten;
   }
   return facts::rewrite_angles_for_merged_line(m, plan.reference, r);
+}
+
+int merges_under_way = 0;
+
+// Counts a merge for as long as it runs.
+class merge_under_way {
+ public:
+  merge_under_way() { ++merges_under_way; }
+  ~merge_under_way() { --merges_under_way; }
+  merge_under_way(const merge_under_way&) = delete;
+  merge_under_way& operator=(const merge_under_way&) = delete;
+};
+
+}  // namespace
+
+int merge_lines(int a, int b, int /*point*/, const prover::reason_rec& reason, int /*unused*/, int budget) {
+  if (merges_under_way >= merge_nesting_limit) return 0;
+  const merge_under_way counted;
+  return merge_now(a, b, reason, budget);
 }
 
 }  // namespace combine
