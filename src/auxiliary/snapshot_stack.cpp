@@ -7,6 +7,8 @@
 
 namespace auxiliary {
 
+void (*after_level_taken_back)() = nullptr;
+
 int push_aid_level() {
   auto& aid = aid_state;
   if (aid.aid_level >= max_aid_level) return 1;
@@ -43,6 +45,7 @@ void pop_aid_level() {
   if (newest > 0 && figure::valid_point(newest) && figure::point_at(newest).drawn == 2)
     figure::paint_point(figure::board(), figure::point_at(newest));
   --aid.aid_level;
+  if (after_level_taken_back) after_level_taken_back();
 }
 
 }  // namespace auxiliary
