@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <functional>
 
+#include "app/data/settings.h"
 #include "app/fact_texts.h"
 #include "app/reason_tree.h"
 #include "arith/display_text.h"
@@ -371,8 +372,20 @@ void draw_info_row(int i) {
 
   const auto characters =
       statement::characters_of(formula.empty() ? statement::part_shown_before(body, tail) : body);
+  const bool vectors = settings.proof_method == proof_method_vector;
   int p = 0;
-  for (char32_t c : characters) {
+  for (std::size_t k = 0; k < characters.size(); ++k) {
+    char32_t c = characters[k];
+    // A vector is drawn whole, its arrow over its letters.
+    if (const auto close = characters.find(U'}', k + 1); vectors && c == U'?' && close != std::u32string::npos) {
+      platform::set_fore_colour(picture, platform::palette_colour(light_blue));
+      statement::draw_formula_piece(picture, statement::text_of(characters.substr(k, close - k + 1)), 0,
+                                    statement::draw_normal);
+      platform::set_position(picture, platform::current_x(picture), y);
+      p += static_cast<int>(close - k + 1);
+      k = close;
+      continue;
+    }
     if (c == U'@') c = U'-';
     if (c == U'#') c = U'+';
     platform::set_fore_colour(picture, platform::palette_colour(c >= 1 && c <= 159 ? light_blue : 0));

@@ -5,6 +5,8 @@
 #include "app/password_window.h"
 #include "app/reset.h"
 #include "app/stored_settings.h"
+#include "construct/move_figure.h"
+#include "figure/paint.h"
 #include "platform/ui.h"
 
 namespace app {
@@ -17,8 +19,14 @@ constexpr int toolbar_height_twips = 400;
 int switch_value(bool on) { return on ? settings_switch_on : 0; }
 
 void set_proof_method(std::uint8_t method) {
+  // The lines carry arrowheads under the vector method alone, painted by
+  // exclusive-or: the figure goes off the board under the old method and
+  // comes back under the new.
+  const bool repaint = settings.proof_method != method;
+  if (repaint) construct::redraw_whole_figure(figure::board());
   stored_settings.proof_method = method;
   settings.proof_method = method;
+  if (repaint) construct::redraw_whole_figure(figure::board());
   platform::set_caption("MDIForm1",
                         method == proof_method_vector ? caption_vector : caption_traditional);
 }

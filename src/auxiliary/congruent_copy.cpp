@@ -43,8 +43,12 @@ int angle_of(int a, int b, int c) {
 }
 
 int congruent_copy(const facts::triangle_view_rec& t1, const facts::triangle_view_rec& t2) {
-  const auto& [a0, a1, a2] = t1.vertices;
-  const auto& [b0, b1, b2] = t2.vertices;
+  const auto& a0 = t1.vertices[0];
+  const auto& a1 = t1.vertices[1];
+  const auto& a2 = t1.vertices[2];
+  const auto& b0 = t2.vertices[0];
+  const auto& b1 = t2.vertices[1];
+  const auto& b2 = t2.vertices[2];
   double degrees = 0;
   // A size that is no number would turn the copy by nothing and give it
   // another shape than t1's.

@@ -86,8 +86,8 @@ int aux_points_for_equal_angles_sas(int a, int b) {
   for (const auto& s : at_a) {
     for (const auto& t : at_b) {
       if (known_congruent(s, t)) continue;
-      const auto [v0, p0, q0] = s.vertices;
-      const auto [v1, p1, q1] = t.vertices;
+      const int v0 = s.vertices[0], p0 = s.vertices[1], q0 = s.vertices[2];
+      const int v1 = t.vertices[0], p1 = t.vertices[1], q1 = t.vertices[2];
       const bool bases_equal = segments_known_equal(p0, q0, p1, q1);
       if (segments_known_equal(v0, p0, v1, p1)) {
         if (bases_equal) continue;

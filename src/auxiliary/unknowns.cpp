@@ -10,6 +10,7 @@
 #include "prover/fact_text.h"
 #include "prover/reasons.h"
 #include "rules/quadrilateral_name.h"
+#include "rules/vector_values.h"
 
 namespace auxiliary {
 
@@ -70,6 +71,17 @@ int add_asked_unknown(int i) {
   }
   // A fact found already is the unknown's fact all the same.
   text_of(n).fact_number = stored.record;
+  return stored.result;
+}
+
+int add_vector_variable(int a, int b, const std::string& name) {
+  if (rules::vector_value_known(a, b)) return facts::result_nothing;
+  prover::reason_rec reason;
+  const int n = unknown_element("设?" + figure::point_name(a) + figure::point_name(b) + "}= " + name,
+                                prover::kind_vector_values, reason);
+  const facts::store_result stored = rules::add_vector_value({a, b, name}, reason, facts::budget_store_only);
+  text_of(n).fact_number = stored.record;
+  text_of(n).element_number = no_element_number;
   return stored.result;
 }
 

@@ -11,6 +11,7 @@
 #include "facts/tables1/angle_relation_store.h"
 #include "figure/data/tables.h"
 #include "prover/data/fact_kinds.h"
+#include "rules/term_values.h"
 
 namespace combine {
 
@@ -30,19 +31,13 @@ bool share_a_line(int x, int y) {
 }
 
 // The terms with coefficient "0" taken out, the others kept in order.
-void drop_zero_terms(angle_work_relation& r) {
-  int kept = 0;
+void drop_zero_angles(angle_work_relation& r) {
   for (int i = 0; i <= r.last; ++i) {
-    if (r.angles[i] == 0 || zero(r.coefficients[i])) continue;
-    r.angles[kept] = r.angles[i];
-    r.coefficients[kept] = r.coefficients[i];
-    ++kept;
-  }
-  for (int i = kept; i < 6; ++i) {
+    if (r.angles[i] != 0 && !zero(r.coefficients[i])) continue;
     r.angles[i] = 0;
     r.coefficients[i] = "0";
   }
-  r.last = kept - 1;
+  rules::drop_zero_terms(r.coefficients, r.angles, r.last);
 }
 
 void merge_equal_angles(angle_work_relation& r) {
@@ -135,7 +130,7 @@ int combine_angle_relation_pair(int a, int b) {
 int reduce_and_store_angle_terms(angle_work_relation& r, prover::reason_head_rec& reason) {
   for (;;) {
     merge_equal_angles(r);
-    drop_zero_terms(r);
+    drop_zero_angles(r);
     if (r.last < 0) return facts::result_nothing;
     if (r.last <= 2) break;
     const int before = r.last;
@@ -147,7 +142,7 @@ int reduce_and_store_angle_terms(angle_work_relation& r, prover::reason_head_rec
         facts::normalize_angle_relation(r.angles[i], r.angles[j], third, raw_third, r.coefficients[i],
                                         r.coefficients[j], r.value, value2, code, raw_code, 0, reason);
       }
-    drop_zero_terms(r);
+    drop_zero_angles(r);
     if (r.last == before || r.last < 0) return facts::result_nothing;
   }
   const facts::angle_relation_operands relation{.angles = {r.angles[0], r.angles[1], r.angles[2]},

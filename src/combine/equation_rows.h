@@ -3,11 +3,13 @@
 // coefficient text.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <string>
 
 #include "arith/plain_operations.h"
+#include "rules/term_values.h"
 
 namespace facts {
 struct equation_operands;
@@ -36,12 +38,17 @@ void merge_and_compact(std::array<equation_entry, N>& e) {
       e[m] = {};
       if (zero_coefficient(e[k].coefficient)) e[k] = {};
     }
-  std::array<equation_entry, N> compact{};
-  std::size_t n = 0;
-  for (bool with_term : {true, false})
-    for (const equation_entry& x : e)
-      if (!zero_coefficient(x.coefficient) && (x.term > 0) == with_term) compact[n++] = x;
-  e = compact;
+  std::array<std::string, N> coefficients;
+  std::array<int, N> terms{};
+  for (std::size_t k = 0; k < N; ++k) {
+    const bool zero = zero_coefficient(e[k].coefficient);
+    coefficients[k] = zero ? "0" : e[k].coefficient;
+    terms[k] = zero ? 0 : e[k].term;
+  }
+  int last = static_cast<int>(N) - 1;
+  rules::drop_zero_terms(coefficients, terms, last);
+  for (std::size_t k = 0; k < N; ++k) e[k] = {terms[k], coefficients[k]};
+  std::stable_partition(e.begin(), e.end(), [](const equation_entry& x) { return x.term > 0; });
 }
 
 // The row's numbers without a term moved to the right side of an equation

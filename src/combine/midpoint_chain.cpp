@@ -86,8 +86,8 @@ int store_parallel(int p, int q, int r, int s, const prover::reason_rec& reason,
 // trapezoid or of a quadrilateral with a known pair of parallel sides.
 int combine_midpoints_of_legs(const facts::midpoint_layer_rec& n, const facts::midpoint_layer_rec& k,
                               prover::reason_rec reason, int budget) {
-  const auto [a, m, b] = n.ends;
-  const auto [a2, m2, b2] = k.ends;
+  const int a = n.ends[0], m = n.ends[1], b = n.ends[2];
+  const int a2 = k.ends[0], m2 = k.ends[1], b2 = k.ends[2];
   const std::array<int, 4> corners{a, b, a2, b2};
   for (int i = 0; i < 4; ++i)
     for (int j = i + 1; j < 4; ++j)

@@ -156,7 +156,7 @@ int product_with_length(int length, int term, int slot, const length_rec& l, int
     if (slot == 2) return product_over_third(term, t, l, valued);
     const int result = rules::solve_term_value(term, 1 - slot, arith::divide(t.value, l.value), valued, budget);
     if (result > result_stored) return result;
-    facts::term_at(term).lengths_substituted = -1;
+    facts::term_at(term).resolved = -1;
     const int retired = substitute_term_into_equations(term, replace_resolved);
     return retired > result_stored ? retired : result;
   }

@@ -44,6 +44,6 @@ int store_length(const placed_segment& s, const std::string& value, const prover
       .result;
 }
 
-bool resolved_term(int term) { return facts::valid_term(term) && facts::term_at(term).lengths_substituted == -1; }
+bool resolved_term(int term) { return facts::valid_term(term) && facts::term_at(term).resolved == -1; }
 
 }  // namespace combine

@@ -27,7 +27,7 @@ using entry = equation_entry;
 using row = std::array<entry, 5>;
 
 bool resolved_or_empty(const entry& x) {
-  return x.term <= 0 || !facts::valid_term(x.term) || facts::term_at(x.term).lengths_substituted == -1;
+  return x.term <= 0 || !facts::valid_term(x.term) || facts::term_at(x.term).resolved == -1;
 }
 
 // c0·(P0·Q0) + c1·(P1·Q1) = 0 with c1 = −c0: P0 : P1 = Q1 : Q0.

@@ -2,10 +2,12 @@
 
 #include <cstdlib>
 
+#include "app/data/settings.h"
 #include "arith/flags.h"
 #include "arith/plain_operations.h"
 #include "construct/typed_value_reader.h"
 #include "figure/angles.h"
+#include "prover/line_vectors.h"
 #include "statement/sentences.h"
 
 namespace construct {
@@ -38,8 +40,7 @@ int angle_at_fields(int row, int i) {
 }
 
 // What a mark before three point letters takes of their angle; 0 for a
-// field that is no such mark. A vector ("?") is no quantity the stores
-// keep yet: it reads as no mark.
+// field that is no such mark.
 int mark_code(char32_t c) {
   switch (c) {
     case U'$': return facts::quantity_sine;
@@ -49,6 +50,20 @@ int mark_code(char32_t c) {
     case U',': return facts::quantity_angle;
     default: return 0;
   }
+}
+
+// A vector "?XY}" filling first..last exactly, with the vector method
+// chosen: its line vector, and in `sign` -1 when the vector runs against
+// it. False for anything else, and for two points on no line.
+bool read_vector(int row, int first, int last, std::array<int, 2>& factor, int& sign) {
+  if (app::settings.proof_method != app::proof_method_vector) return false;
+  if (last != first + 3 || letter(row, first) != U'?' || letter(row, last) != U'}') return false;
+  const int p = point_at_field(row, first + 1), q = point_at_field(row, first + 2);
+  if (p == 0 || q == 0 || p == q) return false;
+  const int vector = prover::find_or_add_line_vector(p, q, sign);
+  if (vector == 0) return false;
+  factor = {vector, facts::quantity_vector};
+  return true;
 }
 
 // A number as typed: digits, decimals, fractions, roots and unknowns.
@@ -173,6 +188,13 @@ bool read_term(int row, int first, int last, facts::term_layer_rec& term, std::s
   std::array<int, 2> f1{}, f2{};
   int e1 = 1, e2 = 1;
   if (k > last) {
+    // A vector is taken the way its line vector runs, its coefficient
+    // turned round when typed the other way.
+    if (int sign = 0; read_vector(row, first, last, f1, sign)) {
+      if (sign == -1) coefficient = arith::multiply("-1", coefficient);
+      term = single_term(f1, facts::term_single);
+      return true;
+    }
     if (!read_factor(row, first, last, f1, e1)) return false;
     if (e1 == 1) term = single_term(f1, facts::term_single);
     if (e1 == 2) term = single_term(f1, facts::term_product);

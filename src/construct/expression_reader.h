@@ -1,6 +1,7 @@
 // Reading a typed expression row: a run of letter fields becomes signed
 // terms, each a coefficient text and a term record (a segment, an angle, a
-// trigonometric value of an angle, their product or ratio, or a constant).
+// trigonometric value of an angle, their product or ratio, a vector under
+// the vector method, or a constant).
 // A field the reader cannot take makes the whole reading unusable, so that
 // the row is refused instead of read as something else.
 #pragma once

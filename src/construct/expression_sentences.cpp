@@ -3,6 +3,7 @@
 #include <array>
 #include <vector>
 
+#include "app/data/settings.h"
 #include "arith/flags.h"
 #include "arith/plain_operations.h"
 #include "auxiliary/unknowns.h"
@@ -11,6 +12,7 @@
 #include "construct/expression_reader.h"
 #include "construct/goal_handlers.h"
 #include "construct/goal_protocol.h"
+#include "facts/index/equation_judgement.h"
 #include "facts/index/line_judgements.h"
 #include "facts/index/segment_sum_judgement.h"
 #include "facts/tables1/angle_relation_store.h"
@@ -39,6 +41,7 @@ constexpr int term_capacity = 4;
 constexpr int equation_goal_option = 3;
 
 constexpr const char* unreadable_text = "输入的表达式无法识别，请改正后再按回车键。";
+constexpr const char* vector_method_text = "向量只能在向量法中使用：请先在“设置”中选择“向量法”。";
 
 using term_rec = facts::term_layer_rec;
 
@@ -132,6 +135,9 @@ bool angle_term(const term_rec& t) {
   return t.operator_char == facts::term_single && t.factor1[1] == facts::quantity_angle;
 }
 bool quantity_term(const term_rec& t) { return t.operator_char == facts::term_single; }
+bool vector_term(const term_rec& t) {
+  return t.operator_char == facts::term_single && t.factor1[1] == facts::quantity_vector;
+}
 bool constant_term(const term_rec& t) { return t.operator_char == term_constant; }
 bool reciprocal_term(const term_rec& t) {
   return t.operator_char == facts::term_quotient && t.factor1 == std::array<int, 2>{} && is_segment(t.factor2);
@@ -380,6 +386,11 @@ void file_equation_goal(int g, relation_rec r, int code) {
   goal_registry.conclusion_equations[g] = code == relation_to_prove_code ? equation.constant : "";
   equation.constant.clear();
   equation.conclusion_number = g + 1;
+  facts::equation_judgement_rec form;
+  form.mode = facts::position_test_only;
+  prover::reason_head_rec unused;
+  facts::judge_equation(equation.term_numbers, equation.coefficients, equation.constant, form, unused);
+  goal_registry.conclusion_equation_forms[g][goal_normal_layer] = form.key;
   prover::reason_rec reason = given_reason();
   reason.tail.step_number = 0;
   facts::add_equation(equation, reason, facts::budget_store_only);
@@ -419,6 +430,12 @@ void file_angle_goal(int g, const relation_rec& r, const std::vector<int>& which
 
 bool file_single_goal(int g, const relation_rec& r, const census_rec& census) {
   const term_rec& t = r.t[0];
+  // A vector typed alone asks its value, whichever way it was typed.
+  if ((r.c[0] == "1" || r.c[0] == "-1") && vector_term(t)) {
+    goal_registry.conclusion_kinds[g] = prover::kind_vector_values;
+    goal_registry.conclusion_vector_values[g] = t.factor1[0];
+    return true;
+  }
   if (r.c[0] == "1" && angle_term(t)) {
     file_angle_goal(g, r, census.angles, "");
     return true;
@@ -513,6 +530,9 @@ void file_goal(int g, relation_rec r, int code) {
 std::string expression_refusal(int row) {
   const int code = statement::statement_data.sentences[row].kind;
   if (code != given_relation_code && code != relation_to_prove_code && code != asked_value_code) return "";
+  if (app::settings.proof_method != app::proof_method_vector)
+    for (int i = 0; i < statement::sentence_slot_count; ++i)
+      if (statement::sentence_letter(row, i) == U'?') return vector_method_text;
   std::vector<relation_rec> relations;
   return read_row(row, 0, statement::sentence_slot_count - 1, relations) ? "" : unreadable_text;
 }

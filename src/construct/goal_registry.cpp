@@ -40,6 +40,7 @@ void follow_deletion(const figure::deleted_element& gone) {
   follow<facts::circle_areas_traits>(g.conclusion_circle_areas, gone);
   follow<facts::circle_circumferences_traits>(g.conclusion_circle_circumferences, gone);
   follow<facts::sector_areas_traits>(g.conclusion_sector_areas, gone);
+  follow<facts::equations_traits>(g.conclusion_equation_forms, gone);
   for (auto& layers : g.conclusion_trapezoids)
     for (auto& goal : layers)
       for (int& point : goal.points) point = gone.follow(figure::element_kind::point, point);
@@ -50,6 +51,8 @@ void follow_deletion(const figure::deleted_element& gone) {
     for (auto& goal : layers)
       for (auto& segment : goal.segments)
         for (int& point : segment) point = gone.follow(figure::element_kind::point, point);
+  for (int& vector : g.conclusion_vector_values)
+    if (figure::part_gone(figure::part_kind::line_vector, vector)) vector = 0;
 }
 
 // A conclusion reached by a fact the deletion took is open again.

@@ -5,11 +5,14 @@
 #include <cstdlib>
 #include <string>
 
+#include "auxiliary/aid_state.h"
+#include "auxiliary/auxiliary_elements.h"
 #include "combine/circle_combinations.h"
 #include "facts/data/polygon_fact_tables.h"
 #include "facts/index/figure_predicates.h"
 #include "facts/index/line_judgements.h"
 #include "facts/index/regular_polygons.h"
+#include "facts/index/tried_constructions.h"
 #include "facts/tables1/angle_relation_store.h"
 #include "facts/tables1/segment_stores.h"
 #include "facts/tables1/store_skeleton.h"
@@ -21,6 +24,7 @@
 #include "figure/points.h"
 #include "prover/circle_through_points.h"
 #include "prover/data/fact_kinds.h"
+#include "prover/data/prover_state.h"
 #include "prover/reasons.h"
 #include "resources/string_table.h"
 #include "resources/theorem_selection.h"
@@ -149,6 +153,27 @@ const facts::store_rec concyclic_store = [] {
   return store;
 }();
 
+// During a trial construction, a new fact on a circle the construction
+// brought about, with a point the construction made: the circle is noted
+// with the construction's points and lines, so that the search does not
+// try to reach that circle again.
+void note_circle_of_construction(const facts::concyclic_points_layer_rec& fact) {
+  const auto& aid = auxiliary::aid_state;
+  if (prover::state.prover_phase != prover::construction_phase || aid.aid_level < 1) return;
+  const auto& level = aid.aid_snapshots[aid.aid_level];
+  const bool new_point = std::any_of(fact.points.begin(), fact.points.end(),
+                                     [&level](int p) { return p > level.points_count; });
+  const int elements = table_counts.auxiliary_elements_count;
+  if (!new_point || fact.circle <= level.saved_counts.circles_count || elements < 1) return;
+  const auto& element = auxiliary::auxiliary_element_data.auxiliary_elements[elements].layers[live_layer];
+  int entry = 0;
+  for (int p : element.element_points)
+    if (p > 0) facts::register_point_pair(fact.circle, p, entry);
+  constexpr int reached_by_circle = 1;
+  for (int l : element.element_lines)
+    if (l > 0) facts::register_point_quadruple(0, l, fact.circle, reached_by_circle, entry);
+}
+
 // The circle a new fact names: the given one, or the prover's circle
 // through the first three points with the fourth put on it.
 int circle_of(const std::array<int, 4>& points, int circle) {
@@ -197,7 +222,10 @@ facts::store_result add_concyclic_points(const concyclic_operands& points, const
     judgement.found_kind = prover::kind_concyclic_points;
     return judgement;
   };
-  call.write = [&key](int record) { concyclic_points_table::live(record) = key; };
+  call.write = [&key](int record) {
+    concyclic_points_table::live(record) = key;
+    note_circle_of_construction(key);
+  };
   return facts::run_store(concyclic_store, call, reason, budget);
 }
 

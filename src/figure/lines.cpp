@@ -117,6 +117,13 @@ int line_of_two_points(int a, int b, int& pos_a, int& pos_b) {
   return add_line(a, b, pos_a, pos_b, 1, no_arrow);
 }
 
+int vector_mark(const line_layer_rec& line) {
+  if (line.arrow != 0) return line.arrow;
+  return app::settings.proof_method == app::proof_method_vector ? 1 : 0;
+}
+
+int vector_mark(int line) { return valid_line(line) ? vector_mark(line_at(line)) : 0; }
+
 int line_through(int a, int b) {
   int pos_a = 0, pos_b = 0;
   return line_of_two_points(a, b, pos_a, pos_b);

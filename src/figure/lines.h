@@ -3,6 +3,8 @@
 // segments, and putting a line on the board.
 #pragma once
 
+#include "figure/data/tables.h"
+
 namespace figure {
 
 // The figure line holding both a and b, with their positions; created by
@@ -42,6 +44,13 @@ int add_line_record(int a, int b, int& pos_a, int& pos_b, int mode, int show, in
 // add_line_record, then paints the record as asked. The one way
 // constructions put a line on the board.
 int draw_line_between_points(int a, int b, int& pos_a, int& pos_b, int mode, int show, int arrow);
+
+// The vector direction mark of a line (1 towards its second end, -1
+// towards its first, 0 none): its own, and while the vector method is
+// chosen 1 for every line that has none, so that every line of the figure
+// carries vectors then.
+int vector_mark(const line_layer_rec& line);
+int vector_mark(int line);
 
 // The shown figure line AB, found or created and painted, for constructions
 // that want the line but not the points' positions on it.

@@ -52,7 +52,7 @@ void paint_figure_line(platform::canvas& target, line_layer_rec& line, int layer
   }
   const auto colour = palette(app::settings.condition_colour);
   paint_line_styled(target, colour, style_plain, entry_place(from, layer), entry_place(to, layer),
-                    line.arrow);
+                    vector_mark(line));
   paint_line_arrows(target, line, layer, colour);
 }
 
@@ -72,7 +72,7 @@ void paint_relation_line(platform::canvas& target, line_layer_rec& line, int lay
   const int figure_line =
       search_line_with_two_points(std::abs(line.end1), std::abs(line.end2), pos1, pos2, 0);
   if (figure_line && line_at(figure_line, layer).line_kind == line_kind_on) {
-    paint_line_styled(target, condition, style_plain, e1, e2, line.arrow);
+    paint_line_styled(target, condition, style_plain, e1, e2, vector_mark(line));
     paint_line_arrows(target, line, layer, condition);
     line_at(figure_line).line_kind = line_kind_hidden;
   }
@@ -95,7 +95,7 @@ void paint_relation_line(platform::canvas& target, line_layer_rec& line, int lay
     }
     const auto colour = entry > 0 ? condition : conclusion;
     paint_line_styled(target, colour, style_plain, entry_place(entry, layer),
-                      entry_place(list.at(i), layer), line.arrow);
+                      entry_place(list.at(i), layer), vector_mark(line));
     paint_line_arrows(target, line, layer, colour);
     g = i;
   }
@@ -111,7 +111,7 @@ void paint_line_record(platform::canvas& target, line_layer_rec& line, int mode,
 
 void paint_line_arrows(platform::canvas& target, const line_layer_rec& line, int layer_flag,
                        platform::colour colour) {
-  if (line.arrow == 0) return;
+  if (vector_mark(line) == 0) return;
   const int layer = layer_flag == live_layer ? live_layer : before_move_layer;
   const auto& list = line.points_on;
   const bool end1_drawn = point_at(std::abs(line.end1)).drawn != 0;
@@ -119,7 +119,7 @@ void paint_line_arrows(platform::canvas& target, const line_layer_rec& line, int
   const int low = end1_drawn ? 2 : 3;
   const int high = end2_drawn ? list.count - 1 : list.count - 2;
   if (low > high) return;
-  const int tail = line.arrow == 1 ? low - 1 : high + 1;
+  const int tail = vector_mark(line) == 1 ? low - 1 : high + 1;
   for (int i = low; i <= high; ++i)
     paint_arrowhead(target, entry_place(list.at(tail), layer), entry_place(list.at(i), layer), colour);
 }

@@ -1,6 +1,7 @@
 #include "prover/angle_elimination.h"
 
-#include <vector>
+#include <array>
+#include <string>
 
 #include "arith/add.h"
 #include "arith/flags.h"
@@ -10,6 +11,7 @@
 #include "facts/tables1/angle_pairs.h"
 #include "facts/tables1/angle_relation_store.h"
 #include "figure/data/tables.h"
+#include "rules/term_values.h"
 
 namespace prover {
 
@@ -84,30 +86,38 @@ int eliminate_common_angle(int /*relation1*/, int /*relation2*/, const angle_ter
   };
   const std::string& k1 = first.coefficients[0];
   const std::string& k2 = second.coefficients[0];
-  std::vector<term> terms;
-  for (int i = 1; i < 3; ++i) terms.push_back({first.angles[i], mul(first.coefficients[i], k2)});
-  for (int i = 1; i < 3; ++i) terms.push_back({second.angles[i], mul("-1", mul(second.coefficients[i], k1))});
+  // d, e of the first relation and f, g of the second.
+  std::array<int, 4> angles{first.angles[1], first.angles[2], second.angles[1], second.angles[2]};
+  std::array<std::string, 4> k;
+  for (int i = 0; i < 2; ++i) {
+    k[i] = mul(first.coefficients[i + 1], k2);
+    k[i + 2] = mul("-1", mul(second.coefficients[i + 1], k1));
+  }
   const std::string constant =
       arith::subtract_value(mul(first.value, k2), mul(second.value, k1), arith::simplified, approximate);
   // An angle of both relations is one term.
   for (int i = 0; i < 2; ++i) {
     for (int j = 2; j < 4; ++j) {
-      if (terms[i].angle == 0 || terms[j].angle != terms[i].angle) continue;
-      terms[i].k = arith::add_value(terms[i].k, terms[j].k, arith::simplified, approximate);
-      terms[j] = term{};
+      if (angles[i] == 0 || angles[j] != angles[i]) continue;
+      k[i] = arith::add_value(k[i], k[j], arith::simplified, approximate);
+      angles[j] = 0;
+      k[j] = "0";
     }
   }
-  std::vector<term> left;
-  for (const term& t : terms)
-    if (t.angle != 0 && t.k != "0" && !t.k.empty()) left.push_back(t);
-  if (left.empty() || left.size() > 3) return 0;
-  left.resize(3, term{0, "0"});
+  for (int i = 0; i < 4; ++i) {
+    if (angles[i] != 0 && k[i] != "0" && !k[i].empty()) continue;
+    angles[i] = 0;
+    k[i] = "0";
+  }
+  int last = 3;
+  rules::drop_zero_terms(k, angles, last);
+  if (last < 0 || last > 2) return 0;
   reason_rec work;
   work.head.premise_count = premises.premise_count;
   work.head.premises = premises.premises;
   work.head.rule = premises.rule;
-  const int result = facts::add_angle_relation({.angles = {left[0].angle, left[1].angle, left[2].angle},
-                                                .coefficients = {left[0].k, left[1].k, left[2].k},
+  const int result = facts::add_angle_relation({.angles = {angles[0], angles[1], angles[2]},
+                                                .coefficients = {k[0], k[1], k[2]},
                                                 .value = constant,
                                                 .source = facts::source_eliminated},
                                                work, facts::budget_store_only)

@@ -183,7 +183,9 @@ int move_tracked_component(int record, const area_component_rec& tracked) {
 facts::store_rec& area_relation_store() { return description; }
 
 facts::store_result add_area_relation(const area_relation_operands& relation, const reason_rec& reason, int budget) {
-  const auto& [first, second, value] = relation;
+  const auto& first = relation.first;
+  const auto& second = relation.second;
+  const auto& value = relation.value;
   if (value.find('F') != std::string::npos || facts::areas_held_back()) return {};
   area_component_rec tracked;
   if (budget == spreading) {

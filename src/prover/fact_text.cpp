@@ -40,6 +40,7 @@
 #include "figure/data/layers.h"
 #include "figure/data/tables.h"
 #include "figure/flags.h"
+#include "figure/lines.h"
 #include "figure/paint.h"
 #include "prover/data/fact_kind_rows.h"
 #include "prover/data/fact_kinds.h"
@@ -227,6 +228,7 @@ bool worded_by_auxiliary_element(int kind) {
     case kind_angle_relations:
     case kind_segment_sums:
     case kind_areas:
+    case kind_vector_values:
       return true;
     default:
       return false;
@@ -401,15 +403,18 @@ std::string common_side_sentence(int number) {
   return name(p[0]) + name(p[1]) + text(common_side_ending);
 }
 
-// The vector named in its own direction and marked for the row painter,
-// then its value as stored.
+// The vector named the way its line's arrows point, marked for the row
+// painter, then its value in that direction. The value is kept for the
+// line vector's first point to its second, so naming the vector the other
+// way round turns its value round too.
 std::string vector_value_sentence(int number) {
   const int vector = rules::vector_values_table::live(number).vector;
   if (vector < 1 || vector > figure::table_counts.line_vectors_count || vector >= int(line_vectors.size())) return {};
   const auto& pair = line_vectors[vector].layers[figure::live_layer];
-  const bool forward = pair.orientation == 1;
+  const bool forward = figure::vector_mark(pair.line) != -1;
+  const std::string& value = rules::vector_values_table::live(number).value;
   return "?" + name(pair.points[forward ? 0 : 1]) + name(pair.points[forward ? 1 : 0]) +
-         "}=" + rules::vector_values_table::live(number).value;
+         "}=" + (forward ? value : arith::multiply("-1", value));
 }
 
 std::string display_form(const std::string& value) { return arith::value_to_display_text(std::string(value)); }

@@ -543,11 +543,38 @@ int test_angle_relation(int goal, int kind, int) {
   return added > 0 ? record_proof(goal, added, nullptr) : 0;
 }
 
-// An equation derived for the goal's own expression with its value known.
+// Another equation over the goal's terms with its coefficients and a
+// constant: the goal's expression has the value that constant gives, which
+// must be the one the goal states, and answers a goal that asks.
+int test_equation_of_goal_form(int goal, int record) {
+  const facts::equation_layer_rec& form = goal_registry.conclusion_equation_forms[goal][goal_normal_layer];
+  const facts::equation_layer_rec& equation = facts::equations_table::live(record);
+  if (form.term_numbers[0] <= 0 || equation.term_numbers != form.term_numbers ||
+      equation.coefficients != form.coefficients)
+    return 0;
+  if (equation.constant.empty() || unknown_value(equation.constant)) return 0;
+  const std::string value = arith::multiply(equation.constant, form.factor.empty() ? "1" : form.factor);
+  if (value.find('F') != std::string::npos) return 0;
+  std::string& expected = goal_registry.conclusion_equations[goal];
+  if (!expected.empty() && arith::subtract(expected, value) != "0") return 0;
+  if (expected.empty()) expected = value;
+  return record_fact_proof(goal, kind_equations, record);
+}
+
+// An equation derived for the goal's own expression with its value known,
+// or another equation that gives the expression its value; the sweep looks
+// the goal's expression up by its terms.
 int test_equation(int goal, int kind, int record) {
-  if (kind != kind_equations || record <= 0 || record > figure::table_counts.equations_count) return 0;
+  if (kind == 0) {
+    const facts::equation_layer_rec& form = goal_registry.conclusion_equation_forms[goal][goal_normal_layer];
+    if (form.term_numbers[0] <= 0 || !facts::equations_table::find(form, 0, record, facts::give_record)) return 0;
+  } else if (kind != kind_equations) {
+    return 0;
+  }
+  if (record <= 0 || record > figure::table_counts.equations_count) return 0;
   const auto& equation = facts::equations_table::live(record);
-  if (facts::equations_table::kind.tail(record).conclusion_number != goal + 1) return 0;
+  if (facts::equations_table::kind.tail(record).conclusion_number != goal + 1)
+    return test_equation_of_goal_form(goal, record);
   if (equation.constant.empty() || unknown_value(equation.constant)) return 0;
   // The value carried back to the goal's expression must be the one the
   // goal states, and becomes the answer of a goal that asks.

@@ -117,5 +117,7 @@ int test_circle_circumference(int goal, int kind, int record);
 int test_perpendicular_bisector(int goal, int kind, int record);
 // An equation with two given roots: answered once both are numbers.
 int test_quadratic_equation(int goal, int kind, int record);
+// A vector whose value is asked: answered by the value of its line vector.
+int test_vector_value(int goal, int kind, int record);
 
 }  // namespace prover::goal_tests

@@ -1,7 +1,7 @@
 // Goals on values: a sum of two segments, a relation of two areas, the
 // area of a triangle or quadrilateral, a triangle's perimeter, a circle's
-// area and circumference, a sector's area, and a point on a perpendicular
-// bisector. A value still holding the unknown proves
+// area and circumference, a sector's area, a point on a perpendicular
+// bisector, and a vector. A value still holding the unknown proves
 // nothing; a goal stating a value the facts contradict is a diagnosis.
 #include <array>
 #include <string>
@@ -23,6 +23,7 @@
 #include "prover/data/fact_kinds.h"
 #include "prover/data/prover_state.h"
 #include "prover/goal_check_support.h"
+#include "rules/vector_values.h"
 
 namespace prover::goal_tests {
 
@@ -228,6 +229,22 @@ int test_perpendicular_bisector(int goal, int kind, int) {
       record <= 0)
     return 0;
   return record_fact_proof(goal, kind_perpendicular_bisectors, record);
+}
+
+int test_vector_value(int goal, int kind, int record) {
+  const int vector = goal_registry.conclusion_vector_values[goal];
+  if (vector == 0 || (kind != 0 && kind != kind_vector_values)) return 0;
+  const auto answers = [vector](int r) {
+    const auto& value = rules::vector_values_table::live(r);
+    return value.vector == vector && !unknown_value(value.value);
+  };
+  if (kind == kind_vector_values)
+    return record >= 1 && record <= figure::table_counts.vector_values_count && answers(record)
+               ? record_fact_proof(goal, kind_vector_values, record)
+               : 0;
+  for (int r = 1; r <= figure::table_counts.vector_values_count; ++r)
+    if (answers(r)) return record_fact_proof(goal, kind_vector_values, r);
+  return 0;
 }
 
 }  // namespace prover::goal_tests

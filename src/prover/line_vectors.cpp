@@ -44,12 +44,8 @@ const bool registered = figure::register_table(
 
 }  // namespace
 
-int find_or_add_line_vector(int a, int b, int& sign) {
-  int pos_a = 0, pos_b = 0;
-  const int line = figure::line_of_two_points(a, b, pos_a, pos_b);
-  if (line == 0 || figure::line_at(line).arrow == 0) return 0;
-  int& count = figure::table_counts.line_vectors_count;
-  for (int v = 1; v <= count; ++v) {
+int find_line_vector(int a, int b, int& sign) {
+  for (int v = 1; v <= figure::table_counts.line_vectors_count; ++v) {
     const auto& points = line_vectors[v].layers[figure::live_layer].points;
     if (points == std::array{a, b}) {
       sign = 1;
@@ -60,7 +56,16 @@ int find_or_add_line_vector(int a, int b, int& sign) {
       return v;
     }
   }
-  const int direction = figure::line_at(line).arrow;
+  return 0;
+}
+
+int find_or_add_line_vector(int a, int b, int& sign) {
+  int pos_a = 0, pos_b = 0;
+  const int line = figure::line_of_two_points(a, b, pos_a, pos_b);
+  if (line == 0 || figure::vector_mark(line) == 0) return 0;
+  if (const int found = find_line_vector(a, b, sign)) return found;
+  int& count = figure::table_counts.line_vectors_count;
+  const int direction = figure::vector_mark(line);
   ++count;
   figure::make_room(line_vectors, count + 1, count + 10);
   auto& added = line_vectors[count].layers[figure::live_layer];
@@ -78,6 +83,12 @@ int find_or_add_line_vector(int a, int b, int& sign) {
     sign = -1;
   }
   return count;
+}
+
+int find_line_vector_on_existing_line(int a, int b, int& sign) {
+  int pos_a = 0, pos_b = 0;
+  if (figure::find_figure_line(a, b, pos_a, pos_b) == 0) return 0;
+  return find_or_add_line_vector(a, b, sign);
 }
 
 }  // namespace prover

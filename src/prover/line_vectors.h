@@ -35,4 +35,12 @@ extern std::vector<line_vector_rec> line_vectors;
 // lie on no line or their line carries no vector direction.
 int find_or_add_line_vector(int a, int b, int& sign);
 
+// The line vector of a and b when there is one, without adding it; `sign`
+// as above. 0 when none.
+int find_line_vector(int a, int b, int& sign);
+
+// find_or_add_line_vector for two points that a line of the figure holds
+// already: no line is made for them. 0 when none holds both.
+int find_line_vector_on_existing_line(int a, int b, int& sign);
+
 }  // namespace prover

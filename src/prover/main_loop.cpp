@@ -22,6 +22,7 @@
 #include "resources/string_table.h"
 #include "resources/theorem_selection.h"
 #include "rules/statement_scan.h"
+#include "rules/vector_rules.h"
 #include "statement/solving.h"
 
 namespace prover {
@@ -148,7 +149,13 @@ int final_theorem_pass(int budget) {
     int result = hand_over_equations(budget);
     if (result >= unwind) return result;
     result = combine::hand_over_angle_relations(budget);
-    if (result >= unwind || figure::table_counts.reported_facts_count == reported) return result;
+    if (result >= unwind) return result;
+    // Vector values pass on through what the passes found since.
+    if (figure::table_counts.vector_values_count > 0) {
+      const int vectors = rules::hand_over_vector_values();
+      if (vectors >= unwind) return vectors;
+    }
+    if (figure::table_counts.reported_facts_count == reported) return result;
   }
 }
 

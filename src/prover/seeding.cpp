@@ -1,7 +1,10 @@
 #include "prover/seeding.h"
 
 #include <array>
+#include <utility>
 
+#include "app/data/settings.h"
+#include "auxiliary/unknowns.h"
 #include "combine/common_chord.h"
 #include "facts/data/segment_fact_tables.h"
 #include "facts/data/triangle_tables.h"
@@ -16,6 +19,7 @@
 #include "figure/lines.h"
 #include "figure/new_points.h"
 #include "prover/data/prover_state.h"
+#include "prover/line_vectors.h"
 #include "rules/angle_groups.h"
 #include "rules/points_on_circle.h"
 #include "statement/point_names.h"
@@ -25,6 +29,39 @@ namespace prover {
 namespace {
 
 constexpr int stop_result = 2;
+
+// The vector method's vectors: one for every two points a line of the
+// figure holds, and the base vectors "u" on the line of points 1 and 2 and
+// "v" on the first other line through point 1, both running the way the
+// arrows of the line of points 1 and 2 point.
+int seed_vectors() {
+  const int n = figure::table_counts.points_count;
+  for (int i = 2; i <= n; ++i)
+    for (int j = 1; j < i; ++j) {
+      int sign = 0;
+      find_line_vector_on_existing_line(i, j, sign);
+    }
+  if (n < 2) return 0;
+  int pos1 = 0, pos2 = 0;
+  const int base = figure::find_figure_line(1, 2, pos1, pos2);
+  const int mark = figure::vector_mark(base);
+  if (base == 0 || mark == 0) return 0;
+  const auto oriented = [mark](int a, int pos_a, int b, int pos_b) {
+    return (pos_a < pos_b) == (mark == 1) ? std::pair{a, b} : std::pair{b, a};
+  };
+  const auto [u_from, u_to] = oriented(1, pos1, 2, pos2);
+  const int result = auxiliary::add_vector_variable(u_from, u_to, "u");
+  if (result >= stop_result) return result;
+  // Two lines through point 1 are parallel only when they are one.
+  for (int i = 3; i <= n; ++i) {
+    int pos_1 = 0, pos_i = 0;
+    const int line = figure::find_figure_line(1, i, pos_1, pos_i);
+    if (line == 0 || line == base || figure::vector_mark(line) == 0) continue;
+    const auto [v_from, v_to] = oriented(1, pos_1, i, pos_i);
+    return auxiliary::add_vector_variable(v_from, v_to, "v");
+  }
+  return result;
+}
 
 // Collinear triples of each line, taken as its j-th, k-th and l-th points
 // with j > k > l; every two lines get their angle group.
@@ -163,7 +200,12 @@ void add_reflected_points() {
 int seed_facts_from_figure() {
   const int saved = state.seeding_done;
   state.seeding_done = 0;
-  int result = seed_lines();
+  int result = 0;
+  if (app::settings.proof_method == app::proof_method_vector) {
+    result = seed_vectors();
+    if (result >= stop_result) return result;
+  }
+  result = seed_lines();
   if (result >= stop_result) return result;
   seed_triangles();
   result = seed_circles();

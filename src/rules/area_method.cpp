@@ -19,6 +19,7 @@
 #include "prover/data/fact_kinds.h"
 #include "prover/reasons.h"
 #include "resources/theorem_selection.h"
+#include "rules/side_length_rules.h"
 
 namespace rules {
 
@@ -254,7 +255,21 @@ int area_method_consequences(int a, int b, int c, int d, int line1, int line2, c
                              const reason_rec& reason) {
   int result = pair_triangles(a, b, c, d, line1, line2, ratio, reason);
   if (stops(result)) return result;
-  return further_relations(a, b, c, d, line1, line2, ratio, reason);
+  const int further = further_relations(a, b, c, d, line1, line2, ratio, reason);
+  if (stops(further)) return further;
+  if (further != facts::result_nothing) result = further;
+  // Two segments with a common end are two sides of a triangle: their
+  // lengths and their ratio go into it, whatever the ratio came from.
+  int sides = facts::result_nothing;
+  if (b == c)
+    sides = apply_triangle_side_length_rules(a, b, d, reason, ratio);
+  else if (a == d)
+    sides = apply_triangle_side_length_rules(b, a, c, reason, ratio);
+  else if (b == d)
+    sides = apply_triangle_side_length_rules(a, b, c, reason, ratio);
+  else if (a == c)
+    sides = apply_triangle_side_length_rules(b, a, d, reason, ratio);
+  return sides != facts::result_nothing ? sides : result;
 }
 
 int triangle_area_relation_rules(int t) {

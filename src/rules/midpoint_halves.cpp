@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "combine/midline_equations.h"
 #include "facts/data/segment_fact_tables.h"
 #include "facts/data/triangle_tables.h"
 #include "facts/tables1/segment_stores.h"
@@ -134,7 +135,7 @@ int midpoint_consequences(int a, int m, int b, int pos_a, int pos_m, int pos_b, 
   result = facts::put_point_on_radius_circle(a, m, b, reason, budget);
   if (stops(result)) return result;
   if (record > 0) {
-    result = halve_side_in_triangles(record, facts::budget_store_only);
+    result = halve_side_in_triangles(record, budget);
     if (stops(result)) return result;
     result = proportions_through_midpoint(record, reason, budget);
     if (stops(result)) return result;
@@ -142,7 +143,12 @@ int midpoint_consequences(int a, int m, int b, int pos_a, int pos_m, int pos_b, 
   result = facts::triangles_from_equal_segments(a, m, m, b, reason, 0, budget);
   if (stops(result)) return result;
   const int area_method = area_method_consequences(a, m, m, b, line, line, "1", reason);
-  return area_method != facts::result_nothing ? area_method : result;
+  if (stops(area_method)) return area_method;
+  if (area_method != facts::result_nothing) result = area_method;
+  // The goal equations that wanted this midpoint for a trapezoid's midline.
+  int every_equation = 0;
+  const int midline = combine::order_and_combine_points(a, m, b, every_equation, reason);
+  return midline != facts::result_nothing ? midline : result;
 }
 
 int midpoint_rule_step(int record, const prover::reason_rec& reason, int& budget) {

@@ -200,6 +200,75 @@ int perpendicular_to_a_parallel(std::array<int, 2> lines, const reason_rec& prem
   return result;
 }
 
+// The chord a circle cuts from `chord` and the line `diameter` through the
+// circle's centre perpendicular to it: the foot halves the chord, and the
+// angles, chords and distances across the diameter are equal. True when a
+// parallel chord was met, which ends the circle's turn.
+bool chord_across_diameter(int circle, int diameter, int chord, int foot, const reason_rec& reason, int& result) {
+  const figure::circle_layer_rec c = figure::circle_at(circle);
+  const figure::line_layer_rec d = figure::line_at(diameter);
+  int x1 = 0, x2 = 0;
+  const int crossings = facts::two_common_points_of_line_and_circle(figure::line_at(chord), c, x1, x2);
+  if (x1 > 0 && x2 > 0) {
+    if (crossings == 2 && foot > 0) {
+      result = facts::add_midpoint({x1, foot, x2}, reason, facts::budget_store_only).result;
+      if (result > result_stored) return false;
+    }
+    for (int e : {d.end1, d.end2}) {
+      if (e == c.centre) continue;
+      std::string text;
+      const int first = std::abs(figure::angle_number(x1, c.centre, e, text, 0));
+      const int second = std::abs(figure::angle_number(x2, c.centre, e, text, 0));
+      if (first == 0 || second == 0) continue;
+      result = facts::add_angle_relation({{first, second, 0}, {"1", "-1", "0"}, "0"}, reason,
+                                         facts::budget_store_only)
+                   .result;
+      if (result > result_stored) return false;
+    }
+    int met = 0;
+    for (int i = 1; i <= d.points_on.count && met < 2; ++i) {
+      const int y = std::abs(d.points_on.at(i));
+      if (!facts::point_on_circle(y, circle)) continue;
+      ++met;
+      result = facts::add_equal_segments({x1, y, y, x2}, reason, facts::budget_store_only).result;
+      if (result > result_stored) return false;
+    }
+  }
+  if (foot <= 0) return false;
+  for (int m : first_order<parallel_lines_table>()) {
+    const auto parallel = parallel_lines_table::live(m).lines;
+    if (parallel[0] != chord && parallel[1] != chord) continue;
+    const int other = parallel[0] == chord ? parallel[1] : parallel[0];
+    int z1 = 0, z2 = 0;
+    if (facts::two_common_points_of_line_and_circle(figure::line_at(other), c, z1, z2) != 2) continue;
+    const reason_rec across = with_rule(reason, reason.head.rule, prover::kind_parallel_lines, m);
+    result = facts::add_equal_segments({foot, z1, foot, z2}, across, facts::budget_store_only).result;
+    return true;
+  }
+  return false;
+}
+
+// A line through a circle's centre perpendicular to a line that cuts the
+// circle is the chord's axis of symmetry.
+int diameters_across_chords(std::array<int, 2> lines, int foot, const reason_rec& premise) {
+  int result = result_nothing;
+  if (!resources::rule_selected(resources::rule_diameter_chord)) return result;
+  const reason_rec reason = with_rule(premise, resources::rule_diameter_chord);
+  for (int circle = 1; circle <= figure::table_counts.circles_count; ++circle) {
+    if (!figure::valid_circle(circle)) continue;
+    const figure::circle_layer_rec c = figure::circle_at(circle);
+    if (c.centre <= 0 || c.points_on.count < 2) continue;
+    for (int side = 0; side < 2; ++side) {
+      int at = 0;
+      if (facts::point_position_on_line(c.centre, figure::line_at(lines[side]), at) == 0) continue;
+      const bool next_circle = chord_across_diameter(circle, lines[side], lines[1 - side], foot, reason, result);
+      if (result > result_stored) return result;
+      if (next_circle) break;
+    }
+  }
+  return result;
+}
+
 // Two lines perpendicular to a third are parallel; each older pair is met
 // once, by the newer fact.
 int perpendiculars_to_one_line(int record, std::array<int, 2> lines, const reason_rec& premise, int budget) {
@@ -307,6 +376,7 @@ int perpendicular_consequences(int record, const reason_rec& premise, int& budge
   STEP(right_angles_at_foot(lines, fact.foot, premise, budget));
   STEP(tangents_at_foot(lines, premise, budget));
   STEP(perpendicular_to_a_parallel(lines, premise, budget));
+  STEP(diameters_across_chords(lines, fact.foot, premise));
   STEP(perpendiculars_to_one_line(record, lines, premise, budget));
   STEP(perpendicular_sides_of_equal_angles(lines, premise, budget));
   STEP(isosceles_right_between_parallels(lines, fact.foot, premise));

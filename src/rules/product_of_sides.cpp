@@ -9,6 +9,7 @@
 #include "facts/data/terms_table.h"
 #include "facts/data/store_protocol.h"
 #include "facts/index/segment_judgements.h"
+#include "facts/index/term_factor_values.h"
 #include "facts/index/triangle_judgements.h"
 #include "facts/tables1/trig_values.h"
 #include "facts/tables2/area_stores.h"
@@ -18,24 +19,40 @@
 #include "prover/data/fact_kinds.h"
 #include "prover/reasons.h"
 #include "resources/theorem_selection.h"
+#include "rules/trig_value_facts.h"
 
 namespace rules {
+
+int trig_record_at(const facts::triangle_layer_rec& t, int v) {
+  if (v < 0 || v > 2) return 0;
+  if (t.angle_trig[v] > 0) return t.angle_trig[v];
+  int record = 0, after = 0;
+  if (t.vertex_angles[v] <= 0 || !facts::find_trig_values_of_angle(t.vertex_angles[v], record, after)) return 0;
+  return record;
+}
 
 int product_of_sides_from_area(int, const facts::triangle_layer_rec& t, int v, int) {
   if (v < 0 || v > 2 || t.area.empty() || t.area_record <= 0 || t.vertex_angles[v] <= 0)
     return facts::result_nothing;
-  const auto& angle = figure::angle_at(t.vertex_angles[v]);
-  std::uint8_t flag = 0;
-  const std::string sine = facts::sin_text(angle.value, flag);
+  facts::term_hand_over with;
+  prover::add_premise(prover::kind_areas, t.area_record, 0, 0, with.reason.head);
+  // The sine of the angle's known size, or of its trigonometric values.
+  std::string sine;
+  if (const int trig = trig_record_at(t, v); trig > 0) {
+    sine = trig_values_table::live(trig).sine;
+    prover::add_premise(prover::kind_trig_values, trig, 0, 0, with.reason.head);
+  } else {
+    const auto& angle = figure::angle_at(t.vertex_angles[v]);
+    std::uint8_t flag = 0;
+    sine = facts::sin_text(angle.value, flag);
+    prover::add_premise(prover::kind_angle_relations, angle.value_relation, 0, 0, with.reason.head);
+  }
   if (sine.empty() || sine.find('F') != std::string::npos || sine == "0") return facts::result_nothing;
   int approximate = 0;
   const std::string product = arith::divide_value(
       arith::multiply_value("2", t.area, arith::unsimplified, approximate), sine, arith::simplified, approximate);
   if (product.find('F') != std::string::npos || approximate != 0) return facts::result_nothing;
-  facts::term_hand_over with;
   with.value = product;
-  prover::add_premise(prover::kind_areas, t.area_record, 0, 0, with.reason.head);
-  prover::add_premise(prover::kind_angle_relations, angle.value_relation, 0, 0, with.reason.head);
   const int p = t.vertices[(v + 1) % 3], q = t.vertices[(v + 2) % 3];
   char op = facts::term_product;
   std::string factor;

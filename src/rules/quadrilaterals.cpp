@@ -3,11 +3,15 @@
 #include <tuple>
 
 #include "facts/data/bisection.h"
+#include "facts/data/triangle_tables.h"
 #include "facts/index/quadrilateral_judgements.h"
+#include "facts/index/segment_judgements.h"
+#include "facts/index/triangle_judgements.h"
 #include "figure/angles.h"
 #include "figure/data/registry.h"
 #include "figure/data/table_counts.h"
 #include "figure/data/table_growth.h"
+#include "figure/lines.h"
 
 namespace rules {
 
@@ -60,6 +64,48 @@ const bool registered = figure::register_table(
      },
      [] { quadrilaterals.assign(1, {}); }, follow_deletion, figure::follow_stage::parts});
 
+// The parts a new quadrilateral ABCD is read by: the triangles its
+// diagonals cut off, its side lines, the fact its first triangle with an
+// origin came from, and the midpoints of its sides known now.
+void describe_parts(quadrilateral_layer_rec& q) {
+  const auto v = q.vertices;
+  const auto at = [&v](int k) { return v[(k + 4) % 4]; };
+  int code = 0;
+  q.triangles_ac = {facts::find_or_add_triangle(at(0), at(1), at(2), code),
+                    facts::find_or_add_triangle(at(0), at(3), at(2), code)};
+  q.triangles_bd = {facts::find_or_add_triangle(at(1), at(2), at(3), code),
+                    facts::find_or_add_triangle(at(1), at(0), at(3), code)};
+  for (int k = 0; k < 4; ++k) {
+    int pa = 0, pb = 0;
+    q.side_lines[k] = figure::line_of_two_points(at(k), at(k + 1), pa, pb);
+  }
+  for (const int t : q.triangles_ac) {
+    if (t <= 0) continue;
+    const prover::premise_rec origin = facts::triangles_table::live(t).origin_premise;
+    if (origin.record <= 0) continue;
+    q.source = origin;
+    break;
+  }
+  for (int k = 0; k < 4; ++k) {
+    int pa = 0, pm = 0, pb = 0, line = 0, fact = 0;
+    q.side_midpoints[k] = facts::find_midpoint(at(k), 0, at(k - 1), pa, pm, pb, line, fact);
+  }
+}
+
+// The diagonals AC and BD, the one on the lower-numbered line first, each
+// with its ends in their order along the line.
+std::array<int, 4> diagonal_ends(const std::array<int, 4>& v) {
+  int pa = 0, pc = 0, pb = 0, pd = 0;
+  const int ac = figure::line_of_two_points(v[0], v[2], pa, pc);
+  const int bd = figure::line_of_two_points(v[1], v[3], pb, pd);
+  facts::segment_pair_rec ordered;
+  int code = 0, premise_flag = 0;
+  prover::reason_head_rec premises;
+  facts::segments_on_line_relation(v[0], v[2], v[1], v[3], pa, pc, pb, pd, ac, bd, ordered, code, premises,
+                                   premise_flag);
+  return ordered.points;
+}
+
 }  // namespace
 
 int find_or_add_quadrilateral(int a, int b, int c, int d) {
@@ -67,7 +113,7 @@ int find_or_add_quadrilateral(int a, int b, int c, int d) {
   int record = 0, position = 0;
   if (facts::find_quadrilateral_reordered(a, b, c, d, key, record, position)) return record;
   // Only a convex quadrilateral has four vertex angles of one turning sense.
-  const auto& v = key.vertices;
+  const auto v = key.vertices;
   int sense = 0;
   for (int k = 0; k < 4; ++k) {
     std::string text;
@@ -76,6 +122,11 @@ int find_or_add_quadrilateral(int a, int b, int c, int d) {
     if (turn == 0 || (sense != 0 && turn != sense)) return 0;
     sense = turn;
   }
+  describe_parts(key);
+  // The triangles just added ran their rules, which may have filed this
+  // quadrilateral already; the place in the order is looked up afresh.
+  quadrilateral_layer_rec again;
+  if (facts::find_quadrilateral_by_points(v[0], v[1], v[2], v[3], again, record, position)) return record;
   const int n = figure::table_counts.quadrilaterals_count;
   figure::make_room(quadrilaterals, n + 2, n + 11);
   const int added = ++figure::table_counts.quadrilaterals_count;
@@ -83,6 +134,7 @@ int find_or_add_quadrilateral(int a, int b, int c, int d) {
   // The one order: positions after `position` move up to make room.
   for (int p = added; p > position + 1; --p) quadrilateral_at(p).sort_slot = quadrilateral_at(p - 1).sort_slot;
   quadrilateral_at(position + 1).sort_slot = added;
+  quadrilateral_at(added).diagonals = diagonal_ends(v);
   return added;
 }
 

@@ -218,10 +218,10 @@ int right_triangle_leg_rules(int triangle, int h, int a, int b, const reason_rec
 // d and of the two legs.
 int right_triangle_ratio_rules(int triangle, int h, int c, int d, const reason_rec& base, int budget) {
   int result = result_nothing;
-  if (!resources::rule_selected(resources::rule_sine_law)) return result;
+  if (!resources::rule_selected(resources::rule_right_triangle_trig)) return result;
   const facts::triangle_layer_rec t = live(triangle);
   reason_rec reason = base;
-  reason.head.rule = resources::rule_sine_law;
+  reason.head.rule = resources::rule_right_triangle_trig;
   for (const auto& premise : t.ratio_premises[c]) add(reason, premise.kind, premise.record);
   const std::string s = ratio_towards(t, c, h);  // CH : CD, sin D
   int approximate = 0;

@@ -46,10 +46,12 @@ int spread_over_groups(const angle_layer_rec& a, const angle_layer_rec& b, const
 }
 
 // Two supplementary angles whose lines meet in pairs are opposite corners
-// of a quadrilateral that a circle passes through.
+// of a quadrilateral that a circle passes through; the theorem goes with
+// its converse, so either chosen lets it run.
 int concyclic_corners(const angle_layer_rec& a, const angle_layer_rec& b, const reason_rec& reason) {
   using namespace resources;
-  if (!rule_selected(rule_concyclic_supplementary) || a.vertex == b.vertex ||
+  const bool chosen = rule_selected(rule_concyclic_supplementary) || rule_selected(rule_inscribed_quadrilateral);
+  if (!chosen || a.vertex == b.vertex ||
       first_premise_is(reason, prover::kind_concyclic_points))
     return facts::result_nothing;
   const int p1 = facts::common_point_of_lines(a.first_line, b.second_line);

@@ -3,7 +3,9 @@
 #include <array>
 
 #include "facts/tables2/angle_relation_text.h"
+#include "figure/data/table_counts.h"
 #include "figure/data/tables.h"
+#include "prover/line_vectors.h"
 #include "resources/string_table.h"
 
 namespace rules {
@@ -28,6 +30,11 @@ std::string quantity_text(int first, int code) {
     case facts::quantity_tangent: return "tan" + facts::angle_name(first);
     case facts::quantity_cotangent: return "ctan" + facts::angle_name(first);
     case facts::quantity_angle: return facts::angle_name(first);
+    case facts::quantity_vector: {
+      if (first < 1 || first > figure::table_counts.line_vectors_count) return {};
+      const auto& points = prover::line_vectors[first].layers[figure::live_layer].points;
+      return "?" + point_name(points[0]) + point_name(points[1]) + "}";
+    }
     default: return {};
   }
 }

@@ -3,10 +3,12 @@
 #include "arith/display_text.h"
 #include "arith/flags.h"
 #include "arith/multiply.h"
+#include "arith/plain_operations.h"
 #include "combine/circle_combinations.h"
 #include "facts/tables1/store_skeleton.h"
 #include "figure/data/tables.h"
 #include "prover/line_vectors.h"
+#include "rules/vector_rules.h"
 
 namespace rules {
 
@@ -35,6 +37,14 @@ const facts::store_rec vector_value_description = [] {
   // end the run.
   store.combiners[0] = [](int record, int) {
     const int result = combine::combine_vector_values(record);
+    return result > facts::result_stored ? result : facts::result_stored;
+  };
+  store.combiners[1] = [](int record, int) {
+    const int result = give_vector_terms_their_value(record);
+    return result > facts::result_stored ? result : facts::result_stored;
+  };
+  store.combiners[2] = [](int record, int) {
+    const int result = vector_value_consequences(record);
     return result > facts::result_stored ? result : facts::result_stored;
   };
   return store;
@@ -71,6 +81,23 @@ facts::store_result add_vector_value(const vector_value_operands& vector, const 
   };
   call.write = [&](int record) { vector_values_table::live(record) = key; };
   return facts::run_store(vector_value_description, call, reason, budget);
+}
+
+int known_vector_value(int a, int b, std::string& value) {
+  int sign = 0;
+  vector_value_layer_rec key;
+  key.vector = prover::find_line_vector(a, b, sign);
+  if (key.vector == 0) return 0;
+  int q = 0;
+  if (!vector_values_table::find(key, 0, q, facts::give_record) || q <= 0) return 0;
+  const std::string& stored = vector_values_table::live(q).value;
+  value = sign == 1 ? stored : arith::multiply("-1", stored);
+  return q;
+}
+
+bool vector_value_known(int a, int b) {
+  std::string unused;
+  return known_vector_value(a, b, unused) != 0;
 }
 
 }  // namespace rules

@@ -56,4 +56,9 @@ struct vector_value_operands {
 facts::store_result add_vector_value(const vector_value_operands& vector, const prover::reason_rec& reason,
                                       int budget);
 
+// The stored value of the vector from a to b, in that direction, and its
+// record; 0 (the value left as it was) when none is stored.
+int known_vector_value(int a, int b, std::string& value);
+bool vector_value_known(int a, int b);
+
 }  // namespace rules

@@ -224,12 +224,12 @@ void draw_marked_line(platform::canvas& target, int mode, int row, const std::st
     platform::colour colour = base;
     if (is_chinese(part[p]) || part[p] == U'_') {
       colour = palette_colour(0);
-    } else if (vectors && (part[p] == U'?' || part[p] == U'|')) {
-      const char32_t close = part[p] == U'?' ? U'}' : U'|';
-      const auto end = part.find(close, p + 1);
-      const std::size_t last = end == std::u32string::npos ? part.size() - 1 : end;
-      piece = text_of(part.substr(p, last - p + 1));
-      p = last;
+    } else if (const auto end = part.find(part[p] == U'?' ? U'}' : U'|', p + 1);
+               vectors && (part[p] == U'?' || part[p] == U'|') && end != std::u32string::npos) {
+      // A vector still being typed has no end yet: its mark stands alone,
+      // so that the caret is still found after it.
+      piece = text_of(part.substr(p, end - p + 1));
+      p = end;
     } else if (colour_letters == 1) {
       if (is_highlight_operator(piece)) {
         colour = palette_colour(light_blue);
@@ -479,7 +479,12 @@ std::string part_shown_before(const std::string& part, const std::string& follow
 std::string expression_to_display(const std::string& text, int fact_kind) {
   std::string out;
   for (char c : text) {
-    if (c == '~' || c == '!') continue;
+    if (c == '~' || c == '!' || c == '}') continue;
+    // A tree node is plain text: a vector is named in words.
+    if (c == '?') {
+      out += "向量";
+      continue;
+    }
     out += c == '@' ? '-' : c == '#' ? '+' : c;
   }
   if (fact_kind != 254) return out;

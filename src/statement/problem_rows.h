@@ -60,7 +60,7 @@ int hit_inform_box(int x, int y);
 // undoing the conclusions takes it off.
 void erase_conclusion_header();
 
-// An expression as the reason tree shows it.
+// An expression as the reason tree shows it, a vector "?AB}" as "向量AB".
 std::string expression_to_display(const std::string& text, int fact_kind);
 
 // A row's text as printed and listed: the body, the formula between "!"

@@ -3,11 +3,13 @@
 // in the reason tree.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "../facts/rule_selection.h"
+#include "app/data/settings.h"
 #include "app/fact_texts.h"
 #include "app/info_base.h"
 #include "app/menu_commands.h"
@@ -372,6 +374,33 @@ TEST_F(InfoBase, AProofRowIsNumberedInRedAndKeepsItsPartsApart) {
     EXPECT_GT(red, 0) << i;
   }
   draw_info_row(3);  // no such row
+}
+
+// Under the vector method a vector is drawn whole, its arrow over its two
+// letters as in the problem window; a row without one has no arrow.
+TEST_F(InfoBase, AVectorInAProofRowIsDrawnWithItsArrow) {
+  app::settings.proof_method = proof_method_vector;
+  platform::canvas& picture = platform::picture("inform.Picture1");
+  platform::resize_canvas(picture, 300, 200);
+  platform::clear_canvas(picture);
+  for (const char* text : {"?DC}=u(3)", "AB=CD"}) {
+    statement::display_row_rec row;
+    row.text = text;
+    info_state.info_display_rows.push_back(row);
+  }
+  const auto longest_run = [&picture](int y) {
+    int longest = 0, run = 0;
+    for (int x = 0; x < platform::canvas_width(picture); ++x) {
+      run = platform::pixel(picture, x, y) == platform::palette_colour(9) ? run + 1 : 0;
+      longest = std::max(longest, run);
+    }
+    return longest;
+  };
+  for (int i = 0; i < 2; ++i) draw_info_row(i);
+  EXPECT_EQ(info_state.info_display_rows[0].text, "?DC}=u!~(3)");
+  EXPECT_GE(longest_run(info_row_height + 3), 12) << "the arrow over DC";
+  EXPECT_LT(longest_run(2 * info_row_height + 3), 12);
+  app::settings.proof_method = proof_method_traditional;
 }
 
 TEST(InfoBaseTexts, SegmentRelationsDoubleSumsAndEquationsAreWordedAsInTheProof) {

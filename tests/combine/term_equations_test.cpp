@@ -251,7 +251,7 @@ TEST_F(TermEquationsTest, AKnownFactorGivesAValuedProductsOtherFactorOnce) {
   const int ab = given_length(A, B, "3");
   combine::combine_segment_length_with_terms(ab, 0);
   EXPECT_EQ(length(C, D), "4");
-  EXPECT_EQ(term_at(product).lengths_substituted, -1);
+  EXPECT_EQ(term_at(product).resolved, -1);
   const int lengths = figure::table_counts.segment_lengths_count;
   std::string value;
   const int cd = known_segment_length(C, D, value);
@@ -282,6 +282,11 @@ TEST_F(TermEquationsTest, AValuedProductOfAdjoiningPiecesOfAKnownWholeIsAQuadrat
   EXPECT_EQ(arith::divide(e.constant, a), "-2");
   // LN is drawn longer than KL: KL takes the smaller root.
   EXPECT_EQ(term_at(single).lengths_substituted, -1);
+  // The mark chooses a root and nothing more: KL's length, once known, is
+  // still put into its term.
+  EXPECT_EQ(term_at(single).resolved, 0);
+  combine::combine_segment_length_with_terms(given_length(K, L, "1"), 0);
+  EXPECT_EQ(term_at(single).value, "1");
 }
 
 TEST_F(TermEquationsTest, ASingleSegmentIsSplitAtAPointOfKnownDistance) {

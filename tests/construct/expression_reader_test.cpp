@@ -6,10 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "app/data/settings.h"
 #include "construct/expression_reader.h"
 #include "facts/data/terms_table.h"
 #include "figure/angles.h"
 #include "figure/data/registry.h"
+#include "prover/line_vectors.h"
 #include "statement/characters.h"
 #include "statement/sentences.h"
 #include "support/placed_points.h"
@@ -27,6 +29,7 @@ class ExpressionReader : public ::testing::Test {
     c = placed("C", 250, 300);
     d = placed("D", 100, 300);
   }
+  void TearDown() override { app::settings.proof_method = app::proof_method_traditional; }
 
   // The row's letters as typed, each capital bound to the point of that
   // name (0 when none has it), as typing binds them.
@@ -56,6 +59,13 @@ class ExpressionReader : public ::testing::Test {
     std::array<int, 2> f2;
   };
 
+  struct read_case {
+    std::u32string typed;
+    std::vector<term> terms;
+  };
+  // Each case reads as its terms: coefficients, operators and factors.
+  static void expect_reads(const std::vector<read_case>& cases);
+
   static std::vector<term> read(const std::u32string& text, bool& unreadable) {
     type(text);
     construct::expression_terms out;
@@ -72,13 +82,25 @@ class ExpressionReader : public ::testing::Test {
 
 bool operator==(const std::array<int, 2>& x, const std::array<int, 2>& y) { return x[0] == y[0] && x[1] == y[1]; }
 
+void ExpressionReader::expect_reads(const std::vector<read_case>& cases) {
+  for (const read_case& rc : cases) {
+    bool unreadable = true;
+    const std::vector<term> terms = read(rc.typed, unreadable);
+    const std::string typed(rc.typed.begin(), rc.typed.end());
+    EXPECT_FALSE(unreadable) << typed;
+    ASSERT_EQ(terms.size(), rc.terms.size()) << typed;
+    for (size_t i = 0; i < terms.size(); ++i) {
+      EXPECT_EQ(terms[i].coefficient, rc.terms[i].coefficient) << typed << " term " << i;
+      EXPECT_EQ(terms[i].op, rc.terms[i].op) << typed << " term " << i;
+      EXPECT_TRUE(terms[i].f1 == rc.terms[i].f1) << typed << " term " << i;
+      if (terms[i].op == '*' || terms[i].op == '/') EXPECT_TRUE(terms[i].f2 == rc.terms[i].f2) << typed << " term " << i;
+    }
+  }
+}
+
 TEST_F(ExpressionReader, ASideGivesItsSignedTerms) {
   const int abc = angle(a, b, c);
-  struct read_case {
-    std::u32string typed;
-    std::vector<term> terms;
-  };
-  const std::vector<read_case> cases{
+  expect_reads({
       {U"AB+2CD", {{"1", '~', {a, b}, {}}, {"2", '~', {c, d}, {}}}},
       {U"-AB+CD", {{"-1", '~', {a, b}, {}}, {"1", '~', {c, d}, {}}}},
       {U"-AB", {{"-1", '~', {a, b}, {}}}},
@@ -104,20 +126,7 @@ TEST_F(ExpressionReader, ASideGivesItsSignedTerms) {
       {U"3/4", {{"3/4", 'F', {}, {}}}},
       {U"3/0", {{"3", 'F', {}, {}}}},
       {U"2x*y", {{"2xy", 'F', {}, {}}}},
-  };
-  for (const read_case& rc : cases) {
-    bool unreadable = true;
-    const std::vector<term> terms = read(rc.typed, unreadable);
-    const std::string typed(rc.typed.begin(), rc.typed.end());
-    EXPECT_FALSE(unreadable) << typed;
-    ASSERT_EQ(terms.size(), rc.terms.size()) << typed;
-    for (size_t i = 0; i < terms.size(); ++i) {
-      EXPECT_EQ(terms[i].coefficient, rc.terms[i].coefficient) << typed << " term " << i;
-      EXPECT_EQ(terms[i].op, rc.terms[i].op) << typed << " term " << i;
-      EXPECT_TRUE(terms[i].f1 == rc.terms[i].f1) << typed << " term " << i;
-      if (terms[i].op == '*' || terms[i].op == '/') EXPECT_TRUE(terms[i].f2 == rc.terms[i].f2) << typed << " term " << i;
-    }
-  }
+  });
 }
 
 TEST_F(ExpressionReader, TheRightSideTakesTheSignMinusOne) {
@@ -130,11 +139,36 @@ TEST_F(ExpressionReader, TheRightSideTakesTheSignMinusOne) {
 }
 
 TEST_F(ExpressionReader, WhatNamesNoQuantityIsUnreadable) {
-  // A cube, an unknown point letter, a vector, a power inside a product or
+  // A cube, an unknown point letter, a vector without the vector method, a
+  // power inside a product or
   // of only one side of a ratio, a bare mark, an open group, an unknown
   // character and a sign at a term's end.
   for (const std::u32string typed : {U"AB^3", U"EF", U"AE", U"?AB}", U"AB^2/CD", U"AB^2*CD", U"$AB", U"2(AB+CD",
                                      U"AB#", U"AB*", U"(AB)^2"}) {
+    bool unreadable = false;
+    read(typed, unreadable);
+    EXPECT_TRUE(unreadable) << std::string(typed.begin(), typed.end());
+  }
+}
+
+// A vector is its line vector, taken from the vector's first point to its
+// second: typed the other way, its coefficient turns round.
+TEST_F(ExpressionReader, WithTheVectorMethodAVectorIsItsLineVector) {
+  app::settings.proof_method = app::proof_method_vector;
+  int ab_sign = 0, dc_sign = 0;
+  const int ab = prover::find_or_add_line_vector(a, b, ab_sign);
+  const int dc = prover::find_or_add_line_vector(d, c, dc_sign);
+  ASSERT_NE(ab, 0);
+  ASSERT_NE(dc, 0);
+  const auto times = [](int sign, const std::string& k) { return sign == 1 ? k : k == "1" ? "-1" : "-" + k; };
+  expect_reads({
+      {U"?AB}", {{times(ab_sign, "1"), '~', {ab, -10}, {}}}},
+      {U"?BA}", {{times(-ab_sign, "1"), '~', {ab, -10}, {}}}},
+      {U"2?AB}-?DC}", {{times(ab_sign, "2"), '~', {ab, -10}, {}}, {times(-dc_sign, "1"), '~', {dc, -10}, {}}}},
+      {U"?DC}/2", {{times(dc_sign, "1/2"), '~', {dc, -10}, {}}}},
+  });
+  // Unclosed, squared, in a product, one point twice, a point unknown.
+  for (const std::u32string typed : {U"?AB", U"?AB}^2", U"?AB}*CD", U"?AA}", U"?AE}"}) {
     bool unreadable = false;
     read(typed, unreadable);
     EXPECT_TRUE(unreadable) << std::string(typed.begin(), typed.end());

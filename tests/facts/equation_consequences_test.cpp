@@ -103,6 +103,29 @@ TEST_F(EquationConsequencesTest, TwoTermShapesGiveTheQuantity) {
   EXPECT_EQ(term_at(u).value, "2");
 }
 
+// An equation whose rules ran when it was stored, but whose run ended
+// before it was combined, is combined when its pass expands it:
+// AB·CD − AB·EF = 1 against AB·CD + EF·GH = 10 leaves EF·GH + AB·EF = 9.
+TEST_F(EquationConsequencesTest, AnEquationWhoseRulesRanIsCombinedWhenItsPassExpandsIt) {
+  const int p1 = term(A, B, term_product, C, D), p2 = term(E, F, term_product, G, H);
+  const int p3 = term(A, B, term_product, E, F);
+  add_equation({{p1, p2, 0, 0}, {"1", "1", "0", "0"}, "10"}, {}, budget_store_only);
+  const int second = add_equation({{p1, p3, 0, 0}, {"1", "-1", "0", "0"}, "1"}, {}, budget_store_only).record;
+  ASSERT_GT(second, 0);
+  int& status = equations_table::kind.tail(second).status;
+  status = prover::status_rules_applied;
+  equation_store().expand(second, {}, 1);
+  EXPECT_GE(status, prover::status_combined);
+  int left = 0;
+  for (int e = 1; e <= figure::table_counts.equations_count; ++e) {
+    const auto& t = equations_table::live(e).term_numbers;
+    if (std::count(t.begin(), t.end(), p2) == 1 && std::count(t.begin(), t.end(), p3) == 1) left = e;
+  }
+  ASSERT_GT(left, 0);
+  const auto& k = equations_table::live(left);
+  EXPECT_EQ(arith::divide(k.constant, k.coefficients[0]), "9");
+}
+
 // x² − 5x + 6 = 0 has the roots 3 and 2, both possible lengths: only the
 // one the drawing shows is recorded, measured against a known length (EF,
 // 100 pixels, is 2); a drawing between the two, or no length to measure

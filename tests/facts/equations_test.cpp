@@ -8,6 +8,7 @@
 #include <string>
 
 #include "app/fact_texts.h"
+#include "arith/plain_operations.h"
 #include "auxiliary/aid_state.h"
 #include "combine/equation_elimination.h"
 #include "construct/data/counts.h"
@@ -258,6 +259,36 @@ TEST_F(EquationStoreTest, NumbersDerivedFromAnExpressionAnswerItsConclusion) {
   // Numbers that rest on nothing, and 0 = 0, say nothing.
   EXPECT_EQ(add({0, 0, 0, 0}, {"3", "4", "0", "0"}, "5"), 0);
   EXPECT_EQ(add({0, 0, 0, 0}, {"0", "0", "0", "0"}, "0", resting_on(1)), 0);
+}
+
+// An equation over the terms of an expression whose value is asked gives
+// the expression that value, or asks it over fewer terms; the unknown value
+// of the expression is never taken for 0.
+TEST_F(EquationStoreTest, AnEquationOverTheTermsOfAnAskedExpressionGivesItsValue) {
+  auto& goals = construct::goal_registry;
+  goals.conclusion_kinds[0] = prover::kind_equations;
+  figure::table_counts.conclusions_count = 1;
+  ASSERT_EQ(add({1, 2, 0, 0}, {"1", "2", "0", "0"}, "", {}, 1), 1);
+  // 3·T1 + 6·T2 = 21: T1 + 2·T2 is 7.
+  EXPECT_EQ(add({1, 2, 0, 0}, {"3", "6", "0", "0"}, "21"), 2);
+  EXPECT_EQ(figure::table_counts.equations_count, 1);
+  EXPECT_EQ(equations_table::live(1).constant, "7");
+  EXPECT_EQ(goals.conclusion_equations[0], "7");
+  EXPECT_EQ(goals.conclusion_status[0][0], 1);
+
+  // T1 + T2 = 5 leaves T1 + 2·T2 asked as T2 + 5.
+  SetUp();
+  goals.conclusion_kinds[0] = prover::kind_equations;
+  figure::table_counts.conclusions_count = 1;
+  ASSERT_EQ(add({1, 2, 0, 0}, {"1", "2", "0", "0"}, "", {}, 1), 1);
+  add({1, 2, 0, 0}, {"1", "1", "0", "0"}, "5");
+  EXPECT_TRUE(equations_table::live(1).constant.empty());
+  ASSERT_EQ(figure::table_counts.equations_count, 2);
+  const auto& rest = equations_table::live(2);
+  EXPECT_EQ(rest.term_numbers, (std::array<int, 4>{2, 0, 0, 0}));
+  EXPECT_TRUE(rest.constant.empty());
+  EXPECT_EQ(equations_table::kind.tail(2).conclusion_number, 1);
+  EXPECT_EQ(arith::divide(rest.coefficients[1], rest.coefficients[0]), "5");
 }
 
 TEST_F(EquationTest, TermsAreBuiltInOneCanonicalForm) {

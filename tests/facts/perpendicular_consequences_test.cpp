@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "facts/data/angle_relation_tables.h"
 #include "facts/data/line_fact_tables.h"
 #include "facts/data/segment_fact_tables.h"
 #include "facts/data/triangle_tables.h"
@@ -28,6 +29,7 @@
 #include "resources/theorem_list.h"
 #include "rule_selection.h"
 #include "rules/perpendicular_consequences.h"
+#include "support/fact_audit.h"
 
 namespace facts {
 namespace {
@@ -45,6 +47,15 @@ class PerpendicularConsequences : public testing::JudgementTest {
     prover::add_premise(prover::kind_perpendicular_lines, record, 0, 0, premise.head);
     int budget = budget_store_only;
     return rules::perpendicular_consequences(record, premise, budget);
+  }
+  // The reason of the midpoint fact whose midpoint is m; no premises when
+  // none is stored.
+  static prover::reason_rec reason_of_midpoint_at(int m) {
+    prover::reason_rec reason;
+    for (int r = 1; r <= figure::table_counts.midpoints_count; ++r)
+      if (midpoints_table::live(r).ends[1] == m)
+        prover::fact_reason(prover::kind_midpoints, r, reason, false, prover::reason_access::read);
+    return reason;
   }
   static std::string angle_value(int a, int b, int c) {
     std::string text;
@@ -97,12 +108,7 @@ TEST_F(PerpendicularConsequences, ADiameterPerpendicularToAChordHalvesIt) {
   const int fact = perpendicular(diameter, chord);
   ASSERT_GT(fact, 0);
   EXPECT_LE(consequences(fact), 1);
-  int halved = 0;
-  for (int m = 1; m <= figure::table_counts.midpoints_count; ++m)
-    if (midpoints_table::live(m).ends[1] == p) halved = m;
-  ASSERT_GT(halved, 0);
-  prover::reason_rec reason;
-  prover::fact_reason(prover::kind_midpoints, halved, reason, false, prover::reason_access::read);
+  const prover::reason_rec reason = reason_of_midpoint_at(p);
   EXPECT_EQ(reason.head.rule, resources::rule_diameter_chord);
   // The chords from X and Y to T, where the diameter meets the circle.
   bool equal_chords = false;
@@ -113,6 +119,80 @@ TEST_F(PerpendicularConsequences, ADiameterPerpendicularToAChordHalvesIt) {
     if (ends_at_t == 2) equal_chords = true;
   }
   EXPECT_TRUE(equal_chords);
+}
+
+// A circle about O through X and Y alone, its chord XY and the line
+// through O perpendicular to it at P: the walk over the chords needs no
+// third point on the circle.
+TEST_F(PerpendicularConsequences, ACircleWithTwoPointsHasItsChordHalvedAndItsCentralAnglesEqual) {
+  const facts::testing::only_rules rules({resources::rule_diameter_chord});
+  const int o = point("O", 200, 200), p = point("P", 200, 250), t = point("T", 200, 100);
+  const int x1 = point("X", 80, 250), x2 = point("Y", 320, 250);
+  const int diameter = line({t, o, p}), chord = line({x1, p, x2});
+  line({x1, o});
+  line({x2, o});
+  const int circle = figure::find_or_add_circle_by_centre(o, x1, 130);
+  ASSERT_GT(circle, 0);
+  figure::register_point_on_circle(x2, circle);
+  ASSERT_EQ(figure::circle_at(circle).points_on.count, 2);
+  const int fact = perpendicular(diameter, chord);
+  ASSERT_GT(fact, 0);
+  EXPECT_LE(consequences(fact), 1);
+  const prover::reason_rec reason = reason_of_midpoint_at(p);
+  EXPECT_EQ(reason.head.rule, resources::rule_diameter_chord);
+  ASSERT_GE(reason.head.premise_count, 1);
+  EXPECT_EQ(reason.head.premises[0], (prover::premise_rec{prover::kind_perpendicular_lines, fact}));
+  // ∠XOP = ∠YOP: P is a defining point of the diameter line.
+  std::string text;
+  const int xop = std::abs(figure::angle_number(x1, o, p, text, 0));
+  const int yop = std::abs(figure::angle_number(x2, o, p, text, 0));
+  ASSERT_GT(xop, 0);
+  ASSERT_GT(yop, 0);
+  int equal = 0;
+  for (int r = 1; r <= figure::table_counts.angle_relations_count; ++r) {
+    const auto relation = angle_relation_at(r);
+    const std::array<int, 2> angles{relation.angle1, relation.angle2};
+    if (angles == std::array{xop, yop} || angles == std::array{yop, xop}) equal = r;
+  }
+  ASSERT_GT(equal, 0);
+  EXPECT_EQ(angle_relation_at(equal).head.rule, resources::rule_diameter_chord);
+  EXPECT_TRUE(test_support::stored_facts_hold());
+}
+
+// A second chord UV parallel to XY: any point of the diameter, P among
+// them, is as far from U as from V.
+TEST_F(PerpendicularConsequences, TheFootIsAsFarFromTheEndsOfAParallelChord) {
+  const facts::testing::only_rules rules({resources::rule_diameter_chord});
+  const int o = point("O", 200, 200), p = point("P", 200, 250), t = point("T", 200, 100);
+  const int x1 = point("X", 80, 250), x2 = point("Y", 320, 250);
+  const int u = point("U", 80, 150), v = point("V", 320, 150);
+  const int diameter = line({t, o, p}), chord = line({x1, p, x2}), other = line({u, v});
+  const int circle = figure::find_or_add_circle_by_centre(o, x1, 130);
+  ASSERT_GT(circle, 0);
+  for (int q : {x2, u, v}) figure::register_point_on_circle(q, circle);
+  prover::reason_rec given;
+  given.head.depth = 1;
+  const int parallel = add_parallel_lines({chord, other}, given, budget_store_only).record;
+  ASSERT_GT(parallel, 0);
+  const int fact = perpendicular(diameter, chord);
+  ASSERT_GT(fact, 0);
+  EXPECT_LE(consequences(fact), 1);
+  int equal = 0;
+  for (int e = 1; e <= figure::table_counts.equal_segments_count; ++e) {
+    const auto points = equal_segments_table::live(e).points;
+    int at_p = 0, at_u = 0, at_v = 0;
+    for (int q : points) at_p += q == p, at_u += q == u, at_v += q == v;
+    if (at_p == 2 && at_u == 1 && at_v == 1) equal = e;
+  }
+  ASSERT_GT(equal, 0);
+  prover::reason_rec reason;
+  prover::fact_reason(prover::kind_equal_segments, equal, reason, false, prover::reason_access::read);
+  EXPECT_EQ(reason.head.rule, resources::rule_diameter_chord);
+  bool cites_parallel = false;
+  for (int i = 0; i < reason.head.premise_count; ++i)
+    cites_parallel = cites_parallel || reason.head.premises[i] == prover::premise_rec{prover::kind_parallel_lines, parallel};
+  EXPECT_TRUE(cites_parallel);
+  EXPECT_TRUE(test_support::stored_facts_hold());
 }
 
 TEST_F(PerpendicularConsequences, LinesWithoutACommonPointGiveNothingAtAFoot) {

@@ -2,8 +2,15 @@
 #include "facts/index/quadrilateral_judgements.h"
 
 #include "facts/data/quadrilateral_fact_tables.h"
+#include "facts/data/triangle_tables.h"
 #include "facts/index/line_judgements.h"
+#include "facts/index/triangle_judgements.h"
+#include "facts/tables1/segment_stores.h"
+#include "facts/tables2/quadrilateral_classes.h"
+#include "figure/lines.h"
 #include "judgement_fixture.h"
+#include "prover/data/fact_kinds.h"
+#include "prover/reasons.h"
 
 namespace facts::testing {
 namespace {
@@ -120,6 +127,58 @@ TEST_F(QuadrilateralJudgementTest, SquaresAndIsoscelesTrapezoids) {
   const int square = file_class(quadrilateral_facts.squares, figure::table_counts.squares_count, q, rules::class_square);
   EXPECT_TRUE(judge_square(c, b, a, d, record, position_test_only, quadrilateral));
   EXPECT_EQ(record, square);
+}
+
+TEST_F(QuadrilateralJudgementTest, ANewRecordKnowsItsTrianglesSidesMidpointsAndDiagonals) {
+  // M halves AD, the side the record reads first: its vertices go A D C B.
+  const int m = point("M", 125, 125);
+  line({a, m, d});
+  ASSERT_GT(add_midpoint({a, m, d}, prover::reason_rec{}, budget_store_only).record, 0);
+  const int q = rules::find_or_add_quadrilateral(a, b, c, d);
+  ASSERT_GT(q, 0);
+  const auto r = rules::quadrilateral_at(q);
+  ASSERT_EQ(r.vertices, (std::array{a, d, c, b}));
+  const auto triangle = [](int x, int y, int z) {
+    int code = 0;
+    return find_or_add_triangle(x, y, z, code);
+  };
+  EXPECT_EQ(r.triangles_ac, (std::array{triangle(a, d, c), triangle(a, b, c)}));
+  EXPECT_EQ(r.triangles_bd, (std::array{triangle(d, c, b), triangle(d, a, b)}));
+  for (int k = 0; k < 4; ++k) {
+    int pa = 0, pb = 0;
+    EXPECT_EQ(r.side_lines[k], figure::line_of_two_points(r.vertices[k], r.vertices[(k + 1) % 4], pa, pb)) << k;
+  }
+  // DA, AB, BC, CD of the record: only the second, A D, is halved.
+  EXPECT_EQ(r.side_midpoints, (std::array{0, m, 0, 0}));
+  int pa = 0, pc = 0, pb = 0, pd = 0;
+  const int ac = figure::line_of_two_points(a, c, pa, pc), bd = figure::line_of_two_points(b, d, pb, pd);
+  const std::array<int, 2> first = ac < bd ? std::array{a, c} : std::array{d, b};
+  const std::array<int, 2> second = ac < bd ? std::array{d, b} : std::array{a, c};
+  const auto& x = r.diagonals;
+  EXPECT_TRUE((x[0] == first[0] && x[1] == first[1]) || (x[0] == first[1] && x[1] == first[0]));
+  EXPECT_TRUE((x[2] == second[0] && x[3] == second[1]) || (x[2] == second[1] && x[3] == second[0]));
+  EXPECT_EQ(r.source, prover::premise_rec{});
+}
+
+TEST_F(QuadrilateralJudgementTest, ATriangleFromAFactLendsItsOriginToTheQuadrilateralAndItsClass) {
+  // Triangle A D C (the record's ABC) was added for a fact, here the first
+  // midpoint fact.
+  prover::reason_rec from_fact;
+  prover::add_premise(prover::kind_midpoints, 1, 0, 0, from_fact.head);
+  triangle_layer_rec scratch;
+  int number = 0, code = 0;
+  std::array<int, 3> angles{};
+  add_triangle(a, d, c, scratch, number, angles, code, from_fact, budget_store_only);
+  ASSERT_GT(number, 0);
+  const int q = rules::find_or_add_quadrilateral(a, b, c, d);
+  ASSERT_GT(q, 0);
+  EXPECT_EQ(rules::quadrilateral_at(q).source, (prover::premise_rec{prover::kind_midpoints, 1}));
+  const int square = add_square(q, prover::reason_rec{}).record;
+  ASSERT_GT(square, 0);
+  prover::reason_rec reason;
+  prover::fact_reason(prover::kind_squares, square, reason, false, prover::reason_access::read);
+  ASSERT_EQ(reason.head.premise_count, 1);
+  EXPECT_EQ(reason.head.premises[0], (prover::premise_rec{prover::kind_midpoints, 1}));
 }
 
 }  // namespace

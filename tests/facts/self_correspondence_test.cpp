@@ -91,7 +91,7 @@ class SelfCorrespondenceTest : public JudgementTest {
     return record;
   }
   int a = 0, b = 0, c = 0, d = 0, e = 0, f = 0, t1 = 0, t2 = 0, premise = 0;
-  const prover::reason_head_rec no_reason;
+  const prover::reason_head_rec no_reason{};
 };
 
 TEST_F(SelfCorrespondenceTest, ACongruenceInAnotherCorrespondenceMakesBothTrianglesIsosceles) {

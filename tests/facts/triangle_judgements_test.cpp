@@ -21,7 +21,7 @@ class TriangleJudgementTest : public JudgementTest {
     f = point("F", 100, 30);
   }
   int a = 0, b = 0, c = 0, d = 0, e = 0, f = 0;
-  const prover::reason_head_rec no_reason;
+  const prover::reason_head_rec no_reason{};
 };
 
 TEST_F(TriangleJudgementTest, OneRecordWhateverTheNaming) {

@@ -6,11 +6,14 @@
 #include <array>
 #include <string>
 
+#include "auxiliary/aid_state.h"
+#include "auxiliary/auxiliary_elements.h"
 #include "facts/data/line_fact_tables.h"
 #include "facts/data/polygon_fact_tables.h"
 #include "facts/data/segment_fact_tables.h"
 #include "facts/index/line_judgements.h"
 #include "facts/index/segment_judgements.h"
+#include "facts/index/tried_constructions.h"
 #include "facts/tables1/store_skeleton.h"
 #include "facts/tables2/new_fact_report.h"
 #include "figure/circles.h"
@@ -20,6 +23,7 @@
 #include "figure/points_on_circles.h"
 #include "figure_fixture.h"
 #include "platform/platform.h"
+#include "prover/data/prover_state.h"
 #include "prover/reasons.h"
 #include "resources/theorem_list.h"
 #include "support/index_checker.h"
@@ -173,6 +177,38 @@ TEST_F(FigureFactsTest, ConcyclicPointsMakeTheirCircle) {
   EXPECT_EQ(table_counts.concyclic_points_count, 1);
   EXPECT_EQ(table_counts.circles_count, 1);
   EXPECT_TRUE(test_support::index_is_sound(concyclic_points_table::kind.index));
+}
+
+// During a trial construction that made D (its element naming D and the
+// line DA), four points on a circle the trial brought: the circle is noted
+// with D and with DA, so that the search does not reach for it again. Four
+// points that all stood before the trial note nothing.
+TEST_F(FigureFactsTest, ConcyclicPointsOnATrialsCircleNoteTheConstruction) {
+  for (const bool made_by_trial : {true, false}) {
+    SCOPED_TRACE(made_by_trial ? "D made by the trial" : "all four older");
+    reset_for_new_problem();
+    circle_points();
+    int pd = 0, pa = 0;
+    const int da = line_of_two_points(d, a, pd, pa);
+    auto& aid = auxiliary::aid_state;
+    prover::state.prover_phase = prover::construction_phase;
+    aid.aid_level = 1;
+    aid.aid_snapshots[1].points_count = made_by_trial ? c : d;
+    aid.aid_snapshots[1].saved_counts = table_counts;
+    auxiliary::auxiliary_element_layer_rec parts;
+    parts.element_points = {d, 0};
+    parts.element_lines = {da, 0};
+    auxiliary::append_element(parts, "");
+    ASSERT_EQ(add_concyclic_points({a, b, c, d}, prover::reason_rec{}, 0).result, facts::result_stored);
+    const int circle = concyclic_points_table::live(1).circle;
+    ASSERT_GT(circle, 0);
+    prover::state.prover_phase = 0;
+    aid.aid_level = 0;
+    int entry = 0;
+    // A key found already filed answers false.
+    EXPECT_EQ(facts::register_point_pair(circle, d, entry), !made_by_trial);
+    EXPECT_EQ(facts::register_point_quadruple(0, da, circle, 1, entry), !made_by_trial);
+  }
 }
 
 TEST_F(FigureFactsTest, ConcyclicRefusals) {

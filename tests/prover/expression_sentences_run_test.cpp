@@ -169,6 +169,33 @@ TEST_F(ExpressionSentencesRun, ARatioToProveIsReachedByTheGivenRatio) {
   EXPECT_GT(solved.conclusion_status[0], 0);
 }
 
+// A given equation over the terms of the expression a conclusion names,
+// with its coefficients in proportion, is what reaches the conclusion.
+TEST_F(ExpressionSentencesRun, AnEquationOverTheConclusionsTermsReachesIt) {
+  struct case_rec {
+    app::typed_row given;
+    app::typed_row conclusion;
+    const char* value;
+  };
+  const std::vector<case_rec> cases{
+      {{-49, U"AB*CD+BC*DA=20\r"}, {50, U"AB*CD+BC*DA\r"}, "20"},
+      {{-49, U"2AB*CD+2BC*DA=40\r"}, {50, U"AB*CD+BC*DA\r"}, "20"},
+      {{-49, U"AB*CD+BC*DA=20\r"}, {50, U"3AB*CD+3BC*DA\r"}, "60"},
+      {{-49, U"AB*CD+BC*DA=20\r"}, {38, U"2AB*CD+2BC*DA=40\r"}, "40"},
+  };
+  for (const case_rec& c : cases) {
+    SCOPED_TRACE(ascii(c.given.letters) + " " + ascii(c.conclusion.letters));
+    reset();
+    ASSERT_TRUE(stated({c.given, c.conclusion}));
+    ASSERT_EQ(goal_registry.conclusion_kinds[0], prover::kind_equations);
+    const app::solve_outcome solved = app::solve_stated_problem();
+    EXPECT_TRUE(test_support::stored_facts_hold());
+    EXPECT_EQ(solved.result, 2);
+    EXPECT_GT(solved.conclusion_status[0], 0);
+    EXPECT_EQ(goal_registry.conclusion_equations[0], c.value);
+  }
+}
+
 TEST_F(ExpressionSentencesRun, GoalsAreFiledOnePerEqualsSign) {
   ASSERT_TRUE(stated({{38, U"AB=BC=CD\r"}}));
   EXPECT_EQ(figure::table_counts.conclusions_count, 2);
@@ -215,8 +242,7 @@ TEST_F(ExpressionSentencesRun, ARowThatCannotBeReadIsRefused) {
                                                                   {-49, U"AB^3=8\r"},
                                                                   {-49, U"AB=\r"},
                                                                   {-49, U"ab=5\r"},
-                                                                  {38, U"AB^2/CD^2=4\r"},
-                                                                  {50, U"?AB}\r"}}) {
+                                                                  {38, U"AB^2/CD^2=4\r"}}) {
     reset();
     EXPECT_FALSE(stated({refused, find_ab})) << ascii(refused.letters);
     EXPECT_EQ(statement::statement_data.clash_message, "输入的表达式无法识别，请改正后再按回车键。");

@@ -4,6 +4,7 @@
 
 #include <array>
 
+#include "app/data/settings.h"
 #include "app/headless.h"
 #include "facts/data/fact_tables.h"
 #include "facts/tables1/segment_stores.h"
@@ -16,6 +17,7 @@
 #include "prover/data/fact_kinds.h"
 #include "prover/data/prover_state.h"
 #include "resources/theorem_selection.h"
+#include "rules/vector_values.h"
 #include "statement/sentences.h"
 #include "statement/templates.h"
 #include "support/fact_audit.h"
@@ -94,6 +96,23 @@ TEST_F(FactAudit, AfterDeletingAPointEveryFactLeftHoldsUnderTheNewNumbers) {
   for (int row = 0; row < figure::table_counts.problem_rows_count; ++row)
     for (int slot = 0; slot < statement::sentence_slot_count; ++slot)
       EXPECT_NE(statement::sentence_letter(row, slot), U'D') << "row " << row;
+}
+
+// Triangle ABC solved with the vector method: AB is "u" and AC is "v", so
+// BC is v - u, and BC = u + v planted in its place is false.
+TEST_F(FactAudit, AVectorValueIsCheckedAgainstTheBaseVectors) {
+  app::settings.proof_method = app::proof_method_vector;
+  solve_scalene_triangle();
+  app::settings.proof_method = app::proof_method_traditional;
+  EXPECT_TRUE(test_support::stored_facts_hold());
+  std::string value;
+  const int bc = rules::known_vector_value(point("B"), point("C"), value);
+  ASSERT_GT(bc, 0);
+  EXPECT_EQ(value, "-u+v");
+  rules::vector_values_table::live(bc).value = "u+v";
+  const test_support::audit_result audit = test_support::audit_stored_facts();
+  ASSERT_EQ(audit.false_facts.size(), 1u) << audit.report();
+  EXPECT_TRUE(audit.false_facts[0].starts_with("?BC}=u+v")) << audit.report();
 }
 
 TEST_F(FactAudit, AValueWithALetterIsListedUnchecked) {

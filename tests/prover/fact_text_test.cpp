@@ -27,6 +27,7 @@
 #include "facts/tables2/terms.h"
 #include "facts/tables2/triangle_perimeter_text.h"
 #include "figure/collinear_points.h"
+#include "figure/lines.h"
 #include "figure/paint.h"
 #include "figure/point_pairs.h"
 #include "platform/canvas.h"
@@ -502,6 +503,7 @@ TEST_F(FactTextTest, CircleQuantitiesCommonPartsVectorsTrigValuesAndSquares) {
   figure::table_counts.line_vectors_count = 1;
   auto& vector = prover::line_vectors[1].layers[0];
   vector.points = {a, b};
+  vector.line = figure::line_through(a, b);
 
   struct text_case {
     int kind;
@@ -514,15 +516,16 @@ TEST_F(FactTextTest, CircleQuantitiesCommonPartsVectorsTrigValuesAndSquares) {
       {kind_common_sides,
        [&] { record<facts::common_sides_traits>(1, figure::table_counts.common_sides_count).points = {a, b}; },
        "AB是公共边.", "AB是公共边.{（已知）"},
+      // Named the way its line's arrows point, the value turned with it.
       {kind_vector_values,
        [&] {
-         vector.orientation = 1;
+         figure::line_at(vector.line).arrow = 1;
          auto& value = record<rules::vector_values_traits>(1, figure::table_counts.vector_values_count);
          value.vector = 1;
-         value.value = "2u@v";
+         value.value = "u";
        },
-       "?AB}=2u@v", "?AB}=2u@v{（已知）"},
-      {kind_vector_values, [&] { vector.orientation = -1; }, "?BA}=2u@v", "?BA}=2u@v{（已知）"},
+       "?AB}=u", "?AB}=u{（已知）"},
+      {kind_vector_values, [&] { figure::line_at(vector.line).arrow = -1; }, "?BA}=-u", "?BA}=-u{（已知）"},
       {kind_circle_areas,
        [&] {
          auto& area = record<facts::circle_areas_traits>(1, figure::table_counts.circle_areas_count);

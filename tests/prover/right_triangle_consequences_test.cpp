@@ -138,7 +138,7 @@ TEST_F(RightTriangleConsequences, TheHypotenuseAndALegGiveTheOtherLegAndTheAcute
 
 // The angle at C is 30 degrees; only AC : CB = '3/2 is known.
 TEST_F(RightTriangleConsequences, ARatioAtAnAcuteVertexGivesItsAnglesAndTheOtherRatios) {
-  only_rules chosen({resources::rule_sine_law});
+  only_rules chosen({resources::rule_right_triangle_trig});
   draw({100, 100}, {100, 273}, {400, 100});
   add_abc();
   given_angle(angle(b, a, c), "90");
@@ -150,6 +150,7 @@ TEST_F(RightTriangleConsequences, ARatioAtAnAcuteVertexGivesItsAnglesAndTheOther
   EXPECT_EQ(ratio_of(b, c, b, a).value, "2");
   EXPECT_EQ(ratio_of(a, b, a, c).value, "'3/3");
   EXPECT_EQ(premises_of(relation_reason(angle(a, b, c)))[0].kind, kind_segment_ratios);
+  EXPECT_EQ(relation_reason(angle(a, c, b)).rule, resources::rule_right_triangle_trig);
 }
 
 TEST_F(RightTriangleConsequences, AnExpressionInASidesSquareGetsTheEquationOfTheThreeSquares) {

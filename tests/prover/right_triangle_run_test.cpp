@@ -63,6 +63,21 @@ TEST_F(RightTriangleRun, TheMedianToTheHypotenuseIsHalfOfIt) {
   EXPECT_TRUE(median_rule);
 }
 
+// With the theorems chosen at start-up, a leg half the hypotenuse gives the
+// angle it faces at once, by the ratios of a right triangle.
+TEST_F(RightTriangleRun, ALegHalfTheHypotenuseGivesTheAngleInOneRow) {
+  ASSERT_TRUE(app::state_problem({{-5, U"ABC90\r"}, {-7, U"ABAC1/2\r"}, {36, U"ACB"}},
+                                 {{"B", 200, 400}, {"A", 200, 300}, {"C", 373, 400}}));
+  const app::solve_outcome solved = app::solve_stated_problem();
+  EXPECT_TRUE(test_support::stored_facts_hold());
+  EXPECT_EQ(solved.result, 2);
+  ASSERT_EQ(solved.proof_rows.size(), 2u);
+  const app::proof_row& goal = solved.proof_rows[0];
+  EXPECT_EQ(goal.text.rfind("∠ACB=30", 0), 0u) << goal.text;
+  EXPECT_EQ(goal.rule, resources::rule_right_triangle_trig);
+  EXPECT_EQ(solved.proof_rows[1].text, "(证毕)");
+}
+
 TEST_F(RightTriangleRun, EqualLegsMakeBothAcuteAngles45) {
   ASSERT_TRUE(app::state_problem({{-1, U"ABAC"}, {-5, U"BAC90\r"}, {42, U"ABC"}},
                                  {{"A", 200, 400}, {"B", 200, 200}, {"C", 400, 400}}));

@@ -1,22 +1,27 @@
-// A stated isosceles trapezoid proves its diagonals equal.
+// Stated trapezoids solved as Solve solves them: an isosceles one proves
+// its diagonals equal and is read from its bases; the midpoints of the
+// diagonals are not taken for the midline.
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include "app/headless.h"
-#include "figure/paint.h"
-#include "platform/canvas.h"
-#include "platform/platform_state.h"
+#include "facts/data/quadrilateral_fact_tables.h"
+#include "facts/index/quadrilateral_judgements.h"
+#include "figure/data/table_counts.h"
+#include "figure/lines.h"
 #include "prover/data/fact_kinds.h"
 #include "prover/reasons.h"
 #include "resources/theorem_list.h"
-#include "statement/templates.h"
+#include "rules/quadrilaterals.h"
 #include "support/fact_audit.h"
+#include "support/solve_run.h"
 
 namespace {
 
-TEST(TrapezoidRun, AGivenIsoscelesTrapezoidsDiagonalsAreEqualByItsTheorem) {
-  platform::reset_platform();
-  statement::load_sentence_templates();
-  platform::resize_canvas(figure::board(), 500, 400);
+class TrapezoidRun : public test_support::HeadlessRunTest {};
+
+TEST_F(TrapezoidRun, AGivenIsoscelesTrapezoidsDiagonalsAreEqualByItsTheorem) {
   ASSERT_TRUE(app::state_problem({{-14, U"ABCD"}, {25, U"ACBD"}},
                                  {{"A", 100, 100}, {"B", 300, 100}, {"C", 250, 200}, {"D", 150, 200}}));
   const app::solve_outcome solved = app::solve_stated_problem();
@@ -30,7 +35,6 @@ TEST(TrapezoidRun, AGivenIsoscelesTrapezoidsDiagonalsAreEqualByItsTheorem) {
                       prover::reason_access::read);
   ASSERT_EQ(reason.head.premise_count, 1);
   EXPECT_EQ(reason.head.premises[0], (prover::premise_rec{prover::kind_trapezoids, 1}));
-  platform::reset_platform();
 }
 
 }  // namespace
@@ -40,16 +44,37 @@ namespace {
 // The midpoints M and N of a trapezoid's diagonals look like the midpoints
 // of the legs of the same four points taken in a crossing order: MN is
 // half the difference of the bases, never half their sum.
-TEST(TrapezoidRun, TheMidpointsOfTheDiagonalsAreNotTakenForTheMidline) {
-  platform::reset_platform();
-  statement::load_sentence_templates();
-  platform::resize_canvas(figure::board(), 500, 400);
+TEST_F(TrapezoidRun, TheMidpointsOfTheDiagonalsAreNotTakenForTheMidline) {
   ASSERT_TRUE(app::state_problem({{-15, U"ABCD"}, {5, U"ACM"}, {5, U"BDN"}, {25, U"MNAD"}},
                                  {{"A", 100, 100}, {"B", 400, 100}, {"C", 300, 250}, {"D", 150, 250}}));
   const app::solve_outcome solved = app::solve_stated_problem();
   EXPECT_NE(solved.result, 2);
   EXPECT_TRUE(test_support::stored_facts_hold());
-  platform::reset_platform();
+}
+
+// The quadrilateral record of a stated isosceles trapezoid reads from one
+// of its bases: its side lines are the figure's, so the record knows which
+// of its sides are parallel.
+TEST_F(TrapezoidRun, AnIsoscelesTrapezoidIsReadFromItsBases) {
+  ASSERT_TRUE(app::state_problem({{-14, U"ABCD"}, {25, U"ACBD"}},
+                                 {{"A", 100, 100}, {"B", 300, 100}, {"C", 250, 200}, {"D", 150, 200}}));
+  app::solve_stated_problem();
+  ASSERT_GE(figure::table_counts.trapezoids_count, 1);
+  const int quadrilateral = facts::trapezoids_table::live(1).quadrilateral;
+  const auto& record = rules::quadrilateral_at(quadrilateral);
+  for (int k = 0; k < 4; ++k) {
+    int pa = 0, pb = 0;
+    EXPECT_EQ(record.side_lines[k],
+              figure::line_of_two_points(record.vertices[k], record.vertices[(k + 1) % 4], pa, pb));
+  }
+  int trapezoid = 0;
+  std::array<int, 4> w{};
+  ASSERT_EQ(facts::isosceles_trapezoid_of_quadrilateral(quadrilateral, trapezoid, w), -1);
+  const auto is_pair = [](int p, int q, int x, int y) { return (p == x && q == y) || (p == y && q == x); };
+  const int a = point_named("A"), b = point_named("B"), c = point_named("C"), d = point_named("D");
+  EXPECT_TRUE((is_pair(w[0], w[1], a, b) && is_pair(w[2], w[3], c, d)) ||
+              (is_pair(w[0], w[1], c, d) && is_pair(w[2], w[3], a, b)))
+      << w[0] << w[1] << w[2] << w[3];
 }
 
 }  // namespace

@@ -40,7 +40,10 @@ TEST_F(TrianglePairsRun, SupplementaryAnglesOfACyclicQuadrilateralRecordTheirPai
   const std::vector<app::typed_row> rows{{-38, U"ABCADC180\r"}, {-4, U"BACCAD"}, {25, U"CBCD"}};
   const std::vector<app::point_place> places{{"A", 259, 249}, {"B", 451, 159}, {"C", 550, 300}, {"D", 451, 441}};
   ASSERT_TRUE(app::state_problem(rows, places));
-  test_support::theorem_choice no_132{{resources::rule_concyclic_supplementary, false}};
+  // Neither the theorem of the concyclic corners nor its converse: the
+  // circle is not found.
+  test_support::theorem_choice no_circle{{resources::rule_concyclic_supplementary, false},
+                                         {resources::rule_inscribed_quadrilateral, false}};
   // Forward proving alone: Solve would go on to the search, which stores
   // what was put aside.
   statement::solving.solve_state = statement::solve_solving;

@@ -7,13 +7,23 @@
 
 #include "../facts/judgement_fixture.h"
 #include "../facts/rule_selection.h"
+#include "facts/data/equations.h"
+#include "facts/data/line_fact_tables.h"
 #include "facts/data/segment_fact_tables.h"
 #include "facts/index/proportion_judgement.h"
 #include "facts/index/segment_judgements.h"
+#include "facts/index/triangle_judgements.h"
+#include "facts/tables1/parallel_lines_store.h"
+#include "facts/tables1/segment_relation_store.h"
 #include "facts/tables1/segment_stores.h"
+#include "facts/tables2/equation_store.h"
+#include "facts/tables2/equations_of_terms.h"
+#include "facts/tables2/terms.h"
 #include "figure/lines.h"
 #include "prover/data/fact_kinds.h"
+#include "prover/reasons.h"
 #include "resources/theorem_list.h"
+#include "support/fact_audit.h"
 
 namespace rules {
 namespace {
@@ -76,6 +86,62 @@ TEST_F(MidpointHalves, EqualSegmentsFlankingAMidpointMakeItTheMidpointOfTheInner
   EXPECT_EQ(facts::midpoints_table::live(record).head.premise_count, 2);
   // The chained midpoint walks no further.
   EXPECT_EQ(midpoint_of(g, h), 0);
+}
+
+// The trapezoid ABCD with AD ∥ BC, E halving AB and F drawn halfway along
+// CD; a goal asks for AD + BC − 2·EF before F is known to halve CD.
+TEST_F(MidpointHalves, AStoredMidpointCompletesTheMidlineAGoalEquationWaitsFor) {
+  const int a = point("A", 200, 100), d = point("D", 400, 100), b = point("B", 100, 300), c = point("C", 500, 300);
+  const int e = point("E", 150, 200), f = point("F", 450, 200);
+  const int ad = line({a, d}), bc = line({b, c});
+  line({a, e, b});
+  line({c, f, d});
+  line({e, f});
+  ASSERT_GT(facts::add_parallel_lines({ad, bc}, given, facts::budget_store_only).record, 0);
+  ASSERT_GT(midpoint(a, e, b, facts::budget_store_only).record, 0);
+  const auto single = [](int x, int y) {
+    char op = facts::term_single;
+    std::string factor;
+    int term = 0;
+    facts::add_equation_of_terms(x, y, 0, 0, op, {}, 0, 0, "1", "1", factor, term);
+    return term;
+  };
+  facts::equation_operands goal;
+  goal.term_numbers = {single(a, d), single(b, c), single(e, f), 0};
+  goal.coefficients = {"1", "1", "-2", "0"};
+  goal.conclusion_number = 1;
+  ASSERT_GT(facts::add_equation(goal, given, 1).record, 0);
+  ASSERT_EQ(figure::table_counts.segment_relations_count, 0);
+
+  ASSERT_GT(midpoint(c, f, d, 1).record, 0);
+  ASSERT_EQ(figure::table_counts.segment_relations_count, 1);
+  EXPECT_EQ(facts::segment_relations_table::live(1).head.rule, resources::rule_trapezoid_midline);
+  EXPECT_TRUE(test_support::stored_facts_hold());
+}
+
+// M halves BC of the triangle ABC already known, whose side AC is halved
+// by N: the midline
+// MN ∥ AB that the triangle's rules give has its own consequences run at
+// once when the midpoint comes with a budget.
+TEST_F(MidpointHalves, TheTrianglesOnTheHalvedSideRunWithTheMidpointsBudget) {
+  const facts::testing::only_rules rules({resources::rule_triangle_midline});
+  const int a = point("A", 200, 100), b = point("B", 100, 300), c = point("C", 300, 300);
+  const int m = point("M", 200, 300), n = point("N", 250, 200);
+  line({a, b});
+  line({b, m, c});
+  line({a, n, c});
+  line({m, n});
+  line({a, m});
+  ASSERT_GT(midpoint(a, n, c, facts::budget_store_only).record, 0);
+  int code = 0;
+  ASSERT_GT(facts::find_or_add_triangle(a, b, c, code), 0);
+  ASSERT_GT(midpoint(b, m, c, 2).record, 0);
+  int parallel = 0;
+  for (int r = 1; r <= figure::table_counts.parallel_lines_count; ++r)
+    if (facts::parallel_lines_table::kind.head(r).rule == resources::rule_triangle_midline) parallel = r;
+  ASSERT_GT(parallel, 0);
+  EXPECT_NE(facts::parallel_lines_table::kind.tail(parallel).status, prover::status_new);
+  EXPECT_TRUE(test_support::stored_facts_hold());
 }
 
 // AC : CB = EF : FG end to end on two lines, M the midpoint of AB and N of

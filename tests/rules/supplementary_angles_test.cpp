@@ -60,15 +60,17 @@ TEST_F(SupplementaryAnglesTest, AnAngleSupplementaryToItselfIsRightAndNothingEls
   EXPECT_EQ(figure::table_counts.concyclic_points_count, 0);
 }
 
-TEST_F(SupplementaryAnglesTest, OppositeCornersMakeTheQuadrilateralConcyclicOnlyUnderItsOwnTheorem) {
+// The theorem runs when it or its converse is chosen, and is cited itself.
+TEST_F(SupplementaryAnglesTest, OppositeCornersMakeTheQuadrilateralConcyclicUnderTheTheoremOrItsConverse) {
   const int bad = angle(b, a, d), bcd = angle(b, c, d);
   {
-    test_support::theorem_choice only_131{{resources::rule_inscribed_quadrilateral, true},
-                                          {resources::rule_concyclic_supplementary, false}};
+    test_support::theorem_choice neither{{resources::rule_inscribed_quadrilateral, false},
+                                         {resources::rule_concyclic_supplementary, false}};
     rules::supplementary_angles_consequences(bad, bcd, given(), 1);
     EXPECT_EQ(figure::table_counts.concyclic_points_count, 0);
   }
-  test_support::theorem_choice with_132{{resources::rule_concyclic_supplementary, true}};
+  test_support::theorem_choice only_131{{resources::rule_inscribed_quadrilateral, true},
+                                        {resources::rule_concyclic_supplementary, false}};
   rules::supplementary_angles_consequences(bad, bcd, given(), 1);
   ASSERT_EQ(figure::table_counts.concyclic_points_count, 1);
   prover::reason_rec stored;

@@ -1,5 +1,6 @@
 // The store of vector values: one record per line vector with the value's
-// square, reported as a vector value, and the values it refuses.
+// square, reported as a vector value, and the values it refuses; a new
+// value passes on along a path of two vectors to the third side.
 #include "rules/vector_values.h"
 
 #include <gtest/gtest.h>
@@ -70,6 +71,35 @@ TEST_F(VectorValuesTest, TwoValuesOfOneSquareMakeTheirSegmentsEqual) {
   prover::fact_reason(prover::kind_equal_segments, equalities + 1, stored, false, prover::reason_access::read);
   ASSERT_EQ(stored.head.premise_count, 2);
   EXPECT_EQ(stored.head.premises[0].kind, prover::kind_vector_values);
+}
+
+// A (100,100), B (300,100), C (300,300): AB + BC = AC, on lines the figure
+// holds; no line is made for a vector that none holds.
+TEST_F(VectorValuesTest, TwoVectorsOnAPathGiveTheThirdSide) {
+  const int c = placed("C", 300, 300), d = placed("D", 500, 400);
+  int p = 0, q = 0;
+  figure::line_at(figure::line_of_two_points(b, c, p, q)).arrow = 1;
+  figure::line_at(figure::line_of_two_points(a, c, p, q)).arrow = 1;
+  rules::add_vector_value({a, b, "u"}, given(), facts::budget_store_only);
+  rules::add_vector_value({c, b, "v"}, given(), facts::budget_store_only);
+  std::string value;
+  const int record = rules::known_vector_value(a, c, value);
+  ASSERT_GT(record, 0);
+  EXPECT_EQ(value, "u-v");
+  EXPECT_EQ(rules::known_vector_value(c, a, value), record);
+  EXPECT_EQ(value, "-u+v");
+  prover::reason_rec stored;
+  prover::fact_reason(prover::kind_vector_values, record, stored, false, prover::reason_access::read);
+  ASSERT_EQ(stored.head.premise_count, 2);
+  EXPECT_EQ(stored.head.premises[0].kind, prover::kind_vector_values);
+  EXPECT_EQ(stored.head.premises[1].kind, prover::kind_vector_values);
+
+  figure::line_at(figure::line_of_two_points(b, d, p, q)).arrow = 1;
+  const int lines = figure::table_counts.lines_count;
+  rules::add_vector_value({b, d, "w"}, given(), facts::budget_store_only);
+  EXPECT_EQ(figure::table_counts.vector_values_count, 4);
+  EXPECT_EQ(figure::table_counts.lines_count, lines) << "no line made for AD or CD";
+  EXPECT_FALSE(rules::vector_value_known(a, d));
 }
 
 TEST_F(VectorValuesTest, OnePointTwiceAnUndefinedValueAndADeepReasonAreRefused) {

@@ -116,6 +116,7 @@ TEST_F(MarkedLineTest, InformationBoxesAreHitStrictlyInside) {
 TEST_F(MarkedLineTest, ExpressionsForTheReasonTree) {
   const std::tuple<const char*, int, const char*> cases[] = {
       {"a@b#c", 1, "a-b+c"}, {"!3~", 1, "3"}, {"=a@b", 254, "a-b=0"}, {"a#b=", 254, "a+b=0"}, {"a=b", 254, "a=b"},
+      {"?DC}=u", 46, "向量DC=u"}, {"?AB}-?DC}", 254, "向量AB-向量DC=0"},
   };
   for (const auto& [text, kind, shown] : cases) EXPECT_EQ(expression_to_display(text, kind), shown) << text;
 }

@@ -12,9 +12,10 @@
 #include <utility>
 
 #include "arith/numeric.h"
+#include "arith/plain_operations.h"
+#include "arith/substitution.h"
 #include "auxiliary/snapshot_stack.h"
 #include "auxiliary/trial_log.h"
-#include "arith/substitution.h"
 #include "combine/coincidences.h"
 #include "construct/data/goal_registry.h"
 #include "facts/data/angle_relation_tables.h"
@@ -38,11 +39,13 @@
 #include "prover/data/prover_state.h"
 #include "prover/data/reason_records.h"
 #include "prover/fact_text.h"
+#include "prover/line_vectors.h"
 #include "rules/angle_groups.h"
 #include "rules/circumcircle_facts.h"
 #include "rules/trisected_angles.h"
 #include "rules/quadrilaterals.h"
 #include "rules/trig_value_facts.h"
+#include "rules/vector_values.h"
 
 namespace test_support {
 
@@ -492,7 +495,9 @@ template <typename Table>
 claim triangle_pair_claim(int r, bool congruent) {
   const auto& pair = Table::live(r);
   if (!valid_triangle(pair.triangles[0]) || !valid_triangle(pair.triangles[1])) return cannot("no triangle");
-  const auto [s, t] = corresponding(pair);
+  const auto correspondence = corresponding(pair);
+  const std::array<int, 3>& s = correspondence.first;
+  const std::array<int, 3>& t = correspondence.second;
   if (t[0] == 0) return cannot("no correspondence");
   claim c;
   constexpr std::array<std::pair<int, int>, 3> sides{{{0, 1}, {1, 2}, {0, 2}}};
@@ -500,10 +505,12 @@ claim triangle_pair_claim(int r, bool congruent) {
     for (const auto& [i, j] : sides) c.checks.push_back(equal_lengths(s[i], s[j], t[i], t[j]));
     return c;
   }
-  for (const auto& [i, j] : {sides[1], sides[2]})
+  for (const auto& side : {sides[1], sides[2]}) {
+    const int i = side.first, j = side.second;
     c.checks.push_back([=](const geometry& g) {
       return relative_measure(g.length(s[0], s[1]) * g.length(t[i], t[j]), g.length(t[0], t[1]) * g.length(s[i], s[j]));
     });
+  }
   return c;
 }
 
@@ -591,7 +598,7 @@ claim tangent_claim(int r) {
   const auto& f = facts::tangents_table::live(r);
   const auto line = line_ends(f.line);
   if (!line) return cannot("no line");
-  const auto [a, b] = *line;
+  const int a = line->first, b = line->second;
   claim c;
   for (int i = 0; i < 2; ++i) {
     const int circle = f.circles[i];
@@ -845,10 +852,112 @@ claim term_sum_claim(const std::vector<std::pair<double, int>>& terms, double co
   }}};
 }
 
+// ---------------------------------------------------------------------------
+// Vectors of the vector method: a value a·u + b·v names the vector a·U + b·V,
+// U and V the base vectors whose values were posed as "u" and "v".
+
+using point_pair = std::pair<int, int>;
+
+// A line vector from its first point to its second.
+std::optional<point_pair> line_vector_ends(int vector) {
+  if (vector < 1 || vector > figure::table_counts.line_vectors_count) return std::nullopt;
+  const auto& points = prover::line_vectors[vector].layers[figure::live_layer].points;
+  return point_pair{points[0], points[1]};
+}
+
+// The vector a base letter was posed for: the value resting on the
+// auxiliary element that poses it.
+std::optional<point_pair> base_vector(const std::string& letter) {
+  for (int r = 1; r <= figure::table_counts.vector_values_count; ++r) {
+    const auto& f = rules::vector_values_table::live(r);
+    if (f.head.premise_count != 1 || f.head.premises[0].kind != prover::kind_auxiliary_element_texts) continue;
+    const auto ends = line_vector_ends(f.vector);
+    if (ends && f.value == letter) return ends;
+    if (ends && f.value == "-" + letter) return point_pair{ends->second, ends->first};
+  }
+  return std::nullopt;
+}
+
+// A value in u and v: its two coefficients and its plain number.
+struct vector_parts {
+  double u = 0, v = 0, number = 0;
+};
+
+std::optional<vector_parts> parts_of(const std::string& value) {
+  const auto at = [&value](const char* u, const char* v) {
+    return number_of(arith::substitute_unknown(arith::substitute_unknown(value, "u", u), "v", v));
+  };
+  const auto none = at("0", "0"), u = at("1", "0"), v = at("0", "1");
+  if (!none || !u || !v) return std::nullopt;
+  return vector_parts{*u - *none, *v - *none, *none};
+}
+
+// Σ k·(vector) = value: the vectors with their factors, the value in u and
+// v. A plain number in the value names no vector and is claimed false.
+claim vector_sum_claim(const std::vector<std::pair<double, point_pair>>& terms, const std::string& value) {
+  const auto parts = parts_of(value);
+  if (!parts) return cannot("value not in u and v");
+  const auto u = base_vector("u"), v = base_vector("v");
+  if ((parts->u != 0 && !u) || (parts->v != 0 && !v)) return cannot("no base vector");
+  const vector_parts p = *parts;
+  return {{[=](const geometry& g) {
+    const auto along = [&g](const point_pair& ends) { return g.at(ends.second) - g.at(ends.first); };
+    vec left{0, 0};
+    double longest = 0;
+    for (const auto& [k, ends] : terms) {
+      left = left + k * along(ends);
+      longest = std::max(longest, std::abs(k) * norm(along(ends)));
+    }
+    vec right{0, 0};
+    if (p.u != 0) right = right + p.u * along(*u);
+    if (p.v != 0) right = right + p.v * along(*v);
+    const double number_off = p.number != 0 ? 1e9 : 0;
+    return pixel_measure(norm(left - right) + number_off, std::max(longest, norm(right)));
+  }}};
+}
+
+claim vector_claim(int vector, const std::string& value) {
+  const auto ends = line_vector_ends(vector);
+  if (!ends) return cannot("no line vector");
+  return vector_sum_claim({{1.0, *ends}}, value);
+}
+
+claim vector_value_claim(int r) {
+  const auto& f = rules::vector_values_table::live(r);
+  return vector_claim(f.vector, f.value);
+}
+
+bool vector_term(int term) {
+  if (term <= 0 || !facts::valid_term(term)) return false;
+  const auto& t = facts::term_at(term);
+  return t.operator_char == facts::term_single && t.factor1[1] == facts::quantity_vector;
+}
+
+// An equation over vectors: its numbers are values in u and v.
+claim vector_equation_claim(const facts::equation_layer_rec& f) {
+  std::vector<std::pair<double, point_pair>> terms;
+  std::string right = f.constant;
+  for (int i = 0; i < 4; ++i) {
+    const int t = f.term_numbers[i];
+    if (t == 0) {
+      if (!f.coefficients[i].empty() && f.coefficients[i] != "0") right = arith::subtract(right, f.coefficients[i]);
+      continue;
+    }
+    if (!vector_term(t)) return cannot("vectors with other quantities");
+    const auto k = coefficient_of(f.coefficients[i]);
+    const auto ends = line_vector_ends(facts::term_at(t).factor1[0]);
+    if (!k || !ends) return cannot("coefficient not a number");
+    terms.emplace_back(*k, *ends);
+  }
+  return vector_sum_claim(terms, right);
+}
+
 claim equation_claim(int r) {
   const auto& f = facts::equations_table::live(r);
   // An expression whose value a conclusion asks for claims nothing yet.
   if (f.constant.empty()) return cannot("value asked");
+  for (const int t : f.term_numbers)
+    if (vector_term(t)) return vector_equation_claim(f);
   auto constant = number_of(f.constant);
   if (!constant) return cannot("value not a number");
   std::vector<std::pair<double, int>> terms;
@@ -945,6 +1054,7 @@ const std::map<int, kind_claim>& kind_claims() {
       {kind_perpendicular_bisectors, claim_of<perpendicular_bisectors_table>(perpendicular_bisector_claim)},
       {kind_trig_values, claim_of<rules::trig_values_table>(trig_claim)},
       {kind_equations, claim_of<equations_table>(equation_claim)},
+      {kind_vector_values, claim_of<rules::vector_values_table>(vector_value_claim)},
   };
   return claims;
 }
@@ -1147,7 +1257,7 @@ struct auditor {
   void coincidences() {
     for (int r = 1; r <= figure::table_counts.coincidences_count; ++r) {
       const auto& c = combine::coincidences[r].layers[figure::live_layer];
-      const auto [p, q] = c.pair;
+      const int p = c.pair[0], q = c.pair[1];
       const auto text = [p, q] { return figure::point_at(p).name + "=" + figure::point_at(q).name + " (one point)"; };
       judge_claim("coincidences", claim{{[p, q](const geometry& g) { return pixel_measure(g.length(p, q), 0); }}}, text,
                   c.reason.rule);
@@ -1160,7 +1270,10 @@ struct auditor {
       const auto& term = facts::term_at(t);
       if (term.value.empty()) continue;
       const auto v = number_of(term.value);
-      judge_claim("terms", v ? term_sum_claim({{1.0, t}}, *v) : cannot("value not a number"),
+      const claim claimed = vector_term(t) ? vector_claim(term.factor1[0], term.value)
+                            : v            ? term_sum_claim({{1.0, t}}, *v)
+                                           : cannot("value not a number");
+      judge_claim("terms", claimed,
                   [t, &term] { return rules_term_text(t) + "=" + term.value; }, term.value_premises.rule);
     }
   }

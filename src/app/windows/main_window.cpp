@@ -259,7 +259,7 @@ main_window::main_window(const std::string& command_line) {
   set_design_state();
   for (auto& [name, list] : appliers) {
     bound_names.push_back(name);
-    platform::bind_item(name, [list](const platform::ui_item& item) {
+    platform::bind_item(name, [list = list](const platform::ui_item& item) {
       for (const applier& apply : list) apply(item);
     });
   }

@@ -13,6 +13,7 @@
 #include "facts/data/angle_relation_tables.h"
 #include "facts/data/area_tables.h"
 #include "facts/data/circle_quantity_tables.h"
+#include "facts/data/equations.h"
 #include "facts/data/line_fact_tables.h"
 #include "facts/data/polygon_fact_tables.h"
 #include "facts/data/quadrilateral_fact_tables.h"
@@ -72,6 +73,10 @@ struct goal_registry_rec {
   // For a goal that is an equation (kind 254): the constant text of its
   // expression, empty when it asks for the value.
   std::array<std::string, goal_capacity> conclusion_equations{};
+  // The goal's expression in the normal form the equation table keeps, so
+  // that any stored equation over its terms can be compared with it; no
+  // terms when the goal was filed otherwise.
+  goal_list<facts::equation_layer_rec> conclusion_equation_forms{};
   goal_list<facts::collinear_points_layer_rec> conclusion_collinear_points{};
   goal_list<facts::concyclic_points_layer_rec> conclusion_concyclic_points{};
   goal_list<facts::parallel_lines_layer_rec> conclusion_parallel_lines{};
@@ -106,6 +111,8 @@ struct goal_registry_rec {
   goal_list<facts::triangle_perimeter_layer_rec> conclusion_triangle_perimeters{};
   goal_list<facts::perpendicular_bisector_layer_rec> conclusion_perpendicular_bisectors{};
   goal_list<roots_goal_rec> conclusion_quadratic_roots{};
+  // A vector whose value is asked: its line vector.
+  std::array<int, goal_capacity> conclusion_vector_values{};
   // 1 once a conclusion about a triangle's perimeter was entered: sums of
   // equal segments on two lines are then kept as three-segment relations.
   int triangle_perimeter_asked = 0;

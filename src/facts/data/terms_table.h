@@ -33,6 +33,9 @@ constexpr int quantity_angle = -6;
 constexpr int quantity_other_term = operand_is_term;
 // The first number is an equation whose left side is taken as one quantity.
 constexpr int quantity_equation_left = -8;
+// The first number is a line vector of the vector method, taken from its
+// first point to its second.
+constexpr int quantity_vector = -10;
 
 // `progress_mark` of a term: a new product, ratio or single quantity, and
 // one whose value has been passed on to the facts it means.
@@ -73,12 +76,16 @@ struct term_layer_rec {
   std::string value;  // empty while unknown
   prover::reason_head_rec value_premises;  // only its premises are kept
   int progress_mark = 0;
-  // -1 once known lengths were put into the term; then the smaller root of
-  // a quadratic in it is taken.
+  // The root mark: -1 on the single quantity of the shorter of two pieces
+  // of a known whole whose product is known, the smaller root of the
+  // quadratic in it.
   int lengths_substituted = 0;
   std::vector<term_alternative_rec> alternatives;
   // -1 once the term has been through the term combiners.
   int combined = 0;
+  // -1 once a known value of the term was turned into the length of a
+  // factor: no combiner rewrites it again.
+  int resolved = 0;
   // The conclusion (1 to 4) an area-method trial introduced the term for.
   int conclusion_number = 0;
   std::array<int, term_orders> sort_slots{};

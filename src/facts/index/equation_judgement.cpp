@@ -78,6 +78,35 @@ std::vector<std::array<int, 4>> partial_term_sets(const std::array<int, 4>& t) {
   return sets;
 }
 
+// The stored R over the same terms is an expression whose value is asked:
+// its first term put in from the new equation, whose constant it carries
+// as a number, it asks the same over the other terms, and with no term
+// left it has its value. R's value is unknown, so it is never taken for 0.
+int rewrite_stored_expression(int stored, const equation_layer_rec& key, const prover::reason_rec& premises) {
+  const auto& r = equations_table::live(stored);
+  const auto& k = key.coefficients;
+  const std::string ratio = arith::divide(r.coefficients[0], k[0]);
+  equation_operands e;
+  e.conclusion_number = equations_table::kind.tail(stored).conclusion_number;
+  // The numbers of R and the new equation's constant go into one slot.
+  std::string number = arith::multiply(ratio, key.constant);
+  for (int i = 0; i < 3; ++i) {
+    const std::string c = arith::subtract(r.coefficients[i + 1], arith::multiply(ratio, k[i + 1]));
+    const int term = key.term_numbers[i + 1];
+    e.term_numbers[i] = 0;
+    e.coefficients[i] = zero;
+    if (c.empty() || is_zero(c)) continue;
+    if (term == 0) {
+      number = arith::add(number, c);
+      continue;
+    }
+    e.term_numbers[i] = term;
+    e.coefficients[i] = c;
+  }
+  e.coefficients[3] = number;
+  return add_equation(e, premises, budget_store_only).result;
+}
+
 // Another equation R over the same terms says something else: the first
 // term is eliminated between the two and what is left stored, or, when the
 // two agree only for one value of x, that value recorded.
@@ -87,6 +116,10 @@ int solve_with_stored_equation(int stored, const equation_layer_rec& key, prover
   premises.head = working;
   const auto& r = equations_table::live(stored);
   const auto& k = key.coefficients;
+  if (r.constant.empty()) {
+    const int result = rewrite_stored_expression(stored, key, premises);
+    return result == 0 ? 1 : result;
+  }
   std::array<std::string, 4> left;
   const bool solved = combine::eliminate_shared_term({k[0], k[1], k[2], k[3], key.constant},
                                                      {r.coefficients[0], r.coefficients[1], r.coefficients[2],

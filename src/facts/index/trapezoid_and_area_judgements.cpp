@@ -149,13 +149,14 @@ int file_area(int quadrilateral, const std::string& value, const reason_rec& rea
   return filed.result;
 }
 
-// A rhombus: side squared times the sine of an angle, or half the product
-// of its diagonals. -1 when neither is known.
-int rhombus_area(int quadrilateral, int rhombus, int& record) {
+// A rhombus, or a square (`kind` names the class fact): side squared times
+// the sine of an angle, or half the product of its diagonals. -1 when
+// neither is known.
+int rhombus_area(int quadrilateral, int kind, int rhombus, int& record) {
   const auto q = rules::quadrilateral_at(quadrilateral);
   const auto& v = q.vertices;
   reason_rec reason;
-  prover::add_premise(prover::kind_rhombi, rhombus, 0, 0, reason.head);
+  prover::add_premise(kind, rhombus, 0, 0, reason.head);
   for (int k = 0; k < 4; ++k) {
     std::string side;
     int length = 0;
@@ -348,7 +349,9 @@ int judge_quadrilateral_area(int a, int b, int c, int d, int& record, const std:
   int rhombus = 0, unused = 0;
   class_code = 0;
   if (judge_rhombus(v[0], v[1], v[2], v[3], rhombus, unused, position_test_only, class_code) == -1 && rhombus > 0) {
-    const int result = rhombus_area(quadrilateral, rhombus, record);
+    // A square answers for a rhombus with its own record.
+    const int kind = class_code == rules::class_square ? prover::kind_squares : prover::kind_rhombi;
+    const int result = rhombus_area(quadrilateral, kind, rhombus, record);
     if (result != go_on) return result;
   } else {
     std::array<int, 4> w{};

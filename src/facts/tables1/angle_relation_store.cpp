@@ -197,8 +197,12 @@ void set_angle_size(int angle, const std::string& size, int relation) {
 const store_rec& angle_relation_store() { return angle_relation_description; }
 
 store_result add_angle_relation(const angle_relation_operands& relation, const reason_rec& reason, int budget) {
-  const auto& [a1, a2, a3] = relation.angles;
-  const auto& [k1, k2, k3] = relation.coefficients;
+  const auto& a1 = relation.angles[0];
+  const auto& a2 = relation.angles[1];
+  const auto& a3 = relation.angles[2];
+  const auto& k1 = relation.coefficients[0];
+  const auto& k2 = relation.coefficients[1];
+  const auto& k3 = relation.coefficients[2];
   const std::string& v = relation.value;
   const int source = relation.source;
   std::array<int, 3> angles = relation.angles;

@@ -223,7 +223,8 @@ std::string equal_arcs_text(int record) {
 const store_rec& equal_arcs_store() { return equal_arcs_description; }
 
 store_result add_equal_arcs(const equal_arcs_operands& arcs, const prover::reason_rec& reason, int budget) {
-  const auto& [first, second] = arcs;
+  const auto& first = arcs.first;
+  const auto& second = arcs.second;
   equal_arcs_layer_rec key;
   store_call call;
   call.refuse = [&]() -> store_result {

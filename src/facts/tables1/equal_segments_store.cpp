@@ -112,7 +112,12 @@ void note_copy_onto_newest_point(int record) {
 
 segment_store_result add_equal_segments(const equal_segments_operands& segments, const prover::reason_rec& reason,
                                         int budget) {
-  const auto& [a, b, c, d, positions, lines] = segments;
+  const auto& a = segments.a;
+  const auto& b = segments.b;
+  const auto& c = segments.c;
+  const auto& d = segments.d;
+  const auto& positions = segments.positions;
+  const auto& lines = segments.lines;
   equal_segments_layer_rec key;
   length_records lengths;
   store_call call;

@@ -82,7 +82,12 @@ store_rec length_store_description = [] {
 store_rec& segment_length_store() { return length_store_description; }
 
 store_result add_segment_length(const length_operands& length, const prover::reason_rec& reason, int budget) {
-  const auto& [a, b, v, pos_a, pos_b, line] = length;
+  const auto& a = length.a;
+  const auto& b = length.b;
+  const auto& v = length.value;
+  const auto& pos_a = length.pos_a;
+  const auto& pos_b = length.pos_b;
+  const auto& line = length.line;
   segment_length_layer_rec key;
   std::array<int, 3> positions{};
   store_call call;

@@ -69,7 +69,14 @@ bool halves_have_a_ratio(const midpoint_layer_rec& midpoint) {
 store_rec& midpoint_store() { return midpoint_store_description; }
 
 segment_store_result add_midpoint(const midpoint_operands& midpoint, const prover::reason_rec& reason, int budget) {
-  const auto& [a, m, b, pos_a, pos_m, pos_b, line, hidden] = midpoint;
+  const auto& a = midpoint.a;
+  const auto& m = midpoint.m;
+  const auto& b = midpoint.b;
+  const auto& pos_a = midpoint.pos_a;
+  const auto& pos_m = midpoint.pos_m;
+  const auto& pos_b = midpoint.pos_b;
+  const auto& line = midpoint.line;
+  const auto& hidden = midpoint.hidden;
   midpoint_judgement_rec out;
   length_records lengths;
   store_call call;

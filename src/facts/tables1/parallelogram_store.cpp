@@ -83,7 +83,10 @@ std::string parallelogram_text(int record) {
 const store_rec& parallelogram_store() { return parallelogram_description; }
 
 store_result add_parallelogram(const quadrilateral_operands& corners, const prover::reason_rec& reason, int budget) {
-  const auto& [a, b, c, d] = corners;
+  const auto& a = corners.a;
+  const auto& b = corners.b;
+  const auto& c = corners.c;
+  const auto& d = corners.d;
   int quadrilateral = 0;
   store_call call;
   call.refuse = [&]() -> store_result {

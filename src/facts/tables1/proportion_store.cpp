@@ -98,7 +98,11 @@ store_rec& proportion_store() { return proportion_store_description; }
 
 store_result add_proportional_segments(const proportion_operands& proportion, const prover::reason_rec& reason,
                                        int budget) {
-  const auto& [points, positions, lines, product_form, similar_pair] = proportion;
+  const auto& points = proportion.points;
+  const auto& positions = proportion.positions;
+  const auto& lines = proportion.lines;
+  const auto& product_form = proportion.product_form;
+  const auto& similar_pair = proportion.similar_pair;
   proportion_judgement_rec out;
   store_call call;
   call.refuse = [&]() -> store_result {

@@ -76,7 +76,13 @@ std::array<int, prover::sort_slot_capacity> insertion_positions(const segment_ra
 store_rec& segment_ratio_store() { return ratio_store_description; }
 
 segment_store_result add_segment_ratio(const ratio_operands& ratio, const prover::reason_rec& reason, int budget) {
-  const auto& [a, b, c, d, v, positions, lines] = ratio;
+  const auto& a = ratio.a;
+  const auto& b = ratio.b;
+  const auto& c = ratio.c;
+  const auto& d = ratio.d;
+  const auto& v = ratio.value;
+  const auto& positions = ratio.positions;
+  const auto& lines = ratio.lines;
   ratio_judgement_rec out;
   length_records lengths;
   store_call call;

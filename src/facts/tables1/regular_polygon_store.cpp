@@ -308,7 +308,8 @@ store_rec& regular_polygon_store() { return regular_polygon_store_description; }
 
 store_result add_regular_polygon(const regular_polygon_operands& polygon_vertices, const prover::reason_rec& reason,
                                  int budget, int merge_budget) {
-  const auto& [vertex_count, vertices] = polygon_vertices;
+  const auto& vertex_count = polygon_vertices.vertex_count;
+  const auto& vertices = polygon_vertices.vertices;
   merge_budget_of_call = merge_budget;
   regular_polygon_layer_rec polygon;
   polygon.vertex_count = vertex_count;

@@ -114,7 +114,11 @@ store_rec& segment_relation_store() { return relation_store_description; }
 
 store_result add_segment_relation(const segment_relation_operands& relation, const prover::reason_rec& reason,
                                   int budget) {
-  const auto& [points, coefficients, v, positions, lines] = relation;
+  const auto& points = relation.points;
+  const auto& coefficients = relation.coefficients;
+  const auto& v = relation.value;
+  const auto& positions = relation.positions;
+  const auto& lines = relation.lines;
   segment_relation_judgement_rec judged_relation;
   prover::reason_rec working;
   store_call call;

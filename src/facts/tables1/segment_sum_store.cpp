@@ -153,7 +153,15 @@ void keep_shorter_reason_of_match(int kind, int record, const prover::reason_hea
 }
 
 store_result add_segment_sum(const segment_sum_operands& sum, const prover::reason_rec& reason, int budget) {
-  const auto& [a, b, c, d, c1, c2, v, positions, lines] = sum;
+  const auto& a = sum.a;
+  const auto& b = sum.b;
+  const auto& c = sum.c;
+  const auto& d = sum.d;
+  const auto& c1 = sum.c1;
+  const auto& c2 = sum.c2;
+  const auto& v = sum.value;
+  const auto& positions = sum.positions;
+  const auto& lines = sum.lines;
   segment_sum_judgement_rec judged_sum;
   prover::reason_rec judged_reason;
   store_call call;

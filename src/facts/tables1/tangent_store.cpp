@@ -268,7 +268,11 @@ std::string tangent_text(int record) {
 const store_rec& tangent_store() { return tangent_description; }
 
 store_result add_tangent(const tangent_operands& tangent_line, const prover::reason_rec& reason, int budget) {
-  const auto& [line, t1, c1, t2, c2] = tangent_line;
+  const auto& line = tangent_line.line;
+  const auto& t1 = tangent_line.t1;
+  const auto& c1 = tangent_line.c1;
+  const auto& t2 = tangent_line.t2;
+  const auto& c2 = tangent_line.c2;
   tangent_layer_rec key;
   int extended = 0;
   store_call call;

@@ -318,7 +318,10 @@ const store_rec& congruent_triangles_store() { return congruent_description; }
 const store_rec& similar_triangles_store() { return similar_description; }
 
 store_result add_congruent_triangles(const triangle_pair_operands& pair, const reason_rec& reason, int budget) {
-  const auto& [t1, t2, code1, code2] = pair;
+  const auto& t1 = pair.first;
+  const auto& t2 = pair.second;
+  const auto& code1 = pair.first_code;
+  const auto& code2 = pair.second_code;
   if (of_one_regular_polygon(t1, t2)) return {};
   triangle_pair_layer_rec key;
   store_call call;
@@ -361,7 +364,10 @@ store_result add_congruent_triangles_by_points(const triangle_points_operands& p
 }
 
 store_result add_similar_triangles(const triangle_pair_operands& pair, const reason_rec& reason, int budget) {
-  const auto& [t1, t2, code1, code2] = pair;
+  const auto& t1 = pair.first;
+  const auto& t2 = pair.second;
+  const auto& code1 = pair.first_code;
+  const auto& code2 = pair.second_code;
   if (budget == budget_nothing) return {};
   if (of_one_regular_polygon(t1, t2) || !resources::rule_selected(resources::rule_angle_sum)) return {};
   triangle_pair_layer_rec key;

@@ -9,7 +9,6 @@
 #include "arith/divide.h"
 #include "arith/flags.h"
 #include "arith/multiply.h"
-#include "combine/midline_equations.h"
 #include "facts/data/line_fact_tables.h"
 #include "facts/data/segment_fact_tables.h"
 #include "facts/index/angle_terms.h"
@@ -70,17 +69,6 @@ bool known_size(int angle, reason_rec& work, std::string& size) {
 
 int equilateral_triangle(int base1, int apex, int base2, const reason_rec& reason, int budget) {
   return add_regular_polygon({3, {base1, apex, base2}}, reason, budget).result;
-}
-
-// Two equal adjacent segments am and mb on one line: m halves ab.
-int chain_equal_and_proportional_segments(int a, int m, int b, int pos_a, int pos_m, int pos_b, int line,
-                                          const reason_rec& reason, int budget) {
-  const int result = rules::midpoint_consequences(a, m, b, pos_a, pos_m, pos_b, line, reason, 0, budget);
-  if (result > result_stored) return result;
-  // The goal equations that wanted this midpoint for a trapezoid's midline.
-  int every_equation = 0;
-  const int midline = combine::order_and_combine_points(a, m, b, every_equation, reason);
-  return midline == result_nothing ? result : midline;
 }
 
 // Sizes in the isosceles triangle whose angles are `angles` (apex second)
@@ -247,7 +235,9 @@ int angle_rules(const std::array<int, 4>& points, const std::array<int, 4>& posi
     if ((code == second_follows_first || code == first_follows_second) && reason.head.premise_count == 2) {
       reason_rec work = reason;
       if (premise_flag == 1) prover::merge_premises(premises, work.head);
-      return chain_equal_and_proportional_segments(p[0], p[1], p[3], q[0], q[1], q[3], l[0], work, budget);
+      // Two equal adjacent segments on one line: their common end halves
+      // the joined segment.
+      return rules::midpoint_consequences(p[0], p[1], p[3], q[0], q[1], q[3], l[0], work, 0, budget);
     }
   }
 

@@ -31,6 +31,7 @@
 #include "resources/theorem_selection.h"
 #include "rules/area_method.h"
 #include "rules/area_of_figure.h"
+#include "rules/product_of_sides.h"
 #include "rules/quadrilateral_name.h"
 #include "rules/quadrilaterals.h"
 #include "statement/sentences.h"
@@ -113,15 +114,21 @@ int heights_from_perpendiculars(int record) {
 }
 
 // Each angle of the triangle whose size is known: the product of the two
-// sides about it is twice the area over the angle's sine.
+// sides about it is twice the area over the angle's sine. An angle known
+// only by its trigonometric values gives the product through its sine.
 int sides_about_known_angles(int record) {
   if (!resources::rule_selected(resources::rule_area_by_sine)) return result_nothing;
   const auto area = areas_table::live(record);
   const auto t = triangle_of(area.component);
   int result = result_nothing;
   for (int k = 0; k < 3; ++k) {
+    if (t.vertex_angles[k] <= 0) continue;
     const auto angle = figure::angle_at(t.vertex_angles[k]);
-    if (t.vertex_angles[k] <= 0 || angle.value.empty()) continue;
+    if (angle.value.empty() && rules::trig_record_at(t, k) > 0) {
+      result = rules::product_of_sides_from_area(area.component, t, k, budget_store_only);
+      if (stops(result)) return result;
+    }
+    if (angle.value.empty()) continue;
     std::uint8_t flag = 0;
     const std::string sine = sin_text(angle.value, flag);
     if (holds(sine, 'F')) continue;

@@ -285,7 +285,9 @@ int special_shapes(const working_rec& w, int record, const reason_rec& r) {
 // the values and forms its terms have are put in.
 constexpr int deepest_combined = 9;
 
-int combination(int record, int& budget) {
+}  // namespace
+
+int equation_combination(int record, int& budget) {
   int& status = equations_table::kind.tail(record).status;
   if (status >= prover::status_combined) return result_nothing;
   prover::set_fact_status(status, prover::status_flag::combined);
@@ -300,6 +302,8 @@ int combination(int record, int& budget) {
   const int known = combine::substitute_known_terms_into_equation(record, budget);
   return known == result_nothing ? result : known;
 }
+
+namespace {
 
 constexpr int merge_none = -1;
 
@@ -365,7 +369,7 @@ int equation_consequences(int record, const reason_rec&, int& budget) {
   const int merged = merge_terms(w, record, r);
   if (merged > result_stored) return merged;
   if (merged != merge_none) result = merged;
-  const int combined = combination(record, budget);
+  const int combined = equation_combination(record, budget);
   return combined == result_nothing ? result : combined;
 }
 

@@ -12,4 +12,10 @@ namespace facts {
 // `add_equation`. A result byte.
 int equation_consequences(int record, const prover::reason_rec& reason, int& budget);
 
+// The last of those steps alone, for an equation whose rules ran while it
+// is not yet combined: eliminated against the stored equations that share
+// a term, then the known values and forms of its terms put in. A result
+// byte.
+int equation_combination(int record, int& budget);
+
 }  // namespace facts

@@ -14,6 +14,7 @@
 #include "auxiliary/aid_state.h"
 #include "construct/data/goal_registry.h"
 #include "facts/data/equations.h"
+#include "facts/data/fact_tables.h"
 #include "facts/data/triangle_tables.h"
 #include "facts/index/equation_answers.h"
 #include "facts/index/equation_judgement.h"
@@ -187,9 +188,14 @@ store_rec& equation_store() {
     s.after_report = after_report;
     s.rules = {equation_consequences};
     // An equation runs on with the budget the problem's goals call for,
-    // whatever the main loop's pass has.
+    // whatever the main loop's pass has. One whose rules ran when it was
+    // stored, but whose run ended before it was combined, is combined now.
     s.own_expansion = [](int record, const reason_rec&, int) {
-      return run_pending_consequences(equation_store(), record, prover::state.equation_add_option);
+      int budget = prover::state.equation_add_option;
+      if (stored_record(equations_table::kind, record) &&
+          !prover::rules_pending(equations_table::kind.tail(record).status))
+        return equation_combination(record, budget);
+      return run_pending_consequences(equation_store(), record, budget);
     };
     return s;
   }();
@@ -197,7 +203,10 @@ store_rec& equation_store() {
 }
 
 store_result add_equation(const equation_operands& equation, const reason_rec& reason, int budget) {
-  const auto& [term_numbers, coefficients, constant, conclusion_number] = equation;
+  const auto& term_numbers = equation.term_numbers;
+  const auto& coefficients = equation.coefficients;
+  const auto& constant = equation.constant;
+  const auto& conclusion_number = equation.conclusion_number;
   equation_judgement_rec out;
   // A known equation that takes the new, shallower reason takes the factor
   // of the new form with it.

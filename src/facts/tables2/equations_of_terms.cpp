@@ -17,8 +17,10 @@
 #include "figure/geometry.h"
 #include "figure/points.h"
 #include "prover/data/fact_kinds.h"
+#include "prover/line_vectors.h"
 #include "prover/reasons.h"
 #include "rules/trig_values_store.h"
+#include "rules/vector_values.h"
 
 namespace facts {
 
@@ -116,6 +118,12 @@ int facts_of_value(const term_layer_rec& t, const std::string& value, prover::re
     case term_single: {
       if (is_segment(t.factor1)) return store_length(segment(t, 0), value, reason);
       if (t.factor1[1] == quantity_angle) return add_angle_value(t.factor1[0], value, reason, budget_store_only).result;
+      if (t.factor1[1] == quantity_vector) {
+        const int vector = t.factor1[0];
+        if (vector < 1 || vector > figure::table_counts.line_vectors_count) return result_nothing;
+        const auto& points = prover::line_vectors[vector].layers[figure::live_layer].points;
+        return rules::add_vector_value({points[0], points[1], value}, reason, budget_store_only).result;
+      }
       return rules::add_one_trig_value(t.factor1[0], t.factor1[1], value, reason, budget_store_only);
     }
     case term_quotient: {

@@ -2,24 +2,30 @@
 
 #include <cstdlib>
 
+#include "arith/add.h"
 #include "arith/divide.h"
 #include "arith/flags.h"
 #include "arith/plain_operations.h"
 #include "facts/data/segment_fact_tables.h"
 #include "facts/data/triangle_tables.h"
+#include "facts/index/segment_judgements.h"
+#include "facts/index/segment_sum_judgement.h"
 #include "facts/index/triangle_judgements.h"
 #include "facts/tables1/store_skeleton.h"
 #include "facts/tables2/angle_rules.h"
 #include "facts/tables2/new_fact_report.h"
+#include "facts/tables2/quadrilateral_lengths.h"
 #include "facts/tables2/triangle_dispatch.h"
 #include "figure/data/tables.h"
 #include "figure/lines.h"
 #include "figure/points_on_circles.h"
 #include "prover/data/fact_kinds.h"
 #include "prover/reasons.h"
+#include "prover/triangle_lines_and_centres.h"
 #include "rules/area_method.h"
 #include "rules/regular_polygon_lengths.h"
 #include "rules/side_length_rules.h"
+#include "rules/triangle_pairs.h"
 
 namespace facts {
 
@@ -37,6 +43,49 @@ int circle_about_through(int centre, int point) {
   return 0;
 }
 
+// The sum XP1 + XP2 when it is known: a stored sum of the two, or the
+// lengths of both; what it rests on joins `premises`.
+bool known_sum_of_sides(int x, int p1, int p2, std::string& sum, prover::reason_head_rec& premises) {
+  std::string first, second;
+  const int r1 = known_segment_length(x, p1, first);
+  const int r2 = known_segment_length(x, p2, second);
+  int approximate = 0;
+  if (r1 > 0 && r2 > 0) {
+    sum = arith::add_value(first, second, arith::simplified, approximate);
+    prover::add_premise(prover::kind_segment_lengths, r1, r2, 0, premises);
+    return sum.find('F') == std::string::npos;
+  }
+  segment_sum_judgement_rec judged;
+  judged.mode = position_test_only;
+  prover::reason_head_rec relied_on;
+  if (judge_segment_sum(x, p1, x, p2, 0, 0, 0, 0, 0, 0, "1", "1", "", judged, relied_on) != 1 ||
+      judged.kind != prover::kind_segment_sums || judged.record <= 0)
+    return false;
+  sum = segment_sums_table::live(judged.record).value;
+  prover::merge_premises(relied_on, premises);
+  prover::add_premise(prover::kind_segment_sums, judged.record, 0, 0, premises);
+  return !sum.empty();
+}
+
+// Side P1P2 of length record a completes the perimeter of triangle t when
+// the sum of its other two sides is known; the perimeter is carried to the
+// triangles congruent or similar to it.
+int complete_perimeter(int t, int x, int a) {
+  if (!triangles_table::live(t).perimeter.empty()) return result_nothing;
+  const auto& side = segment_lengths_table::live(a);
+  std::string sum;
+  prover::reason_head_rec premises;
+  if (!known_sum_of_sides(x, side.points[0], side.points[1], sum, premises)) return result_nothing;
+  int approximate = 0;
+  const std::string perimeter = arith::add_value(side.value, sum, arith::simplified, approximate);
+  if (perimeter.find('F') != std::string::npos) return result_nothing;
+  prover::add_premise(prover::kind_segment_lengths, a, 0, 0, premises);
+  auto& live = triangles_table::live(t);
+  live.perimeter = perimeter;
+  live.perimeter_premises = premises;
+  return rules::apply_corresponding_parts_rules(t);
+}
+
 // Segment a enters every triangle X, P1, P2 as the side opposite X, and a
 // side whose length was unknown runs the rules of a known side.
 int enter_length_into_triangles(int a, int budget) {
@@ -48,6 +97,8 @@ int enter_length_into_triangles(int a, int budget) {
     int code = 0;
     const int t = find_or_add_triangle(x, p1, p2, code);
     if (t <= 0) continue;
+    result = complete_perimeter(t, x, a);
+    if (result > result_stored) return result;
     const int i = combine_orientation_codes(code, 0);
     auto& live = triangles_table::live(t);
     if (live.side_lengths[i] != 0) continue;
@@ -121,6 +172,12 @@ int ratio_consequences_in_triangle(int a, int b, int c, int d, const std::string
     result = angle_rules({a, b, c, d}, positions, lines, {}, reason, 0, budget);
     if (result > result_stored) return result;
   }
+  // A segment from the midpoint of another that is half as long.
+  if (value == "2" || value == "1/2") {
+    result = value == "2" ? prover::apply_median_half_side_rule(c, d, a, b, reason)
+                          : prover::apply_median_half_side_rule(a, b, c, d, reason);
+    if (result > result_stored) return result;
+  }
   // The result of the last store that ran: the area method's when it
   // stored anything.
   const int area_method = rules::area_method_consequences(a, b, c, d, lines[0], lines[1], value, reason);
@@ -131,6 +188,11 @@ int length_consequences(int a, int& budget) {
   if (budget >= 1 && budget < budget_nothing) --budget;
   int result = enter_length_into_triangles(a, budget);
   if (result > result_stored) return result;
+  for (const auto step : {trapezoid_lengths, rhombus_lengths, square_areas}) {
+    const int stored = step(a);
+    if (stored > result_stored) return stored;
+    if (stored != result_nothing) result = stored;
+  }
   // The ratio of every earlier length to this one.
   for (int h = figure::unindexed_counts.segment_lengths_count + 1; h < a; ++h) {
     const auto& earlier = segment_lengths_table::live(h);

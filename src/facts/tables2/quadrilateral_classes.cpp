@@ -257,7 +257,10 @@ store_result mark_quadrilateral_rhombus(int quadrilateral, const reason_rec& rea
 }
 
 store_result add_rectangle(const quadrilateral_operands& corners, const reason_rec& reason, int budget) {
-  const auto& [a, b, c, d] = corners;
+  const auto& a = corners.a;
+  const auto& b = corners.b;
+  const auto& c = corners.c;
+  const auto& d = corners.d;
   if (budget == budget_nothing || refused_corners(a, b, c, d)) return {};
   int quadrilateral = 0;
   const auto judge = [&](reason_rec& local) {
@@ -277,7 +280,10 @@ store_result add_rectangle(const quadrilateral_operands& corners, const reason_r
 }
 
 store_result add_rhombus(const quadrilateral_operands& corners, const reason_rec& reason, int budget) {
-  const auto& [a, b, c, d] = corners;
+  const auto& a = corners.a;
+  const auto& b = corners.b;
+  const auto& c = corners.c;
+  const auto& d = corners.d;
   if (budget == budget_nothing || refused_corners(a, b, c, d)) return {};
   int quadrilateral = 0;
   const auto judge = [&](reason_rec& local) {

@@ -37,6 +37,7 @@ bool operand_gone(const std::array<int, 2>& operand, const figure::deleted_eleme
   switch (second) {
     case operand_is_term: return figure::part_gone(part_kind::term, first);
     case quantity_triangle_area: return figure::part_gone(part_kind::triangle, first);
+    case quantity_vector: return figure::part_gone(part_kind::line_vector, first);
     case 0: return false;
     default: return figure::part_gone(part_kind::angle, first);
   }

@@ -271,7 +271,11 @@ bool base_angles_unlike(int a, int b, int c, int d) {
 }
 
 store_result add_trapezoid(const trapezoid_operands& trapezoid, const reason_rec& reason, int budget) {
-  const auto& [a, b, c, d, class_code] = trapezoid;
+  const auto& a = trapezoid.a;
+  const auto& b = trapezoid.b;
+  const auto& c = trapezoid.c;
+  const auto& d = trapezoid.d;
+  const auto& class_code = trapezoid.class_code;
   if (budget == budget_nothing || refused_corners(a, b, c, d)) return {};
   // Repeated, collinear or crossed points make no quadrilateral to store.
   if (rules::find_or_add_quadrilateral(a, b, c, d) == 0) return {};

@@ -26,7 +26,8 @@ bool is_right_angle(int angle) { return angle > 0 && figure::angle_at(angle).val
 // none.
 int angle_known_at(const triangle_layer_rec& t) {
   for (int k = 0; k < 3; ++k)
-    if (t.angle_trig[k] > 0 || (t.vertex_angles[k] > 0 && !figure::angle_at(t.vertex_angles[k]).value.empty()))
+    if (rules::trig_record_at(t, k) > 0 ||
+        (t.vertex_angles[k] > 0 && !figure::angle_at(t.vertex_angles[k]).value.empty()))
       return k;
   return none;
 }
