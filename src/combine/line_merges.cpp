@@ -52,15 +52,6 @@ bool lies_within(int line, int merged) {
   return first != 0 && second != 0 && first < second;
 }
 
-// Every point of the line lies on the merged line.
-bool points_within(int line, int merged) {
-  const auto& points = figure::line_at(line).points_on;
-  const auto& on_merged = figure::line_at(merged).points_on;
-  for (int i = 1; i <= points.count; ++i)
-    if (!on_merged.contains(points.at(i))) return false;
-  return true;
-}
-
 // The lines to merge and the line they become.
 struct merge_plan {
   int merged = 0;
@@ -252,10 +243,8 @@ int merge_now(int a, int b, const prover::reason_rec& reason, int budget) {
     if (a_in && b_in) return 0;
     if (!a_in && !b_in) continue;
     int outside = a_in ? b : a;
-    // A line with a point the merged line lacks is left as it is: its
-    // facts rewritten onto the merged line would ask for the same merge
-    // again, without end.
-    if (!points_within(outside, merged)) return 0;
+    // A line marked merged into that line had its facts rewritten onto it
+    // already: rewriting them again asks for the same merge, without end.
     const auto& rec = figure::line_at(outside);
     if (rec.merged == figure::merged_line_mark && rec.own_index == merged) return 0;
     mark_merged(outside, merged);

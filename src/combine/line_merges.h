@@ -47,8 +47,8 @@ int line_after_merges(int line);
 // at once from a store that reached the conclusions or was stopped.
 //
 // A line asked to merge with one that lies within a line merged before is
-// marked merged into that line when all its points lie on it, and left as
-// it is (0, nothing changed) when it has a point that line lacks.
+// marked merged into that line and its facts are rewritten onto it; asked
+// again, nothing changes (0).
 //
 // Merges nest when the facts a merge rewrites lead to another merge, and
 // no budget or depth of reason bounds how deep. A merge asked for while

@@ -193,14 +193,17 @@ TEST_F(LineMergeTest, ALineFoundWithinALongerOneIsMergedIntoIt) {
 namespace combine::testing {
 namespace {
 
-TEST_F(LineMergeTest, ALineWithAPointAMergedLineLacksIsLeftAsItIs) {
-  // Rewriting its facts onto the merged line alone, as once, gave facts
-  // that asked for the same merge again, without end.
+TEST_F(LineMergeTest, ALineAskedAgainToMergeIntoAMergedLineChangesNothing) {
+  // Its facts rewritten onto the merged line asked for the same merge
+  // again, without end.
   line_of(a, b);
   line_of(b, c);
   ASSERT_LE(merge(1, 2), 1);
   const int abc = log_entry(1).merged_line;
   const int cd = line_of(c, d);
+  merge(abc, cd);
+  EXPECT_EQ(figure::line_at(cd).merged, figure::merged_line_mark);
+  EXPECT_EQ(figure::line_at(cd).own_index, abc);
   const auto counts = figure::table_counts;
   const auto lines = figure::figure_data.lines;
   for (int round = 0; round < 2; ++round) {
@@ -210,7 +213,6 @@ TEST_F(LineMergeTest, ALineWithAPointAMergedLineLacksIsLeftAsItIs) {
   }
   EXPECT_EQ(figure::table_counts, counts);
   EXPECT_EQ(figure::figure_data.lines, lines);
-  EXPECT_EQ(points_of(abc), "ABC");
   EXPECT_TRUE(tables_sound());
 }
 
