@@ -1,53 +1,55 @@
-// Time to solve problems that need an auxiliary point, through Solve from
-// the program's start-up state: the altitude of an isosceles triangle found
-// by the search, and the search that ends without a proof for a scalene
-// triangle. Each run reports the trials it made, the levels it kept and the
-// facts it reported.
-#include <benchmark/benchmark.h>
-
+// The auxiliary search measured on the collection of textbook problems:
+// every problem of data/problems/ (or the files named on the command line)
+// whose run reaches the search is solved as Solve solves it, and listed
+// with its outcome, the trials the search built (levels pushed), the time
+// to the end of the search, proved or not, and the trials per second. The
+// last lines give the median and the longest time and the trials per
+// second over them all.
+#include <cstdio>
+#include <filesystem>
+#include <string>
 #include <vector>
 
 // Before Qt's headers: the sentence records name a field as a Qt macro does.
-#include "app/headless.h"
+#include "app/problem_source.h"
 #include "auxiliary/aid_state.h"
 #include "auxiliary/trial_log.h"
-#include "resources/theorem_list.h"
-#include "resources/theorem_selection.h"
-#include "offscreen_main.h"
+#include "statement/sentences.h"
+#include "statement/templates.h"
+#include "collection.h"
 
-namespace {
+#include <QGuiApplication>
 
-constexpr int proved = 2;
-
-const std::vector<app::point_place> triangle{{"A", 400, 80}, {"B", 300, 300}, {"C", 500, 300}};
-
-void search(benchmark::State& state, const std::vector<app::typed_row>& rows, bool must_prove) {
-  app::solve_outcome solved;
-  for (auto _ : state) {
-    app::state_problem(rows, triangle);
-    // The base angles of an isosceles triangle are not given away.
-    resources::rule(resources::rule_isosceles_base_angles).selected = 0;
-    solved = app::solve_stated_problem();
-    if (must_prove && solved.result != proved) {
-      state.SkipWithError("not proved");
-      return;
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QGuiApplication application(argc, argv);
+  statement::load_sentence_templates();
+  std::vector<double> seconds;
+  long total_trials = 0;
+  double total_seconds = 0;
+  int failures = 0;
+  for (const std::string& file : problem_files({argv + 1, argv + argc})) {
+    const std::string name = std::filesystem::path(file).filename().string();
+    const app::read_result read = app::read_problem_source(file);
+    if (!read.source || !app::state_problem(read.source->rows, read.source->places)) {
+      std::printf("%s: cannot be stated\n", name.c_str());
+      ++failures;
+      continue;
     }
+    auxiliary::trial_log.clear();
+    const app::source_run run = app::solve_problem_source(*read.source);
+    const int trials = auxiliary::aid_state.pushed_levels;
+    if (trials == 0 && auxiliary::trial_log.empty()) continue;
+    std::printf("%-28s %-14s expected %-14s %6d trials %9.1f ms %8.0f trials/s\n", name.c_str(), run.outcome.c_str(),
+                read.source->expected.c_str(), trials, 1000 * run.seconds, run.seconds > 0 ? trials / run.seconds : 0);
+    std::fflush(stdout);
+    seconds.push_back(run.seconds);
+    total_trials += trials;
+    total_seconds += run.seconds;
   }
-  state.counters["trials"] = double(auxiliary::trial_log.size());
-  state.counters["levels_kept"] = auxiliary::aid_state.aid_level;
-  state.counters["reported_facts"] = solved.reported_facts_count;
+  if (!seconds.empty())
+    std::printf("\n%zu problems reach the search: median %.1f ms, max %.1f ms, %.0f trials/s over %ld trials\n",
+                seconds.size(), 1000 * median(seconds), 1000 * *std::max_element(seconds.begin(), seconds.end()),
+                total_seconds > 0 ? total_trials / total_seconds : 0, total_trials);
+  return failures == 0 ? 0 : 1;
 }
-
-void AltitudeOfAnIsoscelesTriangle(benchmark::State& state) {
-  search(state, {{-20, U"ABC"}, {-1, U"ABAC"}, {30, U"ABCACB"}}, true);
-}
-BENCHMARK(AltitudeOfAnIsoscelesTriangle)->Unit(benchmark::kMillisecond);
-
-void FailedSearchOnAScaleneTriangle(benchmark::State& state) {
-  search(state, {{-20, U"ABC"}, {30, U"ABCACB"}}, false);
-}
-BENCHMARK(FailedSearchOnAScaleneTriangle)->Unit(benchmark::kMillisecond);
-
-}  // namespace
-
-int main(int argc, char** argv) { return run_benchmarks_offscreen(argc, argv); }

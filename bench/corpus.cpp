@@ -1,14 +1,22 @@
 // The prover measured on the collection of textbook problems: every
 // problem of data/problems/ (or the files named on the command line) is
 // stated as a pupil would state it, solved, and its stored facts audited
-// against the figure. One line per problem, then a table per chapter.
-// An outcome better than its file expects is marked, so that the file can
-// be raised; a worse one too.
+// against the figure. One line per problem, then a table per chapter and
+// the ten slowest problems. An outcome better than its file expects is
+// marked, so that the file can be raised; a worse one too.
+//
+// With --proofs first on the command line it prints, instead, what a run
+// gives that must not change when only its speed does: per problem the
+// outcome, the facts reported and every row of the proof, without times,
+// so that two builds' prints can be compared line by line.
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 // Before Qt's headers: the sentence records name a field as a Qt macro does.
@@ -16,20 +24,11 @@
 #include "statement/sentences.h"
 #include "statement/templates.h"
 #include "support/fact_audit.h"
+#include "collection.h"
 
 #include <QGuiApplication>
 
 namespace {
-
-std::vector<std::string> problem_files(int argc, char** argv) {
-  std::vector<std::string> files;
-  for (int i = 1; i < argc; ++i) files.emplace_back(argv[i]);
-  if (!files.empty()) return files;
-  for (const auto& entry : std::filesystem::directory_iterator(PROBLEM_COLLECTION))
-    if (entry.path().extension() == ".txt") files.push_back(entry.path().string());
-  std::sort(files.begin(), files.end());
-  return files;
-}
 
 struct chapter_tally {
   int total = 0;
@@ -45,11 +44,9 @@ std::string padded(const std::string& text, int columns) {
   return text + std::string(std::max(0, columns - used), ' ');
 }
 
-double median(std::vector<double> v) {
-  if (v.empty()) return 0;
-  std::sort(v.begin(), v.end());
-  const size_t n = v.size();
-  return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+void print_proof(const std::string& name, const app::source_run& run) {
+  std::printf("%s | %s | %d facts\n", name.c_str(), run.outcome.c_str(), run.solved.reported_facts_count);
+  for (const app::proof_row& row : run.solved.proof_rows) std::printf("    %s\n", row.text.c_str());
 }
 
 }  // namespace
@@ -58,9 +55,11 @@ int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QGuiApplication application(argc, argv);
   statement::load_sentence_templates();
+  const bool proofs = argc > 1 && std::strcmp(argv[1], "--proofs") == 0;
   std::map<int, chapter_tally> tallies;
+  std::vector<std::pair<double, std::string>> times;
   int failures = 0;
-  for (const std::string& file : problem_files(argc, argv)) {
+  for (const std::string& file : problem_files({argv + 1 + proofs, argv + argc})) {
     const std::string name = std::filesystem::path(file).filename().string();
     const app::read_result read = app::read_problem_source(file);
     if (!read.source) {
@@ -77,6 +76,10 @@ int main(int argc, char** argv) {
       continue;
     }
     const app::source_run run = app::solve_problem_source(source);
+    if (proofs) {
+      print_proof(name, run);
+      continue;
+    }
     const test_support::audit_result audit = test_support::audit_stored_facts();
     const app::outcome_verdict verdict = app::judge_outcome(run.outcome, source.expected);
     const char* mark = verdict == app::outcome_verdict::better ? "  BETTER" : verdict == app::outcome_verdict::worse ? "  WORSE" : "";
@@ -89,7 +92,9 @@ int main(int argc, char** argv) {
     tally.total += 1;
     tally.proved += run.outcome != "open";
     tally.seconds.push_back(run.seconds);
+    times.emplace_back(run.seconds, name);
   }
+  if (proofs) return failures == 0 ? 0 : 1;
   std::printf("\n%s %9s %10s %10s\n", padded("chapter", 30).c_str(), "proved", "median ms", "max ms");
   chapter_tally all;
   for (const auto& [index, tally] : tallies) {
@@ -103,5 +108,9 @@ int main(int argc, char** argv) {
   if (all.total > 0)
     std::printf("%s %4d/%-4d %10.1f %10.1f\n", padded("all", 30).c_str(), all.proved, all.total, 1000 * median(all.seconds),
                 1000 * *std::max_element(all.seconds.begin(), all.seconds.end()));
+  std::sort(times.begin(), times.end(), std::greater<>());
+  if (!times.empty()) std::printf("\nslowest\n");
+  for (size_t i = 0; i < times.size() && i < 10; ++i)
+    std::printf("%10.1f ms  %s\n", 1000 * times[i].first, times[i].second.c_str());
   return failures == 0 ? 0 : 1;
 }

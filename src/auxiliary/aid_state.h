@@ -23,6 +23,7 @@ struct aid_snapshot_rec {
 
 struct aid_state_rec {
   int aid_level = 0;  // pushed levels, 0 to 8
+  int pushed_levels = 0;  // pushes since the problem was stated: the trials the search built
   std::array<aid_snapshot_rec, max_aid_level + 1> aid_snapshots{};
 };
 

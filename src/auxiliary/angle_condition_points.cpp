@@ -33,8 +33,8 @@ struct spot {
 };
 
 spot at(int point) {
-  const figure::place p = figure::place_of(point);
-  return {double(p.x), double(p.y)};
+  const figure::exact_place p = figure::exact_place_of(point);
+  return {p.x, p.y};
 }
 
 double distance(spot p, spot q) { return std::hypot(p.x - q.x, p.y - q.y); }
@@ -141,11 +141,11 @@ int aux_point_on_line_bisecting(int a, int b) {
         const auto& line = figure::line_at(m);
         const spot e1 = at(line.end1), e2 = at(line.end2);
         if (line.line_kind == figure::line_kind_prover || turning(e1, sv, e2) == 0) continue;
-        int x = 0, y = 0;
-        if (!figure::intersect_two_lines(figure::place_of(v), {int(std::lround(foot.x)), int(std::lround(foot.y))},
-                                         figure::place_of(line.end1), figure::place_of(line.end2), x, y))
+        figure::exact_place crossing;
+        if (!figure::intersect_two_lines(figure::exact_place_of(v), {foot.x, foot.y}, figure::exact_place_of(line.end1),
+                                         figure::exact_place_of(line.end2), crossing))
           continue;
-        const spot meet{double(x), double(y)};
+        const spot meet{crossing.x, crossing.y};
         if (!on_ray(sv, foot, meet)) continue;
         result = point_with_equal_angle(meet, m, s, v, false, b, registered_by::defining_fact);
         if (result > facts::result_stored) return log_trial("aux_point_on_line_bisecting", {a, b}, result);

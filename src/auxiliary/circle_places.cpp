@@ -49,6 +49,19 @@ bool nearest_meeting_on_ray(place a, place b, const figure::circle_layer_rec& ci
 
 }  // namespace
 
+figure::exact_place exact_line_circle_meeting(int line, int circle, place near) {
+  const figure::exact_place pixel = figure::exact(near);
+  if (!figure::valid_line(line) || !figure::valid_circle(circle)) return pixel;
+  const figure::exact_place e1 = figure::exact_place_of(figure::line_at(line).end1),
+                            e2 = figure::exact_place_of(figure::line_at(line).end2);
+  const figure::exact_circle on = figure::exact_circle_of(circle);
+  figure::exact_place m[2];
+  if (!figure::intersect_line_circle_xy(e1, true, e1, e2, on.centre, on.radius * on.radius, m[0], m[1], 0)) return pixel;
+  for (const figure::exact_place& meeting : m)
+    if (std::hypot(meeting.x - pixel.x, meeting.y - pixel.y) < 2.0) return meeting;
+  return pixel;
+}
+
 bool circle_point_at(int circle, place at) {
   const auto& on = figure::circle_at(circle).points_on;
   for (int i = 1; i <= on.count; ++i)

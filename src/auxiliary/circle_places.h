@@ -38,6 +38,11 @@ bool chord_ends_across_radius_line(int p, int circle, figure::place& first, figu
 // at T already.
 bool tangent_point_from(int p, int circle, figure::place& out);
 
+// The meeting of the line (through its ends' exact places) with the circle
+// (as exact_circle_of gives it) that lies within 2 pixels of `near`, found
+// on whole pixels; `near` itself when none does.
+figure::exact_place exact_line_circle_meeting(int line, int circle, figure::place near);
+
 // Whether a listed point of the circle stands within 4 pixels of the place.
 bool circle_point_at(int circle, figure::place at);
 

@@ -54,13 +54,13 @@ int congruent_copy(const facts::triangle_view_rec& t1, const facts::triangle_vie
   // another shape than t1's.
   if (t1.vertex_angles[1] <= 0 || arith::value_to_number(figure::angle_at(t1.vertex_angles[1]).value, degrees) == 0)
     return facts::result_nothing;
-  const float theta = float(degrees * pi / 180);
-  const float c = std::cos(theta);
-  float s = std::sin(theta);
+  const double theta = degrees * pi / 180;
+  const double c = std::cos(theta);
+  double s = std::sin(theta);
   const double k = pixel_distance(a1, a0) / pixel_distance(a1, a2);
   const int first_sense = turning_sign(a2, a1, a0);
   if (first_sense < 0) s = -s;
-  const auto v = figure::place_of(b1), w = figure::place_of(b2);
+  const auto v = figure::exact_place_of(b1), w = figure::exact_place_of(b2);
   const double dx = w.x - v.x, dy = w.y - v.y;
   construction_rec copy;
   if (first_sense * turning_sign(b2, b1, b0) <= 0) {
@@ -70,11 +70,9 @@ int congruent_copy(const facts::triangle_view_rec& t1, const facts::triangle_vie
     copy.x = v.x + k * (dx * c - dy * s);
     copy.y = v.y + k * (dx * s + dy * c);
   }
-  copy.x = std::lround(copy.x);
-  copy.y = std::lround(copy.y);
   // A point already there that sees b1 and b2 under t1's angle at its
   // second vertex is taken for the copy.
-  const int near = figure::point_under_mouse(int(copy.x), int(copy.y));
+  const int near = figure::point_under_mouse(figure::round_even(copy.x), figure::round_even(copy.y));
   int r1 = 0, r2 = 0;
   if (near != 0 && near != b1 && near != b2 &&
       facts::judge_equal_angles(angle_of(b1, near, b2), t1.vertex_angles[1], r1, r2) != 0)
@@ -96,10 +94,9 @@ int congruent_copy(const facts::triangle_view_rec& t1, const facts::triangle_vie
 int second_point_of_parallel(int x, int a, int b, int c) {
   const int y = figure::append_point();
   if (y == 0) return 0;
-  const auto pa = figure::place_of(a), pb = figure::place_of(b), pc = figure::place_of(c);
+  const auto pa = figure::exact_place_of(a), pb = figure::exact_place_of(b), pc = figure::exact_place_of(c);
   auto& layer = figure::point_at(y);
-  layer.x = pa.x + pc.x - pb.x;
-  layer.y = pa.y + pc.y - pb.y;
+  if (!figure::put_exact_place(layer, {pa.x + pc.x - pb.x, pa.y + pc.y - pb.y})) return 0;
   layer.name = prover::next_free_point_letter(y);
   const int line = figure::line_through(x, a);
   int position = 0;
@@ -114,7 +111,7 @@ int second_point_of_parallel(int x, int a, int b, int c) {
 
 int parallel_through_point(int a, int b, int c) {
   if (figure::table_counts.points_count >= figure::max_lettered_points - 1) return result_no_point_letter;
-  const auto pa = figure::place_of(a), pb = figure::place_of(b), pc = figure::place_of(c);
+  const auto pa = figure::exact_place_of(a), pb = figure::exact_place_of(b), pc = figure::exact_place_of(c);
   construction_rec parallel;
   parallel.x = pa.x + pb.x - pc.x;
   parallel.y = pa.y + pb.y - pc.y;

@@ -91,11 +91,7 @@ int build_construction(const construction_rec& c, construction_made& made) {
     return taken_back();
   const int point = figure::append_point();
   if (point == 0) return taken_back();
-  {
-    auto& layer = figure::point_at(point);
-    layer.x = x;
-    layer.y = y;
-  }
+  figure::put_exact_place(point, {c.x, c.y});
   if (grazes_a_line(point, c)) return taken_back();
 
   figure::point_at(point).name = prover::next_free_point_letter(point);

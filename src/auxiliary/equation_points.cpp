@@ -24,7 +24,7 @@ namespace auxiliary {
 namespace {
 
 double distance(int p, int q) {
-  const figure::place a = figure::place_of(p), b = figure::place_of(q);
+  const figure::exact_place a = figure::exact_place_of(p), b = figure::exact_place_of(q);
   return std::hypot(a.x - b.x, a.y - b.y);
 }
 
@@ -35,7 +35,7 @@ struct place_along {
   bool taken = false;
 };
 place_along along(int p, int q, double t) {
-  const figure::place a = figure::place_of(p), b = figure::place_of(q);
+  const figure::exact_place a = figure::exact_place_of(p), b = figure::exact_place_of(q);
   place_along at{a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t};
   at.taken = figure::point_under_mouse(figure::round_even(at.x), figure::round_even(at.y)) != 0;
   return at;

@@ -37,12 +37,12 @@ int intersect(int a, int b, int& point, bool keep) {
   construction_rec c;
   const auto& la = figure::line_at(a);
   const auto& lb = figure::line_at(b);
-  int x = 0, y = 0;
-  c.placed = figure::intersect_two_lines(figure::place_of(la.end1), figure::place_of(la.end2),
-                                         figure::place_of(lb.end1), figure::place_of(lb.end2), x, y) &&
-             within_reach_of_board(x, y);
-  c.x = x;
-  c.y = y;
+  figure::exact_place at;
+  c.placed = figure::intersect_two_lines(figure::exact_place_of(la.end1), figure::exact_place_of(la.end2),
+                                         figure::exact_place_of(lb.end1), figure::exact_place_of(lb.end2), at) &&
+             within_reach_of_board(at.x, at.y);
+  c.x = at.x;
+  c.y = at.y;
   c.on_lines = {a, b};
   c.text = [a, b](int p) { return "设直线" + line_name(a) + "与直线" + line_name(b) + "交于" + figure::point_name(p); };
   c.registration = registered_by::meeting_point;

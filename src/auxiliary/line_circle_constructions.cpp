@@ -22,9 +22,10 @@ namespace {
 int line_meets_circle(int a, int b, int line, int circle) {
   figure::place at;
   if (!second_meeting_on_ray(a, b, line, circle, at)) return facts::result_nothing;
+  const figure::exact_place meeting = exact_line_circle_meeting(line, circle, at);
   construction_rec c;
-  c.x = at.x;
-  c.y = at.y;
+  c.x = meeting.x;
+  c.y = meeting.y;
   c.on_lines = {line, 0};
   c.on_circles = {circle, 0};
   const std::string through = figure::point_name(a) + figure::point_name(b);

@@ -49,10 +49,10 @@ int midpoint_of(int a, int c, int popflag) {
   if (!facts::register_point_triple(a, 0, c)) return facts::result_nothing;
   const int line = figure::line_through(a, c);
   if (line == 0) return facts::result_nothing;
-  const auto pa = figure::place_of(a), pc = figure::place_of(c);
+  const auto mid = figure::midpoint_position(figure::exact_place_of(a), figure::exact_place_of(c));
   construction_rec k;
-  k.x = (double(pa.x) + pc.x) / 2;
-  k.y = (double(pa.y) + pc.y) / 2;
+  k.x = mid.x;
+  k.y = mid.y;
   k.on_lines = {line, 0};
   k.measured_from = {a, c};
   k.text = [a, c](int m) {
@@ -71,7 +71,7 @@ int extension_of(int a, int m, int popflag) {
   if (!facts::register_point_triple(a, m, extension_tag)) return facts::result_nothing;
   const int line = figure::line_through(a, m);
   if (line == 0) return facts::result_nothing;
-  const auto pa = figure::place_of(a), pm = figure::place_of(m);
+  const auto pa = figure::exact_place_of(a), pm = figure::exact_place_of(m);
   construction_rec k;
   k.x = 2.0 * pm.x - pa.x;
   k.y = 2.0 * pm.y - pa.y;

@@ -61,7 +61,7 @@ int parallel_meet(int p, int l, int m) {
   }
 
   construction_rec c;
-  figure::place at{};
+  figure::exact_place at;
   c.placed = figure::meet_parallel_or_perpendicular_with_line(p, true, l, m, at) == -1 &&
              within_reach_of_board(at.x, at.y);
   c.x = at.x;

@@ -45,7 +45,7 @@ int perpendicular_meet(int a, int b, int c) {
   int entry = 0;
   if (!facts::register_line_relation_candidate(a, b, facts::tried_perpendicular, c, entry))
     return facts::result_nothing;
-  figure::place at;
+  figure::exact_place at;
   if (figure::meet_parallel_or_perpendicular_with_line(a, false, b, c, at) == 0) return facts::result_nothing;
 
   construction_rec k;
@@ -84,7 +84,7 @@ int drop_perpendicular(int a, int b, int c) {
   if (!figure::valid_point(a) || !figure::valid_line(b) || !figure::valid_line(c)) return facts::result_nothing;
   const int known = known_perpendicular_through(a, b);
   if (known == 0) {
-    figure::place at;
+    figure::exact_place at;
     return figure::meet_parallel_or_perpendicular_with_line(a, false, b, c, at) != 0 ? aux_perpendicular_meet(a, b, c)
                                                                                      : facts::result_nothing;
   }

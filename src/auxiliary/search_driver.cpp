@@ -270,14 +270,6 @@ int perpendiculars_everywhere(int& result) {
   return result;
 }
 
-bool areas_take_part() {
-  if (prover::state.areas_in_problem != 0 || figure::table_counts.areas_count > 0) return true;
-  const int goals = std::min(figure::table_counts.conclusions_count, construct::goal_capacity);
-  for (int i = 0; i < goals; ++i)
-    if (construct::goal_registry.conclusion_kinds[i] == prover::kind_areas) return true;
-  return false;
-}
-
 // Each conclusion still open (of the given kind, or of any kind for 0),
 // when its turn comes, with the constructions of its kind; one unknown "x"
 // at most for the whole search.
@@ -290,15 +282,6 @@ int open_conclusions(int& result, int kind) {
     if (stops(result)) return result;
   }
   return result;
-}
-
-// An asked area set to "x", with one rerun of the prover, is all a
-// problem with areas gets: the equations the area's heights and formulas
-// give then solve for it.
-int asked_area_unknown() {
-  prover::state.prover_phase = candidates_phase;
-  int result = facts::result_nothing;
-  return open_conclusions(result, prover::kind_areas);
 }
 
 // The candidate sources in their fixed order.
@@ -351,12 +334,6 @@ int aid_isosceles_altitude(int a, int b, int c, int d) {
 int add_auxiliary_construction(int& flag, prover::reason_head_rec& premises) {
   (void)flag;
   trial_log.clear();
-  // Problems with areas get no constructions: on a rectangle whose
-  // area is asked the search keeps three midpoints (seven points, thirteen
-  // lines), then tries some 3600 perpendiculars and other constructions,
-  // over 1200 of them built, each rerunning the prover over thousands of
-  // facts: some ten seconds in all.
-  if (areas_take_part()) return asked_area_unknown();
   return search(premises);
 }
 

@@ -53,7 +53,7 @@ int copy_segment(int a, int b, int c, int d, int e) {
     return facts::result_nothing;
 
   const double scale = pixel_distance(a, b) / pixel_distance(c, d);
-  const auto pe = figure::place_of(e), pc_place = figure::place_of(c), pd_place = figure::place_of(d);
+  const auto pe = figure::exact_place_of(e), pc_place = figure::exact_place_of(c), pd_place = figure::exact_place_of(d);
   construction_rec copy;
   copy.x = pe.x + (pd_place.x - pc_place.x) * scale;
   copy.y = pe.y + (pd_place.y - pc_place.y) * scale;
@@ -91,8 +91,8 @@ bool segments_known_equal(int a, int b, int c, int d) {
 }
 
 double pixel_distance(int p, int q) {
-  const auto a = figure::place_of(p), b = figure::place_of(q);
-  return std::hypot(double(b.x) - a.x, double(b.y) - a.y);
+  const auto a = figure::exact_place_of(p), b = figure::exact_place_of(q);
+  return std::hypot(b.x - a.x, b.y - a.y);
 }
 
 int aux_point_on_line_equal_segment(int a, int b, int c, int d, int e) {

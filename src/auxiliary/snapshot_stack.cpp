@@ -13,6 +13,7 @@ int push_aid_level() {
   auto& aid = aid_state;
   if (aid.aid_level >= max_aid_level) return 1;
   ++aid.aid_level;
+  ++aid.pushed_levels;
   auto& level = aid.aid_snapshots[aid.aid_level];
   level = {};
   level.points_count = figure::table_counts.points_count;

@@ -23,7 +23,7 @@ namespace {
 
 statement::sentence_rec& sentence_of(int row) { return statement::statement_data.sentences[row]; }
 
-double distance(figure::place p, figure::place q) { return std::hypot(double(q.x - p.x), double(q.y - p.y)); }
+double distance(figure::exact_place p, figure::exact_place q) { return std::hypot(q.x - p.x, q.y - p.y); }
 
 void take_point_if_missing(statement::sentence_rec& sentence, int field) {
   place_letter_point(sentence.slots[field], sentence.letters[field]);
@@ -31,44 +31,44 @@ void take_point_if_missing(statement::sentence_rec& sentence, int field) {
 
 // 1000 |BD| / (|BA| + |BC|), the distances in single precision.
 int bisector_ratio(int b, int d, int a, int c) {
-  const figure::place pb = figure::place_of(b);
-  const float bd = float(distance(pb, figure::place_of(d)));
-  const float sides = float(distance(pb, figure::place_of(a))) + float(distance(pb, figure::place_of(c)));
+  const figure::exact_place pb = figure::exact_place_of(b);
+  const float bd = float(distance(pb, figure::exact_place_of(d)));
+  const float sides = float(distance(pb, figure::exact_place_of(a))) + float(distance(pb, figure::exact_place_of(c)));
   if (sides == 0.0f) return 0;
   return clamp_to_short(figure::round_even(1000.0 * bd / sides));
 }
 
 }  // namespace
 
-bool ratio_of_distances(int a, int b, int c, figure::place& out) {
-  const figure::place pa = figure::place_of(a), pb = figure::place_of(b), pc = figure::place_of(c);
+bool ratio_of_distances(int a, int b, int c, figure::exact_place& out) {
+  const figure::exact_place pa = figure::exact_place_of(a), pb = figure::exact_place_of(b),
+                            pc = figure::exact_place_of(c);
   const double ba = distance(pb, pa), bc = distance(pb, pc);
   if (ba == 0 || bc == 0) {
     out = pb;
     return false;
   }
-  const double k = float(ba / bc);
+  const double k = ba / bc;
   // C' on ray BC at distance |BA|; B, A, out and C' make a rhombus.
-  out = {figure::round_even(pa.x + (pc.x - pb.x) * k), figure::round_even(pa.y + (pc.y - pb.y) * k)};
+  out = {pa.x + (pc.x - pb.x) * k, pa.y + (pc.y - pb.y) * k};
   return true;
 }
 
-int bisector_meets_line(int a, int b, int c, int d, int e, figure::place& out) {
-  figure::place m;
+int bisector_meets_line(int a, int b, int c, int d, int e, figure::exact_place& out) {
+  figure::exact_place m;
   if (!ratio_of_distances(a, b, c, m)) return 0;
-  return figure::intersect_two_lines(figure::place_of(b), m, figure::place_of(d), figure::place_of(e), out.x, out.y)
+  return figure::intersect_two_lines(figure::exact_place_of(b), m, figure::exact_place_of(d), figure::exact_place_of(e),
+                                     out)
              ? 1
              : 0;
 }
 
-bool bisector_meets_circle(int a, int b, int c, int circle, figure::place& out1, figure::place& out2) {
-  figure::place m;
+bool bisector_meets_circle(int a, int b, int c, int circle, figure::exact_place& out1, figure::exact_place& out2) {
+  figure::exact_place m;
   if (!ratio_of_distances(a, b, c, m) || !figure::valid_circle(circle)) return false;
-  const figure::place pb = figure::place_of(b);
-  figure::place centre, first_on_circle;
-  figure::intersect_line_circle(pb, true, pb, m, figure::circle_at(circle), centre, first_on_circle, out1.x, out1.y,
-                                out2.x, out2.y, 0);
-  return true;
+  const figure::exact_place pb = figure::exact_place_of(b);
+  const figure::exact_circle on = figure::exact_circle_of(circle);
+  return figure::intersect_line_circle_xy(pb, true, pb, m, on.centre, on.radius * on.radius, out1, out2, 0);
 }
 
 void draw_bisector_condition(int row, int) {
@@ -85,10 +85,10 @@ void draw_bisector_condition(int row, int) {
     s[7] = bisector_ratio(b, s[1], a, c);
     return;
   }
-  figure::place m;
+  figure::exact_place m;
   if (!ratio_of_distances(a, b, c, m)) return;
   auto& picks = figure::tool_picks;
-  const int helper = new_helper_point(m);
+  const int helper = new_helper_point_at_exact(m);
   picks.picked_points[6] = helper;
   s[5] = helper_line(b, helper);
   const int line = s[5];
@@ -99,6 +99,10 @@ void draw_bisector_condition(int row, int) {
 
   figure::delete_point(helper, figure::show_on_board, figure::take_point_off_lines);
   const int d = click.point;
+  // On the bisector itself, not on the line through its rounded helper.
+  figure::exact_place on_the_bisector;
+  if (figure::foot_of_perpendicular_xy(figure::exact_place_of(d), figure::exact_place_of(b), m, on_the_bisector))
+    figure::put_exact_place(d, on_the_bisector);
   s[1] = d;
   figure::point_at(d).name = letter_name(sentence.letters[1]);
   figure::point_at(d).freedom = figure::freedom_on_curve;
@@ -118,9 +122,9 @@ void draw_bisector_meets_line(int row, int) {
   figure::draw_shown_line(s[2], s[1]);
   const int de = figure::draw_shown_line(s[3], s[4]);
   if (s[5] != 0) return;
-  figure::place at;
+  figure::exact_place at;
   if (bisector_meets_line(s[0], s[1], s[2], s[3], s[4], at) == 0) return;
-  const int f = figure::new_point_at(at, figure::freedom_constructed);
+  const int f = figure::new_point_at_exact(at, figure::freedom_constructed);
   if (f == 0) return;
   s[5] = f;
   figure::point_at(f).name = letter_name(sentence.letters[5]);
@@ -143,12 +147,12 @@ void draw_bisector_meets_circle(int row, int) {
   if (!figure::valid_circle(circle)) return;
 
   if (s[5] == 0) {
-    figure::place m;
+    figure::exact_place m;
     // The helper stands on the bisector point itself: a helper scaled from
     // a meeting point would sit on B when the bisector starts on the circle.
     const bool has_bisector = ratio_of_distances(a, b, c, m);
     auto& picks = figure::tool_picks;
-    const int helper = has_bisector ? new_helper_point(m) : 0;
+    const int helper = has_bisector ? new_helper_point_at_exact(m) : 0;
     picks.picked_points[6] = helper;
     const int line = has_bisector ? helper_line(b, helper) : 0;
     picks.picked_lines[0] = line;
@@ -169,10 +173,14 @@ void draw_bisector_meets_circle(int row, int) {
   figure::add_point_to_circle(f, circle);
   // Which meeting of the bisector with the circle F is, as the
   // recomputation finds them: 0 the first, 1 the second.
-  figure::place i1, i2;
+  figure::exact_place i1, i2;
   if (!bisector_meets_circle(a, b, c, circle, i1, i2)) return;
-  const figure::place pf = figure::place_of(f);
+  const figure::exact_place pf = figure::exact_place_of(f);
   s[10] = distance(pf, i2) < distance(pf, i1) ? 1 : 0;
+  // Where the bisector meets the circle, not the line through its rounded
+  // helper.
+  const figure::exact_place meeting = s[10] == 1 ? i2 : i1;
+  if (distance(pf, meeting) < 2.0) figure::put_exact_place(f, meeting);
 }
 
 }  // namespace construct

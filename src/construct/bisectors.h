@@ -13,16 +13,17 @@ namespace construct {
 // A point of the bisector of angle ABC other than B: A moved by B's offset
 // to the point of ray BC at distance |BA|. False, and B's place, when A or C
 // lies on B.
-bool ratio_of_distances(int a, int b, int c, figure::place& out);
+// Computed from the exact places.
+bool ratio_of_distances(int a, int b, int c, figure::exact_place& out);
 
 // The meeting of the bisector with line DE: 0 when there is no bisector or
 // the lines are parallel.
-int bisector_meets_line(int a, int b, int c, int d, int e, figure::place& out);
+int bisector_meets_line(int a, int b, int c, int d, int e, figure::exact_place& out);
 
 // The meetings of the whole bisector line with circle `circle`, in the order
-// the line-circle routine gives them (the no-solution place when it
-// misses); false when there is no bisector.
-bool bisector_meets_circle(int a, int b, int c, int circle, figure::place& out1, figure::place& out2);
+// the line-circle routine gives them; false when there is no bisector or it
+// misses the circle.
+bool bisector_meets_circle(int a, int b, int c, int circle, figure::exact_place& out1, figure::exact_place& out2);
 
 void draw_bisector_condition(int row, int budget);     // "□□是∠□□□的平分线"
 void draw_bisector_meets_line(int row, int budget);    // "∠□□□的平分线交□□于□"

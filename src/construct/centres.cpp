@@ -40,6 +40,7 @@ void draw_midpoint_or_diameter_circle(int row, int) {
   const int m = figure::new_point_at({(pa.x + pb.x) / 2, (pa.y + pb.y) / 2}, figure::freedom_constructed);
   s[2] = m;
   if (m == 0) return;
+  figure::keep_exact_place(m, figure::midpoint_position(figure::exact_place_of(a), figure::exact_place_of(b)));
   int position = 0;
   if (figure::valid_line(line)) figure::insert_point_on_line(m, line, position, -1);
   figure::point_at(m).name = letter_name(sentence.letters[2]);

@@ -8,6 +8,7 @@
 #include "figure/deletion.h"
 #include "figure/lines.h"
 #include "figure/paint.h"
+#include "figure/points.h"
 #include "statement/board_sentences.h"
 
 namespace construct {
@@ -48,17 +49,21 @@ void bind_to_circle(int point, int circle) {
   if (circle > 0) circles.append(circle);
 }
 
-int new_helper_point(figure::place at) {
+int new_helper_point_at_exact(figure::exact_place at) {
   auto& count = board::tool_state.helper_points_count;
   ++count;
   const int helper = 100 - count;
   figure::clear_point_record(helper);
   auto& layer = figure::point_at(helper);
-  layer.x = at.x;
-  layer.y = at.y;
+  if (!figure::put_exact_place(layer, at)) {
+    layer.x = figure::round_even(at.x);
+    layer.y = figure::round_even(at.y);
+  }
   figure::note_temporary_point(helper);
   return helper;
 }
+
+int new_helper_point(figure::place at) { return new_helper_point_at_exact(figure::exact(at)); }
 
 int helper_line(int pivot, int helper) {
   int pos_a = 0, pos_b = 0;

@@ -31,6 +31,9 @@ void bind_to_circle(int point, int circle);
 // The next helper point (99, 98, ...) at `at`: unnamed, never painted, and
 // noted as temporary so that the board removes it when a wait is abandoned.
 int new_helper_point(figure::place at);
+// The same at an exact place, so that a line through it runs exactly where
+// its construction asks.
+int new_helper_point_at_exact(figure::exact_place at);
 // The line through the pivot and a helper point, pickable but not painted.
 int helper_line(int pivot, int helper);
 

@@ -23,6 +23,7 @@
 #include "figure/line_order.h"
 #include "figure/lines.h"
 #include "figure/paint.h"
+#include "figure/points.h"
 #include "figure/relation_lines.h"
 #include "platform/ui.h"
 #include "prover/circle_through_points.h"
@@ -191,11 +192,10 @@ std::string names_of(int p, int q) { return figure::point_at(p).name + figure::p
 // Places, names and records the meeting point P of the first two lines,
 // which no sentence names, as an element of the construction.
 void make_meeting_point(int p, const statement::sentence_rec& s, const std::array<int, 3>& lines) {
-  figure::place at;
+  figure::exact_place at;
   figure::meet_parallel_or_perpendicular_with_line(s.slots[0], true, lines[0], lines[1], at);
   auto& point = figure::point_at(p);
-  point.x = at.x;
-  point.y = at.y;
+  figure::put_exact_place(point, at);
   point.name = prover::next_free_point_letter(p);
   for (const int line : {lines[0], lines[1]}) {
     int position = 0;

@@ -93,6 +93,18 @@ void draw_equal_length_point_on_line(int row, int) {
   s[2] = click.point;
   figure::point_at(click.point).name = letter_name(sentence.letters[2]);
   s[10] = line_meeting_selector(s[0], s[1], circle, click.point);
+  // The point where the line meets the circle of radius |EF| itself, not
+  // its outline rounded to a whole radius.
+  const figure::exact_place pa = figure::exact_place_of(s[0]), pe = figure::exact_place_of(s[4]),
+                            pf = figure::exact_place_of(s[5]);
+  const double r = std::hypot(pf.x - pe.x, pf.y - pe.y);
+  figure::exact_place m1, m2;
+  if (figure::intersect_line_circle_xy(pa, true, pa, figure::exact_place_of(s[1]), figure::exact_place_of(s[3]), r * r,
+                                       m1, m2, s[10])) {
+    const figure::exact_place m = s[10] == 2 ? m2 : m1;
+    const figure::place drawn = figure::place_of(click.point);
+    if (std::hypot(m.x - drawn.x, m.y - drawn.y) < 2.0) figure::put_exact_place(click.point, m);
+  }
   paint_dotted_circle(circle);
   figure::paint_point_letter(click.point);
 }
@@ -124,14 +136,12 @@ void draw_line_through_point_meets_line(int row, int) {
     const int f = figure::new_point_at({-1000, -1000}, figure::freedom_constructed);
     if (f == 0) return;
     s[5] = f;
-    figure::place at;
-    const figure::place pd = figure::place_of(s[3]);
-    if (figure::intersect_parallel_or_perpendicular_lines(figure::place_of(s[0]), parallel, figure::place_of(s[1]),
-                                                          figure::place_of(s[2]), pd, true, figure::place_of(s[4]),
-                                                          pd, at)) {
-      figure::point_at(f).x = at.x;
-      figure::point_at(f).y = at.y;
-    }
+    figure::exact_place at;
+    const figure::exact_place pd = figure::exact_place_of(s[3]);
+    if (figure::intersect_parallel_or_perpendicular_lines(figure::exact_place_of(s[0]), parallel,
+                                                          figure::exact_place_of(s[1]), figure::exact_place_of(s[2]),
+                                                          pd, true, figure::exact_place_of(s[4]), pd, at))
+      figure::put_exact_place(f, at);
     figure::point_at(f).name = letter_name(sentence.letters[5]);
     int position = 0;
     figure::insert_point_on_line(f, lines[1], position, -1);

@@ -55,14 +55,13 @@ int first_common_point(const ListA& first_list, const ListB& second_list) {
   return 0;
 }
 
-int new_named_meeting_point(const statement::sentence_rec& sentence, figure::place at) {
+int new_named_meeting_point(const statement::sentence_rec& sentence, figure::exact_place at) {
   const int x = figure::append_point();
   if (x == 0) return 0;
   auto& layer = figure::point_at(x);
   layer.name = letter_name(sentence.letters[0]);
   layer.drawn = 1;
-  layer.x = at.x;
-  layer.y = at.y;
+  if (!figure::put_exact_place(layer, at)) layer.x = layer.y = figure::no_solution;
   return x;
 }
 
@@ -90,9 +89,11 @@ void draw_parallel_or_perpendicular_meets_circle(int row, int) {
   // The guide through P runs one segment length AB away, so that its far
   // end stays within the board's reach, and the user can pick it.
   const figure::place p = figure::place_of(s[0]), a = figure::place_of(s[1]), b = figure::place_of(s[2]);
-  const figure::place g = parallel ? figure::place{p.x + b.x - a.x, p.y + b.y - a.y}
-                                   : figure::place{p.x + b.y - a.y, p.y - (b.x - a.x)};
-  const int helper = new_helper_point(g);
+  const figure::exact_place ep = figure::exact_place_of(s[0]), ea = figure::exact_place_of(s[1]),
+                            eb = figure::exact_place_of(s[2]);
+  const figure::exact_place g = parallel ? figure::exact_place{ep.x + eb.x - ea.x, ep.y + eb.y - ea.y}
+                                         : figure::exact_place{ep.x + eb.y - ea.y, ep.y - (eb.x - ea.x)};
+  const int helper = new_helper_point_at_exact(g);
   points[0] = helper;
   lines[1] = helper_line(s[0], helper);
   const int guide = lines[1];
@@ -143,9 +144,9 @@ void draw_line_circle_intersection(int row, int) {
   const int shared = first_common_point(figure::line_at(line).points_on, figure::circle_at(circle).points_on);
   if (shared != 0) {
     s[15] = shared;
-    int x = 0, y = 0;
-    figure::intersect_line_circle_other(s[1], s[2], shared, circle, x, y);
-    s[0] = new_named_meeting_point(sentence, {x, y});
+    figure::exact_place other{figure::no_solution, figure::no_solution};
+    figure::intersect_line_circle_other(s[1], s[2], shared, circle, other);
+    s[0] = new_named_meeting_point(sentence, other);
     if (s[0] == 0) return;
     int position = 0;
     figure::insert_point_on_line(s[0], line, position, -1);
@@ -185,8 +186,9 @@ void draw_circle_circle_intersection(int row, int) {
   const int shared = first_common_point(figure::circle_at(c1).points_on, figure::circle_at(c2).points_on);
   if (shared != 0) {
     s[15] = shared;
-    figure::place at = figure::place_of(shared);
-    figure::reflect_point_in_centre_line(figure::circle_at(c1), figure::circle_at(c2), shared, at.x, at.y);
+    figure::exact_place at = figure::exact_place_of(shared);
+    figure::reflect_in_line_of_centres(figure::exact_circle_of(c1).centre, figure::exact_circle_of(c2).centre,
+                                       figure::exact_place_of(shared), at);
     s[0] = new_named_meeting_point(sentence, at);
     if (s[0] == 0) return;
     figure::add_point_to_circle(s[0], c1);

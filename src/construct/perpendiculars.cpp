@@ -120,9 +120,11 @@ void draw_parallel_or_perpendicular(int row, int) {
   const int pivot = slots[k ^ 1];
   points[1] = pivot;
   const figure::place p = figure::place_of(pivot), q1 = figure::place_of(k1), q2 = figure::place_of(k2);
-  const figure::place h = parallel ? figure::place{p.x + q1.x - q2.x, p.y + q1.y - q2.y}
-                                   : figure::place{p.x + q1.y - q2.y, p.y + q2.x - q1.x};
-  const int helper = new_helper_point(h);
+  const figure::exact_place ep = figure::exact_place_of(pivot), e1 = figure::exact_place_of(k1),
+                            e2 = figure::exact_place_of(k2);
+  const figure::exact_place h = parallel ? figure::exact_place{ep.x + e1.x - e2.x, ep.y + e1.y - e2.y}
+                                         : figure::exact_place{ep.x + e1.y - e2.y, ep.y + e2.x - e1.x};
+  const int helper = new_helper_point_at_exact(h);
   points[6] = helper;
   int position = 0;
   const bool pivot_on_given_line =
@@ -196,11 +198,13 @@ void draw_point_on_perpendicular_bisector(int row, int) {
   const int m = slots[3];
   if (!figure::valid_point(m)) return;
   const figure::place pa = figure::place_of(a), pb = figure::place_of(b), pm = figure::place_of(m);
+  const figure::exact_place ea = figure::exact_place_of(a), eb = figure::exact_place_of(b),
+                            em = figure::exact_place_of(m);
   auto& points = picks().picked_points;
   // A second point of the segment's bisector is taken on the bisector
   // already drawn.
   const int helper =
-      shared.line != 0 ? 0 : new_helper_point({pm.x + 2 * (pb.y - pa.y), pm.y + 2 * (pa.x - pb.x)});
+      shared.line != 0 ? 0 : new_helper_point_at_exact(figure::exact_place{em.x + 2 * (eb.y - ea.y), em.y + 2 * (ea.x - eb.x)});
   points[2] = helper;
   slots[5] = shared.line != 0 ? shared.line : helper_line(m, helper);
   if (slots[5] == 0 || !click_on_line(sentence.letters[2], slots[5], points[0])) return;

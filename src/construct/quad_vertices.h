@@ -8,14 +8,16 @@
 
 namespace construct {
 
+// Computed from the exact places of A and B.
 // D and C: P moved along AB onto the perpendiculars at A and at B.
-void rectangle_vertices(int a, int b, figure::place p, figure::place& d, figure::place& c);
+void rectangle_vertices(int a, int b, figure::exact_place p, figure::exact_place& d, figure::exact_place& c);
 // C := P, D := P + A - B.
-void parallelogram_vertices(int a, int b, figure::place p, figure::place& c, figure::place& d);
+void parallelogram_vertices(int a, int b, figure::exact_place p, figure::exact_place& c, figure::exact_place& d);
 // C := P, D the mirror image of P in the perpendicular bisector of AB.
-void isosceles_trapezoid_vertices(int a, int b, figure::place p, figure::place& c, figure::place& d);
+void isosceles_trapezoid_vertices(int a, int b, figure::exact_place p, figure::exact_place& c,
+                                  figure::exact_place& d);
 // C at the distance |AB| from B towards P, D := A + C - B.
-void rhombus_vertices(int a, int b, figure::place p, figure::place& c, figure::place& d);
+void rhombus_vertices(int a, int b, figure::exact_place p, figure::exact_place& c, figure::exact_place& d);
 
 // Class letters of the previews.
 constexpr char preview_rectangle_class = 'q';
@@ -23,14 +25,12 @@ constexpr char preview_parallelogram_class = 'n';
 constexpr char preview_isosceles_trapezoid_class = 'l';
 constexpr char preview_rhombus_class = 'p';
 
-// Computes C and D of the class at P and draws the band B-C, A-D, C-D in the
-// auxiliary colour with the board's draw mode: drawing it again at the same
-// P takes it off the board.
-void preview_rectangle(int a, int b, figure::place p, figure::place& c, figure::place& d);
-void preview_parallelogram(int a, int b, figure::place p, figure::place& c, figure::place& d);
-void preview_isosceles_trapezoid(int a, int b, figure::place p, figure::place& c, figure::place& d);
-void preview_rhombus(int a, int b, figure::place p, figure::place& c, figure::place& d);
-// The preview of class letter `shape_class`; nothing for another letter.
+// C and D of the class letter `shape_class`; nothing for another letter.
+void quadrilateral_vertices(char shape_class, int a, int b, figure::exact_place p, figure::exact_place& c,
+                            figure::exact_place& d);
+// Computes C and D of the class at P, rounded to pixels, and draws the band
+// B-C, A-D, C-D in the auxiliary colour with the board's draw mode: drawing
+// it again at the same P takes it off the board. Nothing for another letter.
 void preview_quadrilateral(char shape_class, int a, int b, figure::place p, figure::place& c, figure::place& d);
 
 }  // namespace construct

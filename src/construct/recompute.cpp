@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <vector>
 
 #include "construct/move_figure.h"
 #include "construct/move_state.h"
@@ -16,6 +17,8 @@ namespace recompute_detail {
 
 figure::place at(int point) { return figure::place_of(point); }
 
+figure::exact_place exact_at(int point) { return figure::exact_place_of(point); }
+
 bool any_marked(const slots_t& s, std::initializer_list<int> slot_numbers) {
   for (int k : slot_numbers)
     if (point_marked(s[k])) return true;
@@ -24,12 +27,10 @@ bool any_marked(const slots_t& s, std::initializer_list<int> slot_numbers) {
 
 bool put(int point, double x, double y) {
   if (!point_in_figure(point)) return false;
-  int ix = 0, iy = 0;
-  if (!figure::round_to_pixel16(x, ix) || !figure::round_to_pixel16(y, iy)) return false;
-  figure::point_at(point).x = ix;
-  figure::point_at(point).y = iy;
-  return true;
+  return figure::put_exact_place(point, {x, y});
 }
+
+bool put(int point, figure::exact_place p) { return put(point, p.x, p.y); }
 
 void mark_and_follow(int point) {
   // A slot naming no point: point 0 would carry every circle of the figure.
@@ -80,6 +81,39 @@ void update_construction_step(int row) {
     default:
       return;
   }
+}
+
+void recompute_exact_places() {
+  const auto& counts = figure::table_counts;
+  // The pass is a move of every point at once; what it writes besides the
+  // exact places is put back after it.
+  const move_state_rec move_before = move_state;
+  std::vector<figure::point_layer_rec> points(counts.points_count + 1);
+  std::vector<figure::circle_layer_rec> circles(counts.circles_count + 1);
+  const auto sentences = statement::statement_data.sentences;
+  for (int p = 1; p <= counts.points_count; ++p) {
+    points[p] = figure::point_at(p);
+    mark_point(p);
+  }
+  for (int c = 1; c <= counts.circles_count; ++c) {
+    circles[c] = figure::circle_at(c);
+    figure::circle_at(c).colour_kind = change_mark;
+  }
+  move_state = {};
+  // Free points have no construction to follow; their rows would take up
+  // ties the user has not made yet.
+  for (int row = 0; row < counts.problem_rows_count; ++row)
+    if (statement::statement_data.sentences[row].kind != 0) update_construction_step(row);
+
+  for (int p = 1; p <= counts.points_count; ++p) {
+    const figure::exact_place found = figure::exact_place_of(p);
+    figure::point_at(p) = points[p];
+    figure::point_at(p).exact_x = found.x;
+    figure::point_at(p).exact_y = found.y;
+  }
+  for (int c = 1; c <= counts.circles_count; ++c) figure::circle_at(c) = circles[c];
+  statement::statement_data.sentences = sentences;
+  move_state = move_before;
 }
 
 }  // namespace construct

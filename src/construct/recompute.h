@@ -11,4 +11,10 @@ namespace construct {
 // constructed point that keeps a stored parameter stores the new one.
 void update_construction_step(int row);
 
+// The exact places of the constructed points, computed again from the rows
+// for a figure read from a file, which keeps pixel places only. Every place,
+// circle and row stays as it was read; a point keeps the exact place found
+// for it where that rounds to its pixel place.
+void recompute_exact_places();
+
 }  // namespace construct

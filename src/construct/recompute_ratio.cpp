@@ -9,6 +9,7 @@
 #include "figure/data/tables.h"
 #include "figure/geometry.h"
 #include "figure/hit_test.h"
+#include "figure/intersections.h"
 
 namespace construct::recompute_detail {
 
@@ -16,15 +17,15 @@ namespace {
 
 constexpr int drag_tolerance = 5;  // pixels the mouse may stray from the line
 
-void put_midpoint(int point, figure::place a, figure::place b) {
-  if (put(point, (double(a.x) + b.x) / 2, (double(a.y) + b.y) / 2)) mark_and_follow(point);
+void put_midpoint(int point, int a, int b) {
+  if (put(point, figure::midpoint_position(exact_at(a), exact_at(b)))) mark_and_follow(point);
 }
 
 figure::place mouse() { return {move_state.mouse_x, move_state.mouse_y}; }
 
 void point_on_line(statement::sentence_rec& row) {  // kind 1
   auto& s = row.slots;
-  const figure::place p0 = at(s[0]), p1 = at(s[1]);
+  const figure::exact_place p0 = exact_at(s[0]), p1 = exact_at(s[1]);
   if (any_marked(s, {0, 1})) {
     const double k = s[3] / 1000.0;
     if (put(s[2], p0.x + k * (p1.x - p0.x), p0.y + k * (p1.y - p0.y))) mark_and_follow(s[2]);
@@ -33,16 +34,19 @@ void point_on_line(statement::sentence_rec& row) {  // kind 1
   if (!point_marked(s[2])) return;
   int fx = 0, fy = 0;
   float t = 0;
-  const bool near_line = figure::foot_on_segment(p0, p1, move_state.mouse_x, move_state.mouse_y, fx, fy, t,
-                                                 drag_tolerance);
-  if (!put(s[2], fx, fy)) return;
+  const bool near_line = figure::foot_on_segment(at(s[0]), at(s[1]), move_state.mouse_x, move_state.mouse_y, fx, fy,
+                                                 t, drag_tolerance);
+  // The dragged point stays on the line: at the mouse's foot on it.
+  figure::exact_place foot;
+  if (!figure::foot_of_perpendicular_xy(figure::exact(mouse()), p0, p1, foot)) foot = {double(fx), double(fy)};
+  if (!put(s[2], foot)) return;
   if (near_line) thousandths(t, false, s[3]);
 }
 
 void far_end_of_drawn_line(statement::sentence_rec& row) {  // kinds 2, 3
   auto& s = row.slots;
   const bool perpendicular = row.kind == 3;
-  const figure::place a = at(s[11]), b = at(s[12]), through = at(s[13]);
+  const figure::exact_place a = exact_at(s[11]), b = exact_at(s[12]), through = exact_at(s[13]);
   if (any_marked(s, {11, 12, 13})) {
     const double k = s[7] / 1000.0;
     const double dx = perpendicular ? b.y - a.y : b.x - a.x;
@@ -54,30 +58,35 @@ void far_end_of_drawn_line(statement::sentence_rec& row) {  // kinds 2, 3
   int x = 0, y = 0;
   float k = 0;
   if (facts::perpendicular_foot_coordinates(mouse().x, mouse().y, s[11], s[12], s[13], perpendicular ? -1 : 0, x, y, k) !=
-      0)
-    put(s[14], x, y);
+      0) {
+    // The dragged end stays on its line: at the mouse's foot on it.
+    const figure::exact_place along = perpendicular ? figure::exact_place{through.x + b.y - a.y, through.y - (b.x - a.x)}
+                                                    : figure::exact_place{through.x + b.x - a.x, through.y + b.y - a.y};
+    figure::exact_place foot;
+    if (!figure::foot_of_perpendicular_xy(figure::exact(mouse()), through, along, foot)) foot = {double(x), double(y)};
+    put(s[14], foot);
+  }
   thousandths(k, false, s[7]);
 }
 
 void division_point(statement::sentence_rec& row) {  // kind 6
   auto& s = row.slots;
   if (!any_marked(s, {1, 2})) return;
-  const double m = s[3], n = s[4];
-  if (m + n == 0) return;
-  const figure::place p1 = at(s[1]), p2 = at(s[2]);
-  if (put(s[0], (n * p1.x + m * p2.x) / (m + n), (n * p1.y + m * p2.y) / (m + n))) mark_and_follow(s[0]);
+  figure::exact_place p;
+  if (figure::weighted_point_position(exact_at(s[1]), exact_at(s[2]), s[3], s[4], p) && put(s[0], p))
+    mark_and_follow(s[0]);
 }
 
 void point_on_circle(statement::sentence_rec& row) {  // kind 7
   auto& s = row.slots;
   if (!figure::valid_circle(s[7])) return;
   if (!circle_marked(s[7]) && !point_marked(s[2])) return;
-  const auto& c = figure::circle_at(s[7]);
-  const figure::place p = at(s[2]);
-  const float dx = float(p.x - c.cx), dy = float(p.y - c.cy);
-  const float d = std::sqrt(dx * dx + dy * dy);
+  const figure::exact_circle c = figure::exact_circle_of(s[7]);
+  const figure::exact_place p = exact_at(s[2]);
+  const double dx = p.x - c.centre.x, dy = p.y - c.centre.y;
+  const double d = std::hypot(dx, dy);
   if (d == 0) return;
-  if (put(s[2], c.cx + double(dx) * c.radius / d, c.cy + double(dy) * c.radius / d)) mark_and_follow(s[2]);
+  if (put(s[2], c.centre.x + dx * c.radius / d, c.centre.y + dy * c.radius / d)) mark_and_follow(s[2]);
 }
 
 }  // namespace
@@ -94,7 +103,7 @@ void recompute_ratio_point(statement::sentence_rec& row) {
       return;
     case 5:
       if (move_state.moving_point >= s[2] || !any_marked(s, {0, 1})) return;
-      put_midpoint(s[2], at(s[0]), at(s[1]));
+      put_midpoint(s[2], s[0], s[1]);
       return;
     case 6:
       division_point(row);
@@ -105,12 +114,12 @@ void recompute_ratio_point(statement::sentence_rec& row) {
     case 15:
       if (s[0] < move_state.moving_point && s[1] < move_state.moving_point) return;
       if (!any_marked(s, {0, 1})) return;
-      put_midpoint(s[2], at(s[0]), at(s[1]));
+      put_midpoint(s[2], s[0], s[1]);
       return;
     case 29:
       // Only shows the bisected segment's midpoint: placed on every pass,
       // never marked.
-      put(s[3], (double(at(s[1]).x) + at(s[2]).x) / 2, (double(at(s[1]).y) + at(s[2]).y) / 2);
+      put(s[3], figure::midpoint_position(exact_at(s[1]), exact_at(s[2])));
       return;
   }
 }

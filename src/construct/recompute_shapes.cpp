@@ -21,8 +21,8 @@ namespace {
 constexpr int fourth_constructed = 1;  // D from A, B and C
 constexpr int third_constructed = 2;   // C from A, B and D
 
-void put_and_follow(int point, figure::place p) {
-  if (put(point, p.x, p.y)) mark_and_follow(point);
+void put_and_follow(int point, figure::exact_place p) {
+  if (put(point, p)) mark_and_follow(point);
 }
 
 float distance(figure::place a, figure::place b) {
@@ -60,10 +60,10 @@ void isosceles_triangle(statement::sentence_rec& row) {  // kind -18
 
 void special_quadrilateral(statement::sentence_rec& row) {  // kinds -14, -13, -11, -10
   auto& s = row.slots;
-  figure::place c, d;
+  figure::exact_place c, d;
   if (s[4] == fourth_constructed) {
     if (!any_marked(s, {0, 1, 2})) return;
-    const figure::place p = at(s[2]);
+    const figure::exact_place p = exact_at(s[2]);
     switch (row.kind) {
       case -14: isosceles_trapezoid_vertices(s[0], s[1], p, c, d); break;
       case -13: rectangle_vertices(s[0], s[1], p, d, c); break;
@@ -74,9 +74,9 @@ void special_quadrilateral(statement::sentence_rec& row) {  // kinds -14, -13, -
     if (!any_marked(s, {0, 1, 3})) return;
     if (row.kind != -14 && row.kind != -11) return;
     // Built the other way round: D is given and C comes from it.
-    figure::place from_d_c, from_d_d;
-    if (row.kind == -14) isosceles_trapezoid_vertices(s[1], s[0], at(s[3]), from_d_c, from_d_d);
-    else parallelogram_vertices(s[1], s[0], at(s[3]), from_d_c, from_d_d);
+    figure::exact_place from_d_c, from_d_d;
+    if (row.kind == -14) isosceles_trapezoid_vertices(s[1], s[0], exact_at(s[3]), from_d_c, from_d_d);
+    else parallelogram_vertices(s[1], s[0], exact_at(s[3]), from_d_c, from_d_d);
     c = from_d_d;
     d = from_d_c;
   } else {
@@ -150,12 +150,13 @@ void point_on_angle_bisector(statement::sentence_rec& row) {  // kind -50
   const figure::place p0 = at(s[0]);
   const float arms = distance(p0, at(s[2])) + distance(p0, at(s[3]));
   if (any_marked(s, {0, 2, 3})) {
-    figure::place q;
+    const figure::exact_place b = exact_at(s[0]);
+    figure::exact_place q;
     ratio_of_distances(s[2], s[0], s[3], q);
-    const float t = distance(p0, q);
+    const double t = std::hypot(q.x - b.x, q.y - b.y);
     if (t <= 0) return;
-    const float k = arms / t * (float(s[7]) / 1000.0f);
-    if (put(s[1], p0.x + double(k) * (q.x - p0.x), p0.y + double(k) * (q.y - p0.y))) mark_and_follow(s[1]);
+    const double k = arms / t * (s[7] / 1000.0);
+    if (put(s[1], b.x + k * (q.x - b.x), b.y + k * (q.y - b.y))) mark_and_follow(s[1]);
     return;
   }
   if (!point_marked(s[1])) return;

@@ -13,12 +13,15 @@ namespace construct::recompute_detail {
 using slots_t = decltype(statement::sentence_rec{}.slots);
 
 figure::place at(int point);
+// The point's exact place, which the points built from it are computed from.
+figure::exact_place exact_at(int point);
 // True when one of the slots names a point carrying the change mark.
 bool any_marked(const slots_t& s, std::initializer_list<int> slot_numbers);
-// Writes the rounded place (halves to even) into the point; false, the
-// point unchanged, when the point is none or a value is not finite or
-// beyond 16 bits.
+// Writes the place, exact and rounded (halves to even), into the point;
+// false, the point unchanged, when the point is none or a value is not
+// finite or beyond 16 bits.
 bool put(int point, double x, double y);
+bool put(int point, figure::exact_place p);
 void mark_and_follow(int point);
 // floor (nearest when `nearest`) of 1000 k, the product in single precision
 // as the ratio is, as a 16-bit slot value; false when it does not fit.

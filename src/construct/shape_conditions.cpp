@@ -35,8 +35,8 @@ statement::sentence_rec& sentence_of(int row) { return statement::statement_data
 int draw_line(int a, int b) { return figure::draw_shown_line(a, b); }
 
 // A vertex the construction computes, named by the row's letter of `field`.
-int new_vertex(statement::sentence_rec& sentence, int field, figure::place at) {
-  const int p = figure::new_point_at(at, figure::freedom_constructed);
+int new_vertex(statement::sentence_rec& sentence, int field, figure::exact_place at) {
+  const int p = figure::new_point_at_exact(at, figure::freedom_constructed);
   platform::set_image("un_do", figure::undo_enabled_image);
   if (p == 0) return 0;
   figure::point_at(p).name = letter_name(sentence.letters[field]);
@@ -98,7 +98,8 @@ char preview_class(int kind) {
 }
 
 // The two vertex routines that compute from a given third vertex.
-void vertices_from_third(int kind, int a, int b, figure::place p, figure::place& first, figure::place& second) {
+void vertices_from_third(int kind, int a, int b, figure::exact_place p, figure::exact_place& first,
+                         figure::exact_place& second) {
   if (kind == parallelogram_kind)
     parallelogram_vertices(a, b, p, first, second);
   else
@@ -289,14 +290,14 @@ void draw_special_quadrilateral_condition(int row, int) {
       take_point_if_missing(sentence, 2);
       take_point_if_missing(sentence, 3);
     } else if (s[2] != 0 && s[3] == 0) {
-      figure::place c, d;
-      vertices_from_third(kind, a, b, figure::place_of(s[2]), c, d);
+      figure::exact_place c, d;
+      vertices_from_third(kind, a, b, figure::exact_place_of(s[2]), c, d);
       const int p = new_vertex(sentence, 3, d);
       s[4] = 1;
       if (p != 0) figure::paint_point(figure::board(), figure::point_at(p));
     } else if (s[3] != 0 && s[2] == 0) {
-      figure::place d, c;
-      vertices_from_third(kind, b, a, figure::place_of(s[3]), d, c);
+      figure::exact_place d, c;
+      vertices_from_third(kind, b, a, figure::exact_place_of(s[3]), d, c);
       const int p = new_vertex(sentence, 2, c);
       s[4] = 2;
       if (p != 0) figure::paint_point(figure::board(), figure::point_at(p));
@@ -325,8 +326,10 @@ void draw_special_quadrilateral_condition(int row, int) {
   figure::place pc, pd;
   preview_quadrilateral(preview.quad_preview_class, a, b, at, pc, pd);
   preview.quad_preview_active = 0;
-  const int c = new_vertex(sentence, 2, pc);
-  const int d = new_vertex(sentence, 3, pd);
+  figure::exact_place ec = figure::exact(pc), ed = figure::exact(pd);
+  quadrilateral_vertices(preview.quad_preview_class, a, b, figure::exact(at), ec, ed);
+  const int c = new_vertex(sentence, 2, ec);
+  const int d = new_vertex(sentence, 3, ed);
   if (c == 0 || d == 0) return;
   figure::point_at(c).freedom = figure::freedom_free;
   s[4] = 1;

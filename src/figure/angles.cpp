@@ -24,18 +24,6 @@ std::uint8_t case_of(const angle_layer_rec& angle) {
   return 2;
 }
 
-// The first group, in its sorted order, of the two lines in either order.
-int group_of_lines(int line1, int line2) {
-  const int n = table_counts.angle_groups_count;
-  for (int position = 1; position <= n; ++position) {
-    const int group = rules::angle_group_at(position).sort_slots[0];
-    if (group == 0) continue;
-    const auto& lines = rules::angle_group_at(group).group_lines;
-    if (facts::same_pair(lines[0], lines[1], line1, line2)) return group;
-  }
-  return 0;
-}
-
 }  // namespace
 
 int find_or_add_angle(const angle_layer_rec& descriptor, int sign, int group) {
@@ -44,7 +32,7 @@ int find_or_add_angle(const angle_layer_rec& descriptor, int sign, int group) {
 
   angle_layer_rec angle = descriptor;
   angle.angle_case = case_of(angle);
-  if (group == 0) group = group_of_lines(angle.first_line, angle.second_line);
+  if (group == 0) group = facts::first_group_of_lines(angle.first_line, angle.second_line);
   if (group == 0) {
     rules::angle_group_layer_rec templ;
     templ.group_lines = {angle.first_line, angle.second_line};

@@ -41,6 +41,24 @@ bool register_point_on_circle(int a, int b) {
   return link_point_and_circle(a, b);
 }
 
+namespace {
+
+// A circle about a centre point that stands where `centre` stands (itself
+// or a point coinciding with it) and is drawn with `radius`: a second
+// circle there would be painted over it and erase it on the board.
+int circle_drawn_alike(int centre, int radius) {
+  const auto& o = point_at(centre);
+  for (int c = 1; c <= table_counts.circles_count; ++c) {
+    const auto& circle = circle_at(c);
+    if (!valid_point(circle.centre) || circle.radius != radius) continue;
+    const auto& other = point_at(circle.centre);
+    if (other.x == o.x && other.y == o.y) return c;
+  }
+  return 0;
+}
+
+}  // namespace
+
 int find_or_add_circle_by_centre(int centre, int point, float radius) {
   if (!valid_point(centre)) return 0;
   const auto& o = point_at(centre);
@@ -64,6 +82,14 @@ int find_or_add_circle_by_centre(int centre, int point, float radius) {
   // The new circle lists the point and the point the circle, or there is
   // no circle: a point on 7 circles takes no further one.
   const bool with_point = point != 0 && valid_point(point);
+  const int drawn_radius =
+      with_point ? round_even(std::sqrt(squared_distance({o.x, o.y}, {point_at(point).x, point_at(point).y})))
+                 : round_even(radius);
+  if (const int alike = circle_drawn_alike(centre, drawn_radius)) {
+    // The circle asked for is that one; it takes the point.
+    if (with_point && !link_point_and_circle(point, alike)) return 0;
+    return alike;
+  }
   if (with_point && point_at(point).circles_through.full()) return 0;
   const int c = append_circle_record();
   auto& circle = circle_at(c);
@@ -71,12 +97,8 @@ int find_or_add_circle_by_centre(int centre, int point, float radius) {
   circle.centre = centre;
   circle.cx = o.x;
   circle.cy = o.y;
-  if (with_point) {
-    circle.radius = round_even(std::sqrt(squared_distance({o.x, o.y}, {point_at(point).x, point_at(point).y})));
-    link_point_and_circle(point, c);
-  } else {
-    circle.radius = round_even(radius);
-  }
+  circle.radius = drawn_radius;
+  if (with_point) link_point_and_circle(point, c);
   return c;
 }
 

@@ -1,5 +1,7 @@
 #include "figure/constructions.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 
@@ -15,30 +17,52 @@ namespace figure {
 
 namespace {
 
-void move_point(int point, place to) {
-  if (!valid_point(point)) return;
-  point_at(point).x = to.x;
-  point_at(point).y = to.y;
-}
+void move_point(int point, exact_place to) { put_exact_place(point, to); }
 
 void insert_into(int point, int line, int show) {
   int position = 0;
   if (lies_on_line(point, line)) insert_point_on_line(point, line, position, show);
 }
 
-// Inradius and incentre of a triangle, rounded once from the unrounded
-// values; false for three places on one line.
-bool incircle_xy(place a, place b, place c, double& r, place& incentre) {
-  const auto length = [](place p, place q) { return std::hypot(double(p.x - q.x), double(p.y - q.y)); };
+// Inradius and incentre of a triangle, unrounded; false for three places
+// on one line. Collinearity is told by the sides' cross product, not by
+// Heron's product of differences, which keeps a rounding residual for three
+// places on one line.
+bool incircle_xy(exact_place a, exact_place b, exact_place c, double& r, exact_place& incentre) {
+  const auto length = [](exact_place p, exact_place q) { return std::hypot(p.x - q.x, p.y - q.y); };
   const double la = length(b, c), lb = length(c, a), lc = length(a, b);
+  const double twice_area = std::fabs((b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x));
+  const double longest = std::max({la, lb, lc});
+  if (!(twice_area > 1e-9 * longest * longest)) return false;
   const double s = (la + lb + lc) / 2.0;
-  if (!(s > 0.0)) return false;
-  const double area_over_s = (s - lb) * (s - la) * (s - lc) / s;
-  if (!(area_over_s > 0.0)) return false;
-  r = std::sqrt(area_over_s);
-  incentre = {round_even((a.x * la + b.x * lb + c.x * lc) / s / 2.0),
-              round_even((a.y * la + b.y * lb + c.y * lc) / s / 2.0)};
+  r = twice_area / 2.0 / s;
+  incentre = {(a.x * la + b.x * lb + c.x * lc) / s / 2.0, (a.y * la + b.y * lb + c.y * lc) / s / 2.0};
   return true;
+}
+
+// The incircle drawn already: a circle with a centre point at the incentre
+// and the inradius, whatever order its triangle was named in. Drawing it
+// again would erase it on the board.
+int drawn_incircle(exact_place incentre, double r) {
+  for (int c = 1; c <= table_counts.circles_count; ++c) {
+    const auto& circle = circle_at(c);
+    if (!valid_point(circle.centre) || circle.radius != round_even(r)) continue;
+    const exact_place o = exact_place_of(circle.centre);
+    if (std::hypot(o.x - incentre.x, o.y - incentre.y) < 0.5) return c;
+  }
+  return 0;
+}
+
+// The point of the circle that lies on line PQ, where it touches the side;
+// 0 when it lists none there.
+int listed_touch_point(int circle, int p, int q) {
+  int pa = 0, pb = 0;
+  const int side = search_line_with_two_points(p, q, pa, pb, 0);
+  if (!valid_line(side)) return 0;
+  const auto& on = circle_at(circle).points_on;
+  for (int i = 1; i <= on.count; ++i)
+    if (line_at(side).points_on.contains(on.at(i))) return on.at(i);
+  return 0;
 }
 
 }  // namespace
@@ -48,13 +72,13 @@ void add_point_dividing_segment(int a, int b, int c, int d, int& point, int /*fl
   const int line = draw_shown_line(a, b);
   if (point == 0) point = append_point();
   if (!valid_point(point)) return;
-  const place pa = place_of(a), pb = place_of(b);
+  exact_place at;
+  weighted_point_position(exact_place_of(a), exact_place_of(b), c, d, at);
   auto& layer = point_at(point);
   layer.changed = 0;
   layer.freedom = freedom_constructed;
   layer.drawn = 1;
-  layer.x = round_even(double(d * pa.x + c * pb.x) / (c + d));
-  layer.y = round_even(double(d * pa.y + c * pb.y) / (c + d));
+  put_exact_place(layer, at);
   // Painted even where no line could be drawn (A and B too close), so that
   // its state tells the truth when it is taken off again.
   insert_into(point, line, -1);
@@ -66,21 +90,22 @@ void add_segment_midpoint(int a, int b, int& point, int flag) {
 }
 
 void add_foot_of_perpendicular(int p, int a, int b, int& foot, int show) {
-  place f;
-  if (!valid_point(p) || !foot_of_perpendicular_xy(place_of(p), place_of(a), place_of(b), f)) return;
+  exact_place f;
+  if (!valid_point(p) || !foot_of_perpendicular_xy(exact_place_of(p), exact_place_of(a), exact_place_of(b), f))
+    return;
   int pa = 0, pb = 0;
   const int base = draw_line_between_points(a, b, pa, pb, 1, 0, 0);
   // The foot on the line as its farthest listed points give it: two close
   // points of a longer line give its direction poorly.
-  place from = place_of(a), to = place_of(b);
+  exact_place from = exact_place_of(a), to = exact_place_of(b);
   farthest_listed_places(base, from, to);
-  const place at = place_of(p);
+  const exact_place at = exact_place_of(p);
   if (!foot_of_perpendicular_xy(at, from, to, f)) return;
-  // A point within a pixel of the line is its own foot; the two give no
-  // direction for a perpendicular.
-  const bool on_base = std::hypot(double(f.x) - at.x, double(f.y) - at.y) < 1.0;
+  // A point whose foot rounds to its own pixel is its own foot; the two give
+  // no direction for a perpendicular.
+  const bool on_base = pixel_place(f) == place_of(p);
   if (on_base) f = at;
-  foot = new_point_at(f, freedom_constructed);
+  foot = new_point_at_exact(f, freedom_constructed);
   if (foot == 0) return;
   insert_into(foot, base, -1);
   // Painted after the insertion, which counts the point as not on the board.
@@ -89,7 +114,8 @@ void add_foot_of_perpendicular(int p, int a, int b, int& foot, int show) {
   const int perpendicular = draw_line_between_points(p, foot, pa, pb, 1, show, 0);
   // Recorded only where the line through the point and its rounded foot
   // does stand at right angles to the base.
-  if (nearly_perpendicular(at, f, from, to)) mark_lines_perpendicular(perpendicular, base, 0);
+  if (nearly_perpendicular(place_of(p), place_of(foot), place_of(a), place_of(b)))
+    mark_lines_perpendicular(perpendicular, base, 0);
 }
 
 void draw_triangle_medians(int a, int b, int c, int& centroid, int& m_bc, int& m_ca, int& m_ab,
@@ -127,31 +153,50 @@ void draw_triangle_altitudes(int a, int b, int c, int& orthocentre, int& f_a, in
 void incircle_of_triangle(int a, int b, int c, int& incentre, int& circle, int& t_a, int& t_b,
                           int& t_c) {
   double r = 0;
-  place centre;
-  if (!incircle_xy(place_of(a), place_of(b), place_of(c), r, centre)) return;
+  exact_place centre;
+  if (!incircle_xy(exact_place_of(a), exact_place_of(b), exact_place_of(c), r, centre)) return;
   draw_shown_line(a, b);
   draw_shown_line(c, b);
   draw_shown_line(a, c);
-  if (incentre == 0) incentre = append_point();
+  const int drawn = drawn_incircle(centre, r);
+  if (incentre == 0) incentre = drawn != 0 ? circle_at(drawn).centre : append_point();
   if (!valid_point(incentre)) return;
-  auto& i = point_at(incentre);
-  i.x = centre.x;
-  i.y = centre.y;
-  i.drawn = 1;
-  i.freedom = freedom_constructed;
-  i.changed = 0;
+  // The centre of the incircle drawn already stays as it is; any other
+  // point given for the incentre is placed there.
+  const bool drawn_centre = drawn != 0 && incentre == circle_at(drawn).centre;
+  if (!drawn_centre) {
+    auto& i = point_at(incentre);
+    put_exact_place(i, centre);
+    i.drawn = 1;
+    i.freedom = freedom_constructed;
+    i.changed = 0;
+  }
+  if (drawn != 0) {
+    // The same incircle: its touch points are those it lists on the sides.
+    circle = drawn;
+    if (!drawn_centre) paint_point(board(), point_at(incentre));
+    const std::array<std::array<int, 2>, 3> sides{{{b, c}, {c, a}, {a, b}}};
+    const std::array<int*, 3> touches{&t_a, &t_b, &t_c};
+    for (int k = 0; k < 3; ++k) {
+      *touches[k] = listed_touch_point(circle, sides[k][0], sides[k][1]);
+      if (*touches[k] != 0) continue;
+      add_foot_of_perpendicular(incentre, sides[k][0], sides[k][1], *touches[k], 0);
+      add_point_to_circle(*touches[k], circle);
+    }
+    return;
+  }
 
   circle = create_figure_circle();
   auto& layer = circle_at(circle);
   layer = blank_circle_layer;
   layer.radius = round_even(r);
   layer.centre = incentre;
-  layer.cx = centre.x;
-  layer.cy = centre.y;
+  layer.cx = point_at(incentre).x;
+  layer.cy = point_at(incentre).y;
   layer.drawn = 1;
   layer.colour_kind = circle_condition;
   paint_circle(board(), layer);
-  paint_point(board(), i);
+  paint_point(board(), point_at(incentre));
 
   add_foot_of_perpendicular(incentre, b, c, t_a, 0);
   add_foot_of_perpendicular(incentre, c, a, t_b, 0);
@@ -159,11 +204,13 @@ void incircle_of_triangle(int a, int b, int c, int& incentre, int& circle, int& 
   for (int touch : {t_a, t_b, t_c}) add_point_to_circle(touch, circle);
 }
 
-void midpoint_position(int p, int q, int m) { move_point(m, midpoint_position(place_of(p), place_of(q))); }
+void midpoint_position(int p, int q, int m) {
+  move_point(m, midpoint_position(exact_place_of(p), exact_place_of(q)));
+}
 
 void weighted_point_position(int p, int q, int w_q, int w_p, int r) {
-  place at;
-  if (weighted_point_position(place_of(p), place_of(q), w_q, w_p, at)) move_point(r, at);
+  exact_place at;
+  if (weighted_point_position(exact_place_of(p), exact_place_of(q), w_q, w_p, at)) move_point(r, at);
 }
 
 void triangle_midpoints_and_centroid(int a, int b, int c, int centroid, int m_bc, int m_ca, int m_ab) {
@@ -175,44 +222,42 @@ void triangle_midpoints_and_centroid(int a, int b, int c, int centroid, int m_bc
 
 void recompute_altitudes_and_orthocentre(int a, int b, int c, int orthocentre, int f_a, int f_b,
                                          int f_c) {
-  const place pa = place_of(a), pb = place_of(b), pc = place_of(c);
-  place f;
+  const exact_place pa = exact_place_of(a), pb = exact_place_of(b), pc = exact_place_of(c);
+  exact_place f;
   if (foot_of_perpendicular_xy(pa, pb, pc, f)) move_point(f_a, f);
   if (foot_of_perpendicular_xy(pb, pc, pa, f)) move_point(f_b, f);
   if (foot_of_perpendicular_xy(pc, pa, pb, f)) move_point(f_c, f);
-  int x, y;
-  if (intersect_two_lines(pa, place_of(f_a), pb, place_of(f_b), x, y)) move_point(orthocentre, {x, y});
+  exact_place h;
+  if (intersect_two_lines(pa, exact_place_of(f_a), pb, exact_place_of(f_b), h)) move_point(orthocentre, h);
 }
 
 void recompute_incircle_points(int a, int b, int c, int incentre, int& radius, int t_a, int t_b,
                                int t_c) {
   double r = 0;
-  place centre;
-  if (!incircle_xy(place_of(a), place_of(b), place_of(c), r, centre)) return;
+  exact_place centre;
+  const exact_place pa = exact_place_of(a), pb = exact_place_of(b), pc = exact_place_of(c);
+  if (!incircle_xy(pa, pb, pc, r, centre)) return;
   radius = round_even(r);
   move_point(incentre, centre);
-  place f;
-  if (foot_of_perpendicular_xy(centre, place_of(b), place_of(c), f)) move_point(t_a, f);
-  if (foot_of_perpendicular_xy(centre, place_of(c), place_of(a), f)) move_point(t_b, f);
-  if (foot_of_perpendicular_xy(centre, place_of(a), place_of(b), f)) move_point(t_c, f);
+  exact_place f;
+  if (foot_of_perpendicular_xy(centre, pb, pc, f)) move_point(t_a, f);
+  if (foot_of_perpendicular_xy(centre, pc, pa, f)) move_point(t_b, f);
+  if (foot_of_perpendicular_xy(centre, pa, pb, f)) move_point(t_c, f);
 }
 
 void circle_through_three_points(circle_layer_rec& circle) {
   if (circle.points_on.count < 3) return;
-  const place p1 = place_of(circle.points_on.at(1));
-  const place p2 = place_of(circle.points_on.at(2));
-  const place p3 = place_of(circle.points_on.at(3));
-  const float x1 = p1.x, y1 = p1.y, x2 = p2.x, y2 = p2.y, x3 = p3.x, y3 = p3.y;
-  const float d = x1 * (y2 - y3) + x2 * (y3 - y1) + x3 * (y1 - y2);
-  if (d == 0.0f) return;
-  const float s1 = x1 * x1 + y1 * y1, s2 = x2 * x2 + y2 * y2, s3 = x3 * x3 + y3 * y3;
+  const exact_place p1 = exact_place_of(circle.points_on.at(1));
+  exact_place centre;
+  double r = 0;
   int cx, cy;
-  if (!round_to_pixel16((s1 * (y2 - y3) + s2 * (y3 - y1) + s3 * (y1 - y2)) / (2.0f * d), cx) ||
-      !round_to_pixel16((s1 * (x3 - x2) + s2 * (x1 - x3) + s3 * (x2 - x1)) / (2.0f * d), cy))
+  if (!circumcentre_xy(p1, exact_place_of(circle.points_on.at(2)), exact_place_of(circle.points_on.at(3)), centre,
+                       r) ||
+      !round_to_pixel16(centre.x, cx) || !round_to_pixel16(centre.y, cy))
     return;
-  circle.radius = round_even(std::hypot(double(p1.x - cx), double(p1.y - cy)));
+  circle.radius = round_even(r);
   if (valid_point(circle.centre)) {
-    move_point(circle.centre, {cx, cy});
+    move_point(circle.centre, centre);
   } else {
     circle.cx = cx;
     circle.cy = cy;

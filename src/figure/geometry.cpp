@@ -24,6 +24,8 @@ int round_even(double v) {
   return std::fmod(f, 2.0) == 0 ? static_cast<int>(f) : static_cast<int>(f + 1);
 }
 
+place pixel_place(exact_place p) { return {round_even(p.x), round_even(p.y)}; }
+
 bool round_to_pixel16(double v, int& out) {
   if (!std::isfinite(v)) return false;
   if (v < -32768.5 || v > 32767.5) return false;
@@ -63,15 +65,42 @@ bool nearly_perpendicular(place p, place q, place a, place b) { return within_to
 
 bool nearly_parallel(place p, place q, place a, place b) { return within_tolerance(p, q, a, b, true); }
 
-bool intersect_two_lines(place p1, place p2, place p3, place p4, int& x, int& y) {
-  const std::int64_t b = std::int64_t(p2.x - p1.x) * (p4.y - p3.y);
-  const std::int64_t c = std::int64_t(p2.y - p1.y) * (p4.x - p3.x);
+bool intersect_two_lines(exact_place p1, exact_place p2, exact_place p3, exact_place p4, exact_place& out) {
+  // Whole pixels give products well within a double's exact range, so that
+  // parallel pixel lines are told exactly.
+  const double b = (p2.x - p1.x) * (p4.y - p3.y);
+  const double c = (p2.y - p1.y) * (p4.x - p3.x);
   if (b == c) return false;
-  const std::int64_t a =
-      std::int64_t(p3.x - p1.x) * (p4.y - p3.y) - std::int64_t(p3.y - p1.y) * (p4.x - p3.x);
-  const double k = static_cast<double>(a) / static_cast<double>(b - c);
-  x = round_even(p1.x + k * (p2.x - p1.x));
-  y = round_even(p1.y + k * (p2.y - p1.y));
+  const double a = (p3.x - p1.x) * (p4.y - p3.y) - (p3.y - p1.y) * (p4.x - p3.x);
+  const double k = a / (b - c);
+  out = {p1.x + k * (p2.x - p1.x), p1.y + k * (p2.y - p1.y)};
+  return true;
+}
+
+bool intersect_two_lines(place p1, place p2, place p3, place p4, int& x, int& y) {
+  exact_place m;
+  if (!intersect_two_lines(exact(p1), exact(p2), exact(p3), exact(p4), m)) return false;
+  x = round_even(m.x);
+  y = round_even(m.y);
+  return true;
+}
+
+bool intersect_parallel_or_perpendicular_lines(exact_place p, bool parallel1, exact_place a, exact_place b,
+                                               exact_place q, bool parallel2, exact_place c, exact_place d,
+                                               exact_place& out) {
+  if (a == b) return false;
+  const double ux = parallel1 ? b.x - a.x : b.y - a.y;
+  const double uy = parallel1 ? b.y - a.y : a.x - b.x;
+  const double vx = parallel2 ? c.x - d.x : c.y - d.y;
+  const double vy = parallel2 ? c.y - d.y : d.x - c.x;
+  double t;
+  const double det = ux * vy - uy * vx;
+  if (det == 0.0) {
+    t = 20000.0 / (std::fabs(b.x - a.x) + std::fabs(b.y - a.y));
+  } else {
+    t = ((q.x - p.x) * vy - (q.y - p.y) * vx) / det;
+  }
+  out = {p.x + ux * t, p.y + uy * t};
   return true;
 }
 
@@ -79,19 +108,11 @@ bool intersect_parallel_or_perpendicular_lines(place p, bool parallel1, place a,
                                                bool parallel2, place c, place d, place& out) {
   for (int v : {p.x, p.y, a.x, a.y, b.x, b.y, q.x, q.y, c.x, c.y, d.x, d.y})
     if (v == 0) return false;
-  if (a == b) return false;
-  const float ux = parallel1 ? float(b.x - a.x) : float(b.y - a.y);
-  const float uy = parallel1 ? float(b.y - a.y) : float(a.x - b.x);
-  const float vx = parallel2 ? float(c.x - d.x) : float(c.y - d.y);
-  const float vy = parallel2 ? float(c.y - d.y) : float(d.x - c.x);
-  float t;
-  const float det = ux * vy - uy * vx;
-  if (det == 0.0f) {
-    t = 20000.0f / float(std::abs(b.x - a.x) + std::abs(b.y - a.y));
-  } else {
-    t = (float(q.x - p.x) * vy - float(q.y - p.y) * vx) / det;
-  }
-  out = {round_even(p.x + ux * t), round_even(p.y + uy * t)};
+  exact_place m;
+  if (!intersect_parallel_or_perpendicular_lines(exact(p), parallel1, exact(a), exact(b), exact(q), parallel2,
+                                                 exact(c), exact(d), m))
+    return false;
+  out = pixel_place(m);
   return true;
 }
 
@@ -186,35 +207,85 @@ bool signed_distance_point_line(place p, place a, place b, int& distance) {
   return true;
 }
 
-bool foot_of_perpendicular_xy(place p, place a, place b, place& f) {
-  const std::int64_t dx = b.x - a.x, dy = b.y - a.y;
-  const std::int64_t n = dx * dx + dy * dy;
+bool foot_of_perpendicular_xy(exact_place p, exact_place a, exact_place b, exact_place& f) {
+  const double dx = b.x - a.x, dy = b.y - a.y;
+  const double n = dx * dx + dy * dy;
   if (n == 0) return false;
-  const double s = double(dx) * (a.y - p.y) - double(dy) * (a.x - p.x);
-  f = {round_even(p.x - s * dy / double(n)), round_even(p.y + s * dx / double(n))};
+  const double s = dx * (a.y - p.y) - dy * (a.x - p.x);
+  f = {p.x - s * dy / n, p.y + s * dx / n};
   return true;
 }
 
-place midpoint_position(place p, place q) {
-  return {round_even((p.x + q.x) / 2.0), round_even((p.y + q.y) / 2.0)};
+bool foot_of_perpendicular_xy(place p, place a, place b, place& f) {
+  exact_place m;
+  if (!foot_of_perpendicular_xy(exact(p), exact(a), exact(b), m)) return false;
+  f = pixel_place(m);
+  return true;
 }
 
-bool weighted_point_position(place p, place q, int w_q, int w_p, place& r) {
-  const int sum = w_q + w_p;
+exact_place midpoint_position(exact_place p, exact_place q) { return {(p.x + q.x) / 2.0, (p.y + q.y) / 2.0}; }
+
+place midpoint_position(place p, place q) { return pixel_place(midpoint_position(exact(p), exact(q))); }
+
+bool weighted_point_position(exact_place p, exact_place q, double w_q, double w_p, exact_place& r) {
+  const double sum = w_q + w_p;
   if (sum == 0) return false;
-  r = {round_even(double(w_p * p.x + w_q * q.x) / sum), round_even(double(w_p * p.y + w_q * q.y) / sum)};
+  r = {(w_p * p.x + w_q * q.x) / sum, (w_p * p.y + w_q * q.y) / sum};
   return true;
 }
 
-bool circumcentre_xy(place p1, place p2, place p3, int& cx, int& cy, int& radius) {
+bool circumcentre_xy(exact_place p1, exact_place p2, exact_place p3, exact_place& centre, double& radius) {
   const double x1 = p1.x, y1 = p1.y, x2 = p2.x, y2 = p2.y, x3 = p3.x, y3 = p3.y;
   const double d = x1 * (y2 - y3) + x2 * (y3 - y1) + x3 * (y1 - y2);
   if (d == 0) return false;
   const double s1 = x1 * x1 + y1 * y1, s2 = x2 * x2 + y2 * y2, s3 = x3 * x3 + y3 * y3;
-  cx = round_even((s1 * (y2 - y3) + s2 * (y3 - y1) + s3 * (y1 - y2)) / (2 * d));
-  cy = round_even((s1 * (x3 - x2) + s2 * (x1 - x3) + s3 * (x2 - x1)) / (2 * d));
-  radius = round_even(std::hypot(x1 - cx, y1 - cy));
+  centre = {(s1 * (y2 - y3) + s2 * (y3 - y1) + s3 * (y1 - y2)) / (2 * d),
+            (s1 * (x3 - x2) + s2 * (x1 - x3) + s3 * (x2 - x1)) / (2 * d)};
+  radius = std::hypot(x1 - centre.x, y1 - centre.y);
   return true;
+}
+
+bool circumcentre_xy(place p1, place p2, place p3, int& cx, int& cy, int& radius) {
+  exact_place centre;
+  double unrounded = 0;
+  if (!circumcentre_xy(exact(p1), exact(p2), exact(p3), centre, unrounded)) return false;
+  cx = round_even(centre.x);
+  cy = round_even(centre.y);
+  // The radius to the rounded centre, which is where the circle is drawn.
+  radius = round_even(std::hypot(double(p1.x) - cx, double(p1.y) - cy));
+  return true;
+}
+
+namespace {
+
+// The meeting points of two circles whose centres lie `square` apart
+// squared, taken `d` apart (drawn to a touching distance where asked).
+// Heron's formula on the unrounded half perimeter gives the half chord; the
+// chord lies along the true line of centres. Within the range the callers
+// check the product is not negative but for rounding noise.
+void circles_meeting(exact_place c1, double r1, exact_place c2, double r2, double d, double square, exact_place& m1,
+                     exact_place& m2) {
+  const double s = (r1 + r2 + d) / 2.0;
+  const double q = s * (s - r1) * (s - r2) * (s - d);
+  const double h = 2.0 * std::sqrt(std::max(0.0, q)) / d;
+  const double a = (square + r1 * r1 - r2 * r2) / (2.0 * d);
+  const double centres = std::sqrt(square);
+  const double ux = (c2.x - c1.x) / centres, uy = (c2.y - c1.y) / centres;
+  const double fx = c1.x + a * ux, fy = c1.y + a * uy;
+  m1 = {fx - uy * h, fy + ux * h};
+  m2 = {fx + uy * h, fy - ux * h};
+}
+
+}  // namespace
+
+int intersect_two_circles_xy(exact_place c1, double r1, exact_place c2, double r2, exact_place& m1,
+                             exact_place& m2) {
+  const double square = (c1.x - c2.x) * (c1.x - c2.x) + (c1.y - c2.y) * (c1.y - c2.y);
+  double d = std::sqrt(square);
+  const double noise = 1e-9 * (r1 + r2 + d);
+  if (d == 0 || d > r1 + r2 + noise || d < std::fabs(r1 - r2) - noise) return 0;
+  circles_meeting(c1, r1, c2, r2, d, square, m1, m2);
+  return 1;
 }
 
 int intersect_two_circles_xy(int cx1, int cy1, int r1, int cx2, int cy2, int r2, int& x1, int& y1,
@@ -229,22 +300,11 @@ int intersect_two_circles_xy(int cx1, int cy1, int r1, int cx2, int cy2, int r2,
     x1 = y1 = x2 = y2 = no_solution;
     return 0;
   }
-  // Heron's formula on the unrounded half perimeter gives the half chord.
-  // The distance may have been drawn to a touching one; the chord then lies
-  // along the true line of centres. Nothing is rounded before the meeting
-  // points themselves. Within the range above the product is not negative
-  // but for rounding noise.
-  const double dd = d;
-  const double s = (r1 + r2 + dd) / 2.0;
-  const double q = s * (s - r1) * (s - r2) * (s - dd);
-  const double h = 2.0 * std::sqrt(std::max(0.0, q)) / dd;
-  const double a = (double(square) + double(r1) * r1 - double(r2) * r2) / (2.0 * dd);
-  const double centres = std::sqrt(double(square));
-  const double ux = (cx2 - cx1) / centres, uy = (cy2 - cy1) / centres;
-  const double fx = cx1 + a * ux, fy = cy1 + a * uy;
+  exact_place m1, m2;
+  circles_meeting({double(cx1), double(cy1)}, r1, {double(cx2), double(cy2)}, r2, d, double(square), m1, m2);
   int ax, ay, bx, by;
-  if (!round_to_pixel16(fx - uy * h, ax) || !round_to_pixel16(fy + ux * h, ay) ||
-      !round_to_pixel16(fx + uy * h, bx) || !round_to_pixel16(fy - ux * h, by)) {
+  if (!round_to_pixel16(m1.x, ax) || !round_to_pixel16(m1.y, ay) || !round_to_pixel16(m2.x, bx) ||
+      !round_to_pixel16(m2.y, by)) {
     x1 = y1 = x2 = y2 = no_solution;
     return 0;
   }
@@ -252,75 +312,81 @@ int intersect_two_circles_xy(int cx1, int cy1, int r1, int cx2, int cy2, int r2,
   return 1;
 }
 
-bool reflect_in_line_of_centres(int cx1, int cy1, int cx2, int cy2, place p, int& x, int& y) {
-  const std::int64_t dx = cx1 - cx2, dy = cy1 - cy2;
-  const std::int64_t n = dx * dx + dy * dy;
-  if (n < 1) return false;
-  const float k = 2.0f * (float(dx) * float(p.y - cy1) - float(dy) * float(p.x - cx1)) / float(n);
-  x = round_even(p.x + float(dy) * k);
-  y = round_even(p.y - float(dx) * k);
+bool reflect_in_line_of_centres(exact_place c1, exact_place c2, exact_place p, exact_place& out) {
+  const double dx = c1.x - c2.x, dy = c1.y - c2.y;
+  const double n = dx * dx + dy * dy;
+  if (n == 0) return false;
+  const double k = 2.0 * (dx * (p.y - c1.y) - dy * (p.x - c1.x)) / n;
+  out = {p.x + dy * k, p.y - dx * k};
   return true;
 }
 
-int tangent_points_from_point(place o, place p, int r, int& x1, int& y1, int& x2, int& y2) {
-  const std::int64_t dx = p.x - o.x, dy = p.y - o.y;
-  const std::int64_t m = dx * dx + dy * dy;
+int tangent_points_from_point(exact_place o, exact_place p, double r, exact_place& t1, exact_place& t2) {
+  const double dx = p.x - o.x, dy = p.y - o.y;
+  const double m = dx * dx + dy * dy;
   // The unrounded distance keeps the touch points on the circle.
-  const double length = std::sqrt(double(m));
-  if (r < 0 || r >= length) {
-    x1 = y1 = x2 = y2 = no_solution;
-    return 0;
-  }
+  const double length = std::sqrt(m);
+  if (r < 0 || r >= length) return 0;
   const double c = r / length;
-  const double s = std::sqrt(double(m) - double(r) * r) / length;
+  const double s = std::sqrt(m - r * r) / length;
   const double ux = dx / length, uy = dy / length;
-  x1 = round_even(o.x + r * (c * ux - s * uy));
-  y1 = round_even(o.y + r * (s * ux + c * uy));
-  x2 = round_even(o.x + r * (c * ux + s * uy));
-  y2 = round_even(o.y + r * (-s * ux + c * uy));
+  t1 = {o.x + r * (c * ux - s * uy), o.y + r * (s * ux + c * uy)};
+  t2 = {o.x + r * (c * ux + s * uy), o.y + r * (-s * ux + c * uy)};
   return 1;
 }
 
-void intersect_line_circle_xy(place b, bool along, place q1, place q2, place c, double r2, int& x1,
-                              int& y1, int& x2, int& y2, int mode) {
-  const int dx = q2.x - q1.x, dy = q2.y - q1.y;
-  const double n = double(dx) * dx + double(dy) * dy;
-  if (n == 0) {
-    // No direction, no line: there is nothing to meet.
+int tangent_points_from_point(place o, place p, int r, int& x1, int& y1, int& x2, int& y2) {
+  exact_place t1, t2;
+  if (tangent_points_from_point(exact(o), exact(p), r, t1, t2) == 0) {
     x1 = y1 = x2 = y2 = no_solution;
-    return;
+    return 0;
   }
+  x1 = round_even(t1.x), y1 = round_even(t1.y);
+  x2 = round_even(t2.x), y2 = round_even(t2.y);
+  return 1;
+}
+
+bool intersect_line_circle_xy(exact_place b, bool along, exact_place q1, exact_place q2, exact_place c, double r2,
+                              exact_place& m1, exact_place& m2, int mode) {
+  const double dx = q2.x - q1.x, dy = q2.y - q1.y;
+  const double n = dx * dx + dy * dy;
+  // No direction, no line: there is nothing to meet.
+  if (n == 0) return false;
   const double bx = b.x - c.x, by = b.y - c.y;
   const double t = (bx * dy - by * dx) / n;
   const double u = (bx * dx + by * dy) / n;
   if (mode > 2) {
-    if (along) {
-      x1 = round_even(b.x - 2 * u * dx);
-      y1 = round_even(b.y - 2 * u * dy);
-    } else {
-      x1 = round_even(b.x - 2 * t * dy);
-      y1 = round_even(b.y + 2 * t * dx);
-    }
-    return;
+    m1 = along ? exact_place{b.x - 2 * u * dx, b.y - 2 * u * dy} : exact_place{b.x - 2 * t * dy, b.y + 2 * t * dx};
+    m2 = m1;
+    return true;
   }
   // Direction of the line itself: d when along, n = (dy, -dx) across.
-  const int vx = along ? dx : dy;
-  const int vy = along ? dy : -dx;
+  const double vx = along ? dx : dy;
+  const double vy = along ? dy : -dx;
   const double k = along ? u : t;
   // The line's distance from the centre against the radius, both in pixels:
   // a line that misses the circle by more than half a pixel meets nothing,
   // one within half a pixel touches it at the foot from the centre.
   const double off_centre = std::sqrt(std::max(0.0, bx * bx + by * by - k * k * n));
   const double circle_radius = std::sqrt(r2);
-  if (off_centre > circle_radius + 0.5) {
+  if (off_centre > circle_radius + 0.5) return false;
+  const double s = std::sqrt(std::max(0.0, r2 - off_centre * off_centre) / n);
+  m1 = {b.x + (-k + s) * vx, b.y + (-k + s) * vy};
+  m2 = {b.x + (-k - s) * vx, b.y + (-k - s) * vy};
+  return true;
+}
+
+void intersect_line_circle_xy(place b, bool along, place q1, place q2, place c, double r2, int& x1,
+                              int& y1, int& x2, int& y2, int mode) {
+  exact_place m1, m2;
+  if (!intersect_line_circle_xy(exact(b), along, exact(q1), exact(q2), exact(c), r2, m1, m2, mode)) {
     x1 = y1 = x2 = y2 = no_solution;
     return;
   }
-  const double s = std::sqrt(std::max(0.0, r2 - off_centre * off_centre) / n);
-  x1 = round_even(b.x + (-k + s) * vx);
-  y1 = round_even(b.y + (-k + s) * vy);
-  x2 = round_even(b.x + (-k - s) * vx);
-  y2 = round_even(b.y + (-k - s) * vy);
+  x1 = round_even(m1.x), y1 = round_even(m1.y);
+  // The mirror of mode 3 and above writes the first point only.
+  if (mode > 2) return;
+  x2 = round_even(m2.x), y2 = round_even(m2.y);
 }
 
 }  // namespace figure

@@ -12,6 +12,8 @@ namespace figure {
 
 // Nearest integer, halves to the even integer (the board's rounding).
 int round_even(double v);
+// An exact place rounded to pixels the same way.
+place pixel_place(exact_place p);
 
 // Rounds to a board coordinate that fits 16 bits; false when the value is not
 // finite or does not fit, so that callers report no solution instead of
@@ -71,9 +73,6 @@ bool signed_distance_point_line(place p, place a, place b, int& distance);
 bool foot_of_perpendicular_xy(place p, place a, place b, place& f);
 
 place midpoint_position(place p, place q);
-// (w_p P + w_q Q) / (w_p + w_q); false (nothing written) when the weights
-// cancel.
-bool weighted_point_position(place p, place q, int w_q, int w_p, place& r);
 
 // Circumcentre and radius in double precision; false for collinear places.
 bool circumcentre_xy(place p1, place p2, place p3, int& cx, int& cy, int& radius);
@@ -84,10 +83,6 @@ bool circumcentre_xy(place p1, place p2, place p3, int& cx, int& cy, int& radius
 // the no-solution marker.
 int intersect_two_circles_xy(int cx1, int cy1, int r1, int cx2, int cy2, int r2, int& x1, int& y1,
                              int& x2, int& y2, std::int64_t& square, float& distance);
-
-// Reflection of p in the line through two centres; false (nothing written)
-// when the centres coincide.
-bool reflect_in_line_of_centres(int cx1, int cy1, int cx2, int cy2, place p, int& x, int& y);
 
 // The two points where the tangents from p touch the circle (o, r); 0 and the
 // no-solution marker when p lies inside or on the circle.
@@ -100,5 +95,32 @@ int tangent_points_from_point(place o, place p, int r, int& x1, int& y1, int& x2
 // within half a pixel touches it, both points at the foot from the centre.
 void intersect_line_circle_xy(place b, bool along, place q1, place q2, place c, double r2, int& x1,
                               int& y1, int& x2, int& y2, int mode);
+
+// The same computations on exact places, for the points constructions
+// build: nothing is rounded, so that a point built from built points lies
+// where its construction puts it. The pixel forms above round their results
+// once from these.
+bool intersect_two_lines(exact_place p1, exact_place p2, exact_place p3, exact_place p4, exact_place& out);
+// a = b gives nothing; parallel directions give the far point as above.
+bool intersect_parallel_or_perpendicular_lines(exact_place p, bool parallel1, exact_place a, exact_place b,
+                                               exact_place q, bool parallel2, exact_place c, exact_place d,
+                                               exact_place& out);
+bool foot_of_perpendicular_xy(exact_place p, exact_place a, exact_place b, exact_place& f);
+exact_place midpoint_position(exact_place p, exact_place q);
+// (w_p P + w_q Q) / (w_p + w_q); false (nothing written) when the weights
+// cancel.
+bool weighted_point_position(exact_place p, exact_place q, double w_q, double w_p, exact_place& r);
+bool circumcentre_xy(exact_place p1, exact_place p2, exact_place p3, exact_place& centre, double& radius);
+// 1 with the two meeting points, 0 (nothing written) without; circles that
+// touch but for rounding noise touch.
+int intersect_two_circles_xy(exact_place c1, double r1, exact_place c2, double r2, exact_place& m1,
+                             exact_place& m2);
+// Reflection of p in the line through two centres; false (nothing written)
+// when the centres coincide.
+bool reflect_in_line_of_centres(exact_place c1, exact_place c2, exact_place p, exact_place& out);
+int tangent_points_from_point(exact_place o, exact_place p, double r, exact_place& t1, exact_place& t2);
+// False (nothing written) where the pixel form gives the no-solution marker.
+bool intersect_line_circle_xy(exact_place b, bool along, exact_place q1, exact_place q2, exact_place c, double r2,
+                              exact_place& m1, exact_place& m2, int mode);
 
 }  // namespace figure

@@ -149,6 +149,29 @@ int snap_to_figure(int x, int y, int& first, int& second, place& at) {
   return click_circle;
 }
 
+namespace {
+
+// Where a click puts a point on a line: the click's foot on the line
+// through the exact places of its ends, so that the point lies on the line
+// itself; `pixel` when the ends give no line.
+exact_place on_line_at_click(int line, int x, int y, place pixel) {
+  exact_place f;
+  const auto& l = line_at(line);
+  if (!foot_of_perpendicular_xy(exact(place{x, y}), exact_place_of(l.end1), exact_place_of(l.end2), f)) return exact(pixel);
+  return f;
+}
+
+// The same on a circle: the place of the circle in the click's direction
+// from the exact centre.
+exact_place on_circle_at_click(int circle, int x, int y, place pixel) {
+  const exact_circle c = exact_circle_of(circle);
+  const double dx = x - c.centre.x, dy = y - c.centre.y, d = std::hypot(dx, dy);
+  if (d == 0) return exact(pixel);
+  return {c.centre.x + c.radius * dx / d, c.centre.y + c.radius * dy / d};
+}
+
+}  // namespace
+
 int place_point_at_click(int x, int y, int& first, int& second, int& point) {
   if (const int p = point_under_mouse(x, y)) {
     first = point = p;
@@ -189,7 +212,7 @@ int place_point_at_click(int x, int y, int& first, int& second, int& point) {
     int gx, gy;
     second = circle_under_mouse(1, x, y, gx, gy);
     if (second == 0) {
-      point = new_point_at({f1x, f1y}, freedom_on_curve);
+      point = new_point_at_exact(on_line_at_click(first, x, y, {f1x, f1y}), freedom_on_curve);
       if (point == 0) return click_none;
       // Inserting with the line repainted leaves the point's drawn state
       // at 1, so it is painted after.
@@ -220,7 +243,7 @@ int place_point_at_click(int x, int y, int& first, int& second, int& point) {
     // A full circle takes no further point: a point that claims to be on it
     // but is not listed there would not follow it.
     if (!circle_has_room(c1)) return click_none;
-    point = new_point_at({gx, gy}, freedom_on_curve);
+    point = new_point_at_exact(on_circle_at_click(c1, x, y, {gx, gy}), freedom_on_curve);
     if (point == 0) return click_none;
     add_point_to_circle(point, c1);
     paint_point(board(), point_at(point));

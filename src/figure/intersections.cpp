@@ -67,9 +67,9 @@ bool takes_a_point(int circle) { return circle < 1 || circle_has_room(circle); }
 // A new constructed point at a meeting point, on the circles that exist.
 // None is made (0) when a circle it meets is full: a meeting point that its
 // circle does not list would not follow it.
-int new_meeting_point(place at, int a, int b) {
+int new_meeting_point(exact_place at, int a, int b) {
   if (!takes_a_point(a) || !takes_a_point(b)) return 0;
-  const int p = new_point_at(at, freedom_constructed);
+  const int p = new_point_at_exact(at, freedom_constructed);
   if (p == 0) return 0;
   if (a >= 1) add_point_to_circle(p, a);
   if (b >= 1) add_point_to_circle(p, b);
@@ -77,6 +77,29 @@ int new_meeting_point(place at, int a, int b) {
 }
 
 }  // namespace
+
+exact_circle exact_circle_of(const circle_layer_rec& circle) {
+  exact_circle e{{double(circle.cx), double(circle.cy)}, double(circle.radius)};
+  const auto& on = circle.points_on;
+  if (valid_point(circle.centre)) {
+    e.centre = exact_place_of(circle.centre);
+  } else if (on.count >= 3 && on.at(1) > 0 && on.at(2) > 0 && on.at(3) > 0) {
+    exact_circle through;
+    if (circumcentre_xy(exact_place_of(on.at(1)), exact_place_of(on.at(2)), exact_place_of(on.at(3)), through.centre,
+                        through.radius) &&
+        std::fabs(through.radius - circle.radius) <= 1.0)
+      return through;
+    return e;
+  }
+  // A second entry of -1 keeps the radius whatever the points do.
+  if (on.at(1) <= 0 || on.at(2) == -1) return e;
+  const exact_place first = exact_place_of(on.at(1));
+  const double r = std::hypot(first.x - e.centre.x, first.y - e.centre.y);
+  if (circle.radius == 0 || std::fabs(r - circle.radius) <= 1.0) e.radius = r;
+  return e;
+}
+
+exact_circle exact_circle_of(int circle) { return exact_circle_of(circle_or_blank(circle)); }
 
 void tangent_circle_centres(const circle_layer_rec& circle, place q, place r, tangent_circles& out,
                             int which) {
@@ -87,11 +110,6 @@ int intersect_two_circles(const circle_layer_rec& c1, const circle_layer_rec& c2
                           int& x2, int& y2, std::int64_t& square, float& distance) {
   return intersect_two_circles_xy(c1.cx, c1.cy, c1.radius, c2.cx, c2.cy, c2.radius, x1, y1, x2, y2,
                                   square, distance);
-}
-
-void reflect_point_in_centre_line(const circle_layer_rec& c1, const circle_layer_rec& c2, int point,
-                                  int& x, int& y) {
-  reflect_in_line_of_centres(c1.cx, c1.cy, c2.cx, c2.cy, place_of(point), x, y);
 }
 
 void intersect_line_circle(place base, bool along, place q1, place q2, const circle_layer_rec& circle,
@@ -113,6 +131,14 @@ int intersect_line_circle_points(place end1, place end2, const circle_layer_rec&
   intersect_line_circle(end1, true, end1, end2, circle, centre, first, x1, y1, x2, y2, 0);
   const bool none = x1 == no_solution && y1 == no_solution && x2 == no_solution && y2 == no_solution;
   return none ? 0 : 1;
+}
+
+bool intersect_line_circle_other(int e, int a, int f, int circle, exact_place& out) {
+  if (!valid_circle(circle)) return false;
+  if (e == f) e = (a == f) ? 0 : a;
+  exact_place unused;
+  return intersect_line_circle_xy(exact_place_of(f), true, exact_place_of(e), exact_place_of(f),
+                                  exact_circle_of(circle).centre, 0, out, unused, 3);
 }
 
 void intersect_line_circle_other(int e, int a, int f, int circle, int& x, int& y) {
@@ -171,15 +197,13 @@ int circles_intersection_at_click(int a, int b, int x, int y, int& point) {
         ++found;
       }
 
+  const exact_circle e1 = exact_circle_of(c1), e2 = exact_circle_of(c2);
   if (found == 1) {
     // Circles with one centre that share a point have no line of centres to
     // reflect in: no second meeting point.
-    if (square == 0) return -1;
-    const place k = place_of(known);
-    const double v = 2.0 * (double(k.y - c1.cy) * dx - double(k.x - c1.cx) * dy) / double(square);
-    int px, py;
-    if (!round_to_pixel16(k.x + dy * v, px) || !round_to_pixel16(k.y - dx * v, py)) return -1;
-    point = new_meeting_point({px, py}, a, b);
+    exact_place other;
+    if (square == 0 || !reflect_in_line_of_centres(e1.centre, e2.centre, exact_place_of(known), other)) return -1;
+    point = new_meeting_point(other, a, b);
     return point == 0 ? -1 : placement_code(22, a, b);
   }
   if (found >= 2) return -1;
@@ -190,7 +214,12 @@ int circles_intersection_at_click(int a, int b, int x, int y, int& point) {
   int base;
   place at;
   if (!meeting_point_under_click(x, y, {x1, y1}, {x2, y2}, 26, base, at)) return -1;
-  point = new_meeting_point(at, a, b);
+  // The point itself where the circles meet exactly; circles taken to
+  // touch keep the place found for them.
+  exact_place m1, m2, exact_at = exact(at);
+  if (intersect_two_circles_xy(e1.centre, e1.radius, e2.centre, e2.radius, m1, m2) == 1)
+    exact_at = base == 26 ? m1 : m2;
+  point = new_meeting_point(exact_at, a, b);
   return point == 0 ? -1 : placement_code(base, a, b);
 }
 
@@ -216,7 +245,7 @@ int line_circle_intersection_at_click(int a, int b, int x, int y, int& point) {
   if (found >= 2) return -1;
 
   // The new point goes on the line, into its pairs, and on the circle.
-  const auto make_point = [&](place at, int drawn) {
+  const auto make_point = [&](exact_place at, int drawn) {
     if (!takes_a_point(b)) return 0;
     const int p = new_meeting_point(at, 0, 0);
     if (p == 0) return 0;
@@ -230,14 +259,13 @@ int line_circle_intersection_at_click(int a, int b, int x, int y, int& point) {
     return p;
   };
 
+  const exact_place e1 = exact_place_of(line.end1), e2 = exact_place_of(line.end2);
+  const exact_circle on = exact_circle_of(circle);
   if (found == 1) {
-    const place k = place_of(known);
-    const double dx = end2.x - end1.x, dy = end2.y - end1.y;
-    const double n = dx * dx + dy * dy;
-    const double v = 2.0 * (double(c.x - k.x) * dx + double(c.y - k.y) * dy) / n;
-    int px, py;
-    if (!round_to_pixel16(k.x + v * dx, px) || !round_to_pixel16(k.y + v * dy, py)) return -1;
-    point = make_point({px, py}, 1);
+    // The other meeting: the known one's mirror in the foot of the centre.
+    exact_place other, unused;
+    if (!intersect_line_circle_xy(exact_place_of(known), true, e1, e2, on.centre, 0, other, unused, 3)) return -1;
+    point = make_point(other, 1);
     return point == 0 ? -1 : placement_code(10, a, b);
   }
 
@@ -246,11 +274,14 @@ int line_circle_intersection_at_click(int a, int b, int x, int y, int& point) {
   int base;
   place at;
   if (!meeting_point_under_click(x, y, {x1, y1}, {x2, y2}, 14, base, at)) return -1;
-  point = make_point(at, 0);
+  exact_place m1, m2, exact_at = exact(at);
+  if (intersect_line_circle_xy(e1, true, e1, e2, on.centre, on.radius * on.radius, m1, m2, 0))
+    exact_at = base == 14 ? m1 : m2;
+  point = make_point(exact_at, 0);
   return point == 0 ? -1 : placement_code(base, a, b);
 }
 
-int meet_parallel_or_perpendicular_with_line(int p, bool parallel, int r, int s, place& out) {
+int meet_parallel_or_perpendicular_with_line(int p, bool parallel, int r, int s, exact_place& out) {
   if (p == 0 || !valid_point(p) || !valid_line(r) || !valid_line(s)) return 0;
   const auto& line_r = line_at(r);
   const auto& line_s = line_at(s);
@@ -273,15 +304,17 @@ int meet_parallel_or_perpendicular_with_line(int p, bool parallel, int r, int s,
   int in_related = 0, in_s = 0;
   if (related != 0) {
     if (const int common = facts::common_point_of_lines(related, s, in_related, in_s)) {
-      out = place_of(common);
+      out = exact_place_of(common);
       return 0;
     }
   }
   // A place that cannot be computed (a coordinate 0 reads as missing) is
   // not reported as computed.
-  if (!intersect_parallel_or_perpendicular_lines(place_of(p), parallel, place_of(line_r.end1), place_of(line_r.end2),
-                                                 place_of(line_s.end1), true, place_of(line_s.end1),
-                                                 place_of(line_s.end2), out))
+  for (const int point : {p, line_r.end1, line_r.end2, line_s.end1, line_s.end2})
+    if (place_of(point).x == 0 || place_of(point).y == 0) return 0;
+  if (!intersect_parallel_or_perpendicular_lines(exact_place_of(p), parallel, exact_place_of(line_r.end1),
+                                                 exact_place_of(line_r.end2), exact_place_of(line_s.end1), true,
+                                                 exact_place_of(line_s.end1), exact_place_of(line_s.end2), out))
     return 0;
   return -1;
 }

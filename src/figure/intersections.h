@@ -9,6 +9,19 @@
 
 namespace figure {
 
+// A circle's centre and radius as its points give them exactly: the centre
+// point's exact place (the record's place for a circle without one, or the
+// circumcentre of its first three points when it passes through them), and
+// the exact distance to its first point where that is what the recorded
+// radius rounds; the recorded radius otherwise (a radius kept whatever the
+// points do, a circle listing no point).
+struct exact_circle {
+  exact_place centre;
+  double radius = 0;
+};
+exact_circle exact_circle_of(const circle_layer_rec& circle);
+exact_circle exact_circle_of(int circle);
+
 // The circles through q and r (or centred at q when r lies beyond 29999
 // pixels, a point at infinity) that touch the circle of the record.
 void tangent_circle_centres(const circle_layer_rec& circle, place q, place r, tangent_circles& out,
@@ -19,17 +32,12 @@ void tangent_circle_centres(const circle_layer_rec& circle, place q, place r, ta
 // shares a point with s gives that point's place and 0; otherwise the place
 // is computed and the result is -1. 0 with nothing written when a number or
 // an end is 0, when p lies on s, or when no place can be computed.
-int meet_parallel_or_perpendicular_with_line(int p, bool parallel, int r, int s, place& out);
+int meet_parallel_or_perpendicular_with_line(int p, bool parallel, int r, int s, exact_place& out);
 
 // Meeting points of two circles; `square` and `distance` as for
 // intersect_two_circles_xy. 1 with two points, 0 without.
 int intersect_two_circles(const circle_layer_rec& c1, const circle_layer_rec& c2, int& x1, int& y1,
                           int& x2, int& y2, std::int64_t& square, float& distance);
-
-// Reflection of a point in the line through the centres of two circles;
-// nothing written when the centres coincide.
-void reflect_point_in_centre_line(const circle_layer_rec& c1, const circle_layer_rec& c2, int point,
-                                  int& x, int& y);
 
 // The line through `base` along q2 - q1 (along true) or across it, cut with
 // the circle. `centre` receives the centre used, `first_on_circle` the place
@@ -46,6 +54,8 @@ int intersect_line_circle_points(place end1, place end2, const circle_layer_rec&
 // is known; e is another point of the line, a the one taken when e is f.
 // The no-solution marker when the line has no direction.
 void intersect_line_circle_other(int e, int a, int f, int circle, int& x, int& y);
+// The same on exact places; false when there is no line or no circle.
+bool intersect_line_circle_other(int e, int a, int f, int circle, exact_place& out);
 
 // Common points of the point lists of two circles, or of a line and a
 // circle: 0, 1 or 2 (found a second, which `point` then holds).

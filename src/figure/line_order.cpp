@@ -131,7 +131,7 @@ bool insert_point_on_line(int a, int b, int& position, int show) {
   return true;
 }
 
-void farthest_listed_places(int line, place& from, place& to) {
+void farthest_listed_places(int line, exact_place& from, exact_place& to) {
   if (!valid_line(line)) return;
   const auto& list = line_at(line).points_on;
   double widest = -1;
@@ -139,8 +139,8 @@ void farthest_listed_places(int line, place& from, place& to) {
     for (int j = i + 1; j <= list.count; ++j) {
       const int p = std::abs(list.at(i)), q = std::abs(list.at(j));
       if (!valid_point(p) || !valid_point(q)) continue;
-      const place a = place_of(p), b = place_of(q);
-      const double span = std::hypot(double(b.x) - a.x, double(b.y) - a.y);
+      const exact_place a = exact_place_of(p), b = exact_place_of(q);
+      const double span = std::hypot(b.x - a.x, b.y - a.y);
       if (span <= widest) continue;
       widest = span;
       from = a;
@@ -217,17 +217,16 @@ void add_intersection_of_lines(int a, int b, int c, int d, int e, int f, int& po
 
   // Each line by its farthest listed points: two close points of a longer
   // line give its direction poorly.
-  place e1 = place_of(a), e2 = place_of(b), f1 = place_of(c), f2 = place_of(d);
+  exact_place e1 = exact_place_of(a), e2 = exact_place_of(b), f1 = exact_place_of(c), f2 = exact_place_of(d);
   farthest_listed_places(e, e1, e2);
   farthest_listed_places(f, f1, f2);
-  int x = 0;
-  int y = 0;
-  if (!intersect_two_lines(e1, e2, f1, f2, x, y)) return;
+  exact_place at;
+  int x = 0, y = 0;
+  if (!intersect_two_lines(e1, e2, f1, f2, at) || !round_to_pixel16(at.x, x) || !round_to_pixel16(at.y, y)) return;
   if (point == 0) point = append_point();
   if (point == 0) return;
   auto& meeting = point_at(point);
-  meeting.x = x;
-  meeting.y = y;
+  put_exact_place(meeting, at);
   meeting.freedom = freedom_constructed;
   meeting.drawn = 1;
   int position = 0;

@@ -31,7 +31,7 @@ bool lies_on_line(int point, int line);
 // The places of the two points listed on the line that lie farthest apart,
 // which give its direction best; `from` and `to` stay as they are when the
 // line lists fewer than two placed points.
-void farthest_listed_places(int line, place& from, place& to);
+void farthest_listed_places(int line, exact_place& from, exact_place& to);
 
 // Re-sorts a relation line head after a move, carrying its named segments
 // (negative runs) over to the new order.

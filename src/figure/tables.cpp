@@ -1,8 +1,5 @@
 #include "figure/data/tables.h"
 
-#include <iterator>
-#include <type_traits>
-
 #include "figure/data/registry.h"
 #include "figure/deletion.h"
 #include "figure/data/table_growth.h"
@@ -11,41 +8,6 @@
 namespace figure {
 
 figure_tables figure_data;
-
-namespace {
-
-// What a number outside its table reaches: a blank record, blanked again on
-// every such access, so that a stray number (a damaged file's, a cleared
-// slot's) reads nothing and writes nowhere instead of past the table.
-template <typename Layer>
-Layer& stray_record() {
-  static Layer blank;
-  blank = Layer{};
-  return blank;
-}
-
-template <typename Table>
-auto& layer_of(Table& records, int record, int layer) {
-  using layer_rec = std::remove_reference_t<decltype(records[0].layers[0])>;
-  if (record < 0 || static_cast<std::size_t>(record) >= std::size(records) || layer < 0 || layer >= layer_count)
-    return stray_record<layer_rec>();
-  return records[static_cast<std::size_t>(record)].layers[static_cast<std::size_t>(layer)];
-}
-
-}  // namespace
-
-point_layer_rec& point_at(int point, int layer) { return layer_of(figure_data.points, point, layer); }
-line_layer_rec& line_at(int line, int layer) { return layer_of(figure_data.lines, line, layer); }
-line_layer_rec& relation_line_at(int line, int layer) { return layer_of(figure_data.relation_lines, line, layer); }
-circle_layer_rec& circle_at(int circle, int layer) { return layer_of(figure_data.circles, circle, layer); }
-angle_layer_rec& angle_at(int angle, int layer) { return layer_of(figure_data.angles, angle, layer); }
-
-bool valid_point(int point) { return point >= 1 && point <= max_points; }
-bool valid_line(int line) { return line >= 1 && line <= table_counts.lines_count; }
-bool valid_relation_line(int line) {
-  return line >= 1 && line <= table_counts.relation_lines_count;
-}
-bool valid_circle(int circle) { return circle >= 1 && circle <= table_counts.circles_count; }
 
 namespace {
 

@@ -16,8 +16,6 @@ namespace rules {
 
 rule_tables rule_data;
 
-angle_group_layer_rec& angle_group_at(int group) { return rule_data.angle_groups[group].layers[0]; }
-
 namespace {
 
 // A group of a line that went is emptied where it stands and leaves its

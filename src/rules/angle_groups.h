@@ -40,7 +40,7 @@ struct rule_tables {
 
 extern rule_tables rule_data;
 
-angle_group_layer_rec& angle_group_at(int group);
+inline angle_group_layer_rec& angle_group_at(int group) { return rule_data.angle_groups[group].layers[0]; }
 
 // Finds or adds the group of the template's two lines and gives its number.
 // A mode below 0 with flag 0 first looks the lines up in the order given;

@@ -84,6 +84,9 @@ int answer_asked_areas(int number, const std::string& root) {
 }  // namespace
 
 int solve_for_x(const std::string& text, int& number, const prover::reason_rec& reason) {
+  // An equation the elimination could not carry through says nothing of x,
+  // and nothing against the conditions either.
+  if (undefined(text)) return facts::result_nothing;
   if (!holds_x(text) && text != "0") {
     prover::state.diagnosis = prover::diagnosis_contradiction;
     return facts::result_conclusions_reached;

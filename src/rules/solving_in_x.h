@@ -11,8 +11,9 @@ namespace rules {
 // Solves text = 0 for x as a quadratic (or linear) equation, records it with
 // its roots (kind 130) on `reason`, reports it, and writes the first root
 // into every asked length still open. `number` must be 0 or less on entry
-// (above 0: nothing is done, 0) and receives the new record. A text without
-// x other than "0" contradicts the problem: `diagnosis` 1 and 2. Otherwise
+// (above 0: nothing is done, 0) and receives the new record. A text holding
+// an undefined value ("F") is no equation: nothing, 0. A text without x
+// other than "0" contradicts the problem: `diagnosis` 1 and 2. Otherwise
 // 1 when the equation is known or unusable, 0 when it has no real root or
 // its first root is negative, else the result of the reports.
 int solve_for_x(const std::string& text, int& number, const prover::reason_rec& reason);

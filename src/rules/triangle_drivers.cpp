@@ -1,10 +1,12 @@
 #include "rules/triangle_drivers.h"
 
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <initializer_list>
 #include <string>
+#include <vector>
 
 #include "arith/add.h"
 #include "arith/divide.h"
@@ -13,6 +15,7 @@
 #include "arith/square_root.h"
 #include "arith/unknown_equations.h"
 #include "facts/data/segment_fact_tables.h"
+#include "facts/index/drawn_term_value.h"
 #include "facts/index/figure_predicates.h"
 #include "facts/tables1/angle_relation_store.h"
 #include "facts/tables1/regular_polygon_store.h"
@@ -25,6 +28,7 @@
 #include "figure/angles.h"
 #include "figure/data/tables.h"
 #include "figure/lines.h"
+#include "figure/points.h"
 #include "prover/data/fact_kinds.h"
 #include "prover/reasons.h"
 #include "prover/triangle_lines_and_centres.h"
@@ -50,6 +54,12 @@ struct positions {
 
 // A value that is negative (or marked so) by its first character.
 bool negative(const std::string& value) { return !value.empty() && (value[0] == '-' || value[0] == '@'); }
+
+// The distance of two points as the figure stands.
+double figure_distance(int p, int q) {
+  const figure::exact_place a = figure::exact_place_of(p), b = figure::exact_place_of(q);
+  return std::hypot(a.x - b.x, a.y - b.y);
+}
 
 using figure::line_through;
 
@@ -181,16 +191,13 @@ int product_of_sides_from_area(const triangle_layer_rec& t, const positions& p) 
       .result;
 }
 
-// The second root when `prefer_second` allows it and it is positive, else
-// the first.
-const std::string& chosen_root(bool prefer_second, const std::string& first, const std::string& second) {
-  return prefer_second && !negative(second) && second != "0" ? second : first;
-}
-
 // The ratio |V1V2| : |V0V2| from the ratio r = |V0V1| : |V0V2| and one
-// known angle, by the law of cosines.
+// known angle, by the law of cosines. An angle at V1 or V2 gives a
+// quadratic: two sides and an angle not between them may make two
+// triangles, and then the drawing says which one the figure is.
 int third_side_ratio(int tri, const positions& p) {
   const auto& live = facts::triangles_table::live(tri);
+  const auto& v = live.vertices;
   const std::string r = live.side_ratio_texts[p.i0];
   const auto premises = live.ratio_premises[p.i0];
   if (r.empty() || premises[0].kind == 0) return result_nothing;
@@ -202,13 +209,26 @@ int third_side_ratio(int tri, const positions& p) {
   const auto times = [&approximate](const std::string& x, const std::string& y) {
     return arith::multiply_value(x, y, arith::unsimplified, approximate);
   };
-  const auto root_of = [&approximate](const std::string& b, const std::string& c, bool prefer_second,
-                                      std::string& root) {
+  const auto root_of = [&approximate, &v, &p](const std::string& b, const std::string& c, std::string& root) {
     std::string first, second;
     if (c.find('F') != std::string::npos) return false;
     if (arith::solve_quadratic("1", b, c, first, second, approximate) == 0) return false;
-    root = chosen_root(prefer_second, first, second);
-    return root.find('F') == std::string::npos;
+    std::vector<std::string> lengths;
+    for (const std::string& r : {first, second})
+      if (!r.empty() && r.find('F') == std::string::npos && !negative(r) && r != "0" &&
+          (lengths.empty() || lengths[0] != r))
+        lengths.push_back(r);
+    if (lengths.empty()) return false;
+    if (lengths.size() == 1) {
+      root = lengths[0];
+      return true;
+    }
+    const double across = figure_distance(v[p.i0], v[p.i2]);
+    if (across == 0) return false;
+    const std::string* fitting = facts::root_near_drawn_value(figure_distance(v[p.i1], v[p.i2]) / across, lengths);
+    if (fitting == nullptr) return false;
+    root = *fitting;
+    return true;
   };
 
   std::string ratio;
@@ -224,14 +244,12 @@ int third_side_ratio(int tri, const positions& p) {
   } else if (!a1.empty()) {
     const std::string b = times(times("-2", r), facts::cos_text(a1, flag));
     const std::string c = arith::subtract_value(r_squared, "1", arith::unsimplified, approximate);
-    if (!root_of(b, c, !negative(arith::subtract_value("90", a1, arith::unsimplified, approximate)), ratio))
-      return result_nothing;
+    if (!root_of(b, c, ratio)) return result_nothing;
     used = p.i1;
   } else if (!a2.empty() && one_fact) {
     const std::string b = times("-2", facts::cos_text(a2, flag));
     const std::string c = arith::subtract_value("1", r_squared, arith::unsimplified, approximate);
-    if (!root_of(b, c, !negative(arith::subtract_value(a2, "90", arith::unsimplified, approximate)), ratio))
-      return result_nothing;
+    if (!root_of(b, c, ratio)) return result_nothing;
     used = p.i2;
   } else {
     return result_nothing;
@@ -240,7 +258,6 @@ int third_side_ratio(int tri, const positions& p) {
   reason_rec reason = reason_of(resources::rule_none, {{prover::kind_angle_relations, size_relation(live, used)}});
   add(reason, {premises[0].kind, premises[0].record});
   add(reason, {premises[0].kind, premises[1].record});
-  const auto& v = live.vertices;
   return facts::add_segment_ratio({v[p.i1], v[p.i2], v[p.i0], v[p.i2], ratio}, reason, facts::budget_store_only).result;
 }
 

@@ -8,6 +8,7 @@
 #include "app/reset.h"
 #include "arith/subexpressions.h"
 #include "construct/move_figure.h"
+#include "construct/recompute.h"
 #include "figure/data/table_counts.h"
 #include "figure/paint.h"
 #include "platform/dialogs.h"
@@ -349,6 +350,7 @@ void show_document(const std::string& path) {
   // the heading that opens them.
   if (figure::table_counts.problem_rows_count > 0)
     redraw_sentences(platform::picture("Wenti_form.Picture1"), draw_normal, 0, figure::table_counts.problem_rows_count - 1, -1, 1);
+  construct::recompute_exact_places();
   construct::redraw_whole_figure(figure::board());
   for (int row = 0; row < figure::table_counts.statement_rows_count; ++row) prover::apply_problem_record(row, 0, -1);
   entry.entry_mode = 1;

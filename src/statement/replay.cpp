@@ -4,6 +4,7 @@
 
 #include "app/reset.h"
 #include "construct/move_figure.h"
+#include "construct/recompute.h"
 #include "figure/data/tables.h"
 #include "figure/paint.h"
 #include "platform/ui.h"
@@ -107,6 +108,7 @@ void load_example(const problem_rec& record) {
   platform::set_visible("Draw_form", true);
   for (int line = 1; line <= figure::table_counts.lines_count; ++line)
     if (figure::line_at(line).own_index == 0) figure::line_at(line).own_index = line;
+  construct::recompute_exact_places();
   construct::redraw_whole_figure(figure::board());
   statement::entry.entry_mode = 1;
 }

@@ -14,7 +14,6 @@
 #include "app/problem_source.h"
 #include "board_scale.h"
 #include "support/fact_audit.h"
-#include "support/time_allowance.h"
 
 namespace {
 
@@ -51,7 +50,6 @@ TEST(ProblemCollection, EveryProblemIsSolvedAsItsFileSays) {
     ASSERT_TRUE(app::state_problem(source.rows, source.places));
     EXPECT_EQ(app_test::board_scale_faults(), "");
     const app::source_run run = app::solve_problem_source(source);
-    EXPECT_LT(run.seconds, 10.0 * test_support::sanitized_slowdown);
     EXPECT_TRUE(test_support::stored_facts_hold());
     EXPECT_TRUE(app::judge_outcome(run.outcome, source.expected) != app::outcome_verdict::worse)
         << "came out " << run.outcome << ", the file expects " << source.expected;

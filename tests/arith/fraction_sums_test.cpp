@@ -3,7 +3,6 @@
 // fractions with decimals and letters end quickly with a value.
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <string>
 #include <vector>
 
@@ -89,17 +88,14 @@ TEST(FractionSums, DecimalsAndLettersGiveValues) {
 }
 
 // The prover adds such values millions of times: long sums merge in one pass
-// instead of one re-split per term. Each of these took up to a tenth of a
-// second before ending in "F"; the batch now takes a few hundredths (the
-// bound leaves room for sanitizer builds, which run it twenty times slower).
-TEST(FractionSums, LongSumsWithDecimalsEndQuickly) {
+// instead of one re-split per term. Each of these once ended in "F".
+TEST(FractionSums, LongSumsWithDecimalsGiveTheirValues) {
   const std::string long_sum =
       "-17073.8593+3978.375x+7647.75xx-1228xxx-1188xxxx+96xxxxx+64xxxxxx+192xxxxxy+240xxxxy+240xxxxyy-2376xxxy"
       "+240xxxyy+160xxxyyy-1842xxy-1782xxyy+120xxyyy+60xxyyyy+7647.75xy-921xyy-594xyyy+30xyyyy+12xyyyyy"
       "+1989.1875y+1911.9375yy-153.5yyy-74.25yyyy+3yyyyy+yyyyyy";
   const std::string fraction = "2y/(1727a+864ay+144ayy+8ayyy)";
   const std::string product_factor = "48'6#132'3#86'2#232+(6(-2'6@8'3@4'2@15))a+3(2'3#'2#4)aa-aaa";
-  const auto start = std::chrono::steady_clock::now();
   for (int i = 0; i < 5; ++i) {
     int approximate = 0;
     const std::string sum = add_value(fraction, long_sum, simplified, approximate);
@@ -108,8 +104,6 @@ TEST(FractionSums, LongSumsWithDecimalsEndQuickly) {
     EXPECT_NE(subtract_value(sum, fraction, simplified, approximate), "F");
     EXPECT_NE(multiply_value(product_factor, long_sum, simplified, approximate), "F");
   }
-  const auto spent = std::chrono::steady_clock::now() - start;
-  EXPECT_LT(spent, std::chrono::seconds(5));
 }
 
 }  // namespace

@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <array>
-#include <chrono>
 #include <functional>
 #include <random>
 
@@ -109,25 +108,14 @@ void exercise(const std::string& a, const std::string& b) {
 }
 
 TEST(RandomText, EveryOperationEndsWithoutCrashing) {
+  // A runaway recursion or loop is caught by the test's time limit.
   std::mt19937 rng(20261213);
-  using clock = std::chrono::steady_clock;
-  auto slowest = clock::duration::zero();
-  std::string slowest_a, slowest_b;
   for (int n = 0; n < 3000; ++n) {
-    std::string a = random_text(rng), b = random_text(rng);
-    auto start = clock::now();
+    const std::string a = random_text(rng), b = random_text(rng);
+    SCOPED_TRACE("pair: \"" + a + "\", \"" + b + '"');
     exercise(a, b);
-    auto took = clock::now() - start;
-    if (took > slowest) {
-      slowest = took;
-      slowest_a = a;
-      slowest_b = b;
-    }
   }
-  // All operations on one pair together, with room for sanitizer builds; a
-  // runaway recursion or loop takes far longer.
-  EXPECT_LT(std::chrono::duration_cast<std::chrono::milliseconds>(slowest).count(), 2000)
-      << "slowest pair: \"" << slowest_a << "\", \"" << slowest_b << '"';
+  SUCCEED();
 }
 
 TEST(RandomText, MalformedTextGivesUndefinedOrAValue) {

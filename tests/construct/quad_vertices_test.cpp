@@ -9,14 +9,15 @@ namespace construct::testing {
 namespace {
 
 using QuadVerticesTest = ConstructTest;
+using figure::exact_place;
 using figure::place;
 
-void (*const rectangle_dc)(int, int, place, place&, place&) = rectangle_vertices;
+void (*const rectangle_dc)(int, int, exact_place, exact_place&, exact_place&) = rectangle_vertices;
 
 struct vertices_case {
   const char* shape;
-  void (*routine)(int, int, place, place&, place&);
-  place p, first, second;
+  void (*routine)(int, int, exact_place, exact_place&, exact_place&);
+  exact_place p, first, second;
 };
 
 TEST_F(QuadVerticesTest, VerticesFromAThirdPositionOnAHorizontalSide) {
@@ -29,21 +30,21 @@ TEST_F(QuadVerticesTest, VerticesFromAThirdPositionOnAHorizontalSide) {
   };
   const int a = point("A", 100, 100), b = point("B", 200, 100);
   for (const auto& c : cases) {
-    place first, second;
+    exact_place first, second;
     c.routine(a, b, c.p, first, second);
-    EXPECT_EQ(first, c.first) << c.shape;
-    EXPECT_EQ(second, c.second) << c.shape;
+    EXPECT_EQ(figure::pixel_place(first), figure::pixel_place(c.first)) << c.shape;
+    EXPECT_EQ(figure::pixel_place(second), figure::pixel_place(c.second)) << c.shape;
   }
 }
 
 TEST_F(QuadVerticesTest, ASideOfNoLengthLeavesBothVerticesAtThePosition) {
   const int a = point("A", 100, 100), b = point("B", 100, 100);
-  place c, d;
+  exact_place c, d;
   rectangle_vertices(a, b, {150, 60}, d, c);
-  EXPECT_EQ(c, (place{150, 60}));
-  EXPECT_EQ(d, (place{150, 60}));
+  EXPECT_EQ(c, (exact_place{150, 60}));
+  EXPECT_EQ(d, (exact_place{150, 60}));
   isosceles_trapezoid_vertices(a, b, {150, 60}, c, d);
-  EXPECT_EQ(d, (place{150, 60}));
+  EXPECT_EQ(d, (exact_place{150, 60}));
 }
 
 TEST_F(QuadVerticesTest, APreviewDrawnTwiceLeavesTheBoardAsItWas) {

@@ -85,11 +85,11 @@ TEST_F(TangentBisectorTest, CancelledTangentFromOutsideLeavesNoTouchPoint) {
 
 TEST_F(TangentBisectorTest, BisectorPointFromDistances) {
   const int a = point("A", 100, 0), b = point("B", 0, 0), c = point("C", 0, 50);
-  figure::place out;
+  figure::exact_place out;
   EXPECT_TRUE(ratio_of_distances(a, b, c, out));
-  EXPECT_EQ(out, (figure::place{100, 100}));
+  EXPECT_EQ(out, (figure::exact_place{100, 100}));
   EXPECT_FALSE(ratio_of_distances(b, b, c, out));
-  EXPECT_EQ(out, (figure::place{0, 0}));
+  EXPECT_EQ(out, (figure::exact_place{0, 0}));
 }
 
 TEST_F(TangentBisectorTest, PointOnABisectorKeepsItsShareOfTheSides) {

@@ -158,15 +158,15 @@ TEST_F(LineJudgementTest, MeetingLineUsesAStoredParallel) {
   const int a = point("A", 10, 10), b = point("B", 110, 10), p = point("P", 30, 60), x = point("X", 70, 60);
   const int e = point("E", 70, 20), f = point("F", 70, 110);
   const int ab = line({a, b}), ef = line({e, x, f});
-  figure::place out{};
+  figure::exact_place out{};
   EXPECT_EQ(figure::meet_parallel_or_perpendicular_with_line(p, true, ab, ef, out), -1);
-  EXPECT_EQ(out, (figure::place{70, 60}));
+  EXPECT_EQ(out, (figure::exact_place{70, 60}));
 
   const int px = line({p, x});
   store_parallel(px, ab);
   out = {};
   EXPECT_EQ(figure::meet_parallel_or_perpendicular_with_line(p, true, ab, ef, out), 0);
-  EXPECT_EQ(out, (figure::place{70, 60}));
+  EXPECT_EQ(out, (figure::exact_place{70, 60}));
 }
 
 }  // namespace

@@ -110,5 +110,43 @@ TEST_F(ShowCircleTest, AFoundOrNewCircleIsOnTheBoardOnce) {
   EXPECT_EQ(snapshot(), shown);
 }
 
+// A circle asked for about a centre through a point, where the same
+// circle is drawn already, is that circle: drawn twice it would erase
+// itself on the board. It takes the point.
+TEST_F(ShowCircleTest, TheSameCircleAskedForAgainIsTheOneDrawnAndTakesThePoint) {
+  const int o = point("O", 100, 80), p = point("P", 130, 80);
+  const int c = find_and_show_circle(o, p, 0);
+  const auto shown = snapshot();
+
+  // Through a point it does not list yet, at its radius.
+  const int q = point("Q", 100, 50);
+  EXPECT_EQ(find_and_show_circle(o, q, 0), c);
+  EXPECT_TRUE(circle_at(c).points_on.contains(q));
+  EXPECT_TRUE(point_at(q).circles_through.contains(c));
+
+  // About a second centre point standing on the first.
+  const int o2 = point("R", 100, 80), s = point("S", 76, 98);
+  EXPECT_EQ(find_and_show_circle(o2, s, 0), c);
+  EXPECT_TRUE(circle_at(c).points_on.contains(s));
+  EXPECT_EQ(table_counts.circles_count, 1);
+  EXPECT_EQ(snapshot(), shown);
+
+  // Another radius is another circle.
+  const int t = point("T", 140, 80);
+  EXPECT_NE(find_and_show_circle(o, t, 0), c);
+  EXPECT_EQ(table_counts.circles_count, 2);
+}
+
+TEST_F(ShowCircleTest, ACircleListingNoPointTakesThePointAtItsRadius) {
+  const int o = point("O", 100, 80);
+  const int c = find_and_show_circle(o, 0, 30.0f);
+  const auto shown = snapshot();
+  const int p = point("P", 118, 56);
+  EXPECT_EQ(find_and_show_circle(o, p, 0), c);
+  EXPECT_EQ(circle_at(c).points_on.first(), p);
+  EXPECT_EQ(table_counts.circles_count, 1);
+  EXPECT_EQ(snapshot(), shown);
+}
+
 }  // namespace
 }  // namespace figure::testing

@@ -1,6 +1,7 @@
 // Points constructed from segments and triangles, as the figure gets them.
 #include "figure/constructions.h"
 
+#include <array>
 #include <cmath>
 
 #include "figure/data/registry.h"
@@ -211,17 +212,56 @@ TEST_F(ConstructionsTest, IncircleOfTheThreeFourFiveTriangle) {
   EXPECT_EQ(place_of(t_c), (place{20, 0}));
 }
 
+// Three places on one line have no incircle, also where Heron's product
+// of differences keeps a rounding residual.
 TEST_F(ConstructionsTest, NoIncircleForPointsOnOneLine) {
-  const int a = point("A", 0, 0), b = point("B", 40, 0), c = point("C", 80, 0);
+  for (const auto& [p, q, r] : {std::array<place, 3>{place{0, 0}, {40, 0}, {80, 0}},
+                                std::array<place, 3>{place{226, 254}, {238, 210}, {229, 243}}}) {
+    figure::reset_for_new_problem();
+    const int a = point("A", p.x, p.y), b = point("B", q.x, q.y), c = point("C", r.x, r.y);
+    const auto shown = snapshot();
+    int i = 0, circle = 0, t_a = 0, t_b = 0, t_c = 0;
+    incircle_of_triangle(a, b, c, i, circle, t_a, t_b, t_c);
+    EXPECT_EQ(i, 0);
+    EXPECT_EQ(circle, 0);
+    EXPECT_EQ(table_counts.points_count, 3);
+    EXPECT_EQ(table_counts.circles_count, 0);
+    EXPECT_EQ(snapshot(), shown);
+    int radius = -1;
+    recompute_incircle_points(a, a, a, i, radius, t_a, t_b, t_c);
+    EXPECT_EQ(radius, -1);
+  }
+}
+
+// Drawn twice the circle would erase itself on the board: the triangle
+// named in another order has the incircle drawn already, its centre and
+// its touch points.
+TEST_F(ConstructionsTest, AnIncircleAskedForAgainIsTheOneDrawn) {
+  const int a = point("A", 20, 140), b = point("B", 200, 130), c = point("C", 90, 20);
   int i = 0, circle = 0, t_a = 0, t_b = 0, t_c = 0;
   incircle_of_triangle(a, b, c, i, circle, t_a, t_b, t_c);
-  EXPECT_EQ(i, 0);
-  EXPECT_EQ(circle, 0);
-  EXPECT_EQ(table_counts.points_count, 3);
-  EXPECT_EQ(table_counts.circles_count, 0);
-  int radius = -1;
-  recompute_incircle_points(a, a, a, i, radius, t_a, t_b, t_c);
-  EXPECT_EQ(radius, -1);
+  ASSERT_GT(circle, 0);
+  const auto shown = snapshot();
+  const int points = table_counts.points_count;
+
+  int j = 0, again = 0, u_b = 0, u_c = 0, u_a = 0;
+  incircle_of_triangle(b, c, a, j, again, u_b, u_c, u_a);
+  EXPECT_EQ(again, circle);
+  EXPECT_EQ(j, i);
+  EXPECT_EQ((std::array{u_a, u_b, u_c}), (std::array{t_a, t_b, t_c}));
+  EXPECT_EQ(table_counts.circles_count, 1);
+  EXPECT_EQ(table_counts.points_count, points);
+  EXPECT_EQ(snapshot(), shown);
+
+  // A row naming the incentre by a new letter gets its point there, and
+  // the circle stays the one circle.
+  int k = add_point("K", -1000, -1000);
+  incircle_of_triangle(c, a, b, k, again, u_c, u_a, u_b);
+  EXPECT_EQ(again, circle);
+  EXPECT_EQ(place_of(k), place_of(i));
+  EXPECT_EQ(table_counts.circles_count, 1);
+  EXPECT_EQ(table_counts.points_count, points + 1);
+  EXPECT_EQ(circle_at(circle).points_on.count, 3);
 }
 
 TEST_F(ConstructionsTest, CircumcentreOrTheSegmentOfCollinearPlaces) {

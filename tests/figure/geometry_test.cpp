@@ -28,15 +28,15 @@ TEST(GeometryRounding, SixteenBitPixelsRefuseWhatDoesNotFit) {
 }
 
 TEST(GeometryPlaces, MidpointsAndWeightedPointsRoundHalvesToEven) {
-  EXPECT_EQ(midpoint_position({0, 0}, {3, 0}), (place{2, 0}));
-  EXPECT_EQ(midpoint_position({0, 0}, {5, 0}), (place{2, 0}));
+  EXPECT_EQ(midpoint_position(place{0, 0}, place{3, 0}), (place{2, 0}));
+  EXPECT_EQ(midpoint_position(place{0, 0}, place{5, 0}), (place{2, 0}));
   // The centroid of (0,0), (30,0), (0,30) from A and the midpoint of BC.
-  place centroid;
-  ASSERT_TRUE(weighted_point_position({0, 0}, midpoint_position({30, 0}, {0, 30}), 2, 1, centroid));
-  EXPECT_EQ(centroid, (place{10, 10}));
-  place untouched{-1, -1};
+  exact_place centroid;
+  ASSERT_TRUE(weighted_point_position({0, 0}, midpoint_position(exact_place{30, 0}, {0, 30}), 2, 1, centroid));
+  EXPECT_EQ(centroid, (exact_place{10, 10}));
+  exact_place untouched{-1, -1};
   EXPECT_FALSE(weighted_point_position({0, 0}, {10, 0}, 1, -1, untouched));
-  EXPECT_EQ(untouched, (place{-1, -1}));
+  EXPECT_EQ(untouched, (exact_place{-1, -1}));
 }
 
 TEST(GeometryPlaces, DirectionSignOfTheBoard) {
@@ -141,12 +141,12 @@ TEST(GeometryCircles, TwoCirclesOfRadii30And40) {
 }
 
 TEST(GeometryCircles, ReflectionInTheLineOfCentres) {
-  int x = -1, y = -1;
-  ASSERT_TRUE(reflect_in_line_of_centres(0, 0, 50, 0, {18, 24}, x, y));
-  EXPECT_EQ((place{x, y}), (place{18, -24}));
-  x = y = -1;
-  EXPECT_FALSE(reflect_in_line_of_centres(5, 5, 5, 5, {18, 24}, x, y));
-  EXPECT_EQ((place{x, y}), (place{-1, -1}));
+  exact_place out{-1, -1};
+  ASSERT_TRUE(reflect_in_line_of_centres({0, 0}, {50, 0}, {18, 24}, out));
+  EXPECT_EQ(out, (exact_place{18, -24}));
+  out = {-1, -1};
+  EXPECT_FALSE(reflect_in_line_of_centres({5, 5}, {5, 5}, {18, 24}, out));
+  EXPECT_EQ(out, (exact_place{-1, -1}));
 }
 
 TEST(GeometryCircles, TangentPointsFromAPoint) {

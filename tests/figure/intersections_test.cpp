@@ -21,14 +21,6 @@ TEST_F(IntersectionsTest, TwoCircleRecordsMeetAndReflect) {
   EXPECT_EQ((place{x2, y2}), (place{18, -24}));
   EXPECT_EQ(square, 2500);
 
-  const int k = add_point("K", 18, 24);
-  int x = 0, y = 0;
-  reflect_point_in_centre_line(circle_at(c1), circle_at(c2), k, x, y);
-  EXPECT_EQ((place{x, y}), (place{18, -24}));
-  // The same centre twice leaves the outputs alone.
-  x = y = 5;
-  reflect_point_in_centre_line(circle_at(c1), circle_at(c1), k, x, y);
-  EXPECT_EQ((place{x, y}), (place{5, 5}));
 }
 
 TEST_F(IntersectionsTest, CirclesTouchingACircleRecord) {

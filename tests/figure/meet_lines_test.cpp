@@ -62,14 +62,14 @@ TEST_F(MeetLinesTest, ComputedOrFoundOrRefused) {
       {"a coordinate 0 cannot be computed", z, true, r, s, 0, untouched},
   };
   for (const Case& c : cases) {
-    place out = untouched;
+    exact_place out = exact(untouched);
     EXPECT_EQ(meet_parallel_or_perpendicular_with_line(c.point, c.parallel, c.relative_to, c.cut_with, out), c.result)
         << c.what;
-    EXPECT_EQ(out, c.want) << c.what;
+    EXPECT_EQ(pixel_place(out), c.want) << c.what;
   }
-  place out = untouched;
+  exact_place out = exact(untouched);
   EXPECT_EQ(meet_parallel_or_perpendicular_with_line(p, true, r, 0, out), 0);
-  EXPECT_EQ(out, untouched);
+  EXPECT_EQ(pixel_place(out), untouched);
 }
 
 TEST_F(MeetLinesTest, TestOnlyJudgementsOfLines) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 #include "facts/data/area_tables.h"
 #include "facts/data/line_fact_tables.h"
@@ -75,14 +76,20 @@ TEST_F(ElementsFoundLaterTest, SideLengthsFoundAfterTheTriangleGiveItsArea) {
   EXPECT_EQ(facts::areas_table::live(1).head.rule, resources::rule_heron);
 }
 
+// An angle of 60 degrees at B and AB : AC = 8 : 7 fit two triangles, with
+// BC : AC = 3 : 7 or 5 : 7; the drawing says which one the figure is.
 TEST_F(ElementsFoundLaterTest, ARatioOfTwoSidesFoundAfterTheTriangleGivesTheThirdSidesRatio) {
-  only_rules chosen({});
-  triangle_t();
-  add_abc();
-  given_angle(angle(a, b, c), "60");
-  facts::add_segment_ratio({a, b, a, c, "8/7"}, {}, with_consequences);
-  EXPECT_EQ(live().side_ratio_texts[0], "8/7");
-  EXPECT_EQ(ratio_of(b, c, a, c), "3/7");
+  for (const auto& [c_x, expected] : {std::pair{190, "3/7"}, std::pair{250, "5/7"}}) {
+    SCOPED_TRACE(expected);
+    SetUp();
+    only_rules chosen({});
+    draw({220, 92}, {100, 300}, {c_x, 300});
+    add_abc();
+    given_angle(angle(a, b, c), "60");
+    facts::add_segment_ratio({a, b, a, c, "8/7"}, {}, with_consequences);
+    EXPECT_EQ(live().side_ratio_texts[0], "8/7");
+    EXPECT_EQ(ratio_of(b, c, a, c), expected);
+  }
 }
 
 // The angle at B becomes known after A's: the triangle's angle sum gives C.

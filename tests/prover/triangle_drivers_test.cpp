@@ -357,20 +357,26 @@ TEST_F(TriangleDriversTest, ThreeKnownSidesGiveTheAreaUnlessTheTriangleIsRight) 
 }
 
 // The ratio AB : AC at A and one known angle give BC : AC by the law of
-// cosines; of two positive roots the angle at B takes the smaller, the
-// angle at C the larger.
+// cosines. A known angle at B or C and the ratio fit two triangles where
+// the quadratic has two positive roots; the drawing says which one the
+// figure is.
 TEST_F(TriangleDriversTest, TheRatioOfTwoSidesAndAKnownAngleGiveTheThirdSidesRatio) {
   struct case_rec {
     const char* ratio;  // AB : AC
     int angle_at;       // the known 60-degree angle
+    std::array<int, 2> b, c;
     std::string bc_to_ac;
   };
-  const case_rec cases[] = {{"1", 0, "1"}, {"8/7", 1, "3/7"}, {"7/8", 2, "5/8"}};
+  const case_rec cases[] = {{"1", 0, {120, 260}, {280, 260}, "1"},
+                            {"8/7", 1, {100, 300}, {190, 300}, "3/7"},
+                            {"8/7", 1, {100, 300}, {250, 300}, "5/7"},
+                            {"7/8", 2, {250, 300}, {100, 300}, "5/8"},
+                            {"7/8", 2, {190, 300}, {100, 300}, "3/8"}};
   for (const case_rec& row : cases) {
-    SCOPED_TRACE(row.angle_at);
+    SCOPED_TRACE(row.bc_to_ac);
     figure::reset_for_new_problem();
     only_rules chosen({});
-    triangle_t();
+    draw(row.angle_at == 0 ? std::array{200, 100} : std::array{220, 92}, row.b, row.c);
     add_abc();
     const int ratio = given_ratio(a, b, a, c, row.ratio);
     live().side_ratio_texts[0] = row.ratio;

@@ -95,6 +95,20 @@ TEST(SolvingInX, ANumberOtherThanZeroContradictsTheProblem) {
   EXPECT_EQ(figure::table_counts.quadratic_equations_count, 0);
 }
 
+// An undefined value ("F") is what the elimination leaves where it could
+// not carry an equation through: no equation in x, and nothing against the
+// given conditions.
+TEST(SolvingInX, AnEquationTheEliminationCouldNotCarryThroughSaysNothing) {
+  for (const char* text : {"F", "x-F", "2x+F"}) {
+    SCOPED_TRACE(text);
+    figure::reset_for_new_problem();
+    prover::state = {};
+    EXPECT_EQ(solve(text), 0);
+    EXPECT_EQ(prover::state.diagnosis, 0);
+    EXPECT_EQ(figure::table_counts.quadratic_equations_count, 0);
+  }
+}
+
 TEST(SolvingInX, EachFactorOfAProductBeyondTheFirstIsSolved) {
   // x(x-2) = 0: the second factor is solved here; the first is left to the
   // caller, which the answer of the second ends. A sum stays whole.

@@ -35,6 +35,7 @@
 #include "facts/tables2/terms.h"
 #include "figure/arcs.h"
 #include "figure/data/tables.h"
+#include "figure/points.h"
 #include "prover/data/fact_kinds.h"
 #include "prover/data/prover_state.h"
 #include "prover/data/reason_records.h"
@@ -71,6 +72,15 @@ double cross(vec a, vec b) { return a.x * b.y - a.y * b.x; }
 double dot(vec a, vec b) { return a.x * b.x + a.y * b.y; }
 double norm(vec a) { return std::hypot(a.x, a.y); }
 double degrees(double radians) { return radians * 180 / pi; }
+// The centre of the circle through three points; not a number for three
+// points on one line.
+vec circumcentre(vec a, vec b, vec c) {
+  const vec u = b - a, v = c - a;
+  const double d = 2 * cross(u, v);
+  if (d == 0) return {nan, nan};
+  const double uu = dot(u, u), vv = dot(v, v);
+  return a + vec{(v.y * uu - u.y * vv) / d, (u.x * vv - v.x * uu) / d};
+}
 
 // The points' coordinates as the figure holds them, one point shifted while
 // a check's spread is measured; the points a check reads are noted.
@@ -87,7 +97,9 @@ struct geometry {
     const auto& p = figure::point_at(point);
     if (p.x == figure::unplaced || p.x == figure::no_solution) return {nan, nan};
     read.insert(point);
-    vec v{double(p.x), double(p.y)};
+    // The exact place where the point's construction kept one.
+    const figure::exact_place e = figure::exact_place_of(point);
+    vec v{e.x, e.y};
     return point == moved ? v + shift : v;
   }
   double length(int a, int b) const { return norm(at(a) - at(b)); }
@@ -119,10 +131,16 @@ struct geometry {
     return std::abs(twice) / 2;
   }
   // A circle's centre and radius: through its first point when it has one.
+  // A circle with no centre point is drawn about its first three points
+  // where they give its radius within a pixel, as the figure takes it.
   std::pair<vec, double> circle(int c) const {
     if (!figure::valid_circle(c)) return {{nan, nan}, nan};
     const auto& k = figure::circle_at(c);
-    const vec centre = k.centre > 0 ? at(k.centre) : vec{double(k.cx), double(k.cy)};
+    vec centre = k.centre > 0 ? at(k.centre) : vec{double(k.cx), double(k.cy)};
+    if (k.centre <= 0 && k.points_on.count >= 3) {
+      const vec through = circumcentre(at(k.points_on.at(1)), at(k.points_on.at(2)), at(k.points_on.at(3)));
+      if (std::abs(norm(at(k.points_on.at(1)) - through) - k.radius) <= 1.0) centre = through;
+    }
     const int on = k.points_on.first();
     return {centre, on > 0 && on != k.centre ? norm(at(on) - centre) : double(k.radius)};
   }

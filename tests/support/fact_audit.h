@@ -1,7 +1,8 @@
 // The numeric audit of the prover's stored facts: after a solve, every live
 // record of every fact table is checked against the figure with geometry of
-// its own, in doubles from the points' pixel coordinates. Points are whole
-// pixels, so each check allows what moving each of its points by 0.75 px
+// its own, in doubles from the points' exact places (their pixel places
+// where no construction kept one). A free point stands on a whole pixel,
+// so each check allows what moving each of its points by 0.75 px
 // can change (with floors of 1 % for lengths and 0.5° for angles) and still
 // catches a fact that is plainly false. Lengths and areas are checked
 // against one scale fitted from the given lengths. A record the audit has

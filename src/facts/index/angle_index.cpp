@@ -1,5 +1,6 @@
 #include "facts/index/angle_index.h"
 
+#include <algorithm>
 #include <tuple>
 
 #include "facts/data/bisection.h"
@@ -68,6 +69,39 @@ int find_in_angle_groups(const rules::angle_group_layer_rec& key, int order, int
   const auto record_at = [order](int position) { return angle_group_at(position).sort_slots[order]; };
   const auto compare = [&key, order](int record) { return compare_groups(key, angle_group_at(record), order); };
   return bisect_sort_column(groups_count(), groups_unindexed(), true, record_at, compare, q, position_flag);
+}
+
+namespace {
+
+// The position of the first group whose lines are (a, b) as given in
+// order 0; 0 when there is none. Positions before the first entry are
+// empty, the entries after it sorted.
+int first_position_of_lines(int a, int b) {
+  const auto key = std::tuple(a, b);
+  const auto lines_at = [](int position) {
+    const auto& lines = angle_group_at(angle_group_at(position).sort_slots[0]).group_lines;
+    return std::tuple(lines[0], lines[1]);
+  };
+  const int n = groups_count();
+  int low = std::max(groups_unindexed(), 1);
+  while (low <= n && angle_group_at(low).sort_slots[0] == 0) ++low;
+  int high = n + 1;
+  while (low < high) {
+    const int middle = low + (high - low) / 2;
+    if (lines_at(middle) < key)
+      low = middle + 1;
+    else
+      high = middle;
+  }
+  return low <= n && lines_at(low) == key ? low : 0;
+}
+
+}  // namespace
+
+int first_group_of_lines(int a, int b) {
+  const int p = first_position_of_lines(a, b), q = first_position_of_lines(b, a);
+  const int first = p == 0 ? q : q == 0 ? p : std::min(p, q);
+  return first == 0 ? 0 : angle_group_at(first).sort_slots[0];
 }
 
 void rebuild_angle_orders() { rebuild_sort_columns(angle_table); }

@@ -19,6 +19,10 @@ int find_in_angles(const figure::angle_layer_rec& key, int order, int& q, int po
 // The search starts at the unindexed count and moves past empty entries.
 int find_in_angle_groups(const rules::angle_group_layer_rec& key, int order, int& q, int position_flag);
 
+// The group of lines a and b, in either order, that stands first in
+// order 0; 0 when there is none.
+int first_group_of_lines(int a, int b);
+
 // Both orders of the angles and of the angle groups built anew from the
 // records, after lines named in them changed; angles out of the index stay
 // out.

@@ -92,19 +92,23 @@ std::optional<double> drawn_term_value(int term) {
 
 }  // namespace
 
-const std::string* root_fitting_drawing(int term, const std::vector<std::string>& roots) {
-  if (roots.size() == 1) return &roots[0];
-  const auto drawn = drawn_term_value(term);
-  if (!drawn) return nullptr;
+const std::string* root_near_drawn_value(double drawn, const std::vector<std::string>& roots) {
   const std::string* fitting = nullptr;
   for (const std::string& r : roots) {
     double value = 0;
     if (arith::value_to_number(r, value) == 0) return nullptr;
-    if (!near(value, *drawn)) continue;
+    if (!near(value, drawn)) continue;
     if (fitting != nullptr) return nullptr;
     fitting = &r;
   }
   return fitting;
+}
+
+const std::string* root_fitting_drawing(int term, const std::vector<std::string>& roots) {
+  if (roots.size() == 1) return &roots[0];
+  const auto drawn = drawn_term_value(term);
+  if (!drawn) return nullptr;
+  return root_near_drawn_value(*drawn, roots);
 }
 
 }  // namespace facts

@@ -14,6 +14,10 @@ namespace facts {
 // apart or gives the term no value.
 const std::string* root_fitting_drawing(int term, const std::vector<std::string>& roots);
 
+// Of several roots, the only one near `drawn`, the value the drawing
+// gives; none when the drawing cannot tell them apart.
+const std::string* root_near_drawn_value(double drawn, const std::vector<std::string>& roots);
+
 }  // namespace facts
 
 namespace facts {

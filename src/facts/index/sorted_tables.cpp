@@ -61,11 +61,24 @@ const sorted_table_rec* table_to_insert_into(index_selector selector) {
 }
 
 // The position of `record` in the indexed part of `order`; 0 when it is not
-// there.
+// there. A record stands once in each order. In a searched order it is
+// looked for among the entries of its key first; its key may have changed
+// since it was filed, so it is then looked for everywhere.
 int indexed_position(const sorted_table_rec& table, int record, int order) {
   // An unsearched order may file new records in front of the zeros.
   const int first = order_is_searched(table, order) ? table.unindexed() + 1 : 1;
-  for (int position = first; position <= table.count(); ++position)
+  const int n = table.count();
+  int q = 0;
+  if (order_is_searched(table, order) && table.find_record(record, order, q) != 0 && q + 1 >= first) {
+    const auto equal = [&](int position) {
+      return table.compare_records(table.sort_slot(position, order), record, order) == 0;
+    };
+    for (int position = q + 1; position <= n && equal(position); ++position)
+      if (table.sort_slot(position, order) == record) return position;
+    for (int position = q; position >= first && equal(position); --position)
+      if (table.sort_slot(position, order) == record) return position;
+  }
+  for (int position = first; position <= n; ++position)
     if (table.sort_slot(position, order) == record) return position;
   return 0;
 }
@@ -115,14 +128,98 @@ void insert_into_indexes(const sorted_table_rec& table, int record) {
   --table.unindexed();
 }
 
+namespace {
+
+// The records of `sequence` in the order a stable sort by `before` gives,
+// in time linear in the sequence when few records stand out of order, as
+// after keys changed in place: the records not greater than any record
+// after them and not less than the last one kept stay where they stand;
+// the others are sorted apart and merged back, each behind the records of
+// an equal key that stood before it.
+template <typename Before>
+std::vector<int> stable_sorted(const std::vector<int>& sequence, Before before) {
+  const int n = static_cast<int>(sequence.size());
+  if (n < 2) return sequence;
+  // least_after[i]: the position of a least record among i .. n - 1.
+  std::vector<int> least_after(n);
+  least_after[n - 1] = n - 1;
+  for (int i = n - 2; i >= 0; --i)
+    least_after[i] = before(sequence[least_after[i + 1]], sequence[i]) ? least_after[i + 1] : i;
+  std::vector<int> kept, apart;  // positions in `sequence`
+  for (int i = 0; i < n; ++i) {
+    const bool after_kept = kept.empty() || !before(sequence[i], sequence[kept.back()]);
+    const bool not_above_rest = i == n - 1 || !before(sequence[least_after[i + 1]], sequence[i]);
+    (after_kept && not_above_rest ? kept : apart).push_back(i);
+  }
+  if (apart.empty()) return sequence;
+  std::stable_sort(apart.begin(), apart.end(), [&](int x, int y) { return before(sequence[x], sequence[y]); });
+  // Both lists run by key and, within a key, by their place in `sequence`.
+  const auto first = [&](int x, int y) {
+    if (before(sequence[x], sequence[y])) return true;
+    return !before(sequence[y], sequence[x]) && x < y;
+  };
+  std::vector<int> merged;
+  merged.reserve(n);
+  size_t k = 0, a = 0;
+  while (k < kept.size() || a < apart.size()) {
+    const bool take_apart = k == kept.size() || (a < apart.size() && first(apart[a], kept[k]));
+    merged.push_back(sequence[take_apart ? apart[a++] : kept[k++]]);
+  }
+  return merged;
+}
+
+// `sequence` stably sorted by `before`, where `column` (the order's own
+// column, sorted by its key while the keys stood still) holds the same
+// records: the runs of equal keys in the column take the sequence's order.
+// Without such a column the sequence is sorted outright.
+template <typename Before>
+std::vector<int> stable_sorted_along(const std::vector<int>& sequence, const std::vector<int>& column, int count,
+                                     Before before) {
+  const int n = static_cast<int>(sequence.size());
+  std::vector<int> rank(count + 1, -1);
+  for (int i = 0; i < n; ++i) {
+    const int r = sequence[i];
+    if (r < 1 || r > count || rank[r] != -1) return stable_sorted(sequence, before);
+    rank[r] = i;
+  }
+  bool usable = static_cast<int>(column.size()) == n;
+  std::vector<bool> seen(count + 1, false);
+  for (int i = 0; usable && i < n; ++i) {
+    const int r = column[i];
+    usable = r >= 1 && r <= count && rank[r] != -1 && !seen[r] && (i == 0 || !before(r, column[i - 1]));
+    if (usable) seen[r] = true;
+  }
+  if (!usable) {
+    std::vector<int> sorted = sequence;
+    std::stable_sort(sorted.begin(), sorted.end(), before);
+    return sorted;
+  }
+  std::vector<int> sorted = column;
+  for (int start = 0; start < n;) {
+    int end = start + 1;
+    while (end < n && !before(sorted[end - 1], sorted[end])) ++end;
+    std::sort(sorted.begin() + start, sorted.begin() + end, [&rank](int x, int y) { return rank[x] < rank[y]; });
+    start = end;
+  }
+  return sorted;
+}
+
+}  // namespace
+
 void rebuild_sort_columns(const sorted_table_rec& table) {
   const int n = table.count();
   const int u = std::min(table.unindexed(), n);
   std::vector<int> indexed;
   for (int position = u + 1; position <= n; ++position) indexed.push_back(table.sort_slot(position, 0));
   for (int order = 0; order < table.order_count; ++order) {
-    std::stable_sort(indexed.begin(), indexed.end(),
-                     [&table, order](int x, int y) { return table.compare_records(x, y, order) == 1; });
+    const auto before = [&table, order](int x, int y) { return table.compare_records(x, y, order) == 1; };
+    if (order == 0) {
+      indexed = stable_sorted(indexed, before);
+    } else {
+      std::vector<int> column;
+      for (int position = u + 1; position <= n; ++position) column.push_back(table.sort_slot(position, order));
+      indexed = stable_sorted_along(indexed, column, n, before);
+    }
     for (int position = 1; position <= u; ++position) table.sort_slot(position, order) = 0;
     for (int i = 0; i < static_cast<int>(indexed.size()); ++i) table.sort_slot(u + 1 + i, order) = indexed[i];
   }

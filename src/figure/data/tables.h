@@ -8,8 +8,11 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
+#include <iterator>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "figure/data/layers.h"
@@ -78,6 +81,11 @@ struct point_layer_rec {
   std::string name;  // "A".."Z", empty for an unnamed point
   std::int32_t x = unplaced;
   std::int32_t y = unplaced;
+  // The unrounded place the point's construction computed. It stands for
+  // the point only while it rounds to (x, y): a place written in pixels
+  // alone leaves it behind (see exact_place_of).
+  double exact_x = 0;
+  double exact_y = 0;
   std::uint8_t changed = 0;
   std::uint8_t drawn = 0;  // 0 never painted; 1 and 2 alternate with each painting
   std::array<int, 2> defining_lines{};
@@ -224,18 +232,45 @@ struct figure_tables {
 // The one figure of the program.
 extern figure_tables figure_data;
 
-// Layer `layer` (0 unless told) of a record. A number outside the table
-// reaches a blank record that keeps nothing written to it.
-point_layer_rec& point_at(int point, int layer = 0);
-line_layer_rec& line_at(int line, int layer = 0);
-line_layer_rec& relation_line_at(int line, int layer = 0);
-circle_layer_rec& circle_at(int circle, int layer = 0);
-angle_layer_rec& angle_at(int angle, int layer = 0);
+namespace detail {
 
-bool valid_point(int point);  // 1..255
-bool valid_line(int line);    // 1..lines_count
-bool valid_relation_line(int line);
-bool valid_circle(int circle);
+// What a number outside its table reaches: a blank record, blanked again on
+// every such access, so that a stray number (a damaged file's, a cleared
+// slot's) reads nothing and writes nowhere instead of past the table.
+template <typename Layer>
+Layer& stray_record() {
+  static Layer blank;
+  blank = Layer{};
+  return blank;
+}
+
+template <typename Table>
+auto& layer_of(Table& records, int record, int layer) {
+  using layer_rec = std::remove_reference_t<decltype(records[0].layers[0])>;
+  if (record < 0 || static_cast<std::size_t>(record) >= std::size(records) || layer < 0 || layer >= layer_count)
+    [[unlikely]] return stray_record<layer_rec>();
+  return records[static_cast<std::size_t>(record)].layers[static_cast<std::size_t>(layer)];
+}
+
+}  // namespace detail
+
+// Layer `layer` (0 unless told) of a record. A number outside the table
+// reaches a blank record that keeps nothing written to it. Inline: the
+// prover reads the figure through these at every step.
+inline point_layer_rec& point_at(int point, int layer = 0) { return detail::layer_of(figure_data.points, point, layer); }
+inline line_layer_rec& line_at(int line, int layer = 0) { return detail::layer_of(figure_data.lines, line, layer); }
+inline line_layer_rec& relation_line_at(int line, int layer = 0) {
+  return detail::layer_of(figure_data.relation_lines, line, layer);
+}
+inline circle_layer_rec& circle_at(int circle, int layer = 0) {
+  return detail::layer_of(figure_data.circles, circle, layer);
+}
+inline angle_layer_rec& angle_at(int angle, int layer = 0) { return detail::layer_of(figure_data.angles, angle, layer); }
+
+inline bool valid_point(int point) { return point >= 1 && point <= max_points; }  // 1..255
+inline bool valid_line(int line) { return line >= 1 && line <= table_counts.lines_count; }
+inline bool valid_relation_line(int line) { return line >= 1 && line <= table_counts.relation_lines_count; }
+inline bool valid_circle(int circle) { return circle >= 1 && circle <= table_counts.circles_count; }
 
 // Blanks one point record (all layers): no name, not placed, bytes, lists
 // and `shown` 0.

@@ -1,0 +1,198 @@
+// Points built from built points stand where their sentences put them: a
+// construction computes from the exact places of its inputs, so that the
+// rounding of one point to whole pixels is not carried on, and grown, by
+// the points built from it. A drag recomputes them the same way, and a
+// figure read back from its file finds them again.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "app/headless.h"
+#include "construct/move_figure.h"
+#include "construct/move_state.h"
+#include "figure/data/tables.h"
+#include "figure/points.h"
+#include "platform/platform.h"
+#include "statement/problem_document.h"
+#include "statement/templates.h"
+
+namespace {
+
+using app::point_place;
+using app::typed_row;
+
+struct spot {
+  double x = 0, y = 0;
+};
+
+spot midpoint(spot p, spot q) { return {(p.x + q.x) / 2, (p.y + q.y) / 2}; }
+
+spot foot(spot p, spot a, spot b) {
+  const double dx = b.x - a.x, dy = b.y - a.y;
+  const double t = ((p.x - a.x) * dx + (p.y - a.y) * dy) / (dx * dx + dy * dy);
+  return {a.x + t * dx, a.y + t * dy};
+}
+
+spot meeting(spot a, spot b, spot c, spot d) {
+  const double ux = b.x - a.x, uy = b.y - a.y, vx = d.x - c.x, vy = d.y - c.y;
+  const double k = ((c.x - a.x) * vy - (c.y - a.y) * vx) / (ux * vy - uy * vx);
+  return {a.x + k * ux, a.y + k * uy};
+}
+
+// The angle between two directions, 0 to 90 degrees.
+double crossing_degrees(spot a, spot b, spot c, spot d) {
+  const double ux = b.x - a.x, uy = b.y - a.y, vx = d.x - c.x, vy = d.y - c.y;
+  return std::atan2(std::fabs(ux * vy - uy * vx), std::fabs(ux * vx + uy * vy)) * 180 / 3.14159265358979;
+}
+
+int point_named(const char* name) { return figure::find_point_by_letter(name); }
+
+spot drawn(const char* name) {
+  const auto& p = figure::point_at(point_named(name));
+  return {double(p.x), double(p.y)};
+}
+
+double gap(spot p, spot q) { return std::hypot(p.x - q.x, p.y - q.y); }
+
+struct expected_point {
+  const char* name;
+  spot at;
+};
+
+std::string places_text(const std::vector<expected_point>& points) {
+  std::string text;
+  char line[120];
+  for (const auto& p : points) {
+    const spot d = drawn(p.name);
+    std::snprintf(line, sizeof line, "%s drawn (%.0f,%.0f), stands at (%.2f,%.2f)\n", p.name, d.x, d.y, p.at.x,
+                  p.at.y);
+    text += line;
+  }
+  return text;
+}
+
+// Every point drawn within 1.5 px of where its sentence puts it.
+::testing::AssertionResult drawn_where_built(const std::vector<expected_point>& points) {
+  for (const auto& p : points)
+    if (point_named(p.name) == 0 || gap(drawn(p.name), p.at) > 1.5)
+      return ::testing::AssertionFailure() << places_text(points);
+  return ::testing::AssertionSuccess();
+}
+
+class ExactPlaces : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    platform::reset_platform();
+    statement::load_sentence_templates();
+  }
+  void TearDown() override { platform::reset_platform(); }
+
+  static void drag(const char* name, int x, int y) {
+    const int point = point_named(name);
+    construct::place_moving_point(point, x, y);
+    construct::restore_and_update_figure(point, construct::move_state.drag_delta);
+  }
+};
+
+// D is clicked near line AB; E, F, G, H are midpoints, each of F and H
+// built from a built point; I is where AB meets EH, two lines that cross
+// at a small angle.
+const std::vector<typed_row> midpoints_of_midpoints{{-20, U"ABC"}, {5, U"BCE"}, {1, U"ABD"}, {5, U"DCF"},
+                                                    {5, U"BAG"},   {5, U"GFH"}, {9, U"ABEHI"}};
+
+std::vector<expected_point> midpoints_of_midpoints_places(spot a, spot b, spot c, spot d) {
+  const spot e = midpoint(b, c), f = midpoint(d, c), g = midpoint(b, a), h = midpoint(g, f);
+  return {{"D", d}, {"E", e}, {"F", f}, {"G", g}, {"H", h}, {"I", meeting(a, b, e, h)}};
+}
+
+TEST_F(ExactPlaces, TheMeetingOfLinesThroughMidpointsOfMidpointsIsDrawnWhereTheLinesMeet) {
+  ASSERT_TRUE(app::state_problem(midpoints_of_midpoints,
+                                 {{"A", 240, 397}, {"B", 529, 82}, {"C", 547, 269}, {"D", 139, 507}}));
+  const spot a{240, 397}, b{529, 82}, c{547, 269};
+  // D lies on AB itself, at the foot of the click.
+  const auto places = midpoints_of_midpoints_places(a, b, c, foot({139, 507}, a, b));
+  EXPECT_TRUE(drawn_where_built(places));
+  EXPECT_LT(gap(drawn("I"), {189.5, 452.0}), 1.5);
+  // What is built from I starts from where I stands, not from its pixel.
+  const figure::exact_place i = figure::exact_place_of(point_named("I"));
+  EXPECT_LT(gap({i.x, i.y}, places.back().at), 1e-6);
+}
+
+TEST_F(ExactPlaces, ADragBuildsTheChainAgainFromExactPlaces) {
+  ASSERT_TRUE(app::state_problem(midpoints_of_midpoints,
+                                 {{"A", 240, 397}, {"B", 529, 82}, {"C", 547, 269}, {"D", 139, 507}}));
+  // D keeps its ratio along AB as C and then A move.
+  const spot d_before = drawn("D");
+  drag("C", 561, 240);
+  EXPECT_LT(gap(drawn("D"), d_before), 1e-9);
+  drag("A", 251, 388);
+  const spot a{251, 388}, b{529, 82}, c{561, 240};
+  const figure::exact_place d = figure::exact_place_of(point_named("D"));
+  EXPECT_LT(gap({d.x, d.y}, foot({d.x, d.y}, a, b)), 1e-6);
+  EXPECT_TRUE(drawn_where_built(midpoints_of_midpoints_places(a, b, c, {d.x, d.y})));
+}
+
+TEST_F(ExactPlaces, AFigureReadBackFindsTheExactPlacesOfItsBuiltPoints) {
+  ASSERT_TRUE(app::state_problem(midpoints_of_midpoints,
+                                 {{"A", 240, 397}, {"B", 529, 82}, {"C", 547, 269}, {"D", 139, 507}}));
+  std::vector<figure::point_layer_rec> before;
+  for (int p = 1; p <= figure::table_counts.points_count; ++p) before.push_back(figure::point_at(p));
+  const std::string path = ::testing::TempDir() + "exact_places.tvk";
+  ASSERT_EQ(statement::save_problem(path), statement::save_outcome::written);
+  platform::reset_platform();
+  statement::load_sentence_templates();
+  ASSERT_TRUE(statement::load_problem(path));
+  std::remove(path.c_str());
+
+  // The file keeps whole pixels, and they stay as they were read.
+  ASSERT_EQ(figure::table_counts.points_count, int(before.size()));
+  for (int p = 1; p <= figure::table_counts.points_count; ++p) {
+    EXPECT_EQ(figure::point_at(p).x, before[p - 1].x) << before[p - 1].name;
+    EXPECT_EQ(figure::point_at(p).y, before[p - 1].y) << before[p - 1].name;
+  }
+  // The built points stand exactly where their sentences put them again:
+  // D on AB at the ratio its row keeps, the rest built from it.
+  const auto exact = [](const char* name) {
+    const figure::exact_place e = figure::exact_place_of(point_named(name));
+    return spot{e.x, e.y};
+  };
+  const spot a = exact("A"), b = exact("B"), c = exact("C"), d = exact("D");
+  EXPECT_LT(gap(d, foot(d, a, b)), 1e-6);
+  for (const auto& p : midpoints_of_midpoints_places(a, b, c, d)) EXPECT_LT(gap(exact(p.name), p.at), 1e-6) << p.name;
+}
+
+// Chains of feet, midpoints and meetings on many triangles: each point is
+// built from points built before it.
+TEST_F(ExactPlaces, ChainsOfFeetMidpointsAndMeetingsAreDrawnWhereBuilt) {
+  const std::vector<typed_row> rows{{-20, U"ABC"}, {5, U"ABD"},   {5, U"BCE"},   {14, U"DACF"},
+                                    {5, U"EFG"},   {9, U"ABGCH"}, {14, U"HBCI"}, {9, U"DIEFJ"}};
+  std::mt19937 generator(20261214);
+  std::uniform_int_distribution<int> x(80, 720), y(80, 520);
+  int tried = 0;
+  while (tried < 12) {
+    const spot a{double(x(generator)), double(y(generator))}, b{double(x(generator)), double(y(generator))},
+        c{double(x(generator)), double(y(generator))};
+    if (std::fabs((b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x)) < 40000) continue;
+    const spot d = midpoint(a, b), e = midpoint(b, c), f = foot(d, a, c), g = midpoint(e, f);
+    // Lines that meet at a fair angle within reach of the board.
+    if (crossing_degrees(a, b, g, c) < 8) continue;
+    const spot h = meeting(a, b, g, c), i = foot(h, b, c);
+    if (gap(h, i) < 10 || crossing_degrees(d, i, e, f) < 8) continue;
+    const spot j = meeting(d, i, e, f);
+    if (std::fabs(h.x) > 3000 || std::fabs(h.y) > 3000 || std::fabs(j.x) > 3000 || std::fabs(j.y) > 3000) continue;
+    ++tried;
+
+    platform::reset_platform();
+    statement::load_sentence_templates();
+    ASSERT_TRUE(app::state_problem(rows, {{"A", int(a.x), int(a.y)}, {"B", int(b.x), int(b.y)},
+                                          {"C", int(c.x), int(c.y)}}));
+    EXPECT_TRUE(drawn_where_built(
+        {{"D", d}, {"E", e}, {"F", f}, {"G", g}, {"H", h}, {"I", i}, {"J", j}}));
+  }
+}
+
+}  // namespace

@@ -1,0 +1,36 @@
+// "Conditions contradict" (diagnosis 1) comes only from given conditions
+// that cannot hold together: never from a fact the prover got wrong, nor
+// from an equation in the unknown that the elimination could not carry
+// through.
+#include <gtest/gtest.h>
+
+#include "app/headless.h"
+#include "statement/sentences.h"
+#include "support/fact_audit.h"
+#include "support/solve_run.h"
+
+namespace {
+
+using ContradictionRun = test_support::HeadlessRunTest;
+
+// AB a diameter with centre M, C where the perpendicular to AB at M meets
+// the circle, D the midpoint of AC, E the foot of C on BD, F where CE
+// meets AB: ∠CDB = ∠FDA holds. In triangle BEM two sides' ratio and the
+// angle at E leave two triangles; the drawing says which one it is.
+TEST_F(ContradictionRun, ATrueProblemIsNotFoundContradictory) {
+  ASSERT_TRUE(app::state_problem({{0, U"AB"},
+                                  {15, U"ABM"},
+                                  {16, U"MABMAC"},
+                                  {5, U"ACD"},
+                                  {14, U"CBDE"},
+                                  {9, U"CEABF"},
+                                  {30, U"CDBFDA"}},
+                                 {{"A", 343, 535}, {"B", 363, 53}, {"C", 594, 304}}))
+      << statement::statement_data.clash_message;
+  const app::solve_outcome solved = app::solve_stated_problem();
+  EXPECT_NE(solved.diagnosis, 1);
+  EXPECT_EQ(solved.result, 2);
+  EXPECT_TRUE(test_support::stored_facts_hold());
+}
+
+}  // namespace
