@@ -226,14 +226,10 @@ int line_after_merges(int line) {
   return line;
 }
 
-namespace {
-
-// The merge itself, once the nesting allows it.
-int merge_now(int a, int b, const prover::reason_rec& reason, int budget) {
+int merge_lines(int a, int b, int /*point*/, const prover::reason_rec& reason, int /*unused*/, int budget) {
   prover::reason_rec r = reason;
   prover::reason_depth(r.head);
   if (a == b || !figure::valid_line(a) || !figure::valid_line(b)) return 0;
-  if (line_after_merges(a) == line_after_merges(b)) return 0;
 
   int& count = figure::table_counts.line_merges_count;
   for (int w = 1; w <= count; ++w) {
@@ -243,11 +239,6 @@ int merge_now(int a, int b, const prover::reason_rec& reason, int budget) {
     if (a_in && b_in) return 0;
     if (!a_in && !b_in) continue;
     int outside = a_in ? b : a;
-    // A line marked merged into that line had its facts rewritten onto it
-    // already: rewriting them again asks for the same merge, without end.
-    const auto& rec = figure::line_at(outside);
-    if (rec.merged == figure::merged_line_mark && rec.own_index == merged) return 0;
-    mark_merged(outside, merged);
     int none = 0;
     const int rewritten = facts::rewrite_facts_for_merged_line(merged, outside, none, 0, r.head);
     if (rewritten > 1) return rewritten;
@@ -322,25 +313,6 @@ int merge_now(int a, int b, const prover::reason_rec& reason, int budget) {
     if (rewritten > 1) return rewritten;
   }
   return facts::rewrite_angles_for_merged_line(m, plan.reference, r);
-}
-
-int merges_under_way = 0;
-
-// Counts a merge for as long as it runs.
-class merge_under_way {
- public:
-  merge_under_way() { ++merges_under_way; }
-  ~merge_under_way() { --merges_under_way; }
-  merge_under_way(const merge_under_way&) = delete;
-  merge_under_way& operator=(const merge_under_way&) = delete;
-};
-
-}  // namespace
-
-int merge_lines(int a, int b, int /*point*/, const prover::reason_rec& reason, int /*unused*/, int budget) {
-  if (merges_under_way >= merge_nesting_limit) return 0;
-  const merge_under_way counted;
-  return merge_now(a, b, reason, budget);
 }
 
 }  // namespace combine

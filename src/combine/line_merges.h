@@ -45,17 +45,6 @@ int line_after_merges(int line);
 // 0 when nothing could be merged (a = b, a line that does not exist, more
 // than nine points in all, a point that can take no further line), above 1
 // at once from a store that reached the conclusions or was stopped.
-//
-// A line asked to merge with one that lies within a line merged before is
-// marked merged into that line and its facts are rewritten onto it; asked
-// again, nothing changes (0).
-//
-// Merges nest when the facts a merge rewrites lead to another merge, and
-// no budget or depth of reason bounds how deep. A merge asked for while
-// `merge_nesting_limit` merges are under way is refused: 0, nothing
-// changed.
 int merge_lines(int a, int b, int point, const prover::reason_rec& reason, int unused, int budget);
-
-constexpr int merge_nesting_limit = 4;
 
 }  // namespace combine

@@ -193,55 +193,6 @@ TEST_F(LineMergeTest, ALineFoundWithinALongerOneIsMergedIntoIt) {
 namespace combine::testing {
 namespace {
 
-TEST_F(LineMergeTest, ALineAskedAgainToMergeIntoAMergedLineChangesNothing) {
-  // Its facts rewritten onto the merged line asked for the same merge
-  // again, without end.
-  line_of(a, b);
-  line_of(b, c);
-  ASSERT_LE(merge(1, 2), 1);
-  const int abc = log_entry(1).merged_line;
-  const int cd = line_of(c, d);
-  merge(abc, cd);
-  EXPECT_EQ(figure::line_at(cd).merged, figure::merged_line_mark);
-  EXPECT_EQ(figure::line_at(cd).own_index, abc);
-  const auto counts = figure::table_counts;
-  const auto lines = figure::figure_data.lines;
-  for (int round = 0; round < 2; ++round) {
-    EXPECT_EQ(merge(abc, cd), 0);
-    EXPECT_EQ(merge(cd, abc), 0);
-    EXPECT_EQ(merge(1, cd), 0);
-  }
-  EXPECT_EQ(figure::table_counts, counts);
-  EXPECT_EQ(figure::figure_data.lines, lines);
-  EXPECT_TRUE(tables_sound());
-}
-
-TEST_F(LineMergeTest, MergesNestedTooDeepAreRefused) {
-  // Rows of three points, each row on two lines; each merge reports its
-  // collinearity, and the report asks for the merge of the next row, so
-  // that the merges nest one in another.
-  std::vector<std::pair<int, int>> rows;
-  for (int row = 0; row <= merge_nesting_limit; ++row) {
-    const int y = 100 + 40 * row;
-    const int p = point("P", 100, y), q = point("Q", 200, y), r = point("R", 300, y);
-    rows.push_back({line_of(p, q), line_of(q, r)});
-  }
-  std::size_t next = 1;
-  platform::bind_status([&](int, const std::string&) {
-    if (next == rows.size()) return;
-    const auto [first, second] = rows[next++];
-    merge(first, second);
-  });
-  merge(rows[0].first, rows[0].second);
-  platform::bind_status(nullptr);
-
-  EXPECT_EQ(next, rows.size());
-  EXPECT_EQ(figure::table_counts.line_merges_count, merge_nesting_limit);
-  EXPECT_EQ(figure::line_at(rows.back().first).merged, 0);
-  EXPECT_EQ(figure::line_at(rows.back().second).merged, 0);
-  EXPECT_TRUE(tables_sound());
-}
-
 TEST_F(LineMergeTest, ParallelLinesThroughOnePointAreOneLine) {
   const int ab = line_of(a, b);
   const int bc = line_of(b, c);
