@@ -7,6 +7,8 @@
 
 namespace auxiliary {
 
+void (*after_level_taken_back)() = nullptr;
+
 int push_aid_level() {
   auto& aid = aid_state;
   if (aid.aid_level >= max_aid_level) return 1;
@@ -46,6 +48,7 @@ void pop_aid_level() {
   figure::previous_round_counts = level.saved_unindexed_counts;
   figure::round_start_counts = level.saved_counts;
   --aid.aid_level;
+  if (after_level_taken_back) after_level_taken_back();
 }
 
 }  // namespace auxiliary

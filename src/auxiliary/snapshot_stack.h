@@ -19,4 +19,8 @@ int push_aid_level();
 // counts saved there, and `aid_level` goes down by one.
 void pop_aid_level();
 
+// Called once a level has been taken back, with the tables as the pop left
+// them; null for none. The tests' audit checks the tables there.
+extern void (*after_level_taken_back)();
+
 }  // namespace auxiliary

@@ -119,6 +119,15 @@ TEST_F(ReasonComparisonTest, PairRecordsBelowAChainOfSinglePremises) {
             -1);
   EXPECT_EQ(reason_avoids_pair_records(head_with({{test_kind, above}, {test_kind, given}})), 0);
   EXPECT_EQ(reason_avoids_pair_records(reason_head_rec{}), -1);
+
+  // Reasons that lead back to themselves end the walk: the pair record
+  // beside the loop is found, and without it the answer is -1.
+  const int first = fact({{test_kind, given}}, 2);
+  const int second = fact({{test_kind, first}}, 3);
+  two_points(first).head = head_with({{test_kind, second}}, 4);
+  EXPECT_EQ(reason_avoids_pair_records(two_points(second).head), -1);
+  two_points(first).head = head_with({{test_kind, second}, {test_kind, pair_based}}, 4);
+  EXPECT_EQ(reason_avoids_pair_records(two_points(second).head), 0);
 }
 
 TEST_F(ReasonComparisonTest, ShallowerOfTwoReasons) {

@@ -14,7 +14,10 @@
 #include "arith/numeric.h"
 #include "arith/plain_operations.h"
 #include "arith/substitution.h"
+#include "auxiliary/snapshot_stack.h"
+#include "auxiliary/trial_log.h"
 #include "combine/coincidences.h"
+#include "construct/data/goal_registry.h"
 #include "facts/data/angle_relation_tables.h"
 #include "facts/data/area_tables.h"
 #include "facts/data/equations.h"
@@ -85,8 +88,11 @@ struct geometry {
   int moved = 0;
   vec shift;
   mutable std::set<int> read;
+  // Every point a check asked for, placed or not.
+  mutable std::set<int> asked;
 
   vec at(int point) const {
+    asked.insert(point);
     if (!figure::valid_point(point)) return {nan, nan};
     const auto& p = figure::point_at(point);
     if (p.x == figure::unplaced || p.x == figure::no_solution) return {nan, nan};
@@ -1293,11 +1299,158 @@ struct auditor {
   static std::string rules_term_text(int t) { return prover::fact_text(prover::kind_terms, t, 0, {false, false, 0, true}); }
 };
 
+// ---------------------------------------------------------------------------
+// The invariants of the tables, whatever the figure.
+
+// A point the figure holds: one of its points, or a helper point placed
+// beyond them.
+bool point_exists(int point) {
+  if (!figure::valid_point(point)) return false;
+  return point <= figure::table_counts.points_count || figure::point_at(point).x != figure::unplaced;
+}
+
+std::string point_text(int point) {
+  const std::string name = figure::valid_point(point) ? figure::point_at(point).name : std::string();
+  return "point " + std::to_string(point) + (name.empty() ? "" : " " + name);
+}
+
+// A premise names a record its table holds; a table the audit cannot read
+// (of a kind declared by nobody) is trusted.
+bool premise_held(const prover::premise_rec& premise) {
+  if (premise.kind == prover::kind_auxiliary_element_texts || premise.kind == prover::kind_auxiliary_elements)
+    return premise.record >= 1 && premise.record <= figure::table_counts.auxiliary_elements_count;
+  const facts::fact_kind_rec* table = facts::declared_fact_kind(premise.kind);
+  if (table == nullptr) return true;
+  const int record = std::abs(premise.record);
+  return record >= 1 && record <= table->index.count();
+}
+
+bool derived_reason(const prover::reason_head_rec& head) {
+  return head.premise_count >= 1 && head.premise_count < prover::given_premise_count_floor;
+}
+
+// An unchecked claim whose line, angle, circle or triangle the tables lost.
+bool lost_part(const std::string& unchecked) {
+  static const std::set<std::string> lost = {"no angle", "no line", "no circle", "no triangle"};
+  return lost.count(unchecked) != 0;
+}
+
+struct invariant_walk {
+  std::vector<std::string> faults;
+
+  void fault(const std::string& text) { faults.push_back(text); }
+
+  // The points each fact's checks ask for; a fact the audit cannot check
+  // for want of its line, angle or part names one the tables lost.
+  void fact_points() {
+    for (const auto& [kind, of] : kind_claims()) {
+      const facts::fact_kind_rec* table = facts::declared_fact_kind(kind);
+      if (table == nullptr || table != of.table) continue;
+      for (int r = 1; r <= table->index.count(); ++r) {
+        if (table->tail(r).status == prover::status_deleted) continue;
+        const claim c = of.of(r);
+        if (lost_part(c.unchecked)) {
+          fault(std::string(table->index.name) + " record " + std::to_string(r) + ": " + c.unchecked);
+          continue;
+        }
+        const geometry g;
+        for (const check& each : c.checks) each(g);
+        // Point 0 stands for none where a record may lack a point.
+        for (const int point : g.asked)
+          if (point != 0 && !point_exists(point))
+            fault(std::string(table->index.name) + " record " + std::to_string(r) + " names " + point_text(point));
+      }
+    }
+  }
+
+  // An angle has two sides from its vertex through two points on two lines.
+  void angles() {
+    for (int a = 1; a <= figure::table_counts.angles_count; ++a) {
+      const auto& angle = figure::angle_at(a);
+      if (angle.status == prover::status_deleted) continue;
+      const std::string text = "angle " + std::to_string(a) + " " + facts::angle_name(a);
+      if (angle.first_point == angle.second_point || angle.first_line == angle.second_line)
+        fault(text + ": both sides on one ray or line");
+      for (const int point : {angle.first_point, angle.vertex, angle.second_point})
+        if (!point_exists(point)) fault(text + " names " + point_text(point));
+      for (const int line : {angle.first_line, angle.second_line})
+        if (!figure::valid_line(line)) fault(text + " names line " + std::to_string(line));
+    }
+  }
+
+  // Every premise is held by its table; a fact without premises was given.
+  void reasons() {
+    for (int kind = 0; kind < prover::kind_code_count; ++kind) {
+      const facts::fact_kind_rec* table = facts::declared_fact_kind(kind);
+      if (table == nullptr) continue;
+      for (int r = 1; r <= table->index.count(); ++r) {
+        if (table->tail(r).status == prover::status_deleted) continue;
+        const prover::reason_head_rec& head = table->head(r);
+        const std::string text = std::string(table->index.name) + " record " + std::to_string(r);
+        // The figure's own collinearities and the records of triangle pairs
+        // are kept without premises; a fact a rule derived never is.
+        if (head.premise_count == 0 && head.rule > 0 && table->tail(r).step_number >= 0 &&
+            kind != prover::kind_congruence_correspondences && kind != prover::kind_similarity_correspondences)
+          fault(text + " shows as given, though rule " + std::to_string(head.rule) + " derived it");
+        if (derived_reason(head))
+          for (int i = 0; i < head.premise_count; ++i)
+            if (!premise_held(head.premises[i]))
+              fault(text + " cites " + std::to_string(head.premises[i].kind) + "/" +
+                    std::to_string(head.premises[i].record) + ", which its table does not hold");
+      }
+    }
+  }
+
+  // A reached conclusion names a record its table holds.
+  void goals() {
+    const auto& registry = construct::goal_registry;
+    for (int i = 0; i < figure::table_counts.conclusions_count && i < construct::goal_capacity; ++i) {
+      const int record = registry.conclusion_status[0][i];
+      if (record != 0 && !premise_held({registry.conclusion_kinds[i], record}))
+        fault("conclusion " + std::to_string(i + 1) + " reached by " + std::to_string(registry.conclusion_kinds[i]) +
+              "/" + std::to_string(record) + ", which its table does not hold");
+    }
+  }
+};
+
+// What the walk after a taken-back trial found first, with the trial.
+std::vector<std::string> faults_after_trials;
+
+void check_tables_after_trial() {
+  if (!faults_after_trials.empty()) return;
+  const std::vector<std::string> faults = table_invariant_faults();
+  if (faults.empty()) return;
+  std::string trial = "a trial";
+  if (!auxiliary::trial_log.empty()) {
+    const auxiliary::trial_rec& last = auxiliary::trial_log.back();
+    trial = last.routine;
+    for (const int argument : last.arguments) trial += " " + std::to_string(argument);
+  }
+  faults_after_trials.push_back("after " + trial + " was taken back (" + std::to_string(auxiliary::trial_log.size()) +
+                                " trials logged):");
+  faults_after_trials.insert(faults_after_trials.end(), faults.begin(), faults.end());
+}
+
+std::string lines_of(const std::vector<std::string>& faults) {
+  std::string text;
+  for (const std::string& fault : faults) text += "  " + fault + "\n";
+  return text;
+}
+
 class audit_listener : public ::testing::EmptyTestEventListener {
+  void OnTestStart(const ::testing::TestInfo&) override {
+    faults_after_trials.clear();
+    auxiliary::after_level_taken_back = check_tables_after_trial;
+  }
   void OnTestEnd(const ::testing::TestInfo& info) override {
+    auxiliary::after_level_taken_back = nullptr;
     // Only a test that ran the prover: its phase or its seeding is left set.
     if (prover::state.prover_phase == 0 && prover::state.seeding_done == 0) return;
     if (info.result()->Skipped()) return;
+    if (!faults_after_trials.empty())
+      ADD_FAILURE() << "The tables broke their invariants in the auxiliary search:\n" << lines_of(faults_after_trials);
+    const std::vector<std::string> faults = table_invariant_faults();
+    if (!faults.empty()) ADD_FAILURE() << "The tables break their invariants:\n" << lines_of(faults);
     const audit_result audit = audit_stored_facts();
     if (audit.passed()) return;
     ADD_FAILURE() << "Stored facts false in the figure:\n" << audit.report();
@@ -1330,6 +1483,17 @@ audit_result audit_stored_facts() {
   a.coincidences();
   scale.reset();
   return a.result;
+}
+
+std::vector<std::string> table_invariant_faults() {
+  fit_scale();
+  invariant_walk walk;
+  walk.fact_points();
+  walk.angles();
+  walk.reasons();
+  walk.goals();
+  scale.reset();
+  return walk.faults;
 }
 
 bool audit_covers_table(const std::string& name) {

@@ -32,6 +32,13 @@ struct audit_result {
 
 audit_result audit_stored_facts();
 
+// The tables' invariants, whatever the figure: no fact names a point the
+// figure does not hold, or a line, angle, circle or triangle its table lost;
+// no angle has both sides on one ray or line; no premise names a record
+// its table does not hold, and no fact shows as given that a rule derived;
+// a reached conclusion names a record that is held. One line per fault.
+std::vector<std::string> table_invariant_faults();
+
 // True when the audit walks the registered table of that name (a declared
 // fact kind, or a table of the figure or of the rules that keeps what the
 // prover found), or knows it holds nothing the prover claims about the
@@ -43,7 +50,9 @@ bool audit_covers_table(const std::string& name);
 ::testing::AssertionResult stored_facts_hold();
 
 // Installs a listener that audits the stored facts at the end of every test
-// that ran the prover, and adds a failure when one is false. A test folder
+// that ran the prover, and adds a failure when one is false; the tables'
+// invariants are checked then too, and after every trial the auxiliary
+// search takes back. A test folder
 // whose tests solve problems installs it with a namespace-scope constant:
 //   const bool audited = test_support::audit_after_each_solve();
 bool audit_after_each_solve();

@@ -95,14 +95,20 @@ int fact_among_reasons(int kind, int record, const reason_head_rec& reason) {
   return 0;
 }
 
+// Each fact below the reason is read once, as in fact_among_reasons.
 int reason_avoids_pair_records(const reason_head_rec& reason) {
-  if (reason.premise_count == 1) {
-    if (pair_record(reason.premises[0])) return 0;
-    return reason_avoids_pair_records(stored_reason(reason.premises[0]));
+  std::set<std::pair<int, int>> seen;
+  std::vector<reason_head_rec> pending{reason};
+  while (!pending.empty()) {
+    const reason_head_rec next = pending.back();
+    pending.pop_back();
+    if (next.premise_count == 1 && pair_record(next.premises[0])) return 0;
+    if (!derived(next)) continue;
+    for (int i = 0; i < next.premise_count; ++i) {
+      const premise_rec& premise = next.premises[i];
+      if (seen.insert({premise.kind, premise.record}).second) pending.push_back(stored_reason(premise));
+    }
   }
-  if (!derived(reason)) return -1;
-  for (int i = 0; i < reason.premise_count; ++i)
-    if (reason_avoids_pair_records(stored_reason(reason.premises[i])) == 0) return 0;
   return -1;
 }
 

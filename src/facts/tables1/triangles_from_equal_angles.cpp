@@ -1,6 +1,7 @@
 #include "facts/tables1/triangles_from_equal_angles.h"
 
 #include <array>
+#include <cstdlib>
 #include <vector>
 
 #include "facts/data/angle_relation_tables.h"
@@ -34,8 +35,14 @@ constexpr int first_solving_run = 1;
 
 bool first_run() { return statement::solving.solve_state == first_solving_run; }
 
-// The two angles are equal because both are right angles.
-bool both_right(const reason_rec& reason) {
+// The two angles are equal because both are right angles. A reason of two
+// right angles also gives the parts two right angles leave over when they
+// share one, which are no right angles: each angle must be known right.
+bool both_right(int first, int second, const reason_rec& reason) {
+  for (const int angle : {first, second})
+    if (angle == 0 || std::abs(angle) > figure::table_counts.angles_count ||
+        figure::angle_at(std::abs(angle)).value != "90")
+      return false;
   const auto& head = reason.head;
   if (head.premise_count != 2) return false;
   for (int i = 0; i < 2; ++i) {
@@ -328,7 +335,7 @@ bool on_a_ray(int point, const entry& e) { return point == e.vertices[1] || poin
 
 int triangles_from_equal_angles(int first, int second, const reason_rec& reason, int point, int budget, int extra) {
   if (budget >= 1 && budget < budget_nothing) --budget;
-  const bool right = both_right(reason);
+  const bool right = both_right(first, second, reason);
   std::vector<entry> first_list, second_list;
   angle_representatives(first, point, first_list, true);
   angle_representatives(second, point, second_list, false);

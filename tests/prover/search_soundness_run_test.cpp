@@ -1,0 +1,51 @@
+// Problems whose auxiliary search once crashed, each with
+// a conclusion false in the figure: stated as a pupil types them and
+// solved as Solve runs. A point in brackets in a comment
+// is clicked near where one of two meeting points stands, to choose it.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/headless.h"
+#include "statement/sentences.h"
+#include "support/fact_audit.h"
+#include "support/solve_run.h"
+
+namespace {
+
+using app::point_place;
+using app::typed_row;
+
+class SearchSoundnessRun : public test_support::HeadlessRunTest {
+ protected:
+  static app::solve_outcome state_and_solve(const std::vector<typed_row>& rows, const std::vector<point_place>& places) {
+    EXPECT_TRUE(app::state_problem(rows, places)) << statement::statement_data.clash_message;
+    return app::solve_stated_problem();
+  }
+  static std::string rows_of(const app::solve_outcome& solved) {
+    std::string all;
+    for (const auto& row : solved.proof_rows) all += row.text + " | " + std::to_string(row.rule) + "\n";
+    return all;
+  }
+};
+
+TEST_F(SearchSoundnessRun, TwoPerpendicularMeetingsOnACircleReturn) {
+  // CE = OD is false in the figure; [E 396,482] [D 594,60].
+  const auto solved = state_and_solve(
+      {{0, U"AO"}, {7, U"OAB"}, {1, U"ABC"}, {3, U"BYBO"}, {-23, U"CCOBYE"}, {-23, U"AAOCED"}, {25, U"CEOD"}},
+      {{"A", 528, 300}, {"O", 597, 319}, {"B", 625, 385}, {"C", 495, 271}, {"Y", 499, 439}, {"E", 396, 482},
+       {"D", 594, 60}});
+  EXPECT_NE(solved.result, 2) << rows_of(solved);
+  EXPECT_TRUE(test_support::stored_facts_hold());
+}
+
+TEST_F(SearchSoundnessRun, FeetOfPerpendicularsFromTheFootOfAnAltitudeReturn) {
+  // B, Q, P, A on one circle is false in the figure.
+  const auto solved = state_and_solve({{-20, U"ABC"}, {14, U"ABCD"}, {14, U"DABQ"}, {14, U"DACP"}, {23, U"BQPA"}},
+                                      {{"A", 413, 92}, {"B", 748, 169}, {"C", 59, 537}});
+  EXPECT_NE(solved.result, 2) << rows_of(solved);
+  EXPECT_TRUE(test_support::stored_facts_hold());
+}
+
+}  // namespace
