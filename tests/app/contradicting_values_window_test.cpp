@@ -14,21 +14,13 @@
 
 #include <QToolButton>
 
-#include "app/windows/main_window.h"
+#include "main_window_fixture.h"
 #include "platform/dialogs.h"
 
 namespace {
 
-class ContradictingValues : public ShellTest {
+class ContradictingValues : public MainWindowTest {
  protected:
-  void SetUp() override {
-    ShellTest::SetUp();
-    window = std::make_unique<app::main_window>("");
-  }
-  void TearDown() override {
-    window.reset();
-    ShellTest::TearDown();
-  }
   // Pixels of the problem window's picture in light red, in rows y0..y1.
   static int red(int y0, int y1) {
     const platform::canvas& c = statement::problem_picture();
@@ -38,7 +30,6 @@ class ContradictingValues : public ShellTest {
     return count;
   }
 
-  std::unique_ptr<app::main_window> window;
 };
 
 TEST_F(ContradictingValues, AnglesThatLeaveTheThirdBelowZeroAreConditionsThatContradict) {

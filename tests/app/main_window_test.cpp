@@ -20,23 +20,15 @@
 #include <QToolButton>
 #include <functional>
 
-#include "app/windows/main_window.h"
+#include "main_window_fixture.h"
 #include "platform/system.h"
 #include "resources/string_table.h"
 #include "statement/entry_state.h"
 
 namespace {
 
-class MainWindow : public ShellTest {
+class MainWindow : public MainWindowTest {
  protected:
-  void SetUp() override {
-    ShellTest::SetUp();
-    window = std::make_unique<app::main_window>("");
-  }
-  void TearDown() override {
-    window.reset();
-    ShellTest::TearDown();
-  }
   // The action of a menu item anywhere in the menu bar, by name.
   QAction* item(const std::string& name) {
     return window->findChild<QAction*>(QString::fromStdString(name));
@@ -49,7 +41,6 @@ class MainWindow : public ShellTest {
     QApplication::sendEvent(window->status_bar(), &press);
   }
 
-  std::unique_ptr<app::main_window> window;
 };
 
 TEST_F(MainWindow, MenuBarReadsTheTitlesInOrder) {

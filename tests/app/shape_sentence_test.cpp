@@ -15,21 +15,13 @@ int slot_of(int row, int i) { return statement::statement_data.sentences[row].sl
 #include <QAction>
 #include <QMenu>
 
-#include "app/windows/main_window.h"
+#include "main_window_fixture.h"
 #include "statement/entry_state.h"
 
 namespace {
 
-class ShapeSentence : public ShellTest {
+class ShapeSentence : public MainWindowTest {
  protected:
-  void SetUp() override {
-    ShellTest::SetUp();
-    window = std::make_unique<app::main_window>("");
-  }
-  void TearDown() override {
-    window.reset();
-    ShellTest::TearDown();
-  }
   QAction* item(const std::string& name) { return window->findChild<QAction*>(QString::fromStdString(name)); }
 
   static void queue_keys(const std::string& keys) {
@@ -46,7 +38,6 @@ class ShapeSentence : public ShellTest {
     platform::script_input("Draw_form", e);
   }
 
-  std::unique_ptr<app::main_window> window;
 };
 
 TEST_F(ShapeSentence, RegularHexagonFromTheConditionsMenu) {

@@ -18,20 +18,12 @@
 
 #include <QAction>
 
-#include "app/windows/main_window.h"
+#include "main_window_fixture.h"
 
 namespace {
 
-class SolveCommandsWindow : public ShellTest {
+class SolveCommandsWindow : public MainWindowTest {
  protected:
-  void SetUp() override {
-    ShellTest::SetUp();
-    window = std::make_unique<app::main_window>("");
-  }
-  void TearDown() override {
-    window.reset();
-    ShellTest::TearDown();
-  }
   void choose(const std::string& name) {
     QAction* action = window->findChild<QAction*>(QString::fromStdString(name));
     ASSERT_NE(action, nullptr) << name;
@@ -68,7 +60,6 @@ class SolveCommandsWindow : public ShellTest {
     return count;
   }
 
-  std::unique_ptr<app::main_window> window;
 };
 
 TEST_F(SolveCommandsWindow, StepDisplayShowsTheForwardProofOnlyWithoutConstructionOrDiagnosis) {
