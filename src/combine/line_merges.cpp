@@ -114,6 +114,26 @@ merge_plan plan_merge(int a, int b) {
   return plan;
 }
 
+// The line that stands for `line` now: lines merged away lead on to the
+// line they were merged into.
+int standing_line(int line) {
+  for (int step = 0; step < figure::table_counts.lines_count; ++step) {
+    const auto& rec = figure::line_at(line);
+    if (rec.merged != figure::merged_line_mark || rec.own_index == line || !figure::valid_line(rec.own_index)) break;
+    line = rec.own_index;
+  }
+  return line;
+}
+
+// Every point of `line` stands in the list of `merged`.
+bool points_within(int line, int merged) {
+  const auto& points = figure::line_at(line).points_on;
+  const auto& on_merged = figure::line_at(merged).points_on;
+  for (int i = 1; i <= points.count; ++i)
+    if (!on_merged.contains(points.at(i))) return false;
+  return true;
+}
+
 int points_in_all(int a, int b) {
   const auto& first = figure::line_at(a).points_on;
   const auto& second = figure::line_at(b).points_on;
@@ -233,16 +253,27 @@ int merge_lines(int a, int b, int /*point*/, const prover::reason_rec& reason, i
 
   int& count = figure::table_counts.line_merges_count;
   for (int w = 1; w <= count; ++w) {
-    int merged = line_merges[w].layers[figure::live_layer].merged_line;
+    const int merged = line_merges[w].layers[figure::live_layer].merged_line;
     const bool a_in = lies_within(a, merged);
     const bool b_in = lies_within(b, merged);
     if (a_in && b_in) return 0;
     if (!a_in && !b_in) continue;
-    int outside = a_in ? b : a;
+    // One of the two lies within a line merged before: the other one is
+    // merged with what that line has become. Rewriting its facts alone
+    // would leave it a line of its own, with points the merged line lacks,
+    // and the next fact about it would ask for the same merge again.
+    const int outside = standing_line(a_in ? b : a);
+    a = standing_line(merged);
+    b = outside;
+    if (a == b) return 0;
+    if (!points_within(b, a)) break;
+    // A second record of the merged line: it is marked as merged there,
+    // and its facts move onto it.
+    mark_merged(b, a);
     int none = 0;
-    const int rewritten = facts::rewrite_facts_for_merged_line(merged, outside, none, 0, r.head);
+    const int rewritten = facts::rewrite_facts_for_merged_line(a, b, none, 0, r.head);
     if (rewritten > 1) return rewritten;
-    return facts::rewrite_angles_for_merged_line(merged, 0, r);
+    return facts::rewrite_angles_for_merged_line(a, 0, r);
   }
   // The merged line holds at most nine points.
   if (points_in_all(a, b) > figure::line_points_capacity) return 0;

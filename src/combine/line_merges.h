@@ -39,9 +39,11 @@ int line_after_merges(int line);
 // of both, the old lines are marked as merged into M, every pair of M's
 // points is indexed with M, the collinearity of every triple of M's points
 // is stored with `budget`, and the facts and angles on the old lines are
-// rewritten onto M. When the line through the outer points exists already
-// with three or more points, nothing is merged: the two points are recorded
-// as coinciding. `point` and `unused` are not read. Gives the result byte:
+// rewritten onto M. When one of the two lies within a line merged before,
+// the other is merged with what that line has become, or only marked as
+// merged there when all its points stand on it already. When the line
+// through the outer points exists already with three or more points,
+// nothing is merged: the two points are recorded as coinciding. `point` and `unused` are not read. Gives the result byte:
 // 0 when nothing could be merged (a = b, a line that does not exist, more
 // than nine points in all, a point that can take no further line), above 1
 // at once from a store that reached the conclusions or was stopped.

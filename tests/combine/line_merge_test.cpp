@@ -162,6 +162,32 @@ TEST_F(LineMergeTest, APointThatCanTakeNoFurtherLineStopsTheMerge) {
   EXPECT_EQ(figure::table_counts.collinear_points_count, 0);
 }
 
+TEST_F(LineMergeTest, ALineWithAPointAMergedLineLacksJoinsItOnce) {
+  // Its facts rewritten onto the merged line alone left D off it, and the
+  // next fact about BD asked for the same merge again, without end.
+  const int ab = line_of(a, b);
+  line_of(b, c);
+  ASSERT_LE(merge(1, 2), 1);
+  const int abc = log_entry(1).merged_line;
+  const int bd = line_of(b, d);
+
+  EXPECT_LE(merge(ab, bd), 1);
+
+  ASSERT_EQ(figure::table_counts.line_merges_count, 2);
+  const int abcd = log_entry(2).merged_line;
+  EXPECT_EQ(points_of(abcd), "ABCD");
+  for (int old : {abc, bd}) EXPECT_EQ(figure::line_at(old).own_index, abcd) << old;
+  EXPECT_EQ(line_of(a, d), abcd);
+  const auto counts = figure::table_counts;
+  const auto lines = figure::figure_data.lines;
+  for (const auto& [first, second] : {std::pair{ab, bd}, std::pair{bd, abc}, std::pair{abc, abcd}}) {
+    EXPECT_EQ(merge(first, second), 0) << first << ", " << second;
+    EXPECT_EQ(figure::table_counts, counts);
+    EXPECT_EQ(figure::figure_data.lines, lines);
+  }
+  EXPECT_TRUE(tables_sound());
+}
+
 TEST_F(LineMergeTest, ALineFoundWithinALongerOneIsMergedIntoIt) {
   const int ab = line_of(a, b);
   // A line the index does not know yet holds A, B and C.

@@ -2,9 +2,11 @@
 // afterwards, in their normal form, each found again by its judgement.
 #include "combine/line_merges.h"
 
+#include <cmath>
 #include <cstdlib>
 #include <string>
 
+#include "arith/numeric.h"
 #include "construct/data/counts.h"
 #include "construct/data/goal_registry.h"
 #include "facts/index/line_judgements.h"
@@ -233,6 +235,34 @@ TEST_F(MergedFactsTest, EveryFactOnTheOldLinesIsFoundOnTheMergedLine) {
 
 namespace combine::testing {
 namespace {
+
+double length(int p, int q) {
+  const auto& a = figure::point_at(p);
+  const auto& b = figure::point_at(q);
+  return std::hypot(a.x - b.x, a.y - b.y);
+}
+
+TEST_F(MergedFactsTest, ARatioOrSumWhoseSegmentsChangePlacesKeepsWhatItSays) {
+  // AB is on a lower line than EF before the merge and on a higher one
+  // after it, so both facts name EF first afterwards.
+  reason_rec given;
+  facts::add_segment_ratio({e, f, a, b, "2"}, given, facts::budget_store_only);
+  facts::add_segment_sum({a, b, e, f, "2", "3", "800"}, given, facts::budget_store_only);
+  ASSERT_LE(merge_lines(ab, bd, 0, given, 0, 0), 1);
+  ASSERT_GT(figure::line_at(ab).own_index, ef);
+
+  ASSERT_EQ(facts::segment_ratios_table::kind.index.count(), 1);
+  const auto& ratio = facts::segment_ratios_table::live(1);
+  EXPECT_EQ(ratio.points[0], e);
+  EXPECT_NEAR(length(ratio.points[0], ratio.points[1]) / length(ratio.points[2], ratio.points[3]),
+              arith::value_to_double(ratio.value), 1e-9);
+  ASSERT_EQ(facts::segment_sums_table::kind.index.count(), 1);
+  const auto& sum = facts::segment_sums_table::live(1);
+  EXPECT_EQ(sum.points[0], e);
+  EXPECT_NEAR(arith::value_to_double(sum.coefficients[0]) * length(sum.points[0], sum.points[1]) +
+                  arith::value_to_double(sum.coefficients[1]) * length(sum.points[2], sum.points[3]),
+              arith::value_to_double(sum.value), 1e-6);
+}
 
 TEST_F(MergedFactsTest, OfTwoFactsThatBecomeOneTheShallowerStays) {
   reason_rec given;

@@ -66,4 +66,20 @@ TEST_F(SearchSoundnessRun, ABisectorThatHalvesTheBaseShowsEveryReason) {
   EXPECT_EQ(solved.diagnosis, 0);
 }
 
+TEST_F(SearchSoundnessRun, FalseLengthsAtACircumcentreEndUnproved) {
+  // OA = BC and MA = OA are false in the figure; a line merged again and
+  // again once added angles without end.
+  const std::vector<point_place> places = {{"A", 323, 493}, {"B", 522, 64}, {"C", 723, 338}};
+  const std::vector<std::vector<typed_row>> problems = {
+      {{-20, U"ABC"}, {19, U"OABC"}, {25, U"OABC"}},
+      {{-20, U"ABC"}, {19, U"OABC"}, {15, U"ABM"}, {25, U"MAOA"}},
+  };
+  for (const auto& rows : problems) {
+    const auto solved = state_and_solve(rows, places);
+    EXPECT_NE(solved.result, 2) << rows_of(solved);
+    EXPECT_TRUE(test_support::stored_facts_hold());
+    EXPECT_EQ(test_support::table_invariant_faults(), std::vector<std::string>{});
+  }
+}
+
 }  // namespace

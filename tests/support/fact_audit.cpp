@@ -1,6 +1,7 @@
 #include "support/fact_audit.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <functional>
@@ -1363,12 +1364,19 @@ struct invariant_walk {
     }
   }
 
-  // An angle has two sides from its vertex through two points on two lines.
+  // An angle has two sides from its vertex through two points on two lines,
+  // and the tables hold it once: a standing angle (one no line merge
+  // replaced) is the only one at its vertex with its two rays.
   void angles() {
+    std::set<std::array<int, 5>> standing;
     for (int a = 1; a <= figure::table_counts.angles_count; ++a) {
       const auto& angle = figure::angle_at(a);
       if (angle.status == prover::status_deleted) continue;
       const std::string text = "angle " + std::to_string(a) + " " + facts::angle_name(a);
+      if (angle.replaced_by == 0 &&
+          !standing.insert({angle.vertex, angle.first_line, angle.first_forward, angle.second_line, angle.second_forward})
+               .second)
+        fault(text + ": stored twice");
       if (angle.first_point == angle.second_point || angle.first_line == angle.second_line)
         fault(text + ": both sides on one ray or line");
       for (const int point : {angle.first_point, angle.vertex, angle.second_point})

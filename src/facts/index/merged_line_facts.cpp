@@ -230,7 +230,6 @@ int rewrite_segment_sums(const merge_rec& g) {
         drop<table>(m);
         continue;
       }
-      out.key.value = rec.value;
       settle<table>(m, known ? out.record : 0, [&out](auto& r) { take_key(r, out.key); });
       continue;
     }
@@ -386,7 +385,6 @@ int rewrite_segment_ratios(const merge_rec& g) {
         drop<table>(m);
         continue;
       }
-      out.key.value = rec.value;
       settle<table>(m, known ? out.fact_number : 0, [&out](auto& r) {
         take_key(r, out.key);
         fill_whole_segment(r);
