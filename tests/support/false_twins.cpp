@@ -12,8 +12,8 @@
 #include "figure/data/table_counts.h"
 #include "figure/data/tables.h"
 #include "figure/points.h"
+#include "resources/sentence_templates.h"
 #include "statement/characters.h"
-#include "statement/templates.h"
 
 namespace test_support {
 
@@ -161,7 +161,7 @@ int point_lettered(char32_t letter) {
 
 // The number of point slots in a sentence.
 size_t point_slots(int code) {
-  const std::u32string text = statement::characters_of(statement::sentence_template(code));
+  const std::u32string text = statement::characters_of(resources::sentence_template_text(code));
   return std::count(text.begin(), text.end(), U'□');
 }
 
@@ -193,10 +193,11 @@ std::vector<false_twin> false_twins_of(const std::string& file, int most) {
   if (!app::state_problem(source.rows, source.places)) return twins;
   const app::typed_row& conclusion = source.rows.back();
   const size_t slots = std::min(point_slots(conclusion.code), conclusion.letters.size());
-  std::u32string letters;  // the figure's points in their order
-  for (int p = 1; p <= figure::table_counts.points_count; ++p)
-    if (figure::valid_point(p) && statement::characters_of(figure::point_at(p).name).size() == 1)
-      letters += statement::characters_of(figure::point_at(p).name)[0];
+  std::u32string letters;  // the figure's lettered points in their order
+  for (int p = 1; p <= figure::table_counts.points_count; ++p) {
+    const std::u32string name = figure::valid_point(p) ? statement::characters_of(figure::point_at(p).name) : U"";
+    if (name.size() == 1 && name[0] >= U'A' && name[0] <= U'Z') letters += name[0];
+  }
   const std::string stem = std::filesystem::path(file).stem().string();
   for (size_t slot = slots; slot-- > 0 && int(twins.size()) < most;) {
     for (const char32_t other : letters) {
