@@ -5,6 +5,7 @@
 
 #include "app/data/shell_state.h"
 #include "app/file_commands.h"
+#include "construct/recompute.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
 #include "platform/messages.h"
@@ -110,6 +111,7 @@ void load_listed_example(int index) {
   platform::set_enabled("conclusion", false);
   for (int row = 0; row < figure::table_counts.problem_rows_count; ++row)
     prover::apply_problem_record(row, 0, -1);
+  construct::free_unconstructed_points();
   note_problem_saved();
 }
 

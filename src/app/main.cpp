@@ -7,6 +7,7 @@
 #include "resources/string_table.h"
 
 int main(int argc, char** argv) {
+  platform::use_chinese_system_locale();
   QApplication app(argc, argv);
   app.setApplicationName(QString::fromStdString(resources::string_text(284)));
   // Without Qt's translations the dialogs keep their English buttons.

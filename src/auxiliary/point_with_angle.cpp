@@ -31,21 +31,23 @@ int angle_of(int p, int vertex, int q) {
   return std::abs(figure::angle_number(p, vertex, q, text, 0));
 }
 
-// B mirrored in the foot of the perpendicular from A on line BC.
-figure::place mirror_of_b(int a, int b, int c) {
-  const auto pa = figure::place_of(a), pb = figure::place_of(b), pc = figure::place_of(c);
+// B mirrored in the foot of the perpendicular from A on line BC, from the
+// points' exact places.
+figure::exact_place mirror_of_b(int a, int b, int c) {
+  const auto pa = figure::exact_place_of(a), pb = figure::exact_place_of(b), pc = figure::exact_place_of(c);
   const double dx = pc.x - pb.x, dy = pc.y - pb.y;
   const double length2 = dx * dx + dy * dy;
   if (length2 == 0) return pb;
   const double t = 2 * (dx * (pa.x - pb.x) + dy * (pa.y - pb.y)) / length2;
-  return {int(std::lround(pb.x + dx * t)), int(std::lround(pb.y + dy * t))};
+  return {pb.x + dx * t, pb.y + dy * t};
 }
 
+bool near(figure::place q, figure::exact_place at) { return std::hypot(q.x - at.x, q.y - at.y) <= same_place_pixels; }
+
 // A point already standing at the place whose angle AXB is known equal to d.
-bool already_there(figure::place at, int a, int b, int d) {
+bool already_there(figure::exact_place at, int a, int b, int d) {
   for (int p = 1; p <= figure::table_counts.points_count; ++p) {
-    const auto q = figure::place_of(p);
-    if (std::hypot(q.x - at.x, q.y - at.y) > same_place_pixels || p == a || p == b) continue;
+    if (!near(figure::place_of(p), at) || p == a || p == b) continue;
     int r1 = 0, r2 = 0;
     const int apb = angle_of(a, p, b);
     if (apb > 0 && d > 0 && facts::judge_equal_angles(apb, d, r1, r2) != 0) return true;
@@ -57,15 +59,22 @@ std::string name(int point) { return figure::point_at(point).name; }
 
 }  // namespace
 
+bool point_with_angle_crowded(int a, int b, int c) {
+  const figure::exact_place at = mirror_of_b(a, b, c);
+  for (int p = 1; p <= figure::table_counts.points_count; ++p)
+    if (near(figure::place_of(p), at)) return true;
+  return false;
+}
+
 int aux_point_on_line_with_angle(int a, int b, int c, int d, point_with_angle_rec& made) {
   made = {};
   if (prover::next_free_point_letter(0).empty()) return result_no_point_letter;
   int pos_b = 0, pos_c = 0;
   const int line = figure::line_of_two_points(b, c, pos_b, pos_c);
   if (line == 0) return facts::result_nothing;
-  const figure::place at = mirror_of_b(a, b, c);
+  const figure::exact_place at = mirror_of_b(a, b, c);
   if (already_there(at, a, b, d)) return facts::result_nothing;
-  const int x = figure::new_point_at(at, 0);
+  const int x = figure::new_point_at_exact(at, 0);
   if (x == 0) return facts::result_nothing;
   figure::point_at(x).name = prover::next_free_point_letter(x);
   int position = 0;
@@ -74,8 +83,9 @@ int aux_point_on_line_with_angle(int a, int b, int c, int d, point_with_angle_re
   facts::refresh_line_refs(line, 0);
   made.point = x;
 
-  const auto& ends = figure::line_at(line);
-  const std::string text = "在直线" + name(ends.end1) + name(ends.end2) + "上取一点" + name(x) + "使得" + "∠" +
+  // The line is named by the points that fix it: X may now be one of its
+  // ends, and a line named after the point taken on it says nothing.
+  const std::string text = "在直线" + name(b) + name(c) + "上取一点" + name(x) + "使得" + "∠" +
                            name(a) + name(x) + name(b) + "=" + facts::angle_name(angle_of(a, b, x));
   const int n = add_point_on_line_element(x, line, text, prover::kind_angle_relations);
   prover::reason_rec element;

@@ -24,4 +24,10 @@ struct point_with_angle_rec {
 // free. Otherwise the result of the equal-segments store.
 int aux_point_on_line_with_angle(int a, int b, int c, int d, point_with_angle_rec& made);
 
+// True when the point X that aux_point_on_line_with_angle(a, b, c, ...)
+// would take stands within 9 pixels of a point of the figure: there it
+// would stand for that point (for B itself when AB is perpendicular to
+// BC), and no triangle through X could be told from one through it.
+bool point_with_angle_crowded(int a, int b, int c);
+
 }  // namespace auxiliary

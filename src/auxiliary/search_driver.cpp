@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "auxiliary/aid_state.h"
 #include "auxiliary/circle_trials.h"
 #include "auxiliary/collinear_conclusion_ratio.h"
 #include "auxiliary/conclusion_constructions.h"
@@ -12,6 +13,7 @@
 #include "auxiliary/midpoints.h"
 #include "auxiliary/parallel_and_copy_steps.h"
 #include "auxiliary/perpendiculars.h"
+#include "auxiliary/snapshot_stack.h"
 #include "auxiliary/sort_order_walk.h"
 #include "auxiliary/trial_log.h"
 #include "construct/data/counts.h"
@@ -334,7 +336,12 @@ int aid_isosceles_altitude(int a, int b, int c, int d) {
 int add_auxiliary_construction(int& flag, prover::reason_head_rec& premises) {
   (void)flag;
   trial_log.clear();
-  return search(premises);
+  const int level = aid_state.aid_level;
+  const int result = search(premises);
+  // Stopped by the user: the trial standing then, and every trial kept below
+  // it, is taken back, so that the problem is left as the search found it.
+  if (result == facts::result_stopped) take_back_levels_above(level);
+  return result;
 }
 
 }  // namespace auxiliary

@@ -10,7 +10,8 @@ namespace auxiliary {
 
 // `flag` is not read (Solve passes 0); `premises` goes to the
 // constructions that record the premises they use. Gives 2 when a
-// construction reached the conclusions, 5 when the user stopped, 6 when a
+// construction reached the conclusions, 5 when the user stopped (every
+// level the search pushed is then taken back), 6 when a
 // construction needed a letter while 26 points existed, any other value
 // above 1 that a construction gave, else the last construction's result (0
 // or 1; 0 when none was tried). Empties the trial log first.

@@ -51,4 +51,12 @@ void pop_aid_level() {
   if (after_level_taken_back) after_level_taken_back();
 }
 
+void take_back_levels_above(int level) {
+  auto& aid = aid_state;
+  while (aid.aid_level > level) {
+    aid.aid_snapshots[aid.aid_level].useful = 0;
+    pop_aid_level();
+  }
+}
+
 }  // namespace auxiliary

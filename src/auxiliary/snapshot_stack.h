@@ -19,6 +19,10 @@ int push_aid_level();
 // counts saved there, and `aid_level` goes down by one.
 void pop_aid_level();
 
+// Takes back every level above `level`, useful or not, down to it: what a
+// stopped search built goes with it.
+void take_back_levels_above(int level);
+
 // Called once a level has been taken back, with the tables as the pop left
 // them; null for none. The tests' audit checks the tables there.
 extern void (*after_level_taken_back)();

@@ -17,4 +17,10 @@ void update_construction_step(int row);
 // for it where that rounds to its pixel place.
 void recompute_exact_places();
 
+// A figure read from a file or an example keeps no freedom for its points.
+// A point that a statement row names and that no row moves when another
+// point is dragged was placed by a click: it becomes free, as it was when
+// the problem was typed, and can be dragged again. The others stay fixed.
+void free_unconstructed_points();
+
 }  // namespace construct

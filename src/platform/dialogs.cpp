@@ -149,6 +149,19 @@ bool use_chinese_dialog_texts() {
   return true;
 }
 
+void use_chinese_system_locale() {
+  // LC_ALL would win over the language of messages: what it says of every
+  // other category is kept, category by category.
+  const QByteArray all = qgetenv("LC_ALL");
+  if (!all.isEmpty()) {
+    for (const char* category : {"LC_CTYPE", "LC_NUMERIC", "LC_TIME", "LC_COLLATE", "LC_MONETARY", "LC_PAPER",
+                                 "LC_NAME", "LC_ADDRESS", "LC_TELEPHONE", "LC_MEASUREMENT", "LC_IDENTIFICATION"})
+      qputenv(category, all);
+    qunsetenv("LC_ALL");
+  }
+  qputenv("LC_MESSAGES", "zh_CN.UTF-8");
+}
+
 void queue_reply(box_reply reply) { tables().replies.push_back(reply); }
 void queue_input_reply(std::optional<std::string> text) {
   tables().input_replies.push_back(std::move(text));

@@ -32,6 +32,12 @@ void beep();
 // English texts and everything else works as before.
 bool use_chinese_dialog_texts();
 
+// The language of the system's own texts, as Qt reads it from the
+// environment when the application starts: Chinese, whatever the user's
+// locale, so that the file dialog's sizes read "12 字节". Called before
+// the application is made; the user's other locale settings stay.
+void use_chinese_system_locale();
+
 // The test responder.
 enum class question_kind { message, input, open_file, save_file };
 struct question {

@@ -1,6 +1,7 @@
 #include "prover/problem_intake.h"
 
 #include <array>
+#include <cstdlib>
 #include <string>
 
 #include "app/data/settings.h"
@@ -283,12 +284,31 @@ void centroid_areas(intake& in, int g, int a, int b, int c) {
 
 // A regular polygon of n vertices in slots 0 to n - 1: recorded in the
 // figure's polygons, then given.
-void regular_polygon(intake& in, int n) {
+// A polygon row read from a file or an example comes without its polygon
+// record: the record made here, turned the way its vertices stand, is the
+// one a drag recomputes the vertices from.
+void polygon_record_of_row(const intake& in, int n) {
   const int number = figure::append_polygon_record();
   auto& polygon = figure::polygon_table.polygons[number];
   polygon.vertex_count = n;
+  for (int i = 0; i < n; ++i) polygon.vertices[i] = in.slot(i);
+  const figure::place v0 = figure::place_of(in.slot(0)), v1 = figure::place_of(in.slot(1)), v2 = figure::place_of(in.slot(2));
+  const auto miss = [&](int orientation) {
+    const figure::place v = figure::regular_polygon_vertex(v0, v1, n, orientation, 2);
+    return std::abs(v.x - v2.x) + std::abs(v.y - v2.y);
+  };
+  polygon.orientation = miss(1) < miss(0) ? 1 : 0;
+  constexpr int polygon_slot = 10;
+  int& drawn = statement::statement_data.sentences[in.row].slots[polygon_slot];
+  const bool drawn_here = drawn >= 1 && drawn <= figure::table_counts.polygons_count && drawn != number &&
+                          figure::polygon_table.polygons[drawn].vertices == polygon.vertices;
+  if (!drawn_here) drawn = number;
+}
+
+void regular_polygon(intake& in, int n) {
+  polygon_record_of_row(in, n);
   std::array<int, facts::regular_polygon_vertex_capacity> vertices{};
-  for (int i = 0; i < n; ++i) vertices[i] = polygon.vertices[i] = in.slot(i);
+  for (int i = 0; i < n; ++i) vertices[i] = in.slot(i);
   facts::add_regular_polygon({n, vertices}, in.given(), facts::budget_store_only);
 }
 
@@ -367,6 +387,7 @@ bool apply_relation(intake& in, int code) {
       return true;
     }
     case -12: {
+      polygon_record_of_row(in, 4);
       int stored = 0;
       rules::square_consequences(s(0), s(1), s(2), s(3), stored, in.given(), facts::budget_store_only);
       return true;

@@ -204,9 +204,19 @@ void trace_proof_steps(int kind, int number, int& conclusion) {
   trace_path().pop_back();
 }
 
+namespace {
+
+// A step worded as a construction (an auxiliary element, or a fact resting
+// on one alone) makes a point the later steps may name.
+bool constructs(const proof_step_rec& step) {
+  if (step.kind == kind_auxiliary_elements) return true;
+  return step.premises.premise_count == 1 && step.premises.premises[0].kind == kind_auxiliary_element_texts;
+}
+
+}  // namespace
+
 void order_proof_steps() {
-  std::stable_partition(proof_steps.begin(), proof_steps.end(),
-                        [](const proof_step_rec& s) { return s.kind != kind_auxiliary_elements; });
+  std::stable_partition(proof_steps.begin(), proof_steps.end(), [](const proof_step_rec& s) { return !constructs(s); });
 }
 
 int show_proof(bool to_problem_window, bool plain, int mode) {

@@ -29,8 +29,10 @@ extern std::vector<proof_step_rec> proof_steps;
 // reasons hold.
 void trace_proof_steps(int kind, int number, int& conclusion);
 
-// Auxiliary constructions (kind 126) behind every other step: the proof is
-// written from the last step, so they come first.
+// Auxiliary constructions (kind 126, and the facts worded as the
+// construction they alone rest on) behind every other step: the proof is
+// written from the last step, so they come before any row naming their
+// points.
 void order_proof_steps();
 
 constexpr int show_now = 0;

@@ -5,6 +5,8 @@
 
 #include "auxiliary/point_with_angle.h"
 #include "facts/data/segment_fact_tables.h"
+#include "facts/index/angle_terms.h"
+#include "facts/index/equilateral_triangle.h"
 #include "facts/index/segment_candidates.h"
 #include "facts/tables1/angle_relation_store.h"
 #include "facts/tables1/segment_stores.h"
@@ -70,10 +72,11 @@ positions positions_of(const triangle_correspondence_layer_rec& pair) {
 }
 
 // Builds the point X of the pair and writes it with the construction into
-// the record; then stores α − β = 0 (α the first view's angle at b1, β the
-// angle at X) on the angle fact's premises and the construction's angle.
-// 0 when no point was built.
-int build_point(int kind, int record, int& angles) {
+// the record; then states α − β = 0 (α the first view's angle at b1, β the
+// angle at X) on the angle fact's premises and the construction's angle,
+// and adds to `angles` the fact that states it (the facts it is known by,
+// where it was known already). 0 when no point was built.
+int build_point(int kind, int record, prover::reason_head_rec& angles) {
   triangle_correspondence_layer_rec pair = pair_record(kind, record).layers[figure::live_layer];
   const auto [b0, b1, b2] = positions_of(pair);
   const auto& w0 = pair.views[0].vertices;
@@ -100,7 +103,11 @@ int build_point(int kind, int record, int& angles) {
   given.head.rule = resources::rule_substitution;
   const int alpha = angle_of(w0[b0], w0[b1], w0[b2]);
   const int beta = angle_of(w1[b0], x, w1[b2]);
-  angles = facts::add_angle_relation({{alpha, beta, 0}, {"1", "-1", "0"}, "0"}, given, facts::budget_store_only).record;
+  const int stated =
+      facts::add_angle_relation({{alpha, beta, 0}, {"1", "-1", "0"}, "0"}, given, facts::budget_store_only).record;
+  int r1 = stated, r2 = 0;
+  if (stated == 0 && facts::judge_equal_angles(alpha, beta, r1, r2) == 0) r1 = 0;
+  prover::add_premise(prover::kind_angle_relations, r1, r2, 0, angles);
   return x;
 }
 
@@ -110,42 +117,54 @@ facts::triangle_points_operands triangle_points(const triangle_correspondence_la
   return {w0[0], w0[1], w0[2], w1[0], w1[1], w1[2]};
 }
 
-reason_rec pair_reason(const triangle_correspondence_layer_rec& pair, int angles) {
+// The pair's own reason, the angles at X and B's side carried to X by the
+// construction: all that the congruence or similarity through X rests on.
+reason_rec pair_reason(const triangle_correspondence_layer_rec& pair, const prover::reason_head_rec& angles) {
   reason_rec reason;
   reason.head = pair.reason;
   reason.head.sort_slots = {};
-  add(reason, prover::kind_angle_relations, angles);
+  prover::merge_premises(angles, reason.head);
+  add_construction_premise(reason, pair);
   return reason;
 }
 
-void expand_congruence(reason_rec& block, int record) {
+// True when the pair premise was replaced by what the pair stands for.
+bool expand_congruence(reason_rec& block, int record) {
   constexpr int kind = prover::kind_congruence_correspondences;
   if (pair_record(kind, record).layers[figure::live_layer].result_fact == 0) {
-    int angles = 0;
-    if (build_point(kind, record, angles) == 0) return;
+    prover::reason_head_rec angles;
+    if (build_point(kind, record, angles) == 0) return false;
     const auto pair = pair_record(kind, record).layers[figure::live_layer];
     const facts::store_result congruent =
         facts::add_congruent_triangles_by_points(triangle_points(pair), pair_reason(pair, angles), facts::budget_store_only);
     pair_record(kind, record).layers[figure::live_layer].result_fact = congruent.record;
-    if (congruent.record == 0) return;
-    if (pair.direct == 0) {
-      const auto [b0, b1, b2] = positions_of(pair);
-      const auto& w0 = pair.views[0].vertices;
-      const auto& w1 = pair.views[1].vertices;
-      reason_rec through;
-      add(through, prover::kind_congruent_triangles, congruent.record);
-      through.head.rule = resources::rule_congruent_sides;
-      const facts::segment_store_result equal =
-          facts::add_equal_segments({w0[b0], w0[b1], w1[b0], w1[b1]}, through, facts::budget_store_only);
-      block.head = {};
-      add_construction_premise(block, pair);
-      if (equal.record != 0) add(block, equal.kind, equal.record);
-      block.head.rule = resources::rule_substitution;
-      prover::reason_depth(block.head);
-      return;
-    }
+    if (congruent.record == 0) return false;
   }
-  add(block, prover::kind_congruent_triangles, pair_record(kind, record).layers[figure::live_layer].result_fact);
+  const auto pair = pair_record(kind, record).layers[figure::live_layer];
+  if (pair.direct != 0) {
+    add(block, prover::kind_congruent_triangles, pair.result_fact);
+    return true;
+  }
+  // The derived side runs to the replaced vertex: it equals the side to X,
+  // which the construction makes equal to the side to that vertex.
+  const auto [b0, b1, b2] = positions_of(pair);
+  const auto& w0 = pair.views[0].vertices;
+  const auto& w1 = pair.views[1].vertices;
+  reason_rec through;
+  add(through, prover::kind_congruent_triangles, pair.result_fact);
+  through.head.rule = resources::rule_congruent_sides;
+  const facts::segment_store_result equal =
+      facts::add_equal_segments({w0[b0], w0[b1], w1[b0], w1[b1]}, through, facts::budget_store_only);
+  reason_rec rewritten;
+  add_construction_premise(rewritten, pair);
+  if (equal.record != 0)
+    add(rewritten, equal.kind, equal.record);
+  else if (facts::equal_segments_known(w0[b0], w0[b1], w1[b0], w1[b1], rewritten.head) == 0)
+    return false;
+  rewritten.head.rule = resources::rule_substitution;
+  prover::reason_depth(rewritten.head);
+  block.head = rewritten.head;
+  return true;
 }
 
 // The proportion through X, appended and filed without consequences when
@@ -174,29 +193,30 @@ int proportion_through_point(const triangle_correspondence_layer_rec& pair, int 
   return record;
 }
 
-void expand_similarity(reason_rec& block, int record) {
+bool expand_similarity(reason_rec& block, int record) {
   constexpr int kind = prover::kind_similarity_correspondences;
   if (pair_record(kind, record).layers[figure::live_layer].result_fact == 0) {
-    int angles = 0;
-    if (build_point(kind, record, angles) == 0) return;
+    prover::reason_head_rec angles;
+    if (build_point(kind, record, angles) == 0) return false;
     const auto pair = pair_record(kind, record).layers[figure::live_layer];
     const int similar = facts::add_similar_triangles_by_points(triangle_points(pair), pair_reason(pair, angles),
                                                                facts::budget_store_only)
                             .record;
-    if (similar == 0) return;
+    if (similar == 0) return false;
     pair_record(kind, record).layers[figure::live_layer].result_fact = similar;
   }
   const auto pair = pair_record(kind, record).layers[figure::live_layer];
   const int proportion = proportion_through_point(pair, pair.result_fact);
   if (proportion == 0) {
     add(block, prover::kind_similar_triangles, pair.result_fact);
-    return;
+    return true;
   }
   block.head = {};
   add(block, prover::kind_proportional_segments, proportion);
   add_construction_premise(block, pair);
   block.head.rule = resources::rule_substitution;
   prover::reason_depth(block.head);
+  return true;
 }
 
 }  // namespace
@@ -205,15 +225,15 @@ void expand_intermediate_premises(reason_rec& block, int position) {
   if (position < 0 || position >= block.head.premise_count) return;
   const reason_rec before = block;
   const premise_rec taken = take_premise(block, position);
-  if (!pair_exists(taken.kind, taken.record)) return;
-  const int points = figure::table_counts.points_count;
-  const bool built = pair_record(taken.kind, taken.record).layers[figure::live_layer].result_fact != 0;
-  if (taken.kind == prover::kind_congruence_correspondences)
-    expand_congruence(block, taken.record);
-  else
-    expand_similarity(block, taken.record);
-  // No point could be added: the fact keeps what it rested on.
-  if (!built && figure::table_counts.points_count == points) block = before;
+  if (!pair_exists(taken.kind, taken.record)) {
+    block = before;
+    return;
+  }
+  const bool replaced = taken.kind == prover::kind_congruence_correspondences ? expand_congruence(block, taken.record)
+                                                                              : expand_similarity(block, taken.record);
+  // Nothing stands in for the pair: the fact keeps what it rested on
+  // rather than showing as given.
+  if (!replaced) block = before;
 }
 
 }  // namespace rules

@@ -10,7 +10,8 @@ namespace rules {
 
 // Replaces the pair premise at `position` of `block` by what the pair
 // stands for. A congruence already shown is cited as the stored congruent
-// triangles; when no point can be added the block is left as it was.
+// triangles; when the pair cannot be shown through its point (no point can
+// be added, or nothing is stored through it) the block is left as it was.
 void expand_intermediate_premises(prover::reason_rec& block, int position);
 
 }  // namespace rules

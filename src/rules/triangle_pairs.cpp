@@ -8,6 +8,7 @@
 #include "arith/divide.h"
 #include "arith/flags.h"
 #include "arith/multiply.h"
+#include "auxiliary/point_with_angle.h"
 #include "facts/data/segment_fact_tables.h"
 #include "facts/data/store_protocol.h"
 #include "facts/index/angle_terms.h"
@@ -90,10 +91,18 @@ bool find_or_add_pair(int kind, const view& a, const view& b, int b0, int b1, in
       return false;
     }
   }
+  // The proof shows the pair through its auxiliary point: where that point
+  // would stand on a point of the figure it cannot be shown, and nothing
+  // may rest on the pair.
+  const int b2 = 3 - b0 - b1;
+  if (auxiliary::point_with_angle_crowded(b.vertices[b0], b.vertices[b1], b.vertices[b2])) return false;
   triangle_correspondence_layer_rec pair;
   pair.views = {a, b};
   pair.construction_positions = {b0, b1};
   pair.derived_side = {c, d};
+  // A side that keeps clear of the replaced vertex is a side of both
+  // triangles of the congruence the point makes.
+  pair.direct = c != b1 && d != b1 ? 1 : 0;
   pair.reason = reason.head;
   prover::reason_depth(pair.reason);
   if (pair.reason.depth < least_pair_depth) pair.reason.depth = least_pair_depth;
@@ -235,17 +244,13 @@ struct supplementary_pair {
 
   struct congruence_case {
     int b0, b1, c, d;
-    bool direct;
   };
 
   int store_congruence(const reason_head_rec& found, const congruence_case& k, bool& stored) {
     reason_rec r;
     r.head = found;
     int record = 0;
-    const int before = figure::table_counts.congruence_correspondences_count;
     const int result = congruent_pair_by_two_angles(t, u, k.b0, k.b1, k.c, k.d, record, r, given);
-    if (figure::table_counts.congruence_correspondences_count > before)
-      triangle_pair_records.congruence_correspondences[record].layers[figure::live_layer].direct = k.direct ? 1 : 0;
     stored = true;
     return result;
   }
@@ -264,19 +269,19 @@ struct supplementary_pair {
     if (sides_equal(v, p1, v2, q1, r)) {
       side_flags[2] = 1;
       if (angle_at(2, r) && !(p1 == q1 && p2 == q2) && !sides_known_equal(p1, p2, q1, q2))
-        return store_congruence(r, {1, 0, 1, 2, true}, stored);
+        return store_congruence(r, {1, 0, 1, 2}, stored);
     } else if (sides_equal(v, p2, v2, q2, r)) {
       side_flags[1] = 1;
       if (angle_at(1, r) && !(p1 == q1 && p2 == q2) && !sides_known_equal(p1, p2, q1, q2))
-        return store_congruence(r, {2, 0, 1, 2, true}, stored);
+        return store_congruence(r, {2, 0, 1, 2}, stored);
     } else if (sides_equal(p1, p2, q1, q2, r)) {
       side_flags[0] = 1;
       reason_head_rec with_angle = r;
       if (angle_at(1, with_angle)) {
         if (!(v == v2 && p2 == q2) && !sides_known_equal(v, p2, v2, q2))
-          return store_congruence(with_angle, {2, 0, 0, 2, false}, stored);
+          return store_congruence(with_angle, {2, 0, 0, 2}, stored);
       } else if (angle_at(2, r) && !(p1 == q1 && v == v2) && !sides_known_equal(v, p1, v2, q1)) {
-        return store_congruence(r, {1, 0, 0, 1, false}, stored);
+        return store_congruence(r, {1, 0, 0, 1}, stored);
       }
     }
     return facts::result_nothing;

@@ -353,6 +353,7 @@ void show_document(const std::string& path) {
   construct::recompute_exact_places();
   construct::redraw_whole_figure(figure::board());
   for (int row = 0; row < figure::table_counts.statement_rows_count; ++row) prover::apply_problem_record(row, 0, -1);
+  construct::free_unconstructed_points();
   entry.entry_mode = 1;
   if (figure::table_counts.statement_rows_count > 0 && figure::table_counts.statement_rows_count < figure::table_counts.problem_rows_count) st.proof_display_mode = 5;
 }

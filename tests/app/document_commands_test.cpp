@@ -83,6 +83,8 @@ TEST_F(DocumentCommandsTest, SaveOpenSaveAgainKeepsTheDocumentByteForByte) {
   ASSERT_EQ(figure::table_counts.points_count, 3);
   EXPECT_EQ(figure::point_at(2).name, "B");
   EXPECT_EQ(figure::point_at(3).x, 140);
+  // The file keeps no freedom: no row constructs A, B or C, so they drag.
+  for (int p = 1; p <= 3; ++p) EXPECT_EQ(figure::point_at(p).freedom, figure::freedom_free) << p;
   EXPECT_EQ(app::shell.document_path, written);
   // The figure is on the board: the point C is painted at its place.
   EXPECT_NE(platform::pixel(figure::board(), figure::point_at(3).x, figure::point_at(3).y), 0xFFFFFFu);

@@ -4,7 +4,10 @@
 // The sentence records name a field "slots", which Qt's headers take as a
 // keyword: they come first.
 #include <algorithm>
+#include <cmath>
+#include <filesystem>
 
+#include "app/example_library.h"
 #include "construct/move_figure.h"
 #include "figure/data/tables.h"
 #include "figure/lines.h"
@@ -46,6 +49,9 @@ class DynamicFigureWindow : public ShellTest {
  protected:
   void SetUp() override {
     ShellTest::SetUp();
+    open_window();
+  }
+  void open_window() {
     window = std::make_unique<app::main_window>("");
     for (QWidget* widget : window->findChildren<QWidget*>("Draw_form"))
       if (widget->parentWidget() && widget->parentWidget()->objectName() == "Draw_form") board = widget;
@@ -190,6 +196,109 @@ TEST_F(DynamicFigureWindow, ObservedPointsArePickedOnTheCoverOverTheBoard) {
   EXPECT_FALSE(cover->isHidden());
   figure::set_board_mode("");
   EXPECT_TRUE(cover->isHidden());
+}
+
+// The library the build makes, in the program's folder as the main window
+// opens.
+class ExampleDragWindow : public DynamicFigureWindow {
+ protected:
+  void SetUp() override {
+    ShellTest::SetUp();
+    std::filesystem::copy_file(EXAMPLE_LIBRARY, folder / "example.qel");
+    open_window();
+  }
+  // Loads the example whose title ends with `title`, as a double click on
+  // the list does, and drags its points by hand.
+  void load(const std::string& title) {
+    const auto& titles = app::shell.example_titles;
+    const auto found = std::find_if(titles.begin(), titles.end(), [&](std::string t) {
+      t.erase(t.find_last_not_of(' ') + 1);
+      return t.ends_with(title);
+    });
+    ASSERT_NE(found, titles.end()) << title;
+    app::example_list_double_click(static_cast<int>(found - titles.begin()));
+    QAction* by_hand = menu_path({"作图", "作动态图", "设置操作方式", "手动"});
+    ASSERT_NE(by_hand, nullptr);
+    by_hand->trigger();
+  }
+  void drag(place from, place to) {
+    mouse(QEvent::MouseButtonPress, from.x, from.y, Qt::LeftButton);
+    mouse(QEvent::MouseMove, (from.x + to.x) / 2, (from.y + to.y) / 2, Qt::LeftButton);
+    mouse(QEvent::MouseMove, to.x, to.y, Qt::LeftButton);
+    mouse(QEvent::MouseButtonRelease, to.x, to.y, Qt::NoButton);
+  }
+  static int named(const char* name) { return figure::find_point_by_letter(name); }
+  static double distance(int p, int q) {
+    const place a = place_of(p), b = place_of(q);
+    return std::hypot(double(a.x - b.x), double(a.y - b.y));
+  }
+};
+
+// CA ⊥ CB with D the midpoint of AB: B was clicked, so it drags, A (put on
+// the perpendicular) and D follow; A slides on its line; D is constructed
+// and stays where it is.
+TEST_F(ExampleDragWindow, ALoadedExamplesPointsDragAsTypedOnesDo) {
+  load("斜边上的中线");
+  const int a = named("A"), b = named("B"), c = named("C"), d = named("D");
+  const auto right_angle_at_c = [&] {
+    const place pa = place_of(a), pb = place_of(b), pc = place_of(c);
+    const double dot = double(pa.x - pc.x) * (pb.x - pc.x) + double(pa.y - pc.y) * (pb.y - pc.y);
+    return std::abs(dot) / (distance(a, c) * distance(b, c)) < 0.02;
+  };
+  const auto d_halves_ab = [&] {
+    const place pa = place_of(a), pb = place_of(b), pd = place_of(d);
+    return std::abs(2 * pd.x - pa.x - pb.x) <= 1 && std::abs(2 * pd.y - pa.y - pb.y) <= 1;
+  };
+  const place b0 = place_of(b), c0 = place_of(c), d0 = place_of(d), a0 = place_of(a);
+  drag(b0, {b0.x - 40, b0.y + 30});
+  EXPECT_EQ(place_of(b), (place{b0.x - 40, b0.y + 30}));
+  EXPECT_EQ(place_of(c), c0);
+  EXPECT_NE(place_of(a), a0);
+  EXPECT_NE(place_of(d), d0);
+  EXPECT_TRUE(right_angle_at_c());
+  EXPECT_TRUE(d_halves_ab());
+  const auto after_drag = pixels();
+  EXPECT_EQ(after_drag, fresh_drawing());
+
+  const place a1 = place_of(a);
+  drag(a1, {a1.x + 30, a1.y + 20});
+  EXPECT_NE(place_of(a), a1);
+  EXPECT_TRUE(right_angle_at_c());
+  EXPECT_TRUE(d_halves_ab());
+
+  const place d2 = place_of(d), a2 = place_of(a), b2 = place_of(b);
+  drag(d2, {d2.x - 40, d2.y + 25});
+  EXPECT_EQ(place_of(d), d2);
+  EXPECT_EQ(place_of(a), a2);
+  EXPECT_EQ(place_of(b), b2);
+}
+
+// The polygon record an example does not keep is made again as it loads:
+// dragging a given vertex of the regular hexagon carries the other four
+// with it, on the side they stood.
+TEST_F(ExampleDragWindow, ALoadedRegularHexagonStaysRegularAsAGivenVertexIsDragged) {
+  load("正六边形的内角");
+  const char* names[] = {"A", "B", "C", "D", "E", "F"};
+  const int a = named("A"), b = named("B"), c = named("C");
+  const auto turn = [&] {
+    const place pa = place_of(a), pb = place_of(b), pc = place_of(c);
+    return (pb.x - pa.x) * (pc.y - pa.y) - (pb.y - pa.y) * (pc.x - pa.x) > 0;
+  };
+  const bool turn0 = turn();
+  const place b0 = place_of(b), c0 = place_of(c);
+  drag(b0, {b0.x + 24, b0.y - 18});
+  EXPECT_EQ(place_of(b), (place{b0.x + 24, b0.y - 18}));
+  EXPECT_NE(place_of(c), c0);
+  const double ab = distance(a, b);
+  for (int i = 0; i < 6; ++i)
+    EXPECT_NEAR(distance(named(names[i]), named(names[(i + 1) % 6])), ab, 2.0) << names[i];
+  EXPECT_NEAR(distance(a, named("D")), 2 * ab, 2.0);
+  EXPECT_EQ(turn(), turn0);
+
+  // A vertex the row computes does not move by hand.
+  const place c1 = place_of(c);
+  drag(c1, {c1.x + 30, c1.y + 30});
+  EXPECT_EQ(place_of(c), c1);
 }
 
 }  // namespace

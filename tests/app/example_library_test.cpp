@@ -5,12 +5,14 @@
 #include <array>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "app/app.h"
 #include "app/example_library.h"
+#include "app/headless.h"
 #include "app/problem_source.h"
 #include "app/solve_commands.h"
 #include "board_scale.h"
@@ -249,6 +251,27 @@ TEST_F(ShippedExamplesTest, EveryExampleOpensWholeOnTheSmallestBoardAndSolvesAsI
           << figure::point_at(p).name << " at " << at.x << ", " << at.y;
       EXPECT_GT(ink_at(at), 0) << figure::point_at(p).name;
     }
+  }
+}
+
+// An example keeps no freedom for its points; loaded, each point is free,
+// bound to its line or circle, or fixed as it was when the problem was
+// typed, so the same points drag.
+TEST_F(ShippedExamplesTest, EveryExamplesPointsDragAsWhenItsProblemIsTyped) {
+  const auto problems = listed_problems();
+  ASSERT_EQ(app::shell.example_titles.size(), problems.size());
+  const auto freedoms = [] {
+    std::map<std::string, int> by_name;
+    for (int p = 1; p <= figure::table_counts.points_count; ++p) by_name[figure::point_at(p).name] = figure::point_at(p).freedom;
+    return by_name;
+  };
+  for (size_t i = 0; i < problems.size(); ++i) {
+    SCOPED_TRACE(problems[i].title);
+    ASSERT_TRUE(app::state_problem(problems[i].rows, problems[i].places));
+    const auto typed = freedoms();
+    platform::queue_reply(platform::box_reply::discard);
+    app::example_list_double_click(static_cast<int>(i));
+    EXPECT_EQ(freedoms(), typed);
   }
 }
 

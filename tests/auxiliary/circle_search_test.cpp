@@ -21,6 +21,7 @@
 #include "resources/theorem_list.h"
 #include "resources/theorem_selection.h"
 #include "support/fact_audit.h"
+#include "standing_trial.h"
 #include "support/solve_run.h"
 #include "trial_rows.h"
 
@@ -34,19 +35,19 @@ class CircleSearch : public test_support::HeadlessRunTest {
     prover::state.pause_request = prover::pause_none;
     HeadlessRunTest::TearDown();
   }
-  // The trials of `routine` in the log, by their arguments.
   // The run stops at the first new fact after a status text that holds
-  // `text`, so that the search ends there and its trial stays.
-  static void stop_after(const std::string& text) {
-    platform::bind_status([text](int panel, const std::string& status) {
-      if (panel == 1 && status.find(text) != std::string::npos) prover::state.pause_request = prover::stop_requested;
-    });
+  // `text`, so that the search ends there; `seen` takes the trial standing
+  // then.
+  void stop_after(const std::string& text) {
+    test_support::stop_reading_trial(
+        seen, [text](const std::string& status) { return status.find(text) != std::string::npos; });
   }
   static bool tried(const std::string& routine, const std::vector<int>& arguments) {
     for (const auto& found : trials_of(routine))
       if (found == arguments) return true;
     return false;
   }
+  test_support::standing_trial seen;
 };
 
 TEST_F(CircleSearch, TheFootOfThePerpendicularFromTheCentreOnADrawnChordIsTriedThroughSolve) {
@@ -57,23 +58,23 @@ TEST_F(CircleSearch, TheFootOfThePerpendicularFromTheCentreOnADrawnChordIsTriedT
                                  {{"A", 280, 390}, {"B", 520, 390}, {"P", 400, 150}, {"C", 340, 390}, {"D", 460, 390}}));
   resources::rule(resources::rule_sas).selected = 0;
   resources::rule(resources::rule_similar_by_sides_and_angle).selected = 0;
-  // The run stops at the first fact the search finds, so that the trial
-  // that found it stays to be looked at.
-  platform::bind_status([](int panel, const std::string&) {
-    if (panel == 1 && prover::state.prover_phase == 10) prover::state.pause_request = prover::stop_requested;
-  });
+  // The run stops at the first fact the search finds, where the trial
+  // that found it is looked at.
+  test_support::stop_reading_trial(seen, [](const std::string&) { return prover::state.prover_phase == 10; });
+  const int points = figure::table_counts.points_count;
   const app::solve_outcome solved = app::solve_stated_problem();
   EXPECT_EQ(solved.result, 5);
   const int o = point_named("O");
   const int ab = figure::line_through(point_named("A"), point_named("B"));
   ASSERT_TRUE(tried("aux_drop_perpendicular", {o, ab, ab}));
-  ASSERT_GE(figure::table_counts.auxiliary_elements_count, 1);
-  const int n = figure::table_counts.auxiliary_elements_count;
-  const auto& text = auxiliary::auxiliary_element_data.auxiliary_element_texts[n];
-  EXPECT_EQ(text.text, "过O垂直AB的直线交AB于E");
-  const int e = point_named("E");
+  ASSERT_GE(seen.elements_count(), 1);
+  EXPECT_EQ(seen.texts.back().text, "过O垂直AB的直线交AB于E");
+  const int e = seen.point_named("E");
   ASSERT_GT(e, 0);
-  EXPECT_EQ(figure::place_of(e), (figure::place{400, 390}));
+  EXPECT_EQ(seen.point_places[e], (figure::place{400, 390}));
+  // The stop took the trial back.
+  EXPECT_EQ(figure::table_counts.points_count, points);
+  EXPECT_EQ(point_named("E"), 0);
   prover::state.pause_request = prover::pause_none;
   EXPECT_TRUE(test_support::stored_facts_hold());
 }
@@ -95,8 +96,7 @@ TEST_F(CircleSearch, CirclesSharingPointsAreMetOnTheLineOfTheirCentresFromEachCe
   const auto trials = trials_of("aux_line_meets_circle");
   const std::vector<std::vector<int>> expected{{p, q, centres, k2}, {q, p, centres, k1}};
   EXPECT_EQ(trials, expected);
-  const int x = figure::table_counts.points_count;
-  EXPECT_EQ(figure::place_of(x), (figure::place{400, 300}));
+  EXPECT_EQ(seen.point_places.back(), (figure::place{400, 300}));
   EXPECT_TRUE(test_support::stored_facts_hold());
 }
 

@@ -27,6 +27,7 @@
 #include "prover/data/prover_state.h"
 #include "support/fact_audit.h"
 #include "resources/theorem_list.h"
+#include "standing_trial.h"
 #include "support/solve_run.h"
 #include "trial_rows.h"
 #include "support/theorem_choice.h"
@@ -48,18 +49,14 @@ class OpenConclusionTrials : public test_support::HeadlessRunTest {
     HeadlessRunTest::TearDown();
   }
   // The run stops at the first new fact once `routine` has been entered,
-  // so that the search ends there and the trial that found it stays.
-  static void stop_in(const std::string& routine) {
-    platform::bind_status([routine](int panel, const std::string&) {
-      if (panel == 1 && !trials_of(routine).empty()) prover::state.pause_request = prover::stop_requested;
-    });
+  // so that the search ends there; `seen` takes what stands then.
+  void stop_in(const std::string& routine) {
+    test_support::stop_reading_trial(seen, [routine](const std::string&) { return !trials_of(routine).empty(); });
   }
   // The run stops at the first new fact found while a trial stands.
-  static void stop_in_first_trial() {
-    platform::bind_status([](int panel, const std::string&) {
-      if (panel == 1 && figure::table_counts.auxiliary_elements_count > 0)
-        prover::state.pause_request = prover::stop_requested;
-    });
+  void stop_in_first_trial() {
+    test_support::stop_reading_trial(
+        seen, [](const std::string&) { return figure::table_counts.auxiliary_elements_count > 0; });
   }
   static int angle(const char* a, const char* vertex, const char* b) {
     std::string text;
@@ -78,6 +75,7 @@ class OpenConclusionTrials : public test_support::HeadlessRunTest {
     }
     return all;
   }
+  test_support::standing_trial seen;
 };
 
 // The circle about O through A, B and C; G the far end of the diameter
@@ -156,12 +154,12 @@ TEST_F(OpenConclusionTrials, SolveKeepsTheMidpointOfTheChordOfTheCentralAngleOfA
   EXPECT_EQ((std::set<int>{chords[0][0], chords[0][1]}), (std::set<int>{a, b}));
   // The chord's midpoint stays, and what the search tries next nests above
   // it.
-  ASSERT_GE(figure::table_counts.auxiliary_elements_count, 2);
-  EXPECT_GE(auxiliary::aid_state.aid_level, 2);
-  const int m = auxiliary::auxiliary_element_data.auxiliary_elements[1].layers[0].element_points[0];
-  EXPECT_EQ(element_text(1).text, "取线段" + figure::point_name(chords[0][0]) + figure::point_name(chords[0][1]) +
-                                      "的中点" + figure::point_name(m));
-  EXPECT_EQ(figure::place_of(m), (place{378, 176}));
+  ASSERT_GE(seen.elements_count(), 2);
+  EXPECT_GE(seen.aid_level, 2);
+  const int m = seen.element_points[1];
+  EXPECT_EQ(seen.texts[1].text, "取线段" + figure::point_name(chords[0][0]) + figure::point_name(chords[0][1]) +
+                                    "的中点" + seen.point_names[m]);
+  EXPECT_EQ(seen.point_places[m], (place{378, 176}));
   EXPECT_TRUE(test_support::stored_facts_hold());
 }
 
@@ -186,13 +184,14 @@ TEST_F(OpenConclusionTrials, EqualSegmentsHaveTheFootTriedThatMatchesARightTrian
     const std::vector<std::vector<int>> expected{{c, yd, yd}};
     EXPECT_EQ(trials_of("aux_drop_perpendicular"), expected) << log_text();
     EXPECT_EQ(trials_of("aux_perpendiculars_for_equal_segments"), (std::vector<std::vector<int>>{{0}}));
-    ASSERT_EQ(figure::table_counts.auxiliary_elements_count, 1);
-    const int e = figure::table_counts.points_count;
-    EXPECT_EQ(figure::point_name(e), "E");
-    EXPECT_EQ(figure::place_of(e), (place{450, 290}));
+    ASSERT_EQ(seen.elements_count(), 1);
+    const int e = seen.points_count();
+    EXPECT_EQ(seen.point_names[e], "E");
+    EXPECT_EQ(seen.point_places[e], (place{450, 290}));
     const std::string line = auxiliary::line_name(yd);
-    EXPECT_EQ(element_text(1).text, "过C垂直" + line + "的直线交" + line + "于E");
-    EXPECT_EQ(element_text(1).kind, prover::kind_perpendicular_lines);
+    EXPECT_EQ(seen.texts[1].text, "过C垂直" + line + "的直线交" + line + "于E");
+    // Its defining fact is the first the trial reports.
+    EXPECT_TRUE(seen.status.ends_with("新增信息:CE⊥DY.")) << seen.status;
     EXPECT_TRUE(test_support::stored_facts_hold());
   }
 }
@@ -208,10 +207,9 @@ TEST_F(OpenConclusionTrials, APerpendicularOfOneSegmentThroughAnEndOfTheOtherHas
   const int d = point_named("D"), bc = line_of("B", "C");
   const std::vector<std::vector<int>> expected{{d, bc, bc}};
   EXPECT_EQ(trials_of("aux_drop_perpendicular"), expected) << log_text();
-  ASSERT_EQ(figure::table_counts.auxiliary_elements_count, 1);
-  const int e = figure::table_counts.points_count;
-  EXPECT_EQ(figure::place_of(e), (place{280, 300}));
-  EXPECT_EQ(element_text(1).text, "过D垂直" + auxiliary::line_name(bc) + "的直线交" + auxiliary::line_name(bc) + "于E");
+  ASSERT_EQ(seen.elements_count(), 1);
+  EXPECT_EQ(seen.point_places[seen.points_count()], (place{280, 300}));
+  EXPECT_EQ(seen.texts[1].text, "过D垂直" + auxiliary::line_name(bc) + "的直线交" + auxiliary::line_name(bc) + "于E");
   EXPECT_TRUE(test_support::stored_facts_hold());
 }
 

@@ -3,6 +3,9 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
+#include <QFile>
+#include <QFileSystemModel>
+#include <QTemporaryDir>
 #include <QLabel>
 #include <QLocale>
 #include <QMimeDatabase>
@@ -128,4 +131,19 @@ TEST_F(Dialogs, MessageBoxesAndFileDialogsShowChineseTexts) {
   // The kind of a file as the dialog's list names it.
   EXPECT_EQ(QMimeDatabase().mimeTypeForName("text/plain").comment(), "纯文本文档");
   QLocale::setDefault(QLocale::c());
+}
+
+// The file dialog's list names a file's size in the system's language, which
+// the program makes Chinese before its application starts, as the tests'
+// start does.
+TEST_F(Dialogs, TheFileDialogNamesSizesInChinese) {
+  const QTemporaryDir folder;
+  QFile file(folder.filePath("a.tvk"));
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write("RVK_TAVO\r\n");
+  file.close();
+  QFileSystemModel model;
+  const QModelIndex root = model.setRootPath(folder.path());
+  while (model.rowCount(root) == 0) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+  EXPECT_EQ(model.index(0, 1, root).data().toString(), "10 字节");
 }

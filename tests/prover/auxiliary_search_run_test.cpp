@@ -127,15 +127,18 @@ class toolbar_script {
   int step_ = 0;
 };
 
-TEST_F(AuxiliarySearchRun, StopInTheSearchKeepsTheTrialAndHidesTheRunButtons) {
+TEST_F(AuxiliarySearchRun, StopInTheSearchTakesTheTrialBackAndHidesTheRunButtons) {
   ASSERT_TRUE(app::state_problem({{-20, U"ABC"}, {-1, U"ABAC"}, {30, U"ABCACB"}}, isosceles_places));
   test_support::theorem_choice off{{resources::rule_isosceles_base_angles, false}};
   toolbar_script stop(prover::stop_requested, prover::stop_requested);
   const auto solved = app::solve_stated_problem();
   EXPECT_EQ(solved.result, 5);
   for (const char* button : {"postpone", "stop", "run"}) EXPECT_FALSE(platform::is_visible(button)) << button;
-  EXPECT_GE(auxiliary::aid_state.aid_level, 1);
-  EXPECT_EQ(figure::table_counts.auxiliary_elements_count, auxiliary::aid_state.aid_level);
+  // The stop came inside a trial; the figure holds A, B and C alone again.
+  EXPECT_GE(auxiliary::aid_state.pushed_levels, 1);
+  EXPECT_EQ(auxiliary::aid_state.aid_level, 0);
+  EXPECT_EQ(figure::table_counts.auxiliary_elements_count, 0);
+  EXPECT_EQ(figure::table_counts.points_count, 3);
 }
 
 TEST_F(AuxiliarySearchRun, APauseInTheSearchReleasedGoesOnToTheProof) {

@@ -11,6 +11,8 @@
 #include "statement/sentences.h"
 #include "support/fact_audit.h"
 #include "support/solve_run.h"
+#include "support/theorem_choice.h"
+#include "resources/theorem_list.h"
 
 namespace {
 
@@ -57,6 +59,22 @@ TEST_F(SearchSoundnessRun, ABisectorPerpendicularToTheStraightLineIsNotProved) {
                                        {"E", 244, 161}, {"F", 597, 240}});
   EXPECT_NE(solved.result, 2) << rows_of(solved);
   EXPECT_EQ(solved.conclusion_status[0], 0);
+}
+
+TEST_F(SearchSoundnessRun, ABisectorThatHalvesTheBaseShowsEveryReason) {
+  // AD halves the angle BAC and meets BC at D with BD = DC; AB = AC asked,
+  // the bisector's proportion theorem left out.
+  ASSERT_TRUE(app::state_problem({{-20, U"ABC"}, {-51, U"BACBCD"}, {-1, U"BDDC"}, {25, U"ABAC"}},
+                                 {{"A", 250, 60}, {"B", 120, 300}, {"C", 380, 300}}));
+  const test_support::theorem_choice off{{resources::rule_bisector_proportion, false}};
+  const auto solved = app::solve_stated_problem();
+  ASSERT_EQ(solved.result, 2) << rows_of(solved);
+  // Every derived row cites its reasons; the point the proof adds is made
+  // before any row names it; all three conditions are used.
+  for (const auto& row : solved.proof_rows) EXPECT_EQ(row.text.find("（已知）"), std::string::npos) << rows_of(solved);
+  ASSERT_FALSE(solved.proof_rows.empty());
+  EXPECT_EQ(solved.proof_rows.front().text.rfind("延长AD到E", 0), 0u) << rows_of(solved);
+  EXPECT_EQ(solved.diagnosis, 0);
 }
 
 }  // namespace

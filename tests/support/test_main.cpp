@@ -43,6 +43,7 @@ class FreshProgram : public ::testing::EmptyTestEventListener {
 
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  platform::use_chinese_system_locale();
   QApplication app(argc, argv);
   // Dialogs are answered from the queued replies and programs only recorded.
   platform::use_responder(true);

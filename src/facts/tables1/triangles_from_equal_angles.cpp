@@ -209,7 +209,7 @@ struct pair_test {
       if (resources::rule_selected(resources::rule_aas) && equal_at(1, r)) {
         if (holds(r, resources::rule_aas, best)) return outcome::next_pair;
       } else if (supplementary_at(1) && !(same_v && same_q) && !side_known(v, q, v2, q2) && same_vertex) {
-        return correspond(reason, 2, 1, 0, 2);
+        return correspond(group, 2, 1, 0, 2);
       }
       r = group;
       if (resources::rule_selected(resources::rule_aas) && equal_at(2, r)) {
