@@ -5,13 +5,18 @@
 // the ten slowest problems. An outcome better than its file expects is
 // marked, so that the file can be raised; a worse one too.
 //
-// With --proofs first on the command line it prints, instead, what a run
-// gives that must not change when only its speed does: per problem the
-// outcome, the facts reported and every row of the proof, without times,
-// so that two builds' prints can be compared line by line.
+// Then the false twins of the problems expected proved (the conclusion's
+// letter replaced by another point, false in the drawing): each is solved
+// and audited the same way, and the count of twins claimed proved ends the
+// print, each claimed twin listed. Each twin runs in a process of its own,
+// ended when it still runs after a minute and a half. --no-twins leaves them out.
+//
+// With --proofs on the command line it prints, instead, what a run
+// gives that must not change when only its speed does: per problem and
+// per twin the outcome, the facts reported and every row of the proof,
+// without times, so that two builds' prints can be compared line by line.
 #include <algorithm>
 #include <cstdio>
-#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -19,11 +24,16 @@
 #include <utility>
 #include <vector>
 
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 // Before Qt's headers: the sentence records name a field as a Qt macro does.
 #include "app/problem_source.h"
 #include "statement/sentences.h"
 #include "statement/templates.h"
 #include "support/fact_audit.h"
+#include "support/false_twins.h"
 #include "collection.h"
 
 #include <QGuiApplication>
@@ -49,17 +59,97 @@ void print_proof(const std::string& name, const app::source_run& run) {
   for (const app::proof_row& row : run.solved.proof_rows) std::printf("    %s\n", row.text.c_str());
 }
 
+// A twin still running after this long is ended and counted as such: the
+// search on some false twins runs on without end.
+constexpr int twin_seconds = 90;
+
+enum twin_end { twin_open = 0, twin_claimed = 1, twin_false_facts = 2, twin_not_stated = 4 };
+
+// States, solves and audits one twin, printing its line; gives its end.
+int run_twin(const test_support::false_twin& twin, bool proofs) {
+  if (!app::state_problem(twin.source.rows, twin.source.places)) {
+    std::printf("%s: a row could not be typed\n", twin.name.c_str());
+    return twin_not_stated;
+  }
+  const app::source_run run = app::solve_problem_source(twin.source);
+  const int claimed = run.outcome != "open" ? twin_claimed : twin_open;
+  if (proofs) {
+    print_proof(twin.name, run);
+    return claimed;
+  }
+  const test_support::audit_result audit = test_support::audit_stored_facts();
+  std::printf("%-30s %3.0f %% off | %s | %.1f ms | %d facts%s\n", twin.name.c_str(), 100 * twin.off,
+              run.outcome.c_str(), 1000 * run.seconds, run.solved.reported_facts_count,
+              audit.passed() ? "" : "  FALSE FACTS");
+  if (!audit.passed()) std::printf("%s", audit.report().c_str());
+  return claimed | (audit.passed() ? 0 : twin_false_facts);
+}
+
+// Runs the twin in a child process, so that one whose run does not end can
+// be ended; gives its end, or -1 when it ran out of time.
+int run_twin_in_time(const test_support::false_twin& twin, bool proofs) {
+  std::fflush(stdout);
+  const pid_t child = fork();
+  if (child == 0) {
+    const int end = run_twin(twin, proofs);
+    std::fflush(stdout);
+    _exit(end);
+  }
+  for (int tenths = 0; tenths < twin_seconds * 10; ++tenths) {
+    int status = 0;
+    if (waitpid(child, &status, WNOHANG) == child) return WIFEXITED(status) ? WEXITSTATUS(status) : twin_not_stated;
+    usleep(100000);
+  }
+  kill(child, SIGKILL);
+  waitpid(child, nullptr, 0);
+  std::printf("%-30s %3.0f %% off | still running after %d s\n", twin.name.c_str(), 100 * twin.off, twin_seconds);
+  return -1;
+}
+
+// The false twins of the problems expected proved, solved and audited; the
+// claimed ones are listed last. Gives the failures.
+int run_twins(const std::vector<std::string>& files, bool proofs) {
+  std::vector<std::string> claimed, unfinished;
+  int total = 0, failures = 0;
+  if (!proofs) std::printf("\nfalse twins\n");
+  for (const std::string& file : files)
+    for (const test_support::false_twin& twin : test_support::false_twins_of(file)) {
+      ++total;
+      const int end = run_twin_in_time(twin, proofs);
+      if (end < 0) {
+        unfinished.push_back(twin.name);
+        continue;
+      }
+      if (end & twin_claimed) claimed.push_back(twin.name);
+      failures += (end & (twin_false_facts | twin_not_stated)) != 0;
+    }
+  std::printf("\nfalse twins claimed: %zu / %d\n", claimed.size(), total);
+  for (const std::string& name : claimed) std::printf("  %s\n", name.c_str());
+  if (!unfinished.empty()) std::printf("still running after %d s: %zu\n", twin_seconds, unfinished.size());
+  for (const std::string& name : unfinished) std::printf("  %s\n", name.c_str());
+  return failures + static_cast<int>(claimed.size());
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QGuiApplication application(argc, argv);
   statement::load_sentence_templates();
-  const bool proofs = argc > 1 && std::strcmp(argv[1], "--proofs") == 0;
+  std::vector<std::string> arguments(argv + 1, argv + argc);
+  const auto option = [&arguments](const char* name) {
+    const auto found = std::find(arguments.begin(), arguments.end(), name);
+    if (found == arguments.end()) return false;
+    arguments.erase(found);
+    return true;
+  };
+  const bool proofs = option("--proofs");
+  const bool twins = !option("--no-twins");
+  const std::vector<std::string> files = problem_files(arguments);
   std::map<int, chapter_tally> tallies;
   std::vector<std::pair<double, std::string>> times;
   int failures = 0;
-  for (const std::string& file : problem_files({argv + 1 + proofs, argv + argc})) {
+  for (const std::string& file : files) {
     const std::string name = std::filesystem::path(file).filename().string();
     const app::read_result read = app::read_problem_source(file);
     if (!read.source) {
@@ -94,7 +184,7 @@ int main(int argc, char** argv) {
     tally.seconds.push_back(run.seconds);
     times.emplace_back(run.seconds, name);
   }
-  if (proofs) return failures == 0 ? 0 : 1;
+  if (proofs) return failures + (twins ? run_twins(files, proofs) : 0) == 0 ? 0 : 1;
   std::printf("\n%s %9s %10s %10s\n", padded("chapter", 30).c_str(), "proved", "median ms", "max ms");
   chapter_tally all;
   for (const auto& [index, tally] : tallies) {
@@ -112,5 +202,6 @@ int main(int argc, char** argv) {
   if (!times.empty()) std::printf("\nslowest\n");
   for (size_t i = 0; i < times.size() && i < 10; ++i)
     std::printf("%10.1f ms  %s\n", 1000 * times[i].first, times[i].second.c_str());
+  if (twins) failures += run_twins(files, proofs);
   return failures == 0 ? 0 : 1;
 }

@@ -1,6 +1,7 @@
 #include "combine/line_merges.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <vector>
 
@@ -17,6 +18,7 @@
 #include "figure/data/tables.h"
 #include "figure/line_order.h"
 #include "figure/lines.h"
+#include "figure/points.h"
 #include "figure/data/table_growth.h"
 #include "prover/reasons.h"
 
@@ -132,6 +134,12 @@ bool points_within(int line, int merged) {
   for (int i = 1; i <= points.count; ++i)
     if (!on_merged.contains(points.at(i))) return false;
   return true;
+}
+
+// Two points drawn within a pixel and a half of each other.
+bool same_place(int p, int q) {
+  const figure::exact_place a = figure::exact_place_of(p), b = figure::exact_place_of(q);
+  return std::hypot(a.x - b.x, a.y - b.y) <= 1.5;
 }
 
 int points_in_all(int a, int b) {
@@ -295,6 +303,10 @@ int merge_lines(int a, int b, int /*point*/, const prover::reason_rec& reason, i
   }
   if (!nested && figure::line_at(plan.asked_line).points_on.count >= 3) {
     --count;
+    // Two points on two lines are one point only where the drawing puts
+    // them together; apart there, the third line is the same line as the
+    // two merged, kept on a record of its own, and the merge is left.
+    if (!same_place(plan.asked_p, plan.asked_q)) return 0;
     int record = 0;
     return find_or_add_coincidence(plan.asked_p, plan.asked_q, record, r);
   }

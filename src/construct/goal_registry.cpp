@@ -1,5 +1,7 @@
 #include "construct/data/goal_registry.h"
 
+#include <array>
+
 #include "construct/data/counts.h"
 #include "figure/data/registry.h"
 
@@ -62,9 +64,15 @@ void forget_taken_facts() {
       if (figure::fact_taken(goal_registry.conclusion_kinds[i], status[i])) status[i] = 0;
 }
 
-const bool registered = figure::register_table({"goal_registry", nullptr, nullptr,
-                                                [] { goal_registry = goal_registry_rec{}; }, follow_deletion,
-                                                figure::follow_stage::records, forget_taken_facts});
+// The goals as each auxiliary level found them. A trial's line merges
+// rewrite the goals' lines; a taken-back trial must leave them naming the
+// lines they named before it, not numbers the next trial gives new lines.
+std::array<goal_registry_rec, figure::layer_count> saved_goals;
+
+const bool registered = figure::register_table(
+    {"goal_registry", [](int layer) { saved_goals[layer] = goal_registry; },
+     [](int layer, const figure::table_counts_rec&) { goal_registry = saved_goals[layer]; },
+     [] { goal_registry = goal_registry_rec{}; }, follow_deletion, figure::follow_stage::records, forget_taken_facts});
 
 }  // namespace
 

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,7 @@
 #include "prover/data/fact_kind_rows.h"
 #include "prover/data/prover_state.h"
 #include "support/fact_audit.h"
+#include "support/false_twins.h"
 
 namespace {
 
@@ -106,6 +108,46 @@ TEST(ProblemCollection, EveryProblemIsSolvedAsItsFileSays) {
     EXPECT_TRUE(app::judge_outcome(run.outcome, source.expected) != app::outcome_verdict::worse)
         << "came out " << run.outcome << ", the file expects " << source.expected;
   }
+}
+
+// The problems whose false twin the search gives up quickly, a few from
+// each chapter; bench_corpus runs the twins of every proved problem.
+const std::set<std::string> quick_twins = {
+    "1-parallels-09",
+    "2-congruence-05",
+    "2-congruence-11",
+    "3-isosceles-08",
+    "3-isosceles-09",
+    "3-isosceles-11",
+    "4-right-05",
+    "4-right-14",
+    "5-parallelograms-02",
+    "5-parallelograms-06",
+    "5-parallelograms-08",
+    "6-midlines-01",
+    "6-midlines-02",
+    "6-midlines-06",
+    "6-midlines-08",
+    "6-midlines-10",
+    "7-similarity-12",
+    "8-circles-05",
+};
+
+TEST(ProblemCollection, NoFalseTwinOfAProvedProblemIsProved) {
+  size_t run = 0;
+  for (const std::string& file : collection_files()) {
+    if (quick_twins.count(std::filesystem::path(file).stem().string()) == 0) continue;
+    for (const test_support::false_twin& twin : test_support::false_twins_of(file)) {
+      SCOPED_TRACE(twin.name);
+      ++run;
+      ASSERT_TRUE(app::state_problem(twin.source.rows, twin.source.places));
+      const app::source_run solved = app::solve_problem_source(twin.source);
+      EXPECT_EQ(solved.outcome, "open");
+      EXPECT_TRUE(test_support::stored_facts_hold());
+      EXPECT_EQ(test_support::table_invariant_faults(), std::vector<std::string>{});
+    }
+  }
+  EXPECT_EQ(run, quick_twins.size());
 }
 
 TEST(ProblemCollection, AFileWithAnUnknownCodeOrAPointOffTheBoardIsCaught) {

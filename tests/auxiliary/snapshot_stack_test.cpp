@@ -6,7 +6,9 @@
 
 #include "auxiliary/aid_state.h"
 #include "auxiliary/snapshot_stack.h"
+#include "construct/data/goal_registry.h"
 #include "facts/data/segment_fact_tables.h"
+#include "facts/tables1/angle_relation_tables.h"
 #include "facts/tables1/segment_stores.h"
 #include "figure/circles.h"
 #include "figure/data/registry.h"
@@ -98,6 +100,27 @@ TEST_F(SnapshotStack, PopTakesBackPointsLinesCirclesFactsAndStartsTheRoundsFromT
   EXPECT_EQ(figure::point_at(d).x, figure::unplaced);
   EXPECT_EQ(figure::line_at(ad, 0).end1, 0);
   if (circle > 0) EXPECT_EQ(figure::circle_at(circle, 0).centre, 0);
+}
+
+// What a trial rewrites in place, not only appends: the goals follow its
+// line merges, and relations leave and change the angle relation lists.
+TEST_F(SnapshotStack, PopGivesTheGoalsAndTheAngleRelationListsBack) {
+  construct::goal_registry.conclusion_perpendicular_lines[0][construct::goal_normal_layer].lines = {1, 3};
+  facts::add_to_angle_relation_list(facts::angle_relation_list::equal, 4);
+  facts::add_to_angle_relation_list(facts::angle_relation_list::equal, 7);
+  const auto goals = construct::goal_registry;
+  const auto lists = facts::angle_relation_data.lists;
+
+  ASSERT_EQ(auxiliary::push_aid_level(), 0);
+  construct::goal_registry.conclusion_perpendicular_lines[0][construct::goal_normal_layer].lines = {1, 14};
+  facts::remove_from_angle_relation_list(facts::angle_relation_list::equal, 4);
+  facts::add_to_angle_relation_list(facts::angle_relation_list::sums, 4);
+  auxiliary::pop_aid_level();
+
+  EXPECT_EQ(construct::goal_registry, goals);
+  EXPECT_EQ(facts::angle_relation_list_entries(facts::angle_relation_list::equal)[0], 4);
+  EXPECT_EQ(figure::table_counts.equal_angle_relations_count, 2);
+  EXPECT_EQ(facts::angle_relation_data.lists, lists);
 }
 
 TEST_F(SnapshotStack, UsefulLevelStaysAndMarksTheLevelsBelow) {

@@ -96,7 +96,10 @@ TEST_F(LineMergeTest, MergesThatFindNothingToDoChangeNothing) {
   }
 }
 
-TEST_F(LineMergeTest, OuterPointsOnALongerLineCoincideInsteadOfMerging) {
+// A third line through the outer points of two lines to merge, the points
+// apart in the drawing: it is the same line on a record of its own, and the
+// points are not one.
+TEST_F(LineMergeTest, OuterPointsApartOnALongerLineAreNeitherMergedNorOnePoint) {
   line_of(a, b);
   line_of(b, c);
   const int e = point("E", 150, 300);
@@ -107,8 +110,7 @@ TEST_F(LineMergeTest, OuterPointsOnALongerLineCoincideInsteadOfMerging) {
   EXPECT_EQ(merge(1, 2), 0);
 
   EXPECT_EQ(figure::table_counts.line_merges_count, 0);
-  ASSERT_EQ(figure::table_counts.coincidences_count, 1);
-  EXPECT_EQ(coincidences[1].layers[0].pair, (std::array<int, 2>{a, c}));
+  EXPECT_EQ(figure::table_counts.coincidences_count, 0);
   for (int l : {1, 2}) EXPECT_EQ(figure::line_at(l).merged, 0);
   EXPECT_EQ(figure::table_counts.collinear_points_count, 0);
 }

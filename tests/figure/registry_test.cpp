@@ -32,6 +32,7 @@
 #include "facts/index/circle_quantities.h"
 #include "facts/index/point_pair_lines.h"
 #include "facts/index/segment_candidates.h"
+#include "construct/data/goal_registry.h"
 #include "facts/index/tried_constructions.h"
 #include "facts/tables1/arc_stores.h"
 #include "facts/tables1/common_parts.h"
@@ -88,6 +89,7 @@ struct program_image {
   std::vector<prover::line_vector_rec> line_vectors = prover::line_vectors;
   rules::triangle_pair_record_tables triangle_pair_records = rules::triangle_pair_records;
   int midpoint_candidate_recorded = facts::tried_constructions.midpoint_candidate_recorded;
+  construct::goal_registry_rec goals = construct::goal_registry;
   table_counts_rec counts = table_counts;
   table_counts_rec unindexed = unindexed_counts;
 };
@@ -281,6 +283,16 @@ const std::map<std::string, differ>& layered_tables() {
       {"candidate_list3",
        [](auto& a, auto& b, const layer_set& l) {
          return differences(a.triangle_pair_records.candidate_list3, b.triangle_pair_records.candidate_list3, l);
+       }},
+      // Kept whole per level: a trial rewrites them in place.
+      {"goal_registry",
+       [](auto& a, auto& b, const layer_set&) {
+         return a.goals == b.goals ? std::vector<std::string>{} : std::vector<std::string>{"goals"};
+       }},
+      {"angle_relation_lists",
+       [](auto& a, auto& b, const layer_set&) {
+         return a.angle_relation_data.lists == b.angle_relation_data.lists ? std::vector<std::string>{}
+                                                                           : std::vector<std::string>{"lists"};
        }},
       // The registries keep no layers; only the mark of a recorded midpoint
       // candidate comes back with a level.
@@ -536,6 +548,10 @@ TEST(Registry, EveryTableWithLayersIsRegistered) {
   // The registries of tried constructions keep no layers, but the mark of a
   // recorded midpoint candidate comes back with a level.
   declared.insert("tried_constructions");
+  // The goals and the angle relation lists keep no layers either; a level
+  // keeps a whole copy of each.
+  declared.insert("goal_registry");
+  declared.insert("angle_relation_lists");
   ASSERT_TRUE(declared.contains("points"));
   EXPECT_EQ(declared, registered_layered_names());
 }

@@ -50,6 +50,17 @@ TEST_F(SearchSoundnessRun, FeetOfPerpendicularsFromTheFootOfAnAltitudeReturn) {
   EXPECT_TRUE(test_support::stored_facts_hold());
 }
 
+TEST_F(SearchSoundnessRun, ABisectorPerpendicularToTheStraightLineIsNotProved) {
+  // OE and OF halve the adjacent angles AOC and BOC; OE is perpendicular to
+  // OF, not to OA. A trial once left the goal naming a line number that a
+  // later trial gave the foot of a perpendicular.
+  const auto solved = state_and_solve({{1, U"ABO"}, {0, U"C"}, {-50, U"OEAC"}, {-50, U"OFBC"}, {28, U"OEOA"}},
+                                      {{"A", 50, 231}, {"B", 750, 546}, {"O", 366, 372}, {"C", 400, 53},
+                                       {"E", 244, 161}, {"F", 597, 240}});
+  EXPECT_NE(solved.result, 2) << rows_of(solved);
+  EXPECT_EQ(solved.conclusion_status[0], 0);
+}
+
 TEST_F(SearchSoundnessRun, ABisectorThatHalvesTheBaseShowsEveryReason) {
   // AD halves the angle BAC and meets BC at D with BD = DC; AB = AC asked,
   // the bisector's proportion theorem left out.

@@ -1,6 +1,7 @@
 #include "facts/tables1/angle_relation_tables.h"
 
 #include <algorithm>
+#include <array>
 
 #include "figure/data/table_growth.h"
 
@@ -48,10 +49,17 @@ void forget_taken_relations() {
   }
 }
 
-// The lists keep no layers: an auxiliary level restores their counts with
-// the other counts, and entries past a count are written over.
+// The lists as each auxiliary level found them. A trial removes entries
+// and moves relations between lists; its counts alone coming back would
+// leave a list naming records the next trial fills with other relations.
+std::array<angle_relation_lists, figure::layer_count> saved_lists;
+
 const bool declared = angle_relations_table::declare() &&
-                      figure::register_table({"angle_relation_lists", nullptr, nullptr,
+                      figure::register_table({"angle_relation_lists",
+                                              [](int layer) { saved_lists[layer] = angle_relation_data.lists; },
+                                              [](int layer, const figure::table_counts_rec&) {
+                                                angle_relation_data.lists = saved_lists[layer];
+                                              },
                                               [] {
                                                 angle_relation_data.lists = angle_relation_lists{};
                                                 angle_relation_data.small_angle_coefficients = -1;

@@ -1,0 +1,40 @@
+// False twins of the collection's proved problems: the same statement with
+// one letter of the conclusion replaced by another point of the figure,
+// kept only where the drawn figure makes the new conclusion false by at
+// least 5 %. A sound prover proves none of them; the collection's test and
+// its benchmark run them.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/problem_source.h"
+
+namespace test_support {
+
+// How false a twin must be in the drawing, as a fraction.
+constexpr double least_twin_falseness = 0.05;
+
+struct false_twin {
+  std::string name;  // the problem's file name without ".txt", then the new conclusion row: "1-parallels-17 OEOA"
+  app::problem_source source;  // expecting "open"
+  double off = 0;  // how false in the drawing, as a fraction
+};
+
+// How far a conclusion row is from true in the figure stated last, as a
+// fraction: lengths and angles against the larger side, a direction
+// (parallel, perpendicular) in degrees against 90°. Where the conclusion
+// can be read several ways (a triangle's correspondence, a quadrilateral's
+// order, an isosceles triangle's apex) the reading nearest to true counts.
+// None for a sentence it cannot measure, a letter no point has, or a
+// figure too degenerate to tell.
+std::optional<double> conclusion_off(const app::typed_row& conclusion);
+
+// Up to `most` twins of a problem the file expects proved, in a fixed
+// order: the conclusion's letters from the last, each replaced by the
+// figure's points in their order. States the problem to measure its
+// figure; none for a problem not expected proved.
+std::vector<false_twin> false_twins_of(const std::string& file, int most = 1);
+
+}  // namespace test_support
