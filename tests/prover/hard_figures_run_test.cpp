@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <numbers>
 #include <random>
 #include <string>
 #include <vector>
@@ -139,5 +140,116 @@ TEST_F(HardFigures, AStatementFoundByFuzzingStoresInPlace) {
   EXPECT_GT(solved.reported_facts_count, 0);
   EXPECT_TRUE(test_support::stored_facts_hold());
 }
+
+// Statements that the prover proves, when it does, only through the
+// auxiliary search, each drawn on forty random figures from a fixed seed:
+// every solve returns with every stored fact, the search's too, true.
+struct search_statement {
+  const char* name;
+  std::vector<typed_row> rows;
+  // A figure on which the statement holds, its points to the nearest pixel;
+  // empty when the draw leaves the board.
+  std::vector<point_place> (*draw)(std::mt19937&);
+};
+
+struct vec {
+  double x, y;
+};
+
+vec operator+(vec a, vec b) { return {a.x + b.x, a.y + b.y}; }
+vec operator*(double k, vec a) { return {k * a.x, k * a.y}; }
+
+double uniform(std::mt19937& generator, double low, double high) {
+  return std::uniform_real_distribution<double>(low, high)(generator);
+}
+
+vec random_direction(std::mt19937& generator) {
+  const double angle = uniform(generator, 0, 2 * std::numbers::pi);
+  return {std::cos(angle), std::sin(angle)};
+}
+
+vec turned(vec u) { return {-u.y, u.x}; }
+
+// The named points on the board, each at least 30 px inside it; empty
+// when one falls outside.
+std::vector<point_place> on_board(const std::string& names, const std::vector<vec>& points) {
+  std::vector<point_place> places;
+  for (std::size_t i = 0; i < points.size(); ++i) {
+    const int x = static_cast<int>(std::lround(points[i].x)), y = static_cast<int>(std::lround(points[i].y));
+    if (x < 30 || x > 770 || y < 30 || y > 570) return {};
+    places.push_back({std::string(1, names[i]), x, y});
+  }
+  return places;
+}
+
+// AB ∥ CD with E between the lines, on the near side of B and D: the
+// angle BED is the sum of the angles ABE and CDE. D is pressed on the
+// parallel through C.
+std::vector<point_place> bent_between_parallels(std::mt19937& generator) {
+  const vec u = random_direction(generator), n = turned(u), centre{400, 300};
+  const double gap = uniform(generator, 140, 260);
+  const vec top = centre + (-gap / 2) * n, bottom = centre + (gap / 2) * n;
+  return on_board("ABCDE", {top + uniform(generator, -220, -80) * u, top + uniform(generator, 80, 220) * u,
+                            bottom + uniform(generator, -220, -80) * u, bottom + uniform(generator, 80, 220) * u,
+                            centre + uniform(generator, -0.3, 0.3) * gap * n + uniform(generator, -150, 40) * u});
+}
+
+// P on the perpendicular bisector of AB, well off AB.
+std::vector<point_place> equidistant_point(std::mt19937& generator) {
+  const vec a{uniform(generator, 60, 740), uniform(generator, 60, 540)}, u = random_direction(generator);
+  const double length = uniform(generator, 150, 500);
+  const vec b = a + length * u, middle = a + (length / 2) * u;
+  const double off = uniform(generator, 80, 320) * (uniform(generator, -1, 1) < 0 ? -1 : 1);
+  return on_board("PAB", {middle + off * turned(u), a, b});
+}
+
+// A triangle with an area over 20,000 px².
+std::vector<point_place> wide_triangle(std::mt19937& generator) {
+  const vec a{uniform(generator, 60, 740), uniform(generator, 60, 540)},
+      b{uniform(generator, 60, 740), uniform(generator, 60, 540)},
+      c{uniform(generator, 60, 740), uniform(generator, 60, 540)};
+  if (std::fabs((b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y)) < 40000) return {};
+  return on_board("ABC", {a, b, c});
+}
+
+// The isosceles trapezoid with bases AB = 10 and CD = 4 and legs 5, at a
+// random place, turn, side and scale; D is built from A, B and C.
+std::vector<point_place> isosceles_trapezoid(std::mt19937& generator) {
+  const vec a{uniform(generator, 30, 770), uniform(generator, 30, 570)}, u = random_direction(generator);
+  const double unit = uniform(generator, 35, 65);
+  const vec n = (uniform(generator, -1, 1) < 0 ? -unit : unit) * turned(u);
+  const vec b = a + 10 * unit * u;
+  std::vector<point_place> places = on_board("ABCD", {a, b, b + -3 * unit * u + 4 * n, a + 3 * unit * u + 4 * n});
+  if (!places.empty()) places.pop_back();
+  return places;
+}
+
+class SearchFigures : public HardFigures, public ::testing::WithParamInterface<search_statement> {};
+
+TEST_P(SearchFigures, FortyRandomFiguresReturnWithTrueFacts) {
+  std::mt19937 generator(20261215);
+  for (int drawn = 0; drawn < 40;) {
+    const std::vector<point_place> places = GetParam().draw(generator);
+    if (places.empty()) continue;
+    ++drawn;
+    state_and_solve(GetParam().rows, places);
+    EXPECT_TRUE(test_support::stored_facts_hold()) << GetParam().name << " " << place_text(places);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Statements, SearchFigures,
+    ::testing::Values(
+        search_statement{"the angle at the bend", {{2, U"ABCD"}, {0, U"E"}, {51, U"BEDABECDE"}}, bent_between_parallels},
+        search_statement{"the perpendicular bisector", {{-1, U"PAPB"}, {29, U"PAB"}}, equidistant_point},
+        search_statement{"the perpendicular bisector with the area given",
+                         {{-1, U"PAPB"}, {-47, U"PAB12\r"}, {29, U"PAB"}},
+                         equidistant_point},
+        search_statement{"half the area on the median",
+                         {{-20, U"ABC"}, {5, U"BCD"}, {-47, U"ABC10\r"}, {56, U"ABD"}},
+                         wide_triangle},
+        search_statement{"the area of the isosceles trapezoid",
+                         {{-14, U"ABCD"}, {-6, U"AB10\r"}, {-6, U"CD4\r"}, {-6, U"AD5\r"}, {57, U"ABCD"}},
+                         isosceles_trapezoid}));
 
 }  // namespace
