@@ -93,4 +93,13 @@ TEST_F(SearchSoundnessRun, FalseLengthsAtACircumcentreEndUnproved) {
   }
 }
 
+TEST_F(SearchSoundnessRun, AnAngleAtAFootOnTheBisectorIsNotProvedEqual) {
+  // ∠BAF = ∠FDA is false in the figure by about 12 %; it was once proved
+  // through a point the figure does not have.
+  const auto solved = state_and_solve({{-20, U"ABC"}, {-51, U"BACBCD"}, {5, U"ADM"}, {-23, U"MADBCF"}, {30, U"BAFFDA"}},
+                                      {{"A", 659, 539}, {"B", 90, 60}, {"C", 212, 200}});
+  EXPECT_NE(solved.result, 2) << rows_of(solved);
+  EXPECT_TRUE(test_support::stored_facts_hold());
+}
+
 }  // namespace
