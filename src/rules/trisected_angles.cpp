@@ -102,9 +102,9 @@ int register_trisected_angle(int a, int b, int c, const prover::reason_rec& reas
   // first two do and the outer rays turn the same way: three parts of 150°
   // turn 450°, and their outer rays bound an angle of 90°, not their sum.
   std::string text;
-  if (figure::angle_number(x.first_point, vertex, y.second_point, text, 0) <= 0) return facts::result_nothing;
   const int whole = figure::angle_number(x.first_point, vertex, z.second_point, text, 0);
-  if (whole <= 0) return facts::result_nothing;
+  if (whole <= 0 || figure::angle_number(x.first_point, vertex, y.second_point, text, 0) <= 0)
+    return facts::result_nothing;
 
   int& count = figure::table_counts.angle_list_count;
   ++count;
