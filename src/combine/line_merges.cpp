@@ -127,15 +127,6 @@ int standing_line(int line) {
   return line;
 }
 
-// Every point of `line` stands in the list of `merged`.
-bool points_within(int line, int merged) {
-  const auto& points = figure::line_at(line).points_on;
-  const auto& on_merged = figure::line_at(merged).points_on;
-  for (int i = 1; i <= points.count; ++i)
-    if (!on_merged.contains(points.at(i))) return false;
-  return true;
-}
-
 // Two points drawn within a pixel and a half of each other.
 bool same_place(int p, int q) {
   const figure::exact_place a = figure::exact_place_of(p), b = figure::exact_place_of(q);
@@ -274,7 +265,7 @@ int merge_lines(int a, int b, int /*point*/, const prover::reason_rec& reason, i
     a = standing_line(merged);
     b = outside;
     if (a == b) return 0;
-    if (!points_within(b, a)) break;
+    if (!figure::every_point_on(b, a)) break;
     // A second record of the merged line: it is marked as merged there,
     // and its facts move onto it.
     mark_merged(b, a);

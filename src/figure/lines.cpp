@@ -124,6 +124,14 @@ int vector_mark(const line_layer_rec& line) {
 
 int vector_mark(int line) { return valid_line(line) ? vector_mark(line_at(line)) : 0; }
 
+bool every_point_on(int line, int other) {
+  const auto& source = line_at(line).points_on;
+  const auto& target = line_at(other).points_on;
+  for (int i = 1; i <= source.count; ++i)
+    if (!target.contains(source.at(i))) return false;
+  return true;
+}
+
 int line_through(int a, int b) {
   int pos_a = 0, pos_b = 0;
   return line_of_two_points(a, b, pos_a, pos_b);

@@ -52,6 +52,9 @@ int draw_line_between_points(int a, int b, int& pos_a, int& pos_b, int mode, int
 int vector_mark(const line_layer_rec& line);
 int vector_mark(int line);
 
+// Whether every point listed on line `line` is listed on line `other`.
+bool every_point_on(int line, int other);
+
 // The shown figure line AB, found or created and painted, for constructions
 // that want the line but not the points' positions on it.
 int draw_shown_line(int a, int b);

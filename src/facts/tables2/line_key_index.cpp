@@ -6,20 +6,10 @@
 #include "facts/data/bisection.h"
 #include "facts/index/point_pair_lines.h"
 #include "figure/data/tables.h"
+#include "figure/lines.h"
 
 namespace facts {
 
-namespace {
-
-bool every_point_on(int from, int to) {
-  const auto& source = figure::line_at(from).points_on;
-  const auto& target = figure::line_at(to).points_on;
-  for (int i = 1; i <= source.count; ++i)
-    if (!target.contains(source.at(i))) return false;
-  return true;
-}
-
-}  // namespace
 
 void update_line_key_index(int a, int b, int pa, int pb, int line, const prover::reason_rec& reason) {
   if (!figure::enters_point_pair_index(a) || !figure::enters_point_pair_index(b)) return;
@@ -36,7 +26,7 @@ void update_line_key_index(int a, int b, int pa, int pb, int line, const prover:
         !figure::valid_line(old_line) ||
         figure::line_at(old_line).points_on.count < figure::line_at(line).points_on.count;
     if (!old_is_shorter) return;
-    if (figure::valid_line(old_line) && !every_point_on(old_line, line)) return;
+    if (figure::valid_line(old_line) && !figure::every_point_on(old_line, line)) return;
     entry.line = line;
     entry.position1 = pa;
     entry.position2 = pb;
