@@ -98,9 +98,13 @@ int register_trisected_angle(int a, int b, int c, const prover::reason_rec& reas
   const figure::angle_layer_rec &x = angles[order[0]], &y = angles[order[1]], &z = angles[order[2]];
   const std::array<int, 4> lines{x.first_line, y.first_line, z.first_line, z.second_line};
   if (same_rays(lines)) return facts::result_nothing;
+  // The parts make up one angle less than a straight one only where the
+  // first two do and the outer rays turn the same way: three parts of 150°
+  // turn 450°, and their outer rays bound an angle of 90°, not their sum.
   std::string text;
   const int whole = figure::angle_number(x.first_point, vertex, z.second_point, text, 0);
-  if (whole <= 0) return facts::result_nothing;
+  if (whole <= 0 || figure::angle_number(x.first_point, vertex, y.second_point, text, 0) <= 0)
+    return facts::result_nothing;
 
   int& count = figure::table_counts.angle_list_count;
   ++count;

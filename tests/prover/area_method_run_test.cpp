@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "app/headless.h"
 #include "facts/tables2/equation_text.h"
@@ -53,6 +54,27 @@ TEST_F(AreaMethodRun, AGoldenSectionGivesTheQuadraticEquationOfItsRatioAndItsRoo
   EXPECT_EQ(goal->rule, resources::rule_quadratic_formula);
   EXPECT_EQ(resources::rule(goal->rule).name, "一元二次方程求根公式");
   EXPECT_TRUE(test_support::stored_facts_hold());
+}
+
+TEST_F(AreaMethodRun, SegmentsThatOnlyMeetOnTheLineAreNoGoldenSection) {
+  // AB : AD = BC : AB with C short of D, and AB : BD = BD : CD with C past
+  // A: both hold in the drawing, and neither ratio is the golden one.
+  struct problem {
+    std::u32string proportion, asked;
+    std::vector<app::point_place> places;
+  };
+  const problem problems[] = {
+      {U"ABADBCAB", U"ABBC", {{"A", 100, 300}, {"D", 700, 300}, {"B", 400, 300}, {"C", 550, 300}}},
+      {U"ABBDBDCD", U"ABBD", {{"A", 50, 300}, {"D", 523, 300}, {"B", 250, 300}, {"C", 150, 300}}},
+  };
+  for (const problem& p : problems) {
+    SCOPED_TRACE(std::string(p.proportion.begin(), p.proportion.end()));
+    platform::resize_canvas(figure::board(), 800, 600);
+    ASSERT_TRUE(app::state_problem({{1, U"ADB"}, {1, U"ADC"}, {-40, p.proportion}, {37, p.asked}}, p.places));
+    const app::solve_outcome solved = app::solve_stated_problem();
+    EXPECT_NE(solved.result, 2);
+    EXPECT_TRUE(test_support::stored_facts_hold());
+  }
 }
 
 }  // namespace

@@ -97,6 +97,12 @@ TEST_F(TrisectedAnglesTest, AnglesThatDoNotMakeUpOneAngleLessThanAStraightOneAre
   const std::vector<int> f = rays(w, {0, 80, 160, 240});
   EXPECT_EQ(rules::register_trisected_angle(angle(f[0], w, f[1]), angle(f[1], w, f[2]), angle(f[2], w, f[3]), {}),
             facts::result_nothing);
+  // Three angles of 150: 450 in all, past a full turn, though the outer
+  // rays bound an angle of 90.
+  const int u = placed("U", 300, 500);
+  const std::vector<int> g = rays(u, {0, 150, 300, 450});
+  EXPECT_EQ(rules::register_trisected_angle(angle(g[0], u, g[1]), angle(g[1], u, g[2]), angle(g[2], u, g[3]), {}),
+            facts::result_nothing);
   // Three angles at different vertices.
   EXPECT_EQ(rules::register_trisected_angle(angle(e[0], v, e[1]), angle(e[1], v, e[2]), angle(f[0], w, f[1]), {}),
             facts::result_nothing);

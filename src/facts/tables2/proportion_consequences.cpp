@@ -65,19 +65,23 @@ int golden_section_equation(int p, int q, int r, int s, const std::string& sign,
 // The ratio that satisfies the equation is that of the longer segment to
 // the shorter one of the golden cut: AB / CD in the first arrangements, GH
 // / EF in the second (the proportion's normal form puts the longer one
-// last there).
+// last there). A cut it is only where the proportion's segments are the
+// whole and its two pieces: AB / AD = BD / AB with the pieces ending at
+// the whole's far end D, or AB / BD = BD / AD with the whole starting at
+// the piece's start A. Two segments that merely meet on the line, as in
+// AB / AD = BC / AB with C short of D, hold no such equation.
 int golden_sections(const proportion_layer_rec& p, const reason_rec& reason) {
   const auto& l = p.lines;
   if (l[0] == 0 || l[0] != l[1] || l[0] != l[2] || l[0] != l[3]) return result_nothing;
   const auto& e = p.ends;
   const auto codes = p.position_codes;
   const auto is = [&codes](int first, int second) { return codes[0] == first && codes[1] == second; };
-  if (e[6] == e[0] && e[7] == e[1]) {
+  if (e[6] == e[0] && e[7] == e[1] && e[5] == e[3]) {
     if (is(second_follows_first, starts_together_second_shorter))
       return golden_section_equation(e[0], e[1], e[2], e[3], "-1", reason);
     if (is(starts_together_first_shorter, first_follows_second))
       return golden_section_equation(e[6], e[7], e[4], e[5], "-1", reason);
-  } else if (e[2] == e[4] && e[3] == e[5]) {
+  } else if (e[2] == e[4] && e[3] == e[5] && e[6] == e[0]) {
     if (is(second_follows_first, ends_together_first_inside))
       return golden_section_equation(e[0], e[1], e[2], e[3], "1", reason);
     if (is(ends_together_second_inside, first_follows_second))
