@@ -15,6 +15,7 @@
 #include "statement/sentences.h"
 #include "statement/solving.h"
 #include "statement/templates.h"
+#include "support/ink.h"
 
 #include <QAction>
 
@@ -32,18 +33,10 @@ class SolveCommandsWindow : public MainWindowTest {
   // Pixels of the problem window's picture that are not white, in rows
   // y0..y1 and columns 0..x1.
   static int ink(int y0, int y1, int x1 = 120) {
-    const platform::canvas& c = statement::problem_picture();
-    int count = 0;
-    for (int y = y0; y < y1; ++y)
-      for (int x = 0; x < x1; ++x) count += platform::pixel(c, x, y) != 0xFFFFFFu;
-    return count;
+    return test_support::ink_within(statement::problem_picture(), 0, y0, x1, y1).count;
   }
   static int red(int y0, int y1) {
-    const platform::canvas& c = statement::problem_picture();
-    int count = 0;
-    for (int y = y0; y < y1; ++y)
-      for (int x = 0; x < platform::canvas_width(c); ++x) count += platform::pixel(c, x, y) == platform::palette_colour(12);
-    return count;
+    return test_support::colour_count(statement::problem_picture(), platform::palette_colour(12), y0, y1);
   }
   // The band of the header printed above the first conclusion row.
   static int header_ink() {
