@@ -165,6 +165,36 @@ TEST_F(ExactPlaces, AFigureReadBackFindsTheExactPlacesOfItsBuiltPoints) {
   for (const auto& p : midpoints_of_midpoints_places(a, b, c, d)) EXPECT_LT(gap(exact(p.name), p.at), 1e-6) << p.name;
 }
 
+// P's two tangents to the circle about O through A: each touch point stands
+// exactly on the circle, its radius square to its tangent, whether the
+// sentence built it or a figure read back from its file found it again.
+TEST_F(ExactPlaces, TouchPointsOfTangentsFromAPointStandExactlyWhereTheyTouch) {
+  const auto touches = [](const char* name) {
+    const auto at = [](const char* point) {
+      const figure::exact_place e = figure::exact_place_of(point_named(point));
+      return spot{e.x, e.y};
+    };
+    const spot o = at("O"), a = at("A"), p = at("P"), t = at(name);
+    const double radius = gap(o, t);
+    EXPECT_NEAR(radius, gap(o, a), 1e-6) << name;
+    EXPECT_NEAR((t.x - o.x) * (p.x - t.x) + (t.y - o.y) * (p.y - t.y), 0, 1e-6 * radius * gap(p, t)) << name;
+  };
+  ASSERT_TRUE(app::state_problem({{7, U"OAB"}, {0, U"P"}, {-33, U"POAT"}, {-33, U"POAS"}},
+                                 {{"O", 270, 300}, {"A", 100, 300}, {"B", 212, 140}, {"P", 690, 380},
+                                  {"T", 307, 466}, {"S", 366, 159}}));
+  touches("T");
+  touches("S");
+
+  const std::string path = ::testing::TempDir() + "tangent_touch_points.tvk";
+  ASSERT_EQ(statement::save_problem(path), statement::save_outcome::written);
+  platform::reset_platform();
+  statement::load_sentence_templates();
+  ASSERT_TRUE(statement::load_problem(path));
+  std::remove(path.c_str());
+  touches("T");
+  touches("S");
+}
+
 // Chains of feet, midpoints and meetings on many triangles: each point is
 // built from points built before it.
 TEST_F(ExactPlaces, ChainsOfFeetMidpointsAndMeetingsAreDrawnWhereBuilt) {
