@@ -5,16 +5,14 @@
 
 #include "app/data/shell_state.h"
 #include "app/file_commands.h"
-#include "construct/recompute.h"
+#include "app/reset.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
 #include "platform/messages.h"
 #include "platform/ui.h"
 #include "prover/data/prover_state.h"
-#include "prover/problem_intake.h"
 #include "resources/string_table.h"
 #include "statement/example_record.h"
-#include "statement/replay.h"
 #include "statement/sentences.h"
 #include "statement/solving.h"
 
@@ -101,7 +99,7 @@ void load_listed_example(int index) {
     return;
   }
   // The reset comes with the replay, once the record is known to be sound.
-  statement::load_example(example->problem);
+  replay_problem(example->problem);
   const std::string mark = platform::take_characters(example->title, statement::example_title_width - 1, 1);
   statement::solving.choice_problem = mark == "~" ? 1 : 0;
   shell.problem_window_title = resources::string_text(problem_window_prefix) + without_spaces(example->title);
@@ -109,9 +107,6 @@ void load_listed_example(int index) {
   platform::set_caption("Wenti_form", shell.problem_window_title + resources::string_text(solving_suffix));
   platform::set_enabled("Inputcond", false);
   platform::set_enabled("conclusion", false);
-  for (int row = 0; row < figure::table_counts.problem_rows_count; ++row)
-    prover::apply_problem_record(row, 0, -1);
-  construct::free_unconstructed_points();
   note_problem_saved();
 }
 

@@ -12,6 +12,7 @@
 #include "board/data/tool_state.h"
 #include "board/dynamic_figure.h"
 #include "construct/data/counts.h"
+#include "construct/recompute.h"
 #include "facts/data/fact_tables.h"
 #include "facts/index/point_pair_lines.h"
 #include "figure/data/registry.h"
@@ -24,9 +25,12 @@
 #include "platform/ui.h"
 #include "prover/data/fact_kinds.h"
 #include "prover/data/prover_state.h"
+#include "prover/problem_intake.h"
 #include "resources/string_table.h"
 #include "resources/theorem_selection.h"
 #include "rules/angle_groups.h"
+#include "statement/packed_problem.h"
+#include "statement/replay.h"
 #include "statement/sentences.h"
 #include "statement/solving.h"
 
@@ -96,6 +100,12 @@ void clear_windows() {
 }
 
 }  // namespace
+
+void replay_problem(const statement::problem_rec& record) {
+  statement::load_example(record);
+  for (int row = 0; row < figure::table_counts.problem_rows_count; ++row) prover::apply_problem_record(row, 0, -1);
+  construct::free_unconstructed_points();
+}
 
 void clear_data_base() { figure::reset_for_new_problem(); }
 

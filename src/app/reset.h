@@ -3,10 +3,18 @@
 // texts, the sentence templates and the textbook contents survive.
 #pragma once
 
+namespace statement {
+struct problem_rec;
+}
+
 namespace app {
 
 // The full reset before a new problem is entered, opened or solved again.
 void initial_all();
+// A packed problem put back as a new one: the full reset, the replay of its
+// rows and figure, the facts its rows give, and its points as free to drag
+// as its rows leave them.
+void replay_problem(const statement::problem_rec& record);
 // The drawing, proving and display state, then every table.
 void reset_drawing_state();
 // Empties every program table through its subsystem's own reset.

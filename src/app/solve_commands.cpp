@@ -25,7 +25,6 @@
 #include "statement/entry_state.h"
 #include "statement/packed_problem.h"
 #include "statement/problem_rows.h"
-#include "statement/replay.h"
 #include "statement/sentences.h"
 #include "statement/solving.h"
 
@@ -122,14 +121,15 @@ void remove_last_row(int n) {
 
 void run_() {
   auto& st = statement::statement_data;
-  const int solve_state = statement::solving.solve_state;
   // A shown proof is continued by the prover where it stopped, on the facts
   // and constructions it has: putting the stated problem back would take
   // them away.
-  const bool continued =
-      solve_state == statement::solve_proof_shown || solve_state == statement::solve_resumed_found;
+  const bool continued = statement::solving.solve_state == statement::solve_proof_shown ||
+                         statement::solving.solve_state == statement::solve_resumed_found;
   if (!continued) {
-    if (prover::state.prover_phase > 1) statement::load_example(st.problem_snapshots[0]);
+    // After a run the problem is put back as it was stated, and the run
+    // below starts on it afresh.
+    if (prover::state.prover_phase > 1) replay_problem(st.problem_snapshots[0]);
     st.problem_snapshots[0] = statement::pack_example_record();
   }
   platform::set_visible("run", false);
@@ -140,7 +140,7 @@ void run_() {
     continue_solve_run();
     return;
   }
-  if (solve_state != statement::solve_none) return;
+  if (statement::solving.solve_state != statement::solve_none) return;
   platform::set_enabled("re_name", false);
   if (st.proof_display_mode != statement::proof_display_solved) {
     st.proof_display_mode = proof_display_whole;

@@ -11,6 +11,7 @@
 #include "shell_fixture.h"
 #include "statement/problem_rows.h"
 #include "statement/sentences.h"
+#include "support/ink.h"
 
 #include <QToolButton>
 
@@ -23,11 +24,7 @@ class ContradictingValues : public MainWindowTest {
  protected:
   // Pixels of the problem window's picture in light red, in rows y0..y1.
   static int red(int y0, int y1) {
-    const platform::canvas& c = statement::problem_picture();
-    int count = 0;
-    for (int y = y0; y < y1; ++y)
-      for (int x = 0; x < platform::canvas_width(c); ++x) count += platform::pixel(c, x, y) == platform::palette_colour(12);
-    return count;
+    return test_support::colour_count(statement::problem_picture(), platform::palette_colour(12), y0, y1);
   }
 
 };

@@ -2,7 +2,6 @@
 // the main window.
 #include "app/problem_source.h"
 #include "board_scale.h"
-#include "shell_fixture.h"
 #include "statement/example_record.h"
 #include "statement/sentences.h"
 
@@ -18,26 +17,16 @@
 #include <vector>
 
 #include "app/windows/main_window.h"
+#include "main_window_fixture.h"
 
 namespace {
 
-class DocumentWindows : public ShellTest {
+class DocumentWindows : public ExampleLibraryWindowTest {
  protected:
-  void SetUp() override {
-    ShellTest::SetUp();
-    std::filesystem::copy_file(EXAMPLE_LIBRARY, folder / "example.qel");
-    window = std::make_unique<app::main_window>("");
-    platform::use_responder(true);
-  }
-  void TearDown() override {
-    window.reset();
-    ShellTest::TearDown();
-  }
   template <typename T>
   T* child(const char* name) {
     return window->findChild<T*>(name);
   }
-  std::unique_ptr<app::main_window> window;
 };
 
 TEST_F(DocumentWindows, TheExampleMenuListsTheLibraryAndADoubleClickLoads) {

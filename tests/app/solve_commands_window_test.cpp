@@ -15,6 +15,7 @@
 #include "statement/sentences.h"
 #include "statement/solving.h"
 #include "statement/templates.h"
+#include "support/ink.h"
 
 #include <QAction>
 
@@ -32,18 +33,10 @@ class SolveCommandsWindow : public MainWindowTest {
   // Pixels of the problem window's picture that are not white, in rows
   // y0..y1 and columns 0..x1.
   static int ink(int y0, int y1, int x1 = 120) {
-    const platform::canvas& c = statement::problem_picture();
-    int count = 0;
-    for (int y = y0; y < y1; ++y)
-      for (int x = 0; x < x1; ++x) count += platform::pixel(c, x, y) != 0xFFFFFFu;
-    return count;
+    return test_support::ink_within(statement::problem_picture(), 0, y0, x1, y1).count;
   }
   static int red(int y0, int y1) {
-    const platform::canvas& c = statement::problem_picture();
-    int count = 0;
-    for (int y = y0; y < y1; ++y)
-      for (int x = 0; x < platform::canvas_width(c); ++x) count += platform::pixel(c, x, y) == platform::palette_colour(12);
-    return count;
+    return test_support::colour_count(statement::problem_picture(), platform::palette_colour(12), y0, y1);
   }
   // The band of the header printed above the first conclusion row.
   static int header_ink() {
@@ -126,3 +119,30 @@ TEST_F(SolveCommandsWindow, BackspaceThatTakesTheOnlyConclusionTakesItsHeader) {
 }
 
 }  // namespace
+
+TEST_F(SolveCommandsWindow, SolveAgainAfterAnOpenRunSolvesTheStatedProblemAfresh) {
+  // AD = BC does not follow: the first run ends open. Solve again puts the
+  // problem back as it was stated and runs on it, with its conclusion and
+  // its free points as before.
+  ASSERT_TRUE(app::state_problem({{-20, U"ABC"}, {5, U"BCD"}, {25, U"ADBC"}},
+                                 {{"A", 200, 100}, {"B", 100, 300}, {"C", 350, 320}}));
+  const auto freedoms = [] {
+    std::string all;
+    for (int p = 1; p <= figure::table_counts.points_count; ++p) all += std::to_string(figure::point_at(p).freedom);
+    return all;
+  };
+  const std::string stated = freedoms();
+  ASSERT_EQ(stated, "2220");
+  choose("solve");
+  ASSERT_EQ(prover::state.prover_phase, prover::phase_finished);
+  const int facts_after_first = figure::table_counts.reported_facts_count;
+  for (int again = 1; again <= 2; ++again) {
+    choose("solve");
+    EXPECT_EQ(prover::state.prover_phase, prover::phase_finished) << "run " << again + 1;
+    EXPECT_EQ(figure::table_counts.reported_facts_count, facts_after_first) << "run " << again + 1;
+    EXPECT_EQ(figure::table_counts.conclusions_count, 1);
+    EXPECT_EQ(construct::goal_registry.conclusion_status[0][0], 0);
+    EXPECT_EQ(figure::table_counts.points_count, 4);
+    EXPECT_EQ(freedoms(), stated) << "the points drag as before";
+  }
+}

@@ -8,7 +8,6 @@
 #include "figure/data/tables.h"
 #include "figure/paint.h"
 #include "figure/points.h"
-#include "shell_fixture.h"
 #include "statement/entry_state.h"
 #include "statement/problem_rows.h"
 #include "statement/sentences.h"
@@ -21,23 +20,14 @@
 
 #include "app/example_library.h"
 #include "app/windows/main_window.h"
+#include "main_window_fixture.h"
 #include "platform/dialogs.h"
 #include "platform/messages.h"
 
 namespace {
 
-class StatementSteps : public ShellTest {
+class StatementSteps : public ExampleLibraryWindowTest {
  protected:
-  void SetUp() override {
-    ShellTest::SetUp();
-    std::filesystem::copy_file(EXAMPLE_LIBRARY, folder / "example.qel");
-    window = std::make_unique<app::main_window>("");
-    platform::use_responder(true);
-  }
-  void TearDown() override {
-    window.reset();
-    ShellTest::TearDown();
-  }
   QAction* item(const std::string& name) { return window->findChild<QAction*>(QString::fromStdString(name)); }
 
   // The sentence item `name` of the conditions menu, with the letters and
@@ -97,7 +87,6 @@ class StatementSteps : public ShellTest {
     state("S61");
   }
 
-  std::unique_ptr<app::main_window> window;
   std::vector<std::function<void()>> acts;
 };
 

@@ -14,14 +14,7 @@
 
 namespace {
 
-class PairThroughPoint : public test_support::HeadlessRunTest {
- protected:
-  static std::string rows_of(const app::solve_outcome& solved) {
-    std::string all;
-    for (const auto& row : solved.proof_rows) all += row.text + "\n";
-    return all;
-  }
-};
+class PairThroughPoint : public test_support::HeadlessRunTest {};
 
 TEST_F(PairThroughPoint, TheBisectorProofBuildsItsPointBeforeUsingIt) {
   // AD halves the angle BAC and BD = DC is given, though A is drawn off the

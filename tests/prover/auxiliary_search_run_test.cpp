@@ -37,11 +37,6 @@ class AuxiliarySearchRun : public test_support::HeadlessRunTest {
     std::sort(all.begin(), all.end());
     return all;
   }
-  static std::string rows_of(const app::solve_outcome& solved) {
-    std::string all;
-    for (const auto& row : solved.proof_rows) all += row.text + " | " + std::to_string(row.rule) + "\n";
-    return all;
-  }
 };
 
 const std::vector<app::point_place> isosceles_places{{"A", 400, 80}, {"B", 300, 300}, {"C", 500, 300}};

@@ -23,12 +23,6 @@ using app::typed_row;
 
 class LengthConsequencesRun : public test_support::HeadlessRunTest {
  protected:
-  // Every proof row, one a line, for a failure message.
-  static std::string rows_of(const app::solve_outcome& solved) {
-    std::string text;
-    for (const auto& row : solved.proof_rows) text += row.text + "\n";
-    return text;
-  }
   static bool cites(const prover::reason_head_rec& head, int kind, int record) {
     for (int i = 0; i < head.premise_count; ++i)
       if (head.premises[i] == prover::premise_rec{kind, record}) return true;

@@ -28,11 +28,6 @@ namespace {
 class ParallelsInSearchRun : public test_support::HeadlessRunTest {
  protected:
   static std::string statement_of(const app::proof_row& row) { return row.text.substr(0, row.text.find("!~")); }
-  static std::string rows_of(const app::solve_outcome& solved) {
-    std::string all;
-    for (const auto& row : solved.proof_rows) all += row.text + " | " + std::to_string(row.rule) + "\n";
-    return all;
-  }
   static std::string trials() {
     std::string all;
     for (const auto& t : auxiliary::trial_log) {

@@ -25,11 +25,6 @@ class SearchSoundnessRun : public test_support::HeadlessRunTest {
     EXPECT_TRUE(app::state_problem(rows, places)) << statement::statement_data.clash_message;
     return app::solve_stated_problem();
   }
-  static std::string rows_of(const app::solve_outcome& solved) {
-    std::string all;
-    for (const auto& row : solved.proof_rows) all += row.text + " | " + std::to_string(row.rule) + "\n";
-    return all;
-  }
 };
 
 TEST_F(SearchSoundnessRun, TwoPerpendicularMeetingsOnACircleReturn) {

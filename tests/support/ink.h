@@ -44,4 +44,12 @@ inline ink_box ink_within(const platform::canvas& c, int x0, int y0, int x1, int
   return box;
 }
 
+// Pixels of exactly `colour` in rows y0 <= y < y1, across the whole width.
+inline int colour_count(const platform::canvas& c, platform::colour colour, int y0, int y1) {
+  int n = 0;
+  for (int y = y0; y < y1; ++y)
+    for (int x = 0; x < platform::canvas_width(c); ++x) n += platform::pixel(c, x, y) == colour;
+  return n;
+}
+
 }  // namespace test_support

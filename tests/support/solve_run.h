@@ -32,6 +32,12 @@ class HeadlessRunTest : public ::testing::Test {
       if (row.conclusion == 1) return &row;
     return nullptr;
   }
+  // Every proof row with the theorem it cites, for failure messages.
+  static std::string rows_of(const app::solve_outcome& solved) {
+    std::string all;
+    for (const auto& row : solved.proof_rows) all += row.text + " | " + std::to_string(row.rule) + "\n";
+    return all;
+  }
   static int point_named(const std::string& name) {
     for (int p = 1; p <= 26; ++p)
       if (figure::valid_point(p) && figure::point_at(p).name == name) return p;
