@@ -91,6 +91,17 @@ class ExactPlaces : public ::testing::Test {
   }
   void TearDown() override { platform::reset_platform(); }
 
+  // The figure saved to a file of that name and read back in a fresh start.
+  static bool saved_and_read_back(const std::string& name) {
+    const std::string path = ::testing::TempDir() + name;
+    if (statement::save_problem(path) != statement::save_outcome::written) return false;
+    platform::reset_platform();
+    statement::load_sentence_templates();
+    const bool read = statement::load_problem(path);
+    std::remove(path.c_str());
+    return read;
+  }
+
   static void drag(const char* name, int x, int y) {
     const int point = point_named(name);
     construct::place_moving_point(point, x, y);
@@ -141,12 +152,7 @@ TEST_F(ExactPlaces, AFigureReadBackFindsTheExactPlacesOfItsBuiltPoints) {
                                  {{"A", 240, 397}, {"B", 529, 82}, {"C", 547, 269}, {"D", 139, 507}}));
   std::vector<figure::point_layer_rec> before;
   for (int p = 1; p <= figure::table_counts.points_count; ++p) before.push_back(figure::point_at(p));
-  const std::string path = ::testing::TempDir() + "exact_places.tvk";
-  ASSERT_EQ(statement::save_problem(path), statement::save_outcome::written);
-  platform::reset_platform();
-  statement::load_sentence_templates();
-  ASSERT_TRUE(statement::load_problem(path));
-  std::remove(path.c_str());
+  ASSERT_TRUE(saved_and_read_back("exact_places.tvk"));
 
   // The file keeps whole pixels, and they stay as they were read.
   ASSERT_EQ(figure::table_counts.points_count, int(before.size()));
@@ -185,12 +191,7 @@ TEST_F(ExactPlaces, TouchPointsOfTangentsFromAPointStandExactlyWhereTheyTouch) {
   touches("T");
   touches("S");
 
-  const std::string path = ::testing::TempDir() + "tangent_touch_points.tvk";
-  ASSERT_EQ(statement::save_problem(path), statement::save_outcome::written);
-  platform::reset_platform();
-  statement::load_sentence_templates();
-  ASSERT_TRUE(statement::load_problem(path));
-  std::remove(path.c_str());
+  ASSERT_TRUE(saved_and_read_back("tangent_touch_points.tvk"));
   touches("T");
   touches("S");
 }
