@@ -116,7 +116,9 @@ std::string add_parts(const std::string& a, const std::string& b, int simplify, 
 
 }  // namespace
 
-std::string add_value(const std::string& a, const std::string& b, int simplify, int& approximate) {
+namespace {
+
+std::string add_value_fresh(const std::string& a, const std::string& b, int simplify, int& approximate) {
   if (has(a, '.') || has(b, '.')) approximate = -1;
   if (has(a, 'F') || has(b, 'F')) return "F";
   if (a.empty() || a == "0") return pass_through(b);
@@ -129,7 +131,16 @@ std::string add_value(const std::string& a, const std::string& b, int simplify, 
   return simplify ? normalize_value(result) : result;
 }
 
-std::string subtract_value(const std::string& a, const std::string& b, int simplify, int& approximate) {
+}  // namespace
+
+std::string add_value(const std::string& a, const std::string& b, int simplify, int& approximate) {
+  return remembered('+', {a, b}, simplify, approximate,
+                    [&] { return add_value_fresh(a, b, simplify, approximate); });
+}
+
+namespace {
+
+std::string subtract_value_fresh(const std::string& a, const std::string& b, int simplify, int& approximate) {
   // An undefined value minus itself is still undefined: an overflow in both
   // operands must not come out as 0.
   if (has(a, 'F') || has(b, 'F')) return "F";
@@ -138,6 +149,13 @@ std::string subtract_value(const std::string& a, const std::string& b, int simpl
     return "0";
   }
   return add_value(a, multiply_value("-1", b, unsimplified, approximate), simplify, approximate);
+}
+
+}  // namespace
+
+std::string subtract_value(const std::string& a, const std::string& b, int simplify, int& approximate) {
+  return remembered('-', {a, b}, simplify, approximate,
+                    [&] { return subtract_value_fresh(a, b, simplify, approximate); });
 }
 
 std::string cross_difference(const std::string& a, const std::string& b, const std::string& c,

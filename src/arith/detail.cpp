@@ -2,6 +2,8 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <unordered_map>
+#include <utility>
 
 #include "arith/add.h"
 #include "arith/divide.h"
@@ -29,6 +31,33 @@ op_guard::op_guard() {
 }
 
 op_guard::~op_guard() { --depth; }
+
+namespace {
+
+// Bounded: past this many the store starts afresh.
+constexpr std::size_t most_answers_kept = std::size_t{1} << 16;
+thread_local std::unordered_map<std::string, std::pair<std::string, int>> kept_answers;
+
+}  // namespace
+
+bool outside_every_operation() { return depth == 0; }
+
+std::string answer_key(char name, std::initializer_list<std::string_view> operands, int simplify, int approximate) {
+  std::string key(1, name);
+  key.append(std::to_string(simplify)).append(1, ',').append(std::to_string(approximate));
+  for (const std::string_view operand : operands) key.append(1, '\0').append(operand);
+  return key;
+}
+
+const std::pair<std::string, int>* kept_answer(const std::string& key) {
+  const auto kept = kept_answers.find(key);
+  return kept == kept_answers.end() ? nullptr : &kept->second;
+}
+
+void keep_answer(std::string key, const std::string& value, int approximate) {
+  if (kept_answers.size() >= most_answers_kept) kept_answers.clear();
+  kept_answers.emplace(std::move(key), std::pair(value, approximate));
+}
 
 bool read_number(std::string_view s, double& value) {
   size_t start = !s.empty() && is_sign(s[0]) ? 1 : 0;

@@ -3,8 +3,10 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "arith/plain_operations.h"
 
@@ -90,5 +92,29 @@ class op_guard {
  private:
   bool exhausted_;
 };
+
+// An operation begun outside every other one starts with the whole budget,
+// so its answer is fixed by its operands; the prover asks the same few over
+// and over while it pairs its facts, and such an answer is kept. `name`
+// tells the operations apart; `fresh()` works the answer out, writing
+// `approximate` as the operation does.
+bool outside_every_operation();
+std::string answer_key(char name, std::initializer_list<std::string_view> operands, int simplify, int approximate);
+const std::pair<std::string, int>* kept_answer(const std::string& key);
+void keep_answer(std::string key, const std::string& value, int approximate);
+
+template <typename Fresh>
+std::string remembered(char name, std::initializer_list<std::string_view> operands, int simplify, int& approximate,
+                       Fresh fresh) {
+  if (!outside_every_operation()) return fresh();
+  std::string key = answer_key(name, operands, simplify, approximate);
+  if (const auto* kept = kept_answer(key)) {
+    approximate = kept->second;
+    return kept->first;
+  }
+  std::string value = fresh();
+  keep_answer(std::move(key), value, approximate);
+  return value;
+}
 
 }  // namespace arith::detail

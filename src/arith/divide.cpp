@@ -261,7 +261,9 @@ std::string divide_sums(std::string a, std::string b, int simplify, int& approxi
 
 }  // namespace
 
-std::string divide_value(const std::string& a, const std::string& b, int simplify, int& approximate) {
+namespace {
+
+std::string divide_value_fresh(const std::string& a, const std::string& b, int simplify, int& approximate) {
   if (has(a, '.') || has(b, '.')) approximate = -1;
   if (has(a, 'F') || has(b, 'F') || b == "0") return "F";
   if (a.empty() || a == "0") return "0";
@@ -322,6 +324,13 @@ std::string divide_value(const std::string& a, const std::string& b, int simplif
     result = divide_terms(c_a, t_a, c_b, t_b, approximate);
   }
   return simplify ? normalize_value(result) : result;
+}
+
+}  // namespace
+
+std::string divide_value(const std::string& a, const std::string& b, int simplify, int& approximate) {
+  return remembered('/', {a, b}, simplify, approximate,
+                    [&] { return divide_value_fresh(a, b, simplify, approximate); });
 }
 
 namespace {

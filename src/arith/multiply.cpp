@@ -90,7 +90,9 @@ std::string multiply_parts(const std::string& a, const std::string& b, int simpl
 
 }  // namespace
 
-std::string multiply_value(const std::string& a, const std::string& b, int simplify, int& approximate) {
+namespace {
+
+std::string multiply_value_fresh(const std::string& a, const std::string& b, int simplify, int& approximate) {
   if (has(a, '.') || has(b, '.')) approximate = -1;
   if (has(a, 'F') || has(b, 'F') || a.empty() || b.empty()) return "F";
   if (a == "1") return pass_through(b);
@@ -112,6 +114,13 @@ std::string multiply_value(const std::string& a, const std::string& b, int simpl
   }
   std::string result = multiply_parts(a, b, simplify, approximate);
   return simplify ? normalize_value(result) : result;
+}
+
+}  // namespace
+
+std::string multiply_value(const std::string& a, const std::string& b, int simplify, int& approximate) {
+  return remembered('*', {a, b}, simplify, approximate,
+                    [&] { return multiply_value_fresh(a, b, simplify, approximate); });
 }
 
 std::string multiply_coefficients(const std::string& a, const std::string& b, int simplify,

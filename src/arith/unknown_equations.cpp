@@ -141,7 +141,9 @@ void collect_terms_in_unknown(const std::string& sum, const std::string& unknown
   }
 }
 
-std::string solve_equation_for_unknown(const std::string& a, const std::string& b, const std::string& unknown) {
+namespace {
+
+std::string solve_fresh(const std::string& a, const std::string& b, const std::string& unknown) {
   const detail::split_parts left = split_value(a);
   const detail::split_parts right = split_value(b);
   std::string difference;
@@ -156,6 +158,13 @@ std::string solve_equation_for_unknown(const std::string& a, const std::string& 
     difference = subtract(a, b);
   }
   return solve_linear_for_unknown(difference, "0", unknown);
+}
+
+}  // namespace
+
+std::string solve_equation_for_unknown(const std::string& a, const std::string& b, const std::string& unknown) {
+  int approximate = 0;
+  return remembered('=', {a, b, unknown}, 0, approximate, [&] { return solve_fresh(a, b, unknown); });
 }
 
 bool quadratic_coefficients_in_x(const std::string& value, std::string& a, std::string& b, std::string& c) {

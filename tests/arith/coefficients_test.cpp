@@ -35,6 +35,36 @@ TEST(ApproximateValues, ExactOperandsLeaveTheFlagAlone) {
   EXPECT_EQ(approximate, 0);
 }
 
+TEST(ApproximateValues, AnOperationAskedAgainAnswersAsTheFirstTime) {
+  // The prover asks the same operations over and over; a repeated answer
+  // must carry the value and the decimal flag of the first.
+  struct {
+    char operation;
+    const char* a;
+    const char* b;
+    int approximate;
+  } cases[] = {
+      {'+', "1.5", "2", -1}, {'-', "0.1", "0.3", -1}, {'*', "'2", "1.5", -1}, {'/', "3", "1.5", -1},
+      {'+', "1", "'2", 0},   {'/', "1", "(1-y)/y", 0}, {'-', "x", "1", 0},     {'*', "2x", "x+1", 0},
+  };
+  const auto ask = [](char operation, const char* a, const char* b, int& approximate) {
+    return operation == '+'   ? add_value(a, b, simplified, approximate)
+           : operation == '-' ? subtract_value(a, b, simplified, approximate)
+           : operation == '*' ? multiply_value(a, b, simplified, approximate)
+                              : divide_value(a, b, simplified, approximate);
+  };
+  for (const auto& c : cases) {
+    int first_flag = 0, second_flag = 0;
+    const std::string first = ask(c.operation, c.a, c.b, first_flag);
+    const std::string second = ask(c.operation, c.a, c.b, second_flag);
+    EXPECT_EQ(second, first) << c.a << c.operation << c.b;
+    EXPECT_EQ(first_flag, c.approximate) << c.a << c.operation << c.b;
+    EXPECT_EQ(second_flag, c.approximate) << c.a << c.operation << c.b;
+  }
+  EXPECT_EQ(solve_equation_for_unknown("(1-y)/y", "3/5", "y"), solve_equation_for_unknown("(1-y)/y", "3/5", "y"));
+  EXPECT_EQ(solve_equation_for_unknown("(1-y)/y", "3/5", "y"), "5/8");
+}
+
 TEST(ApproximateValues, CoefficientLevelDecimalsNeedTheFlag) {
   int approximate = 0;
   EXPECT_EQ(add_coefficients("2", "1.5", simplified, approximate), "F");

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <functional>
 #include <limits>
+#include <map>
 #include <numbers>
 #include <optional>
 #include <set>
@@ -41,6 +42,7 @@
 #include "prover/data/prover_state.h"
 #include "prover/data/reason_records.h"
 #include "prover/fact_text.h"
+#include "prover/reasons.h"
 #include "prover/line_vectors.h"
 #include "rules/angle_groups.h"
 #include "rules/circumcircle_facts.h"
@@ -91,6 +93,9 @@ struct geometry {
   mutable std::set<int> read;
   // Every point a check asked for, placed or not.
   mutable std::set<int> asked;
+  // Every angle a check asked for whose sides do not leave its vertex
+  // through two other points, as "ADA".
+  mutable std::set<std::array<int, 3>> degenerate_angles;
 
   vec at(int point) const {
     asked.insert(point);
@@ -106,6 +111,7 @@ struct geometry {
   double length(int a, int b) const { return norm(at(a) - at(b)); }
   // The angle a-v-b in degrees, 0 to 180.
   double angle(int a, int v, int b) const {
+    if (a == v || b == v || a == b) degenerate_angles.insert({a, v, b});
     const vec p = at(a) - at(v), q = at(b) - at(v);
     if (norm(p) == 0 || norm(q) == 0) return nan;
     return degrees(std::atan2(std::abs(cross(p, q)), dot(p, q)));
@@ -354,6 +360,13 @@ double angle_of(const geometry& g, int angle) {
 }
 
 bool valid_angle(int angle) { return std::abs(angle) >= 1 && std::abs(angle) <= figure::table_counts.angles_count; }
+
+// A fact as the prover words it.
+std::string fact_sentence(int kind, int r) {
+  prover::fact_text_target target;
+  target.write_row = false;
+  return prover::fact_text(kind, r, 0, target);
+}
 
 // Σ c·(segment) = value over segments given as point pairs, with the value
 // in units of length (so through the scale) unless it is 0.
@@ -1132,12 +1145,6 @@ struct auditor {
     }
   }
 
-  static std::string fact_sentence(int kind, int r) {
-    prover::fact_text_target target;
-    target.write_row = false;
-    return prover::fact_text(kind, r, 0, target);
-  }
-
   // The fact tables that keep no sort order and are not declared as kinds.
   void undeclared_tables() {
     // A division of an angle into three equal parts: each part a third of
@@ -1317,6 +1324,43 @@ bool point_exists(int point) {
   return point <= figure::table_counts.points_count || figure::point_at(point).x != figure::unplaced;
 }
 
+std::string point_name(int point) {
+  return figure::valid_point(point) ? figure::point_at(point).name : "#" + std::to_string(point);
+}
+
+// A fact of a reason as the prover words it, with its kind, record and rule.
+std::string reason_text(std::pair<int, int> fact) {
+  const auto [kind, record] = fact;
+  prover::reason_rec block;
+  prover::fact_reason(kind, record, block, false, prover::reason_access::read);
+  const facts::fact_kind_rec* table = facts::declared_fact_kind(kind);
+  const bool readable = table != nullptr && record >= 1 && record <= table->index.count();
+  return (readable ? fact_sentence(kind, record) : std::string()) + " [" + std::to_string(kind) + "/" +
+         std::to_string(record) + " rule " + std::to_string(block.head.rule) + "]";
+}
+
+// Two angle numbers for one angle: one stands for the other since a line
+// merge, or both leave one vertex through the same two points or rays.
+bool same_angle(int a, int b) {
+  const auto standing = [](int angle) {
+    for (int step = 0; step < 64 && figure::angle_at(angle).replaced_by != 0; ++step)
+      angle = figure::angle_at(angle).replaced_by;
+    return angle;
+  };
+  a = std::abs(a);
+  b = std::abs(b);
+  if (a == b) return true;
+  if (!valid_angle(a) || !valid_angle(b)) return false;
+  if (standing(a) == standing(b)) return true;
+  const auto& x = figure::angle_at(a);
+  const auto& y = figure::angle_at(b);
+  if (x.vertex != y.vertex) return false;
+  const std::set<int> x_points{x.first_point, x.second_point}, y_points{y.first_point, y.second_point};
+  const std::set<std::pair<int, int>> x_rays{{x.first_line, x.first_forward}, {x.second_line, x.second_forward}};
+  const std::set<std::pair<int, int>> y_rays{{y.first_line, y.first_forward}, {y.second_line, y.second_forward}};
+  return x_points == y_points || x_rays == y_rays;
+}
+
 std::string point_text(int point) {
   const std::string name = figure::valid_point(point) ? figure::point_at(point).name : std::string();
   return "point " + std::to_string(point) + (name.empty() ? "" : " " + name);
@@ -1367,6 +1411,9 @@ struct invariant_walk {
         for (const int point : g.asked)
           if (point != 0 && !point_exists(point))
             fault(std::string(table->index.name) + " record " + std::to_string(r) + " names " + point_text(point));
+        for (const auto& [a, v, b] : g.degenerate_angles)
+          fault(std::string(table->index.name) + " record " + std::to_string(r) + " names the angle " +
+                point_name(a) + point_name(v) + point_name(b) + ": " + fact_sentence(kind, r));
       }
     }
   }
@@ -1390,6 +1437,74 @@ struct invariant_walk {
         if (!point_exists(point)) fault(text + " names " + point_text(point));
       for (const int line : {angle.first_line, angle.second_line})
         if (!figure::valid_line(line)) fault(text + " names line " + std::to_string(line));
+    }
+  }
+
+  // A relation names each of its angles once: the same angle twice, under
+  // one number or two, is a relation of one angle not brought to its form.
+  void angle_relations() {
+    for (int r = 1; r <= figure::table_counts.angle_relations_count; ++r) {
+      if (facts::angle_relations_table::kind.tail(r).status == prover::status_deleted) continue;
+      const auto& f = facts::angle_relation_at(r);
+      const std::array<int, 3> angles{f.angle1, f.angle2, f.angle3};
+      for (int i = 0; i < 3; ++i)
+        for (int j = i + 1; j < 3; ++j)
+          if (angles[i] != 0 && angles[j] != 0 && same_angle(angles[i], angles[j]))
+            fault("angle_relations record " + std::to_string(r) + " names one angle twice (angles " +
+                  std::to_string(angles[i]) + " and " + std::to_string(angles[j]) + "): " +
+                  fact_sentence(prover::kind_angle_relations, r) + " (rule " + std::to_string(f.head.rule) + ")");
+    }
+  }
+
+  // No reason reaches its own fact, directly or through the reasons of its
+  // premises: a proof would go round without end.
+  void reason_cycles() {
+    using node = std::pair<int, int>;
+    std::map<node, int> state;  // 1 on the walk's path, 2 done
+    const auto premises_of = [](node fact) {
+      prover::reason_rec block;
+      prover::fact_reason(fact.first, fact.second, block, false, prover::reason_access::read);
+      std::vector<node> cited;
+      if (derived_reason(block.head))
+        for (int i = 0; i < block.head.premise_count; ++i)
+          if (block.head.premises[i].record != 0) cited.push_back({block.head.premises[i].kind, block.head.premises[i].record});
+      return cited;
+    };
+    struct frame {
+      node fact;
+      std::vector<node> cited;
+      size_t next = 0;
+    };
+    for (int kind = 0; kind < prover::kind_code_count; ++kind) {
+      const facts::fact_kind_rec* table = facts::declared_fact_kind(kind);
+      if (table == nullptr) continue;
+      for (int r = 1; r <= table->index.count(); ++r) {
+        if (table->tail(r).status == prover::status_deleted || state.count({kind, r})) continue;
+        std::vector<frame> path{{{kind, r}, premises_of({kind, r})}};
+        state[{kind, r}] = 1;
+        while (!path.empty()) {
+          frame& top = path.back();
+          if (top.next == top.cited.size()) {
+            state[top.fact] = 2;
+            path.pop_back();
+            continue;
+          }
+          const node premise = top.cited[top.next++];
+          const int seen = state.count(premise) ? state[premise] : 0;
+          if (seen == 1) {
+            std::string round;
+            bool on = false;
+            for (const frame& each : path) {
+              on = on || each.fact == premise;
+              if (on) round += " -> " + reason_text(each.fact);
+            }
+            fault("a reason reaches its own fact:" + round + " -> " + reason_text(premise));
+          } else if (seen == 0) {
+            state[premise] = 1;
+            path.push_back({premise, premises_of(premise)});
+          }
+        }
+      }
     }
   }
 
@@ -1505,7 +1620,9 @@ std::vector<std::string> table_invariant_faults() {
   invariant_walk walk;
   walk.fact_points();
   walk.angles();
+  walk.angle_relations();
   walk.reasons();
+  walk.reason_cycles();
   walk.goals();
   scale.reset();
   return walk.faults;

@@ -33,10 +33,13 @@ struct audit_result {
 audit_result audit_stored_facts();
 
 // The tables' invariants, whatever the figure: no fact names a point the
-// figure does not hold, or a line, angle, circle or triangle its table lost;
-// no angle has both sides on one ray or line; no premise names a record
-// its table does not hold, and no fact shows as given that a rule derived;
-// a reached conclusion names a record that is held. One line per fault.
+// figure does not hold, or a line, angle, circle or triangle its table lost,
+// or an angle whose sides do not leave its vertex through two other points;
+// no angle has both sides on one ray or line; no angle relation names one
+// angle twice; no premise names a record its table does not hold, no fact
+// shows as given that a rule derived, and no reason reaches its own fact
+// through the reasons of its premises; a reached conclusion names a record
+// that is held. One line per fault.
 std::vector<std::string> table_invariant_faults();
 
 // True when the audit walks the registered table of that name (a declared

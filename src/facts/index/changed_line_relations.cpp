@@ -180,6 +180,13 @@ int rederive_angle_relations(int x, int y, int supplementary) {
         key.value = arith::add(key.value, arith::multiply("180", k));
       }
       if (key.value.find('F') != std::string::npos) return 0;
+      // A relation that held y already now names it twice: an equality of
+      // x and y says nothing more, and what another leaves is not of the
+      // sort its lists file it under, so the relation leaves the index.
+      if (std::count_if(angles.begin(), angles.end(), [y](const int* angle) { return *angle == y; }) > 1) {
+        delete_fact_from_indexes(index_selector::angle_relations, r, keep_record::no);
+        continue;
+      }
       renormalize(key);
       int found = 0;
       if (find_in_angle_relations(key, 0, found, give_record)) {

@@ -29,7 +29,7 @@ int equal_angle_consequences_at_point(int angle, int point, const prover::reason
 
 // Every angle relation on angle x now speaks of angle y, in place; with
 // `supplementary` y is the supplement of x. A relation that becomes one
-// already stored leaves the index. Gives 0.
+// already stored, or that would name y twice, leaves the index. Gives 0.
 int rederive_angle_relations(int x, int y, int supplementary);
 
 // Angle a became angle c: a links to c, and the relations on a's group

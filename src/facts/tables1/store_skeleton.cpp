@@ -132,7 +132,12 @@ store_result known_fact(const store_rec& store, const store_call& call, const ju
     if (result > result_stored) return {result, found, kind};
   }
   const int old_depth = table.head(found).depth;
-  if (prover::keep_shorter_reason(table.kind, found, local.head, table.head(found)) == 0) {
+  // The judgement may have added premises to the reason (the values it put
+  // in, the record it found): the depth weighed is that of what it cites
+  // now, so that a reason through the found fact is never the shorter.
+  reason_rec fresh = local;
+  prover::reason_depth(fresh.head);
+  if (prover::keep_shorter_reason(table.kind, found, fresh.head, table.head(found)) == 0) {
     const bool given = budget != budget_store_only || store.known.record_at_store_only;
     return {result_nothing, given ? found : 0, kind};
   }

@@ -378,7 +378,11 @@ store_result add_similar_triangles(const triangle_pair_operands& pair, const rea
   call.judge = [&](reason_rec& local) {
     judgement_rec judgement;
     int record = 0, position = 0, position1 = 0, kind = 0;
-    if (judge_similar_triangles(t1, t2, code1, code2, record, position, position1, key, local.head, kind, false) ==
+    // A pair found stored joins the premises the judgement hands on to the
+    // triangles' symmetries; the fresh reason itself must not cite it, or a
+    // shorter reason would make the pair rest on itself.
+    prover::reason_head_rec handed_on = local.head;
+    if (judge_similar_triangles(t1, t2, code1, code2, record, position, position1, key, handed_on, kind, false) ==
         -1) {
       judgement.verdict = judged::known;
       judgement.found_record = kind == prover::kind_similar_triangles ? record : 0;
