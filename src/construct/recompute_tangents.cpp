@@ -68,11 +68,10 @@ void tangent_from_point(statement::sentence_rec& row) {  // kind -33
       }
     }
   } else if (figure::valid_circle(s[8]) && any_marked(s, {0, 1, 2}) && s[10] <= second_solution) {
-    const auto& c = figure::circle_at(s[8]);
-    int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-    figure::tangent_points_from_point({c.cx, c.cy}, at(s[0]), c.radius, x1, y1, x2, y2);
-    const bool second = s[10] == second_solution;
-    put_and_follow(s[3], {second ? x2 : x1, second ? y2 : y1});
+    const figure::exact_circle c = figure::exact_circle_of(s[8]);
+    figure::exact_place t1{figure::no_solution, figure::no_solution}, t2 = t1;
+    figure::tangent_points_from_point(c.centre, exact_at(s[0]), c.radius, t1, t2);
+    if (put(s[3], s[10] == second_solution ? t2 : t1)) mark_and_follow(s[3]);
   }
   if (point_in_figure(s[11]) && point_in_figure(s[12]) && point_in_figure(s[13]))
     put_and_follow(s[13], mirror_in(at(s[11]), at(s[12])));

@@ -10,6 +10,7 @@
 #include "figure/deletion.h"
 #include "figure/flags.h"
 #include "figure/hit_test.h"
+#include "figure/intersections.h"
 #include "figure/line_classes.h"
 #include "figure/lines.h"
 #include "figure/paint.h"
@@ -81,11 +82,11 @@ void tangent_from_outside(statement::sentence_rec& sentence) {
   auto& s = sentence.slots;
   const int p = s[0], o = s[1], circle = s[8];
   const figure::place pp = figure::place_of(p);
-  figure::place t1_at, t2_at;
-  figure::tangent_points_from_point(figure::place_of(o), pp, figure::circle_at(circle).radius, t1_at.x, t1_at.y,
-                                    t2_at.x, t2_at.y);
-  const int t1 = figure::new_point_at(t1_at, figure::freedom_constructed);
-  const int t2 = figure::new_point_at(t2_at, figure::freedom_constructed);
+  const figure::exact_circle round = figure::exact_circle_of(circle);
+  figure::exact_place t1_at{figure::no_solution, figure::no_solution}, t2_at = t1_at;
+  figure::tangent_points_from_point(round.centre, figure::exact_place_of(p), round.radius, t1_at, t2_at);
+  const int t1 = figure::new_point_at_exact(t1_at, figure::freedom_constructed);
+  const int t2 = figure::new_point_at_exact(t2_at, figure::freedom_constructed);
   if (t1 == 0 || t2 == 0) return;
   picks().picked_points[0] = t1;
   picks().picked_points[1] = t2;

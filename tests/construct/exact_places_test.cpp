@@ -91,6 +91,17 @@ class ExactPlaces : public ::testing::Test {
   }
   void TearDown() override { platform::reset_platform(); }
 
+  // The figure saved to a file of that name and read back in a fresh start.
+  static bool saved_and_read_back(const std::string& name) {
+    const std::string path = ::testing::TempDir() + name;
+    if (statement::save_problem(path) != statement::save_outcome::written) return false;
+    platform::reset_platform();
+    statement::load_sentence_templates();
+    const bool read = statement::load_problem(path);
+    std::remove(path.c_str());
+    return read;
+  }
+
   static void drag(const char* name, int x, int y) {
     const int point = point_named(name);
     construct::place_moving_point(point, x, y);
@@ -141,12 +152,7 @@ TEST_F(ExactPlaces, AFigureReadBackFindsTheExactPlacesOfItsBuiltPoints) {
                                  {{"A", 240, 397}, {"B", 529, 82}, {"C", 547, 269}, {"D", 139, 507}}));
   std::vector<figure::point_layer_rec> before;
   for (int p = 1; p <= figure::table_counts.points_count; ++p) before.push_back(figure::point_at(p));
-  const std::string path = ::testing::TempDir() + "exact_places.tvk";
-  ASSERT_EQ(statement::save_problem(path), statement::save_outcome::written);
-  platform::reset_platform();
-  statement::load_sentence_templates();
-  ASSERT_TRUE(statement::load_problem(path));
-  std::remove(path.c_str());
+  ASSERT_TRUE(saved_and_read_back("exact_places.tvk"));
 
   // The file keeps whole pixels, and they stay as they were read.
   ASSERT_EQ(figure::table_counts.points_count, int(before.size()));
@@ -163,6 +169,31 @@ TEST_F(ExactPlaces, AFigureReadBackFindsTheExactPlacesOfItsBuiltPoints) {
   const spot a = exact("A"), b = exact("B"), c = exact("C"), d = exact("D");
   EXPECT_LT(gap(d, foot(d, a, b)), 1e-6);
   for (const auto& p : midpoints_of_midpoints_places(a, b, c, d)) EXPECT_LT(gap(exact(p.name), p.at), 1e-6) << p.name;
+}
+
+// P's two tangents to the circle about O through A: each touch point stands
+// exactly on the circle, its radius square to its tangent, whether the
+// sentence built it or a figure read back from its file found it again.
+TEST_F(ExactPlaces, TouchPointsOfTangentsFromAPointStandExactlyWhereTheyTouch) {
+  const auto touches = [](const char* name) {
+    const auto at = [](const char* point) {
+      const figure::exact_place e = figure::exact_place_of(point_named(point));
+      return spot{e.x, e.y};
+    };
+    const spot o = at("O"), a = at("A"), p = at("P"), t = at(name);
+    const double radius = gap(o, t);
+    EXPECT_NEAR(radius, gap(o, a), 1e-6) << name;
+    EXPECT_NEAR((t.x - o.x) * (p.x - t.x) + (t.y - o.y) * (p.y - t.y), 0, 1e-6 * radius * gap(p, t)) << name;
+  };
+  ASSERT_TRUE(app::state_problem({{7, U"OAB"}, {0, U"P"}, {-33, U"POAT"}, {-33, U"POAS"}},
+                                 {{"O", 270, 300}, {"A", 100, 300}, {"B", 212, 140}, {"P", 690, 380},
+                                  {"T", 307, 466}, {"S", 366, 159}}));
+  touches("T");
+  touches("S");
+
+  ASSERT_TRUE(saved_and_read_back("tangent_touch_points.tvk"));
+  touches("T");
+  touches("S");
 }
 
 // Chains of feet, midpoints and meetings on many triangles: each point is

@@ -4,7 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cmath>
+#include <numbers>
 #include <string>
+#include <vector>
 
 #include "auxiliary/aid_state.h"
 #include "auxiliary/auxiliary_elements.h"
@@ -19,7 +22,9 @@
 #include "figure/circles.h"
 #include "figure/collinear_points.h"
 #include "figure/concyclic_points.h"
+#include "figure/intersections.h"
 #include "figure/lines.h"
+#include "figure/points.h"
 #include "figure/points_on_circles.h"
 #include "figure_fixture.h"
 #include "platform/platform.h"
@@ -177,6 +182,34 @@ TEST_F(FigureFactsTest, ConcyclicPointsMakeTheirCircle) {
   EXPECT_EQ(table_counts.concyclic_points_count, 1);
   EXPECT_EQ(table_counts.circles_count, 1);
   EXPECT_TRUE(test_support::index_is_sound(concyclic_points_table::kind.index));
+}
+
+// Three of four concyclic points lie close together, all off the pixel
+// grid: their circle is worked out from their exact places, so the figure
+// takes it through all four (from the whole pixels the centre lands 50
+// pixels away, and the figure would keep that record instead).
+TEST_F(FigureFactsTest, ConcyclicPointsCloseTogetherMakeTheCircleOfTheirExactPlaces) {
+  const exact_place centre{300.4, 200.3};
+  const double radius = 150.7;
+  std::vector<int> points;
+  for (const double degrees : {117.0, 129.0, 141.0, 300.0}) {
+    const double t = degrees * std::numbers::pi / 180;
+    const int p = add_point(std::string(1, char('A' + points.size())), 0, 0);
+    ASSERT_TRUE(put_exact_place(p, {centre.x + radius * std::cos(t), centre.y + radius * std::sin(t)}));
+    points.push_back(p);
+  }
+  ASSERT_EQ(add_concyclic_points({points[0], points[1], points[2], points[3]}, prover::reason_rec{}, 0).result,
+            facts::result_stored);
+  const int circle = concyclic_points_table::live(1).circle;
+  ASSERT_GT(circle, 0);
+  EXPECT_EQ(circle_at(circle).cx, 300);
+  EXPECT_EQ(circle_at(circle).cy, 200);
+  EXPECT_EQ(circle_at(circle).radius, 151);
+  const exact_circle taken = exact_circle_of(circle);
+  for (const int p : points) {
+    const exact_place at = exact_place_of(p);
+    EXPECT_NEAR(std::hypot(at.x - taken.centre.x, at.y - taken.centre.y), taken.radius, 1e-6) << point_at(p).name;
+  }
 }
 
 // During a trial construction that made D (its element naming D and the

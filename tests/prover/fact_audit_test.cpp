@@ -9,11 +9,14 @@
 #include "facts/data/fact_tables.h"
 #include "facts/tables1/segment_stores.h"
 #include "facts/tables1/store_skeleton.h"
+#include "figure/circles.h"
 #include "figure/data/registry.h"
 #include "figure/data/tables.h"
 #include "figure/deletion.h"
 #include "figure/flags.h"
+#include "figure/points.h"
 #include "platform/platform_state.h"
+#include "prover/circle_through_points.h"
 #include "prover/data/fact_kinds.h"
 #include "prover/data/prover_state.h"
 #include "resources/theorem_selection.h"
@@ -113,6 +116,44 @@ TEST_F(FactAudit, AVectorValueIsCheckedAgainstTheBaseVectors) {
   const test_support::audit_result audit = test_support::audit_stored_facts();
   ASSERT_EQ(audit.false_facts.size(), 1u) << audit.report();
   EXPECT_TRUE(audit.false_facts[0].starts_with("?BC}=u+v")) << audit.report();
+}
+
+// A circle through three points, a fourth put on it. Where two of the three
+// lie close together, nudging one of them by a rounding swings the circle
+// far, so a fourth point a rounding of the three off stands within what
+// they allow; on a circle of three points spread wide, a point 10 pixels
+// off is false.
+TEST_F(FactAudit, APointOnACircleIsMeasuredAgainstTheCircleItsPointsMayDraw) {
+  struct case_rec {
+    const char* name;
+    std::array<figure::exact_place, 4> places;
+    bool holds;
+  };
+  const case_rec cases[] = {
+      {"two of the three close together",
+       {{{212.0641, 140.1769}, {232.9224, 133.6519}, {366, 159}, {307, 466}}},
+       true},
+      {"three spread wide", {{{100, 300}, {270, 130}, {440, 300}, {270, 480}}}, false},
+  };
+  for (const case_rec& c : cases) {
+    SCOPED_TRACE(c.name);
+    figure::reset_for_new_problem();
+    std::array<int, 4> points{};
+    for (int i = 0; i < 4; ++i) {
+      points[i] = figure::new_point_at_exact(c.places[i], figure::freedom_free);
+      figure::point_at(points[i]).name = std::string(1, char('A' + i));
+    }
+    const int circle = prover::find_or_add_circle_through(points[0], points[1], points[2], 0, figure::circle_condition);
+    ASSERT_GT(circle, 0);
+    ASSERT_TRUE(figure::add_point_to_circle(points[3], circle));
+    const test_support::audit_result audit = test_support::audit_stored_facts();
+    if (c.holds) {
+      EXPECT_TRUE(audit.passed()) << audit.report();
+    } else {
+      ASSERT_EQ(audit.false_facts.size(), 1u) << audit.report();
+      EXPECT_EQ(audit.false_facts[0], "circle 1 through D: 10.0 px off");
+    }
+  }
 }
 
 TEST_F(FactAudit, AValueWithALetterIsListedUnchecked) {

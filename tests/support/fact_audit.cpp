@@ -140,16 +140,23 @@ struct geometry {
   // A circle's centre and radius: through its first point when it has one.
   // A circle with no centre point is drawn about its first three points
   // where they give its radius within a pixel, as the figure takes it.
+  // That is decided at the figure's own places: a point moved to measure
+  // a check's spread moves the circle with it rather than leaving the
+  // circle at its record.
   std::pair<vec, double> circle(int c) const {
     if (!figure::valid_circle(c)) return {{nan, nan}, nan};
     const auto& k = figure::circle_at(c);
     vec centre = k.centre > 0 ? at(k.centre) : vec{double(k.cx), double(k.cy)};
-    if (k.centre <= 0 && k.points_on.count >= 3) {
-      const vec through = circumcentre(at(k.points_on.at(1)), at(k.points_on.at(2)), at(k.points_on.at(3)));
-      if (std::abs(norm(at(k.points_on.at(1)) - through) - k.radius) <= 1.0) centre = through;
-    }
+    if (k.centre <= 0 && k.points_on.count >= 3 && geometry{}.through_first_three(k))
+      centre = circumcentre(at(k.points_on.at(1)), at(k.points_on.at(2)), at(k.points_on.at(3)));
     const int on = k.points_on.first();
     return {centre, on > 0 && on != k.centre ? norm(at(on) - centre) : double(k.radius)};
+  }
+
+ private:
+  bool through_first_three(const figure::circle_layer_rec& k) const {
+    const vec through = circumcentre(at(k.points_on.at(1)), at(k.points_on.at(2)), at(k.points_on.at(3)));
+    return std::abs(norm(at(k.points_on.at(1)) - through) - k.radius) <= 1.0;
   }
 };
 
