@@ -1,5 +1,7 @@
 #include "rules/points_on_circle.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "facts/data/store_protocol.h"
@@ -28,8 +30,13 @@ bool lists_any(int circle, int a, int b, int c) {
 
 // A new circle about `centre` through a, b and c, with its record. The
 // circle carries the centre's place and the radius to a, so that what reads
-// the board sees it where it is; it is not drawn.
+// the board sees it where it is; it is not drawn. When each of the three
+// lies on as many circles as a point can list, none is made: a circle
+// listing no point is never found again by its points, and each later
+// call would add another empty circle and another record about it.
 void make_circle_about(int centre, int a, int b, int c, const prover::reason_rec& reason) {
+  if (std::ranges::all_of(std::array{a, b, c}, [](int p) { return figure::point_at(p).circles_through.full(); }))
+    return;
   const int circle = figure::append_circle_record();
   figure::circle_layer_rec& made = figure::circle_at(circle);
   made = figure::blank_circle_layer;

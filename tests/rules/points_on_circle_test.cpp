@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <string>
 #include <vector>
 
 #include "facts/data/polygon_fact_tables.h"
@@ -19,6 +20,7 @@
 #include "prover/data/fact_kinds.h"
 #include "prover/reasons.h"
 #include "rules/circumcircle_facts.h"
+#include "support/fact_audit.h"
 #include "support/placed_points.h"
 
 namespace {
@@ -117,6 +119,31 @@ TEST_F(PointsOnCircleTest, APointAFullCircleCannotListIsConcyclicWithItsPointsAl
   EXPECT_EQ(figure::circle_at(c).points_on.count, 10);
   EXPECT_FALSE(figure::circle_at(c).points_on.contains(p[10]));
   EXPECT_FALSE(figure::point_at(p[10]).circles_through.contains(c));
+}
+
+TEST_F(PointsOnCircleTest, ThreePointsThatLieOnAsManyCirclesAsTheyCanMakeNoCircleThatListsNone) {
+  // P0, P3 and P5 each lie on seven circles about other points, so a new
+  // circle about O could list none of them; asked again and again, the
+  // figure gains no circle and no circumcircle record.
+  for (int k = 0; k < figure::circles_through_capacity; ++k) {
+    const std::string name = "Q" + std::to_string(k);
+    const int q = placed(name.c_str(), 100 + 10 * k, 50);
+    for (const int point : {p[0], p[3], p[5]}) ASSERT_GT(figure::find_or_add_circle_by_centre(q, point, 0), 0);
+  }
+  const int circles = figure::table_counts.circles_count;
+  for (int round = 0; round < 3; ++round)
+    EXPECT_EQ(rules::points_on_circle_consequences(p[0], p[3], p[5], o, 0, radii()), facts::result_nothing);
+  EXPECT_EQ(figure::table_counts.circles_count, circles);
+  EXPECT_EQ(figure::table_counts.circumcircles_count, 0);
+  for (int c = 1; c <= figure::table_counts.circles_count; ++c) EXPECT_GT(figure::circle_at(c).points_on.count, 0) << c;
+
+  // With P7, which lies on none, the circle is made once, listing P7, and
+  // found again after.
+  for (int round = 0; round < 3; ++round) rules::points_on_circle_consequences(p[0], p[7], p[5], o, 0, radii());
+  EXPECT_EQ(figure::table_counts.circles_count, circles + 1);
+  EXPECT_EQ(figure::table_counts.circumcircles_count, 1);
+  EXPECT_TRUE(figure::circle_at(circles + 1).points_on.contains(p[7]));
+  EXPECT_TRUE(test_support::stored_facts_hold());
 }
 
 TEST_F(PointsOnCircleTest, TheCircleAndItsRecordGoBackWithAnAuxiliaryLevel) {
