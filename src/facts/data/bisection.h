@@ -100,14 +100,6 @@ void insert_into_sort_column(int n, int after, int record, SlotAt slot_at) {
   slot_at(after + 1) = record;
 }
 
-// Taking out: the entry at `position` leaves; the entries in front of it
-// move one position back and a 0 enters at position 1.
-template <typename SlotAt>
-void take_out_of_sort_column(int position, SlotAt slot_at) {
-  for (int j = position; j > 1; --j) slot_at(j) = slot_at(j - 1);
-  slot_at(1) = 0;
-}
-
 // Sorting again after keys changed in place: positions 1..n take the
 // records they hold in the order `before` (a strict order on records)
 // gives, equal keys keeping their sequence.
@@ -117,15 +109,6 @@ void sort_column_again(int n, SlotAt slot_at, Before before) {
   for (int position = 1; position <= n; ++position) column.push_back(slot_at(position));
   std::stable_sort(column.begin(), column.end(), before);
   for (int position = 1; position <= n; ++position) slot_at(position) = column[position - 1];
-}
-
-// Putting back: the zero at position 1 is used up, positions 2..after move
-// one position forward and `record` stands at `after`, directly behind every
-// entry that sorts before it. `after` is at least 1 (there is a zero).
-template <typename SlotAt>
-void put_back_into_sort_column(int after, int record, SlotAt slot_at) {
-  for (int j = 1; j < after; ++j) slot_at(j) = slot_at(j + 1);
-  slot_at(after) = record;
 }
 
 // Moving after a key change: the record's entry stands at from + 1 and its

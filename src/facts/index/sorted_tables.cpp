@@ -27,10 +27,6 @@ const sorted_table_rec* fact_table(index_selector selector) {
 
 bool valid_record(const sorted_table_rec& table, int record) { return record >= 1 && record <= table.count(); }
 
-auto slots_of(const sorted_table_rec& table, int order) {
-  return [&table, order](int position) -> int& { return table.sort_slot(position, order); };
-}
-
 // The description a selector names for deleting or for inserting; nullptr
 // for a table not built or not accepted by that operation.
 const sorted_table_rec* table_to_delete_from(index_selector selector) {
@@ -60,27 +56,77 @@ const sorted_table_rec* table_to_insert_into(index_selector selector) {
   }
 }
 
-// The position of `record` in the indexed part of `order`; 0 when it is not
-// there. A record stands once in each order. In a searched order it is
-// looked for among the entries of its key first; its key may have changed
-// since it was filed, so it is then looked for everywhere.
-int indexed_position(const sorted_table_rec& table, int record, int order) {
-  // An unsearched order may file new records in front of the zeros.
-  const int first = order_is_searched(table, order) ? table.unindexed() + 1 : 1;
+using order_positions = std::array<int, prover::sort_slot_capacity>;
+
+// The first position of an order's indexed part: an unsearched order may
+// file new records in front of the zeros.
+int first_indexed(const sorted_table_rec& table, int order) {
+  return order_is_searched(table, order) ? table.unindexed() + 1 : 1;
+}
+
+// The position of `record` among the entries of the key it holds now in a
+// searched order; 0 when it is not there, as when its key changed since it
+// was filed.
+int position_by_key(const sorted_table_rec& table, int record, int order) {
+  if (!order_is_searched(table, order)) return 0;
+  const int first = first_indexed(table, order);
   const int n = table.count();
   int q = 0;
-  if (order_is_searched(table, order) && table.find_record(record, order, q) != 0 && q + 1 >= first) {
-    const auto equal = [&](int position) {
-      return table.compare_records(table.sort_slot(position, order), record, order) == 0;
-    };
-    for (int position = q + 1; position <= n && equal(position); ++position)
-      if (table.sort_slot(position, order) == record) return position;
-    for (int position = q; position >= first && equal(position); --position)
-      if (table.sort_slot(position, order) == record) return position;
-  }
-  for (int position = first; position <= n; ++position)
+  if (table.find_record(record, order, q) == 0 || q + 1 < first) return 0;
+  const auto equal = [&](int position) {
+    return table.compare_records(table.sort_slot(position, order), record, order) == 0;
+  };
+  for (int position = q + 1; position <= n && equal(position); ++position)
+    if (table.sort_slot(position, order) == record) return position;
+  for (int position = q; position >= first && equal(position); --position)
     if (table.sort_slot(position, order) == record) return position;
   return 0;
+}
+
+// Fills every order still at 0 with the first position of its indexed part
+// that holds `record`, or leaves it 0. One walk over the positions serves
+// all orders, since a record's slots lie together.
+void scan_for_record(const sorted_table_rec& table, int record, order_positions& positions) {
+  order_positions first{};
+  int missing = 0;
+  for (int order = 0; order < table.order_count; ++order) {
+    first[order] = positions[order] == 0 ? first_indexed(table, order) : 0;
+    if (first[order] != 0) ++missing;
+  }
+  const int n = table.count();
+  for (int position = 1; position <= n && missing > 0; ++position)
+    for (int order = 0; order < table.order_count; ++order)
+      if (first[order] != 0 && position >= first[order] && table.sort_slot(position, order) == record) {
+        positions[order] = position;
+        first[order] = 0;
+        --missing;
+      }
+}
+
+int last_position(const sorted_table_rec& table, const order_positions& positions) {
+  return *std::max_element(positions.begin(), positions.begin() + table.order_count);
+}
+
+// Taking out: in each order with a position, the entries in front of it move
+// one position back and a zero enters at the front. The orders move together,
+// position by position, so that each record's slots are visited once.
+void take_out_of_columns(const sorted_table_rec& table, const order_positions& positions) {
+  for (int j = last_position(table, positions); j > 1; --j)
+    for (int order = 0; order < table.order_count; ++order)
+      if (positions[order] >= j) table.sort_slot(j, order) = table.sort_slot(j - 1, order);
+  for (int order = 0; order < table.order_count; ++order)
+    if (positions[order] != 0) table.sort_slot(1, order) = 0;
+}
+
+// Putting back: in each order the zero at position 1 is used up, positions
+// 2..after move one position forward and `record` stands at `after`,
+// directly behind every entry that sorts before it (`after` is at least 1).
+void put_back_into_columns(const sorted_table_rec& table, const order_positions& after, int record) {
+  const int last = last_position(table, after);
+  for (int j = 1; j < last; ++j)
+    for (int order = 0; order < table.order_count; ++order)
+      if (j < after[order]) table.sort_slot(j, order) = table.sort_slot(j + 1, order);
+  for (int order = 0; order < table.order_count; ++order) table.sort_slot(after[order], order) = record;
 }
 
 }  // namespace
@@ -98,22 +144,26 @@ void delete_from_indexes(const sorted_table_rec& table, int record, keep_record 
   // The record is found by its number, not by its key, which may have
   // changed since it was filed; everything is checked before anything
   // changes, so that a record out of the index leaves the columns whole.
-  std::array<int, prover::sort_slot_capacity> positions{};
-  for (int order = 0; order < table.order_count; ++order) {
-    positions[order] = indexed_position(table, record, order);
-    if (positions[order] == 0 && order_is_searched(table, order)) return;
-  }
-  if (keep == keep_record::no && table.status) table.status(record) = prover::status_deleted;
+  // A record stands once in each order: by its key it is found quickly,
+  // and only where that fails are the positions walked.
+  order_positions positions{};
+  for (int order = 0; order < table.order_count; ++order) positions[order] = position_by_key(table, record, order);
+  scan_for_record(table, record, positions);
   for (int order = 0; order < table.order_count; ++order)
-    if (positions[order] != 0) take_out_of_sort_column(positions[order], slots_of(table, order));
+    if (positions[order] == 0 && order_is_searched(table, order)) return;
+  if (keep == keep_record::no && table.status) table.status(record) = prover::status_deleted;
+  take_out_of_columns(table, positions);
   ++table.unindexed();
 }
 
 void insert_into_indexes(const sorted_table_rec& table, int record) {
   if (!valid_record(table, record) || table.unindexed() < 1) return;
-  std::array<int, prover::sort_slot_capacity> after{};
+  order_positions present{};
+  scan_for_record(table, record, present);
+  for (int order = 0; order < table.order_count; ++order)
+    if (present[order] != 0) return;
+  order_positions after{};
   for (int order = 0; order < table.order_count; ++order) {
-    if (indexed_position(table, record, order) != 0) return;
     if (!order_is_searched(table, order)) {
       after[order] = table.unindexed();  // right behind the zeros
       continue;
@@ -123,8 +173,7 @@ void insert_into_indexes(const sorted_table_rec& table, int record) {
     // Every key sorts after the zeros, so q is at least u.
     after[order] = std::max(q, 1);
   }
-  for (int order = 0; order < table.order_count; ++order)
-    put_back_into_sort_column(after[order], record, slots_of(table, order));
+  put_back_into_columns(table, after, record);
   --table.unindexed();
 }
 
