@@ -82,9 +82,9 @@ void tangent_from_outside(statement::sentence_rec& sentence) {
   auto& s = sentence.slots;
   const int p = s[0], o = s[1], circle = s[8];
   const figure::place pp = figure::place_of(p);
-  const figure::exact_circle round = figure::exact_circle_of(circle);
+  const figure::exact_circle exact = figure::exact_circle_of(circle);
   figure::exact_place t1_at{figure::no_solution, figure::no_solution}, t2_at = t1_at;
-  figure::tangent_points_from_point(round.centre, figure::exact_place_of(p), round.radius, t1_at, t2_at);
+  figure::tangent_points_from_point(exact.centre, figure::exact_place_of(p), exact.radius, t1_at, t2_at);
   const int t1 = figure::new_point_at_exact(t1_at, figure::freedom_constructed);
   const int t2 = figure::new_point_at_exact(t2_at, figure::freedom_constructed);
   if (t1 == 0 || t2 == 0) return;
