@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "facts/data/bisection.h"
+#include "facts/data/segment_fact_tables.h"
 #include "facts/data/sorted_tables.h"
 #include "facts/index/angle_index.h"
 #include "facts/index/point_pair_lines.h"
@@ -276,6 +277,62 @@ TEST_F(PointPairLookupTest, DroppingALineKeepsPairsOutOfTheIndex) {
   EXPECT_EQ(lookup(3, 4, 0, q), -1);
   EXPECT_EQ(lookup(1, 2, 0, q), -1);
   EXPECT_TRUE(index_is_sound(point_pair_line_table));
+}
+
+// Proportions taken out and filed again one after another, with their
+// columns in the records or apart from them: every column, the front, the
+// statuses and the look-ups in between come out the same. The keys tie in
+// orders 4 and 5 (no whole segments), where a record is filed in front of
+// whichever equal entry the look-up meets, and order 6 files newest first.
+struct refiled_table {
+  std::vector<std::vector<int>> columns;
+  int unindexed = 0;
+  std::vector<int> statuses;
+  std::vector<int> found;
+  bool operator==(const refiled_table&) const = default;
+};
+
+refiled_table refile_proportions(bool apart) {
+  using table = proportional_segments_table;
+  using traits = proportional_segments_traits;
+  figure::reset_for_new_problem();
+  const auto ends = [](int record, int tie) {
+    return std::array<int, 12>{1, 2 + tie, 10 + record, 11 + record, 5, 6, 20, 21 + record};
+  };
+  const int n = 12;
+  for (int record = 1; record <= n; ++record) {
+    traits::records().emplace_back();
+    table::live(record).ends = ends(record, record % 3);
+    for (int order = 0; order < 7; ++order) table::live(record).head.sort_slots[order] = record;
+  }
+  traits::count() = n;
+  rebuild_sort_columns(table::kind.index);
+
+  refiled_table out;
+  if (apart) table::take_columns_apart();
+  for (int m : {7, 2, 11, 4, 9, 1, 12}) {
+    delete_fact_from_indexes(index_selector::proportional_segments, m, keep_record::yes);
+    int q = 0;
+    out.found.push_back(table::find(table::live(3), 0, q, give_record) == -1 ? q : 0);
+    // A new key in another tie class.
+    table::live(m).ends = ends(m, (m + 1) % 3);
+    if (m == 9) delete_fact_from_indexes(index_selector::proportional_segments, 3, keep_record::no);
+    insert_fact_into_indexes(index_selector::proportional_segments, m);
+  }
+  if (apart) table::put_columns_back();
+  for (int order = 0; order < 7; ++order) out.columns.push_back(column(table::kind.index, order));
+  out.unindexed = traits::unindexed();
+  for (int record = 1; record <= n; ++record) out.statuses.push_back(table::kind.index.status(record));
+  EXPECT_TRUE(index_is_sound(table::kind.index));
+  return out;
+}
+
+TEST(SortColumnRoutines, ColumnsApartRefileAsTheRecordsDo) {
+  const refiled_table in_records = refile_proportions(false);
+  const refiled_table apart = refile_proportions(true);
+  EXPECT_EQ(apart, in_records);
+  EXPECT_EQ(in_records.unindexed, 1);
+  EXPECT_EQ(in_records.found, (std::vector<int>{3, 3, 3, 3, 3, 0, 0}));
 }
 
 TEST(SortColumnRoutines, MovesKeepTheOtherEntriesInOrder) {

@@ -141,11 +141,46 @@ struct fact_table_of {
 
   static layer& live(int record) { return T::records()[record].layers[figure::live_layer]; }
 
+  // Order k's column while the columns stand apart, else nullptr.
+  static int* column_apart(int order) {
+    return columns_apart.empty() ? nullptr : columns_apart.data() + order * (apart_count + 1);
+  }
+
+  // The record at `position` of `order`: the slot in the record at that
+  // position, or while the columns are apart their array's entry.
+  static int& sort_slot(int position, int order) {
+    if (int* column = column_apart(order)) return column[position];
+    return live(position).head.sort_slots[order];
+  }
+
+  // Many records taken out of the index and filed again one after another
+  // (every proportion on two merged lines) shift whole columns each time,
+  // and within the records one position is one record, kilobytes from the
+  // next. Meanwhile the columns stand apart in one array, where a position
+  // is one word; every look-up, taking out and filing goes there, and
+  // putting them back writes each record's slots once. No record may be
+  // added in between, nor a slot read from a record.
+  static void take_columns_apart() {
+    apart_count = T::count();
+    columns_apart.assign(static_cast<size_t>(T::orders) * (apart_count + 1), 0);
+    for (int position = 1; position <= apart_count; ++position)
+      for (int order = 0; order < T::orders; ++order)
+        columns_apart[order * (apart_count + 1) + position] = live(position).head.sort_slots[order];
+  }
+
+  static void put_columns_back() {
+    std::vector<int> columns;
+    columns.swap(columns_apart);
+    for (int position = 1; position <= apart_count; ++position)
+      for (int order = 0; order < T::orders; ++order)
+        live(position).head.sort_slots[order] = columns[order * (apart_count + 1) + position];
+  }
+
   // The look-up protocol of the sorted tables: -1 found (q the record, or
   // its position - 1 with the position flag), 0 not (q the position the key
   // follows).
   static int find(const layer& key, int order, int& q, int position_flag) {
-    const auto record_at = [order](int position) { return live(position).head.sort_slots[order]; };
+    const auto record_at = [order](int position) { return sort_slot(position, order); };
     const auto compare = [&key, order](int record) { return compare_keys(T::key(key, order), T::key(live(record), order)); };
     const search_start start = T::start(order);
     return bisect_sort_column(T::count(), start.low, start.skip_empty, record_at, compare, q, position_flag);
@@ -158,11 +193,12 @@ struct fact_table_of {
   static inline const fact_kind_rec kind{
       T::kind,
       {T::name, T::orders, T::searched, [] () -> int& { return T::count(); }, [] () -> int& { return T::unindexed(); },
-       [](int record, int order) -> int& { return live(record).head.sort_slots[order]; },
+       [](int position, int order) -> int& { return sort_slot(position, order); },
        [](int record) -> int& { return T::records()[record].tail.status; },
        [](int record, int order, int& q) { return find(live(record), order, q, give_position); },
        [](int a, int b, int order) { return compare_keys(T::key(live(a), order), T::key(live(b), order)); },
-       [] { return T::records()[0] == fact_rec<layer>{}; }},
+       [] { return T::records()[0] == fact_rec<layer>{}; },
+       column_apart},
       [](int record) -> prover::reason_head_rec& { return live(record).head; },
       [](int record) -> prover::fact_tail_rec& { return T::records()[record].tail; },
       [](int last) { grow(last); },
@@ -217,6 +253,9 @@ struct fact_table_of {
   }
 
  private:
+  static inline std::vector<int> columns_apart;
+  static inline int apart_count = 0;
+
   static constexpr bool part_of_figure() {
     if constexpr (requires { T::part; }) return true;
     return false;

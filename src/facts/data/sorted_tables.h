@@ -27,6 +27,9 @@ struct sorted_table_rec {
   int (*compare_records)(int a, int b, int order) = nullptr;
   // True when element 0 of the table is still unwritten.
   bool (*record_zero_blank)() = nullptr;
+  // While a fact table's columns stand apart from its records, order k's
+  // column as one array indexed by position (entry 0 unused); else nullptr.
+  int* (*column)(int order) = nullptr;
 };
 
 inline bool order_is_searched(const sorted_table_rec& table, int order) {

@@ -344,9 +344,14 @@ int rewrite_perpendicular_lines(const merge_rec& g) {
   return 0;
 }
 
+// Thousands of proportions may stand on the merged lines; their columns are
+// worked on apart from the records meanwhile. Judging a proportion only
+// looks it up, and nothing here adds a record.
 void rewrite_proportions(const merge_rec& g) {
   using table = proportional_segments_table;
-  for (int m : records_to_walk<table>()) {
+  const std::vector<int> walk = records_to_walk<table>();
+  table::take_columns_apart();
+  for (int m : walk) {
     if (deleted<table>(m)) continue;
     const auto rec = table::live(m);
     if (!any_of(g, {rec.lines[0], rec.lines[1], rec.lines[2], rec.lines[3]})) continue;
@@ -366,6 +371,7 @@ void rewrite_proportions(const merge_rec& g) {
       r.similar_pair = rec.similar_pair;
     });
   }
+  table::put_columns_back();
 }
 
 int rewrite_segment_ratios(const merge_rec& g) {

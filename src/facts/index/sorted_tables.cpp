@@ -58,6 +58,12 @@ const sorted_table_rec* table_to_insert_into(index_selector selector) {
 
 using order_positions = std::array<int, prover::sort_slot_capacity>;
 
+// The order's column as one array while the table's columns stand apart
+// from its records, else nullptr. Such a column is walked and shifted
+// order by order, each a run of words; within the records the orders move
+// together, position by position, so that each record is visited once.
+int* column_apart(const sorted_table_rec& table, int order) { return table.column ? table.column(order) : nullptr; }
+
 // The first position of an order's indexed part: an unsearched order may
 // file new records in front of the zeros.
 int first_indexed(const sorted_table_rec& table, int order) {
@@ -94,6 +100,15 @@ void scan_for_record(const sorted_table_rec& table, int record, order_positions&
     if (first[order] != 0) ++missing;
   }
   const int n = table.count();
+  if (column_apart(table, 0)) {
+    for (int order = 0; order < table.order_count; ++order) {
+      if (first[order] == 0) continue;
+      const int* column = column_apart(table, order);
+      const int* found = std::find(column + first[order], column + n + 1, record);
+      if (found != column + n + 1) positions[order] = static_cast<int>(found - column);
+    }
+    return;
+  }
   for (int position = 1; position <= n && missing > 0; ++position)
     for (int order = 0; order < table.order_count; ++order)
       if (first[order] != 0 && position >= first[order] && table.sort_slot(position, order) == record) {
@@ -111,6 +126,15 @@ int last_position(const sorted_table_rec& table, const order_positions& position
 // one position back and a zero enters at the front. The orders move together,
 // position by position, so that each record's slots are visited once.
 void take_out_of_columns(const sorted_table_rec& table, const order_positions& positions) {
+  if (column_apart(table, 0)) {
+    for (int order = 0; order < table.order_count; ++order) {
+      if (positions[order] == 0) continue;
+      int* column = column_apart(table, order);
+      std::copy_backward(column + 1, column + positions[order], column + positions[order] + 1);
+      column[1] = 0;
+    }
+    return;
+  }
   for (int j = last_position(table, positions); j > 1; --j)
     for (int order = 0; order < table.order_count; ++order)
       if (positions[order] >= j) table.sort_slot(j, order) = table.sort_slot(j - 1, order);
@@ -122,6 +146,14 @@ void take_out_of_columns(const sorted_table_rec& table, const order_positions& p
 // 2..after move one position forward and `record` stands at `after`,
 // directly behind every entry that sorts before it (`after` is at least 1).
 void put_back_into_columns(const sorted_table_rec& table, const order_positions& after, int record) {
+  if (column_apart(table, 0)) {
+    for (int order = 0; order < table.order_count; ++order) {
+      int* column = column_apart(table, order);
+      std::copy(column + 2, column + after[order] + 1, column + 1);
+      column[after[order]] = record;
+    }
+    return;
+  }
   const int last = last_position(table, after);
   for (int j = 1; j < last; ++j)
     for (int order = 0; order < table.order_count; ++order)
