@@ -47,15 +47,13 @@ int append_relation_copy(int f, int pos_a, int pos_b) {
 
 int find_figure_line(int a, int b, int& pos_a, int& pos_b) {
   for (int line = 1; line <= table_counts.lines_count; ++line) {
-    const auto& rec = line_at(line);
-    // The points are read before the merge mark: they sit at the start of
-    // the record, and most lines hold neither point, so the mark further
-    // on is read for few of them. The prover runs this search very often.
-    const int pa = rec.points_on.position_of(a);
-    const int pb = pa ? rec.points_on.position_of(b) : 0;
     // A line merged into another keeps its points, but the facts are on
     // the line that replaced it.
-    if (pa && pb && rec.merged != merged_line_mark) {
+    if (line_at(line).merged == merged_line_mark) continue;
+    const auto& list = line_at(line).points_on;
+    const int pa = list.position_of(a);
+    const int pb = pa ? list.position_of(b) : 0;
+    if (pa && pb) {
       pos_a = pa;
       pos_b = pb;
       return line;
