@@ -174,7 +174,10 @@ int add_line_record(int a, int b, int& pos_a, int& pos_b, int mode, int show, in
   int relation = 0;
   int rel_a = 0;
   int rel_b = 0;
-  const int figure_line = lines_holding_two_points(a, b, pos_a, pos_b, relation, rel_a, rel_b, arrow);
+  // Only the relation-line mode uses a relation line found; the prover asks
+  // for figure lines very often and is spared their search.
+  const int figure_line = mode == 2 ? lines_holding_two_points(a, b, pos_a, pos_b, relation, rel_a, rel_b, arrow)
+                                    : search_line_with_two_points(a, b, pos_a, pos_b, arrow);
 
   if (mode == 1 && figure_line) return figure_line;
   if (mode == 2 && relation) {
