@@ -51,14 +51,31 @@ bool crowds_a_point(figure::place at, const construction_rec& c) {
   return false;
 }
 
+// How far a point stands off a line, in pixels, by exact places.
+double exact_distance(int point, const figure::line_layer_rec& line) {
+  const auto p = figure::exact_place_of(point), a = figure::exact_place_of(line.end1),
+             b = figure::exact_place_of(line.end2);
+  const double length = std::hypot(b.x - a.x, b.y - a.y);
+  if (length == 0) return 0;
+  return std::abs((b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x)) / length;
+}
+
+// A point this far or less off a line through the point it is joined to
+// stands on it in the drawing: the new line and that line are one.
+constexpr double on_joined_line_pixels = 0.5;
+
 // Likewise a new point within the board's tolerance of a line it is not
-// put on.
+// put on. On a line through the point it is joined to it may stand, where
+// the drawing puts it there; standing a few pixels off, the new line would
+// lie along that one, and once the prover finds the two one line, its
+// readings of the drawing (sides, turning senses) would go by a point that
+// stands off the line it is listed on.
 bool grazes_a_line(int point, const construction_rec& c) {
   for (int line = 1; line <= figure::table_counts.lines_count; ++line) {
     if (line == c.on_lines[0] || line == c.on_lines[1]) continue;
     const auto& l = figure::line_at(line);
-    if (l.end1 == 0 || l.points_on.position_of(c.joined_point) != 0) continue;
-    if (figure::lies_on_line(point, line)) return true;
+    if (l.end1 == 0 || !figure::lies_on_line(point, line)) continue;
+    if (l.points_on.position_of(c.joined_point) == 0 || exact_distance(point, l) > on_joined_line_pixels) return true;
   }
   return false;
 }

@@ -10,6 +10,7 @@
 #include "auxiliary/construction_frame.h"
 #include "auxiliary/intersections.h"
 #include "auxiliary/midpoints.h"
+#include "auxiliary/perpendiculars.h"
 #include "auxiliary/snapshot_stack.h"
 #include "auxiliary/trial_log.h"
 #include "figure/data/registry.h"
@@ -104,6 +105,41 @@ TEST_F(AuxiliaryConstructions, APointThatWouldStandOnTopOfAnotherIsNotBuilt) {
   EXPECT_EQ(auxiliary::aux_intersect_two_lines(figure::line_through(a, b), figure::line_through(c, d), true), 0);
   EXPECT_EQ(figure::table_counts.points_count, 5);
   EXPECT_EQ(auxiliary::aid_state.aid_level, 0);
+}
+
+// The foot of the perpendicular from A to BC, at (250, 300), joined to A.
+// With a line AP through A that passes a few pixels beside the foot, the
+// new line would lie along AP on the board, and the prover, finding the
+// two one line, would read the drawing by a foot that stands off it:
+// nothing is built. With AP through the foot in the drawing, the foot is
+// built (the stop at its first fact keeps it standing).
+TEST_F(AuxiliaryConstructions, AFootJustBesideALineThroughItsJoinedPointIsNotBuilt) {
+  struct case_rec {
+    int p_x;
+    bool built;
+  };
+  for (const case_rec& k : {case_rec{252, false}, case_rec{250, true}}) {
+    SCOPED_TRACE(k.p_x);
+    SetUp();
+    const int a = placed("A", 250, 100), b = placed("B", 100, 300), c = placed("C", 400, 300);
+    const int p = placed("P", k.p_x, 200);
+    const int bc = figure::line_through(b, c);
+    figure::line_through(a, p);
+    prover::state.pause_request = prover::stop_requested;
+    const int result = auxiliary::aux_perpendicular_meet(a, bc, bc);
+    if (!k.built) {
+      EXPECT_EQ(result, 0);
+      EXPECT_EQ(figure::table_counts.points_count, 4);
+      EXPECT_EQ(auxiliary::aid_state.aid_level, 0);
+      continue;
+    }
+    EXPECT_EQ(result, facts::result_stopped);
+    ASSERT_EQ(figure::table_counts.points_count, 5);
+    EXPECT_EQ(figure::point_at(5).name, "D");
+    EXPECT_EQ(figure::point_at(5).x, 250);
+    EXPECT_EQ(figure::point_at(5).y, 300);
+    EXPECT_EQ(auxiliary::aid_state.aid_level, 1);
+  }
 }
 
 TEST_F(AuxiliaryConstructions, MidpointRoundsHalvesToEvenAndAnExtensionIsMadeOnce) {
