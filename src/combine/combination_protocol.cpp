@@ -5,15 +5,15 @@
 
 namespace combine {
 
-prover::reason_rec pair_reason(int kind, int record, int partner_kind, int partner, int rule) {
-  prover::reason_rec reason;
+facts::reason_rec pair_reason(int kind, int record, int partner_kind, int partner, int rule) {
+  facts::reason_rec reason;
   prover::add_premise(kind, record, 0, 0, reason.head);
   prover::add_premise(partner_kind, partner, 0, 0, reason.head);
   reason.head.rule = rule;
   return reason;
 }
 
-prover::reason_rec pair_reason(int kind, int record, int partner_kind, int partner) {
+facts::reason_rec pair_reason(int kind, int record, int partner_kind, int partner) {
   return pair_reason(kind, record, partner_kind, partner, resources::rule_substitution);
 }
 

@@ -27,7 +27,7 @@ bool exchange_of(int code, int& kept, int& first, int& second) {
 
 }  // namespace
 
-int add_isosceles_or_equilateral(int t, int code, const prover::reason_rec& reason, int budget) {
+int add_isosceles_or_equilateral(int t, int code, const facts::reason_rec& reason, int budget) {
   const auto& triangle = facts::triangles_table::live(t);
   if (code == 2 || code == 3) {
     // A turn of the vertices onto themselves: all three sides are equal.
@@ -47,10 +47,10 @@ int add_isosceles_or_equilateral(int t, int code, const prover::reason_rec& reas
 }
 
 int derive_self_correspondence_facts(const facts::triangle_pair_layer_rec& new_pair, int stored_code,
-                                     const prover::reason_rec& reason, const prover::reason_head_rec& stored_premises,
+                                     const facts::reason_rec& reason, const facts::reason_head_rec& stored_premises,
                                      int budget) {
-  prover::reason_rec local = reason;
-  for (int i = 0; i < stored_premises.premise_count && i < prover::premise_capacity; ++i) {
+  facts::reason_rec local = reason;
+  for (int i = 0; i < stored_premises.premise_count && i < facts::premise_capacity; ++i) {
     const auto& premise = stored_premises.premises[i];
     prover::add_premise(premise.kind, premise.record, 0, 0, local.head);
   }

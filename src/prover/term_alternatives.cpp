@@ -10,7 +10,7 @@
 namespace prover {
 
 int add_term_alternative(int first, int second, const std::string& first_factor, const std::string& second_factor,
-                         int subject, const reason_head_rec& premises) {
+                         int subject, const facts::reason_head_rec& premises) {
   if (!facts::valid_term(subject) || first == subject) return facts::result_nothing;
   int a = first, b = second;
   std::string ka = first_factor, kb = second_factor;
