@@ -10,6 +10,7 @@
 
 #include "circle_points.h"
 #include "facts/data/fact_kinds.h"
+#include "facts/data/premises.h"
 #include "facts/tables1/angle_relation_store.h"
 #include "facts/data/store_protocol.h"
 #include "facts/tables2/equal_angles_consequences.h"
@@ -17,7 +18,6 @@
 #include "figure/data/registry.h"
 #include "figure/data/tables.h"
 #include "figure/lines.h"
-#include "prover/reasons.h"
 
 namespace {
 
@@ -46,7 +46,7 @@ void BM_equal_angles_consequences(benchmark::State& state) {
     if (q == 12) place_figure();
     const int first = angle(q, 1, q + 1), second = angle(q + 1, 1, q + 2);
     facts::reason_rec given;
-    prover::add_premise(facts::kind_angle_relations, 1, 0, 0, given.head);
+    facts::add_premise(facts::kind_angle_relations, 1, 0, 0, given.head);
     ++q;
     state.ResumeTiming();
     benchmark::DoNotOptimize(facts::equal_angles_consequences(0, first, second, 0, 0, 0, 0, given, 0));

@@ -10,6 +10,7 @@
 #include <numbers>
 #include <string>
 
+#include "facts/data/premises.h"
 #include "facts/tables1/angle_relation_store.h"
 #include "facts/tables1/segment_stores.h"
 #include "facts/tables1/triangles_from_equal_angles.h"
@@ -18,7 +19,6 @@
 #include "figure/data/registry.h"
 #include "figure/data/tables.h"
 #include "figure/lines.h"
-#include "prover/reasons.h"
 #include "resources/theorem_selection.h"
 
 namespace {
@@ -74,7 +74,7 @@ void BM_triangles_from_equal_segments(benchmark::State& state) {
   place_points(count);
   store_equal_segments(count);
   facts::reason_rec reason;
-  prover::add_premise(facts::kind_equal_segments, 1, 0, 0, reason.head);
+  facts::add_premise(facts::kind_equal_segments, 1, 0, 0, reason.head);
   for (auto _ : state)
     benchmark::DoNotOptimize(
         facts::triangles_from_equal_segments(nth(0, count), nth(1, count), nth(2, count), nth(3, count), reason, 0, 1));
@@ -92,7 +92,7 @@ void BM_triangles_from_equal_angles(benchmark::State& state) {
   const int a = angle(nth(0, count), nth(2, count), nth(1, count));
   const int b = angle(nth(0, count), nth(3, count), nth(1, count));
   facts::reason_rec reason;
-  prover::add_premise(facts::kind_angle_relations, 1, 0, 0, reason.head);
+  facts::add_premise(facts::kind_angle_relations, 1, 0, 0, reason.head);
   for (auto _ : state) benchmark::DoNotOptimize(facts::triangles_from_equal_angles(a, b, reason, 0, 1, 1));
   state.SetLabel(std::to_string(figure::table_counts.triangles_count) + " triangles, " +
                  std::to_string(figure::table_counts.similar_triangles_count) + " similar pairs");

@@ -5,6 +5,7 @@
 #include "app/fact_texts.h"
 #include "construct/highlight.h"
 #include "facts/data/fact_kinds.h"
+#include "facts/data/premises.h"
 #include "figure/data/registry.h"
 #include "platform/ui.h"
 #include "prover/reasons.h"

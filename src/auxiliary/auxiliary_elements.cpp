@@ -3,10 +3,10 @@
 #include "facts/data/fact_kinds.h"
 #include "facts/data/fact_table.h"
 #include "facts/data/fact_tables.h"
+#include "facts/data/premises.h"
 #include "figure/data/registry.h"
 #include "figure/data/table_counts.h"
 #include "figure/data/table_growth.h"
-#include "prover/reasons.h"
 
 namespace auxiliary {
 
@@ -77,7 +77,7 @@ int append_element(const auxiliary_element_layer_rec& parts, const std::string& 
   live.element_points = parts.element_points;
   live.element_lines = parts.element_lines;
   live.element_circles = parts.element_circles;
-  prover::add_premise(facts::kind_auxiliary_element_texts, n, 0, 0, live.reason);
+  facts::add_premise(facts::kind_auxiliary_element_texts, n, 0, 0, live.reason);
   auto& entry = data.auxiliary_element_texts[n];
   entry = {};
   entry.text = text;

@@ -6,6 +6,7 @@
 #include "auxiliary/auxiliary_elements.h"
 #include "auxiliary/snapshot_stack.h"
 #include "facts/data/fact_kinds.h"
+#include "facts/data/premises.h"
 #include "facts/tables2/line_refs.h"
 #include "facts/tables2/new_fact_report.h"
 #include "figure/circles.h"
@@ -17,7 +18,6 @@
 #include "figure/points.h"
 #include "prover/main_loop.h"
 #include "prover/point_letters.h"
-#include "prover/reasons.h"
 
 namespace auxiliary {
 
@@ -82,7 +82,7 @@ bool grazes_a_line(int point, const construction_rec& c) {
 
 facts::reason_rec one_premise(int kind, int record) {
   facts::reason_rec reason;
-  prover::add_premise(kind, record, 0, 0, reason.head);
+  facts::add_premise(kind, record, 0, 0, reason.head);
   return reason;
 }
 

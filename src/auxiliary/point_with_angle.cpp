@@ -5,6 +5,7 @@
 
 #include "auxiliary/auxiliary_elements.h"
 #include "facts/data/fact_kinds.h"
+#include "facts/data/premises.h"
 #include "facts/index/angle_terms.h"
 #include "facts/tables1/angle_relation_store.h"
 #include "facts/tables1/segment_stores.h"
@@ -17,7 +18,6 @@
 #include "figure/lines.h"
 #include "figure/points.h"
 #include "prover/point_letters.h"
-#include "prover/reasons.h"
 #include "resources/theorem_list.h"
 
 namespace auxiliary {
@@ -89,7 +89,7 @@ int aux_point_on_line_with_angle(int a, int b, int c, int d, point_with_angle_re
                            name(a) + name(x) + name(b) + "=" + facts::angle_name(angle_of(a, b, x));
   const int n = add_point_on_line_element(x, line, text, facts::kind_angle_relations);
   facts::reason_rec element;
-  prover::add_premise(facts::kind_auxiliary_element_texts, n, 0, 0, element.head);
+  facts::add_premise(facts::kind_auxiliary_element_texts, n, 0, 0, element.head);
   const facts::store_result relation = facts::add_angle_relation(
       {{angle_of(a, x, b), angle_of(a, b, x), 0}, {"1", "-1", "0"}, "0"}, element, facts::budget_store_only);
   made.relation = relation.record;
@@ -97,7 +97,7 @@ int aux_point_on_line_with_angle(int a, int b, int c, int d, point_with_angle_re
   if (relation.record == 0) return relation.result;
 
   facts::reason_rec isosceles;
-  prover::add_premise(facts::kind_angle_relations, relation.record, 0, 0, isosceles.head);
+  facts::add_premise(facts::kind_angle_relations, relation.record, 0, 0, isosceles.head);
   isosceles.head.rule = resources::rule_isosceles_from_angles;
   made.equal_sides = facts::add_equal_segments({a, b, a, x}, isosceles, facts::budget_store_only);
   return made.equal_sides.result;

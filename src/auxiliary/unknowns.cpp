@@ -3,12 +3,12 @@
 #include "auxiliary/auxiliary_elements.h"
 #include "construct/data/goal_registry.h"
 #include "facts/data/fact_kinds.h"
+#include "facts/data/premises.h"
 #include "facts/data/store_protocol.h"
 #include "facts/tables1/segment_stores.h"
 #include "facts/tables2/area_stores.h"
 #include "figure/points.h"
 #include "prover/fact_text.h"
-#include "prover/reasons.h"
 #include "rules/quadrilateral_name.h"
 #include "rules/vector_values.h"
 
@@ -23,7 +23,7 @@ constexpr int no_element_number = 0;
 int unknown_element(const std::string& text, int kind, facts::reason_rec& reason) {
   const int n = append_element({}, text);
   auxiliary_element_data.auxiliary_element_texts[n].kind = kind;
-  prover::add_premise(facts::kind_auxiliary_element_texts, n, 0, 0, reason.head);
+  facts::add_premise(facts::kind_auxiliary_element_texts, n, 0, 0, reason.head);
   return n;
 }
 

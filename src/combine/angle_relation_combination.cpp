@@ -8,9 +8,9 @@
 #include "combine/combination_protocol.h"
 #include "facts/data/bisection.h"
 #include "facts/data/fact_kinds.h"
+#include "facts/data/premises.h"
 #include "facts/data/store_protocol.h"
 #include "figure/data/table_counts.h"
-#include "prover/reasons.h"
 #include "resources/theorem_list.h"
 
 namespace combine {
@@ -139,7 +139,7 @@ int combine_pair(const angle_relation_layer_rec& relation, int first_parent, con
   const int shared = item_of(relation, p.new_item);
   reason_head_rec premises = head;
   premises.rule = resources::rule_substitution;
-  prover::add_premise(facts::kind_angle_relations, partner, 0, 0, premises);
+  facts::add_premise(facts::kind_angle_relations, partner, 0, 0, premises);
   int result = facts::result_nothing;
   for (const auto& [new_form, partner_form] : forms_of(p)) {
     angle_terms_rec first, second;
@@ -217,7 +217,7 @@ int combine_angle_relations_core(const angle_relation_layer_rec& relation, const
 int combine_angle_relation(int record, int /*budget*/) {
   const angle_relation_layer_rec relation = facts::angle_relation_at(record);
   reason_head_rec head;
-  prover::add_premise(facts::kind_angle_relations, record, 0, 0, head);
+  facts::add_premise(facts::kind_angle_relations, record, 0, 0, head);
   head.rule = resources::rule_substitution;
   return combine_angle_relations_core(relation, head);
 }
@@ -237,7 +237,7 @@ int hand_over_angle_relations(int budget) {
     int& status = status_of(r);
     const angle_relation_layer_rec& relation = facts::angle_relation_at(r);
     if (status >= facts::status_combined || relation.combine_pending != -1 || relation.head.depth <= 3) continue;
-    prover::set_fact_status(status, prover::status_flag::combined);
+    facts::set_fact_status(status, facts::status_flag::combined);
     switch (relation.sub_kind) {
       case facts::sub_kind_angle_size:
       case facts::sub_kind_equal_angles:

@@ -9,6 +9,7 @@
 #include "combine/term_forms.h"
 #include "facts/data/angle_relation_tables.h"
 #include "facts/data/fact_kinds.h"
+#include "facts/data/premises.h"
 #include "facts/data/store_protocol.h"
 #include "facts/index/term_judgement.h"
 #include "facts/tables1/angle_relation_tables.h"
@@ -16,7 +17,6 @@
 #include "facts/tables2/equations_of_terms.h"
 #include "facts/tables2/terms.h"
 #include "figure/data/tables.h"
-#include "prover/reasons.h"
 #include "rules/trig_value_facts.h"
 
 namespace combine {
@@ -32,7 +32,7 @@ bool undefined(const std::string& v) { return v.find('F') != std::string::npos; 
 
 facts::reason_head_rec one_premise(int kind, int record) {
   facts::reason_head_rec premises;
-  prover::add_premise(kind, record, 0, 0, premises);
+  facts::add_premise(kind, record, 0, 0, premises);
   return premises;
 }
 

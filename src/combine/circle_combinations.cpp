@@ -6,12 +6,12 @@
 #include "combine/combination_protocol.h"
 #include "facts/data/fact_kinds.h"
 #include "facts/data/polygon_fact_tables.h"
+#include "facts/data/premises.h"
 #include "facts/data/store_protocol.h"
 #include "facts/index/equilateral_triangle.h"
 #include "facts/tables1/segment_stores.h"
 #include "figure/concyclic_points.h"
 #include "prover/line_vectors.h"
-#include "prover/reasons.h"
 #include "resources/theorem_list.h"
 #include "rules/vector_values.h"
 
@@ -63,7 +63,7 @@ int combine_concyclic_points(int record, int budget) {
           const facts::store_result stored = figure::add_concyclic_points({x, y, d, e}, reason, budget);
           result = stored.result;
           if (result != facts::result_nothing && stored.record > 0 && stored.kind == facts::kind_concyclic_points)
-            prover::set_fact_status(concyclic_status(stored.record), prover::status_flag::consumed);
+            facts::set_fact_status(concyclic_status(stored.record), facts::status_flag::consumed);
           if (result > facts::result_stored) return result;
         }
       }

@@ -9,10 +9,10 @@
 #include "combine/segment_partners.h"
 #include "construct/data/goal_registry.h"
 #include "facts/data/fact_kinds.h"
+#include "facts/data/premises.h"
 #include "facts/data/segment_fact_tables.h"
 #include "facts/index/segment_judgements.h"
 #include "facts/tables1/segment_relation_store.h"
-#include "prover/reasons.h"
 #include "rules/points_on_circle.h"
 
 namespace combine {
@@ -50,7 +50,7 @@ int store_relation_of_parts(const segment_rec& u, const segment_rec& v, const se
   switch (r.code) {
     case facts::second_follows_first:
     case facts::first_follows_second:
-      if (r.derived) prover::merge_premises(r.collinear_premises, reason.head);
+      if (r.derived) facts::merge_premises(r.collinear_premises, reason.head);
       part = union_of(r);
       coefficients = {"1", "-1", "-1"};
       break;

@@ -8,6 +8,7 @@
 #include "combine/area_components.h"
 #include "combine/figure_match.h"
 #include "facts/data/fact_kinds.h"
+#include "facts/data/premises.h"
 #include "facts/data/triangle_tables.h"
 #include "facts/index/area_judgements.h"
 #include "facts/index/changed_line_relations.h"
@@ -17,7 +18,6 @@
 #include "facts/tables1/segment_stores.h"
 #include "facts/tables2/area_stores.h"
 #include "figure/lines.h"
-#include "prover/reasons.h"
 #include "resources/theorem_list.h"
 #include "resources/theorem_selection.h"
 #include "rules/area_of_figure.h"
@@ -65,11 +65,11 @@ int area_of_one_from_the_other(const figure::polygon_rec& p, const figure::polyg
   const area_component_rec y = facts::polygon_component_ref(q);
   if (x.number == 0 || y.number == 0) return facts::result_nothing;
   if (const int known = area_record(x)) {
-    prover::add_premise(facts::kind_areas, known, 0, 0, reason.head);
+    facts::add_premise(facts::kind_areas, known, 0, 0, reason.head);
     return store_area(y, from_p(std::string(area_of(known))), reason);
   }
   if (const int known = area_record(y)) {
-    prover::add_premise(facts::kind_areas, known, 0, 0, reason.head);
+    facts::add_premise(facts::kind_areas, known, 0, 0, reason.head);
     return store_area(x, from_q(std::string(area_of(known))), reason);
   }
   return facts::result_nothing;
@@ -85,7 +85,7 @@ int triangle_difference(std::array<int, 3> u, std::array<int, 3> w, const std::s
   const int au = area_record({facts::kind_triangle, tu});
   const int aw = area_record({facts::kind_triangle, tw});
   if ((au > 0) == (aw > 0)) return facts::result_nothing;
-  prover::add_premise(facts::kind_areas, au > 0 ? au : aw, 0, 0, reason.head);
+  facts::add_premise(facts::kind_areas, au > 0 ? au : aw, 0, 0, reason.head);
   if (au > 0) return facts::add_triangle_area({tw, arith::subtract(area_of(au), t)}, reason, 0).result;
   return facts::add_triangle_area({tu, arith::add(t, area_of(aw))}, reason, 0).result;
 }

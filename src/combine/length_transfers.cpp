@@ -12,10 +12,10 @@
 #include "combine/segment_partners.h"
 #include "facts/data/fact_kinds.h"
 #include "facts/data/fact_tables.h"
+#include "facts/data/premises.h"
 #include "facts/data/segment_fact_tables.h"
 #include "facts/tables1/segment_stores.h"
 #include "prover/combination_helpers.h"
-#include "prover/reasons.h"
 
 namespace combine {
 
@@ -28,7 +28,7 @@ using facts::result_nothing;
 using facts::result_stored;
 
 void consume(int kind, int record) {
-  prover::set_fact_status(facts::declared_fact_kind(kind)->tail(record).status, prover::status_flag::consumed);
+  facts::set_fact_status(facts::declared_fact_kind(kind)->tail(record).status, facts::status_flag::consumed);
 }
 
 }  // namespace

@@ -6,12 +6,12 @@
 #include "arith/flags.h"
 #include "arith/multiply.h"
 #include "arith/plain_operations.h"
+#include "facts/data/premises.h"
 #include "facts/data/store_protocol.h"
 #include "facts/index/figure_predicates.h"
 #include "facts/tables1/segment_stores.h"
 #include "figure/data/layers.h"
 #include "figure/lines.h"
-#include "prover/reasons.h"
 #include "resources/theorem_list.h"
 #include "resources/theorem_selection.h"
 #include "rules/area_method.h"
@@ -100,8 +100,8 @@ int combine_menelaus_ratios(int triple) {
     facts::reason_rec reason;
     reason.head.rule = resources::rule_menelaus;
     reason.head.premise_count = 0;
-    prover::merge_premises(premises_of(added), reason.head);
-    prover::merge_premises(premises_of(older), reason.head);
+    facts::merge_premises(premises_of(added), reason.head);
+    facts::merge_premises(premises_of(older), reason.head);
 
     const seen_from n = from_point(added, k);
     // The older triple read backwards: YZ : XY and YZ : XZ.

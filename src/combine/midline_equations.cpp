@@ -9,6 +9,7 @@
 #include "combine/segment_partners.h"
 #include "facts/data/equations.h"
 #include "facts/data/fact_kinds.h"
+#include "facts/data/premises.h"
 #include "facts/data/segment_fact_tables.h"
 #include "facts/data/store_protocol.h"
 #include "facts/index/line_judgements.h"
@@ -22,7 +23,6 @@
 #include "figure/data/table_counts.h"
 #include "figure/lines.h"
 #include "figure/points.h"
-#include "prover/reasons.h"
 #include "resources/theorem_list.h"
 
 namespace combine {
@@ -142,7 +142,7 @@ int store_goal_over_midline(const midline_call& c, int x, int y, facts::reason_r
     }
   for (; n < 4; ++n) e.coefficients[n] = "0";
   e.conclusion_number = facts::equations_table::kind.tail(c.equation).conclusion_number;
-  prover::add_premise(facts::kind_equations, c.equation, 0, 0, reason.head);
+  facts::add_premise(facts::kind_equations, c.equation, 0, 0, reason.head);
   reason.head.rule = resources::rule_substitution;
   return facts::add_equation(e, reason, facts::budget_store_only).result;
 }
@@ -150,9 +150,9 @@ int store_goal_over_midline(const midline_call& c, int x, int y, facts::reason_r
 facts::reason_rec midline_reason(const facts::reason_rec& base, int parallel, const midpoint_triple& given,
                                  const midpoint_triple& found, int l1, int l2) {
   facts::reason_rec r = base;
-  if (l1 != l2) prover::add_premise(facts::kind_parallel_lines, parallel, 0, 0, r.head);
+  if (l1 != l2) facts::add_premise(facts::kind_parallel_lines, parallel, 0, 0, r.head);
   for (const midpoint_triple* t : {&given, &found})
-    if (t->record > 0) prover::add_premise(facts::kind_midpoints, t->record, 0, 0, r.head);
+    if (t->record > 0) facts::add_premise(facts::kind_midpoints, t->record, 0, 0, r.head);
   if (l1 != l2) r.head.rule = resources::rule_trapezoid_midline;
   return r;
 }

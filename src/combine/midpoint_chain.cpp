@@ -9,6 +9,7 @@
 #include "combine/segment_operands.h"
 #include "combine/segment_partners.h"
 #include "facts/data/fact_kinds.h"
+#include "facts/data/premises.h"
 #include "facts/data/segment_fact_tables.h"
 #include "facts/index/line_judgements.h"
 #include "facts/index/quadrilateral_judgements.h"
@@ -19,7 +20,6 @@
 #include "figure/lines.h"
 #include "figure/points.h"
 #include "prover/combination_helpers.h"
-#include "prover/reasons.h"
 #include "resources/theorem_list.h"
 #include "resources/theorem_selection.h"
 
@@ -96,7 +96,7 @@ int combine_midpoints_of_legs(const facts::midpoint_layer_rec& n, const facts::m
   // The midline: parallel to both bases, and the bases sum to twice it.
   const auto midline = [&](int p, int q, int r, int s, facts::premise_rec trapezoid) {
     reason.head.rule = resources::rule_trapezoid_midline;
-    prover::add_premise(trapezoid.kind, trapezoid.record, 0, 0, reason.head);
+    facts::add_premise(trapezoid.kind, trapezoid.record, 0, 0, reason.head);
     return in_turn([&] { return store_parallel(p, q, m, m2, reason, budget); },
                    [&] { return store_parallel(r, s, m, m2, reason, budget); },
                    [&] {
@@ -105,7 +105,7 @@ int combine_midpoints_of_legs(const facts::midpoint_layer_rec& n, const facts::m
                    });
   };
   const auto parallels = [&](int p, int q, int r, int s, int parallel) {
-    prover::add_premise(facts::kind_parallel_lines, parallel, 0, 0, reason.head);
+    facts::add_premise(facts::kind_parallel_lines, parallel, 0, 0, reason.head);
     return in_turn([&] { return store_parallel(m, m2, p, q, reason, budget); },
                    [&] { return store_parallel(m, m2, r, s, reason, budget); });
   };

@@ -7,9 +7,9 @@
 #include "combine/proportion_readings.h"
 #include "combine/segment_partners.h"
 #include "facts/data/fact_kinds.h"
+#include "facts/data/premises.h"
 #include "facts/index/line_judgements.h"
 #include "facts/index/segment_judgements.h"
-#include "prover/reasons.h"
 
 namespace combine {
 
@@ -53,9 +53,9 @@ bool known_equal(const segment_rec& x, const segment_rec& y, facts::reason_rec& 
   if (facts::judge_equal_segments(x.p, x.q, y.p, y.q, x.pos_p, x.pos_q, y.pos_p, y.pos_q, x.line, y.line, record,
                                   position, positions, key, length1, length2, kind, premises) != -1)
     return false;
-  prover::merge_premises(premises, reason.head);
+  facts::merge_premises(premises, reason.head);
   if ((kind == facts::kind_equal_segments || kind == facts::kind_midpoints) && record >= 1)
-    prover::add_premise(kind, record, 0, 0, reason.head);
+    facts::add_premise(kind, record, 0, 0, reason.head);
   return true;
 }
 

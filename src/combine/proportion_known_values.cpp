@@ -5,10 +5,10 @@
 #include "combine/combination_protocol.h"
 #include "combine/segment_partners.h"
 #include "facts/data/fact_kinds.h"
+#include "facts/data/premises.h"
 #include "facts/data/segment_fact_tables.h"
 #include "facts/tables2/equation_store.h"
 #include "facts/tables2/equations_of_terms.h"
-#include "prover/reasons.h"
 #include "resources/theorem_list.h"
 
 namespace combine {
@@ -19,12 +19,12 @@ using facts::kind_proportional_segments;
 using facts::kind_segment_lengths;
 
 void add_length_premise(int length, facts::reason_rec& reason) {
-  prover::add_premise(kind_segment_lengths, length, 0, 0, reason.head);
+  facts::add_premise(kind_segment_lengths, length, 0, 0, reason.head);
 }
 
 void mark_consumed(int proportion) {
-  prover::set_fact_status(facts::proportional_segments_table::kind.tail(proportion).status,
-                          prover::status_flag::consumed);
+  facts::set_fact_status(facts::proportional_segments_table::kind.tail(proportion).status,
+                         facts::status_flag::consumed);
 }
 
 // Files the product x·y as a term; its number (0 when none) in `term` and
@@ -127,7 +127,7 @@ int combine_segment_length_with_proportion(int length, int budget) {
   const facts::segment_length_layer_rec x = facts::segment_lengths_table::live(length);
   const segment_rec own{x.points[0], x.points[1], x.positions[0], x.positions[1], x.line};
   facts::reason_rec base;
-  prover::add_premise(kind_segment_lengths, length, 0, 0, base.head);
+  facts::add_premise(kind_segment_lengths, length, 0, 0, base.head);
   base.head.rule = resources::rule_substitution;
   struct candidate {
     int proportion;
@@ -146,7 +146,7 @@ int combine_segment_length_with_proportion(int length, int budget) {
   int result = facts::result_nothing;
   for (const candidate& c : list_a) {
     facts::reason_rec reason = base;
-    prover::add_premise(kind_proportional_segments, c.proportion, 0, 0, reason.head);
+    facts::add_premise(kind_proportional_segments, c.proportion, 0, 0, reason.head);
     result = store_product_relation(proportion_segment(c.proportion, c.a[1]), proportion_segment(c.proportion, c.a[2]),
                                     proportion_segment(c.proportion, c.a[3]), x.value, reason, budget);
     mark_consumed(c.proportion);
@@ -155,7 +155,7 @@ int combine_segment_length_with_proportion(int length, int budget) {
   for (const candidate& c : list_b) {
     // X/a1 = a2/X: a1·a2 = X², carried as the product's equation.
     facts::reason_rec reason = base;
-    prover::add_premise(kind_proportional_segments, c.proportion, 0, 0, reason.head);
+    facts::add_premise(kind_proportional_segments, c.proportion, 0, 0, reason.head);
     int term = 0;
     result = store_product_value(proportion_segment(c.proportion, c.a[1]), proportion_segment(c.proportion, c.a[2]),
                                  arith::multiply(x.value, x.value), {}, reason, term);

@@ -9,9 +9,9 @@
 #include "combine/proportion_with_relations.h"
 #include "combine/segment_partners.h"
 #include "facts/data/fact_kinds.h"
+#include "facts/data/premises.h"
 #include "facts/data/segment_fact_tables.h"
 #include "prover/combination_helpers.h"
-#include "prover/reasons.h"
 
 namespace combine {
 
@@ -106,8 +106,8 @@ int combine_proportion_with_segment_length(int proportion, int budget) {
     // A proportion with a segment of known length has been carried into
     // simpler facts.
     if (result != facts::result_nothing)
-      prover::set_fact_status(facts::proportional_segments_table::kind.tail(proportion).status,
-                              prover::status_flag::consumed);
+      facts::set_fact_status(facts::proportional_segments_table::kind.tail(proportion).status,
+                             facts::status_flag::consumed);
     if (result > facts::result_stored) return result;
   }
   return result;

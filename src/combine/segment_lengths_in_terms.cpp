@@ -10,6 +10,7 @@
 #include "combine/term_forms.h"
 #include "combine/term_substitution.h"
 #include "facts/data/fact_kinds.h"
+#include "facts/data/premises.h"
 #include "facts/data/segment_fact_tables.h"
 #include "facts/index/segment_judgements.h"
 #include "facts/index/term_judgement.h"
@@ -19,7 +20,6 @@
 #include "figure/geometry.h"
 #include "figure/lines.h"
 #include "figure/points.h"
-#include "prover/reasons.h"
 #include "prover/term_alternatives.h"
 #include "resources/theorem_list.h"
 #include "rules/term_values.h"
@@ -47,7 +47,7 @@ length_rec read_length(int record) {
 facts::reason_rec length_reason(int length) {
   facts::reason_rec r;
   r.head.rule = resources::rule_substitution;
-  prover::add_premise(facts::kind_segment_lengths, length, 0, 0, r.head);
+  facts::add_premise(facts::kind_segment_lengths, length, 0, 0, r.head);
   return r;
 }
 
@@ -144,7 +144,7 @@ int product_with_length(int length, int term, int slot, const length_rec& l, int
   const facts::term_layer_rec t = facts::term_at(term);
   const facts::reason_rec base = length_reason(length);
   facts::reason_rec valued = base;
-  prover::merge_premises(t.value_premises, valued.head);
+  facts::merge_premises(t.value_premises, valued.head);
   const placed_segment p = placed_quantity(facts::term_quantity(term, 0));
   const placed_segment q = placed_quantity(facts::term_quantity(term, 1));
   if (slot <= 1 && p.same(q)) {
@@ -177,7 +177,7 @@ int quotient_with_length(int length, int term, int slot, const length_rec& l, in
     return result_nothing;
   }
   facts::reason_rec valued = base;
-  prover::merge_premises(t.value_premises, valued.head);
+  facts::merge_premises(t.value_premises, valued.head);
   const std::string& v = t.value;
   if (slot == 0) return rules::solve_term_value(term, 1, arith::divide(l.value, v), valued, budget);
   if (slot == 1) return rules::solve_term_value(term, 0, arith::multiply(l.value, v), valued, budget);
@@ -263,7 +263,7 @@ int combine_term_with_segment_lengths(int term, int budget) {
     if (!second_empty) {
       const int l1 = length_of(s[1], v1);
       if (l1 > 0) {
-        prover::add_premise(facts::kind_segment_lengths, l1, 0, 0, r.head);
+        facts::add_premise(facts::kind_segment_lengths, l1, 0, 0, r.head);
         std::string value;
         result = facts::length_to_quantities(term, 0, 1, v0, v1, value, 1, r.head);
       } else {

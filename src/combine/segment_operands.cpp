@@ -2,12 +2,12 @@
 
 #include <array>
 
+#include "facts/data/premises.h"
 #include "facts/data/segment_fact_tables.h"
 #include "facts/index/line_judgements.h"
 #include "facts/index/segment_judgements.h"
 #include "facts/tables1/segment_stores.h"
 #include "figure/lines.h"
-#include "prover/reasons.h"
 
 namespace combine {
 
@@ -66,9 +66,9 @@ std::optional<std::pair<segment_rec, segment_rec>> corresponding_parts(const lin
   const int c1 = first.code, c2 = second.code;
   if (adjoining(c1) && adjoining(c2)) {
     if (first.derived)
-      prover::merge_premises(first.collinear_premises, reason.head);
+      facts::merge_premises(first.collinear_premises, reason.head);
     else if (second.derived)
-      prover::merge_premises(second.collinear_premises, reason.head);
+      facts::merge_premises(second.collinear_premises, reason.head);
     return std::pair{union_of(first), union_of(second)};
   }
   const auto is = [c1, c2](int a, int b) { return c1 == a && c2 == b; };

@@ -9,11 +9,11 @@
 #include "combine/combination_protocol.h"
 #include "combine/segment_operands.h"
 #include "facts/data/fact_kinds.h"
+#include "facts/data/premises.h"
 #include "facts/data/segment_fact_tables.h"
 #include "facts/data/store_protocol.h"
 #include "facts/index/segment_judgements.h"
 #include "prover/combination_helpers.h"
-#include "prover/reasons.h"
 
 namespace combine {
 
@@ -59,7 +59,7 @@ int combine_two_lengths(const view_rec& v1, const view_rec& v2, facts::reason_re
   switch (r.code) {
     case facts::second_follows_first:
     case facts::first_follows_second:
-      if (r.derived) prover::merge_premises(r.collinear_premises, reason.head);
+      if (r.derived) facts::merge_premises(r.collinear_premises, reason.head);
       return store_length(union_of(r), arith::add(l1, l2), reason, budget_store_only);
     case facts::second_is_far_end_of_first: return store_length(r.first, arith::subtract(l1, l2), reason, budget_store_only);
     case facts::first_is_far_end_of_second: return store_length(r.first, arith::subtract(l2, l1), reason, budget_store_only);

@@ -2,11 +2,11 @@
 
 #include "combine/combination_protocol.h"
 #include "facts/data/fact_kinds.h"
+#include "facts/data/premises.h"
 #include "facts/data/segment_fact_tables.h"
 #include "facts/data/fact_tables.h"
 #include "facts/tables1/segment_relation_store.h"
 #include "facts/tables1/segment_sum_store.h"
-#include "prover/reasons.h"
 #include "prover/combination_helpers.h"
 
 namespace combine {
@@ -85,7 +85,7 @@ std::vector<int> linear_relations_leading_with(int kind, int p, int q, int colum
 bool same_segment(const segment_rec& a, const segment_rec& b) { return a.p == b.p && a.q == b.q; }
 
 void consume_fact(int kind, int record) {
-  prover::set_fact_status(facts::declared_fact_kind(kind)->tail(record).status, prover::status_flag::consumed);
+  facts::set_fact_status(facts::declared_fact_kind(kind)->tail(record).status, facts::status_flag::consumed);
 }
 
 facts::store_result store_linear_sum(const linear_term_rec& first, const linear_term_rec& second,

@@ -9,13 +9,13 @@
 #include "combine/combination_protocol.h"
 #include "combine/segment_partners.h"
 #include "facts/data/fact_kinds.h"
+#include "facts/data/premises.h"
 #include "facts/data/segment_fact_tables.h"
 #include "facts/data/store_protocol.h"
 #include "facts/tables1/segment_stores.h"
 #include "facts/tables2/terms.h"
 #include "figure/geometry.h"
 #include "figure/points.h"
-#include "prover/reasons.h"
 #include "resources/theorem_list.h"
 
 namespace combine {
@@ -55,8 +55,8 @@ int solve_product_with_segment_sum(int term, int sum) {
   const facts::segment_sum_layer_rec s = facts::segment_sums_table::live(sum);
   const segment_of_sum p = sum_segment(s, 0), q = sum_segment(s, 1);
   facts::reason_rec reason;
-  prover::merge_premises(facts::term_at(term).value_premises, reason.head);
-  prover::add_premise(facts::kind_segment_sums, sum, 0, 0, reason.head);
+  facts::merge_premises(facts::term_at(term).value_premises, reason.head);
+  facts::add_premise(facts::kind_segment_sums, sum, 0, 0, reason.head);
   reason.head.rule = resources::rule_vieta;
   std::string r0, r1;
   int approximate = 0;

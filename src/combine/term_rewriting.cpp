@@ -11,11 +11,11 @@
 #include "combine/segment_partners.h"
 #include "combine/term_forms.h"
 #include "facts/data/fact_kinds.h"
+#include "facts/data/premises.h"
 #include "facts/data/segment_fact_tables.h"
 #include "facts/index/term_judgement.h"
 #include "facts/tables2/equations_of_terms.h"
 #include "prover/combination_helpers.h"
-#include "prover/reasons.h"
 #include "resources/theorem_list.h"
 
 namespace combine {
@@ -63,9 +63,9 @@ int core(int kind, int relation, int term, int side, int slot) {
   const facts::term_layer_rec t = facts::term_at(term);
   rewrite r{term, t.value, {}, {}};
   r.base.rule = resources::rule_substitution;
-  prover::add_premise(kind, relation, 0, 0, r.base);
+  facts::add_premise(kind, relation, 0, 0, r.base);
   r.valued.head = r.base;
-  prover::merge_premises(t.value_premises, r.valued.head);
+  facts::merge_premises(t.value_premises, r.valued.head);
 
   const bool third_empty = t.third[0] < 1 || t.third[1] < 1;
   // A product's other quantity is its other factor, never the third

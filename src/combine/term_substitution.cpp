@@ -9,6 +9,7 @@
 #include "combine/equation_rows.h"
 #include "facts/data/equations.h"
 #include "facts/data/fact_kinds.h"
+#include "facts/data/premises.h"
 #include "facts/index/equation_answers.h"
 #include "facts/tables1/segment_stores.h"
 #include "facts/tables2/equation_store.h"
@@ -95,8 +96,8 @@ int substitute_term_value_into_equation(int term, int replacement, int equation,
   // rewritten from.
   facts::reason_rec reason;
   reason.head.rule = resources::rule_substitution;
-  prover::merge_premises(brought, reason.head);
-  prover::add_premise(facts::kind_equations, equation, 0, 0, reason.head);
+  facts::merge_premises(brought, reason.head);
+  facts::add_premise(facts::kind_equations, equation, 0, 0, reason.head);
   reason.tail.conclusion_number = conclusion;
 
   merge_and_compact(e);
@@ -110,7 +111,7 @@ int substitute_term_value_into_equation(int term, int replacement, int equation,
     }
     // The asked expression, with numbers alone, has their sum as its value.
     auto& asked = equations_table::live(equation);
-    prover::merge_premises(brought, asked.head);
+    facts::merge_premises(brought, asked.head);
     prover::reason_depth(asked.head);
     std::string sum = "0";
     for (const entry& x : e) sum = arith::add(sum, x.coefficient);
@@ -126,7 +127,7 @@ int substitute_term_value_into_equation(int term, int replacement, int equation,
   // The equation is carried over whole into the new one; it stays a
   // partner when what was stored went to another kind of fact.
   if (result != facts::result_nothing && !stored.constant.empty() && filed.kind == facts::kind_equations)
-    prover::set_fact_status(equations_table::kind.tail(equation).status, prover::status_flag::consumed);
+    facts::set_fact_status(equations_table::kind.tail(equation).status, facts::status_flag::consumed);
   return result;
 }
 

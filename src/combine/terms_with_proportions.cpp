@@ -6,11 +6,11 @@
 #include "combine/combination_protocol.h"
 #include "combine/proportion_readings.h"
 #include "facts/data/fact_kinds.h"
+#include "facts/data/premises.h"
 #include "facts/data/segment_fact_tables.h"
 #include "facts/index/term_judgement.h"
 #include "facts/tables2/equations_of_terms.h"
 #include "facts/tables2/terms.h"
-#include "prover/reasons.h"
 
 namespace combine {
 
@@ -21,7 +21,7 @@ using facts::kind_proportional_segments;
 // Registers x `op` y as a form of `term`, on the proportion.
 int register_form(int term, const segment_rec& x, char op, const segment_rec& y, int proportion) {
   facts::term_hand_over with;
-  prover::add_premise(kind_proportional_segments, proportion, 0, 0, with.reason.head);
+  facts::add_premise(kind_proportional_segments, proportion, 0, 0, with.reason.head);
   with.equal_term = term;
   std::string factor;
   int made = 0;

@@ -6,6 +6,7 @@
 #include "construct/goal_handlers.h"
 #include "construct/goal_protocol.h"
 #include "facts/data/line_fact_tables.h"
+#include "facts/data/premises.h"
 #include "facts/data/segment_fact_tables.h"
 #include "facts/index/figure_predicates.h"
 #include "facts/index/line_judgements.h"
@@ -28,7 +29,6 @@
 #include "platform/ui.h"
 #include "prover/circle_through_points.h"
 #include "prover/point_letters.h"
-#include "prover/reasons.h"
 #include "statement/sentences.h"
 
 namespace construct {
@@ -75,7 +75,7 @@ void file_midpoint_goal(int g, const facts::equal_segments_layer_rec& k) {
 int store_plain_equal_segments(const equal_segments_judgement& j) {
   facts::reason_rec reason = given_reason();
   if (j.kind == facts::kind_segment_lengths)
-    prover::add_premise(facts::kind_segment_lengths, j.length1, j.length2, 0, reason.head);
+    facts::add_premise(facts::kind_segment_lengths, j.length1, j.length2, 0, reason.head);
   std::array<int, facts::sort_slot_capacity> after{};
   after[0] = j.position;
   for (int order = 1; order <= 3; ++order) after[order] = j.positions[order - 1];

@@ -5,6 +5,7 @@
 #include "construct/goal_handlers.h"
 #include "construct/goal_protocol.h"
 #include "construct/ratio_goals.h"
+#include "facts/data/premises.h"
 #include "facts/index/line_judgements.h"
 #include "facts/index/proportion_judgement.h"
 #include "facts/index/ratio_judgement.h"
@@ -12,7 +13,6 @@
 #include "facts/index/segment_relation_judgement.h"
 #include "facts/tables1/segment_stores.h"
 #include "figure/lines.h"
-#include "prover/reasons.h"
 #include "resources/theorem_list.h"
 #include "statement/sentences.h"
 #include "statement/value_texts.h"
@@ -160,10 +160,10 @@ void enter_find_segment_ratio_conclusion(int row) {
     kind = filed.kind;
   };
   if (kind == facts::kind_segment_lengths) {
-    prover::add_premise(facts::kind_segment_lengths, out.length1, out.length2, 0, reason.head);
+    facts::add_premise(facts::kind_segment_lengths, out.length1, out.length2, 0, reason.head);
     file_as_stated();
   } else if (normal.points != std::array<int, 4>{a, b, c, d}) {
-    prover::add_premise(kind, record, 0, 0, reason.head);
+    facts::add_premise(kind, record, 0, 0, reason.head);
     reason.head.rule = resources::rule_substitution;
     file_as_stated();
   }

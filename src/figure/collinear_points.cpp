@@ -6,13 +6,13 @@
 #include "combine/line_merges.h"
 #include "facts/data/fact_kinds.h"
 #include "facts/data/line_fact_tables.h"
+#include "facts/data/premises.h"
 #include "facts/index/line_judgements.h"
 #include "facts/tables1/store_skeleton.h"
 #include "facts/tables2/new_fact_report.h"
 #include "figure/data/tables.h"
 #include "figure/lines.h"
 #include "figure/points.h"
-#include "prover/reasons.h"
 #include "resources/string_table.h"
 #include "resources/theorem_list.h"
 
@@ -44,7 +44,7 @@ int collinear_transitivity(int record, const facts::reason_rec& reason, int& bud
         const int own_third = own[i == 0 ? 2 : 0], their_third = theirs[j == 0 ? 2 : 0];
         if (own_third == their_third) continue;
         facts::reason_rec local = reason;
-        prover::add_premise(facts::kind_collinear_points, t, 0, 0, local.head);
+        facts::add_premise(facts::kind_collinear_points, t, 0, 0, local.head);
         local.head.rule = resources::rule_substitution;
         for (int s : {s1, s2}) {
           result = add_collinear_points({s, own_third, their_third, marked}, local, budget).result;
@@ -65,7 +65,7 @@ int merge_lines_through(int record, int) {
     const int a = lines[i], b = lines[(i + 1) % 3];
     if (a == 0 || b == 0 || a == b) continue;
     facts::reason_rec reason;
-    prover::add_premise(facts::kind_collinear_points, record, 0, 0, reason.head);
+    facts::add_premise(facts::kind_collinear_points, record, 0, 0, reason.head);
     const int merged = combine::merge_lines(a, b, 0, reason, 0, facts::budget_store_only);
     if (merged > facts::result_stored) return merged;
     break;

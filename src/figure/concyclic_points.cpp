@@ -10,6 +10,7 @@
 #include "combine/circle_combinations.h"
 #include "facts/data/fact_kinds.h"
 #include "facts/data/polygon_fact_tables.h"
+#include "facts/data/premises.h"
 #include "facts/data/prover_state.h"
 #include "facts/index/figure_predicates.h"
 #include "facts/index/line_judgements.h"
@@ -25,7 +26,6 @@
 #include "figure/lines.h"
 #include "figure/points.h"
 #include "prover/circle_through_points.h"
-#include "prover/reasons.h"
 #include "resources/string_table.h"
 #include "resources/theorem_selection.h"
 
@@ -95,7 +95,7 @@ int store_chord_parts(int x, const std::array<int, 4>& ends, const facts::reason
 int store_equal_sides(const std::array<int, 4>& ends, int premise_kind, int premise, const facts::reason_rec& reason,
                       int budget) {
   facts::reason_rec local = reason;
-  prover::add_premise(premise_kind, premise, 0, 0, local.head);
+  facts::add_premise(premise_kind, premise, 0, 0, local.head);
   return facts::add_equal_segments({ends[0], ends[1], ends[2], ends[3]}, local, budget).result;
 }
 

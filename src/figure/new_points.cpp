@@ -6,6 +6,7 @@
 
 #include "combine/common_chord.h"
 #include "facts/data/fact_kinds.h"
+#include "facts/data/premises.h"
 #include "facts/data/triangle_tables.h"
 #include "facts/index/figure_predicates.h"
 #include "facts/index/line_judgements.h"
@@ -20,7 +21,6 @@
 #include "figure/lines.h"
 #include "figure/points_on_circles.h"
 #include "prover/angle_relation_consequences.h"
-#include "prover/reasons.h"
 #include "resources/theorem_selection.h"
 
 namespace figure {
@@ -71,7 +71,7 @@ int right_angles_at_the_foot(int l1, int l2, int budget) {
       const int angle = angle_of(e1, foot, e2);
       if (angle == 0) continue;
       facts::reason_rec right;
-      prover::add_premise(facts::kind_perpendicular_lines, fact, 0, 0, right.head);
+      facts::add_premise(facts::kind_perpendicular_lines, fact, 0, 0, right.head);
       result = facts::add_angle_value(angle, "90", right, budget).result;
       if (result > facts::result_stored) return result;
     }
@@ -126,7 +126,7 @@ int crossing_chord_parts(int a, int l1, int l2, const facts::reason_rec& reason,
               record == 0)
             continue;
           facts::reason_rec local = reason;
-          prover::add_premise(facts::kind_concyclic_points, record, 0, 0, local.head);
+          facts::add_premise(facts::kind_concyclic_points, record, 0, 0, local.head);
           local.head.rule = resources::rule_intersecting_chords;
           result = facts::add_proportional_segments({{a, pi, a, pl, a, pj, a, pk}}, local, budget).result;
           if (result > facts::result_stored) return result;

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "facts/data/premises.h"
 #include "facts/data/segment_fact_tables.h"
 #include "facts/tables1/angle_relation_store.h"
 #include "facts/tables1/segment_stores.h"
@@ -12,7 +13,6 @@
 #include "figure/circles.h"
 #include "figure/concyclic_points.h"
 #include "figure/data/tables.h"
-#include "prover/reasons.h"
 #include "rules/points_on_circle.h"
 
 namespace figure {
@@ -50,7 +50,7 @@ int tangent_chord_angles_at(int a, int b, const number_list<circle_points_capaci
       if (tangent.circles[k] != b) continue;
       const int t = tangent.touch_points[k];
       facts::reason_rec premise;
-      prover::add_premise(facts::kind_tangents, record, 0, 0, premise.head);
+      facts::add_premise(facts::kind_tangents, record, 0, 0, premise.head);
       for (const int e : ends)
         for (int i = 1; i <= on.count; ++i) {
           const int p = on.at(i);

@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <array>
 
+#include "facts/data/premises.h"
 #include "facts/tables1/angle_relation_store.h"
 #include "facts/tables1/regular_polygon_store.h"
 #include "facts/tables1/segment_stores.h"
 #include "facts/tables1/vertex_codes.h"
 #include "facts/tables2/new_fact_report.h"
-#include "prover/reasons.h"
 
 namespace figure {
 
@@ -52,7 +52,7 @@ int derive_self_correspondence_facts(const facts::triangle_pair_layer_rec& new_p
   facts::reason_rec local = reason;
   for (int i = 0; i < stored_premises.premise_count && i < facts::premise_capacity; ++i) {
     const auto& premise = stored_premises.premises[i];
-    prover::add_premise(premise.kind, premise.record, 0, 0, local.head);
+    facts::add_premise(premise.kind, premise.record, 0, 0, local.head);
   }
   const int code = new_pair.code;
   const int second = facts::relative_vertex_map(code, stored_code);

@@ -11,6 +11,7 @@
 #include "facts/data/angle_relation_tables.h"
 #include "facts/data/fact_kinds.h"
 #include "facts/data/line_fact_tables.h"
+#include "facts/data/premises.h"
 #include "facts/index/figure_predicates.h"
 #include "facts/index/line_judgements.h"
 #include "facts/tables1/angle_relation_store.h"
@@ -26,7 +27,6 @@
 #include "figure/data/tables.h"
 #include "figure/line_order.h"
 #include "figure/lines.h"
-#include "prover/reasons.h"
 #include "resources/theorem_selection.h"
 
 namespace prover {
@@ -74,7 +74,7 @@ bool extended(const facts::reason_rec& incoming, int kind, std::initializer_list
               facts::reason_rec& work) {
   work = incoming;
   if (work.head.premise_count + static_cast<int>(premises.size()) > premise_room) return false;
-  for (int record : premises) add_premise(kind, record, 0, 0, work.head);
+  for (int record : premises) facts::add_premise(kind, record, 0, 0, work.head);
   return true;
 }
 
@@ -101,7 +101,7 @@ int equal_angle_relations(int point, int line1, int line2, int budget) {
     const auto beta = figure::angle_at(relation.angle2);
     if (!angle_touches(alpha, line1, line2) && !angle_touches(beta, line1, line2)) continue;
     facts::reason_rec equality;
-    add_premise(facts::kind_angle_relations, r, 0, 0, equality.head);
+    facts::add_premise(facts::kind_angle_relations, r, 0, 0, equality.head);
     result = facts::triangles_from_equal_angles(relation.angle1, relation.angle2, equality, point, budget, 1);
     if (result > result_stored) return result;
     if (!resources::rule_selected(resources::rule_concyclic_equal_angles)) continue;
@@ -110,7 +110,7 @@ int equal_angle_relations(int point, int line1, int line2, int budget) {
       const int q = meeting_point(alpha, 1 - j, beta, 1 - j);
       if (q <= 0 || q == point) continue;
       facts::reason_rec work;
-      add_premise(facts::kind_angle_relations, r, 0, 0, work.head);
+      facts::add_premise(facts::kind_angle_relations, r, 0, 0, work.head);
       result = concyclic(point, q, alpha.vertex, beta.vertex, work, resources::rule_concyclic_equal_angles, budget);
       break;
     }

@@ -7,6 +7,7 @@
 #include "arith/plain_operations.h"
 #include "combine/area_relation_combination.h"
 #include "facts/data/fact_kinds.h"
+#include "facts/data/premises.h"
 #include "facts/data/prover_state.h"
 #include "facts/data/triangle_tables.h"
 #include "facts/index/area_judgements.h"
@@ -17,7 +18,6 @@
 #include "facts/tables2/new_fact_report.h"
 #include "figure/data/tables.h"
 #include "figure/lines.h"
-#include "prover/reasons.h"
 #include "resources/theorem_selection.h"
 #include "rules/area_method.h"
 #include "rules/area_relation_text.h"
@@ -48,7 +48,7 @@ int areas_from_relation(int record, const facts::reason_rec& reason, int& budget
     const auto& area = areas_table::live(u);
     const area_component_rec of{area.component_kind, area.component};
     facts::reason_rec work = reason;
-    add_premise(facts::kind_areas, u, 0, 0, work.head);
+    facts::add_premise(facts::kind_areas, u, 0, 0, work.head);
     work.head.rule = resources::rule_substitution;
     if (of == second && is_triangle(first))
       result = facts::add_triangle_area(
@@ -213,7 +213,7 @@ facts::store_result add_area_relation(const area_relation_operands& relation, co
     for (const auto& c : {first, second}) {
       if (!is_triangle(c)) continue;
       const facts::premise_rec& origin = facts::triangles_table::live(c.number).origin_premise;
-      if (origin.record > 0) add_premise(origin.kind, origin.record, 0, 0, local.head);
+      if (origin.record > 0) facts::add_premise(origin.kind, origin.record, 0, 0, local.head);
     }
     return judgement;
   };

@@ -15,6 +15,7 @@
 #include "facts/data/equations.h"
 #include "facts/data/fact_kind_rows.h"
 #include "facts/data/fact_kinds.h"
+#include "facts/data/premises.h"
 #include "facts/data/prover_state.h"
 #include "facts/index/equation_answers.h"
 #include "facts/data/fact_tables.h"
@@ -122,7 +123,7 @@ int test_triangle_pair(int goal, int kind, int goal_kind) {
   if (holds != -1 || record <= 0) return 0;
   if (found_kind == goal_kind) return record_fact_proof(goal, goal_kind, record);
   facts::reason_rec premises;
-  add_premise(facts::kind_congruent_triangles, record, 0, 0, premises.head);
+  facts::add_premise(facts::kind_congruent_triangles, record, 0, 0, premises.head);
   facts::triangle_pair_layer_rec similar = g;
   similar.head = {};
   const int added = file_goal_fact<facts::similar_triangles_table>(similar, premises);
@@ -154,7 +155,7 @@ facts::reason_head_rec figure_reason(const facts::angle_relation_layer_rec& rela
         if (facts::judge_collinear_points(points[i], points[j], points[k], record, position, positions, line, unused,
                                           p1, p2, p3) != 0 &&
             record > 0)
-          add_premise(facts::kind_collinear_points, record, 0, 0, head);
+          facts::add_premise(facts::kind_collinear_points, record, 0, 0, head);
       }
   if (head.premise_count == 0) return head;
   bool vertical = false, exterior = false, in_triangle = false;
@@ -283,7 +284,7 @@ int test_midpoint(int goal, int kind, int record) {
   std::array<int, facts::sort_slot_capacity> after{};
   for (int order = 0; order < 3; ++order) facts::midpoints_table::find(key, order, after[order], facts::give_position);
   facts::reason_rec premises;
-  add_premise(facts::kind_segment_lengths, out.length1, out.length2, 0, premises.head);
+  facts::add_premise(facts::kind_segment_lengths, out.length1, out.length2, 0, premises.head);
   reason_depth(premises.head);
   premises.head.conclusion_mark = conclusion_mark_proved;
   const int added = facts::append_fact(facts::midpoints_table::kind, premises, facts::status_new, after, [&key](int r) {
@@ -366,7 +367,7 @@ int test_equal_segments(int goal, int kind, int) {
     if (length > 0 && unknown_value(facts::segment_lengths_table::live(length).current_value)) return 0;
   facts::reason_rec premises;
   premises.head.rule = resources::rule_substitution;
-  add_premise(facts::kind_segment_lengths, length1, length2, 0, premises.head);
+  facts::add_premise(facts::kind_segment_lengths, length1, length2, 0, premises.head);
   if (premises.head.premise_count == 0) return 0;
   reason_depth(premises.head);
   premises.head.conclusion_mark = conclusion_mark_proved;
@@ -426,7 +427,7 @@ int test_segment_ratio(int goal, int kind, int) {
   }
   facts::reason_rec premises;
   premises.head.rule = resources::rule_substitution;
-  add_premise(facts::kind_segment_lengths, out.length1, out.length2, 0, premises.head);
+  facts::add_premise(facts::kind_segment_lengths, out.length1, out.length2, 0, premises.head);
   reason_depth(premises.head);
   const facts::store_result filed = facts::insert_segment_ratio(p[0], p[1], p[2], p[3], value, premises);
   const int record = filed.record;
@@ -526,7 +527,7 @@ int test_angle_relation(int goal, int kind, int) {
   // is filed in its normal form, in every order, resting on them.
   facts::reason_rec premises;
   premises.head.rule = resources::rule_substitution;
-  add_premise(facts::kind_angle_relations, records[0], records[1], records[2], premises.head);
+  facts::add_premise(facts::kind_angle_relations, records[0], records[1], records[2], premises.head);
   if (by_figure) premises.head = figure_reason(normal);
   if (premises.head.premise_count == 0) return 0;
   reason_depth(premises.head);
@@ -660,7 +661,7 @@ int test_parallelogram(int goal, int kind, int) {
     return 0;
   if (class_code == rules::class_parallelogram) return record_fact_proof(goal, facts::kind_parallelograms, record);
   facts::reason_rec reason;
-  add_premise(class_code, record, 0, 0, reason.head);
+  facts::add_premise(class_code, record, 0, 0, reason.head);
   reason_depth(reason.head);
   facts::quadrilateral_class_layer_rec key;
   key.quadrilateral = quadrilateral;

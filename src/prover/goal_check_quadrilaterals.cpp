@@ -8,6 +8,7 @@
 
 #include "facts/data/fact_kinds.h"
 #include "facts/data/polygon_fact_tables.h"
+#include "facts/data/premises.h"
 #include "facts/data/quadrilateral_fact_tables.h"
 #include "facts/index/line_judgements.h"
 #include "facts/index/quadrilateral_judgements.h"
@@ -57,7 +58,7 @@ int test_isosceles_trapezoid(int goal, int, int) {
       return 0;
     facts::reason_head_rec& head = facts::trapezoids_table::live(record).head;
     for (int i = 0; i < legs.head.premise_count; ++i)
-      add_premise(legs.head.premises[i].kind, legs.head.premises[i].record, 0, 0, head);
+      facts::add_premise(legs.head.premises[i].kind, legs.head.premises[i].record, 0, 0, head);
     reason_depth(head);
     rules::quadrilateral_at(quadrilateral).class_code = rules::class_isosceles_trapezoid;
   }

@@ -7,6 +7,7 @@
 #include "arith/flags.h"
 #include "arith/plain_operations.h"
 #include "facts/data/fact_kinds.h"
+#include "facts/data/premises.h"
 #include "prover/goal_check_support.h"
 #include "rules/quadratic_equations.h"
 
@@ -21,7 +22,7 @@ int test_quadratic_equation(int goal, int, int) {
     if (s[0] > 0) {
       const int record = known_length(s[0], s[1], roots[i]);
       if (record == 0) return 0;
-      add_premise(facts::kind_segment_lengths, record, 0, 0, premises.head);
+      facts::add_premise(facts::kind_segment_lengths, record, 0, 0, premises.head);
     } else {
       roots[i] = g.values[i];
     }

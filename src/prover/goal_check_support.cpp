@@ -3,6 +3,7 @@
 #include "arith/plain_operations.h"
 #include "arith/subexpressions.h"
 #include "facts/data/fact_kinds.h"
+#include "facts/data/premises.h"
 #include "facts/data/segment_fact_tables.h"
 #include "facts/index/segment_judgements.h"
 #include "figure/lines.h"
@@ -62,13 +63,13 @@ bool equal_segments_premises(int a, int b, int c, int d, facts::reason_head_rec&
                                   position, positions, key, length1, length2, found_kind, reason) != -1)
     return false;
   if ((found_kind == facts::kind_equal_segments || found_kind == facts::kind_midpoints) && record > 0) {
-    add_premise(found_kind, record, 0, 0, premises);
+    facts::add_premise(found_kind, record, 0, 0, premises);
     return true;
   }
   if (found_kind != facts::kind_segment_lengths) return false;
   for (const int length : {length1, length2})
     if (length <= 0 || unknown_value(facts::segment_lengths_table::live(length).current_value)) return false;
-  add_premise(facts::kind_segment_lengths, length1, length2, 0, premises);
+  facts::add_premise(facts::kind_segment_lengths, length1, length2, 0, premises);
   return true;
 }
 

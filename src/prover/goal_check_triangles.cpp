@@ -6,6 +6,7 @@
 
 #include "facts/data/angle_relation_tables.h"
 #include "facts/data/fact_kinds.h"
+#include "facts/data/premises.h"
 #include "facts/data/triangle_tables.h"
 #include "facts/index/angle_terms.h"
 #include "facts/tables2/isosceles_triangles.h"
@@ -40,7 +41,7 @@ bool equal_base_angles(const apex_view& view, facts::reason_head_rec& premises) 
   if (facts::judge_equal_angles(view.angles[1], view.angles[2], record1, record2) != -1) return false;
   for (const int record : {record1, record2})
     if (record > 0 && unknown_value(facts::angle_relation_at(record).value)) return false;
-  add_premise(facts::kind_angle_relations, record1, record2, 0, premises);
+  facts::add_premise(facts::kind_angle_relations, record1, record2, 0, premises);
   return premises.premise_count > 0;
 }
 
@@ -106,9 +107,9 @@ int test_isosceles_right_triangle(int goal, int kind, int) {
   // angle shows in the proof; a size worked out from other relations
   // cites those.
   if (relation > 0)
-    add_premise(facts::kind_angle_relations, relation, 0, 0, premises.head);
+    facts::add_premise(facts::kind_angle_relations, relation, 0, 0, premises.head);
   else
-    merge_premises(size_premises, premises.head);
+    facts::merge_premises(size_premises, premises.head);
   return file_isosceles_fact<facts::isosceles_right_triangles_table>(goal, entry.triangle, entry.vertex_order,
                                                                      premises);
 }

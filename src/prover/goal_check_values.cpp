@@ -10,6 +10,7 @@
 #include "arith/plain_operations.h"
 #include "facts/data/area_tables.h"
 #include "facts/data/fact_kinds.h"
+#include "facts/data/premises.h"
 #include "facts/data/prover_state.h"
 #include "facts/data/segment_fact_tables.h"
 #include "facts/data/triangle_tables.h"
@@ -73,7 +74,7 @@ int test_segment_sum(int goal, int kind, int record) {
       same_value(facts::segment_sums_table::live(q).value, value))
     return record_fact_proof(goal, facts::kind_segment_sums, q);
   facts::reason_rec premises;
-  add_premise(facts::kind_segment_lengths, length1, length2, 0, premises.head);
+  facts::add_premise(facts::kind_segment_lengths, length1, length2, 0, premises.head);
   const int added = file_goal_fact<facts::segment_sums_table>(key, premises);
   return added > 0 ? record_proof(goal, added, nullptr) : 0;
 }
@@ -99,7 +100,7 @@ int test_area_relation(int goal, int, int) {
   key.components = found.components;
   key.value = found.value;
   facts::reason_rec premises;
-  add_premise(facts::kind_areas, area1, area2, 0, premises.head);
+  facts::add_premise(facts::kind_areas, area1, area2, 0, premises.head);
   const int added = file_goal_fact<facts::area_relations_table>(key, premises);
   return added > 0 ? record_proof(goal, added, nullptr) : 0;
 }
@@ -159,7 +160,7 @@ int test_triangle_perimeter(int goal, int kind, int record) {
   if (relation.coefficients != sides || unknown_value(relation.value)) return 0;
   const std::string value = relation.value;
   facts::reason_rec premises;
-  add_premise(facts::kind_segment_relations, out.record, 0, 0, premises.head);
+  facts::add_premise(facts::kind_segment_relations, out.record, 0, 0, premises.head);
   const int added = facts::add_triangle_perimeter({triangle, value}, premises, facts::budget_store_only).record;
   // The report of the new perimeter may have closed the goal already.
   if (proving_fact(goal) != 0) return 1;

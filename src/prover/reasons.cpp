@@ -14,22 +14,6 @@ namespace prover {
 
 namespace {
 
-constexpr int unreadable_premise_count = 200;
-constexpr int full_head_count = 5;
-
-void place_premise(int kind, int record, facts::reason_head_rec& head) {
-  if (record <= 0 || head.premise_count >= facts::premise_capacity) return;
-  int at = 0;
-  for (; at < head.premise_count; ++at) {
-    const facts::premise_rec& held = head.premises[at];
-    if (held.kind == kind && held.record == record) return;
-    if (held.kind > kind || (held.kind == kind && held.record < record)) break;
-  }
-  for (int i = head.premise_count; i > at; --i) head.premises[i] = head.premises[i - 1];
-  head.premises[at] = {kind, record};
-  ++head.premise_count;
-}
-
 bool pair_record(const facts::premise_rec& premise) {
   return premise.kind == facts::kind_congruence_correspondences ||
          premise.kind == facts::kind_similarity_correspondences;
@@ -56,34 +40,6 @@ void auxiliary_text_reason(int number, facts::reason_rec& block, bool clear_step
 }
 
 }  // namespace
-
-void add_premise(int kind, int record1, int record2, int record3, facts::reason_head_rec& head) {
-  if (head.premise_count > unreadable_premise_count) head.premise_count = 0;
-  if (head.premise_count >= full_head_count || kind == 0) return;
-  for (int record : {record1, record2, record3}) place_premise(kind, record, head);
-}
-
-void add_premises(facts::reason_head_rec& head, int k1, int k2, int k3, int r1, int r2, int r3, int r4, int r5, int r6,
-                  int r7) {
-  if (k1 == facts::kind_proportional_segments) {
-    add_premise(k1, r1, 0, 0, head);
-    return;
-  }
-  if (k2 == facts::kind_segment_lengths)
-    add_premise(k2, r4, r5, 0, head);
-  else
-    add_premise(k2, r2, 0, 0, head);
-  if (k3 == facts::kind_segment_lengths)
-    add_premise(k3, r6, r7, 0, head);
-  else
-    add_premise(k3, r3, 0, 0, head);
-}
-
-void merge_premises(const facts::reason_head_rec& source, facts::reason_head_rec& target) {
-  if (source.premise_count < 1 || source.premise_count > facts::premise_capacity) return;
-  for (int i = 0; i < source.premise_count; ++i)
-    add_premise(source.premises[i].kind, source.premises[i].record, 0, 0, target);
-}
 
 int stored_depth(int kind, int number) {
   facts::reason_rec block;
@@ -124,20 +80,6 @@ int keep_shorter_reason(int kind, int record, const facts::reason_head_rec& fres
   // The citing facts read this fact's depth, so it is written first.
   propagate_shorter_reason(kind, record);
   return -1;
-}
-
-void set_fact_status(int& status, status_flag flag) {
-  switch (flag) {
-    case status_flag::rules_applied:
-      if (facts::rules_pending(status)) status += facts::status_rules_applied;
-      return;
-    case status_flag::combined:
-      if (status < facts::status_combined) status += facts::status_combined;
-      return;
-    case status_flag::consumed:
-      if (status < facts::status_consumed) status += facts::status_consumed;
-      return;
-  }
 }
 
 void fact_reason(int kind, int number, facts::reason_rec& block, bool clear_step, reason_access access) {

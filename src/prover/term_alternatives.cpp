@@ -3,9 +3,9 @@
 #include <utility>
 
 #include "combine/term_substitution.h"
+#include "facts/data/premises.h"
 #include "facts/data/store_protocol.h"
 #include "facts/tables2/terms.h"
-#include "prover/reasons.h"
 
 namespace prover {
 
@@ -22,7 +22,7 @@ int add_term_alternative(int first, int second, const std::string& first_factor,
   for (const facts::term_alternative_rec& known : list)
     if (known.other_term == a && known.second_term == b) return facts::result_nothing;
   facts::term_alternative_rec entry;
-  merge_premises(premises, entry.premises);
+  facts::merge_premises(premises, entry.premises);
   entry.other_term = a;
   entry.second_term = b;
   entry.factor = ka;

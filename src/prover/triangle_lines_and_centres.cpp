@@ -6,6 +6,7 @@
 
 #include "facts/data/fact_kinds.h"
 #include "facts/data/line_fact_tables.h"
+#include "facts/data/premises.h"
 #include "facts/index/figure_predicates.h"
 #include "facts/index/line_judgements.h"
 #include "facts/index/midpoint_judgement.h"
@@ -21,7 +22,6 @@
 #include "figure/collinear_points.h"
 #include "figure/data/tables.h"
 #include "figure/lines.h"
-#include "prover/reasons.h"
 #include "resources/theorem_selection.h"
 #include "rules/vertex_positions.h"
 
@@ -53,12 +53,12 @@ int midpoint_of_side(const facts::triangle_layer_rec& t, int i) {
 
 facts::reason_rec reason_of(int rule, std::initializer_list<facts::premise_rec> premises) {
   facts::reason_rec reason;
-  for (const facts::premise_rec& p : premises) add_premise(p.kind, p.record, 0, 0, reason.head);
+  for (const facts::premise_rec& p : premises) facts::add_premise(p.kind, p.record, 0, 0, reason.head);
   reason.head.rule = rule;
   return reason;
 }
 
-void add(facts::reason_rec& reason, int kind, int record) { add_premise(kind, record, 0, 0, reason.head); }
+void add(facts::reason_rec& reason, int kind, int record) { facts::add_premise(kind, record, 0, 0, reason.head); }
 
 int store_midpoint(int a, int m, int b, const facts::reason_rec& reason, int budget) {
   return facts::add_midpoint({a, m, b}, reason, budget).result;

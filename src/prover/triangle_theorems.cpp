@@ -14,6 +14,7 @@
 #include "facts/data/area_tables.h"
 #include "facts/data/fact_kinds.h"
 #include "facts/data/line_fact_tables.h"
+#include "facts/data/premises.h"
 #include "facts/index/angle_terms.h"
 #include "facts/index/line_judgements.h"
 #include "facts/index/segment_judgements.h"
@@ -43,7 +44,7 @@ int angle_relation(int angle) { return angle > 0 ? figure::angle_at(angle).value
 
 const facts::segment_length_layer_rec& length_at(int record) { return facts::segment_lengths_table::live(record); }
 
-void add(facts::reason_rec& reason, int kind, int record) { add_premise(kind, record, 0, 0, reason.head); }
+void add(facts::reason_rec& reason, int kind, int record) { facts::add_premise(kind, record, 0, 0, reason.head); }
 
 facts::reason_rec reason_with(int rule, std::initializer_list<facts::premise_rec> premises) {
   facts::reason_rec reason;

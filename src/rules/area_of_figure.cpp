@@ -3,11 +3,11 @@
 #include "combine/figure_pair_areas.h"
 #include "facts/data/area_tables.h"
 #include "facts/data/fact_kinds.h"
+#include "facts/data/premises.h"
 #include "facts/data/store_protocol.h"
 #include "facts/tables1/store_skeleton.h"
 #include "facts/tables2/area_stores.h"
 #include "figure/data/table_counts.h"
-#include "prover/reasons.h"
 #include "resources/theorem_list.h"
 #include "rules/quadrilaterals.h"
 
@@ -26,8 +26,8 @@ int with_older_areas(int record) {
     const facts::area_layer_rec older_area = facts::areas_table::live(older);
     if (older_area.component == 0) continue;
     facts::reason_rec pair;
-    prover::add_premise(facts::kind_areas, older, 0, 0, pair.head);
-    prover::add_premise(facts::kind_areas, record, 0, 0, pair.head);
+    facts::add_premise(facts::kind_areas, older, 0, 0, pair.head);
+    facts::add_premise(facts::kind_areas, record, 0, 0, pair.head);
     pair.head.rule = resources::rule_substitution;
     result = combine::combine_triangle_pair(newer_area, older_area, pair);
     if (stops(result)) return result;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "facts/data/fact_kinds.h"
+#include "facts/data/premises.h"
 #include "facts/index/figure_predicates.h"
 #include "facts/index/line_judgements.h"
 #include "figure/circles.h"
@@ -13,7 +14,6 @@
 #include "figure/angles.h"
 #include "figure/data/tables.h"
 #include "figure/lines.h"
-#include "prover/reasons.h"
 #include "resources/theorem_selection.h"
 
 namespace rules {
@@ -49,7 +49,7 @@ int inscribed_angle_rules(int a, int b, int c, int circle) {
   if (resources::rule(resources::rule_angle_in_semicircle).selected == 1) {
     const int diameter = stored_diameter(a, o, c);
     if (diameter > 0) {
-      prover::add_premise(facts::kind_collinear_points, diameter, 0, 0, reason.head);
+      facts::add_premise(facts::kind_collinear_points, diameter, 0, 0, reason.head);
       reason.head.rule = resources::rule_angle_in_semicircle;
       const int result = facts::add_angle_value(std::abs(e), "90", reason, facts::budget_store_only).result;
       if (result > facts::result_stored) return result;

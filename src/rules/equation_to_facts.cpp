@@ -6,13 +6,13 @@
 #include "arith/plain_operations.h"
 #include "arith/square_root.h"
 #include "facts/data/fact_kinds.h"
+#include "facts/data/premises.h"
 #include "facts/index/ratio_judgement.h"
 #include "facts/index/segment_judgements.h"
 #include "facts/tables1/segment_stores.h"
 #include "facts/tables2/equation_store.h"
 #include "facts/tables2/equations_of_terms.h"
 #include "facts/tables2/terms.h"
-#include "prover/reasons.h"
 #include "rules/quantity_relations.h"
 #include "rules/term_values.h"
 
@@ -34,7 +34,7 @@ bool is_square(int term) { return op_of(term) == facts::term_product && q_of(ter
 // R with the premises of `premises` added.
 reason_rec with(const reason_rec& r, const facts::reason_head_rec& premises) {
   reason_rec copy = r;
-  prover::merge_premises(premises, copy.head);
+  facts::merge_premises(premises, copy.head);
   return copy;
 }
 
@@ -92,7 +92,7 @@ bool one_term_with_constant(int t0, const std::string& k, const reason_rec& reas
   const known_length u1 = length_of(f1), u2 = length_of(f2);
   const auto with_length = [&](const known_length& u) {
     reason_rec r = reason;
-    prover::add_premise(facts::kind_segment_lengths, u.record, 0, 0, r.head);
+    facts::add_premise(facts::kind_segment_lengths, u.record, 0, 0, r.head);
     return r;
   };
   switch (op_of(t0)) {

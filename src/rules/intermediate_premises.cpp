@@ -5,6 +5,7 @@
 
 #include "auxiliary/point_with_angle.h"
 #include "facts/data/fact_kinds.h"
+#include "facts/data/premises.h"
 #include "facts/data/segment_fact_tables.h"
 #include "facts/index/angle_terms.h"
 #include "facts/index/equilateral_triangle.h"
@@ -53,7 +54,7 @@ premise_rec take_premise(reason_rec& block, int position) {
 }
 
 void add(reason_rec& block, int kind, int r1, int r2 = 0, int r3 = 0) {
-  prover::add_premise(kind, r1, r2, r3, block.head);
+  facts::add_premise(kind, r1, r2, r3, block.head);
 }
 
 void add_construction_premise(reason_rec& block, const triangle_correspondence_layer_rec& pair) {
@@ -107,7 +108,7 @@ int build_point(int kind, int record, facts::reason_head_rec& angles) {
       facts::add_angle_relation({{alpha, beta, 0}, {"1", "-1", "0"}, "0"}, given, facts::budget_store_only).record;
   int r1 = stated, r2 = 0;
   if (stated == 0 && facts::judge_equal_angles(alpha, beta, r1, r2) == 0) r1 = 0;
-  prover::add_premise(facts::kind_angle_relations, r1, r2, 0, angles);
+  facts::add_premise(facts::kind_angle_relations, r1, r2, 0, angles);
   return x;
 }
 
@@ -123,7 +124,7 @@ reason_rec pair_reason(const triangle_correspondence_layer_rec& pair, const fact
   reason_rec reason;
   reason.head = pair.reason;
   reason.head.sort_slots = {};
-  prover::merge_premises(angles, reason.head);
+  facts::merge_premises(angles, reason.head);
   add_construction_premise(reason, pair);
   return reason;
 }

@@ -4,6 +4,7 @@
 
 #include "combine/midline_equations.h"
 #include "facts/data/fact_kinds.h"
+#include "facts/data/premises.h"
 #include "facts/data/segment_fact_tables.h"
 #include "facts/data/triangle_tables.h"
 #include "facts/tables1/segment_stores.h"
@@ -15,7 +16,6 @@
 #include "facts/index/segment_judgements.h"
 #include "facts/tables2/triangle_dispatch.h"
 #include "figure/data/tables.h"
-#include "prover/reasons.h"
 #include "resources/theorem_list.h"
 #include "rules/area_method.h"
 
@@ -43,7 +43,7 @@ int chain_along_equal_segments(int a, int m, int b, int pos_m, int line, const f
     const auto& x = e.positions;
     // The other midpoint rests on the equal segments too.
     facts::reason_rec chained = reason;
-    prover::add_premise(facts::kind_equal_segments, record, 0, 0, chained.head);
+    facts::add_premise(facts::kind_equal_segments, record, 0, 0, chained.head);
     if (a == p[0] && b == p[3])
       result = midpoint_consequences(p[1], m, p[2], x[1], pos_m, x[2], line, chained, chained_walk,
                                      facts::budget_store_only);
@@ -79,9 +79,9 @@ int proportions_through_midpoint(int midpoint, const facts::reason_rec& reason, 
     facts::reason_rec work = reason;
     work.head.premise_count = 0;
     work.head.premises = {};
-    prover::add_premise(facts::kind_proportional_segments, record, 0, 0, work.head);
-    prover::add_premise(facts::kind_midpoints, midpoint, 0, 0, work.head);
-    prover::add_premise(facts::kind_midpoints, other, 0, 0, work.head);
+    facts::add_premise(facts::kind_proportional_segments, record, 0, 0, work.head);
+    facts::add_premise(facts::kind_midpoints, midpoint, 0, 0, work.head);
+    facts::add_premise(facts::kind_midpoints, other, 0, 0, work.head);
     work.head.rule = resources::rule_componendo_dividendo;
     const int divides_second = codes[1] == facts::second_follows_first ? x[5] : x[4];
     result = facts::midpoint_proportions(x[1], r, divides_second, facts::midpoints_table::live(other), work, budget);

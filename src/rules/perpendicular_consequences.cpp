@@ -10,6 +10,7 @@
 #include "facts/data/angle_relation_tables.h"
 #include "facts/data/fact_kinds.h"
 #include "facts/data/line_fact_tables.h"
+#include "facts/data/premises.h"
 #include "facts/data/terms_table.h"
 #include "facts/data/triangle_tables.h"
 #include "facts/index/figure_predicates.h"
@@ -30,7 +31,6 @@
 #include "figure/angles.h"
 #include "figure/circles.h"
 #include "figure/data/tables.h"
-#include "prover/reasons.h"
 #include "prover/triangle_lines_and_centres.h"
 #include "resources/theorem_list.h"
 #include "resources/theorem_selection.h"
@@ -62,7 +62,7 @@ using facts::single_element;
 reason_rec with_rule(const reason_rec& premise, int rule, int kind = 0, int record = 0) {
   reason_rec r = premise;
   r.head.rule = rule;
-  if (record > 0) prover::add_premise(kind, record, 0, 0, r.head);
+  if (record > 0) facts::add_premise(kind, record, 0, 0, r.head);
   return r;
 }
 
@@ -105,7 +105,7 @@ int external_bisector(std::array<int, 2> lines, int foot, const reason_rec& prem
   const auto r = facts::angle_relation_at(relation);
   if (r.angle1 <= 0 || figure::angle_at(r.angle1).vertex != foot) return result_nothing;
   reason_rec reason = premise;
-  prover::add_premise(facts::kind_angle_relations, relation, 0, 0, reason.head);
+  facts::add_premise(facts::kind_angle_relations, relation, 0, 0, reason.head);
   return apply_angle_bisector_proportion_rule(r.pair_raw_third_angles[0], first >= 1 ? lines[1] : lines[0], reason,
                                               0, budget);
 }
@@ -324,7 +324,7 @@ int isosceles_right_on(int apex_line, int base_line, const parallel_strip& strip
     const int angle = std::abs(figure::angle_number(sj, apex, sk, text, 0));
     if (angle == 0 || figure::angle_at(angle).value != "90") return result_nothing;
     reason_rec reason = start;
-    prover::add_premise(facts::kind_angle_relations, figure::angle_at(angle).value_relation, 0, 0, reason.head);
+    facts::add_premise(facts::kind_angle_relations, figure::angle_at(angle).value_relation, 0, 0, reason.head);
     if (!facts::equal_segments_known(sj, apex, apex, sk, reason)) return result_nothing;
     int pa = 0, pm = 0, pb = 0, line = 0, midpoint = 0;
     if (facts::find_midpoint(sk, 0, sj, pa, pm, pb, line, midpoint) != 0) return result_nothing;

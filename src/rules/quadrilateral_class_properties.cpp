@@ -7,6 +7,7 @@
 #include "arith/plain_operations.h"
 #include "arith/square_root.h"
 #include "facts/data/fact_kinds.h"
+#include "facts/data/premises.h"
 #include "facts/data/quadrilateral_fact_tables.h"
 #include "facts/data/segment_fact_tables.h"
 #include "facts/index/figure_predicates.h"
@@ -23,7 +24,6 @@
 #include "figure/angles.h"
 #include "figure/data/table_counts.h"
 #include "figure/lines.h"
-#include "prover/reasons.h"
 #include "resources/theorem_list.h"
 #include "resources/theorem_selection.h"
 #include "rules/quadrilaterals.h"
@@ -64,7 +64,7 @@ int lengths_by_pythagoras(const std::array<int, 4>& v, const reason_rec& reason)
   const int ac = facts::known_segment_length(a, c, value);
   const int bd = facts::known_segment_length(b, d, value);
   const auto length_fact = [&work](int record) {
-    prover::add_premise(facts::kind_segment_lengths, record, 0, 0, work.head);
+    facts::add_premise(facts::kind_segment_lengths, record, 0, 0, work.head);
   };
   if (side > 0 && (ac > 0 || bd > 0)) {
     const int known = ac > 0 ? ac : bd;

@@ -12,6 +12,7 @@
 #include "arith/square_root.h"
 #include "facts/data/equations.h"
 #include "facts/data/fact_kinds.h"
+#include "facts/data/premises.h"
 #include "facts/data/segment_fact_tables.h"
 #include "facts/data/terms_table.h"
 #include "facts/index/point_pair_lines.h"
@@ -24,7 +25,6 @@
 #include "figure/angles.h"
 #include "figure/data/tables.h"
 #include "prover/exact_trig.h"
-#include "prover/reasons.h"
 #include "prover/triangle_lines_and_centres.h"
 #include "resources/theorem_selection.h"
 #include "rules/trig_value_facts.h"
@@ -53,7 +53,7 @@ bool undefined(const std::string& value) { return value.empty() || value.find('F
 const facts::segment_length_layer_rec& length_at(int record) { return facts::segment_lengths_table::live(record); }
 
 void add(reason_rec& reason, int kind, int record) {
-  if (kind != 0 && record > 0) prover::add_premise(kind, record, 0, 0, reason.head);
+  if (kind != 0 && record > 0) facts::add_premise(kind, record, 0, 0, reason.head);
 }
 
 // The triangle as the stores left it.
@@ -114,7 +114,7 @@ bool angle_trig(const facts::triangle_layer_rec& t, int k, reason_rec& reason, t
     const trig_value_layer_rec& values = trig_values_table::live(t.angle_trig[k]);
     if (values.tangent.empty() || values.sine.empty() || values.cosine.empty()) return false;
     out = {values.tangent, values.sine, values.cosine};
-    prover::merge_premises(values.head, reason.head);
+    facts::merge_premises(values.head, reason.head);
     return true;
   }
   std::uint8_t flag = 0;

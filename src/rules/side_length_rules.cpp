@@ -9,6 +9,7 @@
 #include "arith/flags.h"
 #include "facts/data/fact_kinds.h"
 #include "facts/data/line_fact_tables.h"
+#include "facts/data/premises.h"
 #include "facts/data/store_protocol.h"
 #include "facts/data/triangle_tables.h"
 #include "facts/index/figure_predicates.h"
@@ -22,7 +23,6 @@
 #include "figure/angles.h"
 #include "figure/data/tables.h"
 #include "figure/lines.h"
-#include "prover/reasons.h"
 #include "resources/theorem_list.h"
 #include "resources/theorem_selection.h"
 
@@ -102,7 +102,7 @@ int proportions_of_angle(int angle, int line, const reason_rec& reason, bool per
         continue;
       if (facts::perpendicular_lines_table::live(record).foot != r.vertices[0]) continue;
       reason_rec work = reason;
-      prover::add_premise(facts::kind_perpendicular_lines, record, 0, 0, work.head);
+      facts::add_premise(facts::kind_perpendicular_lines, record, 0, 0, work.head);
       result = proportion_on_opposite_side(r.vertices[0], r.vertices[1], r.vertices[2], other, work, budget);
       if (result > result_stored) return result;
     }

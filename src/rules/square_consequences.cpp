@@ -8,6 +8,7 @@
 #include "combine/line_merges.h"
 #include "facts/data/fact_kinds.h"
 #include "facts/data/line_fact_tables.h"
+#include "facts/data/premises.h"
 #include "facts/data/prover_state.h"
 #include "facts/data/segment_fact_tables.h"
 #include "facts/data/quadrilateral_fact_tables.h"
@@ -60,8 +61,8 @@ int merge_with_earlier_squares(int record, const reason_rec& reason, int budget)
     const corners t = corners_of(facts::squares_table::live(j).quadrilateral);
     reason_rec work = reason;
     work.head.premise_count = 0;
-    prover::add_premise(facts::kind_squares, record, 0, 0, work.head);
-    prover::add_premise(facts::kind_squares, j, 0, 0, work.head);
+    facts::add_premise(facts::kind_squares, record, 0, 0, work.head);
+    facts::add_premise(facts::kind_squares, j, 0, 0, work.head);
     work.head.rule = resources::rule_substitution;
     for (int i = 0; i < 4; ++i)
       for (int k = 0; k < 4; ++k) {
@@ -199,7 +200,7 @@ int square_consequences(int a, int b, int c, int d, int& record, const reason_re
   if (result > result_stored) return result;
 
   reason_rec own;
-  prover::add_premise(facts::kind_squares, record, 0, 0, own.head);
+  facts::add_premise(facts::kind_squares, record, 0, 0, own.head);
   own.head.rule = reason.head.rule;
   const corners s = corners_of(quadrilateral);
   result = square_properties(s, quadrilateral_at(quadrilateral), own);
@@ -217,7 +218,7 @@ int square_consequences(int a, int b, int c, int d, int& record, const reason_re
     result = without_lengths(s, own);
   } else {
     reason_rec r = own;
-    prover::add_premise(facts::kind_segment_lengths, length, 0, 0, r.head);
+    facts::add_premise(facts::kind_segment_lengths, length, 0, 0, r.head);
     result = lengths_of_square(s, quadrilateral, value, diagonal, r);
   }
   if (result > result_stored) return result;

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "arith/plain_operations.h"
+#include "facts/data/premises.h"
 #include "facts/data/quadrilateral_fact_tables.h"
 #include "facts/data/segment_fact_tables.h"
 #include "facts/tables1/segment_sum_store.h"
@@ -10,7 +11,6 @@
 #include "facts/tables2/area_stores.h"
 #include "facts/tables2/new_fact_report.h"
 #include "figure/data/table_counts.h"
-#include "prover/reasons.h"
 #include "rules/quadrilaterals.h"
 
 namespace rules {
@@ -22,7 +22,7 @@ using facts::trapezoids_table;
 const std::string& length_value(int record) { return facts::segment_lengths_table::live(record).value; }
 
 void add(const facts::premise_rec& premise, facts::reason_rec& reason) {
-  if (premise.kind != 0 && premise.record > 0) prover::add_premise(premise.kind, premise.record, 0, 0, reason.head);
+  if (premise.kind != 0 && premise.record > 0) facts::add_premise(premise.kind, premise.record, 0, 0, reason.head);
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "arith/square_root.h"
 #include "arith/unknown_equations.h"
 #include "facts/data/fact_kinds.h"
+#include "facts/data/premises.h"
 #include "facts/data/segment_fact_tables.h"
 #include "facts/index/drawn_term_value.h"
 #include "facts/index/figure_predicates.h"
@@ -30,7 +31,6 @@
 #include "figure/data/tables.h"
 #include "figure/lines.h"
 #include "figure/points.h"
-#include "prover/reasons.h"
 #include "prover/triangle_lines_and_centres.h"
 #include "prover/triangle_theorems.h"
 #include "resources/theorem_selection.h"
@@ -72,12 +72,12 @@ int unsigned_angle(int p, int vertex, int q) {
 
 reason_rec reason_of(int rule, std::initializer_list<premise_rec> premises) {
   reason_rec reason;
-  for (const premise_rec& p : premises) prover::add_premise(p.kind, p.record, 0, 0, reason.head);
+  for (const premise_rec& p : premises) facts::add_premise(p.kind, p.record, 0, 0, reason.head);
   reason.head.rule = rule;
   return reason;
 }
 
-void add(reason_rec& reason, const premise_rec& p) { prover::add_premise(p.kind, p.record, 0, 0, reason.head); }
+void add(reason_rec& reason, const premise_rec& p) { facts::add_premise(p.kind, p.record, 0, 0, reason.head); }
 
 // Rule 113: the bisector from V0 meets V1V2 in d, which divides it as the
 // sides at V0: V0V1 : V1D = V0V2 : V2D.

@@ -10,6 +10,7 @@
 #include "arith/multiply.h"
 #include "auxiliary/point_with_angle.h"
 #include "facts/data/fact_kinds.h"
+#include "facts/data/premises.h"
 #include "facts/data/prover_state.h"
 #include "facts/data/segment_fact_tables.h"
 #include "facts/data/store_protocol.h"
@@ -56,7 +57,7 @@ bool sides_known_equal(int p, int q, int r, int s) {
 bool angles_equal(int a, int b, reason_head_rec& work) {
   int r1 = 0, r2 = 0;
   if (a <= 0 || b <= 0 || facts::judge_equal_angles(a, b, r1, r2) == 0) return false;
-  prover::add_premise(facts::kind_angle_relations, r1, r2, 0, work);
+  facts::add_premise(facts::kind_angle_relations, r1, r2, 0, work);
   return true;
 }
 
@@ -119,7 +120,7 @@ bool find_or_add_pair(int kind, const view& a, const view& b, int b0, int b1, in
 // The reason of what a pair record yields: the record alone.
 reason_rec through_pair(int kind, int record, int rule) {
   reason_rec reason;
-  prover::add_premise(kind, record, 0, 0, reason.head);
+  facts::add_premise(kind, record, 0, 0, reason.head);
   reason.head.rule = rule;
   reason.head.depth = table_of(kind)[record].layers[figure::live_layer].reason.depth;
   return reason;
@@ -474,9 +475,9 @@ int apply_corresponding_parts_rules(int triangle) {
         std::string ratio;
         reason_rec reason;
         if (facts::similarity_ratio_of_pair(fact, ratio, reason.head) == 0) continue;
-        prover::add_premise(facts::kind_similar_triangles, fact, 0, 0, reason.head);
+        facts::add_premise(facts::kind_similar_triangles, fact, 0, 0, reason.head);
         const facts::triangle_layer_rec own = facts::triangles_table::live(triangle);
-        prover::merge_premises(own.perimeter_premises, reason.head);
+        facts::merge_premises(own.perimeter_premises, reason.head);
         reason.head.rule = resources::rule_similar_perimeters;
         int approximate = 0;
         const std::string value = s == 1 ? arith::multiply_value(own.perimeter, ratio, arith::simplified, approximate)
@@ -490,9 +491,9 @@ int apply_corresponding_parts_rules(int triangle) {
                                                                     figure::table_counts.congruent_triangles_count)) {
         const int u = facts::congruent_triangles_table::live(fact).triangles[1 - s];
         reason_rec reason;
-        prover::add_premise(facts::kind_congruent_triangles, fact, 0, 0, reason.head);
+        facts::add_premise(facts::kind_congruent_triangles, fact, 0, 0, reason.head);
         const facts::triangle_layer_rec own = facts::triangles_table::live(triangle);
-        prover::merge_premises(own.perimeter_premises, reason.head);
+        facts::merge_premises(own.perimeter_premises, reason.head);
         reason.head.rule = resources::rule_congruent_lines;
         const int result = give_perimeter(u, own.perimeter, reason);
         if (result > facts::result_stored) return result;

@@ -12,13 +12,13 @@
 #include "combine/trig_values_along_angles.h"
 #include "facts/data/bisection.h"
 #include "facts/data/fact_kinds.h"
+#include "facts/data/premises.h"
 #include "facts/data/terms_table.h"
 #include "facts/index/figure_predicates.h"
 #include "facts/tables1/angle_pairs.h"
 #include "facts/tables1/angle_relation_store.h"
 #include "facts/tables1/segment_stores.h"
 #include "figure/data/tables.h"
-#include "prover/reasons.h"
 #include "rules/trig_value_facts.h"
 
 namespace rules {
@@ -123,7 +123,7 @@ int trig_consequences(int record, const facts::reason_rec& premise, int&) {
       default: return result;
     }
     facts::reason_rec reason = premise;
-    prover::add_premise(facts::kind_angle_relations, figure::angle_at(at_right).value_relation, 0, 0, reason.head);
+    facts::add_premise(facts::kind_angle_relations, figure::angle_at(at_right).value_relation, 0, 0, reason.head);
     result = facts::add_segment_ratio(ratio, reason, facts::budget_store_only).result;
     if (result > facts::result_stored) return result;
   }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "auxiliary/intersections.h"
+#include "facts/data/premises.h"
 #include "facts/data/store_protocol.h"
 #include "facts/index/figure_predicates.h"
 #include "facts/tables1/angle_relation_store.h"
@@ -12,7 +13,6 @@
 #include "figure/data/table_counts.h"
 #include "figure/data/table_growth.h"
 #include "figure/data/tables.h"
-#include "prover/reasons.h"
 
 namespace rules {
 
@@ -147,7 +147,7 @@ int trisected_triangle_rule(int record) {
     if (facts::common_point_of_lines(first->ray_lines[2], second->ray_lines[1]) <= 0) return facts::result_nothing;
 
   facts::reason_rec reason;
-  for (const trisected_angle_layer_rec* division : {&n, &f, &p}) prover::merge_premises(division->head, reason.head);
+  for (const trisected_angle_layer_rec* division : {&n, &f, &p}) facts::merge_premises(division->head, reason.head);
   int result = facts::result_nothing;
   for (const int u : n.part_angles)
     for (const int v : f.part_angles)

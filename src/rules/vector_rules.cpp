@@ -5,6 +5,7 @@
 
 #include "arith/plain_operations.h"
 #include "facts/data/fact_kinds.h"
+#include "facts/data/premises.h"
 #include "facts/data/quadrilateral_fact_tables.h"
 #include "facts/data/segment_fact_tables.h"
 #include "facts/data/store_protocol.h"
@@ -13,7 +14,6 @@
 #include "facts/tables2/terms.h"
 #include "figure/data/table_counts.h"
 #include "prover/line_vectors.h"
-#include "prover/reasons.h"
 #include "rules/quadrilaterals.h"
 #include "rules/vector_values.h"
 
@@ -44,8 +44,8 @@ vector_ref vector_of(int record) {
 
 facts::reason_rec reason_of(int kind, int record, int other_kind, int other) {
   facts::reason_rec reason;
-  prover::add_premise(kind, record, 0, 0, reason.head);
-  prover::add_premise(other_kind, other, 0, 0, reason.head);
+  facts::add_premise(kind, record, 0, 0, reason.head);
+  facts::add_premise(other_kind, other, 0, 0, reason.head);
   return reason;
 }
 
@@ -141,7 +141,7 @@ int give_vector_terms_their_value(int record) {
   if (record < 1 || record > figure::table_counts.vector_values_count) return facts::result_nothing;
   const vector_value_layer_rec stored = vector_values_table::live(record);
   facts::reason_head_rec premises;
-  prover::add_premise(facts::kind_vector_values, record, 0, 0, premises);
+  facts::add_premise(facts::kind_vector_values, record, 0, 0, premises);
   int result = facts::result_nothing;
   for (const int t : facts::find_in_terms({stored.vector, facts::quantity_vector}, 0)) {
     const facts::term_layer_rec& term = facts::term_at(t);

@@ -19,6 +19,7 @@
 #include "construct/data/goal_registry.h"
 #include "facts/data/equations.h"
 #include "facts/data/fact_kinds.h"
+#include "facts/data/premises.h"
 #include "facts/data/prover_state.h"
 #include "facts/data/store_protocol.h"
 #include "facts/tables2/equation_store.h"
@@ -28,7 +29,6 @@
 #include "figure/lines.h"
 #include "figure/points.h"
 #include "platform/ui.h"
-#include "prover/reasons.h"
 #include "resources/theorem_list.h"
 #include "resources/theorem_selection.h"
 #include "bare_figure.h"
@@ -180,7 +180,7 @@ TEST_F(CollinearConclusionRatio, TheMeetingPointOnTheLineOfOlderPointsIsKeptAndI
   // A value found for the expression does not make the three points
   // collinear: the conclusion stays open.
   facts::reason_rec from_expression;
-  prover::add_premise(facts::kind_equations, e, 0, 0, from_expression.head);
+  facts::add_premise(facts::kind_equations, e, 0, 0, from_expression.head);
   facts::add_equation({{0, 0, 0, 0}, {"1/2", "0", "0", "0"}, ""}, from_expression, facts::budget_store_only);
   EXPECT_EQ(facts::equations_table::live(e).constant, "1/2");
   EXPECT_EQ(construct::goal_registry.conclusion_status[0][0], 0);

@@ -11,10 +11,10 @@
 #include <string>
 
 #include "combine/angle_relations_on_lines.h"
+#include "facts/data/premises.h"
 #include "facts/tables1/angle_relation_store.h"
 #include "figure/angles.h"
 #include "merge_fixture.h"
-#include "prover/reasons.h"
 #include "resources/theorem_list.h"
 
 namespace combine::testing {
@@ -142,7 +142,7 @@ TEST_F(AngleCombinationTest, ASizeIsNeverAPartnerThroughItsAngle) {
   later.sub_kind = facts::sub_kind_angle_sum;
   later.angle_count = 2;
   facts::reason_head_rec head;
-  prover::add_premise(facts::kind_angle_relations, halves, 0, 0, head);
+  facts::add_premise(facts::kind_angle_relations, halves, 0, 0, head);
   const int before = count();
   EXPECT_EQ(combine_angle_relations_core(later, head), facts::result_nothing);
   EXPECT_EQ(count(), before);
@@ -172,7 +172,7 @@ TEST_F(AngleCombinationTest, AThreeAngleResultOfTwoParentsTakesOnlyOlderEqualiti
   three.value = "100";
   three.angle_count = 3;
   facts::reason_head_rec head;
-  prover::add_premise(facts::kind_angle_relations, first, second, 0, head);
+  facts::add_premise(facts::kind_angle_relations, first, second, 0, head);
   ASSERT_EQ(head.premise_count, 2);
 
   const int before = count();

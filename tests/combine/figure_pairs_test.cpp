@@ -13,13 +13,13 @@
 #include "combine/figure_pair_areas.h"
 #include "facts/data/area_tables.h"
 #include "facts/data/fact_kinds.h"
+#include "facts/data/premises.h"
 #include "facts/data/prover_state.h"
 #include "facts/data/segment_fact_tables.h"
 #include "facts/index/area_judgements.h"
 #include "facts/index/quadrilateral_judgements.h"
 #include "facts/tables2/area_stores.h"
 #include "figure/points.h"
-#include "prover/reasons.h"
 #include "resources/theorem_list.h"
 #include "rules/quadrilaterals.h"
 
@@ -53,8 +53,8 @@ class AreaPairTest : public AreaFigureTest {
   }
   static int pair(int newer, int older) {
     facts::reason_rec reason;
-    prover::add_premise(facts::kind_areas, older, 0, 0, reason.head);
-    prover::add_premise(facts::kind_areas, newer, 0, 0, reason.head);
+    facts::add_premise(facts::kind_areas, older, 0, 0, reason.head);
+    facts::add_premise(facts::kind_areas, newer, 0, 0, reason.head);
     reason.head.rule = resources::rule_substitution;
     return combine_triangle_pair(facts::areas_table::live(newer), facts::areas_table::live(older), reason);
   }

@@ -8,6 +8,7 @@
 #include <tuple>
 
 #include "facts/data/fact_kinds.h"
+#include "facts/data/premises.h"
 #include "figure/data/table_counts.h"
 #include "resources/theorem_list.h"
 #include "rules/area_method.h"
@@ -38,7 +39,7 @@ class MenelausRatiosTest : public SegmentFactsTest {
   // record `premise`, filed as the area method files it.
   static void triple(int a, int b, int c, int l, const std::string& v, int premise) {
     facts::reason_rec reason;
-    prover::add_premise(kind_midpoints, premise, 0, 0, reason.head);
+    facts::add_premise(kind_midpoints, premise, 0, 0, reason.head);
     rules::apply_area_method_co_side(a, b, c, l, v, reason);
   }
   static int ratios_stored() { return facts::segment_ratios_table::kind.index.count(); }

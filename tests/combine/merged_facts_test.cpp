@@ -10,6 +10,7 @@
 #include "construct/data/counts.h"
 #include "construct/data/goal_registry.h"
 #include "facts/data/fact_kinds.h"
+#include "facts/data/premises.h"
 #include "facts/index/line_judgements.h"
 #include "facts/index/proportion_judgement.h"
 #include "facts/index/ratio_judgement.h"
@@ -27,7 +28,6 @@
 #include "figure/angles.h"
 #include "figure/circles.h"
 #include "merge_fixture.h"
-#include "prover/reasons.h"
 
 namespace combine::testing {
 namespace {
@@ -268,7 +268,7 @@ TEST_F(MergedFactsTest, OfTwoFactsThatBecomeOneTheShallowerStays) {
   reason_rec given;
   const int first = facts::add_parallel_lines({bd, ef}, given, facts::budget_store_only).record;
   reason_rec derived;
-  prover::add_premise(facts::kind_parallel_lines, first, 0, 0, derived.head);
+  facts::add_premise(facts::kind_parallel_lines, first, 0, 0, derived.head);
   const int second = facts::add_parallel_lines({ab, ef}, derived, facts::budget_store_only).record;
   ASSERT_EQ(first, 1);
   ASSERT_EQ(second, 2);

@@ -9,6 +9,7 @@
 #include "combine/ratio_with_ratio.h"
 #include "combine/segment_operands.h"
 #include "facts/data/fact_kinds.h"
+#include "facts/data/premises.h"
 #include "facts/data/triangle_tables.h"
 #include "resources/theorem_list.h"
 #include "segment_facts_fixture.h"
@@ -37,7 +38,7 @@ TEST_F(RatioWithRatioTest, TwoRatiosOfOneValueAreHandedOnAsTheirProportionInTheO
   // round.
   for (auto [p, q] : {std::pair{G, H}, {E, F}, {C, D}, {A, B}}) line_of(p, q);
   facts::reason_rec reason;
-  prover::add_premise(kind_segment_ratios, 1, 2, 0, reason.head);
+  facts::add_premise(kind_segment_ratios, 1, 2, 0, reason.head);
   combine_two_ratios(segment_between(A, B), segment_between(C, D), segment_between(E, F), segment_between(G, H),
                      "2/3", reason, 0);
   ASSERT_EQ(facts::proportional_segments_table::kind.index.count(), 1);

@@ -16,12 +16,12 @@
 #include "construct/data/goal_registry.h"
 #include "facts/data/equations.h"
 #include "facts/data/fact_kinds.h"
+#include "facts/data/premises.h"
 #include "facts/data/segment_fact_tables.h"
 #include "facts/equation_engine_fixture.h"
 #include "facts/tables2/terms.h"
 #include "figure/data/table_counts.h"
 #include "prover/main_loop.h"
-#include "prover/reasons.h"
 #include "rules/product_of_sides.h"
 #include "facts/data/area_tables.h"
 #include "facts/data/triangle_tables.h"
@@ -70,7 +70,7 @@ class TermEquationsTest : public EquationEngineTest {
   static void valued(int t, const std::string& value, int premise) {
     term_at(t).value = value;
     term_at(t).value_premises = {};
-    prover::add_premise(facts::kind_segment_lengths, premise, 0, 0, term_at(t).value_premises);
+    facts::add_premise(facts::kind_segment_lengths, premise, 0, 0, term_at(t).value_premises);
   }
   static facts::reason_head_rec reason_of_length(int p, int q) {
     std::string value;

@@ -9,6 +9,7 @@
 
 #include "facts/data/angle_relation_tables.h"
 #include "facts/data/fact_kinds.h"
+#include "facts/data/premises.h"
 #include "facts/tables1/angle_pairs.h"
 #include "facts/data/store_protocol.h"
 #include "facts/tables2/angle_relation_text.h"
@@ -64,7 +65,7 @@ TEST_F(AnglesWithCommonSideTest, TwoEqualitiesSharingAnAngleGiveTheThirdAndTheHa
   ASSERT_GT(bae, 0);
   ASSERT_GT(dac, 0);
   facts::reason_rec reason;
-  prover::add_premise(facts::kind_angle_relations, 1, 2, 0, reason.head);
+  facts::add_premise(facts::kind_angle_relations, 1, 2, 0, reason.head);
   relate_angles_with_common_side(code1, code2, bad, dae, bae, dae, eac, dac, reason, budget_store_only);
   const std::vector<std::string> texts = stored_texts();
   ASSERT_FALSE(texts.empty());

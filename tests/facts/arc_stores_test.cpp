@@ -6,6 +6,7 @@
 
 #include "angle_figure_fixture.h"
 #include "derived_facts.h"
+#include "facts/data/premises.h"
 #include "facts/tables1/arc_stores.h"
 #include "figure/arcs.h"
 #include "platform/ui.h"
@@ -139,7 +140,7 @@ TEST_F(EqualArcsStore, EqualArcsOfAnyDepthAreStored) {
   ASSERT_EQ(store(2, 1, budget_store_only, record), 1);
   equal_arcs_table::live(1).head.depth = 30;
   facts::reason_rec deep;
-  prover::add_premise(facts::kind_equal_arcs, 1, 0, 0, deep.head);
+  facts::add_premise(facts::kind_equal_arcs, 1, 0, 0, deep.head);
   const store_result second = add_equal_arcs({2, 3}, deep, budget_store_only);
   EXPECT_EQ(second.result, 1);
   EXPECT_EQ(equal_arcs_table::live(second.record).head.depth, 31);

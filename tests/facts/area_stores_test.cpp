@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "facts/data/area_tables.h"
+#include "facts/data/premises.h"
 #include "facts/data/prover_state.h"
 #include "facts/data/triangle_tables.h"
 #include "facts/index/triangle_judgements.h"
@@ -26,7 +27,6 @@
 #include "facts/tables2/terms.h"
 #include "judgement_fixture.h"
 #include "platform/ui.h"
-#include "prover/reasons.h"
 #include "resources/theorem_list.h"
 #include "rule_selection.h"
 #include "rules/quadrilaterals.h"
@@ -300,7 +300,7 @@ TEST_F(AreaConsequences, AShorterReasonRunsThePendingRulesOnlyWhileTheSearchProv
     ASSERT_GT(ratio, 0);
     // First on the ratio (deeper), then given outright.
     facts::reason_rec deeper;
-    prover::add_premise(facts::kind_segment_ratios, ratio, 0, 0, deeper.head);
+    facts::add_premise(facts::kind_segment_ratios, ratio, 0, 0, deeper.head);
     const int area = add_triangle_area({triangle(), "8"}, deeper, budget_store_only).record;
     ASSERT_GT(area, 0);
     facts::state.prover_phase = phase;

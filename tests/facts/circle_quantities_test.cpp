@@ -11,6 +11,7 @@
 #include "auxiliary/aid_state.h"
 #include "facts/data/angle_relation_tables.h"
 #include "facts/data/area_tables.h"
+#include "facts/data/premises.h"
 #include "facts/data/prover_state.h"
 #include "facts/index/area_judgements.h"
 #include "facts/index/circle_quantities.h"
@@ -146,7 +147,7 @@ TEST_F(CircleQuantities, ASectorRestsOnTheRelationOfItsAngleAndOnTheRadius) {
   const int first = length(a, c, "2'2");
   const int second = length(o, c, "2");
   facts::reason_rec reason;
-  prover::add_premise(facts::kind_segment_lengths, first, second, 0, reason.head);
+  facts::add_premise(facts::kind_segment_lengths, first, second, 0, reason.head);
   ASSERT_EQ(add_angle_value(right_angle(), "90", reason, budget_store_only).result, 1);
   const int relation = figure::angle_at(right_angle()).value_relation;
   ASSERT_GT(relation, 0);

@@ -8,6 +8,7 @@
 
 #include "facts/data/angle_relation_tables.h"
 #include "facts/data/fact_kinds.h"
+#include "facts/data/premises.h"
 #include "facts/index/line_judgements.h"
 #include "facts/tables1/angle_relation_store.h"
 #include "facts/data/store_protocol.h"
@@ -52,7 +53,7 @@ class EqualAnglesConsequencesTest : public figure::FigureTest {
   // The equality as a given fact would carry it: one premise.
   static facts::reason_rec given() {
     facts::reason_rec reason;
-    prover::add_premise(facts::kind_angle_relations, 1, 0, 0, reason.head);
+    facts::add_premise(facts::kind_angle_relations, 1, 0, 0, reason.head);
     return reason;
   }
   int a = 0, b = 0, c = 0, m = 0;
@@ -214,7 +215,7 @@ TEST_F(TransversalTest, EqualCorrespondingAnglesMakeTheLinesParallel) {
 
 TEST_F(TransversalTest, AnEqualityThatRestsOnParallelLinesGivesNoParallelBack) {
   facts::reason_rec from_parallels;
-  prover::add_premise(facts::kind_parallel_lines, 1, 0, 0, from_parallels.head);
+  facts::add_premise(facts::kind_parallel_lines, 1, 0, 0, from_parallels.head);
   equal_angles_consequences(0, angle(a, b, c), angle(b, c, d), 0, 0, 0, 0, from_parallels, 1);
   EXPECT_EQ(figure::table_counts.parallel_lines_count, 0);
 }

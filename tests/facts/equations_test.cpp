@@ -15,6 +15,7 @@
 #include "construct/data/goal_registry.h"
 #include "facts/data/equations.h"
 #include "facts/data/fact_kinds.h"
+#include "facts/data/premises.h"
 #include "facts/data/prover_state.h"
 #include "facts/index/equation_judgement.h"
 #include "facts/index/line_judgements.h"
@@ -25,7 +26,6 @@
 #include "figure/angles.h"
 #include "judgement_fixture.h"
 #include "platform/ui.h"
-#include "prover/reasons.h"
 #include "rules/quadratic_equations.h"
 #include "support/index_checker.h"
 
@@ -203,7 +203,7 @@ class EquationStoreTest : public EquationTest {
   }
   static facts::reason_rec resting_on(int equation) {
     facts::reason_rec reason;
-    prover::add_premise(facts::kind_equations, equation, 0, 0, reason.head);
+    facts::add_premise(facts::kind_equations, equation, 0, 0, reason.head);
     return reason;
   }
 };
@@ -392,7 +392,7 @@ TEST_F(EquationStoreTest, AnEquationOfOlderQuantitiesMarksTheTrialUseful) {
 
 TEST_F(EquationStoreTest, NumbersInXSayWhatXIs) {
   facts::reason_rec on_a_length;
-  prover::add_premise(facts::kind_segment_lengths, 1, 0, 0, on_a_length.head);
+  facts::add_premise(facts::kind_segment_lengths, 1, 0, 0, on_a_length.head);
   EXPECT_EQ(add({0, 0, 0, 0}, {"0", "0", "0", "0"}, "x-3", on_a_length), 0);
   EXPECT_EQ(figure::table_counts.equations_count, 0);
   ASSERT_EQ(figure::table_counts.quadratic_equations_count, 1);

@@ -13,6 +13,7 @@
 #include "facts/data/area_tables.h"
 #include "facts/data/line_fact_tables.h"
 #include "facts/data/polygon_fact_tables.h"
+#include "facts/data/premises.h"
 #include "facts/data/prover_state.h"
 #include "facts/data/quadrilateral_fact_tables.h"
 #include "facts/data/segment_fact_tables.h"
@@ -35,7 +36,6 @@
 #include "figure/concyclic_points.h"
 #include "judgement_fixture.h"
 #include "platform/ui.h"
-#include "prover/reasons.h"
 #include "resources/theorem_list.h"
 #include "rule_selection.h"
 #include "rules/quadrilaterals.h"
@@ -259,7 +259,7 @@ class RightIsoscelesBetweenParallels : public JudgementTest {
   }
   static int angles_of_the_pair() {
     facts::reason_rec reason;
-    prover::add_premise(facts::kind_parallel_lines, 1, 0, 0, reason.head);
+    facts::add_premise(facts::kind_parallel_lines, 1, 0, 0, reason.head);
     const auto lines = parallel(1).lines;
     return parallel_line_angles(lines[0], lines[1], figure::line_at(lines[0]).points_on.first(),
                                 figure::line_at(lines[1]).points_on.first(), reason, budget_store_only);
@@ -466,7 +466,7 @@ class AreasBetweenParallels : public JudgementTest {
   static std::string area_of(int x, int y, int z) { return triangles_table::live(triangle(x, y, z)).area; }
   int run() const {
     facts::reason_rec reason;
-    prover::add_premise(facts::kind_parallel_lines, 1, 0, 0, reason.head);
+    facts::add_premise(facts::kind_parallel_lines, 1, 0, 0, reason.head);
     return parallel_line_angles(la, lb, a, p, reason, budget_store_only);
   }
   int a = 0, b = 0, p = 0, q = 0, r = 0, la = 0, lb = 0;

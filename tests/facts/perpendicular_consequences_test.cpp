@@ -12,6 +12,7 @@
 #include "facts/data/angle_relation_tables.h"
 #include "facts/data/fact_kinds.h"
 #include "facts/data/line_fact_tables.h"
+#include "facts/data/premises.h"
 #include "facts/data/segment_fact_tables.h"
 #include "facts/data/triangle_tables.h"
 #include "facts/index/line_judgements.h"
@@ -44,7 +45,7 @@ class PerpendicularConsequences : public testing::JudgementTest {
   // The consequences as the main loop runs them: the fact its one premise.
   static int consequences(int record) {
     facts::reason_rec premise;
-    prover::add_premise(facts::kind_perpendicular_lines, record, 0, 0, premise.head);
+    facts::add_premise(facts::kind_perpendicular_lines, record, 0, 0, premise.head);
     int budget = budget_store_only;
     return rules::perpendicular_consequences(record, premise, budget);
   }

@@ -2,6 +2,7 @@
 #include "facts/index/quadrilateral_judgements.h"
 
 #include "facts/data/fact_kinds.h"
+#include "facts/data/premises.h"
 #include "facts/data/quadrilateral_fact_tables.h"
 #include "facts/data/triangle_tables.h"
 #include "facts/index/line_judgements.h"
@@ -164,7 +165,7 @@ TEST_F(QuadrilateralJudgementTest, ATriangleFromAFactLendsItsOriginToTheQuadrila
   // Triangle A D C (the record's ABC) was added for a fact, here the first
   // midpoint fact.
   facts::reason_rec from_fact;
-  prover::add_premise(facts::kind_midpoints, 1, 0, 0, from_fact.head);
+  facts::add_premise(facts::kind_midpoints, 1, 0, 0, from_fact.head);
   triangle_layer_rec scratch;
   int number = 0, code = 0;
   std::array<int, 3> angles{};

@@ -10,6 +10,7 @@
 #include "derived_facts.h"
 #include "facts/data/line_fact_tables.h"
 #include "facts/data/polygon_fact_tables.h"
+#include "facts/data/premises.h"
 #include "facts/data/triangle_tables.h"
 #include "facts/index/figure_predicates.h"
 #include "facts/index/triangle_judgements.h"
@@ -80,7 +81,7 @@ TEST_F(RegularPolygonStore, APolygonOfAnyDepthIsStored) {
   const int perpendicular = stored.record;
   perpendicular_lines_table::live(perpendicular).head.depth = 30;
   facts::reason_rec deep;
-  prover::add_premise(facts::kind_perpendicular_lines, perpendicular, 0, 0, deep.head);
+  facts::add_premise(facts::kind_perpendicular_lines, perpendicular, 0, 0, deep.head);
   int record = 0;
   EXPECT_EQ(store({a, b, c}, 3, budget_store_only, record, deep), 1);
   ASSERT_EQ(record, 1);

@@ -7,11 +7,11 @@
 #include <vector>
 
 #include "facts/data/fact_kinds.h"
+#include "facts/data/premises.h"
 #include "facts/data/segment_fact_tables.h"
 #include "facts/tables1/segment_stores.h"
 #include "judgement_fixture.h"
 #include "platform/platform.h"
-#include "prover/reasons.h"
 #include "resources/theorem_list.h"
 #include "support/index_checker.h"
 
@@ -150,7 +150,7 @@ TEST_F(SegmentConsequencesTest, AShorterReasonRerunsTheConsequencesAsEachKindDoe
   // A reason three facts deep, then the same fact given.
   const int deep_length = add_segment_length({B, C, "7"}, {}, 0).record;
   facts::reason_rec deep;
-  prover::add_premise(facts::kind_segment_lengths, deep_length, 0, 0, deep.head);
+  facts::add_premise(facts::kind_segment_lengths, deep_length, 0, 0, deep.head);
   segment_facts.segment_lengths[deep_length].layers[0].head.depth = 2;
 
   {
@@ -178,12 +178,12 @@ TEST_F(SegmentConsequencesTest, AShorterReasonRerunsTheConsequencesAsEachKindDoe
 
 TEST_F(SegmentConsequencesTest, AReasonThroughACongruenceGivesWayToAnotherReason) {
   facts::reason_rec through_pair;
-  prover::add_premise(facts::kind_congruence_correspondences, 1, 0, 0, through_pair.head);
+  facts::add_premise(facts::kind_congruence_correspondences, 1, 0, 0, through_pair.head);
   ASSERT_EQ(add_segment_length({A, B, "5"}, through_pair, 0).record, 1);
   const int other = add_segment_length({B, C, "4"}, {}, 0).record;
   const auto slots = segment_lengths_table::live(1).head.sort_slots;
   facts::reason_rec direct;
-  prover::add_premise(facts::kind_segment_lengths, other, 0, 0, direct.head);
+  facts::add_premise(facts::kind_segment_lengths, other, 0, 0, direct.head);
   direct.head.rule = resources::rule_alternate_angles;
   EXPECT_EQ(add_segment_length({A, B, "5"}, direct, 0).result, 0);
   const auto& head = segment_lengths_table::live(1).head;

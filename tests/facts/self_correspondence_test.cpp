@@ -11,6 +11,7 @@
 #include "facts/data/angle_relation_tables.h"
 #include "facts/data/line_fact_tables.h"
 #include "facts/data/polygon_fact_tables.h"
+#include "facts/data/premises.h"
 #include "facts/data/prover_state.h"
 #include "facts/data/segment_fact_tables.h"
 #include "facts/index/line_judgements.h"
@@ -21,7 +22,6 @@
 #include "figure/angles.h"
 #include "judgement_fixture.h"
 #include "platform/platform.h"
-#include "prover/reasons.h"
 #include "support/index_checker.h"
 
 namespace facts::testing {
@@ -63,7 +63,7 @@ class SelfCorrespondenceTest : public JudgementTest {
                 0);
     }
     facts::reason_rec reason;
-    prover::add_premise(facts::kind_collinear_points, premise, 0, 0, reason.head);
+    facts::add_premise(facts::kind_collinear_points, premise, 0, 0, reason.head);
     return append_fact(fact_table_of<T>::kind, reason, facts::status_new, {position, position1},
                        [&key](int r) { fact_table_of<T>::live(r) = key; });
   }

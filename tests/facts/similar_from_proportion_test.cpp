@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "facts/data/fact_kinds.h"
+#include "facts/data/premises.h"
 #include "facts/data/segment_fact_tables.h"
 #include "facts/data/triangle_tables.h"
 #include "facts/tables1/angle_relation_store.h"
@@ -16,7 +17,6 @@
 #include "facts/tables2/proportion_consequences.h"
 #include "figure/angles.h"
 #include "judgement_fixture.h"
-#include "prover/reasons.h"
 #include "resources/theorem_selection.h"
 #include "rule_selection.h"
 
@@ -49,7 +49,7 @@ class SimilarFromProportion : public JudgementTest {
   }
   static void consequences() {
     facts::reason_rec reason;
-    prover::add_premise(facts::kind_proportional_segments, 1, 0, 0, reason.head);
+    facts::add_premise(facts::kind_proportional_segments, 1, 0, 0, reason.head);
     const proportion_layer_rec proportion = proportional_segments_table::live(1);
     proportion_consequences(proportion, 1, reason, 0);
   }
@@ -128,7 +128,7 @@ TEST_F(RightTrianglesFromProportion, ALegAndTheHypotenuseInProportionMakeRightTr
   ASSERT_EQ(add_proportional_segments({.points = {a, b, a, c, d, e, d, f}}, {}, budget_store_only).result, 1);
   const auto run = [] {
     facts::reason_rec reason;
-    prover::add_premise(facts::kind_proportional_segments, 1, 0, 0, reason.head);
+    facts::add_premise(facts::kind_proportional_segments, 1, 0, 0, reason.head);
     const proportion_layer_rec proportion = proportional_segments_table::live(1);
     proportion_consequences(proportion, 1, reason, 0);
   };

@@ -8,12 +8,12 @@
 
 #include "auxiliary/aid_state.h"
 #include "facts/data/bisection.h"
+#include "facts/data/premises.h"
 #include "facts/data/prover_state.h"
 #include "facts/tables1/store_skeleton.h"
 #include "facts/tables2/new_fact_report.h"
 #include "figure/data/tables.h"
 #include "platform/platform.h"
-#include "prover/reasons.h"
 #include "resources/theorem_list.h"
 #include "support/index_checker.h"
 #include "support/test_fact_kind.h"
@@ -40,7 +40,7 @@ class StoreSkeletonTest : public ::testing::Test {
   // A reason citing fact `record` of the test kind.
   static reason_rec citing(int record, int rule = resources::rule_transitive_parallels) {
     reason_rec reason;
-    prover::add_premise(test_kind, record, 0, 0, reason.head);
+    facts::add_premise(test_kind, record, 0, 0, reason.head);
     reason.head.rule = rule;
     return reason;
   }

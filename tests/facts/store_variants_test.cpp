@@ -7,13 +7,13 @@
 #include <vector>
 
 #include "facts/data/fact_kinds.h"
+#include "facts/data/premises.h"
 #include "facts/data/prover_state.h"
 #include "facts/data/sorted_tables.h"
 #include "facts/index/sorted_tables.h"
 #include "facts/tables1/store_skeleton.h"
 #include "facts/tables2/new_fact_report.h"
 #include "platform/platform.h"
-#include "prover/reasons.h"
 #include "resources/theorem_list.h"
 #include "support/index_checker.h"
 #include "support/test_fact_kind.h"
@@ -82,7 +82,7 @@ TEST_F(StoreVariantsTest, RerunFromTheStatusTest) {
   add(1, 2, 0, stored);
   two_points(stored).head.depth = 6;
   reason_rec shorter;
-  prover::add_premise(test_support::test_kind, premise, 0, 0, shorter.head);
+  facts::add_premise(test_support::test_kind, premise, 0, 0, shorter.head);
   add_two_points(1, 2, shorter, 7, store);
   EXPECT_EQ(calls(), (std::vector<int>{0, 10, 20, 30})) << "budget 0, the status still new";
 
@@ -140,7 +140,7 @@ TEST_F(StoreVariantsTest, ReasonThroughPairRecordsIsReplaced) {
   const auto slots = head.sort_slots;
 
   reason_rec deeper;
-  prover::add_premise(test_support::test_kind, premise, 0, 0, deeper.head);
+  facts::add_premise(test_support::test_kind, premise, 0, 0, deeper.head);
   two_points(premise).head.depth = 4;
   deeper.head.rule = resources::rule_sss;
   deeper.tail.step_number = 6;

@@ -8,6 +8,7 @@
 #include "angle_figure_fixture.h"
 #include "derived_facts.h"
 #include "facts/data/line_fact_tables.h"
+#include "facts/data/premises.h"
 #include "facts/data/segment_fact_tables.h"
 #include "facts/tables1/tangent_store.h"
 #include "figure/collinear_points.h"
@@ -183,7 +184,7 @@ TEST_F(TangentAtAPoint, AShallowerReasonRunsTheConsequencesAgainOnlyAboveBudgetO
     SetUp();
     collinear_points_table::live(collinear).head.depth = 5;
     facts::reason_rec deep;
-    prover::add_premise(facts::kind_collinear_points, collinear, 0, 0, deep.head);
+    facts::add_premise(facts::kind_collinear_points, collinear, 0, 0, deep.head);
     ASSERT_EQ(add_tangent({tangent_line, t, c1}, deep, budget_store_only).result, 1);
     const store_result again = add_tangent({tangent_line, t, c1}, {}, budget);
     EXPECT_EQ(again.result, budget == 2 ? 1 : 0);

@@ -11,10 +11,10 @@
 
 #include "facts/data/equations.h"
 #include "facts/data/fact_kinds.h"
+#include "facts/data/premises.h"
 #include "facts/data/segment_fact_tables.h"
 #include "facts/tables1/segment_stores.h"
 #include "judgement_fixture.h"
-#include "prover/reasons.h"
 
 namespace facts::testing {
 namespace {
@@ -156,7 +156,7 @@ TEST_F(TermsOfEquationsTest, AValueOfATermGivesTheLengthsItMeans) {
     const int t = file(c.parts[0], c.parts[1], c.parts[2], c.parts[3], c.op);
     ASSERT_EQ(t, 1);
     facts::reason_head_rec given;
-    prover::add_premise(facts::kind_angle_relations, 7, 0, 0, given);
+    facts::add_premise(facts::kind_angle_relations, 7, 0, 0, given);
     std::string value = c.value;
     EXPECT_EQ(length_to_quantities(t, 0, 1, "", "", value, 0, given), c.lengths.empty() ? 0 : 1);
     EXPECT_EQ(figure::table_counts.segment_lengths_count, (known > 0 ? 1 : 0) + static_cast<int>(c.lengths.size()));
@@ -244,7 +244,7 @@ TEST_F(TermsOfEquationsTest, TheValuesOfItsQuantitiesGiveATermItsValue) {
     SetUp();
     const int t = file(c.parts[0], c.parts[1], c.parts[2], c.parts[3], c.op);
     facts::reason_head_rec given;
-    prover::add_premise(facts::kind_segment_lengths, 2, 0, 0, given);
+    facts::add_premise(facts::kind_segment_lengths, 2, 0, 0, given);
     std::string value;
     EXPECT_EQ(length_to_quantities(t, c.p, c.q, c.u, c.w, value, c.take_product, given), 0);
     EXPECT_EQ(term_at(t).value, c.value);
@@ -271,7 +271,7 @@ TEST_F(TermsOfEquationsTest, AnEqualityOfProductsIsAProportionOrAnEquation) {
     SCOPED_TRACE(c.what);
     SetUp();
     facts::reason_rec reason;
-    prover::add_premise(facts::kind_segment_ratios, 1, 0, 0, reason.head);
+    facts::add_premise(facts::kind_segment_ratios, 1, 0, 0, reason.head);
     const int result = add_term_equation(c.points, {}, {}, c.k1, c.k2, reason, budget_store_only);
     EXPECT_EQ(result, 1);
     ASSERT_EQ(figure::table_counts.terms_count, 2);

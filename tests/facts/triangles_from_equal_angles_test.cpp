@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "facts/data/angle_relation_tables.h"
+#include "facts/data/premises.h"
 #include "facts/data/segment_fact_tables.h"
 #include "facts/data/triangle_tables.h"
 #include "facts/tables1/angle_relation_store.h"
@@ -20,7 +21,6 @@
 #include "figure/angles.h"
 #include "judgement_fixture.h"
 #include "platform/ui.h"
-#include "prover/reasons.h"
 #include "resources/theorem_selection.h"
 #include "rule_selection.h"
 #include "support/index_checker.h"
@@ -57,7 +57,7 @@ class TrianglesFromEqualAngles : public JudgementTest {
   }
   int run() const {
     facts::reason_rec reason;
-    prover::add_premise(facts::kind_angle_relations, 1, 0, 0, reason.head);
+    facts::add_premise(facts::kind_angle_relations, 1, 0, 0, reason.head);
     return triangles_from_equal_angles(angle(b, a, c), angle(e, d, f), reason, 0, 1, 1);
   }
 
@@ -163,7 +163,7 @@ TEST_F(TrianglesOnASharedSide, TheSharedSideIsEqualInBoth) {
   ASSERT_EQ(equal.result, 1);
   const int fact = equal.record;
   facts::reason_rec reason;
-  prover::add_premise(facts::kind_angle_relations, fact, 0, 0, reason.head);
+  facts::add_premise(facts::kind_angle_relations, fact, 0, 0, reason.head);
   triangles_from_equal_angles(left, right, reason, 0, 1, 1);
   ASSERT_EQ(figure::table_counts.congruent_triangles_count, 1);
   const auto& head = congruent_triangles_table::live(1).head;
@@ -206,7 +206,7 @@ TEST_F(RightTrianglesFromEqualAngles, ALegAndTheHypotenuseInProportionMakeThePai
   only_rules rules({resources::rule_angle_sum, resources::rule_similar_by_hypotenuse_leg});
   ASSERT_EQ(add_proportional_segments({{a, b, b, c, d, e, e, f}}, {}, budget_store_only).result, 1);
   facts::reason_rec both_right;
-  prover::add_premise(facts::kind_angle_relations, 1, 2, 0, both_right.head);
+  facts::add_premise(facts::kind_angle_relations, 1, 2, 0, both_right.head);
   triangles_from_equal_angles(right_at_a(), right_at_d(), both_right, 0, 1, 1);
   ASSERT_EQ(figure::table_counts.similar_triangles_count, 1);
   const auto& head = similar_triangles_table::live(1).head;
@@ -248,7 +248,7 @@ class SquaresFromEqualAngles : public JudgementTest {
   }
   int run() const {
     facts::reason_rec reason;
-    prover::add_premise(facts::kind_angle_relations, 1, 0, 0, reason.head);
+    facts::add_premise(facts::kind_angle_relations, 1, 0, 0, reason.head);
     return triangles_from_equal_angles(angle(a, b, c), angle(e, f, g), reason, 0, 1, 1);
   }
   int a = 0, b = 0, c = 0, d = 0, e = 0, f = 0, g = 0, h = 0;

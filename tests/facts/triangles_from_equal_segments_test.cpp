@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "facts/data/premises.h"
 #include "facts/data/segment_fact_tables.h"
 #include "facts/data/triangle_tables.h"
 #include "facts/tables1/angle_relation_store.h"
@@ -16,7 +17,6 @@
 #include "figure/angles.h"
 #include "judgement_fixture.h"
 #include "platform/ui.h"
-#include "prover/reasons.h"
 #include "resources/theorem_list.h"
 #include "rule_selection.h"
 #include "statement/solving.h"
@@ -100,7 +100,7 @@ TEST_F(TrianglesFromEqualSegments, TheFirstSolvingRunStoresTheFirstCriterionMet)
     equal_angles_at_a_and_c();
     statement::solving.solve_state = 1;
     facts::reason_rec reason;
-    prover::add_premise(facts::kind_equal_segments, 1, 0, 0, reason.head);
+    facts::add_premise(facts::kind_equal_segments, 1, 0, 0, reason.head);
     const int given = r.given == 3 ? c : 0;
     triangles_from_equal_segments(a, b, c, d, reason, given, 0);
     ASSERT_EQ(figure::table_counts.congruent_triangles_count, r.stored);
@@ -144,7 +144,7 @@ TEST_F(HalvesOfAnIsoscelesTriangle, AdjacentAnglesAtTheFootAreNoCaseForAFurtherS
   only_rules rules(
       {resources::rule_sas, resources::rule_asa, resources::rule_aas, resources::rule_sss, resources::rule_hl});
   facts::reason_rec reason;
-  prover::add_premise(facts::kind_equal_segments, 1, 0, 0, reason.head);
+  facts::add_premise(facts::kind_equal_segments, 1, 0, 0, reason.head);
   triangles_from_equal_segments(x, y, z, y, reason, 0, budget_store_only);
   ASSERT_EQ(figure::table_counts.congruent_triangles_count, 1);
   const auto& head = congruent_triangles_table::live(1).head;

@@ -13,6 +13,7 @@
 #include "auxiliary/auxiliary_elements.h"
 #include "facts/data/line_fact_tables.h"
 #include "facts/data/polygon_fact_tables.h"
+#include "facts/data/premises.h"
 #include "facts/data/prover_state.h"
 #include "facts/data/segment_fact_tables.h"
 #include "facts/index/line_judgements.h"
@@ -29,7 +30,6 @@
 #include "figure/points_on_circles.h"
 #include "figure_fixture.h"
 #include "platform/platform.h"
-#include "prover/reasons.h"
 #include "resources/theorem_list.h"
 #include "support/index_checker.h"
 
@@ -98,7 +98,7 @@ TEST_F(FigureFactsTest, KnownCollinearFactKeepsTheShorterReason) {
     collinear_points_table::live(r).fact_points = {pb, pc, pd};
   });
   facts::reason_rec derived;
-  prover::add_premise(facts::kind_collinear_points, cited, 0, 0, derived.head);
+  facts::add_premise(facts::kind_collinear_points, cited, 0, 0, derived.head);
   derived.head.rule = resources::rule_substitution;
   const facts::store_result fact = add_collinear_points({pa, pb, pc, 1}, derived, 0);
   ASSERT_EQ(fact.result, facts::result_stored);
@@ -121,7 +121,7 @@ TEST_F(FigureFactsTest, CollinearRefusalsReportNothing) {
   });
   platform::set_status(1, "");
   facts::reason_rec too_deep;
-  prover::add_premise(facts::kind_collinear_points, record, 0, 0, too_deep.head);
+  facts::add_premise(facts::kind_collinear_points, record, 0, 0, too_deep.head);
   EXPECT_EQ(collinear(pa, pb, pc, too_deep), facts::result_nothing);
 
   for (std::uint8_t exclusion : {exclusion_auxiliary_centre, exclusion_unnamed}) {
@@ -253,7 +253,7 @@ TEST_F(FigureFactsTest, ConcyclicRefusals) {
   });
   platform::set_status(1, "");
   facts::reason_rec too_deep;
-  prover::add_premise(facts::kind_concyclic_points, record, 0, 0, too_deep.head);
+  facts::add_premise(facts::kind_concyclic_points, record, 0, 0, too_deep.head);
   EXPECT_EQ(add_concyclic_points({a, b, c, d}, too_deep, 0).result, facts::result_nothing);
   facts::reason_rec given;
   EXPECT_EQ(add_concyclic_points({a, b, c, d}, given, facts::budget_nothing).result, facts::result_nothing);

@@ -12,6 +12,7 @@
 #include "app/headless.h"
 #include "construct/data/goal_registry.h"
 #include "facts/data/fact_kinds.h"
+#include "facts/data/premises.h"
 #include "facts/data/prover_state.h"
 #include "facts/data/segment_fact_tables.h"
 #include "facts/index/circle_quantities.h"
@@ -213,7 +214,7 @@ TEST_F(CircleGoalsRun, ARadiusFoundDuringTheRunClosesTheGoalAtTheSweep) {
   const int given = figure::angle_at(angle).value_relation;
   ASSERT_GT(given, 0);
   facts::reason_rec reason;
-  prover::add_premise(facts::kind_angle_relations, given, 0, 0, reason.head);
+  facts::add_premise(facts::kind_angle_relations, given, 0, 0, reason.head);
   const int added = facts::add_segment_length({2, 1, "3"}, reason, facts::budget_store_only).record;
   ASSERT_GT(added, 0);
   ASSERT_EQ(prover::stored_depth(facts::kind_segment_lengths, added), 2);

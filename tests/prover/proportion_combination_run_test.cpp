@@ -6,6 +6,7 @@
 
 #include "app/headless.h"
 #include "facts/data/fact_kinds.h"
+#include "facts/data/premises.h"
 #include "facts/data/segment_fact_tables.h"
 #include "facts/index/segment_judgements.h"
 #include "figure/points.h"
@@ -50,8 +51,8 @@ TEST_F(ProportionCombinationRun, ThreeKnownLengthsOfAProportionGiveTheFourthAske
   prover::fact_reason(facts::kind_segment_lengths, gh, reason, false, prover::reason_access::read);
   ASSERT_EQ(reason.head.premise_count, 4);
   facts::reason_head_rec expected;
-  prover::add_premise(facts::kind_proportional_segments, 1, 0, 0, expected);
-  for (int length : {ab, cd, ef}) prover::add_premise(facts::kind_segment_lengths, length, 0, 0, expected);
+  facts::add_premise(facts::kind_proportional_segments, 1, 0, 0, expected);
+  for (int length : {ab, cd, ef}) facts::add_premise(facts::kind_segment_lengths, length, 0, 0, expected);
   for (int i = 0; i < 4; ++i) EXPECT_EQ(reason.head.premises[i], expected.premises[i]) << i;
   EXPECT_EQ(reason.head.rule, resources::rule_substitution);
   EXPECT_TRUE(facts::segment_facts.proportional_segments[1].tail.status & facts::status_consumed)

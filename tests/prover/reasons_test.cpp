@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "facts/data/fact_kinds.h"
+#include "facts/data/premises.h"
 #include "prover/reasons.h"
 #include "resources/theorem_list.h"
 #include "support/test_fact_kind.h"
@@ -28,12 +29,12 @@ facts::reason_head_rec head_with(std::initializer_list<facts::premise_rec> premi
 
 TEST(AddPremise, KeepsKindsAscendingAndRecordsDescending) {
   facts::reason_head_rec head;
-  add_premise(5, 3, 0, 0, head);
-  add_premise(5, 7, 0, 0, head);
-  add_premise(14, 2, 0, 0, head);
+  facts::add_premise(5, 3, 0, 0, head);
+  facts::add_premise(5, 7, 0, 0, head);
+  facts::add_premise(14, 2, 0, 0, head);
   EXPECT_EQ(premises_of(head), (std::vector<facts::premise_rec>{{5, 7}, {5, 3}, {14, 2}}));
 
-  add_premise(5, 3, 0, 0, head);
+  facts::add_premise(5, 3, 0, 0, head);
   EXPECT_EQ(premises_of(head), (std::vector<facts::premise_rec>{{5, 7}, {5, 3}, {14, 2}}));
 }
 
@@ -58,39 +59,41 @@ TEST(AddPremise, RecordsOfNoneAndCountsOutOfRange) {
   };
   for (const add_case& c : cases) {
     facts::reason_head_rec head = c.head;
-    add_premise(c.kind, c.records[0], c.records[1], c.records[2], head);
+    facts::add_premise(c.kind, c.records[0], c.records[1], c.records[2], head);
     EXPECT_EQ(head.premise_count, c.count_after) << c.what;
   }
 }
 
 TEST(AddPremise, JudgementPremisesAndMerging) {
   facts::reason_head_rec head;
-  add_premises(head, 8, 71, 14, 4, 5, 6, 7, 8, 9, 10);
+  facts::add_premises(head, 8, 71, 14, 4, 5, 6, 7, 8, 9, 10);
   EXPECT_EQ(premises_of(head), (std::vector<facts::premise_rec>{{8, 4}}));
 
   head = {};
-  add_premises(head, 7, 71, 14, 4, 5, 6, 7, 8, 9, 10);
+  facts::add_premises(head, 7, 71, 14, 4, 5, 6, 7, 8, 9, 10);
   EXPECT_EQ(premises_of(head), (std::vector<facts::premise_rec>{{14, 6}, {71, 8}, {71, 7}}));
 
   facts::reason_head_rec target = head_with({{5, 1}});
-  merge_premises(head, target);
+  facts::merge_premises(head, target);
   EXPECT_EQ(premises_of(target), (std::vector<facts::premise_rec>{{5, 1}, {14, 6}, {71, 8}, {71, 7}}));
 }
 
 TEST(FactStatus, FlagsSetOnlyTheirBit) {
   struct status_case {
     int before;
-    status_flag flag;
+    facts::status_flag flag;
     int after;
   };
   const std::vector<status_case> cases{
-      {0, status_flag::rules_applied, 1}, {2, status_flag::rules_applied, 3}, {4, status_flag::rules_applied, 5},
-      {3, status_flag::rules_applied, 3}, {0, status_flag::combined, 2},      {1, status_flag::combined, 3},
-      {4, status_flag::combined, 4},      {3, status_flag::consumed, 7},      {255, status_flag::rules_applied, 255},
+      {0, facts::status_flag::rules_applied, 1},     {2, facts::status_flag::rules_applied, 3},
+      {4, facts::status_flag::rules_applied, 5},     {3, facts::status_flag::rules_applied, 3},
+      {0, facts::status_flag::combined, 2},          {1, facts::status_flag::combined, 3},
+      {4, facts::status_flag::combined, 4},          {3, facts::status_flag::consumed, 7},
+      {255, facts::status_flag::rules_applied, 255},
   };
   for (const status_case& c : cases) {
     int status = c.before;
-    set_fact_status(status, c.flag);
+    facts::set_fact_status(status, c.flag);
     EXPECT_EQ(status, c.after) << c.before << " with flag " << static_cast<int>(c.flag);
   }
 }

@@ -4,6 +4,7 @@
 
 #include <initializer_list>
 
+#include "facts/data/premises.h"
 #include "facts/tables2/new_fact_report.h"
 #include "prover/reasons.h"
 #include "prover/shortening.h"
@@ -47,7 +48,7 @@ TEST_F(ShorteningTest, CitingFactsFallWithTheirPremise) {
 
   // F is derived again from the depth-2 fact.
   facts::reason_rec shorter;
-  add_premise(test_kind, road, 0, 0, shorter.head);
+  facts::add_premise(test_kind, road, 0, 0, shorter.head);
   ASSERT_EQ(add_two_points(two_points(f).point1, two_points(f).point2, shorter, 0).record, f);
   EXPECT_EQ(depth(f), 3);
   EXPECT_EQ(depth(g), 4);

@@ -6,13 +6,13 @@
 #include <string>
 
 #include "facts/data/line_fact_tables.h"
+#include "facts/data/premises.h"
 #include "facts/index/line_judgements.h"
 #include "facts/index/ratio_judgement.h"
 #include "facts/rule_selection.h"
 #include "facts/tables1/arc_stores.h"
 #include "facts/tables1/parallel_lines_store.h"
 #include "facts/tables1/perpendicular_lines_store.h"
-#include "prover/reasons.h"
 #include "resources/theorem_list.h"
 #include "triangle_fixture.h"
 
@@ -180,7 +180,7 @@ TEST_F(SpecialLinesTest, HalfTheSideFromItsMidpointSeesItAtARightAngle) {
   right_triangle_with_median();
   given_midpoint(b, m, c);
   facts::reason_rec ratio_reason;
-  add_premise(facts::kind_segment_ratios, 1, 0, 0, ratio_reason.head);
+  facts::add_premise(facts::kind_segment_ratios, 1, 0, 0, ratio_reason.head);
   // Stored with budget 1, the right angle's own consequences run at once.
   apply_median_half_side_rule(m, a, b, c, ratio_reason);
   EXPECT_EQ(size_of(angle(b, a, c)), "90");

@@ -6,9 +6,9 @@
 #include <array>
 #include <string>
 
+#include "facts/data/premises.h"
 #include "facts/index/proportion_judgement.h"
 #include "facts/rule_selection.h"
-#include "prover/reasons.h"
 #include "resources/theorem_list.h"
 #include "rules/side_length_rules.h"
 #include "triangle_fixture.h"
@@ -23,7 +23,7 @@ class TriangleSideRules : public TriangleTest {
   static facts::triangle_layer_rec& live() { return facts::triangles_table::live(1); }
   static facts::reason_rec resting_on(int kind, int record) {
     facts::reason_rec reason;
-    add_premise(kind, record, 0, 0, reason.head);
+    facts::add_premise(kind, record, 0, 0, reason.head);
     return reason;
   }
 };
@@ -63,7 +63,7 @@ TEST_F(TriangleSideRules, KnownLengthsOfTheTwoSidesEnterTheTriangle) {
   const int ab = given_length(a, b, "4"), bc = given_length(b, c, "6");
   const facts::reason_rec reason = [&] {
     facts::reason_rec r;
-    add_premise(facts::kind_segment_lengths, ab, bc, 0, r.head);
+    facts::add_premise(facts::kind_segment_lengths, ab, bc, 0, r.head);
     return r;
   }();
   EXPECT_LE(rules::apply_triangle_side_length_rules(a, b, c, reason, "2/3"), 1);

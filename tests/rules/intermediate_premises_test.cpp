@@ -9,6 +9,7 @@
 #include <string>
 
 #include "facts/data/fact_kinds.h"
+#include "facts/data/premises.h"
 #include "facts/data/prover_state.h"
 #include "facts/data/segment_fact_tables.h"
 #include "facts/data/store_protocol.h"
@@ -44,7 +45,7 @@ class IntermediatePremisesTest : public rules::testing::TrianglePairFigureTest<r
   }
   static facts::reason_rec citing(int kind, int record) {
     facts::reason_rec block;
-    prover::add_premise(kind, record, 0, 0, block.head);
+    facts::add_premise(kind, record, 0, 0, block.head);
     block.head.rule = resources::rule_congruent_sides;
     return block;
   }

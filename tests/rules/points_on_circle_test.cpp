@@ -11,6 +11,7 @@
 
 #include "facts/data/fact_kinds.h"
 #include "facts/data/polygon_fact_tables.h"
+#include "facts/data/premises.h"
 #include "facts/data/store_protocol.h"
 #include "figure/circles.h"
 #include "figure/concyclic_points.h"
@@ -18,7 +19,6 @@
 #include "figure/data/table_counts.h"
 #include "figure/data/tables.h"
 #include "platform/platform.h"
-#include "prover/reasons.h"
 #include "rules/circumcircle_facts.h"
 #include "support/fact_audit.h"
 #include "support/placed_points.h"
@@ -51,8 +51,8 @@ class PointsOnCircleTest : public ::testing::Test {
   // The radii OA = OB = OC as the facts the reason cites.
   static facts::reason_rec radii() {
     facts::reason_rec reason;
-    prover::add_premise(facts::kind_equal_segments, 1, 0, 0, reason.head);
-    prover::add_premise(facts::kind_equal_segments, 2, 0, 0, reason.head);
+    facts::add_premise(facts::kind_equal_segments, 1, 0, 0, reason.head);
+    facts::add_premise(facts::kind_equal_segments, 2, 0, 0, reason.head);
     return reason;
   }
   static int concyclic() { return figure::table_counts.concyclic_points_count; }

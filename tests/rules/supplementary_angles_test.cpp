@@ -7,6 +7,7 @@
 #include <string>
 
 #include "facts/data/fact_kinds.h"
+#include "facts/data/premises.h"
 #include "facts/data/store_protocol.h"
 #include "figure/angles.h"
 #include "figure/data/registry.h"
@@ -46,7 +47,7 @@ class SupplementaryAnglesTest : public ::testing::Test {
   }
   static facts::reason_rec given() {
     facts::reason_rec reason;
-    prover::add_premise(facts::kind_angle_relations, 1, 0, 0, reason.head);
+    facts::add_premise(facts::kind_angle_relations, 1, 0, 0, reason.head);
     return reason;
   }
   int a = 0, b = 0, c = 0, d = 0;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "facts/data/fact_kinds.h"
+#include "facts/data/premises.h"
 #include "facts/data/segment_fact_tables.h"
 #include "facts/data/terms_table.h"
 #include "facts/index/line_judgements.h"
@@ -76,7 +77,7 @@ TEST_F(TrigValuesStore, ACosineOfZeroGivesNoTangentAndASineOfOneARightAngle) {
   EXPECT_EQ(record(1).tangent, "");
   EXPECT_EQ(record(1).cotangent, "0");
   facts::reason_rec premise;
-  prover::add_premise(facts::kind_trig_values, 1, 0, 0, premise.head);
+  facts::add_premise(facts::kind_trig_values, 1, 0, 0, premise.head);
   EXPECT_EQ(trig_values_store().expand(1, premise, 1), 1);
   EXPECT_EQ(figure::angle_at(angle).value, "90");
 }
@@ -118,7 +119,7 @@ TEST_F(TrigValuesStore, InARightTriangleTheFirstValueGivenIsARatioOfSides) {
     const int record = store(values).record;
     ASSERT_EQ(record, 1);
     facts::reason_rec premise;
-    prover::add_premise(facts::kind_trig_values, record, 0, 0, premise.head);
+    facts::add_premise(facts::kind_trig_values, record, 0, 0, premise.head);
     EXPECT_LE(trig_values_store().expand(record, premise, facts::budget_store_only), 1);
     const auto at = [&](char letter) { return letter == 'B' ? b : letter == 'R' ? r : cc; };
     facts::ratio_judgement_rec out;

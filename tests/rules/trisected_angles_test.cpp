@@ -15,6 +15,7 @@
 #include "auxiliary/trial_log.h"
 #include "facts/data/angle_relation_tables.h"
 #include "facts/data/fact_kinds.h"
+#include "facts/data/premises.h"
 #include "facts/data/store_protocol.h"
 #include "facts/index/angle_normal_form.h"
 #include "facts/index/line_judgements.h"
@@ -29,7 +30,6 @@
 #include "figure/lines.h"
 #include "figure/points.h"
 #include "platform/platform.h"
-#include "prover/reasons.h"
 #include "support/placed_points.h"
 
 namespace {
@@ -50,7 +50,7 @@ class TrisectedAnglesTest : public ::testing::Test {
   static void join(int p, int q) { figure::line_through(p, q); }
   static facts::reason_rec equality(int relation) {
     facts::reason_rec reason;
-    prover::add_premise(facts::kind_angle_relations, relation, 0, 0, reason.head);
+    facts::add_premise(facts::kind_angle_relations, relation, 0, 0, reason.head);
     return reason;
   }
   // Rays from V at the given turns (degrees, as drawn), each a line.

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "facts/data/fact_kinds.h"
+#include "facts/data/premises.h"
 #include "facts/data/segment_fact_tables.h"
 #include "facts/data/store_protocol.h"
 #include "figure/data/registry.h"
@@ -107,7 +108,7 @@ TEST_F(VectorValuesTest, OnePointTwiceAnUndefinedValueAndADeepReasonAreRefused) 
   rules::add_vector_value({a, b, "2"}, given(), facts::budget_store_only);
   rules::vector_values_table::live(1).head.depth = 30;
   facts::reason_rec on_deep;
-  prover::add_premise(facts::kind_vector_values, 1, 0, 0, on_deep.head);
+  facts::add_premise(facts::kind_vector_values, 1, 0, 0, on_deep.head);
   const int c = placed("C", 500, 100);
   figure::line_at(1).points_on.append(c);
   figure::point_at(c).lines_through.append(1);

@@ -6,10 +6,10 @@
 #include "arith/flags.h"
 #include "arith/multiply.h"
 #include "facts/data/fact_kinds.h"
+#include "facts/data/premises.h"
 #include "facts/index/angle_normal_form.h"
 #include "facts/index/line_judgements.h"
 #include "figure/data/tables.h"
-#include "prover/reasons.h"
 #include "rules/angle_groups.h"
 
 namespace facts {
@@ -22,7 +22,7 @@ int reduce_angle_term(int& angle, std::string& coefficient, std::string& v, std:
   if (mode == fold_known_size && !a.value.empty()) {
     v = arith::subtract_value(v, arith::multiply_value(coefficient, a.value, arith::unsimplified, approximate),
                               arith::simplified, approximate);
-    prover::add_premise(facts::kind_angle_relations, a.value_relation, 0, 0, reason);
+    facts::add_premise(facts::kind_angle_relations, a.value_relation, 0, 0, reason);
     angle = 0;
     coefficient.assign(1, '0');  // not `= "0"`: g++ 12 warns falsely on that assignment here
     return 0;

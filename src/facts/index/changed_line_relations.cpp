@@ -10,6 +10,7 @@
 #include "facts/data/angle_relation_tables.h"
 #include "facts/data/bisection.h"
 #include "facts/data/fact_kinds.h"
+#include "facts/data/premises.h"
 #include "facts/data/sorted_tables.h"
 #include "facts/index/angle_index.h"
 #include "facts/index/sorted_tables.h"
@@ -19,7 +20,6 @@
 #include "facts/tables1/triangles_from_equal_angles.h"
 #include "facts/tables2/line_refs.h"
 #include "figure/data/tables.h"
-#include "prover/reasons.h"
 #include "rules/angle_groups.h"
 #include "rules/quadrilaterals.h"
 
@@ -142,7 +142,7 @@ int equal_angle_consequences_at_point(int angle, int point, const facts::reason_
       const auto& e = figure::angle_at(other);
       if (other >= angle || e.value != a.value || !has_line_through(e, point)) continue;
       facts::reason_rec copy = reason;
-      prover::add_premise(facts::kind_angle_relations, e.value_relation, a.value_relation, 0, copy.head);
+      facts::add_premise(facts::kind_angle_relations, e.value_relation, a.value_relation, 0, copy.head);
       result = triangles_from_equal_angles(angle, other, copy, 0, 0, 0);
       if (result > result_stored) return result;
     }
@@ -159,7 +159,7 @@ int equal_angle_consequences_at_point(int angle, int point, const facts::reason_
     }
     for (int r : equalities) {
       facts::reason_rec copy = reason;
-      prover::add_premise(facts::kind_angle_relations, r, 0, 0, copy.head);
+      facts::add_premise(facts::kind_angle_relations, r, 0, 0, copy.head);
       result = triangles_from_equal_angles(angle_relation_at(r).angle1, angle_relation_at(r).angle2, copy, point, 0, 0);
       if (result != 0) return result;
     }

@@ -10,6 +10,7 @@
 #include "arith/plain_operations.h"
 #include "arith/subexpressions.h"
 #include "auxiliary/aid_state.h"
+#include "facts/data/premises.h"
 #include "facts/data/prover_state.h"
 #include "facts/data/segment_fact_tables.h"
 #include "facts/index/angle_terms.h"
@@ -111,7 +112,7 @@ bool judge_circle_quantity(int circle, int& record, std::string (*value_of)(cons
   key.circle = circle;
   key.value = value_of(radius);
   facts::reason_rec reason;
-  prover::add_premise(facts::kind_segment_lengths, length, 0, 0, reason.head);
+  facts::add_premise(facts::kind_segment_lengths, length, 0, 0, reason.head);
   record = file_value_fact<Table>(key, reason, text);
   if (record == 0) return false;
   mark_level_useful({centre, end});
@@ -173,14 +174,14 @@ bool judge_sector_area(int a, int b, int c, int& record) {
     return false;
   if (stored_size) {
     reason.head = {};
-    prover::add_premise(facts::kind_angle_relations, relation, 0, 0, reason.head);
+    facts::add_premise(facts::kind_angle_relations, relation, 0, 0, reason.head);
   }
   std::string radius;
   int length = known_radius(a, b, radius);
   if (length == 0 && on_one_circle_about(b, a, c)) length = known_radius(b, c, radius);
   if (length == 0) return false;
   const int before = reason.head.premise_count;
-  prover::add_premise(facts::kind_segment_lengths, length, 0, 0, reason.head);
+  facts::add_premise(facts::kind_segment_lengths, length, 0, 0, reason.head);
   // No room for the radius beside the angle's premises: nothing is stored
   // on a reason that would leave one out.
   if (reason.head.premise_count != before + 1) return false;

@@ -13,6 +13,7 @@
 #include "combine/equation_elimination.h"
 #include "combine/shared_term_elimination.h"
 #include "facts/data/fact_kinds.h"
+#include "facts/data/premises.h"
 #include "facts/index/line_judgements.h"
 #include "facts/tables1/store_skeleton.h"
 #include "facts/tables2/equation_store.h"
@@ -111,7 +112,7 @@ int rewrite_stored_expression(int stored, const equation_layer_rec& key, const f
 // term is eliminated between the two and what is left stored, or, when the
 // two agree only for one value of x, that value recorded.
 int solve_with_stored_equation(int stored, const equation_layer_rec& key, facts::reason_head_rec working) {
-  prover::add_premise(facts::kind_equations, stored, 0, 0, working);
+  facts::add_premise(facts::kind_equations, stored, 0, 0, working);
   facts::reason_rec premises;
   premises.head = working;
   const auto& r = equations_table::live(stored);
@@ -158,8 +159,8 @@ int judge_once(const std::array<int, 4>& term_numbers, const std::array<std::str
     if (out.keep_known_terms) break;
     if (x.term <= 0 || !valid_term(x.term) || term_at(x.term).value.empty()) continue;
     const auto& t = term_at(x.term);
-    prover::merge_premises(t.value_premises, working);
-    prover::merge_premises(t.value_premises, reason);
+    facts::merge_premises(t.value_premises, working);
+    facts::merge_premises(t.value_premises, reason);
     x.coefficient = arith::multiply_value(x.coefficient, t.value, arith::simplified, approximate);
     x.term = 0;
     if (!c.empty()) {

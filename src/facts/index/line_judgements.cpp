@@ -4,13 +4,13 @@
 
 #include "combine/line_merges.h"
 #include "facts/data/line_fact_tables.h"
+#include "facts/data/premises.h"
 #include "facts/index/figure_predicates.h"
 #include "facts/index/point_pair_lines.h"
 #include "facts/tables1/line_fact_tables.h"
 #include "figure/circles.h"
 #include "figure/lines.h"
 #include "figure/points.h"
-#include "prover/reasons.h"
 
 namespace facts {
 
@@ -179,7 +179,7 @@ int judge_tangent(int line, int t1, int c1, int t2, int c2, tangent_layer_rec& k
     stored.touch_points = {t1, t2};
     stored.touch_positions = touch_positions(line, t1, t2);
     stored.circles = {c1, c2};
-    prover::merge_premises(reason, stored.head);
+    facts::merge_premises(reason, stored.head);
     record = i;
     return tangent_extended;
   }

@@ -8,6 +8,7 @@
 #include "facts/data/angle_relation_tables.h"
 #include "facts/data/bisection.h"
 #include "facts/data/fact_kinds.h"
+#include "facts/data/premises.h"
 #include "facts/data/sorted_tables.h"
 #include "facts/data/triangle_tables.h"
 #include "facts/index/angle_index.h"
@@ -18,7 +19,6 @@
 #include "facts/tables1/triangles_from_equal_angles.h"
 #include "figure/angles.h"
 #include "figure/data/tables.h"
-#include "prover/reasons.h"
 #include "rules/angle_groups.h"
 #include "rules/quadrilaterals.h"
 
@@ -115,7 +115,7 @@ int fold_straight_group(int group, const facts::reason_head_rec& reason) {
     if (n == 0) continue;
     facts::reason_rec moved;
     moved.head = reason;
-    prover::add_premise(facts::kind_angle_relations, r, 0, 0, moved.head);
+    facts::add_premise(facts::kind_angle_relations, r, 0, 0, moved.head);
     const int result =
         add_angle_relation({{left[0], left[1], left[2]}, {left_k[0], left_k[1], left_k[2]}, v}, moved, budget_store_only)
             .result;

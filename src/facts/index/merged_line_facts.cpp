@@ -10,6 +10,7 @@
 #include "construct/data/goal_registry.h"
 #include "facts/data/fact_kinds.h"
 #include "facts/data/line_fact_tables.h"
+#include "facts/data/premises.h"
 #include "facts/data/segment_fact_tables.h"
 #include "facts/data/sorted_tables.h"
 #include "facts/index/figure_predicates.h"
@@ -29,7 +30,6 @@
 #include "facts/tables2/terms.h"
 #include "figure/data/tables.h"
 #include "figure/lines.h"
-#include "prover/reasons.h"
 
 namespace facts {
 
@@ -49,7 +49,7 @@ struct merge_rec {
   facts::reason_rec moved(int kind, int record) const {
     facts::reason_rec r;
     r.head = reason;
-    prover::add_premise(kind, record, 0, 0, r.head);
+    facts::add_premise(kind, record, 0, 0, r.head);
     return r;
   }
 };

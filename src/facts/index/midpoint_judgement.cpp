@@ -4,11 +4,11 @@
 #include "arith/flags.h"
 #include "arith/multiply.h"
 #include "facts/data/fact_kinds.h"
+#include "facts/data/premises.h"
 #include "facts/data/prover_state.h"
 #include "facts/index/line_judgements.h"
 #include "facts/index/segment_judgements.h"
 #include "figure/lines.h"
-#include "prover/reasons.h"
 
 namespace facts {
 
@@ -120,7 +120,7 @@ bool judge_midpoint(int a, int& m, int b, int pos_a, int pos_m, int pos_b, int l
       out.kind = facts::kind_segment_lengths;
       out.length1 = used.record;
       out.value = value;
-      if (length_request >= 0) prover::add_premise(facts::kind_segment_lengths, used.record, 0, 0, reason);
+      if (length_request >= 0) facts::add_premise(facts::kind_segment_lengths, used.record, 0, 0, reason);
       return false;
     };
     if (l1.record) {

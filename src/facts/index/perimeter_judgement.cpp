@@ -8,6 +8,7 @@
 #include "arith/subexpressions.h"
 #include "facts/data/area_tables.h"
 #include "facts/data/fact_kinds.h"
+#include "facts/data/premises.h"
 #include "facts/data/segment_fact_tables.h"
 #include "facts/data/triangle_tables.h"
 #include "facts/index/line_judgements.h"
@@ -15,7 +16,6 @@
 #include "facts/index/segment_sum_judgement.h"
 #include "facts/tables1/store_skeleton.h"
 #include "facts/tables2/triangle_perimeter_store.h"
-#include "prover/reasons.h"
 
 namespace facts {
 
@@ -67,13 +67,13 @@ bool judge_triangle_perimeter(int triangle, int& record) {
     const int third = second > 0 ? known_length(v[0], v[2], l2) : 0;
     if (third > 0) {
       value = arith::add(arith::add(l0, l1, arith::unsimplified), l2, arith::simplified);
-      prover::add_premise(facts::kind_segment_lengths, first, second, third, reason.head);
+      facts::add_premise(facts::kind_segment_lengths, first, second, third, reason.head);
     } else {
       const int s = known_sum(v[2], v[0], v[2], v[1], sum);
       if (s == 0) return false;
       value = arith::add(sum, l0, arith::simplified);
-      prover::add_premise(facts::kind_segment_lengths, first, 0, 0, reason.head);
-      prover::add_premise(facts::kind_segment_sums, s, 0, 0, reason.head);
+      facts::add_premise(facts::kind_segment_lengths, first, 0, 0, reason.head);
+      facts::add_premise(facts::kind_segment_sums, s, 0, 0, reason.head);
     }
   } else {
     std::string side;
@@ -85,8 +85,8 @@ bool judge_triangle_perimeter(int triangle, int& record) {
     }
     if (s == 0) return false;
     value = arith::add(sum, side, arith::simplified);
-    prover::add_premise(facts::kind_segment_lengths, length, 0, 0, reason.head);
-    prover::add_premise(facts::kind_segment_sums, s, 0, 0, reason.head);
+    facts::add_premise(facts::kind_segment_lengths, length, 0, 0, reason.head);
+    facts::add_premise(facts::kind_segment_sums, s, 0, 0, reason.head);
   }
   const int added = add_triangle_perimeter({triangle, value}, reason, budget_store_only).record;
   if (added == 0) {

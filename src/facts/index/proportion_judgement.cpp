@@ -4,11 +4,11 @@
 #include <utility>
 
 #include "facts/data/fact_kinds.h"
+#include "facts/data/premises.h"
 #include "facts/data/prover_state.h"
 #include "facts/index/line_judgements.h"
 #include "facts/index/ratio_judgement.h"
 #include "figure/lines.h"
-#include "prover/reasons.h"
 
 namespace facts {
 
@@ -38,9 +38,9 @@ ratio_answer judge_ratio(const proportion_layer_rec& key, int i, int j) {
 
 void add_ratio_premise(const known_ratio_rec& ratio, facts::reason_head_rec& reason) {
   if (ratio.kind == facts::kind_segment_lengths)
-    prover::add_premise(ratio.kind, ratio.length1, ratio.length2, 0, reason);
+    facts::add_premise(ratio.kind, ratio.length1, ratio.length2, 0, reason);
   else
-    prover::add_premise(ratio.kind, ratio.fact_number, 0, 0, reason);
+    facts::add_premise(ratio.kind, ratio.fact_number, 0, 0, reason);
 }
 
 int start(const proportion_layer_rec& k, int s) { return k.positions[2 * s]; }
@@ -189,7 +189,7 @@ bool proportion_known(const std::array<int, 8>& points, facts::reason_head_rec& 
   premises = found;
   if (out.case_code == proportion_stored) {
     stored = out.fact_number;
-    prover::add_premise(facts::kind_proportional_segments, stored, 0, 0, premises);
+    facts::add_premise(facts::kind_proportional_segments, stored, 0, 0, premises);
   }
   return true;
 }

@@ -6,6 +6,7 @@
 #include "arith/plain_operations.h"
 #include "arith/unknown_equations.h"
 #include "facts/data/fact_kinds.h"
+#include "facts/data/premises.h"
 #include "facts/index/line_judgements.h"
 #include "facts/index/ratio_transforms.h"
 #include "facts/index/segment_judgements.h"
@@ -86,9 +87,9 @@ std::optional<segment_ratio_found_rec> known_segment_ratio(int p0, int p1, int q
   segment_ratio_found_rec found;
   found.value = value;
   if (out.kind == facts::kind_segment_lengths)
-    prover::add_premise(out.kind, out.length1, out.length2, 0, found.premises);
+    facts::add_premise(out.kind, out.length1, out.length2, 0, found.premises);
   else
-    prover::add_premise(out.kind, out.fact_number, 0, 0, found.premises);
+    facts::add_premise(out.kind, out.fact_number, 0, 0, found.premises);
   prover::reason_depth(found.premises);
   return found;
 }
@@ -107,7 +108,7 @@ bool judge_segment_ratio(int a, int b, int c, int d, int pos_a, int pos_b, int p
   int code = 0, premise_flag = 0;
   facts::reason_head_rec premises;
   segments_on_line_relation(a, b, c, d, pos_a, pos_b, pos_c, pos_d, line1, line2, pair, code, premises, premise_flag);
-  if (premise_flag == 1 && mode == 0) prover::merge_premises(premises, reason);
+  if (premise_flag == 1 && mode == 0) facts::merge_premises(premises, reason);
   key.points = pair.points;
   key.positions = pair.positions;
   key.lines = pair.lines;
@@ -189,7 +190,7 @@ bool judge_segment_ratio(int a, int b, int c, int d, int pos_a, int pos_b, int p
     const auto from_lengths = [&](const known_length& first, const known_length& second, const std::string& ratio,
                                   bool known_even_undefined) {
       take_ratio(v, key.value, ratio);
-      prover::add_premise(facts::kind_segment_lengths, first.record, second.record, 0, reason);
+      facts::add_premise(facts::kind_segment_lengths, first.record, second.record, 0, reason);
       out.length1 = first.record;
       out.length2 = second.record;
       out.fact_number = 0;
@@ -209,7 +210,7 @@ bool judge_segment_ratio(int a, int b, int c, int d, int pos_a, int pos_b, int p
     if (mode == 0 && (l1.record || l2.record || lw.record)) {
       const std::string r = sub_by_code(code, w);
       if (l1.record) {
-        prover::add_premise(facts::kind_segment_lengths, l1.record, 0, 0, reason);
+        facts::add_premise(facts::kind_segment_lengths, l1.record, 0, 0, reason);
         key.points[0] = key.points[2];
         key.points[1] = key.points[3];
         key.positions[0] = key.positions[2];
@@ -218,11 +219,11 @@ bool judge_segment_ratio(int a, int b, int c, int d, int pos_a, int pos_b, int p
         key.value = arith::divide(l1.value, r, arith::simplified);
         out.length1 = l1.record;
       } else if (l2.record) {
-        prover::add_premise(facts::kind_segment_lengths, l2.record, 0, 0, reason);
+        facts::add_premise(facts::kind_segment_lengths, l2.record, 0, 0, reason);
         key.value = arith::multiply(l2.value, r, arith::simplified);
         out.length1 = l2.record;
       } else {
-        prover::add_premise(facts::kind_segment_lengths, lw.record, 0, 0, reason);
+        facts::add_premise(facts::kind_segment_lengths, lw.record, 0, 0, reason);
         key.value = arith::divide(arith::multiply(lw.value, r, arith::simplified),
                                   arith::add(r, "1", arith::simplified), arith::simplified);
         out.length1 = lw.record;

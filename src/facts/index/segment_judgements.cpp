@@ -7,12 +7,12 @@
 #include "arith/multiply.h"
 #include "facts/data/fact_kinds.h"
 #include "facts/data/line_fact_tables.h"
+#include "facts/data/premises.h"
 #include "facts/data/prover_state.h"
 #include "facts/index/line_judgements.h"
 #include "facts/index/point_pair_lines.h"
 #include "figure/fractions.h"
 #include "figure/lines.h"
-#include "prover/reasons.h"
 
 namespace facts {
 
@@ -196,7 +196,7 @@ int judge_equal_segments(int a, int b, int c, int d, int pos_a, int pos_b, int p
   key.positions = pair.positions;
   key.lines = pair.lines;
   if (related == -1) {
-    if (premise_flag == 1 && position == 0) prover::merge_premises(premises, reason);
+    if (premise_flag == 1 && position == 0) facts::merge_premises(premises, reason);
     if (nested_with_common_end(code)) {
       if (test_only) return 0;
       kind = facts::kind_equal_segments;
@@ -221,7 +221,7 @@ int judge_equal_segments(int a, int b, int c, int d, int pos_a, int pos_b, int p
         length1 = first;
         length2 = second;
         kind = facts::kind_segment_lengths;
-        if (position < 0) prover::add_premise(facts::kind_segment_lengths, first, second, 0, reason);
+        if (position < 0) facts::add_premise(facts::kind_segment_lengths, first, second, 0, reason);
         return -1;
       }
     }

@@ -8,13 +8,13 @@
 #include "arith/plain_operations.h"
 #include "combine/shared_term_elimination.h"
 #include "facts/data/fact_kinds.h"
+#include "facts/data/premises.h"
 #include "facts/index/line_judgements.h"
 #include "facts/index/segment_judgements.h"
 #include "facts/index/segment_relations.h"
 #include "facts/index/segment_sum_judgement.h"
 #include "facts/tables1/segment_sum_store.h"
 #include "figure/lines.h"
-#include "prover/reasons.h"
 #include "rules/solving_in_x.h"
 
 namespace facts {
@@ -126,7 +126,7 @@ int reduce_by_length(const terms3& t, const std::string& value, segment_relation
     const int record = known_length(t[i], length);
     if (record == 0) continue;
     reduced = true;
-    prover::add_premise(facts::kind_segment_lengths, record, 0, 0, reason);
+    facts::add_premise(facts::kind_segment_lengths, record, 0, 0, reason);
     write_key(t, value, out.key);
     out.record = 0;
     out.kind = facts::kind_segment_sums;
@@ -169,7 +169,7 @@ int reduce_by_pair(const terms3& t, const std::string& value, int lead, const se
 // eliminated and the sum of the other two stored.
 int solve_with_stored_relation(int stored, const segment_relation_layer_rec& key, segment_relation_judgement_rec& out,
                                facts::reason_head_rec& reason) {
-  prover::add_premise(facts::kind_segment_relations, stored, 0, 0, reason);
+  facts::add_premise(facts::kind_segment_relations, stored, 0, 0, reason);
   facts::reason_rec working;
   working.head.premise_count = reason.premise_count;
   working.head.premises = reason.premises;

@@ -8,9 +8,9 @@
 #include "arith/multiply.h"
 #include "facts/data/bisection.h"
 #include "facts/data/fact_kinds.h"
+#include "facts/data/premises.h"
 #include "facts/index/point_pair_lines.h"
 #include "facts/index/segment_sum_judgement.h"
-#include "prover/reasons.h"
 
 namespace facts {
 
@@ -40,7 +40,7 @@ int segment_pair_relation(int a, int b, int c, int d, int pos_a, int pos_b, int 
   sum_key.positions = positions;
   sum_key.lines = {line1, line2};
   if (segment_sums_table::find(sum_key, 0, q, give_record)) {
-    prover::add_premise(facts::kind_segment_sums, q, 0, 0, reason);
+    facts::add_premise(facts::kind_segment_sums, q, 0, 0, reason);
     const auto head = sum.head;
     sum = segment_sums_table::live(q);
     sum.head = head;
@@ -53,7 +53,7 @@ int segment_pair_relation(int a, int b, int c, int d, int pos_a, int pos_b, int 
   ratio_key.lines = {line1, line2};
   fill_whole_segment(ratio_key);
   if (segment_ratios_table::find(ratio_key, 0, q, give_record)) {
-    prover::add_premise(facts::kind_segment_ratios, q, 0, 0, reason);
+    facts::add_premise(facts::kind_segment_ratios, q, 0, 0, reason);
     int approximate = 0;
     hand_out(points, positions, line1, line2,
              arith::multiply_value("-1", segment_ratios_table::live(q).value, arith::simplified, approximate), sum);
@@ -65,7 +65,7 @@ int segment_pair_relation(int a, int b, int c, int d, int pos_a, int pos_b, int 
   equal_key.positions = positions;
   equal_key.lines = {line1, line2};
   if (equal_segments_table::find(equal_key, 0, q, give_record)) {
-    prover::add_premise(facts::kind_equal_segments, q, 0, 0, reason);
+    facts::add_premise(facts::kind_equal_segments, q, 0, 0, reason);
     hand_out(points, positions, line1, line2, "-1", sum);
     return 1;
   }
@@ -76,7 +76,7 @@ int segment_pair_relation(int a, int b, int c, int d, int pos_a, int pos_b, int 
     midpoint.positions = {pos_a, pos_b, pos_d};
     midpoint.line = line1;
     if (midpoints_table::find(midpoint, 0, q, give_record)) {
-      prover::add_premise(facts::kind_midpoints, q, 0, 0, reason);
+      facts::add_premise(facts::kind_midpoints, q, 0, 0, reason);
       hand_out(points, positions, line1, line2, "-1", sum);
       return 1;
     }

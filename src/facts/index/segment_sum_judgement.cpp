@@ -8,12 +8,12 @@
 #include "arith/plain_operations.h"
 #include "combine/shared_term_elimination.h"
 #include "facts/data/fact_kinds.h"
+#include "facts/data/premises.h"
 #include "facts/index/line_judgements.h"
 #include "facts/index/ratio_judgement.h"
 #include "facts/index/segment_judgements.h"
 #include "facts/tables1/segment_stores.h"
 #include "figure/lines.h"
-#include "prover/reasons.h"
 #include "rules/solving_in_x.h"
 
 namespace facts {
@@ -95,7 +95,7 @@ int judge_as_length(const segment_term& s, const std::string& value, segment_sum
 // known one's fact joins the reason.
 int reduce_by_known_length(bool first_known, int length_record, const std::string& length,
                            segment_sum_judgement_rec& out, facts::reason_head_rec& reason) {
-  prover::add_premise(facts::kind_segment_lengths, length_record, 0, 0, reason);
+  facts::add_premise(facts::kind_segment_lengths, length_record, 0, 0, reason);
   const auto& key = out.key;
   const std::string& known_coefficient = key.coefficients[first_known ? 0 : 1];
   const std::string& other_coefficient = key.coefficients[first_known ? 1 : 0];
@@ -132,7 +132,7 @@ void order_segment_pair(segment_sum_layer_rec& pair, int mode, facts::reason_hea
   facts::reason_head_rec premises;
   segments_on_line_relation(p[0], p[1], p[2], p[3], s[0], s[1], s[2], s[3], pair.lines[0], pair.lines[1], ordered,
                             code, premises, premise_flag);
-  if (premise_flag == 1 && mode == 0) prover::merge_premises(premises, reason);
+  if (premise_flag == 1 && mode == 0) facts::merge_premises(premises, reason);
   const std::string c1 = pair.coefficients[0], c2 = pair.coefficients[1];
   pair.points = ordered.points;
   pair.positions = ordered.positions;
@@ -215,7 +215,7 @@ int judge_zero_sum(segment_sum_judgement_rec& out) {
 // Another sum over the same two segments, record R: the two are solved
 // together and the second segment's length is stored.
 int solve_with_stored_sum(int stored, segment_sum_judgement_rec& out, facts::reason_head_rec& reason) {
-  prover::add_premise(facts::kind_segment_sums, stored, 0, 0, reason);
+  facts::add_premise(facts::kind_segment_sums, stored, 0, 0, reason);
   facts::reason_rec working;
   working.head.premise_count = reason.premise_count;
   working.head.premises = reason.premises;

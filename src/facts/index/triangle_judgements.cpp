@@ -7,13 +7,13 @@
 
 #include "facts/data/bisection.h"
 #include "facts/data/fact_kinds.h"
+#include "facts/data/premises.h"
 #include "facts/index/line_judgements.h"
 #include "facts/tables1/store_skeleton.h"
 #include "facts/tables1/vertex_codes.h"
 #include "figure/angles.h"
 #include "figure/lines.h"
 #include "figure/self_correspondence.h"
-#include "prover/reasons.h"
 
 namespace facts {
 
@@ -173,7 +173,7 @@ int judge_similar_triangles(int t1, int t2, int code1, int code2, int& record, i
       return 0;
     }
     if (test_only) return -1;
-    prover::add_premise(facts::kind_similar_triangles, q, 0, 0, reason);
+    facts::add_premise(facts::kind_similar_triangles, q, 0, 0, reason);
     derive_symmetries(key, similar_triangles_table::live(q), reason);
     return -1;
   }

@@ -14,6 +14,7 @@
 #include "facts/data/angle_relation_tables.h"
 #include "facts/data/bisection.h"
 #include "facts/data/fact_kinds.h"
+#include "facts/data/premises.h"
 #include "facts/data/prover_state.h"
 #include "facts/index/angle_index.h"
 #include "facts/index/angle_normal_form.h"
@@ -27,7 +28,6 @@
 #include "facts/tables2/new_fact_report.h"
 #include "facts/tables2/value_conflict.h"
 #include "figure/data/tables.h"
-#include "prover/reasons.h"
 #include "resources/theorem_list.h"
 #include "rules/angle_groups.h"
 
@@ -125,7 +125,7 @@ int equal_angles_of_a_triangle(int record, const reason_rec& /*reason*/, int& /*
   const figure::angle_layer_rec& third = figure::angle_at(pair.straight_third);
   if (third.value.empty()) return result_nothing;
   reason_rec derived;
-  prover::add_premise(facts::kind_angle_relations, record, third.value_relation, 0, derived.head);
+  facts::add_premise(facts::kind_angle_relations, record, third.value_relation, 0, derived.head);
   derived.head.rule = resources::rule_substitution;
   const std::string half = arith::divide(supplement(third.value), "2", arith::simplified);
   int result = result_nothing;

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "facts/data/premises.h"
 #include "facts/index/figure_predicates.h"
 #include "facts/index/line_judgements.h"
 #include "facts/index/ratio_judgement.h"
@@ -13,7 +14,6 @@
 #include "figure/arcs.h"
 #include "figure/data/tables.h"
 #include "figure/lines.h"
-#include "prover/reasons.h"
 #include "resources/theorem_selection.h"
 
 namespace facts {
@@ -136,7 +136,7 @@ int transitivity(int record, const reason_rec& premise, int budget) {
       continue;
     }
     reason_rec r = with_rule(premise, resources::rule_substitution);
-    prover::add_premise(facts::kind_equal_arcs, d, 0, 0, r.head);
+    facts::add_premise(facts::kind_equal_arcs, d, 0, 0, r.head);
     STEP(add_equal_arcs({first, second}, r, budget).result);
   }
   return result;

@@ -10,6 +10,7 @@
 #include "combine/proportion_known_values.h"
 #include "combine/segment_pair_procedures.h"
 #include "facts/data/fact_kinds.h"
+#include "facts/data/premises.h"
 #include "facts/data/segment_fact_tables.h"
 #include "facts/index/line_judgements.h"
 #include "facts/index/segment_judgements.h"
@@ -19,7 +20,6 @@
 #include "facts/tables2/new_fact_report.h"
 #include "facts/tables2/segment_texts.h"
 #include "facts/tables2/value_conflict.h"
-#include "prover/reasons.h"
 #include "resources/theorem_list.h"
 
 namespace facts {
@@ -39,7 +39,7 @@ int record_coincidence(int record, int) {
   reason.head.sort_slots = {};
   reason.head.premise_count = 0;
   reason.head.premises = {};
-  prover::add_premise(facts::kind_segment_lengths, record, 0, 0, reason.head);
+  facts::add_premise(facts::kind_segment_lengths, record, 0, 0, reason.head);
   reason.head.rule = resources::rule_none;
   int coincidence = 0;
   return combine::find_or_add_coincidence(r.points[0], r.points[1], coincidence, reason);

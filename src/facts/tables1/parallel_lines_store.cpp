@@ -5,6 +5,7 @@
 #include "combine/line_merges.h"
 #include "facts/data/angle_relation_tables.h"
 #include "facts/data/line_fact_tables.h"
+#include "facts/data/premises.h"
 #include "facts/index/figure_predicates.h"
 #include "facts/index/line_judgements.h"
 #include "facts/index/point_pair_lines.h"
@@ -26,7 +27,6 @@
 #include "figure/lines.h"
 #include "figure/points.h"
 #include "prover/angle_relation_consequences.h"
-#include "prover/reasons.h"
 #include "resources/theorem_selection.h"
 
 namespace facts {
@@ -100,7 +100,7 @@ void find_distance(int record) {
 
 reason_rec with_premise(const reason_rec& reason, int kind, int record, int rule) {
   reason_rec r = reason;
-  prover::add_premise(kind, record, 0, 0, r.head);
+  facts::add_premise(kind, record, 0, 0, r.head);
   r.head.rule = rule;
   return r;
 }

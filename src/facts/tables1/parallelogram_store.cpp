@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "facts/data/premises.h"
 #include "facts/data/quadrilateral_fact_tables.h"
 #include "facts/index/equilateral_triangle.h"
 #include "facts/index/quadrilateral_judgements.h"
@@ -48,7 +49,7 @@ store_result as_rectangle(int quadrilateral, const facts::reason_rec& reason) {
     const auto& known = figure::angle_at(angle);
     if (known.value != "90") continue;
     facts::reason_rec with_angle = reason;
-    prover::add_premise(facts::kind_angle_relations, known.value_relation, 0, 0, with_angle.head);
+    facts::add_premise(facts::kind_angle_relations, known.value_relation, 0, 0, with_angle.head);
     prover::reason_depth(with_angle.head);
     with_angle.head.rule = resources::rule_rectangle_definition;
     return mark_quadrilateral_rectangle(quadrilateral, with_angle, 1);
@@ -113,7 +114,7 @@ store_result add_parallelogram(const quadrilateral_operands& corners, const fact
     judgement.after[0] = position;
     // The fact that gave the quadrilateral its earlier class stays cited.
     const facts::premise_rec source = rules::quadrilateral_at(quadrilateral).source;
-    if (source.record > 0) prover::add_premise(source.kind, source.record, 0, 0, local.head);
+    if (source.record > 0) facts::add_premise(source.kind, source.record, 0, 0, local.head);
     return judgement;
   };
   call.write = [&](int record) {

@@ -5,6 +5,7 @@
 #include "combine/terms_with_proportions.h"
 #include "construct/data/goal_registry.h"
 #include "facts/data/fact_kinds.h"
+#include "facts/data/premises.h"
 #include "facts/data/segment_fact_tables.h"
 #include "facts/index/line_judgements.h"
 #include "facts/index/proportion_judgement.h"
@@ -75,9 +76,9 @@ store_result store_derived_ratios(const proportion_judgement_rec& out, const fac
     const known_ratio_rec& known = out.ratios[r.from];
     facts::reason_rec derived = reason;
     if (known.kind == facts::kind_segment_lengths)
-      prover::add_premise(known.kind, known.length1, known.length2, 0, derived.head);
+      facts::add_premise(known.kind, known.length1, known.length2, 0, derived.head);
     else
-      prover::add_premise(known.kind, known.fact_number, 0, 0, derived.head);
+      facts::add_premise(known.kind, known.fact_number, 0, 0, derived.head);
     const auto& k = out.key;
     const auto& x = k.positions;
     result = add_segment_ratio({k.ends[2 * r.i], k.ends[2 * r.i + 1], k.ends[2 * r.j], k.ends[2 * r.j + 1], known.value,

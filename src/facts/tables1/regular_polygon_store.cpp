@@ -8,6 +8,7 @@
 #include "arith/plain_operations.h"
 #include "facts/data/bisection.h"
 #include "facts/data/fact_kinds.h"
+#include "facts/data/premises.h"
 #include "facts/data/triangle_tables.h"
 #include "facts/index/figure_predicates.h"
 #include "facts/index/regular_polygons.h"
@@ -23,7 +24,6 @@
 #include "figure/angles.h"
 #include "figure/data/tables.h"
 #include "figure/lines.h"
-#include "prover/reasons.h"
 #include "resources/string_table.h"
 #include "resources/theorem_selection.h"
 
@@ -225,7 +225,7 @@ int equilateral_axes(const polygon_steps& s) {
     const known_midpoint m = stored_midpoint(s.v(end1), s.v(end2));
     if (m.point <= 0) continue;
     reason_rec r = s.premise;
-    prover::add_premise(facts::kind_midpoints, m.fact, 0, 0, r.head);
+    facts::add_premise(facts::kind_midpoints, m.fact, 0, 0, r.head);
     STEP(apply_isosceles_axis_rule(s.v(end1), s.v(apex), s.v(end2), m.point, r, budget_store_only));
   }
   return result;

@@ -9,6 +9,7 @@
 #include "combine/segment_relation_pairs.h"
 #include "combine/segment_substitution.h"
 #include "facts/data/fact_kinds.h"
+#include "facts/data/premises.h"
 #include "facts/data/segment_fact_tables.h"
 #include "facts/data/triangle_tables.h"
 #include "facts/index/segment_relation_judgement.h"
@@ -18,7 +19,6 @@
 #include "facts/tables2/new_fact_report.h"
 #include "facts/tables2/segment_sum_texts.h"
 #include "figure/data/table_counts.h"
-#include "prover/reasons.h"
 #include "rules/triangle_pairs.h"
 
 namespace facts {
@@ -81,7 +81,7 @@ int perimeter_of_sides(int record, int) {
   auto& triangle = triangles_table::live(t);
   if (!triangle.perimeter.empty()) return result_stored;
   triangle.perimeter = r.value;
-  prover::add_premise(facts::kind_segment_relations, record, 0, 0, triangle.perimeter_premises);
+  facts::add_premise(facts::kind_segment_relations, record, 0, 0, triangle.perimeter_premises);
   const int carried = rules::apply_corresponding_parts_rules(t);
   return carried > result_stored ? carried : result_stored;
 }

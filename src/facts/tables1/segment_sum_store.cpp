@@ -11,6 +11,7 @@
 #include "combine/segment_substitution.h"
 #include "combine/segment_sum_pairs.h"
 #include "facts/data/fact_kinds.h"
+#include "facts/data/premises.h"
 #include "facts/data/quadrilateral_fact_tables.h"
 #include "facts/data/segment_fact_tables.h"
 #include "facts/data/triangle_tables.h"
@@ -77,9 +78,9 @@ int perimeter_of_two_sides(int record, int) {
   auto& triangle = triangles_table::live(t);
   int approximate = 0;
   triangle.perimeter = arith::add_value(length, r.value, arith::simplified, approximate);
-  prover::add_premise(facts::kind_segment_lengths, length_record, 0, 0, triangle.perimeter_premises);
-  prover::add_premise(facts::kind_segment_sums, record, 0, 0, triangle.perimeter_premises);
-  prover::merge_premises(r.head, triangle.perimeter_premises);
+  facts::add_premise(facts::kind_segment_lengths, length_record, 0, 0, triangle.perimeter_premises);
+  facts::add_premise(facts::kind_segment_sums, record, 0, 0, triangle.perimeter_premises);
+  facts::merge_premises(r.head, triangle.perimeter_premises);
   const int carried = rules::apply_corresponding_parts_rules(t);
   return carried > result_stored ? carried : result_stored;
 }

@@ -2,6 +2,7 @@
 
 #include "facts/data/bisection.h"
 #include "facts/data/fact_kinds.h"
+#include "facts/data/premises.h"
 #include "facts/data/prover_state.h"
 #include "facts/index/reason_comparison.h"
 #include "facts/tables2/new_fact_report.h"
@@ -61,9 +62,9 @@ int run_consequences(const store_rec& store, int record, int budget, int result,
     if (style == consequence_style::single_pass)
       status() = facts::status_deleted;
     else
-      prover::set_fact_status(status(), prover::status_flag::rules_applied);
+      facts::set_fact_status(status(), facts::status_flag::rules_applied);
     reason_rec fresh;
-    prover::add_premise(kind, record, 0, 0, fresh.head);
+    facts::add_premise(kind, record, 0, 0, fresh.head);
     for (rule_consequence rule : store.rules) {
       if (!rule) break;
       result = rule(record, fresh, budget);
@@ -74,7 +75,7 @@ int run_consequences(const store_rec& store, int record, int budget, int result,
       status() >= facts::status_combined)
     return result;
   const bool flagged_after = style == consequence_style::rules_then_combiners_flagged_after;
-  if (!flagged_after) prover::set_fact_status(status(), prover::status_flag::combined);
+  if (!flagged_after) facts::set_fact_status(status(), facts::status_flag::combined);
   for (combiner_consequence combiner : store.combiners) {
     if (!combiner) break;
     result = combiner(record, budget);

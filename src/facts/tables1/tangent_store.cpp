@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "facts/data/premises.h"
 #include "facts/data/segment_fact_tables.h"
 #include "facts/index/figure_predicates.h"
 #include "facts/index/line_judgements.h"
@@ -14,7 +15,6 @@
 #include "figure/angles.h"
 #include "figure/data/tables.h"
 #include "figure/lines.h"
-#include "prover/reasons.h"
 #include "resources/theorem_selection.h"
 
 namespace facts {
@@ -59,7 +59,7 @@ struct tangent_steps {
   reason_rec with(int rule, int other = 0) const {
     reason_rec r = premise;
     r.head.rule = rule;
-    if (other > 0) prover::add_premise(facts::kind_tangents, other, 0, 0, r.head);
+    if (other > 0) facts::add_premise(facts::kind_tangents, other, 0, 0, r.head);
     return r;
   }
   int equal(int a, int b, int c, int d, const reason_rec& r) const {
@@ -161,7 +161,7 @@ int tangent_secant(const figure::line_layer_rec& line, int t, int x, int y, cons
     std::array<int, 2> positions{};
     reason_rec r = s.with(resources::rule_tangent_secant);
     if (judge_collinear_points(x, y, point, record, position, positions, on, r.head, p1, p2, p3) != -1) continue;
-    if (record > 0) prover::add_premise(facts::kind_collinear_points, record, 0, 0, r.head);
+    if (record > 0) facts::add_premise(facts::kind_collinear_points, record, 0, 0, r.head);
     STEP(add_proportional_segments({.points = {point, t, point, x, point, y, point, t}, .product_form = 1}, r,
                                    budget_store_only)
              .result);

@@ -7,6 +7,7 @@
 #include "arith/plain_operations.h"
 #include "arith/square_root.h"
 #include "facts/data/area_tables.h"
+#include "facts/data/premises.h"
 #include "facts/data/prover_state.h"
 #include "facts/data/triangle_tables.h"
 #include "facts/index/area_judgements.h"
@@ -22,7 +23,6 @@
 #include "facts/tables2/similarity_ratio.h"
 #include "figure/lines.h"
 #include "figure/points.h"
-#include "prover/reasons.h"
 #include "resources/theorem_selection.h"
 
 namespace facts {
@@ -72,7 +72,7 @@ std::string pair_text(const triangle_pair_layer_rec& pair, const char* relation)
 void add_origin_premises(const triangle_pair_layer_rec& key, reason_rec& local) {
   for (int t : key.triangles) {
     const facts::premise_rec origin = triangle(t).origin_premise;
-    if (origin.record >= 1) prover::add_premise(origin.kind, origin.record, 0, 0, local.head);
+    if (origin.record >= 1) facts::add_premise(origin.kind, origin.record, 0, 0, local.head);
   }
 }
 
@@ -104,7 +104,7 @@ int area_of_the_other(int record, const reason_rec& reason, int budget, int resu
     if (known.area_record < 1) continue;
     reason_rec local = reason;
     local.head.rule = resources::rule_none;
-    prover::add_premise(facts::kind_areas, known.area_record, 0, 0, local.head);
+    facts::add_premise(facts::kind_areas, known.area_record, 0, 0, local.head);
     // A copy: the store appends to the table that holds it.
     const std::string area = areas_table::live(known.area_record).value;
     return add_triangle_area({pair.triangles[1 - side], area}, local, budget).result;
@@ -162,7 +162,7 @@ int equilateral_transfer(int record, const reason_rec& reason, int&) {
     int found = 0;
     if (judge_regular_polygon(polygon, found, key) == 0 || found == 0) continue;
     reason_rec r = reason;
-    prover::add_premise(facts::kind_regular_polygons, found, 0, 0, r.head);
+    facts::add_premise(facts::kind_regular_polygons, found, 0, 0, r.head);
     const auto other = triangle(pair.triangles[1 - side]).vertices;
     std::array<int, regular_polygon_vertex_capacity> vertices{};
     std::copy(other.begin(), other.end(), vertices.begin());
@@ -203,10 +203,10 @@ int sides_from_area_ratio(int record, const reason_rec& reason, int&) {
     return result_nothing;
   reason_rec local = reason;
   if (judged.kind == facts::kind_area_relations) {
-    prover::add_premise(facts::kind_area_relations, judged.record, 0, 0, local.head);
+    facts::add_premise(facts::kind_area_relations, judged.record, 0, 0, local.head);
   } else if (judged.kind == facts::kind_areas) {
-    prover::add_premise(facts::kind_areas, judged.area_records[1], 0, 0, local.head);
-    prover::add_premise(facts::kind_areas, judged.area_records[0], 0, 0, local.head);
+    facts::add_premise(facts::kind_areas, judged.area_records[1], 0, 0, local.head);
+    facts::add_premise(facts::kind_areas, judged.area_records[0], 0, 0, local.head);
   } else {
     return result_nothing;
   }
@@ -232,7 +232,7 @@ int perimeter_from_ratio(const corresponding_parts& parts, const triangle_layer_
   const bool from_second = known_value(second.perimeter) && !known_value(first.perimeter);
   if (!from_first && !from_second) return result_nothing;
   reason_rec local = base;
-  prover::merge_premises(from_first ? first.perimeter_premises : second.perimeter_premises, local.head);
+  facts::merge_premises(from_first ? first.perimeter_premises : second.perimeter_premises, local.head);
   local.head.rule = resources::rule_similar_perimeters;
   const auto& v = from_first ? parts.second : parts.first;
   const std::string value =
@@ -249,7 +249,7 @@ int area_from_ratio(const triangle_pair_layer_rec& pair, const std::string& k, c
   const bool from_second = has_area(second) && first.area_record == 0;
   if (!from_first && !from_second) return result_nothing;
   reason_rec local = base;
-  prover::add_premise(facts::kind_areas, from_first ? first.area_record : second.area_record, 0, 0, local.head);
+  facts::add_premise(facts::kind_areas, from_first ? first.area_record : second.area_record, 0, 0, local.head);
   local.head.rule = resources::rule_similar_areas;
   const std::string square = arith::multiply(k, k);
   const std::string value = from_first ? arith::divide(first.area, square) : arith::multiply(second.area, square);

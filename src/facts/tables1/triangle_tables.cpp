@@ -2,6 +2,7 @@
 
 #include "facts/data/angle_relation_tables.h"
 #include "facts/data/line_fact_tables.h"
+#include "facts/data/premises.h"
 #include "facts/index/figure_predicates.h"
 #include "facts/index/line_judgements.h"
 #include "facts/index/ratio_judgement.h"
@@ -16,7 +17,6 @@
 #include "figure/angles.h"
 #include "figure/data/tables.h"
 #include "figure/lines.h"
-#include "prover/reasons.h"
 #include "resources/theorem_selection.h"
 
 namespace facts {
@@ -168,7 +168,7 @@ int angle_of(int first, int vertex, int second) {
 facts::reason_rec reason_of(int kind, int first, int second, int rule) {
   facts::reason_rec reason;
   for (int fact : {first, second})
-    if (fact != 0) prover::add_premise(kind, fact, 0, 0, reason.head);
+    if (fact != 0) facts::add_premise(kind, fact, 0, 0, reason.head);
   reason.head.rule = rule;
   return reason;
 }

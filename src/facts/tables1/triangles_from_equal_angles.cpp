@@ -6,6 +6,7 @@
 
 #include "facts/data/angle_relation_tables.h"
 #include "facts/data/polygon_fact_tables.h"
+#include "facts/data/premises.h"
 #include "facts/data/triangle_tables.h"
 #include "facts/index/angle_terms.h"
 #include "facts/index/line_judgements.h"
@@ -56,7 +57,7 @@ bool both_right(int first, int second, const reason_rec& reason) {
 bool angles_equal(int a, int b, reason_rec& work) {
   int r1 = 0, r2 = 0;
   if (judge_equal_angles(a, b, r1, r2) == 0) return false;
-  prover::add_premise(facts::kind_angle_relations, r1, r2, 0, work.head);
+  facts::add_premise(facts::kind_angle_relations, r1, r2, 0, work.head);
   return true;
 }
 
@@ -302,8 +303,8 @@ struct pair_test {
     if (steps != rules::cyclic_difference(at_e[0], at_e[1], n) && steps != rules::cyclic_difference(at_e[1], at_e[0], n))
       return;
     reason_rec polygons;
-    prover::add_premise(facts::kind_regular_polygons, first, 0, 0, polygons.head);
-    prover::add_premise(facts::kind_regular_polygons, second, 0, 0, polygons.head);
+    facts::add_premise(facts::kind_regular_polygons, first, 0, 0, polygons.head);
+    facts::add_premise(facts::kind_regular_polygons, second, 0, 0, polygons.head);
     const int v = e.vertices[0], p = e.vertices[1], q = e.vertices[2];
     const int v2 = f.vertices[0], p2 = f.vertices[1], q2 = f.vertices[2];
     if (!side(v, p, v2, p2, polygons) && !side(v, q, v2, q2, polygons) && !side(q, p, q2, p2, polygons)) return;

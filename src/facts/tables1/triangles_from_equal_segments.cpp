@@ -3,6 +3,7 @@
 #include <array>
 #include <utility>
 
+#include "facts/data/premises.h"
 #include "facts/data/triangle_tables.h"
 #include "facts/index/angle_terms.h"
 #include "facts/index/line_judgements.h"
@@ -12,7 +13,6 @@
 #include "facts/tables2/angle_rules.h"
 #include "facts/tables2/new_fact_report.h"
 #include "figure/data/tables.h"
-#include "prover/reasons.h"
 #include "resources/theorem_selection.h"
 #include "rules/triangle_pairs.h"
 #include "statement/solving.h"
@@ -28,7 +28,7 @@ constexpr int first_solving_run = 1;
 bool angles_equal(int a, int b, reason_rec& work) {
   int r1 = 0, r2 = 0;
   if (judge_equal_angles(a, b, r1, r2) == 0) return false;
-  prover::add_premise(facts::kind_angle_relations, r1, r2, 0, work.head);
+  facts::add_premise(facts::kind_angle_relations, r1, r2, 0, work.head);
   return true;
 }
 
@@ -38,7 +38,7 @@ bool both_right(int a, int b, reason_rec& work) {
   const auto& x = figure::angle_at(a);
   const auto& y = figure::angle_at(b);
   if (x.value != "90" || y.value != "90") return false;
-  prover::add_premise(facts::kind_angle_relations, x.value_relation, y.value_relation, 0, work.head);
+  facts::add_premise(facts::kind_angle_relations, x.value_relation, y.value_relation, 0, work.head);
   return true;
 }
 

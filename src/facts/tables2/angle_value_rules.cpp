@@ -11,6 +11,7 @@
 #include "combine/angles_in_terms.h"
 #include "facts/data/angle_relation_tables.h"
 #include "facts/data/fact_kinds.h"
+#include "facts/data/premises.h"
 #include "facts/data/quadrilateral_fact_tables.h"
 #include "facts/data/triangle_tables.h"
 #include "facts/tables1/angle_pairs.h"
@@ -26,7 +27,6 @@
 #include "figure/angles.h"
 #include "figure/concyclic_points.h"
 #include "figure/data/tables.h"
-#include "prover/reasons.h"
 #include "resources/theorem_selection.h"
 #include "rules/angle_groups.h"
 #include "rules/quadrilaterals.h"
@@ -86,7 +86,7 @@ int composed_angle(int angle1, int angle2, const std::string& value, const reaso
   if (size.empty()) return result_nothing;
   reason_rec work;
   work.head.rule = resources::rule_substitution;
-  prover::add_premise(facts::kind_angle_relations, a.value_relation, b.value_relation, 0, work.head);
+  facts::add_premise(facts::kind_angle_relations, a.value_relation, b.value_relation, 0, work.head);
   const int result = add_angle_value(third, size, work, budget_store_only).result;
   if (result > result_stored || size != "60") return result;
   // A difference of 60: the larger of the two angles first.
@@ -259,7 +259,7 @@ int angle_perpendicular_rules(int angle, const std::string& value, const reason_
     if (relation.angle1 <= 0) continue;
     reason_rec work;
     work.head = reason.head;
-    prover::add_premise(facts::kind_angle_relations, m, 0, 0, work.head);
+    facts::add_premise(facts::kind_angle_relations, m, 0, 0, work.head);
     const int gamma = relation.angle1;
     const std::string w = relation.value;
     result = angle_sum_180(gamma, angle, "1", "1", sum(w, value), work, budget_store_only);

@@ -8,6 +8,7 @@
 #include "facts/data/area_tables.h"
 #include "facts/data/fact_kinds.h"
 #include "facts/data/line_fact_tables.h"
+#include "facts/data/premises.h"
 #include "facts/data/prover_state.h"
 #include "facts/data/triangle_tables.h"
 #include "facts/index/figure_predicates.h"
@@ -75,7 +76,7 @@ int store_product_equation(int p, int q, int r, int s, const std::string& produc
 
 reason_rec area_premise(int record, int rule) {
   reason_rec work;
-  prover::add_premise(facts::kind_areas, record, 0, 0, work.head);
+  facts::add_premise(facts::kind_areas, record, 0, 0, work.head);
   work.head.rule = rule;
   return work;
 }
@@ -101,7 +102,7 @@ int heights_from_perpendiculars(int record) {
       int position = 0;
       if (other == 0 || point_position_on_line(apex, figure::line_at(other), position) == 0) continue;
       reason_rec work = area_premise(record, resources::rule_triangle_area);
-      prover::add_premise(facts::kind_perpendicular_lines, i, 0, 0, work.head);
+      facts::add_premise(facts::kind_perpendicular_lines, i, 0, 0, work.head);
       result = store_product_equation(t.vertices[(k + 1) % 3], t.vertices[(k + 2) % 3], apex, pair.foot, twice, work,
                                       budget_store_only);
       if (stops(result)) return result;
@@ -134,7 +135,7 @@ int sides_about_known_angles(int record) {
     if (holds(product, 'F')) continue;
     reason_rec work = area_premise(record, resources::rule_area_by_sine);
     if (angle.value_relation > 0)
-      prover::add_premise(facts::kind_angle_relations, angle.value_relation, 0, 0, work.head);
+      facts::add_premise(facts::kind_angle_relations, angle.value_relation, 0, 0, work.head);
     const int v = t.vertices[k];
     result = store_product_equation(v, t.vertices[(k + 1) % 3], v, t.vertices[(k + 2) % 3], product, work,
                                     budget_store_only);
@@ -182,8 +183,8 @@ int trapezoids_between_parallels(int record) {
               corner = t.vertices[(k + 2) % 3];
             if (corner == 0) continue;
             reason_rec work = area_premise(record, resources::rule_none);
-            prover::add_premise(facts::kind_parallel_lines, i, 0, 0, work.head);
-            prover::add_premise(facts::kind_parallel_lines, parallel, 0, 0, work.head);
+            facts::add_premise(facts::kind_parallel_lines, i, 0, 0, work.head);
+            facts::add_premise(facts::kind_parallel_lines, parallel, 0, 0, work.head);
             result = add_quadrilateral_area_fact({apex, q, corner, p, area.value}, work, budget_store_only).result;
             if (stops(result)) return result;
           }
@@ -239,7 +240,7 @@ int area_consequences(int record, const reason_rec&, int& budget) {
     const auto& c = relation.components;
     const std::string& r = relation.value;
     reason_rec work = area_premise(record, resources::rule_substitution);
-    prover::add_premise(facts::kind_area_relations, i, 0, 0, work.head);
+    facts::add_premise(facts::kind_area_relations, i, 0, 0, work.head);
     const bool whole = c[2].number != 0;
     if (c[0] == self) {
       const std::string other = arith::divide(s, r);
@@ -267,14 +268,14 @@ int area_consequences(int record, const reason_rec&, int& budget) {
       reason_rec work = area_premise(record, resources::rule_triangle_area);
       std::string side, height;
       if (const int base = known_segment_length(b, c, side); base > 0) {
-        prover::add_premise(facts::kind_perpendicular_lines, pair, 0, 0, work.head);
-        prover::add_premise(facts::kind_segment_lengths, base, 0, 0, work.head);
+        facts::add_premise(facts::kind_perpendicular_lines, pair, 0, 0, work.head);
+        facts::add_premise(facts::kind_segment_lengths, base, 0, 0, work.head);
         result = add_segment_length({apex, foot, arith::divide(twice, side)}, work, budget).result;
       } else if (const int h = known_segment_length(apex, foot, height); h > 0) {
-        prover::add_premise(facts::kind_segment_lengths, h, 0, 0, work.head);
+        facts::add_premise(facts::kind_segment_lengths, h, 0, 0, work.head);
         result = add_segment_length({b, c, arith::divide(twice, height)}, work, budget).result;
       } else {
-        prover::add_premise(facts::kind_perpendicular_lines, pair, 0, 0, work.head);
+        facts::add_premise(facts::kind_perpendicular_lines, pair, 0, 0, work.head);
         result = store_product_equation(b, c, apex, foot, twice, work, budget);
       }
       if (stops(result)) return result;
@@ -287,7 +288,7 @@ int area_consequences(int record, const reason_rec&, int& budget) {
                                                             : 0;
     if (other == 0) continue;
     reason_rec work = area_premise(record, congruence_itself);
-    prover::add_premise(facts::kind_congruent_triangles, i, 0, 0, work.head);
+    facts::add_premise(facts::kind_congruent_triangles, i, 0, 0, work.head);
     result = state({facts::kind_triangle, other}, s, work);
     if (stops(result)) return result;
   }
@@ -299,7 +300,7 @@ int area_consequences(int record, const reason_rec&, int& budget) {
       reason_rec work = area_premise(record, resources::rule_similar_perimeters);
       std::string k;
       if (similarity_ratio_of_pair(i, k, work.head) == 0) continue;
-      prover::add_premise(facts::kind_similar_triangles, i, 0, 0, work.head);
+      facts::add_premise(facts::kind_similar_triangles, i, 0, 0, work.head);
       const std::string squared = arith::multiply(k, k);
       result = add_triangle_area({first ? pair.triangles[1] : pair.triangles[0],
                                   first ? arith::divide(s, squared) : arith::multiply(s, squared)},
@@ -406,7 +407,7 @@ store_result add_triangle_area(const triangle_area_operands& area, const reason_
     }
     judgement.after[0] = q;
     const facts::premise_rec& origin = triangle_of(triangle).origin_premise;
-    if (origin.record > 0) prover::add_premise(origin.kind, origin.record, 0, 0, local.head);
+    if (origin.record > 0) facts::add_premise(origin.kind, origin.record, 0, 0, local.head);
     return judgement;
   };
   call.check_value = [&](int record, int checked_budget) {
@@ -449,7 +450,7 @@ store_result add_quadrilateral_area(const quadrilateral_area_operands& area, con
   prover::reason_depth(local.head);
   if (local.head.depth > facts::max_fact_depth) return {result_nothing, q, facts::kind_areas};
   const facts::premise_rec& source = figure_quadrilateral.source;
-  if (source.record > 0) prover::add_premise(source.kind, source.record, 0, 0, local.head);
+  if (source.record > 0) facts::add_premise(source.kind, source.record, 0, 0, local.head);
   std::array<int, facts::sort_slot_capacity> after{};
   after[0] = q;
   const int record = append_fact(areas_table::kind, local, facts::status_new, after, [&](int added) {

@@ -14,6 +14,7 @@
 #include "combine/squared_segments.h"
 #include "combine/term_substitution.h"
 #include "facts/data/fact_kinds.h"
+#include "facts/data/premises.h"
 #include "facts/data/prover_state.h"
 #include "facts/index/drawn_term_value.h"
 #include "facts/index/equation_answers.h"
@@ -22,7 +23,6 @@
 #include "facts/data/equations.h"
 #include "facts/tables2/equations_of_terms.h"
 #include "facts/tables2/terms.h"
-#include "prover/reasons.h"
 #include "resources/theorem_list.h"
 #include "rules/term_values.h"
 
@@ -67,7 +67,7 @@ bool known_values(const working_rec& w, reason_rec& r, int& result) {
   for (slot& x : s) {
     if (x.term <= 0 || !valid_term(x.term) || term_at(x.term).value.empty()) continue;
     const term_layer_rec& t = term_at(x.term);
-    prover::merge_premises(t.value_premises, r.head);
+    facts::merge_premises(t.value_premises, r.head);
     const std::string product = arith::multiply(x.coefficient, t.value, arith::unsimplified);
     if (k.empty()) {
       x.coefficient = product;
@@ -137,7 +137,7 @@ int alternatives(const working_rec& w, const reason_rec& base) {
         constant = arith::subtract(constant, s[4].coefficient);
       }
       reason_rec r = base;
-      prover::merge_premises(a.premises, r.head);
+      facts::merge_premises(a.premises, r.head);
       const int result = store({s[0], s[1], s[2], s[3]}, constant, w, r, budget_store_only);
       if (result > result_stored) return result;
     }
@@ -156,7 +156,7 @@ int squared_pair(const working_rec& w, reason_rec& r) {
       const int found = combine::combine_equation_terms(x.term, x.coefficient, y.term, y.coefficient, pair);
       if (found > result_stored) return found;
       if (found != 1) continue;
-      prover::merge_premises(pair.premises, r.head);
+      facts::merge_premises(pair.premises, r.head);
       std::array<slot, 5> s{};
       for (int k = 0; k < 4; ++k) s[k] = w.slots[k];
       s[j] = {pair.first_term, pair.first_coefficient};
@@ -289,7 +289,7 @@ constexpr int deepest_combined = 9;
 int equation_combination(int record, int& budget) {
   int& status = equations_table::kind.tail(record).status;
   if (status >= facts::status_combined) return result_nothing;
-  prover::set_fact_status(status, prover::status_flag::combined);
+  facts::set_fact_status(status, facts::status_flag::combined);
   if (budget > 0) --budget;
   int result = result_nothing;
   if (equations_table::live(record).head.depth <= deepest_combined) {
@@ -323,7 +323,7 @@ int merge_terms(const working_rec& w, int record, reason_rec& r) {
       if (!auxiliary::combine_expressions(s[j].term, s[j].coefficient, s[i].term, s[i].coefficient, term,
                                           coefficient, premises))
         continue;
-      prover::merge_premises(premises, r.head);
+      facts::merge_premises(premises, r.head);
       s[j] = {term, coefficient};
       s[i] = {};
       merged = true;
@@ -352,7 +352,7 @@ int equation_consequences(int record, const reason_rec&, int& budget) {
   }
   reason_rec r;
   r.head.rule = resources::rule_substitution;
-  prover::add_premise(facts::kind_equations, record, 0, 0, r.head);
+  facts::add_premise(facts::kind_equations, record, 0, 0, r.head);
   r.tail.conclusion_number = w.conclusion;
 
   int result = result_nothing;

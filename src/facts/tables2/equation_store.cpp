@@ -7,6 +7,7 @@
 #include "arith/flags.h"
 #include "arith/display_text.h"
 #include "facts/data/fact_kinds.h"
+#include "facts/data/premises.h"
 #include "facts/data/prover_state.h"
 #include "facts/tables2/equation_consequences.h"
 #include "facts/tables2/equation_text.h"
@@ -164,7 +165,7 @@ int complete_expression(const std::array<std::string, 4>& coefficients, const re
   auto& e = equations_table::live(expression);
   for (int i = 0; i < head.premise_count; ++i) {
     const facts::premise_rec& p = head.premises[i];
-    if (p.kind != facts::kind_equations || p.record != expression) prover::add_premise(p.kind, p.record, 0, 0, e.head);
+    if (p.kind != facts::kind_equations || p.record != expression) facts::add_premise(p.kind, p.record, 0, 0, e.head);
   }
   std::string sum = "0";
   for (const auto& k : coefficients) sum = arith::add(sum, k, arith::simplified);

@@ -8,6 +8,7 @@
 #include "arith/unknown_equations.h"
 #include "combine/term_substitution.h"
 #include "facts/data/fact_kinds.h"
+#include "facts/data/premises.h"
 #include "facts/index/line_judgements.h"
 #include "facts/index/segment_judgements.h"
 #include "facts/tables1/angle_relation_store.h"
@@ -18,7 +19,6 @@
 #include "figure/geometry.h"
 #include "figure/points.h"
 #include "prover/line_vectors.h"
-#include "prover/reasons.h"
 #include "rules/trig_values_store.h"
 #include "rules/vector_values.h"
 
@@ -144,13 +144,13 @@ int facts_of_value(const term_layer_rec& t, const std::string& value, facts::rea
         const segment_of_term s = segment(t, i);
         const int record = known_segment_length(s.a, s.b, known);
         if (record == 0) continue;
-        prover::add_premise(facts::kind_segment_lengths, record, 0, 0, reason.head);
+        facts::add_premise(facts::kind_segment_lengths, record, 0, 0, reason.head);
         return store_length(segment(t, 1 - i), arith::divide(value, known), reason);
       }
       if (!is_segment(t.third)) return result_nothing;
       const int record = known_segment_length(t.third[0], t.third[1], known);
       if (record == 0) return result_nothing;
-      prover::add_premise(facts::kind_segment_lengths, record, 0, 0, reason.head);
+      facts::add_premise(facts::kind_segment_lengths, record, 0, 0, reason.head);
       return lengths_from_third(t, known, value, reason);
     }
     default: return result_nothing;
@@ -189,7 +189,7 @@ int length_to_quantities(int t, int p, int q, const std::string& u, const std::s
   if (!term.value.empty()) return result_nothing;
   facts::reason_rec reason;
   for (int i = 0; i < premises.premise_count && i < facts::premise_capacity; ++i)
-    prover::add_premise(premises.premises[i].kind, premises.premises[i].record, 0, 0, reason.head);
+    facts::add_premise(premises.premises[i].kind, premises.premises[i].record, 0, 0, reason.head);
   // The facts the value means cite the theorem that gave it (the root of a
   // quadratic cites the formula).
   reason.head.rule = premises.rule;

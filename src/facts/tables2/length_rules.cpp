@@ -7,6 +7,7 @@
 #include "arith/flags.h"
 #include "arith/plain_operations.h"
 #include "facts/data/fact_kinds.h"
+#include "facts/data/premises.h"
 #include "facts/data/segment_fact_tables.h"
 #include "facts/data/triangle_tables.h"
 #include "facts/index/segment_judgements.h"
@@ -20,7 +21,6 @@
 #include "figure/data/tables.h"
 #include "figure/lines.h"
 #include "figure/points_on_circles.h"
-#include "prover/reasons.h"
 #include "prover/triangle_lines_and_centres.h"
 #include "rules/area_method.h"
 #include "rules/regular_polygon_lengths.h"
@@ -51,7 +51,7 @@ bool known_sum_of_sides(int x, int p1, int p2, std::string& sum, facts::reason_h
   int approximate = 0;
   if (r1 > 0 && r2 > 0) {
     sum = arith::add_value(first, second, arith::simplified, approximate);
-    prover::add_premise(facts::kind_segment_lengths, r1, r2, 0, premises);
+    facts::add_premise(facts::kind_segment_lengths, r1, r2, 0, premises);
     return sum.find('F') == std::string::npos;
   }
   segment_sum_judgement_rec judged;
@@ -61,8 +61,8 @@ bool known_sum_of_sides(int x, int p1, int p2, std::string& sum, facts::reason_h
       judged.kind != facts::kind_segment_sums || judged.record <= 0)
     return false;
   sum = segment_sums_table::live(judged.record).value;
-  prover::merge_premises(relied_on, premises);
-  prover::add_premise(facts::kind_segment_sums, judged.record, 0, 0, premises);
+  facts::merge_premises(relied_on, premises);
+  facts::add_premise(facts::kind_segment_sums, judged.record, 0, 0, premises);
   return !sum.empty();
 }
 
@@ -78,7 +78,7 @@ int complete_perimeter(int t, int x, int a) {
   int approximate = 0;
   const std::string perimeter = arith::add_value(side.value, sum, arith::simplified, approximate);
   if (perimeter.find('F') != std::string::npos) return result_nothing;
-  prover::add_premise(facts::kind_segment_lengths, a, 0, 0, premises);
+  facts::add_premise(facts::kind_segment_lengths, a, 0, 0, premises);
   auto& live = triangles_table::live(t);
   live.perimeter = perimeter;
   live.perimeter_premises = premises;
@@ -198,7 +198,7 @@ int length_consequences(int a, int& budget) {
     const auto& current = segment_lengths_table::live(a);
     if (earlier.value.empty() || current.value.empty()) continue;
     reason_rec reason;
-    prover::add_premise(facts::kind_segment_lengths, h, a, 0, reason.head);
+    facts::add_premise(facts::kind_segment_lengths, h, a, 0, reason.head);
     int approximate = 0;
     const std::string ratio = arith::divide_value(earlier.value, current.value, arith::simplified, approximate);
     result = ratio_consequences_in_triangle(

@@ -5,13 +5,13 @@
 #include "facts/data/fact_kinds.h"
 #include "facts/data/line_fact_tables.h"
 #include "facts/data/polygon_fact_tables.h"
+#include "facts/data/premises.h"
 #include "facts/data/quadrilateral_fact_tables.h"
 #include "facts/index/figure_predicates.h"
 #include "facts/tables2/midpoint_steps.h"
 #include "facts/tables2/new_fact_report.h"
 #include "figure/data/tables.h"
 #include "figure/lines.h"
-#include "prover/reasons.h"
 #include "resources/theorem_selection.h"
 #include "rules/quadrilaterals.h"
 
@@ -45,8 +45,8 @@ int halve_second_side(int parallel, int l, int g, int x, int y, int budget) {
   const int j = gy > 0 ? common_point_of_lines(l, gy, pos_l, pos_gy) : 0;
   if (j <= 0) return result_nothing;
   reason_rec reason;
-  prover::add_premise(facts::kind_parallel_lines, parallel, 0, 0, reason.head);
-  prover::add_premise(facts::kind_midpoints, of_gx.fact, 0, 0, reason.head);
+  facts::add_premise(facts::kind_parallel_lines, parallel, 0, 0, reason.head);
+  facts::add_premise(facts::kind_midpoints, of_gx.fact, 0, 0, reason.head);
   reason.head.rule = resources::rule_side_midpoint_parallel;
   return store_midpoint_of(g, j, y, reason, budget);
 }
@@ -80,7 +80,7 @@ int triangle_midlines(int parallel, int budget, int& result) {
 int apply_parallel_through_leg_midpoint(int parallel, int a, int b, int c, int d, int mode, const reason_rec& given,
                                         int budget) {
   reason_rec reason = given;
-  prover::add_premise(facts::kind_parallel_lines, parallel, 0, 0, reason.head);
+  facts::add_premise(facts::kind_parallel_lines, parallel, 0, 0, reason.head);
   reason.head.rule = resources::rule_leg_midpoint_parallel;
   const std::array<int, 4> p = mode == 0 ? std::array{a, b, c, d} : std::array{d, a, b, c};
   const auto lines = parallel_lines_table::live(parallel).lines;
@@ -95,7 +95,7 @@ int apply_parallel_through_leg_midpoint(int parallel, int a, int b, int c, int d
   const known_midpoint m = from_first ? first_leg : second_leg;
   const int q1 = from_first ? p[1] : p[0], q2 = from_first ? p[2] : p[3];
   if (!lies_on(m.point, l)) return result_nothing;
-  prover::add_premise(facts::kind_midpoints, m.fact, 0, 0, reason.head);
+  facts::add_premise(facts::kind_midpoints, m.fact, 0, 0, reason.head);
   int pos_l = 0, pos_leg = 0;
   const int other_leg = line_through(q1, q2);
   const int e = other_leg > 0 ? common_point_of_lines(l, other_leg, pos_l, pos_leg) : 0;
@@ -107,7 +107,7 @@ int apply_parallel_intercept_rules(int parallel, int budget) {
   int result = result_nothing;
   const auto through = [&](int kind, int record, const std::array<int, 4>& v, int mode) {
     reason_rec reason;
-    prover::add_premise(kind, record, 0, 0, reason.head);
+    facts::add_premise(kind, record, 0, 0, reason.head);
     const int r = apply_parallel_through_leg_midpoint(parallel, v[0], v[1], v[2], v[3], mode, reason, budget);
     if (r != result_nothing) result = r;
     return r > result_stored;

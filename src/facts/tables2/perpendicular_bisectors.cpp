@@ -2,6 +2,7 @@
 
 #include "facts/data/fact_kinds.h"
 #include "facts/data/line_fact_tables.h"
+#include "facts/data/premises.h"
 #include "facts/data/prover_state.h"
 #include "facts/data/segment_fact_tables.h"
 #include "facts/index/figure_predicates.h"
@@ -24,7 +25,7 @@ perpendicular_bisector_layer_rec& bisector_at(int record) { return perpendicular
 
 int consequences(int q, int budget) {
   reason_rec reason;
-  prover::add_premise(facts::kind_perpendicular_bisectors, q, 0, 0, reason.head);
+  facts::add_premise(facts::kind_perpendicular_bisectors, q, 0, 0, reason.head);
   int result = result_nothing;
   if (bisector_at(q).perpendicular_fact == 0) {
     const store_result perpendicular =

@@ -6,6 +6,7 @@
 #include <tuple>
 
 #include "facts/data/fact_kinds.h"
+#include "facts/data/premises.h"
 #include "facts/data/quadrilateral_fact_tables.h"
 #include "facts/index/figure_predicates.h"
 #include "facts/index/line_judgements.h"
@@ -18,7 +19,6 @@
 #include "facts/tables2/quadrilateral_rules.h"
 #include "figure/data/tables.h"
 #include "figure/lines.h"
-#include "prover/reasons.h"
 #include "resources/string_table.h"
 #include "rules/quadrilateral_name.h"
 #include "rules/quadrilateral_class_properties.h"
@@ -173,7 +173,7 @@ judgement_rec known_as(int record, int kind) {
 template <typename Table>
 judgement_rec fresh_record(int quadrilateral, reason_rec& local) {
   const facts::premise_rec& source = rules::quadrilateral_at(quadrilateral).source;
-  if (source.record > 0) prover::add_premise(source.kind, source.record, 0, 0, local.head);
+  if (source.record > 0) facts::add_premise(source.kind, source.record, 0, 0, local.head);
   judgement_rec judgement;
   typename Table::layer key;
   key.quadrilateral = quadrilateral;
@@ -195,7 +195,7 @@ store_result square_of_other_class(int quadrilateral, const reason_rec& reason) 
   const auto& q = rules::quadrilateral_at(quadrilateral);
   const int kind = q.class_code == rules::class_rhombus ? facts::kind_rhombi : facts::kind_rectangles;
   reason_rec work = reason;
-  prover::add_premise(kind, q.class_number, 0, 0, work.head);
+  facts::add_premise(kind, q.class_number, 0, 0, work.head);
   return add_square(quadrilateral, work);
 }
 

@@ -7,10 +7,10 @@
 #include <array>
 #include <string>
 
+#include "facts/data/premises.h"
 #include "facts/data/reason_records.h"
 #include "facts/tables1/parallelogram_store.h"
 #include "facts/tables1/store_skeleton.h"
-#include "prover/reasons.h"
 #include "rules/quadrilaterals.h"
 
 namespace facts {
@@ -59,7 +59,7 @@ int walk_class_records(int kind, const facts::reason_rec& reason, Visit visit) {
     const int quadrilateral = Table::live(r).quadrilateral;
     const std::array<int, 4> vertices = rules::quadrilateral_at(quadrilateral).vertices;
     facts::reason_rec work = reason;
-    prover::add_premise(kind, r, 0, 0, work.head);
+    facts::add_premise(kind, r, 0, 0, work.head);
     const int outcome = visit(quadrilateral, vertices, work);
     if (outcome == result_nothing) continue;
     result = outcome;

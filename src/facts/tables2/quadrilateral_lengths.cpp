@@ -7,6 +7,7 @@
 #include "arith/plain_operations.h"
 #include "arith/square_root.h"
 #include "facts/data/fact_kinds.h"
+#include "facts/data/premises.h"
 #include "facts/data/quadrilateral_fact_tables.h"
 #include "facts/data/segment_fact_tables.h"
 #include "facts/index/point_pair_lines.h"
@@ -15,7 +16,6 @@
 #include "facts/tables1/store_skeleton.h"
 #include "facts/tables2/area_stores.h"
 #include "figure/data/table_counts.h"
-#include "prover/reasons.h"
 #include "resources/theorem_list.h"
 #include "resources/theorem_selection.h"
 #include "rules/quadrilaterals.h"
@@ -100,9 +100,9 @@ int rhombus_lengths(int a) {
     // The lengths rest on the rhombus too: its diagonals meet at right
     // angles and halve each other.
     reason_rec reason;
-    prover::add_premise(facts::kind_segment_lengths, a, 0, 0, reason.head);
-    prover::add_premise(facts::kind_rhombi, r, 0, 0, reason.head);
-    prover::add_premise(facts::kind_segment_lengths, other, 0, 0, reason.head);
+    facts::add_premise(facts::kind_segment_lengths, a, 0, 0, reason.head);
+    facts::add_premise(facts::kind_rhombi, r, 0, 0, reason.head);
+    facts::add_premise(facts::kind_segment_lengths, other, 0, 0, reason.head);
     reason.head.rule = resources::rule_pythagoras;
     result = add_segment_length({ends[0], ends[1], value}, reason, budget_store_only).result;
     if (result > result_stored) return result;
@@ -119,8 +119,8 @@ int square_areas(int a) {
     for (int i = 0; i < 4 && !side; ++i) side = is_segment(s, v[i], v[(i + 1) % 4]);
     if (!side) continue;
     reason_rec reason;
-    prover::add_premise(facts::kind_segment_lengths, a, 0, 0, reason.head);
-    prover::add_premise(facts::kind_squares, r, 0, 0, reason.head);
+    facts::add_premise(facts::kind_segment_lengths, a, 0, 0, reason.head);
+    facts::add_premise(facts::kind_squares, r, 0, 0, reason.head);
     result = add_quadrilateral_area_fact({v[0], v[1], v[2], v[3], s.squared_value}, reason, budget_store_only).result;
     if (result > result_stored) return result;
   }

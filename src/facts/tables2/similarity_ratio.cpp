@@ -4,10 +4,10 @@
 #include <optional>
 
 #include "facts/data/fact_kinds.h"
+#include "facts/data/premises.h"
 #include "facts/data/triangle_tables.h"
 #include "facts/index/line_judgements.h"
 #include "facts/index/ratio_judgement.h"
-#include "prover/reasons.h"
 
 namespace facts {
 
@@ -39,7 +39,7 @@ int similarity_ratio_of_pair(int pair, std::string& ratio, facts::reason_head_re
     if (!kept || shallower || leaner) kept = fresh;
   }
   if (!kept) return 0;
-  prover::merge_premises(*kept, reason);
+  facts::merge_premises(*kept, reason);
   return -1;
 }
 

@@ -11,11 +11,11 @@
 #include "combine/terms_with_proportions.h"
 #include "facts/data/bisection.h"
 #include "facts/data/fact_kinds.h"
+#include "facts/data/premises.h"
 #include "facts/index/term_judgement.h"
 #include "figure/data/registry.h"
 #include "figure/data/table_counts.h"
 #include "figure/data/table_growth.h"
-#include "prover/reasons.h"
 #include "prover/term_alternatives.h"
 #include "rules/area_ratio_terms.h"
 #include "rules/quantity_relations.h"
@@ -128,7 +128,7 @@ int take_value(int term, const std::string& value, const facts::reason_head_rec&
   term_layer_rec& t = term_at(term);
   t.value = value;
   t.value_premises = {};
-  prover::merge_premises(premises, t.value_premises);
+  facts::merge_premises(premises, t.value_premises);
   return rules::term_value_to_quantity_relation(term);
 }
 
@@ -201,7 +201,7 @@ store_result combine_new_term(const new_term_operands& operands, const facts::re
   if (own.empty() && has_equal && !term_at(equal_term).value.empty()) {
     own = arith::divide(term_at(equal_term).value, factor.empty() ? "1" : factor);
     premises = term_at(equal_term).value_premises;
-    prover::merge_premises(reason.head, premises);
+    facts::merge_premises(reason.head, premises);
   }
   if (!own.empty() && own.find('F') == std::string::npos) {
     const int result = take_value_into_equations(n, own, premises);

@@ -8,6 +8,7 @@
 #include "facts/data/bisection.h"
 #include "facts/data/fact_kinds.h"
 #include "facts/data/line_fact_tables.h"
+#include "facts/data/premises.h"
 #include "facts/data/prover_state.h"
 #include "facts/data/quadrilateral_fact_tables.h"
 #include "facts/index/figure_predicates.h"
@@ -66,7 +67,7 @@ bool with_parallel(int p, int q, int r, int s, const reason_rec& reason, reason_
   int record = 0;
   if (l1 <= 0 || l2 <= 0 || lines_known_parallel(l1, l2, record) != -1 || record <= 0) return false;
   out = reason;
-  prover::add_premise(facts::kind_parallel_lines, record, 0, 0, out.head);
+  facts::add_premise(facts::kind_parallel_lines, record, 0, 0, out.head);
   prover::reason_depth(out.head);
   return true;
 }
@@ -212,7 +213,7 @@ int raise_to_isosceles(int record, int quadrilateral, const reason_rec& reason, 
   for (int i = 0; i < reason.head.premise_count; ++i) {
     const auto& p = reason.head.premises[i];
     if (p.kind == facts::kind_trapezoids && p.record == record) continue;
-    prover::add_premise(p.kind, p.record, 0, 0, head);
+    facts::add_premise(p.kind, p.record, 0, 0, head);
   }
   head.rule = resources::rule_isosceles_trapezoid_definition;
   prover::reason_depth(head);
@@ -220,7 +221,7 @@ int raise_to_isosceles(int record, int quadrilateral, const reason_rec& reason, 
   const int result = report_new_fact(trapezoid_text(record), facts::kind_trapezoids, record);
   if (result > result_stored) return result;
   reason_rec own;
-  prover::add_premise(facts::kind_trapezoids, record, 0, 0, own.head);
+  facts::add_premise(facts::kind_trapezoids, record, 0, 0, own.head);
   // The corners are copied: the consequences add trapezoids.
   const std::array<int, 4> corners = trapezoids_table::live(record).vertices;
   const int consequences = isosceles_consequences(corners, own, budget);
@@ -304,7 +305,7 @@ store_result add_trapezoid(const trapezoid_operands& trapezoid, const reason_rec
     for (int i = 0; i < reason.head.premise_count; ++i) {
       const auto& p = reason.head.premises[i];
       if (p.kind == facts::kind_equal_segments || p.kind == facts::kind_segment_lengths) continue;
-      prover::add_premise(p.kind, p.record, 0, 0, without_lengths.head);
+      facts::add_premise(p.kind, p.record, 0, 0, without_lengths.head);
     }
     reason_rec by_bases;
     if (shallowest_equality({{a, b, c, d}}, without_lengths, by_bases)) {
@@ -319,7 +320,7 @@ store_result add_trapezoid(const trapezoid_operands& trapezoid, const reason_rec
       const auto& known = figure::angle_at(angle);
       if (angle <= 0 || known.value != "90") continue;
       reason_rec trial = reason;
-      prover::add_premise(facts::kind_angle_relations, known.value_relation, 0, 0, trial.head);
+      facts::add_premise(facts::kind_angle_relations, known.value_relation, 0, 0, trial.head);
       prover::reason_depth(trial.head);
       if (!right || trial.head.depth < best.head.depth) best = trial;
       right = true;

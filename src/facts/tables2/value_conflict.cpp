@@ -2,8 +2,8 @@
 
 #include "arith/add.h"
 #include "arith/flags.h"
+#include "facts/data/premises.h"
 #include "facts/data/prover_state.h"
-#include "prover/reasons.h"
 #include "resources/theorem_selection.h"
 #include "rules/solving_in_x.h"
 
@@ -28,7 +28,7 @@ int check_value_conflict(const std::string& stored, const std::string& fresh, in
   if (difference == "0" || undefined(difference)) return 0;
   facts::reason_rec premises;
   premises.head = reason;
-  prover::add_premise(kind, record, 0, 0, premises.head);
+  facts::add_premise(kind, record, 0, 0, premises.head);
   if (holds_any(difference, "x")) {
     int number = 0;
     return rules::solve_for_x(difference, number, premises);
