@@ -9,6 +9,7 @@
 #include "figure/data/registry.h"
 #include "figure/data/tables.h"
 #include "figure/flags.h"
+#include "figure/line_index.h"
 #include "figure/paint.h"
 #include "figure/points.h"
 #include "figure/selection.h"
@@ -86,6 +87,7 @@ void follow_deletion_in_points(const deleted_element& gone) {
 }
 
 void follow_deletion_in_lines(const deleted_element& gone) {
+  forget_line_index();
   const int count = table_counts.lines_count;
   if (gone.kind == element_kind::point) {
     for (int line = 1; line <= count; ++line) {

@@ -9,6 +9,7 @@
 #include "figure/deletion.h"
 #include "figure/flags.h"
 #include "figure/geometry.h"
+#include "figure/line_index.h"
 #include "figure/lines.h"
 #include "figure/paint.h"
 #include "figure/points.h"
@@ -110,6 +111,7 @@ bool insert_point_on_line(int a, int b, int& position, int show) {
   copy.end2 = list.last();
   line_layer_rec before = line_at(b);
   line_at(b) = copy;
+  note_point_on_line(a, b);
 
   // A painted line whose end moved is painted again even unasked, or the
   // board would keep its old extent.

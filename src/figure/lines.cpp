@@ -11,6 +11,7 @@
 #include "figure/data/tables.h"
 #include "figure/deletion.h"
 #include "figure/flags.h"
+#include "figure/line_index.h"
 #include "figure/line_order.h"
 #include "figure/line_question.h"
 #include "figure/paint.h"
@@ -46,6 +47,7 @@ int append_relation_copy(int f, int pos_a, int pos_b) {
 }  // namespace
 
 int find_figure_line(int a, int b, int& pos_a, int& pos_b) {
+  if (line_index_active()) return indexed_figure_line(a, b, pos_a, pos_b);
   for (int line = 1; line <= table_counts.lines_count; ++line) {
     // A line merged into another keeps its points, but the facts are on
     // the line that replaced it.

@@ -2,6 +2,7 @@
 
 #include "figure/data/registry.h"
 #include "figure/deletion.h"
+#include "figure/line_index.h"
 #include "figure/data/table_growth.h"
 #include "platform/ui.h"
 
@@ -53,6 +54,7 @@ const bool registered =
                     [](int layer) { save_records(figure_data.lines, table_counts.lines_count, layer); },
                     [](int layer, const table_counts_rec& saved) {
                       restore_records(figure_data.lines, saved.lines_count, table_counts.lines_count, layer);
+                      forget_line_index();
                     },
                     [] { reset_growing_table(figure_data.lines); }, follow_deletion_in_lines, follow_stage::figure}) &&
     register_table({"relation_lines",

@@ -14,6 +14,7 @@
 #include "facts/tables1/store_skeleton.h"
 #include "facts/tables2/terms.h"
 #include "figure/data/table_counts.h"
+#include "figure/line_index.h"
 #include "platform/dialogs.h"
 #include "platform/timers.h"
 #include "prover/goal_check.h"
@@ -161,6 +162,7 @@ int final_theorem_pass(int budget) {
 }
 
 int run_prover(int resume, int budget, int prepared) {
+  const figure::line_index_scope lines_indexed;
   int result = 0;
   if (prepared == 0) {
     result = prepare();

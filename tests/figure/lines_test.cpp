@@ -1,5 +1,9 @@
 #include "painted_figure_fixture.h"
 
+#include <utility>
+
+#include "figure/line_index.h"
+
 namespace figure::testing {
 namespace {
 
@@ -77,6 +81,69 @@ TEST_F(Lines, ShownLineIsPaintedOnce) {
   const auto painted = snapshot();
   EXPECT_EQ(draw_line_between_points(a, b, pa, pb, 1, -1, 0), line);
   EXPECT_EQ(snapshot(), painted);
+}
+
+// The lowest-numbered unmerged line holding both points, read from every
+// record: what find_figure_line gives outside a prover run.
+int scanned_line(int a, int b, int& pos_a, int& pos_b) {
+  for (int line = 1; line <= table_counts.lines_count; ++line) {
+    const auto& rec = line_at(line);
+    if (rec.merged == merged_line_mark) continue;
+    pos_a = rec.points_on.position_of(a);
+    pos_b = rec.points_on.position_of(b);
+    if (pos_a && pos_b) return line;
+  }
+  pos_a = pos_b = 0;
+  return 0;
+}
+
+// Every pair of the first `points` points: the line and positions a run
+// gets, against the scan.
+void expect_scans_answers(int points) {
+  for (int a = 1; a <= points; ++a)
+    for (int b = 1; b <= points; ++b) {
+      if (a == b) continue;
+      int pa = 0, pb = 0, sa = 0, sb = 0;
+      const int line = find_figure_line(a, b, pa, pb);
+      const int expected = scanned_line(a, b, sa, sb);
+      EXPECT_EQ(line, expected) << "points " << a << ", " << b;
+      if (line == expected && line != 0) {
+        EXPECT_EQ(std::pair(pa, pb), std::pair(sa, sb));
+      }
+    }
+}
+
+// While the prover runs, the line through two points comes from an index of
+// the lines through each point; it must follow every way a line gains a
+// point in a run, and give the same line as the scan.
+TEST_F(Lines, DuringARunTheLineThroughTwoPointsIsTheScansLine) {
+  const auto [a, b, c, d] = points_in_a_row<4>();
+  const int e = point("E", 60, 130);
+  const int f = point("F", 100, 210);
+  const line_index_scope run;
+  int pa = 0, pb = 0, arrow = 0, position = 0;
+  const int ab = add_line(a, b, pa, pb, 0, arrow);
+  expect_scans_answers(6);
+
+  insert_point_on_line(c, ab, position, 0);  // a line already read gains a point
+  add_line(c, e, pa, pb, 0, arrow);           // a line made after the first look-up
+  expect_scans_answers(6);
+
+  const int ac = add_line(a, c, pa, pb, 0, arrow);  // a second line through A and C
+  expect_scans_answers(6);
+  line_at(ab).merged = merged_line_mark;  // until the first one is merged away
+  line_at(ab).own_index = ac;
+  expect_scans_answers(6);
+
+  // A level taken back takes its lines with it; the numbers are used again
+  // by other lines.
+  save_layer(first_aid_level);
+  const int bf = add_line(b, f, pa, pb, 0, arrow);
+  insert_point_on_line(d, ac, position, 0);
+  expect_scans_answers(6);
+  restore_layer(first_aid_level);
+  EXPECT_EQ(add_line(d, e, pa, pb, 0, arrow), bf);
+  expect_scans_answers(6);
 }
 
 // The named middle part of a figure line A, B, C, D.

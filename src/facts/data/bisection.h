@@ -21,8 +21,13 @@ constexpr int sort_key_high = 30000;
 // records refuses another.
 constexpr int max_table_records = 29999;
 
-// 1 when (a, b) sorts before (c, d), -1 after, 0 equal.
-int compare_pairs(int a, int b, int c, int d);
+// 1 when (a, b) sorts before (c, d), -1 after, 0 equal. Inline: every
+// point-pair look-up calls it at each step of its bisection.
+inline int compare_pairs(int a, int b, int c, int d) {
+  if (a != c) return a < c ? 1 : -1;
+  if (b != d) return b < d ? 1 : -1;
+  return 0;
+}
 
 // 1 when x sorts before y, -1 after, 0 equal, for anything with `<`
 // (numbers, texts by character codes, tuples of them).

@@ -12,12 +12,6 @@
 
 namespace facts {
 
-int compare_pairs(int a, int b, int c, int d) {
-  if (a != c) return a < c ? 1 : -1;
-  if (b != d) return b < d ? 1 : -1;
-  return 0;
-}
-
 namespace {
 
 const sorted_table_rec* fact_table(index_selector selector) {
